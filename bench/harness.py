@@ -1,0 +1,77 @@
+"""Runs the benchmarks and prints their results as one table.
+
+A benchmark is a file NAME_bench.py in this folder with a generator `measure(work)`, which gets an empty folder and
+yields one `Row` for each figure.
+"""
+
+import importlib
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+
+@dataclass
+class Row:
+    case: str
+    ours: str
+    yardstick: str = ""
+    ratio: str = ""
+    target: str = ""
+    met: bool | None = None
+
+
+def speedup(case, seconds, yardstick, yardstick_seconds, at_least):
+    """A row for "at least `at_least` times as fast as the yardstick"."""
+    ratio = yardstick_seconds / seconds
+    return Row(case, f"{seconds:.3f} s", f"{yardstick} {yardstick_seconds:.3f} s", f"{ratio:.2f}x",
+               f">= {at_least:.3g}x", ratio >= at_least)
+
+
+def limit(case, value, unit, under):
+    """A row for a figure with an absolute bound."""
+    return Row(case, f"{value:.4g} {unit}", target=f"< {under:g} {unit}", met=value < under)
+
+
+def best_time(action, repeats=3):
+    """The shortest wall time of `action()`, in seconds."""
+    times = []
+    for _ in range(repeats):
+        start = time.perf_counter()
+        action()
+        times.append(time.perf_counter() - start)
+    return min(times)
+
+
+def run_quietly(command, **options):
+    """Runs a command that must succeed and discards its output."""
+    options.setdefault("stdout", subprocess.DEVNULL)
+    subprocess.run([str(word) for word in command], check=True, stderr=subprocess.DEVNULL, **options)
+
+
+def peak_megabytes(command, **options):
+    """The peak resident memory of the largest process that a command runs."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        run_quietly(["/usr/bin/time", "-f", "%M", "-o", report.name, *command], **options)
+        return int(report.read()) / 1024
+
+
+def main(names):
+    names = names or sorted(file.stem.removesuffix("_bench") for file in Path(__file__).parent.glob("*_bench.py"))
+    table = [("Case", "Ours", "Yardstick", "Speed ratio", "Target", "Met")]
+    for name in names:
+        print(f"Measuring {name} ...", file=sys.stderr)
+        with tempfile.TemporaryDirectory() as work:
+            for row in importlib.import_module(f"{name}_bench").measure(Path(work)):
+                met = "" if row.met is None else "yes" if row.met else "NO"
+                table.append((row.case, row.ours, row.yardstick, row.ratio, row.target, met))
+    widths = [max(len(cell) for cell in column) for column in zip(*table)]
+    table.insert(1, ["-" * width for width in widths])
+    for line in table:
+        print("| " + " | ".join(cell.ljust(width) for cell, width in zip(line, widths)) + " |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,156 @@
+#include "platform/files.h"
+
+#include "platform/stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace ov {
+namespace {
+
+fs::path folder_of(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+/// Creates a hidden file of a new name in `folder`.
+Fd create_unique(const fs::path& folder, fs::path& created)
+{
+    std::string name = folder / ".ov-XXXXXX";
+    Fd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd)
+        throw_errno(folder.string());
+    created = name;
+    return fd;
+}
+
+} // namespace
+
+void ensure_folder(const fs::path& folder)
+{
+    std::error_code ignored;
+    if (folder.empty() || fs::is_directory(folder, ignored))
+        return;
+    ensure_folder(folder.parent_path());
+    if (::mkdir(folder.c_str(), kSharedFolderMode) == 0)
+        ::chmod(folder.c_str(), kSharedFolderMode);
+    else if (const int error = errno; !fs::is_directory(folder, ignored))
+        throw std::system_error(error, std::generic_category(), folder.string());
+}
+
+Fd open_file(const fs::path& path, Open how, unsigned mode)
+{
+    const int flags = O_CLOEXEC | O_NOCTTY |
+                      (how == Open::Read       ? O_RDONLY
+                       : how == Open::Truncate ? O_WRONLY | O_TRUNC
+                       : how == Open::Append   ? O_WRONLY | O_APPEND
+                                               : O_RDWR);
+    if (how != Open::Read) {
+        if (Fd created{::open(path.c_str(), flags | O_CREAT | O_EXCL, mode)}) {
+            ::fchmod(created.get(), mode);
+            return created;
+        }
+        if (errno != EEXIST || how == Open::CreateNew)
+            throw_errno(path.string());
+    }
+    Fd fd(::open(path.c_str(), flags));
+    if (!fd)
+        throw_errno(path.string());
+    return fd;
+}
+
+std::string read_file(const fs::path& path)
+{
+    const Fd file = open_file(path);
+    return InputStream(file.get()).read_to_end();
+}
+
+std::uint64_t size_of_file(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw_errno("fstat");
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t read_at(int fd, std::uint64_t offset, ByteSpan buffer)
+{
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = ::pread(fd, &buffer[done], buffer.size() - done, static_cast<off_t>(offset + done));
+        if (count == 0)
+            break;
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            throw_errno("read");
+    }
+    return done;
+}
+
+void write_at(int fd, std::uint64_t offset, ByteView bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count = ::pwrite(fd, &bytes[done], bytes.size() - done, static_cast<off_t>(offset + done));
+        if (count >= 0)
+            done += static_cast<std::size_t>(count);
+        else if (errno != EINTR)
+            throw_errno("write");
+    }
+}
+
+void sync_file(int fd)
+{
+    // EINVAL: a pipe or device, which has nothing to flush.
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        throw_errno("fsync");
+}
+
+void sync_folder(const fs::path& folder)
+{
+    sync_file(open_file(folder).get());
+}
+
+ReplacementFile::ReplacementFile(fs::path target, unsigned mode)
+    : target_(std::move(target)), fd_(create_unique(folder_of(target_), temporary_))
+{
+    ::fchmod(fd_.get(), mode);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+void ReplacementFile::commit()
+{
+    sync_file(fd_.get());
+    fd_.close();
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        throw_errno(target_.string());
+    temporary_.clear();
+    sync_folder(folder_of(target_));
+}
+
+void replace_file(const fs::path& path, std::string_view content, unsigned mode)
+{
+    ReplacementFile file(path, mode);
+    write_all(file.fd(), content);
+    file.commit();
+}
+
+Fd open_work_file(const fs::path& folder)
+{
+    if (Fd fd{::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600)})
+        return fd;
+    fs::path name;
+    Fd fd = create_unique(folder, name);
+    ::unlink(name.c_str());
+    return fd;
+}
+
+} // namespace ov

@@ -1,0 +1,61 @@
+// Files that survive a crash whole or not at all, work files, and the modes that let a group share a data root.
+#pragma once
+
+#include "platform/fd.h"
+
+#include <filesystem>
+
+namespace ov {
+
+/// Owner and group may write; nothing is ever writable for everyone.
+inline constexpr unsigned kSharedFileMode = 0664;
+inline constexpr unsigned kSharedScriptMode = 0775;
+inline constexpr unsigned kSharedFolderMode = 02775;
+
+/// Creates a folder and those above it. New ones pass their group on and are writable for it.
+void ensure_folder(const std::filesystem::path& folder);
+
+enum class Open {
+    Read,
+    Truncate,  ///< for writing; created or emptied
+    Append,    ///< for writing; created when missing
+    CreateNew, ///< for reading and writing; fails with std::errc::file_exists
+    Update,    ///< for reading and writing; created when missing
+};
+/// A file that this call creates gets `mode`, whatever the umask.
+Fd open_file(const std::filesystem::path& path, Open how = Open::Read, unsigned mode = kSharedFileMode);
+
+std::string read_file(const std::filesystem::path& path);
+std::uint64_t size_of_file(int fd);
+/// Fills `buffer` from a position of the file; the count is smaller only at its end. Threads may share `fd`.
+std::size_t read_at(int fd, std::uint64_t offset, ByteSpan buffer);
+void write_at(int fd, std::uint64_t offset, ByteView bytes);
+
+/// Returns once the file's content, or the folder's list of names, is on the disk.
+void sync_file(int fd);
+void sync_folder(const std::filesystem::path& folder);
+
+/// The next content of a file: written beside it, and put in its place by `commit` or else removed.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(std::filesystem::path target, unsigned mode = kSharedFileMode);
+    ReplacementFile(const ReplacementFile&) = delete;
+    ~ReplacementFile();
+
+    int fd() const { return fd_.get(); }
+    const std::filesystem::path& temporary_path() const { return temporary_; }
+    /// Flushes to the disk, renames, and flushes the folder.
+    void commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    Fd fd_;
+};
+
+void replace_file(const std::filesystem::path& path, std::string_view content, unsigned mode = kSharedFileMode);
+
+/// Room on the disk without a name, so that it cannot outlive its process, however that ends.
+Fd open_work_file(const std::filesystem::path& folder);
+
+} // namespace ov

@@ -1,0 +1,19 @@
+// The process's pool of worker threads, and a loop that is split over it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace ov {
+
+/// The processors that this process may use, or $OV_THREADS when set. Fixed at the first call.
+unsigned thread_count();
+
+/// Runs `task`, which must not throw, on the pool. Tasks start in the order given.
+void run_on_pool(std::function<void()> task);
+
+/// Calls `body(begin, end)` for ranges that together cover 0 to `count`, each of `grain` items but for the last.
+/// The caller works too, so loops may nest, and a single range runs inline. The first exception is rethrown.
+void parallel_for(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& body);
+
+} // namespace ov

@@ -1,0 +1,34 @@
+// Where things are at run time: the product folder with the programs, and the data root with everything they keep.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ov {
+
+/// The environment variable that names the data root.
+inline constexpr const char* kDataRootVariable = "ZEDIDIRI";
+
+/// $ZEDIDIRI when set. Otherwise "Quillmere Software/Orvalestra" under /var/lib when that exists, else under
+/// $XDG_DATA_HOME. Nothing is created.
+std::filesystem::path data_root();
+/// Creates the data root when it is missing and announces it to child programs. Call it before starting threads.
+std::filesystem::path InitDataRoot();
+
+/// A folder directly under the data root, created when missing. A failure shows when a file in it is used.
+std::filesystem::path data_folder(std::string_view name);
+/// The colour profiles.
+std::filesystem::path GetColorFolder();
+/// A printer's tables, calibration files and engine script (not its queue). Nothing is created.
+std::filesystem::path GetPrinterFolder(std::string_view printer);
+
+/// The folder of the running program's own file, links resolved.
+std::filesystem::path program_folder();
+/// The product folder, found from the running program's own file.
+std::filesystem::path GetProgramsFolder();
+std::filesystem::path GetDriversFolder();
+std::filesystem::path GetFiltersFolder();
+/// The spooler's programs (not its data).
+std::filesystem::path GetSpoolFolder();
+
+} // namespace ov

@@ -1,0 +1,246 @@
+#include "platform/process.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace ov {
+namespace {
+
+class SpawnSettings {
+public:
+    explicit SpawnSettings(Command::Group group)
+    {
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawnattr_init(&attributes);
+        // What this program ignores or blocks is its own affair.
+        sigset_t signals;
+        ::sigemptyset(&signals);
+        ::posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int number : {SIGPIPE, SIGCHLD, SIGINT, SIGTERM})
+            ::sigaddset(&signals, number);
+        ::posix_spawnattr_setsigdefault(&attributes, &signals);
+        ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF |
+                                                    (group == Command::OwnGroup ? POSIX_SPAWN_SETPGROUP : 0) |
+                                                    (group == Command::OwnSession ? POSIX_SPAWN_SETSID : 0));
+    }
+    SpawnSettings(const SpawnSettings&) = delete;
+    ~SpawnSettings()
+    {
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::posix_spawnattr_destroy(&attributes);
+    }
+
+    /// Arranges the child's descriptor `target`; returns the parent's end when it is a pipe.
+    Fd connect(int target, Redirect redirect)
+    {
+        const bool child_reads = target == STDIN_FILENO;
+        if (redirect.kind == Redirect::Null)
+            ::posix_spawn_file_actions_addopen(&actions, target, "/dev/null", child_reads ? O_RDONLY : O_WRONLY, 0);
+        if (redirect.kind == Redirect::Descriptor)
+            place(redirect.fd, target);
+        if (redirect.kind != Redirect::Piped)
+            return {};
+        Pipe pipe = make_pipe();
+        place((child_reads ? pipe.read_end : pipe.write_end).get(), target);
+        return std::move(child_reads ? pipe.write_end : pipe.read_end);
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+
+private:
+    void place(int fd, int target)
+    {
+        // A copy above all targets cannot be overwritten before its turn.
+        const Fd& copy = childs_ends_.emplace_back(::fcntl(fd, F_DUPFD_CLOEXEC, kHandedOverFd + 1));
+        if (!copy)
+            throw_errno("dup");
+        ::posix_spawn_file_actions_adddup2(&actions, copy.get(), target);
+    }
+
+    std::vector<Fd> childs_ends_;
+};
+
+std::vector<std::string> merged_environment(std::vector<std::string> changes)
+{
+    const std::size_t count = changes.size();
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        const std::string_view name = text.substr(0, text.find('=') + 1);
+        if (std::none_of(changes.begin(), changes.begin() + count, [&](auto& set) { return set.starts_with(name); }))
+            changes.emplace_back(text);
+    }
+    return changes;
+}
+
+std::vector<char*> c_strings(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int reap(int pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void collect(Fd& from, std::string& text)
+{
+    std::array<std::uint8_t, 16384> chunk;
+    const std::size_t count = read_some(from.get(), chunk);
+    text += text_of(chunk).substr(0, count);
+    if (count == 0)
+        from = {};
+}
+
+} // namespace
+
+Child::Child(const Command& command) : leads_group_(command.group != Command::Parents)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    SpawnSettings settings(command.group);
+    input = settings.connect(STDIN_FILENO, command.input);
+    output = settings.connect(STDOUT_FILENO, command.output);
+    error = settings.connect(STDERR_FILENO, command.error);
+    if (command.hand_over >= 0)
+        settings.connect(kHandedOverFd, Redirect::to(command.hand_over));
+    ::posix_spawn_file_actions_addclosefrom_np(&settings.actions, kHandedOverFd + (command.hand_over >= 0));
+    if (!command.working_folder.empty())
+        ::posix_spawn_file_actions_addchdir_np(&settings.actions, command.working_folder.c_str());
+
+    std::vector<std::string> words{command.program.string()};
+    words.insert(words.end(), command.arguments.begin(), command.arguments.end());
+    std::vector<std::string> environment = merged_environment(command.environment);
+    if (const int failure = ::posix_spawnp(&pid_, command.program.c_str(), &settings.actions, &settings.attributes,
+                                           c_strings(words).data(), c_strings(environment).data()))
+        throw std::system_error(failure, std::generic_category(), command.program.string());
+
+    handle_ = Fd(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
+    if (!handle_) {
+        const std::error_code failure(errno, std::generic_category());
+        ::kill(pid_, SIGKILL);
+        reap(pid_);
+        throw std::system_error(failure, command.program.string());
+    }
+}
+
+Child::Child(Child&& other) noexcept = default;
+
+Child::~Child()
+{
+    if (handle_ && !exit_code_) {
+        kill();
+        wait();
+    }
+}
+
+int Child::wait()
+{
+    if (!exit_code_)
+        exit_code_ = reap(pid_);
+    return *exit_code_;
+}
+
+std::optional<int> Child::wait_for(Wait limit)
+{
+    if (!exit_code_ && !wait_readable(handle_.get(), limit))
+        return std::nullopt;
+    return wait();
+}
+
+int Child::close()
+{
+    input = {};
+    output = {};
+    error = {};
+    return wait();
+}
+
+void Child::send(int signal_number)
+{
+    if (!handle_)
+        return;
+    // A group's number is not given out again while one of its members lives.
+    if (leads_group_)
+        ::kill(-pid_, signal_number);
+    else
+        ::syscall(SYS_pidfd_send_signal, handle_.get(), signal_number, nullptr, 0);
+}
+
+void Child::terminate()
+{
+    send(SIGTERM);
+}
+
+void Child::kill()
+{
+    send(SIGKILL);
+}
+
+void Child::detach()
+{
+    if (handle_ && !exit_code_)
+        std::thread(reap, pid_).detach();
+    handle_ = {};
+}
+
+Captured run_captured(Command command, std::string_view input, Wait wait)
+{
+    command.input = command.output = Redirect::Piped;
+    Child child(command);
+    Captured result;
+    const int timeout = wait.timeout.count() > INT_MAX ? -1 : static_cast<int>(wait.timeout.count());
+    while (child.input || child.output || child.error) {
+        if (child.input && input.empty()) {
+            child.input = {};
+            continue;
+        }
+        pollfd watched[] = {{child.input.get(), POLLOUT, 0},
+                            {child.output.get(), POLLIN, 0},
+                            {child.error.get(), POLLIN, 0},
+                            {wait.interrupter ? wait.interrupter->fd() : -1, POLLIN, 0}};
+        const int ready = ::poll(watched, std::size(watched), timeout);
+        if (ready < 0 && errno != EINTR)
+            throw_errno("poll");
+        if (ready == 0 || watched[3].revents)
+            throw std::system_error(std::make_error_code(ready ? std::errc::operation_canceled : std::errc::timed_out),
+                                    command.program.string());
+        if (watched[0].revents) {
+            // A child that stops reading says what it thinks of its input through its exit code.
+            const ssize_t count = ::write(child.input.get(), input.data(), std::min<size_t>(input.size(), PIPE_BUF));
+            input.remove_prefix(count < 0 ? input.size() : static_cast<std::size_t>(count));
+        }
+        if (watched[1].revents)
+            collect(child.output, result.output);
+        if (watched[2].revents)
+            collect(child.error, result.error);
+    }
+    const std::optional<int> exit_code = child.wait_for(wait);
+    if (!exit_code)
+        throw std::system_error(std::make_error_code(std::errc::timed_out), command.program.string());
+    result.exit_code = *exit_code;
+    return result;
+}
+
+int current_pid()
+{
+    return ::getpid();
+}
+
+} // namespace ov

@@ -1,0 +1,123 @@
+#include "platform/files.h"
+#include "platform/ordered_tasks.h"
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "platform/stream.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace ov {
+namespace {
+
+std::error_code error_of(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::system_error& error) {
+        return error.code();
+    }
+    return {};
+}
+
+TEST(Child, ArgumentsArriveUnchanged)
+{
+    const std::string awkward = "a \"b\" 'c' $(touch x) ; *";
+    EXPECT_EQ(run_captured({"printf", {"[%s]", awkward, ""}}).output, "[" + awkward + "][]");
+}
+
+TEST(Child, EachPipeEndsWithItsOwnChild)
+{
+    const Command cat{.program = "cat", .input = Redirect::Piped, .output = Redirect::Piped};
+    Child first(cat), second(cat);
+    first.input.close();
+    EXPECT_TRUE(InputStream(first.output.get(), {30s}).at_end());
+    EXPECT_EQ(first.close(), 0);
+    EXPECT_EQ(second.wait_for({0ms}), std::nullopt);
+    second.input.close();
+    EXPECT_TRUE(InputStream(second.output.get(), {30s}).at_end());
+}
+
+TEST(Child, ReportsHowItEnded)
+{
+    const std::string large(1 << 20, 'x');
+    const Captured result = run_captured({.program = "sh",
+                                          .arguments = {"-c", "cat; echo $A >&2; exit 3"},
+                                          .error = Redirect::Piped,
+                                          .environment = {"A=b"}},
+                                         large);
+    EXPECT_EQ(result.exit_code, 3);
+    EXPECT_TRUE(result.output == large);
+    EXPECT_EQ(result.error, "b\n");
+    EXPECT_EQ(run_captured({"sh", {"-c", "kill -9 $$"}}).exit_code, 137);
+    EXPECT_EQ(error_of([] { Child({"/no/such/program"}); }), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(error_of([] { run_captured({"sleep", {"100"}}, {}, {20ms}); }), std::errc::timed_out);
+}
+
+TEST(Socket, CarriesLinesAndBytesAndNeverWaitsUnbounded)
+{
+    const Fd listener = tcp_listen("127.0.0.1", 0);
+    Fd client = tcp_connect("localhost", local_endpoint(listener.get()).port);
+    const Fd server = tcp_accept(listener.get());
+    Interrupter stop;
+    InputStream in(server.get(), {20ms, &stop});
+    EXPECT_EQ(error_of([&] { in.read_line(); }), std::errc::timed_out);
+    EXPECT_EQ(error_of([&] { write_all(server.get(), Bytes(64 << 20), {20ms}); }), std::errc::timed_out);
+    stop.raise();
+    EXPECT_EQ(error_of([&] { in.read_line(); }), std::errc::operation_canceled);
+
+    in.set_wait({30s});
+    write_all(client.get(), "abcdef\nxyz");
+    EXPECT_EQ(in.read_line(4), "abcd");
+    EXPECT_EQ(in.read_line(4), "ef");
+    EXPECT_EQ(close_socket(std::move(client), {20ms}), std::errc::timed_out);
+    EXPECT_THROW(in.read_bytes(std::size_t{1} << 40), StreamError);
+}
+
+TEST(Files, ReplacementIsWholeOrNothing)
+{
+    const test::TempDir folder;
+    const fs::path file = folder.write("f", "old");
+    write_all(ReplacementFile(file).fd(), "abandoned");
+    EXPECT_EQ(read_file(file), "old");
+    replace_file(file, "new");
+    EXPECT_EQ(read_file(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms{0664});
+    const Fd work = open_work_file(folder.path());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(Parallel, NestedLoopsCoverEveryItemOnceAndPassOnFailures)
+{
+    std::vector<int> visits(100 * 37);
+    parallel_for(100, 1, [&](std::size_t row, std::size_t) {
+        parallel_for(37, 5, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                ++visits[row * 37 + i];
+        });
+    });
+    EXPECT_EQ(visits, std::vector<int>(visits.size(), 1));
+    const auto fail_once = [](std::size_t begin, std::size_t) {
+        if (begin == 7)
+            throw StreamError("");
+    };
+    EXPECT_THROW(parallel_for(20, 1, fail_once), StreamError);
+}
+
+TEST(Parallel, ResultsComeInTheOrderOfTheirTasks)
+{
+    OrderedTasks<int> tasks;
+    for (int i = 0; i < 6; ++i)
+        tasks.push([i] {
+            std::this_thread::sleep_for(2ms * (6 - i));
+            return i;
+        });
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(tasks.pop(), i);
+}
+
+} // namespace
+} // namespace ov

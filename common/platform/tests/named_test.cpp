@@ -1,0 +1,88 @@
+#include "platform/named.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/stream.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace ov {
+namespace {
+
+class Named : public testing::Test {
+protected:
+    static Child holder(const std::string& kind, const std::string& name, int hand_over = -1)
+    {
+        Child child({.program = test::tools_dir() / "platform_probe",
+                     .arguments = {kind, name},
+                     .input = Redirect::Piped,
+                     .output = Redirect::Piped,
+                     .hand_over = hand_over});
+        EXPECT_EQ(InputStream(child.output.get()).read_line(), "held");
+        return child;
+    }
+
+    test::TempDataRoot root_;
+};
+
+TEST_F(Named, LockOfAKilledHolderIsFree)
+{
+    Child other = holder("lock", "../a");
+    EXPECT_FALSE(NamedLock::acquire("../a", 20ms));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "a.lock"));
+    other.kill();
+    EXPECT_TRUE(NamedLock::acquire("../a", 30s));
+}
+
+TEST_F(Named, LockPassesOnlyToTheChildThatItIsHandedTo)
+{
+    Fd lock = std::move(*NamedLock::acquire("a", 0ms)).hand_over();
+    const Child bystander = holder("lock", "b");
+    Child heir = holder("adopt", "a", lock.get());
+    lock = {};
+    EXPECT_FALSE(NamedLock::acquire("a", 0ms));
+    heir.kill();
+    heir.wait();
+    EXPECT_TRUE(NamedLock::acquire("a", 0ms));
+}
+
+TEST_F(Named, EventStaysSetOnlyWhileSomebodyHoldsIt)
+{
+    EXPECT_FALSE(NamedEvent::open_existing("cancel"));
+    std::optional<NamedEvent> mine(std::in_place, "cancel");
+    EXPECT_FALSE(mine->wait(5ms));
+    Child other = holder("set", "cancel");
+    EXPECT_TRUE(mine->wait(30s));
+    mine.reset();
+    EXPECT_TRUE(NamedEvent::open_existing("cancel").value().is_set());
+    other.kill();
+    other.wait();
+    EXPECT_FALSE(NamedEvent::open_existing("cancel"));
+    EXPECT_FALSE(NamedEvent("cancel").is_set());
+}
+
+TEST_F(Named, SlotOfADeadHolderComesFree)
+{
+    Child first = holder("slot", "m");
+    const Child second = holder("slot", "m");
+    SharedMapping mine("m");
+    EXPECT_EQ(mine.claim_slot(2), std::nullopt);
+    first.kill();
+    first.wait();
+    EXPECT_EQ(mine.claim_slot(2), 0);
+}
+
+TEST_F(Named, TwoDataRootsNeverMeet)
+{
+    const Child locker = holder("lock", "a");
+    const Child setter = holder("set", "a");
+    const test::TempDataRoot other_root;
+    EXPECT_EQ(data_root(), other_root.path());
+    EXPECT_TRUE(NamedLock::acquire("a", 0ms));
+    EXPECT_FALSE(NamedEvent("a").is_set());
+}
+
+} // namespace
+} // namespace ov

@@ -1,0 +1,27 @@
+// The other process of the platform tests: takes the object named, says "held", and keeps it until its input ends.
+#include "platform/named.h"
+#include "platform/program.h"
+#include "platform/stream.h"
+
+int main(int argc, char** argv)
+{
+    return ov::run_program([&] {
+        const ov::Arguments words(argv, argv + argc);
+        const std::string &kind = words.at(1), &name = words.at(2);
+        std::optional<ov::NamedLock> lock;
+        std::optional<ov::NamedEvent> event;
+        std::optional<ov::SharedMapping> mapping;
+        if (kind == "lock" || kind == "adopt") {
+            lock = kind == "lock" ? ov::NamedLock::acquire(name, {}) : ov::NamedLock::adopt(name);
+            if (!lock)
+                return 1;
+        } else if (kind == "set") {
+            event.emplace(name).set();
+        } else {
+            mapping.emplace(name).claim_slot(2);
+        }
+        ov::write_all(ov::kStandardOutput, "held\n");
+        ov::InputStream(ov::kStandardInput).read_to_end();
+        return 0;
+    });
+}

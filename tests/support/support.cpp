@@ -1,0 +1,81 @@
+#include "tests/support/support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace ov::test {
+
+fs::path source_dir()
+{
+    return OV_SOURCE_DIR;
+}
+
+fs::path build_dir()
+{
+    return OV_BUILD_DIR;
+}
+
+fs::path product_dir()
+{
+    return build_dir() / "product";
+}
+
+fs::path tools_dir()
+{
+    return build_dir() / "tools";
+}
+
+TempDir::TempDir()
+{
+    std::string name = fs::temp_directory_path() / "ovtest-XXXXXX";
+    if (!::mkdtemp(name.data()))
+        throw std::runtime_error("cannot create " + name);
+    path_ = name;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+fs::path TempDir::write(const fs::path& name, std::string_view content) const
+{
+    const fs::path file = path_ / name;
+    fs::create_directories(file.parent_path());
+    if (!(std::ofstream(file, std::ios::binary) << content << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+    return file;
+}
+
+ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name))
+{
+    if (const char* before = std::getenv(name_.c_str()))
+        before_ = before;
+    ::setenv(name_.c_str(), value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv()
+{
+    if (before_)
+        ::setenv(name_.c_str(), before_->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+} // namespace ov::test

@@ -1,0 +1,56 @@
+// What the C++ tests share: the build's folders, scratch folders and data roots, and polling.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ov::test {
+
+std::filesystem::path source_dir();
+std::filesystem::path build_dir();
+std::filesystem::path product_dir();
+std::filesystem::path tools_dir();
+
+/// A new, empty folder that is removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    /// Writes a file, with the folders that lead to it, and returns its path.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+/// Sets an environment variable while it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::string& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> before_;
+};
+
+/// An empty folder that is the data root of this process and its children while it lives.
+class TempDataRoot : public TempDir {
+    ScopedEnv env_{"ZEDIDIRI", path().string()};
+};
+
+/// Polls `condition`; false when it did not come true in time.
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30));
+
+} // namespace ov::test

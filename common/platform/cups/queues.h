@@ -1,0 +1,43 @@
+// The system's printers: CUPS queues, and jobs that pass through one unchanged. $CUPS_SERVER names another scheduler.
+//
+// Failures are std::system_error: ENOENT for an unknown queue, ECONNREFUSED when no scheduler answers, EACCES when it
+// refuses this user, else EIO.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <memory>
+#include <string>
+
+namespace ov {
+
+struct SystemPrinter {
+    std::string name;
+    std::string device_uri;
+    std::string make_and_model;
+    bool is_default = false;
+};
+
+/// Empty when no scheduler answers.
+std::vector<SystemPrinter> list_system_printers();
+
+/// Throws unless the queue exists.
+void check_system_printer(const std::string& name);
+
+/// A job whose bytes reach the printer unfiltered. One that is destroyed unfinished is withdrawn from the queue.
+class RawPrintJob {
+public:
+    RawPrintJob(const std::string& queue, const std::string& title);
+    RawPrintJob(const RawPrintJob&) = delete;
+    ~RawPrintJob();
+
+    void write(ByteView bytes);
+    /// Returns once the scheduler has accepted the whole job.
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace ov

@@ -1,0 +1,243 @@
+#include "formats/tiff_writer.h"
+
+#include "formats/byte_io.h"
+#include "platform/files.h"
+
+#include <fmt/core.h>
+
+namespace ov {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum Tag : std::uint16_t {
+    kImageWidth = 256,
+    kImageLength = 257,
+    kBitsPerSample = 258,
+    kCompression = 259,
+    kPhotometric = 262,
+    kStripOffsets = 273,
+    kSamplesPerPixel = 277,
+    kRowsPerStrip = 278,
+    kStripByteCounts = 279,
+    kXResolution = 282,
+    kYResolution = 283,
+    kResolutionUnit = 296,
+    kIccProfile = 34675,
+};
+enum FieldType : std::uint16_t { kShort = 3, kLong = 4, kRational = 5, kUndefined = 7 };
+enum Photometric : std::uint16_t { kBlackIsZero = 1, kRgb = 2, kSeparated = 5 };
+constexpr std::uint16_t kUncompressed = 1;
+constexpr std::uint16_t kInch = 2;
+
+// In file order: header, the two resolutions, profile, strip, bits per sample, directory.
+constexpr std::uint64_t kXResolutionOffset = 8;
+constexpr std::uint64_t kYResolutionOffset = 16;
+constexpr std::uint64_t kProfileOffset = 24;
+constexpr std::uint32_t kResolutionDenominator = 100;
+constexpr std::uint64_t kLargestTail = 256;
+constexpr std::size_t kWriteSize = 256 << 10;
+
+struct Entry {
+    Tag tag;
+    FieldType type;
+    std::uint64_t value;
+    std::uint64_t count = 1;
+};
+
+struct Offsets {
+    std::uint64_t strip = 0;
+    std::uint64_t strip_bytes = 0;
+    std::uint64_t bits_per_sample = 0;
+    std::uint64_t directory = 0;
+};
+
+std::uint64_t aligned(std::uint64_t offset)
+{
+    return (offset + 3) / 4 * 4;
+}
+
+Offsets lay_out(const TiffLayout& layout, std::size_t profile_bytes)
+{
+    const int samples = layout.samples_per_pixel;
+    if (samples != 1 && samples != 3 && samples != 4)
+        throw TiffError(TiffError::Unsupported,
+                        fmt::format("Unsupported Samples Per Pixel ({}) in get_image()", samples));
+    const int pixel_bytes = samples * layout.bytes_per_sample;
+    const double file_bytes = static_cast<double>(layout.width) * static_cast<double>(layout.height) * pixel_bytes +
+                              static_cast<double>(profile_bytes + kProfileOffset + kLargestTail);
+    if (layout.width <= 0 || layout.height <= 0 || file_bytes > UINT32_MAX)
+        throw TiffError(
+            TiffError::Unsupported,
+            fmt::format("Error: a page of {} by {} pixels does not fit a TIFF file.", layout.width, layout.height));
+    Offsets offsets;
+    offsets.strip = aligned(kProfileOffset + profile_bytes);
+    offsets.strip_bytes = static_cast<std::uint64_t>(layout.width * layout.height * pixel_bytes);
+    offsets.bits_per_sample = aligned(offsets.strip + offsets.strip_bytes);
+    offsets.directory = aligned(offsets.bits_per_sample + (samples > 1 ? 2u * samples : 0u));
+    return offsets;
+}
+
+Bytes make_head(const TiffLayout& layout, const Offsets& offsets, ByteView profile)
+{
+    ByteWriter out(std::endian::little);
+    out.bytes("II").u16(42).u32(static_cast<std::uint32_t>(offsets.directory));
+    for (const int resolution : {layout.x_resolution, layout.y_resolution})
+        out.u32(static_cast<std::uint32_t>(resolution) * kResolutionDenominator).u32(kResolutionDenominator);
+    out.bytes(profile);
+    return out.zeros(offsets.strip - out.size()).take();
+}
+
+Bytes make_tail(const TiffLayout& layout, const Offsets& offsets, std::size_t profile_bytes)
+{
+    const auto samples = static_cast<std::uint64_t>(layout.samples_per_pixel);
+    const auto bits = static_cast<std::uint16_t>(8 * layout.bytes_per_sample);
+    const auto height = static_cast<std::uint64_t>(layout.height);
+    std::vector<Entry> entries = {
+        {kImageWidth, kLong, static_cast<std::uint64_t>(layout.width)},
+        {kImageLength, kLong, height},
+        {kBitsPerSample, kShort, samples == 1 ? bits : offsets.bits_per_sample, samples},
+        {kCompression, kShort, kUncompressed},
+        {kPhotometric, kShort, samples == 1 ? kBlackIsZero : (samples == 3 ? kRgb : kSeparated)},
+        {kStripOffsets, kLong, offsets.strip},
+        {kSamplesPerPixel, kShort, samples},
+        {kRowsPerStrip, kLong, height},
+        {kStripByteCounts, kLong, offsets.strip_bytes},
+        {kXResolution, kRational, kXResolutionOffset},
+        {kYResolution, kRational, kYResolutionOffset},
+        {kResolutionUnit, kShort, kInch},
+    };
+    if (profile_bytes > 4) // a shorter value would have to stand in the entry, and is no profile anyway
+        entries.push_back({kIccProfile, kUndefined, kProfileOffset, profile_bytes});
+
+    const std::uint64_t start = offsets.strip + offsets.strip_bytes;
+    ByteWriter out(std::endian::little);
+    out.zeros(offsets.bits_per_sample - start);
+    for (std::uint64_t sample = 0; samples > 1 && sample < samples; ++sample)
+        out.u16(bits);
+    out.zeros(offsets.directory - start - out.size()).u16(static_cast<std::uint16_t>(entries.size()));
+    for (const Entry& entry : entries) {
+        out.u16(entry.tag).u16(entry.type);
+        out.u32(static_cast<std::uint32_t>(entry.count)).u32(static_cast<std::uint32_t>(entry.value));
+    }
+    return out.u32(0).take();
+}
+
+template <class Action>
+void on_file(std::string_view verb, const fs::path& path, Action action)
+{
+    try {
+        action();
+    } catch (const std::system_error& error) {
+        throw TiffError(TiffError::FileFailure,
+                        fmt::format("Can't {} file {}, {}", verb, path.string(), error.code().message()));
+    }
+}
+
+std::string read_profile(const fs::path& path)
+{
+    try {
+        return fs::is_regular_file(path) ? read_file(path) : "";
+    } catch (const std::system_error&) {
+        return "";
+    }
+}
+
+std::int64_t to_pixels(float inches, int resolution)
+{
+    return static_cast<std::int64_t>(static_cast<double>(inches) * resolution + 0.5);
+}
+
+} // namespace
+
+TiffStripWriter::TiffStripWriter(fs::path path, const TiffLayout& layout, ByteView profile) : path_(std::move(path))
+{
+    const Offsets offsets = lay_out(layout, profile.size());
+    pending_ = make_head(layout, offsets, profile);
+    tail_ = make_tail(layout, offsets, profile.size());
+    strip_bytes_left_ = offsets.strip_bytes;
+    on_file("open", path_, [&] { file_ = open_file(path_, Open::Truncate); });
+}
+
+TiffStripWriter::~TiffStripWriter()
+{
+    std::error_code ignored;
+    if (!finished_ && fs::is_regular_file(path_, ignored))
+        fs::remove(path_, ignored);
+}
+
+void TiffStripWriter::write(ByteView samples)
+{
+    if (samples.size() > strip_bytes_left_)
+        throw std::logic_error("more rows than the TIFF file has");
+    strip_bytes_left_ -= samples.size();
+    pending_.insert(pending_.end(), samples.begin(), samples.end());
+    if (pending_.size() >= kWriteSize)
+        flush();
+}
+
+void TiffStripWriter::finish()
+{
+    if (strip_bytes_left_ != 0)
+        throw std::logic_error("fewer rows than the TIFF file has");
+    pending_.insert(pending_.end(), tail_.begin(), tail_.end());
+    flush();
+    on_file("write", path_, [&] { file_.close(); });
+    finished_ = true;
+}
+
+void TiffStripWriter::flush()
+{
+    on_file("write", path_, [&] { write_all(file_.get(), pending_); });
+    pending_.clear();
+}
+
+fs::path file_driver_path(std::string name)
+{
+    if (name.empty())
+        return "FileDriver.tif";
+    return name.find(".tif") == name.npos ? name + ".tif" : name;
+}
+
+FileDriverTiff::FileDriverTiff(const fs::path& path, const GatewayRasterHeader& header, float printable_width_in,
+                               float printable_length_in, const fs::path& profile)
+    : page_{.width = to_pixels(printable_width_in, header.x_resolution),
+            .height = to_pixels(printable_length_in, header.y_resolution),
+            .samples_per_pixel = header.samples_per_pixel,
+            .bytes_per_sample = header.bytes_per_sample,
+            .x_resolution = header.x_resolution,
+            .y_resolution = header.y_resolution},
+      writer_(path, page_, bytes_of(read_profile(profile))),
+      paper_row_(static_cast<std::size_t>(page_.width) * header.pixel_bytes(),
+                 header.samples_per_pixel == 4 ? 0 : 0xFF),
+      left_bytes_(static_cast<std::size_t>(std::clamp<std::int64_t>(header.x_offset, 0, page_.width)) *
+                  header.pixel_bytes())
+{
+    fill_with_paper(header.y_offset);
+}
+
+void FileDriverTiff::write_row(ByteView row)
+{
+    if (next_row_ == page_.height)
+        return;
+    ++next_row_;
+    const ByteView paper = paper_row_;
+    const std::size_t shown = std::min(row.size(), paper.size() - left_bytes_);
+    writer_.write(paper.first(left_bytes_));
+    writer_.write(row.first(shown));
+    writer_.write(paper.subspan(left_bytes_ + shown));
+}
+
+void FileDriverTiff::finish()
+{
+    fill_with_paper(page_.height);
+    writer_.finish();
+}
+
+void FileDriverTiff::fill_with_paper(std::int64_t up_to_row)
+{
+    for (; next_row_ < std::min(up_to_row, page_.height); ++next_row_)
+        writer_.write(paper_row_);
+}
+
+} // namespace ov

@@ -1,0 +1,77 @@
+// Uncompressed single-strip TIFF files, written row by row, and the page files of "print to file" made with them.
+#pragma once
+
+#include "formats/gateway_stream.h"
+
+#include <filesystem>
+
+namespace ov {
+
+/// `what()` is a whole message, without a line end.
+class TiffError : public std::runtime_error {
+public:
+    enum Cause { Unsupported, FileFailure };
+
+    TiffError(Cause cause, const std::string& message) : runtime_error(message), cause(cause) {}
+
+    Cause cause;
+};
+
+struct TiffLayout {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    /// 1 is grey with black at 0, 3 is RGB, 4 is CMYK.
+    int samples_per_pixel = 0;
+    int bytes_per_sample = 1;
+    int x_resolution = 0;
+    int y_resolution = 0;
+};
+
+/// Everything throws TiffError. A file that is not finished is removed, so that it cannot pass for a whole one.
+class TiffStripWriter {
+public:
+    /// Refuses a picture that is empty or does not fit the format's 32-bit offsets, before it creates the file.
+    TiffStripWriter(std::filesystem::path path, const TiffLayout& layout, ByteView profile = {});
+    TiffStripWriter(const TiffStripWriter&) = delete;
+    ~TiffStripWriter();
+
+    /// Adds to the strip: rows in order, in pieces of any size.
+    void write(ByteView samples);
+    void finish();
+
+private:
+    void flush();
+
+    std::filesystem::path path_;
+    Fd file_;
+    Bytes pending_;
+    Bytes tail_; ///< what follows the strip
+    std::uint64_t strip_bytes_left_ = 0;
+    bool finished_ = false;
+};
+
+/// "FileDriver.tif" for no name; a name that holds no ".tif" gets it appended.
+std::filesystem::path file_driver_path(std::string name);
+
+/// A page of the printable size with the rows of a gateway raster stream at their offsets, cut at the page's edges.
+class FileDriverTiff {
+public:
+    /// A `profile` that is no readable file is not embedded.
+    FileDriverTiff(const std::filesystem::path& path, const GatewayRasterHeader& header, float printable_width_in,
+                   float printable_length_in, const std::filesystem::path& profile = {});
+
+    /// Takes the stream's next row.
+    void write_row(ByteView row);
+    void finish();
+
+private:
+    void fill_with_paper(std::int64_t up_to_row);
+
+    TiffLayout page_;
+    TiffStripWriter writer_;
+    Bytes paper_row_;
+    std::size_t left_bytes_;
+    std::int64_t next_row_ = 0;
+};
+
+} // namespace ov

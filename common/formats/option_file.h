@@ -1,0 +1,44 @@
+// A job's option file ("r-N"): lines of a letter, a blank and a value, that say whose job it is and how to run it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ov {
+
+struct JobOptions {
+    std::string job_name;
+    std::uint32_t host_id = 0;
+    std::uint32_t user_id = 0;
+    std::string host;
+    std::string user;
+    std::uint32_t time = 0; ///< of the submission, in seconds since 1970
+    /// "-N" goes last: the scheduler puts the description's path behind it.
+    std::vector<std::string> engine_options;
+};
+
+/// The file's text. Line ends inside a value become blanks, so that no name can add a line.
+std::string format_option_file(const JobOptions& options);
+
+struct JobOwner {
+    std::uint32_t host_id = 0;
+    std::uint32_t user_id = 0;
+};
+/// Nothing unless the "h" and "u" lines stand in their place and hold numbers.
+std::optional<JobOwner> get_owner(std::string_view option_text);
+
+/// Each value keeps its line end, as the queue listing sends it.
+struct JobOwnerText {
+    std::string job_name; ///< empty without a "J" line
+    std::string host;
+    std::string user;
+};
+/// Throws StreamError unless the "H" and "U" lines stand in their place.
+JobOwnerText get_owner_text(std::string_view option_text);
+
+/// The words of all "O" lines, in order.
+std::vector<std::string> get_print_options(std::string_view option_text);
+
+} // namespace ov

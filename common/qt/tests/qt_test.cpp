@@ -1,0 +1,94 @@
+#include "qt/address_edit.h"
+#include "qt/messages.h"
+#include "qt/translation.h"
+#include "qt/window_state.h"
+#include "tests/support/qt/widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+namespace ov::qt {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Application, WearsTheDarkStyleWithItsPictures)
+{
+    QWidget window;
+    window.resize(20, 20);
+    EXPECT_LT(window.grab().toImage().pixelColor(10, 10).lightness(), 64);
+    EXPECT_TRUE(QFile::exists(":/qss_icons/dark/rc/radio_checked@2x.png"));
+}
+
+TEST(Translation, FollowsTheStoredLanguageWhenItsCatalogueIsThere)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"german", "Drucker"}, {"French", "Printer"}, {"English", "Printer"}, {"", "Printer"}};
+    for (const auto& [language, text] : cases) {
+        store_language(language);
+        QTranslator translator;
+        LoadTranslation("Sample", translator);
+        EXPECT_EQ(QCoreApplication::translate("Sample", "Printer"), text) << language;
+    }
+}
+
+TEST(WindowState, ComesBackUnlessItsScreenIsGone)
+{
+    QSettings settings;
+    QWidget window;
+    const auto restored = [&] {
+        QWidget next;
+        RestoreWindowGeometry(settings, kMainWindowGroup, next, {480, 384});
+        return QRect(next.pos(), next.size());
+    };
+    EXPECT_EQ(restored(), QRect(50, 50, 480, 384));
+
+    window.setGeometry(120, 80, 300, 200);
+    SaveWindowGeometry(settings, kMainWindowGroup, window);
+    EXPECT_EQ(restored(), QRect(120, 80, 300, 200));
+
+    window.move(30000, 80);
+    SaveWindowGeometry(settings, kMainWindowGroup, window);
+    EXPECT_EQ(restored(), QRect(50, 50, 300, 200));
+}
+
+TEST(WindowState, StoredWidthsBeyondTheColumnsAreIgnored)
+{
+    QSettings settings;
+    QTreeWidget wide, narrow;
+    wide.setColumnCount(4);
+    wide.setColumnWidth(0, 133);
+    narrow.setColumnCount(2);
+    WriteColumnWidths(settings, "Widths", *wide.header());
+    ReadColumnWidths(settings, "Widths", *narrow.header());
+    EXPECT_EQ(narrow.columnWidth(0), 133);
+}
+
+TEST(AddressEdit, TakesAnAddressAsItIsWritten)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"010.001.000.20", "10.1.0.20"}, {"10.1..4", ""}, {"10.1.2.256", ""}};
+    for (const auto& [typed, address] : cases) {
+        CAddressEdit edit;
+        edit.show();
+        test::type_into(edit, typed);
+        EXPECT_EQ(edit.address(), address) << typed;
+        EXPECT_EQ(edit.findChild<QLineEdit*>()->text(), "10") << typed;
+    }
+}
+
+TEST(Messages, AMissingDocumentIsSaidToBeMissing)
+{
+    test::MessageBoxes boxes;
+    open_document(nullptr, "/nowhere/Manual.pdf");
+    EXPECT_THAT(boxes.take(), ElementsAre("Warning: The document /nowhere/Manual.pdf is missing."));
+}
+
+} // namespace
+} // namespace ov::qt

@@ -1,0 +1,63 @@
+#include "qt/window_state.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QSettings>
+
+namespace ov::qt {
+namespace {
+
+constexpr QPoint kDefaultPosition(50, 50);
+constexpr int kDefaultColumnWidth = 80;
+
+} // namespace
+
+void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, QSize default_size)
+{
+    settings.beginGroup(group);
+    window.resize(settings.value("WindowSize", default_size).toSize());
+    const QPoint position = settings.value("WindowPosition", kDefaultPosition).toPoint();
+    window.move(QGuiApplication::screenAt(position) ? position : kDefaultPosition);
+    window.setVisible(settings.value("WindowVisible", false).toBool());
+    if (settings.value("WindowMaximized", false).toBool())
+        window.showMaximized();
+    settings.endGroup();
+}
+
+void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget& window)
+{
+    settings.beginGroup(group);
+    settings.setValue("WindowSize", window.size());
+    settings.setValue("WindowPosition", window.pos());
+    settings.setValue("WindowVisible", window.isVisible());
+    settings.setValue("WindowMaximized", window.isMaximized());
+    settings.endGroup();
+}
+
+QSize roomy_window_size()
+{
+    return QGuiApplication::primaryScreen()->size() - 2 * QSize(kDefaultPosition.x(), kDefaultPosition.y());
+}
+
+void ReadColumnWidths(QSettings& settings, const QString& array, QHeaderView& header)
+{
+    const int stored = settings.beginReadArray(array);
+    for (int column = 0; column < std::min(stored, header.count()); ++column) {
+        settings.setArrayIndex(column);
+        header.resizeSection(column, settings.value("ColumnWidth", kDefaultColumnWidth).toInt());
+    }
+    settings.endArray();
+}
+
+void WriteColumnWidths(QSettings& settings, const QString& array, const QHeaderView& header)
+{
+    settings.beginWriteArray(array, header.count());
+    for (int column = 0; column < header.count(); ++column) {
+        settings.setArrayIndex(column);
+        settings.setValue("ColumnWidth", header.sectionSize(column));
+    }
+    settings.endArray();
+}
+
+} // namespace ov::qt

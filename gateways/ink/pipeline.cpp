@@ -1,0 +1,1 @@
+#include "gateways/ink/pipeline.h"

@@ -126,21 +126,24 @@ std::size_t read_fully(int fd, ByteSpan buffer, Wait wait)
     return done;
 }
 
-void write_all(int fd, ByteView bytes, Wait wait)
+std::size_t write_some(int fd, ByteView bytes, Wait wait)
 {
     const bool bounded = is_bounded(wait);
-    bool poll_first = bounded;
-    while (!bytes.empty()) {
+    for (bool poll_first = bounded;; poll_first = true) {
         if (poll_first)
             require_ready(fd, POLLOUT, wait);
         const ssize_t count = bounded ? write_at_once(fd, bytes) : ::write(fd, bytes.data(), bytes.size());
         if (count >= 0)
-            bytes = bytes.subspan(static_cast<std::size_t>(count));
-        else if (errno == EAGAIN)
-            poll_first = true;
-        else if (errno != EINTR)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR && errno != EAGAIN)
             throw_errno("write");
     }
+}
+
+void write_all(int fd, ByteView bytes, Wait wait)
+{
+    while (!bytes.empty())
+        bytes = bytes.subspan(write_some(fd, bytes, wait));
 }
 
 Pipe make_pipe()

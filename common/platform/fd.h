@@ -73,6 +73,8 @@ bool wait_writable(int fd, Wait wait);
 std::size_t read_some(int fd, ByteSpan buffer, Wait wait = {});
 /// Fills `buffer`; the count is smaller only at the end of the input.
 std::size_t read_fully(int fd, ByteSpan buffer, Wait wait = {});
+/// Writes at least one of the bytes and returns how many.
+std::size_t write_some(int fd, ByteView bytes, Wait wait = {});
 void write_all(int fd, ByteView bytes, Wait wait = {});
 inline void write_all(int fd, std::string_view text, Wait wait = {})
 {

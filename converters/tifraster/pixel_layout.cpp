@@ -35,6 +35,8 @@ std::uint32_t integer_at(ByteView row, std::size_t index, int bits)
 double half_precision(std::uint16_t word)
 {
     const int exponent = word >> 10 & 0x1F, fraction = word & 0x3FF;
+    if (exponent == 0x1F && fraction != 0)
+        return std::nan("");
     const double size = exponent ? std::ldexp(1024 + fraction, exponent - 25) : std::ldexp(fraction, -24);
     return word & 0x8000 ? -size : size;
 }

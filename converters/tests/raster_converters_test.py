@@ -1,0 +1,373 @@
+"""The TIFF, JPEG, PNG, SVG and Photoshop converters, run as the engine runs them."""
+
+import random
+import struct
+import subprocess
+import tempfile
+import unittest
+import zlib
+from pathlib import Path
+
+import numpy as np
+from numpy.testing import assert_allclose, assert_array_equal
+from PIL import Image, ImageCms
+
+import picture_files as files
+from converter_stream import CONTOUR_DOCUMENT, CUT_PATHS, FAILURE_HEADER, LAB, Stream, convert, run_converter
+from picture_files import noise, write_png, write_psd, write_tiff
+from product import PRODUCT
+
+PROFILE = ImageCms.ImageCmsProfile(ImageCms.createProfile("sRGB")).tobytes()
+ROWS, COLUMNS = 37, 45
+PSD_GRAY, PSD_INDEXED, PSD_RGB, PSD_CMYK, PSD_LAB = 1, 2, 3, 4, 9
+
+
+def picture(samples, dtype=np.uint8):
+    return noise(ROWS, COLUMNS, samples, dtype)
+
+
+def alpha_first(pixels):
+    return np.roll(pixels, 1, axis=2)
+
+
+def decoded_by_pillow(path, mode=None):
+    with Image.open(path) as image:
+        return np.atleast_3d(np.asarray(image.convert(mode) if mode else image))
+
+
+class ConverterTest(unittest.TestCase):
+    converter = None
+
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        # No suffix: converters go by content.
+        self.file = Path(folder.name) / "picture"
+        self.other = Path(folder.name) / "other"
+
+    def convert(self, *options):
+        return convert(self.converter, *options, self.file)
+
+    def assert_pixels(self, expected, *options, alpha=False):
+        stream = self.convert(*options)
+        pixels = stream.pixels()
+        self.assertEqual((pixels.itemsize, stream.header.alpha, stream.rest()), (expected.itemsize, alpha, b""))
+        assert_array_equal(pixels, expected)
+        return stream.header
+
+    def assert_refused(self, exit_code, *options):
+        result = run_converter(self.converter, *options, self.file)
+        self.assertEqual((result.returncode, result.stdout), (exit_code, FAILURE_HEADER))
+        return result.stderr.decode()
+
+    def assert_profile_and_size(self, profile, width_in, height_in):
+        stream = self.convert("-profile")
+        self.assertEqual(stream.profile(), profile)
+        assert_allclose((stream.header.width_in, stream.header.height_in), (width_in, height_in), rtol=1e-4)
+
+
+class Tiff(ConverterTest):
+    converter = "tifraster"
+
+    def recode(self, *options):
+        subprocess.run(["tiffcp", *options, self.other, self.file], check=True, capture_output=True)
+
+    def test_every_way_of_storing_gives_the_same_pixels(self):
+        tiles = "-t -w 16 -l 32"
+        either_depth = ["-B", "-8 -r 5", "-c lzw:2 -B", "-c zip", "-c packbits", "-c zstd", "-c lzma", f"-c lzw {tiles}"]
+        for dtype, ways in (np.uint8, ["-p separate -c lzw -r 7", f"-p separate {tiles}"]), (np.uint16, []):
+            pixels = picture(5, dtype)
+            write_tiff(self.other, pixels, extra=[2])
+            for way in either_depth + ways:
+                with self.subTest(dtype=dtype, way=way):
+                    self.recode(*way.split())
+                    self.assert_pixels(alpha_first(pixels), alpha=True)
+
+    def test_one_huge_compressed_strip_per_plane(self):
+        pixels = np.tile(noise(50, 2100, 3), (41, 1, 1))
+        write_tiff(self.other, pixels)
+        self.recode("-c", "packbits", "-p", "separate", "-r", "5000")
+        self.assert_pixels(pixels)
+
+    def test_lossy_and_fax_codecs_agree_with_pillow(self):
+        for way, pixels, bits in [("jpeg -r 16", picture(3), None), ("jpeg:r -t", picture(3), None),
+                                  ("g4", picture(1) >> 7, 1), ("g3:2d -f lsb2msb", picture(1) >> 7, 1)]:
+            with self.subTest(way):
+                write_tiff(self.other, pixels, files.WHITE_IS_ZERO if bits else None, bits)
+                self.recode("-c", *way.split())
+                self.assert_pixels(decoded_by_pillow(self.file, "L" if bits else "RGB"))
+
+    def test_samples_are_brought_to_the_streams_conventions(self):
+        gray, rgb, deep, table = picture(1), picture(3), picture(3, np.uint16), noise(1, 16, 3)[0]
+        palette = {320: (files.SHORT, table.T.flatten().astype(int) * 257)}
+        signs = np.array([0, 0x80, 0x80], np.uint8)
+        real = np.array([[[-1], [0.5], [2], [np.nan]]])
+        cases = {
+            "white is zero": (255 - gray, gray, dict(photometric=files.WHITE_IS_ZERO)),
+            "2 bits": ((rgb >> 6) * 85, rgb >> 6, dict(bits=2)),
+            "12 bits": (np.rint((deep >> 4) * (65535 / 4095)).astype(np.uint16), deep >> 4, dict(bits=12)),
+            "palette": (table[gray[..., 0] >> 4], gray >> 4, dict(photometric=files.PALETTE, bits=4, tags=palette)),
+            "spot channel": (rgb, np.dstack([rgb, gray]), dict(extra=[0])),
+            "orientation is ignored": (rgb, rgb, dict(tags={274: (files.SHORT, [3])})),
+            "signed Lab": (rgb ^ signs, rgb, dict(photometric=files.CIELAB)),
+            "16-bit Lab": (deep ^ (signs * np.uint16(256)), deep, dict(photometric=files.CIELAB)),
+            "ICC Lab": (rgb, rgb, dict(photometric=files.ICCLAB)),
+            **{kind: (np.uint16([[[0], [32768], [65535], [0]]]), real.astype(kind), {}) for kind in ("f2", "f4", "f8")},
+        }
+        for name, (expected, stored, options) in cases.items():
+            with self.subTest(name):
+                write_tiff(self.file, stored, **options)
+                self.assertEqual(self.assert_pixels(expected).flags, LAB if "Lab" in name else 0)
+
+    def test_premultiplied_alpha_is_undone(self):
+        write_tiff(self.file, np.uint8([[[51, 0, 17, 51], [0, 0, 0, 0]]]), extra=[1])
+        self.assert_pixels(np.uint8([[[51, 255, 0, 85], [0, 0, 0, 0]]]), alpha=True)
+
+    def test_uncompressed_ycbcr_becomes_rgb(self):
+        rgb = picture(3)
+        stored = np.asarray(Image.fromarray(rgb).convert("YCbCr"))
+        write_tiff(self.file, stored, files.YCBCR, tags={530: (files.SHORT, [1, 1])})
+        assert_allclose(self.convert().pixels().astype(int), rgb, atol=3)
+
+    def test_profile_and_resolution(self):
+        write_tiff(self.file, picture(3), dpi=100, profile=PROFILE, tags={296: (files.SHORT, [3])})
+        self.assert_profile_and_size(PROFILE, COLUMNS / 254, ROWS / 254)
+        write_tiff(self.file, picture(3))
+        self.assert_profile_and_size(b"", 0, 0)
+
+    def test_unsupported_variants_and_a_cut_file(self):
+        write_tiff(self.file, picture(3), files.CMYK)
+        self.assert_refused(2)
+        write_tiff(self.file, picture(3), tags={259: (files.SHORT, [34712])})
+        self.assert_refused(2)
+        self.file.write_bytes(write_tiff(self.file, noise(200, 200, 3)).read_bytes()[:60000])
+        self.assert_refused(1, "-hdronly")
+
+
+class Jpeg(ConverterTest):
+    converter = "jpgraster"
+
+    def save(self, mode="RGB", **options):
+        Image.frombytes(mode, (COLUMNS, ROWS), picture(len(mode)).tobytes()).save(self.file, "JPEG", **options)
+
+    def test_pixels_agree_with_pillow(self):
+        for mode in "L", "RGB", "CMYK":
+            for progressive in False, True:
+                with self.subTest(mode=mode, progressive=progressive):
+                    self.save(mode, progressive=progressive)
+                    self.assert_pixels(decoded_by_pillow(self.file))
+        with self.subTest("YCCK"):
+            self.file.write_bytes(self.file.read_bytes().replace(b"Adobe\0d\0\0\0\0\0", b"Adobe\0d\0\0\0\0\2"))
+            self.assertIn(b"Adobe\0d\0\0\0\0\2", self.file.read_bytes())
+            self.assert_pixels(decoded_by_pillow(self.file))
+
+    def test_profile_over_several_markers_and_both_resolutions(self):
+        profile = PROFILE + noise(300, 500, 1).tobytes()
+        self.save(icc_profile=profile, dpi=(90, 180))
+        self.assert_profile_and_size(profile, COLUMNS / 90, ROWS / 180)
+        exif = Image.Exif()
+        exif.update({282: 240.0, 283: 120.0, 296: 2})
+        self.save(exif=exif)
+        self.assert_profile_and_size(b"", COLUMNS / 240, ROWS / 120)
+        self.save()
+        self.assert_profile_and_size(b"", 0, 0)
+
+    def test_missing_end_marker_is_harmless_but_missing_scans_are_not(self):
+        self.save()
+        expected = decoded_by_pillow(self.file)
+        self.file.write_bytes(self.file.read_bytes()[:-2])
+        self.assert_pixels(expected)
+        self.save(progressive=True)
+        self.file.write_bytes(self.file.read_bytes().rpartition(b"\xff\xc4")[0])
+        self.assert_refused(1)
+
+
+class Png(ConverterTest):
+    converter = "pngraster"
+
+    def test_every_colour_type_and_depth(self):
+        for colour_type, samples in (0, 1), (2, 3), (4, 2), (6, 4):
+            for dtype, interlaced in (np.uint8, False), (np.uint16, False), (np.uint16, True):
+                with self.subTest(colour_type=colour_type, dtype=dtype, interlaced=interlaced):
+                    pixels, alpha = picture(samples, dtype), colour_type >= 4
+                    write_png(self.file, pixels, colour_type, interlaced=interlaced)
+                    self.assert_pixels(alpha_first(pixels) if alpha else pixels, alpha=alpha)
+
+    def test_palettes_and_transparent_colours_agree_with_pillow(self):
+        palette = (b"PLTE", noise(1, 4, 3).tobytes())
+        for mode, colour_type, bits, chunks in [("RGB", 3, 2, [palette]), ("RGBA", 3, 2, [palette, (b"tRNS", b"\0\x80")]),
+                                                ("L", 0, 2, []), ("LA", 0, 8, [(b"tRNS", b"\0\1")])]:
+            with self.subTest(mode):
+                write_png(self.file, picture(1) >> 6, colour_type, bits, interlaced=True, chunks=chunks)
+                expected, alpha = decoded_by_pillow(self.file, mode), "A" in mode
+                self.assert_pixels(alpha_first(expected) if alpha else expected, alpha=alpha)
+
+    def test_profile_and_resolution(self):
+        chunks = [(b"iCCP", b"p\0\0" + zlib.compress(PROFILE)), (b"pHYs", struct.pack(">IIB", 10000, 5000, 1))]
+        write_png(self.file, picture(3), 2, chunks=chunks)
+        self.assert_profile_and_size(PROFILE, COLUMNS / 254, ROWS / 127)
+
+
+class Svg(ConverterTest):
+    converter = "svgraster"
+
+    def draw(self, attributes, content=""):
+        self.file.write_text(f'<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" {attributes}>{content}</svg>')
+
+    def test_size_follows_the_units(self):
+        for attributes, columns, rows in [('width="72" height="36"', 360, 180), ('viewBox="5 5 18 9"', 90, 45),
+                                          ('width="25.4mm" height="0.5in"', 360, 180),
+                                          ('width="144pt" viewBox="0 0 4 1"', 720, 180)]:
+            with self.subTest(attributes):
+                self.draw(attributes)
+                header = self.convert("-hdronly").header
+                self.assertEqual((header.columns, header.rows), (columns, rows))
+                self.assertAlmostEqual(header.width_in, columns / 360)
+
+    def test_shapes_lie_in_place_across_bands_and_tiles(self):
+        self.draw('width="250in" height="8in"', '<rect x="36" y="72" width="17000" height="480" fill="#f00" opacity="0.6"/>')
+        pixels = self.convert("-dpi", 72).pixels()
+        assert_allclose(pixels[100, 100].astype(int), (153, 255, 0, 0), atol=1)
+        expected = np.zeros((576, 18000, 4), np.uint8)
+        expected[72:552, 36:17036] = pixels[100, 100]
+        self.assertTrue(np.array_equal(pixels, expected))
+
+    def test_view_box_of_another_shape_is_centred(self):
+        self.draw('width="4" height="2" viewBox="10 10 5 5"', '<rect x="10" y="10" width="5" height="5"/>')
+        assert_array_equal(self.convert("-dpi", 72).pixels()[..., 0], [[0, 255, 255, 0]] * 2)
+
+
+class Photoshop(ConverterTest):
+    converter = "psdraster"
+
+    def test_every_mode_depth_and_compression(self):
+        for mode, samples in (PSD_GRAY, 1), (PSD_RGB, 3), (PSD_CMYK, 4), (PSD_LAB, 3):
+            for dtype, compression in (np.uint8, 0), (np.uint8, 1), (np.uint16, 0), (np.uint16, 1):
+                with self.subTest(mode=mode, dtype=dtype, compression=compression):
+                    stored = picture(samples + 1, dtype)
+                    write_psd(self.file, stored, mode, compression)
+                    header = self.assert_pixels((~stored if mode == PSD_CMYK else stored)[..., :samples], "-alpha")
+                    self.assertEqual(header.flags, LAB if mode == PSD_LAB else 0)
+
+    def test_pixels_agree_with_pillow(self):
+        for mode, samples, colour_map in (PSD_INDEXED, 1, noise(1, 256, 3).tobytes()), (PSD_CMYK, 4, b""):
+            write_psd(self.file, picture(samples), mode, 1, colour_map=colour_map)
+            self.assert_pixels(decoded_by_pillow(self.file, "RGB" if colour_map else None))
+
+    def test_alpha_is_the_first_layer_transparency_clipped_to_the_canvas(self):
+        for dtype, compression in (np.uint8, 1), (np.uint16, 0):
+            gray, mask = picture(1, dtype), noise(20, 30, 1, dtype, seed=2)[..., 0]
+            layers = [(0, 0, {0: gray[..., 0]}), (25, -4, {0: ~mask, -1: mask}), (0, 0, {-1: ~mask})]
+            write_psd(self.file, gray, PSD_GRAY, layers=files.psd_layers(layers, compression))
+            alpha = np.zeros_like(gray)
+            alpha[25:, :26, 0] = mask[:12, 4:]
+            self.assert_pixels(np.dstack([alpha, gray, gray, gray]), "-alpha", "-gray", alpha=True)
+            self.assert_pixels(gray)
+
+    def test_layer_section_of_exactly_65536_bytes(self):
+        write_psd(self.file, picture(3), PSD_RGB, layers=bytes(65536))
+        self.assert_pixels(picture(3))
+
+    def test_profile_and_resolution(self):
+        resolution = (1005, b"", struct.pack(">IIII", 150 << 16, 0, 0, 0))
+        write_psd(self.file, picture(3), PSD_RGB, resources=[(1039, b"ICC", b"odd"), resolution])
+        self.assert_profile_and_size(b"odd", COLUMNS / 150, ROWS / 300)
+
+    def test_saved_paths_come_before_a_contour_document(self):
+        def knot(x, y):
+            points = [(y, x - 0.125), (y, x), (y, x + 0.125)]
+            return struct.pack(">H6i", 1, *(int(value * 2**24) for point in points for value in point))
+
+        def start(selector, knots):
+            return struct.pack(">HH22x", selector, knots)
+
+        a, b = knot(0.25, 0.5), knot(0.75, 1)
+        path = start(6, 0) + start(0, 2) + a + b + a + start(0, 1) + a + start(3, 2) + a + b
+        document = (56027, b"OrvalestraContour", b"contour")
+        write_psd(self.file, picture(3), PSD_RGB, resources=[document, (2000, b"cut", path)])
+        stream = self.convert("-contours", "-hdronly")
+        [(name, [(closed, ring), (also_closed, line)])] = stream.cut_paths()
+        self.assertEqual((stream.header.flags, name, closed, also_closed, stream.rest()), (CUT_PATHS, "cut", True, False, b""))
+        assert_array_equal(line, [(0.25, 0.5), (0.375, 0.5), (0.625, 1), (0.75, 1)])
+        assert_array_equal(ring, [*line, (0.875, 1), (0.125, 0.5), (0.25, 0.5)])
+
+        write_psd(self.file, picture(3), PSD_RGB, resources=[document, (1039, b"", PROFILE)])
+        stream = self.convert("-profile", "-contours", "-hdronly")
+        self.assertEqual((stream.header.flags, stream.header.block_length, stream.rest()), (CONTOUR_DOCUMENT, 7, b"contour"))
+
+    def test_refusals(self):
+        for pixels, mode, options, exit_code, message in [
+            (picture(1), 0, {}, 2, "psdraster: Can't handle image with Color Mode =0"),
+            (picture(3, np.uint32), PSD_RGB, {}, 2, "psdraster: Can't handle 32-bit/sample image"),
+            (picture(3), PSD_RGB, dict(version=2), 1, "wrong psd version"),
+            (picture(3), PSD_RGB, dict(compression=2), 1, "psdraster: unsupported compression mode.\n"),
+            (picture(1), PSD_INDEXED, {}, 1, 'psdraster: Palette image w/o "Colormap".\n'),
+            (picture(3), PSD_CMYK, {}, 1, "too few channels"),
+        ]:
+            with self.subTest(message):
+                write_psd(self.file, pixels, mode, **options)
+                self.assertIn(message, self.assert_refused(exit_code))
+        write_psd(self.file, picture(2), 0)
+        self.assertEqual(run_converter(self.converter, "-dump", self.file).stdout, b"Rows: 37\nCols: 45\nDepth: 16\n")
+
+
+class EveryConverter(ConverterTest):
+    def samples(self):
+        Image.fromarray(picture(3)).save(self.other, "JPEG")
+        yield "jpgraster", self.other.read_bytes()
+        Image.fromarray(picture(3)).save(self.other, "TIFF", compression="tiff_lzw")
+        yield "tifraster", self.other.read_bytes()
+        yield "pngraster", write_png(self.other, picture(3), 2, interlaced=True).read_bytes()
+        yield "psdraster", write_psd(self.other, picture(3), PSD_RGB, 1).read_bytes()
+        yield "svgraster", b'<svg width="9" height="9"><g fill="red"><path d="M1 1 C2 8 5 8 8 1 z"/></g></svg>'
+
+    def test_foreign_files_are_refused_in_silence(self):
+        samples = dict(self.samples())
+        for self.converter in samples:
+            for owner, content in {**samples, "nobody": b""}.items():
+                if owner != self.converter:
+                    self.file.write_bytes(content)
+                    self.assertEqual(self.assert_refused(1, "-profile"), "")
+
+    def test_damage_never_passes_for_a_picture_nor_crashes(self):
+        chance = random.Random(1)
+        for converter, content in self.samples():
+            for percent in 2, 30, 60, 90:
+                self.file.write_bytes(content[:len(content) * percent // 100])
+                self.assertEqual(run_converter(converter, self.file).returncode, 1, (converter, percent))
+            for _ in range(25):
+                mutated = bytearray(content)
+                for _ in range(2):
+                    mutated[chance.randrange(-min(len(content), 200), min(len(content), 200))] = chance.randrange(256)
+                self.file.write_bytes(mutated)
+                result = run_converter(converter, "-profile", self.file)
+                self.assertIn(result.returncode, (0, 1, 2), result.stderr)
+                self.assertNotIn(b"Sanitizer", result.stderr)
+                if result.returncode == 0:
+                    stream = Stream(result.stdout)
+                    stream.profile()
+                    stream.pixels()
+
+    def test_command_line_and_output_failures(self):
+        write_tiff(self.file, picture(3))
+        self.assertEqual(run_converter("tifraster", "-outfile", self.other, self.file).stdout, b"")
+        assert_array_equal(Stream(self.other.read_bytes()).pixels(), picture(3))
+        for arguments, exit_code, message in [([], 255, b"usage: tifraster"), (["-dpi", 1, self.file], 255, b"usage"),
+                                              (["-outfile", self.file / "x", self.file], 1, b"can't open output file"),
+                                              (["-outfile", "/dev/full", self.file], 1, b"couldn't write header")]:
+            result = run_converter("tifraster", *arguments)
+            self.assertEqual(result.returncode, exit_code)
+            self.assertIn(message, result.stderr)
+
+    def test_reader_that_leaves_is_a_failure(self):
+        write_tiff(self.file, noise(1000, 1000, 3))
+        with subprocess.Popen([PRODUCT / "filters/tifraster", self.file], stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE) as converter:
+            converter.stdout.read(100)
+            converter.stdout.close()
+            self.assertIn(b"couldn't write data", converter.stderr.read())
+        self.assertEqual(converter.returncode, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

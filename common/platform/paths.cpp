@@ -19,14 +19,15 @@ fs::path from_environment(const char* name)
     return value ? value : "";
 }
 
-fs::path user_data_home()
+/// The folder that an XDG variable names, else its usual place in the user's home.
+fs::path user_folder(const char* variable, std::string_view in_home)
 {
-    if (const fs::path named = from_environment("XDG_DATA_HOME"); named.is_absolute())
+    if (const fs::path named = from_environment(variable); named.is_absolute())
         return named;
     fs::path home = from_environment("HOME");
     if (const passwd* user = home.empty() ? ::getpwuid(::getuid()) : nullptr)
         home = user->pw_dir;
-    return home / ".local/share";
+    return home / in_home;
 }
 
 } // namespace
@@ -37,7 +38,14 @@ fs::path data_root()
         return fs::absolute(named);
     std::error_code ignored;
     const fs::path system_wide = fs::path("/var/lib") / kDataRootName;
-    return fs::is_directory(system_wide, ignored) ? system_wide : user_data_home() / kDataRootName;
+    if (fs::is_directory(system_wide, ignored))
+        return system_wide;
+    return user_folder("XDG_DATA_HOME", ".local/share") / kDataRootName;
+}
+
+fs::path user_config_home()
+{
+    return user_folder("XDG_CONFIG_HOME", ".config");
 }
 
 fs::path InitDataRoot()

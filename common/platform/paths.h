@@ -14,6 +14,8 @@ inline constexpr const char* kDataRootVariable = "ZEDIDIRI";
 std::filesystem::path data_root();
 /// Creates the data root when it is missing and announces it to child programs. Call it before starting threads.
 std::filesystem::path InitDataRoot();
+/// $XDG_CONFIG_HOME, else its usual place.
+std::filesystem::path user_config_home();
 
 /// A folder directly under the data root, created when missing. A failure shows when a file in it is used.
 std::filesystem::path data_folder(std::string_view name);

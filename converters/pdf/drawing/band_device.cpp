@@ -1,0 +1,356 @@
+#include "converters/pdf/drawing/band_device.h"
+
+#include "converters/pdf/colour/poppler_colours.h"
+
+#include <splash/Splash.h>
+#include <splash/SplashBitmap.h>
+#include <splash/SplashFont.h>
+#include <splash/SplashPath.h>
+
+#include <algorithm>
+
+namespace ov::pdf {
+namespace {
+
+static_assert(splashMaxColorComps == kPlateChannels);
+
+/// Poppler makes a bitmap of a whole glyph or stencil, even when the band holds a sliver of it. Up to these sizes
+/// that is cheap and gives the better picture.
+constexpr double kLargestBitmapGlyphPx = 256;
+constexpr double kLargestBitmapStencilPixels = 256 * 256;
+/// Just within what Poppler loads at the 72 dpi that it is told.
+constexpr double kOutlineFontPx = 1400;
+/// Patterns are drawn cell by cell, which is exact, unless their cells are smaller than this.
+constexpr double kSmallestDrawnCellPixels = 16 * 16;
+constexpr double kMostDrawnCells = 1 << 22;
+
+/// The text rendering modes of PDF are one of these, plus kTextClips.
+enum TextPaint { kTextFill, kTextStroke, kTextFillAndStroke, kTextInvisible };
+constexpr int kTextClips = 4;
+
+SplashColorMode bitmap_mode(int channels)
+{
+    switch (channels) {
+    case kGray:
+        return splashModeMono8;
+    case kRgb:
+        return splashModeRGB8;
+    case kCmyk:
+        return splashModeCMYK8;
+    default:
+        return splashModeDeviceN8;
+    }
+}
+
+double area_scale(const double* matrix)
+{
+    return std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2]);
+}
+
+/// Left, top, right and bottom on the bitmap, when the current path is one upright rectangle.
+std::optional<std::array<double, 4>> upright_rectangle(const GfxState& state)
+{
+    constexpr int kCorners = 4;
+    const GfxPath& path = *state.getPath();
+    if (path.getNumSubpaths() != 1 || path.getSubpath(0)->getNumPoints() != kCorners + 1)
+        return std::nullopt;
+    const GfxSubpath& outline = *path.getSubpath(0);
+    std::array<double, kCorners + 1> x;
+    std::array<double, kCorners + 1> y;
+    for (int i = 0; i <= kCorners; ++i) {
+        if (outline.getCurve(i))
+            return std::nullopt;
+        state.transform(outline.getX(i), outline.getY(i), &x[i], &y[i]);
+    }
+    const bool level_first = y[0] == y[1] && x[1] == x[2] && y[2] == y[3] && x[3] == x[0];
+    const bool plumb_first = x[0] == x[1] && y[1] == y[2] && x[2] == x[3] && y[3] == y[0];
+    if (!(level_first || plumb_first) || x[4] != x[0] || y[4] != y[0] || x[0] == x[2] || y[0] == y[2])
+        return std::nullopt;
+    return std::array{std::min(x[0], x[2]), std::min(y[0], y[2]), std::max(x[0], x[2]), std::max(y[0], y[2])};
+}
+
+} // namespace
+
+BandDevice::BandDevice(Source& source, const DeviceSetup& setup)
+    : PlacedDevice(bitmap_mode(setup.channels), 1, false, nullptr, true, splashThinLineDefault, setup.overprint),
+      source_(source), setup_(setup)
+{
+    setFontAntialias(setup.smooth);
+    setVectorAntialias(setup.smooth);
+    startDoc(&source.document());
+}
+
+const SplashBitmap& BandDevice::draw(const View& view, const ColourTarget& target)
+{
+    view_ = view;
+    page_target_ = &target;
+    source_.draw(*this, view);
+    // Poppler falls back to a bitmap of one pixel.
+    if (getBitmapWidth() != view.window.columns || getBitmapHeight() != view.window.rows)
+        throw std::bad_alloc();
+    return *getBitmap();
+}
+
+void BandDevice::startPage(int page, GfxState* state, XRef* xref)
+{
+    SplashOutputDev::startPage(page, state, xref);
+    if (setup_.opaque_paper)
+        getSplash()->clear(Pixel{}.data(), 255);
+    const Window& window = view_.window;
+    getSplash()->clipToRect(-window.left, -window.top, view_.width - window.left, view_.height - window.top);
+}
+
+const ColourTarget& BandDevice::target()
+{
+    const SplashColorMode mode = getBitmap()->getMode();
+    if (!groups_.in_soft_mask() && mode == bitmap_mode(setup_.channels))
+        return *page_target_;
+    if (mode == splashModeMono1 || mode == splashModeMono8)
+        return setup_.shared->gray_mask;
+    return mode == splashModeRGB8 ? setup_.shared->rgb_mask : setup_.shared->cmyk_mask;
+}
+
+Pixel BandDevice::solid_colour(GfxColorSpace& space, const GfxColor& colour)
+{
+    if (space.getMode() == csPattern)
+        return {};
+    set_overprinted_channels(space, target());
+    return map_colour(make_colour_map(space, target()), colour, space.getNComps());
+}
+
+void BandDevice::updateFillColor(GfxState* state)
+{
+    const Pixel pixel = solid_colour(*state->getFillColorSpace(), *state->getFillColor());
+    getSplash()->setFillPattern(new SplashSolidColor(pixel.data()));
+}
+
+void BandDevice::updateStrokeColor(GfxState* state)
+{
+    const Pixel pixel = solid_colour(*state->getStrokeColorSpace(), *state->getStrokeColor());
+    getSplash()->setStrokePattern(new SplashSolidColor(pixel.data()));
+}
+
+unsigned BandDevice::channels_to_fill(GfxState& state, GfxColorSpace& space, const GfxColor* colour)
+{
+    if (!setup_.overprint || !state.getFillOverprint())
+        return kNoOverprint;
+    unsigned channels = overprinted_channels(space, target());
+    if (colour && state.getOverprintMode() != 0 && space.getMode() == csDeviceCMYK)
+        for (int ink = 0; ink < kCmyk; ++ink)
+            if (colour->c[ink] == 0)
+                channels &= ~(1u << ink);
+    return channels;
+}
+
+bool BandDevice::hides_stroke(GfxState& state) const
+{
+    return !view_.paint_cut_lines && cut_colour_name(*state.getStrokeColorSpace());
+}
+
+void BandDevice::stroke(GfxState* state)
+{
+    if (!hides_stroke(*state))
+        SplashOutputDev::stroke(state);
+}
+
+// Pattern cells and the strips of a flattened picture abut. Smoothed clip edges would show as a grid between them.
+bool BandDevice::clip_to_whole_pixels(const GfxState& state)
+{
+    constexpr double kSlackPx = 0.01;
+    const auto box = upright_rectangle(state);
+    if (!box)
+        return false;
+    const auto [left, top, right, bottom] = *box;
+    getSplash()->clipToRect(std::floor(left + kSlackPx), std::floor(top + kSlackPx), std::ceil(right - kSlackPx),
+                            std::ceil(bottom - kSlackPx));
+    return true;
+}
+
+void BandDevice::clip(GfxState* state)
+{
+    if (!clip_to_whole_pixels(*state))
+        SplashOutputDev::clip(state);
+}
+
+void BandDevice::eoClip(GfxState* state)
+{
+    if (!clip_to_whole_pixels(*state))
+        SplashOutputDev::eoClip(state);
+}
+
+void BandDevice::drawChar(GfxState* state, double x, double y, double dx, double dy, double origin_x, double origin_y,
+                          CharCode code, int code_bytes, const Unicode* text, int text_length)
+{
+    const int mode = state->getRender();
+    int paint = mode & ~kTextClips;
+    if ((paint == kTextStroke || paint == kTextFillAndStroke) && hides_stroke(*state))
+        paint = paint == kTextStroke ? kTextInvisible : kTextFill;
+    if (state->getTransformedFontSize() > kLargestBitmapGlyphPx) {
+        load_outline_font(*state);
+        if (paint == kTextFill) {
+            fill_glyph_outline(*state, x - origin_x, y - origin_y, code);
+            paint = kTextInvisible;
+        }
+    }
+    state->setRender(paint | (mode & kTextClips));
+    SplashOutputDev::drawChar(state, x, y, dx, dy, origin_x, origin_y, code, code_bytes, text, text_length);
+    state->setRender(mode);
+}
+
+// Poppler silently leaves out the letters of a banner as too large. Outlines come in the page's own coordinates,
+// so the font can be loaded as if the page were smaller.
+void BandDevice::load_outline_font(GfxState& state)
+{
+    const auto set_transform = [&](Affine m) {
+        state.setCTM(m[0], m[1], m[2], m[3], m[4], m[5]);
+        getSplash()->setMatrix(m.data());
+    };
+    Affine actual;
+    std::copy_n(state.getCTM(), actual.size(), actual.begin());
+    Affine scaled = actual;
+    for (double& value : scaled)
+        value *= kOutlineFontPx / state.getTransformedFontSize();
+    set_transform(scaled);
+    doUpdateFont(&state);
+    set_transform(actual);
+}
+
+void BandDevice::fill_glyph_outline(GfxState& state, double x, double y, CharCode code)
+{
+    if (!getCurrentFont() || state.getFillColorSpace()->isNonMarking())
+        return;
+    const std::unique_ptr<SplashPath> outline(getCurrentFont()->getGlyphPath(static_cast<int>(code)));
+    if (!outline)
+        return;
+    outline->offset(x, y);
+    getSplash()->setOverprintMask(channels_to_fill(state, *state.getFillColorSpace(), state.getFillColor()), false);
+    getSplash()->fill(outline.get(), false);
+}
+
+// Poppler's short cut paints one cell and stretches copies of it over the band, a little differently in each band.
+bool BandDevice::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* catalog, GfxTilingPattern* pattern,
+                                   const double* matrix, int x0, int y0, int x1, int y1, double x_step, double y_step)
+{
+    const double cell_pixels = std::abs(x_step * y_step) * area_scale(matrix) * area_scale(state->getCTM());
+    if (cell_pixels < kSmallestDrawnCellPixels &&
+        SplashOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, x_step, y_step))
+        return true;
+    if ((1.0 * x1 - x0) * (1.0 * y1 - y0) > kMostDrawnCells && !failure)
+        failure = std::make_exception_ptr(PdfError("the page is damaged: a pattern has too many cells"));
+    return failure != nullptr;
+}
+
+bool BandDevice::functionShadedFill(GfxState* state, GfxFunctionShading* shading)
+{
+    const ShadingColours colours(*shading, target());
+    return SplashOutputDev::functionShadedFill(state, shading);
+}
+
+bool BandDevice::axialShadedFill(GfxState* state, GfxAxialShading* shading, double t_min, double t_max)
+{
+    const ShadingColours colours(*shading, target());
+    return SplashOutputDev::axialShadedFill(state, shading, t_min, t_max);
+}
+
+bool BandDevice::radialShadedFill(GfxState* state, GfxRadialShading* shading, double t_min, double t_max)
+{
+    const ShadingColours colours(*shading, target());
+    return SplashOutputDev::radialShadedFill(state, shading, t_min, t_max);
+}
+
+bool BandDevice::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleShading* shading)
+{
+    const ShadingColours colours(*shading, target());
+    return SplashOutputDev::gouraudTriangleShadedFill(state, shading);
+}
+
+void BandDevice::beginTransparencyGroup(GfxState* state, const double* box, GfxColorSpace* blending_space,
+                                        bool isolated, bool knockout, bool for_soft_mask)
+{
+    SplashOutputDev::beginTransparencyGroup(state, box, blending_space, isolated, knockout, for_soft_mask);
+    groups_.begin(for_soft_mask);
+    if (for_soft_mask) {
+        updateFillColor(state);
+        updateStrokeColor(state);
+    }
+}
+
+void BandDevice::endTransparencyGroup(GfxState* state)
+{
+    SplashOutputDev::endTransparencyGroup(state);
+    groups_.end();
+}
+
+bool BandDevice::paint_image(GfxState& state, const Object* ref, unsigned channels,
+                             const std::function<void(ImagePainter&)>& prepare)
+{
+    try {
+        ImagePainter painter(*getSplash(), state, ref, setup_.shared->images, setup_.smooth);
+        if (!painter.visible() || failure || getBitmap()->getMode() == splashModeMono1)
+            return false;
+        prepare(painter);
+        painter.paint(channels);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    return true;
+}
+
+void BandDevice::drawImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
+                               bool interpolate, bool is_inline)
+{
+    GfxColorSpace& space = *state->getFillColorSpace();
+    const bool small = std::max(area_scale(state->getCTM()), 1.0 * width * height) <= kLargestBitmapStencilPixels;
+    // A bitmap without alpha is the cached glyph of a font that is made of stencils.
+    if (small || !getBitmap()->getAlphaPtr())
+        return SplashOutputDev::drawImageMask(state, ref, stream, width, height, invert, interpolate, is_inline);
+
+    const auto prepare = [&](ImagePainter& painter) {
+        painter.set_solid_colour(solid_colour(space, *state->getFillColor()));
+        painter.set_mask({stream, width, height, interpolate}, stencil_samples(invert));
+    };
+    // The base of all devices skips the data of an inline image.
+    if (space.isNonMarking() ||
+        !paint_image(*state, ref, channels_to_fill(*state, space, state->getFillColor()), prepare))
+        OutputDev::drawImageMask(state, ref, stream, width, height, invert, interpolate, is_inline);
+}
+
+void BandDevice::drawImage(GfxState* state, Object* ref, Stream* stream, int width, int height,
+                           GfxImageColorMap* colours, bool interpolate, const int* colour_key, bool is_inline)
+{
+    GfxColorSpace& space = *colours->getColorSpace();
+    const auto prepare = [&](ImagePainter& painter) {
+        const ImageSource source{stream, width, height, interpolate};
+        painter.set_colours(source, *colours, target());
+        if (colour_key && !is_inline)
+            painter.set_mask(source, colour_key_samples(*colours, colour_key));
+    };
+    if (base_space(space).isNonMarking() ||
+        !paint_image(*state, ref, channels_to_fill(*state, space, nullptr), prepare))
+        OutputDev::drawImage(state, ref, stream, width, height, colours, interpolate, colour_key, is_inline);
+}
+
+void BandDevice::drawMaskedImage(GfxState* state, Object* ref, Stream* stream, int width, int height,
+                                 GfxImageColorMap* colours, bool interpolate, Stream* mask, int mask_width,
+                                 int mask_height, bool mask_invert, bool mask_interpolate)
+{
+    paint_image(*state, ref, channels_to_fill(*state, *colours->getColorSpace(), nullptr), [&](ImagePainter& painter) {
+        painter.set_colours({stream, width, height, interpolate}, *colours, target());
+        painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, stencil_samples(mask_invert));
+    });
+}
+
+void BandDevice::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* stream, int width, int height,
+                                     GfxImageColorMap* colours, bool interpolate, Stream* mask, int mask_width,
+                                     int mask_height, GfxImageColorMap* mask_levels, bool mask_interpolate)
+{
+    GfxColorSpace& space = *colours->getColorSpace();
+    paint_image(*state, ref, channels_to_fill(*state, space, nullptr), [&](ImagePainter& painter) {
+        painter.set_colours({stream, width, height, interpolate}, *colours, target());
+        painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, soft_mask_samples(*mask_levels));
+        if (const GfxColor* matte = mask_levels->getMatteColor())
+            painter.set_matte(solid_colour(space, *matte));
+    });
+}
+
+} // namespace ov::pdf

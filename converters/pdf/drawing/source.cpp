@@ -1,0 +1,147 @@
+#include "converters/pdf/drawing/source.h"
+
+#include "platform/files.h"
+
+#include <ErrorCodes.h>
+#include <OutputDev.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ov::pdf {
+namespace {
+
+/// Poppler draws on past any damage and only reports it. Most reports are about harmless sloppiness; these mean
+/// that something is missing from the page.
+constexpr std::string_view kSignsOfLostContent[] = {
+    "flate stream",           "LZW stream",      "JBIG2 stream",     "Unknown filter", "Weird page contents",
+    "Page contents",          "XObject '",       "XObject subtype",  "Bad form",       "Unknown pattern",
+    "Bad image parameters",   "Bad color space", "Unknown font tag", "No font in",     "Couldn't find a font",
+    "Couldn't create a font",
+};
+
+/// The run that this thread is drawing. Poppler's one error callback carries no context.
+thread_local DrawingRun* current_run = nullptr;
+
+void hear_error(ErrorCategory, Goffset, const char* message)
+{
+    const auto is_in_message = [&](std::string_view sign) { return std::string_view(message).find(sign) != sign.npos; };
+    if (current_run && !current_run->failure &&
+        std::any_of(std::begin(kSignsOfLostContent), std::end(kSignsOfLostContent), is_in_message))
+        current_run->failure = std::make_exception_ptr(PdfError(fmt::format("the page is damaged: {}", message)));
+}
+
+std::string read_stretch(int fd, std::uint64_t offset, std::size_t length)
+{
+    std::string text(length, '\0');
+    text.resize(read_at(fd, offset, writable_bytes_of(text)));
+    return text;
+}
+
+/// Poppler takes any file for a PDF, and makes what it can of one that was cut short.
+void check_both_ends(const std::filesystem::path& path)
+{
+    constexpr std::size_t kHeadBytes = 1024;
+    constexpr std::uint64_t kTailBytes = 64 << 10;
+    try {
+        const Fd file = open_file(path);
+        if (read_stretch(file.get(), 0, kHeadBytes).find("%PDF-") == std::string::npos)
+            throw NotPdfError("this is no PDF file");
+        const std::string tail =
+            read_stretch(file.get(), std::max(size_of_file(file.get()), kTailBytes) - kTailBytes, kTailBytes);
+        // Every revision ends with the mark, so an object behind the last one belongs to an unfinished revision.
+        const std::size_t mark = tail.rfind("%%EOF");
+        if (mark == std::string::npos || tail.find(" obj", mark) != std::string::npos)
+            throw PdfError("the file is incomplete");
+    } catch (const std::system_error& error) {
+        throw PdfError(error.code().message());
+    }
+}
+
+/// From the page's own coordinates to the pixels of the view's window, y downwards.
+Affine page_to_window(const Page& page, const View& view)
+{
+    // Edges often run exactly between two pixels. A nudge in an odd direction decides such ties, the same way in
+    // every band. It goes up and left because Poppler samples a gradient at that corner of a pixel.
+    constexpr double kNudgeX = -1e-4;
+    constexpr double kNudgeY = -0.618e-4;
+
+    // Fractions of the crop box from its top left corner, then turned clockwise: (x, y) becomes (1 - y, x).
+    const PDFRectangle& box = *page.getCropBox();
+    const double width = page.getCropWidth();
+    const double height = page.getCropHeight();
+    Affine m = {1 / width, 0, 0, -1 / height, -box.x1 / width, box.y2 / height};
+    for (int turns = (page.getRotate() / 90 + (view.quarter_turns & 3)) % 4; turns > 0; --turns)
+        m = {-m[1], m[0], -m[3], m[2], 1 - m[5], m[4]};
+
+    return {m[0] * view.width,
+            m[1] * view.height,
+            m[2] * view.width,
+            m[3] * view.height,
+            m[4] * view.width + kNudgeX - view.window.left,
+            m[5] * view.height + kNudgeY - view.window.top};
+}
+
+} // namespace
+
+Source::Source(const std::filesystem::path& path) : library_(hear_error)
+{
+    check_both_ends(path);
+    document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.string()));
+    if (!document_->isOk())
+        throw PdfError(document_->getErrorCode() == errEncrypted ? "the file needs a password" : "the file is damaged");
+}
+
+Page& Source::load_page(int page)
+{
+    if (page < 0 || page >= document_->getNumPages())
+        throw PdfError(fmt::format("there is no page with the index {}", page));
+    Page* loaded = document_->getPage(page + 1);
+    if (!loaded || !loaded->isOk() || !(loaded->getCropWidth() > 0 && loaded->getCropHeight() > 0))
+        throw PdfError(fmt::format("the page with the index {} cannot be loaded", page));
+    return *loaded;
+}
+
+Object Source::page_dictionary(int page)
+{
+    return document_->getXRef()->fetch(load_page(page).getRef());
+}
+
+PageSize Source::page_size(int page)
+{
+    // Pages beyond 200 inches can only be described in a larger unit.
+    const Object dictionary = page_dictionary(page);
+    const Object user_unit = dictionary.isDict() ? dictionary.dictLookup("UserUnit") : Object(objNull);
+    const double unit_pt = user_unit.isNum() && user_unit.getNum() > 0 ? user_unit.getNum() : 1;
+
+    const Page& loaded = load_page(page);
+    PageSize size{loaded.getCropWidth() * unit_pt, loaded.getCropHeight() * unit_pt};
+    if (loaded.getRotate() / 90 % 2 != 0)
+        std::swap(size.width_pt, size.height_pt);
+    return size;
+}
+
+void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
+{
+    Page& page = load_page(view.page);
+    if (const Object dictionary = page_dictionary(view.page);
+        dictionary.isDict() && dictionary.dictLookupNF("Contents").isRef() && page.getContents().isNull())
+        throw PdfError("the page is damaged: its content is missing");
+
+    run = {.page_to_window = page_to_window(page, view)};
+    const auto has_failed = [](void* watched) { return static_cast<DrawingRun*>(watched)->failure != nullptr; };
+    // At 72 dpi the box is in pixels; it only sets the size of the bitmap.
+    constexpr double kDpi = 72;
+    const PDFRectangle box(0, 0, view.window.columns, view.window.rows);
+    {
+        Gfx gfx(document_.get(), &device, page.getNum(), page.getResourceDict(), kDpi, kDpi, &box, nullptr, 0,
+                has_failed, &run);
+        current_run = &run;
+        page.display(&gfx);
+        current_run = nullptr;
+    }
+    if (run.failure)
+        std::rethrow_exception(run.failure);
+}
+
+} // namespace ov::pdf

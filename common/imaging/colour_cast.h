@@ -25,7 +25,7 @@ void ApplyColorCast(const ColorCastParams& params, ColourSpace space, std::span<
 /// In place, on pixels of three ink amounts.
 void ApplyCastCorrection(const ColorCastParams& params, std::span<std::uint16_t> inks);
 
-/// In place, on RGB or CMYK pixels; black stays. A factor of 0 leaves the luminance alone.
+/// In place, on RGB or CMYK pixels; black stays. A factor of 0 gives grays of the same luminance.
 void ApplySaturation(float factor, ColourSpace space, std::span<std::uint16_t> pixels);
 
 /// The three coefficients that act most on a colour.

@@ -15,6 +15,7 @@ class Corrections {
 public:
     Corrections(const CCorrectionParams& set, ColourSpace space);
 
+    bool changes_pixels() const { return !tables_.empty() || cast_ || saturation_; }
     /// In place.
     void apply(std::span<std::uint16_t> pixels) const;
 
@@ -46,7 +47,7 @@ public:
     void ConvertToPrinter(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) const;
 
 private:
-    void convert_block(std::span<std::uint16_t> pixels, std::span<std::uint16_t> out) const;
+    void transform(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) const;
 
     PrintChain chain_;
     Corrections corrections_;

@@ -2,18 +2,11 @@
 // the midtones and the highlights.
 #pragma once
 
+#include "imaging/knot.h"
+
 #include <array>
-#include <span>
 
 namespace ov::imaging {
-
-/// Input and output, each from 0 to 1.
-struct Knot {
-    float x = 0;
-    float y = 0;
-
-    bool operator==(const Knot&) const = default;
-};
 
 using ModelWeights = std::array<float, 3>;
 

@@ -14,7 +14,7 @@ class RowSource {
 public:
     virtual ~RowSource() = default;
     virtual const RasterFormat& format() const = 0;
-    /// Fills `row`, which is aligned for the samples, with the next row. Throws StreamError when the picture ends
+    /// Fills `row` with the next row. Throws StreamError when the picture ends
     /// early.
     virtual void get_scanline(ByteSpan row) = 0;
 };
@@ -31,7 +31,7 @@ std::unique_ptr<RowSource> InitRowPassThrough(ByteView pixels, const RasterForma
                                               PixelPacking packing = PixelPacking::Packed);
 
 // The stages pull no row before one is asked of them, and no more than that one needs. They throw ImagingError for
-// what they cannot do, and then leave `source` with the caller.
+// what they cannot do, and then leave `source` with the caller, untouched.
 
 /// The input size and the channels in `params` are taken from the source.
 std::unique_ptr<RowSource> make_s2f(std::unique_ptr<RowSource>&& source, ScaleParams params);

@@ -53,13 +53,14 @@ public:
     /// The source samples behind these outputs. Both ends move only forward as the outputs do.
     Range source_of(Range outputs) const;
     /// The most source samples that an output shares with the one before it.
-    int overlap() const;
+    int overlap() const { return overlap_; }
 
 private:
     void add(int first, std::span<const double> weights);
 
     std::vector<ScaleTap> taps_;
     std::vector<float> weights_;
+    int overlap_ = 0;
 };
 
 } // namespace ov::imaging

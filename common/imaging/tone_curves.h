@@ -23,6 +23,10 @@ struct ToneCurve {
     ModelWeights ModelParams{};
     /// For drawing: y grows downward.
     std::array<Knot, kPolylinePoints> Polyline{};
+
+    bool falls_in_input() const { return !knots.empty() && knots.back().x < knots.front().x; }
+    /// The knots from which the curve is computed: their inputs rise, and there are at least two.
+    std::vector<Knot> effective_knots() const;
 };
 
 /// A plain value. Whoever changes knots other than through MoveKnot calls UpdatePolylines before drawing;

@@ -16,7 +16,7 @@ ToneTable build_tone_table(const CToneCurves& curves, int curve);
 /// For each of the first `channels` channels, its own curve followed by the master curve.
 std::vector<ToneTable> ExpandCorrectionLuts16(const CToneCurves& curves, int channels);
 
-/// Whether those tables would change any sample; found without building them.
+/// False for untouched curves, whose tables need not be built.
 bool changes_tones(const CToneCurves& curves, int channels);
 
 /// Maps interleaved pixels in place; there is one table for each channel.

@@ -1,0 +1,119 @@
+#include "imaging/profile.h"
+
+#include "platform/files.h"
+#include "platform/paths.h"
+
+#include <fmt/core.h>
+
+namespace ov::imaging {
+
+namespace {
+
+constexpr icTagSignature kGrayDataTag = 'qmgd';
+
+Profile supplied(const char* file_name)
+{
+    const std::filesystem::path own = GetColorFolder() / file_name;
+    return Profile::from_file(exists(own) ? own : GetProgramsFolder() / "tmpl/color" / file_name);
+}
+
+bool has_tag(const icProfile_t_tag* profile, icTagSignature signature)
+{
+    icTagValue_t value{};
+    if (icTagGetById(profile, signature, &value) != icOk)
+        return false;
+    icTagFree(&value);
+    return true;
+}
+
+} // namespace
+
+struct Profile::Data {
+    Bytes bytes;
+    std::string name;
+    icOwned<icProfile_t_tag> handle;
+    icHeader header;
+    bool has_gray_data;
+};
+
+Profile Profile::from_file(const std::filesystem::path& path)
+{
+    std::string content;
+    try {
+        content = read_file(path);
+    } catch (const std::system_error& error) {
+        throw ImagingError(fmt::format("can't read profile {}: {}", path.string(), error.code().message()));
+    }
+    return from_bytes({content.begin(), content.end()}, path.filename());
+}
+
+Profile Profile::from_bytes(Bytes bytes, std::string name)
+{
+    auto data = std::make_shared<Data>();
+    int code = icProfileLoadFromBuffer(nullptr, bytes.data(), bytes.size(), icOut(data->handle));
+    if (code == icOk)
+        code = icProfileGetHeader(data->handle.get(), &data->header);
+    if (code != icOk || data->header.magic != 'acsp')
+        throw ImagingError(fmt::format("{} is not a valid ICC profile", name));
+    data->bytes = std::move(bytes);
+    data->name = std::move(name);
+    data->has_gray_data = data->header.colorSpace == 'GRAY' && has_tag(data->handle.get(), kGrayDataTag);
+    return Profile(std::move(data));
+}
+
+Profile Profile::standard(ColourSpace space)
+{
+    switch (space) {
+    case ColourSpace::Gray:
+        return supplied("Gray Gamma 2.2.icm");
+    case ColourSpace::Rgb:
+        return supplied("sRGB Color Space Profile.icm");
+    case ColourSpace::Cmyk:
+        return supplied("DefCmykBlend.icm");
+    default:
+        throw std::invalid_argument("Lab has no profile");
+    }
+}
+
+Profile Profile::default_printer()
+{
+    return supplied("defaultprinter.icm");
+}
+
+const icProfile_t_tag* Profile::handle() const
+{
+    return data_->handle.get();
+}
+
+const std::string& Profile::name() const
+{
+    return data_->name;
+}
+
+std::optional<ColourSpace> Profile::space() const
+{
+    switch (data_->header.colorSpace) {
+    case 'GRAY':
+        return ColourSpace::Gray;
+    case 'RGB ':
+        return ColourSpace::Rgb;
+    case 'CMYK':
+        return ColourSpace::Cmyk;
+    case 'Lab ':
+        return ColourSpace::Lab;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Profile::has_gray_data() const
+{
+    return data_->has_gray_data;
+}
+
+bool Profile::operator==(const Profile& other) const
+{
+    return data_ == other.data_ || data_->bytes == other.data_->bytes;
+}
+
+} // namespace ov::imaging

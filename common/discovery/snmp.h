@@ -1,0 +1,27 @@
+// The two SNMP version 1 questions that identify a printer, and the reader of their answers.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <string>
+
+namespace ov::discovery {
+
+struct DiscoveredPrinter {
+    std::string model;
+    /// The IEEE 1284 text.
+    std::string device_id;
+    /// The printer takes jobs over its maker's HTTP protocol.
+    bool has_chmp = false;
+    /// The printer speaks its maker's XML command language.
+    bool has_ivec = false;
+};
+
+enum class SnmpObject { ModelName, DeviceId };
+
+Bytes snmp_get_request(SnmpObject object, std::string_view community);
+
+/// Takes what the answer tells into `printer`. False, with `printer` unchanged, when the answer is malformed.
+bool ParseSnmpResponse(ByteView datagram, DiscoveredPrinter& printer);
+
+} // namespace ov::discovery

@@ -1,0 +1,226 @@
+// Sampling a chain of transforms into one table.
+#include "numerics/rounding.h"
+#include "platform/parallel.h"
+#include "profilekit/transforms/builders.h"
+#include "profilekit/transforms/paper_white.h"
+#include "profilekit/transforms/pcs.h"
+
+#include <cmath>
+
+using namespace ov;
+using namespace ov::profilekit;
+
+namespace {
+
+/// Grid points times the chain's widest channel count.
+constexpr int kSampleBudget = 1 << 23;
+/// Four inputs are interpolated by simplex on the grid of this much smaller a budget, unless that is too coarse.
+constexpr int kSimplexBudgetDivisor = 120;
+/// Making the point count odd can break the budget; with very many inputs it would break it many times over.
+constexpr double kMaxCells = 1 << 22;
+constexpr int kCoarseGridPoints = 17;
+constexpr int kCurvedGridPoints = 31;
+constexpr int kLinearGridPoints = 3;
+constexpr std::size_t kCellsPerTask = 64 * kBlockPixels;
+
+struct Options {
+    std::optional<int> flare;
+    bool coarse = false;
+};
+
+struct GridPlan {
+    int points = 0;
+    /// The first step's curves become the input tables, which leaves the grid a nearly linear function to hold.
+    bool takes_entry_curves = false;
+    Interpolation interpolation = Interpolation::Simplex;
+};
+
+/// For a chain that has no grid of its own to go by.
+GridPlan plan_without_grid(const Chain& chain, const Options& options)
+{
+    const icXformInternal& first = chain.first();
+    if (chain.last().kind == 'LtoK' || chain.last().kind == 'XtoL')
+        return {first.inChannels == 1 ? kMaxGridPoints : kCurvedGridPoints};
+    // Behind a flare step the source's curves are inside the grid.
+    if (first.kind == 'LtoX' || first.kind == 'KtoL' || (first.kind == 'Flar' && first.inChannels == 3))
+        return {kCurvedGridPoints};
+    return {options.flare && first.inChannels == 1 ? kCoarseGridPoints : kLinearGridPoints, true};
+}
+
+int integer_root(int value, int degree)
+{
+    return static_cast<int>(std::pow(value + 0.5, 1.0 / degree));
+}
+
+GridPlan plan_grid(const Chain& chain, const Options& options)
+{
+    GridPlan plan;
+    int channels = 1;
+    for (const icXformInternal* step : chain.steps()) {
+        plan.points = std::max(plan.points, step->gridPoints);
+        channels = std::max({channels, step->inChannels, step->outChannels});
+    }
+    if (plan.points < kLinearGridPoints)
+        plan = plan_without_grid(chain, options);
+
+    const int inputs = chain.first().inChannels;
+    const int budget = kSampleBudget / channels;
+    plan.points = std::min(plan.points, integer_root(budget, inputs));
+    if (options.coarse && (inputs == 3 || inputs == 4))
+        plan.points = std::min(plan.points, kCoarseGridPoints);
+    if (inputs == 4) {
+        const int simplex_points = integer_root(budget / kSimplexBudgetDivisor, inputs);
+        if (!options.coarse && simplex_points > plan.points / 2)
+            plan.points = simplex_points;
+        else
+            plan.interpolation = Interpolation::Multilinear;
+    }
+    // The middle of each axis, which for Lab is the neutral one, is then a grid point.
+    plan.points |= 1;
+    require(std::pow(plan.points, inputs) <= kMaxCells, icOutOfMemory);
+    return plan;
+}
+
+void load_grid_inputs(const Table& ramp, int inputs, std::size_t first_cell, Block& block)
+{
+    for (int i = 0; i < block.count; ++i) {
+        auto cell = static_cast<std::uint32_t>(first_cell + i);
+        const auto points = static_cast<std::uint32_t>(ramp.size());
+        for (int input = inputs - 1; input >= 0; --input, cell /= points)
+            block.planes[input][i] = ramp[cell % points];
+    }
+}
+
+void sample_chain(const Chain& chain, const GridPlan& plan, Lut16& lut)
+{
+    const auto& steps = chain.steps();
+    const int outputs = chain.last().outChannels;
+    const Table ramp = identity_table(plan.points);
+    parallel_for(lut.grid.size() / outputs, kCellsPerTask, [&](std::size_t begin, std::size_t end) {
+        Block block;
+        for (std::size_t cell = begin; cell < end; cell += block.count) {
+            block.count = static_cast<int>(std::min<std::size_t>(end - cell, kBlockPixels));
+            load_grid_inputs(ramp, chain.first().inChannels, cell, block);
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                steps[i]->data->apply(block,
+                                      {.entry = i > 0 || !plan.takes_entry_curves, .exit = i + 1 < steps.size()});
+                round_to_samples(block, steps[i]->outChannels);
+            }
+            store_pixels(block, outputs, 1, &lut.grid[cell * outputs]);
+        }
+    });
+}
+
+/// Without flare steps, a display's black is taken to be a 25th of its white.
+void correct_display_tables(const Chain& chain, Lut16& lut)
+{
+    constexpr double kBlack = kFullScale / 24.0;
+    const auto shift = [](std::vector<Table>& tables, double offset) {
+        for (Table& table : tables) {
+            for (std::uint16_t& entry : table)
+                entry = numerics::round_to_u16(kFullScale * (entry + offset) / (kFullScale + offset));
+        }
+    };
+    if (chain.first().inSpace == 'RGB ' && chain.first().deviceClass == 'mntr')
+        shift(lut.input_tables, kBlack);
+    if (chain.first().inSpace != 'Lab ' && ends_at_rgb_display(chain.last()))
+        shift(lut.output_tables, -kBlack);
+}
+
+Lut16 tabulate(const Chain& chain, const GridPlan& plan, const Options& options)
+{
+    const icXformInternal& first = chain.first();
+    const icXformInternal& last = chain.last();
+    Lut16 lut(first.inChannels, std::min(first.inCurveSize, kMaxTableEntries), plan.points, last.outChannels,
+              std::min(last.outCurveSize, kMaxTableEntries));
+    if (plan.takes_entry_curves && first.data->entry)
+        lut.input_tables = first.data->entry->resampled(lut.input_tables.front().size());
+    if (last.data->exit)
+        lut.output_tables = last.data->exit->resampled(lut.output_tables.front().size());
+    if (!options.flare)
+        correct_display_tables(chain, lut);
+    sample_chain(chain, plan, lut);
+    pin_paper_white(chain, plan.takes_entry_curves, lut);
+    return lut;
+}
+
+icOwned<icXformInternal> combine(GivenChain given, const Options& options, int* misfit)
+{
+    if (const std::optional<int> index = icCheckXformChain(given)) {
+        if (misfit)
+            *misfit = *index;
+        throw Failure{icBadTransform};
+    }
+    const Chain chain(given, options.flare);
+    const GridPlan plan = plan_grid(chain, options);
+    icXformInternal xform{.intent = chain.first().intent,
+                          .direction = icCombined,
+                          .inSpace = chain.first().inSpace,
+                          .outSpace = chain.last().outSpace};
+    build_lut(tabulate(chain, plan, options).encode(), plan.interpolation, xform);
+    return handle_of(std::move(xform));
+}
+
+GivenChain given_chain(int count, icXform_t_tag* const* chain)
+{
+    require(count > 0 && chain, icBadTransform);
+    return {chain, static_cast<std::size_t>(count)};
+}
+
+int combine_into(int count, icXform_t_tag* const* chain, const Options& options, icXform_t_tag** result, int* misfit)
+{
+    return guarded([&] {
+        require(result, icBadTransform);
+        *result = combine(given_chain(count, chain), options, misfit).release();
+    });
+}
+
+int combine_to_lab(int count, icXform_t_tag* const* chain, const Options& options, icXform_t_tag** result, int* misfit)
+{
+    return guarded_make(result, [&] {
+        const icXformInternal* source = given_chain(count, chain).front();
+        require(source && is_pcs(source->outSpace), icBadTransform);
+        icXformInternal to_lab = xyz_to_lab_xform(source->illuminant, source->illuminant);
+        to_lab.intent = source->intent;
+        to_lab.direction = icPcsToDevice;
+        const icXformInternal* const steps[] = {source, &to_lab};
+        return combine(steps, options, misfit);
+    });
+}
+
+} // namespace
+
+int icCombineXforms(int count, icXform_t_tag* const* chain, icXform_t_tag** result, int flare, int* misfit,
+                    icProgressCallback, void*, unsigned flags)
+{
+    return combine_into(count, chain, {.flare = flare, .coarse = (flags & icCombineCoarseGrid) != 0}, result, misfit);
+}
+
+int icCombineXforms(int count, icXform_t_tag* const* chain, icXform_t_tag** result, int* misfit, icProgressCallback,
+                    void*, unsigned)
+{
+    return combine_into(count, chain, {}, result, misfit);
+}
+
+int icBuildLabXform(int count, icXform_t_tag* const* chain, icXform_t_tag** result, int* misfit)
+{
+    return guarded_make(result, [&] {
+        const GivenChain given = given_chain(count, chain);
+        require(given.front() && is_pcs(given.front()->inSpace), icBadTransform);
+        icXformInternal from_lab = lab_to_xyz_xform(given.front()->illuminant, given.front()->illuminant, true);
+        from_lab.intent = given.front()->intent;
+        std::vector<const icXformInternal*> steps{&from_lab};
+        steps.insert(steps.end(), given.begin(), given.end());
+        return combine(steps, {}, misfit);
+    });
+}
+
+int icBuild2LabXform(int count, icXform_t_tag* const* chain, icXform_t_tag** result, int flare, int* misfit)
+{
+    return combine_to_lab(count, chain, {.flare = flare}, result, misfit);
+}
+
+int icBuild2LabXform(int count, icXform_t_tag* const* chain, icXform_t_tag** result, int* misfit)
+{
+    return combine_to_lab(count, chain, {}, result, misfit);
+}

@@ -36,6 +36,16 @@ std::string sched_event_name(std::string_view printer)
     return fmt::format("ov_{}_sched_event", to_lower(printer));
 }
 
+std::string cut_lock_name(std::string_view printer)
+{
+    return fmt::format("ov_{}_cut_lock", to_lower(printer));
+}
+
+std::string arriving_jobs_name(std::string_view printer)
+{
+    return fmt::format("ov_{}_arriving", printer);
+}
+
 std::string session_lock_name(std::string_view printer)
 {
     return fmt::format("Orvalestra_{}_SessionLock", printer);

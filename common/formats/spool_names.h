@@ -24,6 +24,11 @@ std::string sched_lock_name(std::string_view printer);
 /// Set by a starting scheduler for the server that waits for it.
 std::string sched_event_name(std::string_view printer);
 
+/// Lets a printer's cut jobs run one at a time, beside its print jobs.
+std::string cut_lock_name(std::string_view printer);
+/// The claims on the numbers of queued jobs whose side files and profile may still be on their way.
+std::string arriving_jobs_name(std::string_view printer);
+
 inline constexpr std::string_view kLogLockName = "ov_log_lock";
 inline constexpr Duration kLogLockWait = std::chrono::seconds(1);
 

@@ -101,6 +101,21 @@ bool wait_writable(int fd, Wait wait)
     return wait_for(fd, POLLOUT, wait);
 }
 
+std::vector<bool> wait_any_readable(std::span<const int> fds, Duration timeout)
+{
+    std::vector<pollfd> watched;
+    for (const int fd : fds)
+        watched.push_back({fd, POLLIN, 0});
+    const int limit = timeout.count() > INT_MAX ? -1 : static_cast<int>(std::max<Duration::rep>(timeout.count(), 0));
+    while (::poll(watched.data(), watched.size(), limit) < 0)
+        if (errno != EINTR)
+            throw_errno("poll");
+    std::vector<bool> ready;
+    for (const pollfd& entry : watched)
+        ready.push_back(entry.revents != 0);
+    return ready;
+}
+
 std::size_t read_some(int fd, ByteSpan buffer, Wait wait)
 {
     for (bool poll_first = is_bounded(wait);; poll_first = true) {

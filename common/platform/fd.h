@@ -68,6 +68,8 @@ struct Wait {
 /// False when the time ran out. The end of the input and a broken connection count as ready.
 bool wait_readable(int fd, Wait wait);
 bool wait_writable(int fd, Wait wait);
+/// Which of `fds` are ready, by position; none when the time ran out. Negative descriptors never are.
+std::vector<bool> wait_any_readable(std::span<const int> fds, Duration timeout);
 
 /// Reads what is there, at least one byte; 0 at the end of the input.
 std::size_t read_some(int fd, ByteSpan buffer, Wait wait = {});

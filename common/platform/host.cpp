@@ -40,9 +40,14 @@ std::int64_t seconds_since_1970()
 std::string calendar_text(std::int64_t seconds)
 {
     constexpr std::size_t kLength = 24;
+    constexpr std::size_t kDayColumn = 8;
     std::array<char, 64> text{};
     const std::time_t time = seconds;
-    return ::ctime_r(&time, text.data()) ? std::string(text.data(), kLength) : std::string(kLength, '?');
+    if (!::ctime_r(&time, text.data()))
+        return std::string(kLength, '?');
+    if (text[kDayColumn] == ' ')
+        text[kDayColumn] = '0';
+    return {text.data(), kLength};
 }
 
 } // namespace ov

@@ -14,7 +14,7 @@ std::string user_name();
 bool is_local_host(std::string_view host);
 
 std::int64_t seconds_since_1970();
-/// Local time in 24 characters, whatever the locale: "Thu Jan 15 12:00:00 2026".
+/// Local time in 24 characters, whatever the locale: "Thu Jan 08 12:00:00 2026".
 std::string calendar_text(std::int64_t seconds);
 
 } // namespace ov

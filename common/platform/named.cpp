@@ -104,6 +104,21 @@ NamedLock::~NamedLock()
         ::flock(file_.get(), LOCK_UN);
 }
 
+NamedClaims::NamedClaims(std::string_view name) : file_(open_object(name, ".claims")) {}
+
+bool NamedClaims::claim(std::uint32_t number)
+{
+    return lock_byte(file_, F_OFD_SETLK, F_WRLCK, number);
+}
+
+bool NamedClaims::is_claimed_elsewhere(std::uint32_t number) const
+{
+    struct flock range = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = number, .l_len = 1};
+    if (::fcntl(file_.get(), F_OFD_GETLK, &range) != 0)
+        throw_errno("lock");
+    return range.l_type != F_UNLCK;
+}
+
 SharedMapping::SharedMapping(std::string_view name) : SharedMapping(join(name, true)) {}
 
 SharedMapping::SharedMapping(Fd file) : file_(std::move(file))

@@ -36,6 +36,19 @@ private:
     Fd file_;
 };
 
+/// Numbers that a holder marks as its own, for as long as the object lives.
+class NamedClaims {
+public:
+    explicit NamedClaims(std::string_view name);
+
+    /// False when another holder has the number.
+    bool claim(std::uint32_t number);
+    bool is_claimed_elsewhere(std::uint32_t number) const;
+
+private:
+    Fd file_;
+};
+
 /// 4096 bytes of shared memory, all zero for the first holder.
 class SharedMapping {
 public:

@@ -166,6 +166,14 @@ Fd tcp_accept(int listener, Wait wait)
     }
 }
 
+void keep_alive(int socket)
+{
+    const int on = 1, idle_seconds = 60, probe_seconds = 15;
+    ::setsockopt(socket, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPIDLE, &idle_seconds, sizeof idle_seconds);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &probe_seconds, sizeof probe_seconds);
+}
+
 Endpoint local_endpoint(int socket)
 {
     return endpoint_of(socket, ::getsockname);

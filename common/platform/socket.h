@@ -19,6 +19,9 @@ Fd tcp_connect(const std::string& host, std::uint16_t port, Wait wait = {});
 Fd tcp_listen(const std::string& address, std::uint16_t port);
 Fd tcp_accept(int listener, Wait wait = {});
 
+/// Makes a connection fail within minutes when its peer was switched off, even while nothing is being sent.
+void keep_alive(int socket);
+
 /// Both throw for a descriptor that is no network socket.
 Endpoint local_endpoint(int socket);
 Endpoint peer_endpoint(int socket);

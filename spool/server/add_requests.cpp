@@ -1,0 +1,129 @@
+// The requests that bring a new job: from this computer, or with its images from another.
+#include "formats/spool_names.h"
+#include "platform/host.h"
+#include "spool/queue/job_move.h"
+#include "spool/server/failure.h"
+#include "spool/server/file_transfer.h"
+#include "spool/server/handlers.h"
+#include "spool/server/queue_access.h"
+
+#include <fmt/core.h>
+
+namespace fs = std::filesystem;
+
+namespace ov::print_server {
+namespace {
+
+using spool::DialogueLetter;
+
+constexpr DialogueLine kOptionsLine{DialogueLetter::Options, "PrintServer: couldn't get options line in do_add_req().",
+                                    "PrintServer: options missing in do_add_req()."};
+constexpr DialogueLine kFileLine{DialogueLetter::File, "PrintServer: couldn't get file line in do_add_req().",
+                                 "PrintServer: options missing in do_add_req()."};
+constexpr DialogueLine kSpaceLine{DialogueLetter::Space, "PrintServer: couldn't get file line in do_transfer_req().",
+                                  "PrintServer: copy files missing in do_transfer_req()."};
+constexpr const char* kAddLockFailure = "PrintServer: couldn't acquire queue lock in do_add_req.";
+
+std::string open_failure(const fs::path& path)
+{
+    return fmt::format("PrintServer: couldn't open {} in do_add_req(). ", path.string());
+}
+
+/// A job on its way in. The queue lock is not held while its files arrive, so that a slow client holds nobody up.
+/// They are removed again unless the job gets queued.
+class NewJob {
+public:
+    NewJob(const std::string& printer, const char* lock_failure) : queue_(printer)
+    {
+        const auto lock = lock_queue(queue_, lock_failure);
+        number_ =
+            or_explain(fmt::format("PrintServer: couldn't open {} for writing in get_seq. ", queue_.seqfile().string()),
+                       [&] { return get_seq(queue_); });
+    }
+    NewJob(const NewJob&) = delete;
+
+    ~NewJob()
+    {
+        std::error_code ignored;
+        for (const fs::path& file : files_)
+            fs::remove(file, ignored);
+    }
+
+    void receive_options_and_description(Request& request)
+    {
+        receive(request, queue_.option_file(JobPlace::Queued, number_));
+        receive(request, queue_.description(JobPlace::Queued, number_));
+    }
+
+    void receive_images(Connection& connection, Request& request)
+    {
+        const SpaceWanted wanted = parse_space_wanted(request.next_line());
+        answer_space_wanted(connection, wanted, queue_.path());
+        request.expect(kFileLine, wanted.files);
+        for (unsigned index = 0; index < wanted.files; ++index)
+            receive(request, queue_.image(number_, index));
+    }
+
+    void enqueue(ClientState& client)
+    {
+        // The job's side files and profile come after the reply, so it is held back before a scheduler can see it.
+        const std::string& printer = queue_.printer();
+        client.arriving_jobs.try_emplace(printer, arriving_jobs_name(printer)).first->second.claim(number_);
+        append_to_queue();
+        files_.clear();
+        client.monitor.raise(spool::kQueueChanged | spool::kQueueFileRewritten);
+        client.connection.reply(spool::Letter::Add,
+                                fmt::format("{} on {}:{}", request_file_name(number_), host_name(), printer));
+    }
+
+private:
+    void receive(Request& request, const fs::path& path)
+    {
+        request.next_line();
+        files_.push_back(path);
+        or_explain(open_failure(path), [&] {
+            spool::ensure_subfolder(path.parent_path());
+            receive_file(request, path);
+        });
+    }
+
+    void append_to_queue()
+    {
+        const auto lock = lock_queue(queue_, kAddLockFailure);
+        or_explain(open_failure(queue_.que()), [&] {
+            // By the time the job is printed, the disk may have no room left for a folder.
+            spool::ensure_subfolder(queue_.jobs(JobPlace::Saved));
+            std::vector<int> jobs = get_que(queue_);
+            jobs.push_back(number_);
+            put_que(queue_, jobs);
+        });
+    }
+
+    QueueFolder queue_;
+    int number_ = 0;
+    std::vector<fs::path> files_;
+};
+
+} // namespace
+
+void do_add_req(ClientState& client, Request& request)
+{
+    request.expect(kOptionsLine);
+    request.expect(kFileLine);
+    NewJob job(request.record().printer, kAddLockFailure);
+    job.receive_options_and_description(request);
+    job.enqueue(client);
+}
+
+void do_transfer_req(ClientState& client, Request& request)
+{
+    request.expect(kOptionsLine);
+    request.expect(kFileLine);
+    request.expect(kSpaceLine);
+    NewJob job(request.record().printer, "PrintServer: couldn't acquire queue lock in do_transfer_req.");
+    job.receive_options_and_description(request);
+    job.receive_images(client.connection, request);
+    job.enqueue(client);
+}
+
+} // namespace ov::print_server

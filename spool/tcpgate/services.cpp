@@ -1,0 +1,60 @@
+#include "spool/tcpgate/services.h"
+
+#include "formats/text.h"
+#include "platform/files.h"
+#include "platform/path_checks.h"
+#include "platform/process.h"
+#include "platform/program.h"
+#include "platform/socket.h"
+
+#include <fmt/core.h>
+
+namespace ov::tcpgate {
+namespace {
+
+/// The one name that every TCPMUX listener answers itself, with the names of its services.
+constexpr std::string_view kHelpService = "help";
+
+void answer(const Fd& socket, std::string_view text)
+{
+    write_all(socket.get(), text, {Duration::zero()});
+}
+
+void start(const TcpmuxService& service, const Fd& socket)
+{
+    // A client that vanished would otherwise keep its server, and the jobs that server holds back, for good.
+    keep_alive(socket.get());
+    Child({.program = service.program,
+           .arguments = service.arguments,
+           .input = Redirect::to(socket.get()),
+           .output = Redirect::to(socket.get())})
+        .detach();
+}
+
+} // namespace
+
+std::vector<TcpmuxService> read_services()
+{
+    const std::filesystem::path path = tcpgate_conf_path();
+    if (running_as_root() && !only_root_may_write(path))
+        throw ProgramError(1, fmt::format("Error: others may write {}; refusing to run as root.\n", path.string()));
+    return parse_tcpgate_conf(std::filesystem::exists(path) ? read_file(path) : "");
+}
+
+void hand_over(const Fd& socket, std::string_view service_name)
+{
+    std::string names;
+    try {
+        for (const TcpmuxService& service : read_services()) {
+            if (equals_ignoring_case(service.name, service_name))
+                return start(service, socket);
+            names += service.name + "\r\n";
+        }
+    } catch (const std::system_error& error) {
+        std::fputs(fmt::format("Error: {}\n", error.what()).c_str(), stderr);
+        return answer(socket, fmt::format("-Service could not be started: {}\r\n", error.code().message()));
+    }
+    answer(socket, equals_ignoring_case(service_name, kHelpService) ? names : "-Service not available\r\n");
+}
+
+} // namespace ov::tcpgate

@@ -1,0 +1,16 @@
+// The services of "tcpgate.conf", and handing a connection to one of them.
+#pragma once
+
+#include "formats/tcpgate_conf.h"
+#include "platform/fd.h"
+
+namespace ov::tcpgate {
+
+/// Read afresh each time, so that installing a printer needs no restart. Throws ProgramError when running as root from
+/// a file that others may write: they could name any program.
+std::vector<TcpmuxService> read_services();
+
+/// Starts the service's program on the connection, or refuses. The "+" line is the program's to send.
+void hand_over(const Fd& socket, std::string_view service_name);
+
+} // namespace ov::tcpgate

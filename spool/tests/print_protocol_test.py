@@ -1,0 +1,195 @@
+"""The exact bytes of the print server's replies, and what each request does to the spool folder."""
+
+import re
+import socket
+import struct
+import time
+import unittest
+
+from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, Wire, framed, job_request, option_text, record
+from product import wait_until
+from spool_case import PRINTER, SpoolCase, files_in
+
+HOST = socket.gethostname()
+
+
+def text_reply(letter, text):
+    return f"{letter}:0 1 {len(text) + 2}\n{text}".encode()
+
+
+def error_reply(message):
+    return f"Z:1 1 {len(message) + 2}\n{message}\n".encode()
+
+
+def file_header(letter, name, order):
+    name = str(name).encode() + b"\0"
+    return framed(letter, struct.pack(order + "12xI", len(name))) + name
+
+
+class OverPipes(SpoolCase):
+    def setUp(self):
+        super().setUp()
+        self.wire = self.connect()
+
+    def exchange(self, request, reply):
+        self.wire.send(request)
+        self.assertEqual(self.wire.read(len(reply)), reply)
+
+    def tearDown(self):
+        """Nothing may follow the last reply."""
+        self.wire.send(b"-\n")
+        self.assertEqual(self.wire.reader.read(), b"")
+        if self.wire.process:
+            self.assertEqual(self.wire.process.wait(), 0)
+
+    def test_requests_about_the_connection_and_the_printers(self):
+        for name in ("Archive", ".hidden"):
+            self.root.queue_folder(name).mkdir()
+        self.root.queue_folder("a file").touch()
+        for request, reply in [
+            (b"t: 0  0\n", b"t: 0 11\nI'm Alive!\0"),
+            (b"H:0\n", b"H:0\n"),
+            (b"H:3\n", error_reply("PrintServer: incorrect size in do_heartbeat.")),
+            (b"x:0\n", error_reply("Unknown service request(x).")),
+            (b"L:7\n", b"L:672 2\n" + record("Archive") + record(PRINTER)),
+            (framed("W", record(PRINTER)), b"W:0 0 0\n"),
+            (framed("q", record(PRINTER, selector=2)), b"q:0 0 0\n"),
+            (framed("q", record(PRINTER, selector=16)), b"q:0 0 0\n"),
+            (framed("q", record(PRINTER, selector=5)), b"q:0 0 0\n"),
+            (b"H:0\n", b"H:18\n"),
+            (b"H:0\n", b"H:0\n"),
+            (framed("W", record(PRINTER, selector=1)), b"W:0 0 0\n"),
+            (framed("P", record(PRINTER)), b"P0 36\n" + struct.pack(">4xI28x", 1)),
+            (framed("P", record("Archive")[:64]), b"P0 36\n" + bytes(36)),
+            (framed("Q", record(PRINTER, selector=5)), b"Q:0 0\n"),
+        ]:
+            with self.subTest(request=request[:6]):
+                self.exchange(request, reply)
+
+    def test_a_job_from_its_arrival_to_its_deletion(self):
+        description, options = b"JOBNAME:x\r\n\0\xff", option_text("harbour", ["-t", "-N"])
+        self.wire.send(job_request("T", PRINTER, description, "harbour", ["-t", "-N"]) + b"C:2 1\n")
+        self.assertRegex(self.wire.line(), rb"^C:0 \d+\n")
+        self.exchange(framed("F", b"first") + framed("F", b""), text_reply("A", f"r-1 on {HOST}:Studio\n"))
+        self.exchange(framed("V", record(PRINTER, selector=1) + b"PNG"), text_reply("V", "p-1 on Studio\n"))
+        self.exchange(framed("e", record(PRINTER, "", 1, user_id=3) + b"PDF"), text_reply("e", "t-1-3 on Studio\n"))
+        self.exchange(framed("v", record(PRINTER, selector=1)), text_reply("v", "Preview is 3 bytes\n") + b"PNG")
+        self.exchange(framed("J", record(PRINTER, "r-1")), b"J:0 %d\n%sJ:0 13\n%s" % (len(options), options, description))
+        self.assertEqual(files_in(self.queue / "imgs"), {"d-1-img0": b"first", "d-1-img1": b""})
+        self.assertEqual(files_in(self.queue / "texts"), {"t-1-3": b"PDF"})
+
+        posted = int((self.queue / "reqs/r-1").stat().st_mtime)
+        entry = struct.pack(">256s10s64s64s2xI4x", b"harbour\n", b"r-1", b"studio1\n", b"ann\n", posted)
+        self.exchange(framed("Q", record(PRINTER)), b"Q:404 1\n" + entry)
+        self.exchange(framed("K", record(PRINTER, "r-1")), b"K:0 0 0\n")
+        self.exchange(framed("R", record(PRINTER, "r-1") + bytes(164)), b"R:0 0 0\n")
+        self.exchange(framed("D", b"Studio d-1"), b"D:13\n" + description)
+        edit = framed("E", record(PRINTER, "r-1", selector=1)) + framed("R", options + b"O -n 2\n") + framed("D", b"new")
+        self.exchange(edit, b"E:0 0 0\n")
+        self.exchange(framed("Q", record(PRINTER, selector=1)), b"Q:404 1\n" + entry)
+        self.assertEqual(files_in(self.queue / "saved"), {"r-1": options + b"O -n 2\n", "d-1": b"new"})
+
+        (self.queue / "imgs/d-10-img0").write_bytes(b"another job's")
+        self.exchange(framed("C", record(PRINTER, "r-1")), b"C:0 0 0\n")
+        self.assertEqual([name for name in files_in(self.queue) if "/" in name], ["imgs/d-10-img0"])
+        self.exchange(framed("v", record(PRINTER, selector=1)),
+                      error_reply("Could not determine file size in do_get_preview()."))
+
+    def test_ordering_the_queue(self):
+        (self.queue / "seqfile").write_text("8\n")
+        for job in (8, 9, 10, 11):
+            self.exchange(job_request("A", PRINTER, b""), text_reply("A", f"r-{job} on {HOST}:Studio\n"))
+
+        def resubmit(job, position):
+            return framed("U", record(PRINTER, job)[:-4] + struct.pack("<i", position))
+
+        for request, reply, order in [
+            (framed("M", record(PRINTER, "R-10", 7)), b"M:0 0 0\n", [8, 9, 11, 10]),
+            (framed("M", record(PRINTER, "r-11", 0)), error_reply("PrintServer: Only admin can move jobs up."), [8, 9, 11, 10]),
+            (framed("M", record(PRINTER, "r-11", 0, ADMINISTRATOR)), b"M:0 0 0\n", [11, 8, 9, 10]),
+            (framed("R", record(PRINTER, "r-10") + record(PRINTER, "r-9")), b"R:0 0 0\n", [11, 8]),
+            (resubmit("r-9", 0), b"U:0 0 0\n", [11, 9, 8]),
+            (resubmit("r-10", 128), b"U:0 0 0\n", [11, 9, 8, 10]),
+            (framed("R", record(PRINTER, "r-8") + record(PRINTER, "r-77") + record(PRINTER, "r-9")),
+             error_reply("PrintServer: job r-77 on printer Studio not found."), [11, 9, 10]),
+            (resubmit("r-8", -1), b"U:0 0 0\n", [8, 11, 9, 10]),
+        ]:
+            self.exchange(request, reply)
+            self.assertEqual((self.queue / "que").read_text().split(), [f"r-{job}" for job in order])
+        self.wire.on_jobs("R", PRINTER, 10, 9)
+        self.assertEqual(self.wire.jobs(PRINTER, saved=True), [9, 10])
+
+    def test_a_job_without_its_description_is_not_resubmitted(self):
+        self.add_saved(self.wire)
+        (self.queue / "saved/d-1").unlink()
+        options = option_text()
+        self.exchange(framed("J", record(PRINTER, "r-1", 1)), b"J:0 %d\n%s" % (len(options), options)
+                      + error_reply("PrintServer: job r-1 on printer Studio not found."))
+        self.exchange(framed("U", record(PRINTER, "r-1")), error_reply("PrintServer: unremove_job: No such file or directory"))
+        self.assertEqual((self.wire.jobs(PRINTER), self.wire.jobs(PRINTER, saved=True)), ([], [1]))
+
+    def test_a_transfer_that_does_not_fit_leaves_nothing(self):
+        self.wire.send(job_request("T", PRINTER, b"x") + b"C:1 9000000000000\n")
+        self.assertRegex(self.wire.line(), rb"^C:1 \d+\n")
+        self.exchange(b"", error_reply(""))
+        self.assertEqual((self.wire.jobs(PRINTER), files_in(self.queue / "reqs")), ([], {}))
+
+    def test_scheduler_requests(self):
+        self.add_saved(self.wire)
+        self.exchange(framed("S", record(PRINTER, selector=DISABLE)), b"S:0 0 0\n")
+        since = struct.unpack("<8xi39x", (self.queue / "pstatus").read_bytes())[0]
+        self.assertAlmostEqual(since, time.time(), delta=60)
+        self.exchange(framed("P", record(PRINTER)), b"P0 51\n" + struct.pack(">8xi16xI4x", since, 15) + b"Unknown reason\0")
+        self.exchange(b"S:0\n" + record(PRINTER, selector=ENABLE), b"S:0 0 0\n")
+        self.assertEqual(self.wire.status(PRINTER).reason, "")
+
+        self.exchange(framed("u", record(PRINTER, "r-1") + b"?"), error_reply(""))
+        self.exchange(framed("u", record(PRINTER, "r-1")), text_reply("u", "Cutting args: \n"))
+        wait_until(self.runs)
+        self.exchange(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", b"/proc")),
+                      text_reply("w", "Save cutting job args: \n"))
+        wait_until(lambda: len(self.runs()) == 2)
+        description = str(self.queue / "saved/d-1")
+        self.assertEqual(self.runs(), [["-U", "-N", description], ["-U", "-u", "/proc", "-N", description]])
+
+    def test_profiles(self):
+        (self.root.path / "color").mkdir(exist_ok=True)
+        (self.root.path / "color/my.icc").touch()
+        self.exchange(framed("c", b"my.icc\0"), b"c:0 1 21\nprofile is missing\n")
+        self.exchange(framed("a", b"my.icc\0"), b"a:0 1 21\nprofile is missing\n")
+        self.exchange(framed("F", bytes(5000)), text_reply("a", "profile was transferred\n"))
+        self.exchange(framed("c", b"my.icc\0"), text_reply("c", "profile is present, size is 5000 bytes\n"))
+
+    def test_the_end_of_the_log_starts_with_a_whole_line(self):
+        log = self.root.path / "spool/log"
+        self.wire.log()
+        log.unlink()
+        line = b"x" * 1023 + b"\n"
+        self.exchange(framed("l", record(PRINTER)), b"l:0 33\nov_print_server: Log created...\n\0")
+        for content, end in [(line * 12, line * 12), (b"a" + line * 12, line * 11)]:
+            log.write_bytes(content)
+            self.exchange(framed("l", record(PRINTER)), b"l:0 %d\n%s\0" % (len(end) + 1, end))
+
+    def test_a_file_put_into_tmp_comes_back_to_its_client_only(self):
+        path, content = self.root.path / "spool/tmp/a file", bytes(range(256)) * 100
+        self.wire.send(file_header("f", path, ">") + b"C:1 25\n")
+        self.assertRegex(self.wire.line(), rb"^C:0 \d+\n")
+        self.exchange(framed("F", content), b"f:0 0 0\n")
+
+        self.exchange(file_header("F", path, "<"), b"F:0 25600 0\n")
+        address, port = map(int, re.fullmatch(rb"C: (\d+) (\d+)\n", self.wire.line()).groups())
+        offered = socket.inet_ntoa(struct.pack("<I", address)), socket.ntohs(port)
+        for source, received in [("127.0.0.2", b""), ("127.0.0.1", content)]:
+            with socket.create_connection(offered, 60, (source, 0)) as second, second.makefile("rb") as data:
+                self.assertEqual(data.read(), received)
+        self.exchange(b"", b"F:0 25600 0\n")
+
+
+class ThroughTheListener(OverPipes):
+    def connect(self):
+        self.root.start_listener()
+        return self.enterContext(Wire.over_tcp(self.root))
+
+
+if __name__ == "__main__":
+    unittest.main()

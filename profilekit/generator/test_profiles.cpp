@@ -1,0 +1,124 @@
+#include "profilekit/generator/test_profiles.h"
+
+#include "formats/ink_data.h"
+#include "profilekit/generator/printer_model.h"
+
+#include <cmath>
+
+namespace ov::profile_generator {
+namespace {
+
+/// A slightly bluish paper.
+constexpr Triple kPaper = {0.87, 0.90, 0.77};
+/// The library's Lab has L* 100 at 65280.
+constexpr double kLabTop = 65280.0 / 65535;
+
+constexpr std::uint32_t kPhotoInkSet = 0;
+constexpr std::uint32_t kPrinterTypeCode = 50;
+constexpr std::uint16_t kFirstChannelCurveItem = 71;
+
+Values encode_lab(const Triple& lab)
+{
+    return {lab[0] / 100 * kLabTop, (lab[1] + 128) / 255 * kLabTop, (lab[2] + 128) / 255 * kLabTop};
+}
+
+Triple decode_lab(const Values& values)
+{
+    return {values[0] / kLabTop * 100, values[1] / kLabTop * 255 - 128, values[2] / kLabTop * 255 - 128};
+}
+
+/// An RGB printer is driven by the light that its inks leave; the step is its own inverse.
+Values flip_if_rgb(Values values)
+{
+    for (double& value : values)
+        value = values.size() == 3 ? 1 - value : value;
+    return values;
+}
+
+ProfileWriter colour_printer(icSignature space, const std::string& description)
+{
+    const int inks = space == 'CMYK' ? 4 : 3;
+    const PrinterModel model(inks);
+    // Output tables that are no straight line make these profiles as costly to use as measured ones.
+    constexpr double kOutputGamma = 1.2;
+    const auto from_lab = [&](double black) {
+        const auto grid = [&model, black](const Values& lab) {
+            Triple xyz = xyz_of(decode_lab(lab));
+            for (std::size_t i = 0; i < 3; ++i)
+                xyz[i] += black * (kD50[i] - xyz[i]);
+            Values device = flip_if_rgb(model.inks_for(xyz));
+            for (double& value : device)
+                value = std::pow(value, 1 / kOutputGamma);
+            return device;
+        };
+        return LutRecipe{.outputs = inks, .grid_points = 33, .grid = grid, .output_curve = [](double x) {
+                             return std::pow(x, kOutputGamma);
+                         }};
+    };
+    const auto to_lab = [&](const Values& device) {
+        return encode_lab(lab_of(model.xyz_of_inks(flip_if_rgb(device))));
+    };
+
+    ProfileWriter profile('prtr', space, 'Lab ', description, kPaper);
+    profile.add_lut({'A2B0', 'A2B1', 'A2B2'}, {.inputs = inks, .grid_points = 17, .grid = to_lab});
+    profile.add_lut({'B2A0', 'B2A2'}, from_lab(model.black()));
+    profile.add_lut({'B2A1'}, from_lab(0));
+    return profile;
+}
+
+/// The ink set and printer type, and three channel curves that differ from each other.
+Bytes ink_data_tag()
+{
+    QmdtWriter tag;
+    tag.u32s(kQmdtUint32s, std::array<std::uint32_t, 5>{kPhotoInkSet, 0, 0, kPrinterTypeCode, 0});
+    std::uint16_t item = kFirstChannelCurveItem;
+    for (const double gamma : {0.9, 1.0, 1.1})
+        tag.u16s(item++, sample_curve([&](double x) { return std::pow(x, gamma); }, QmdtTable::kCurveLength));
+    return tag.tag();
+}
+
+void write_measurement(ByteWriter& out, const Triple& lab)
+{
+    const Triple relative = xyz_of(lab);
+    for (std::size_t i = 0; i < 3; ++i)
+        out.i32(static_cast<std::int32_t>(std::lround(relative[i] / kD50[i] * kPaper[i] * 65536)));
+}
+
+} // namespace
+
+Bytes gray_chart_tag(GrayChartKind kind)
+{
+    constexpr int kSteps = 16;
+    constexpr int kSize = 9;
+    constexpr int kFixedMeasurements = 2178;
+    constexpr int kFixedSizes[kSteps] = {7, 9, 11, 13, 13, 15, 15, 15, 15, 13, 13, 11, 9, 7, 7, 7};
+    const bool fixed = kind == GrayChartKind::Fixed;
+
+    ByteWriter out(std::endian::big);
+    out.u32('qmgd').u32(0).u16(fixed ? kFixedMeasurements : kSize).u8(static_cast<std::uint8_t>(kind)).u8(kSteps);
+    for (int step = 0; step < kSteps; ++step) {
+        const int size = fixed ? kFixedSizes[step] : kSize;
+        const auto tint = [&](int node) { return 2.0 * node / (size - 1) - 1; };
+        for (int patch = 0; patch < size * size; ++patch)
+            write_measurement(out, toned_gray_lab((step + 1.0) / (kSteps + 1), tint(patch / size), tint(patch % size)));
+    }
+    write_measurement(out, toned_gray_lab(0, 0, 0));
+    write_measurement(out, toned_gray_lab(1, 0, 0));
+    return out.take();
+}
+
+void write_test_profiles(const std::filesystem::path& folder)
+{
+    colour_printer('RGB ', "Test RGB Printer").save(folder / "rgb_printer.icm");
+    colour_printer('CMYK', "Test CMYK Printer").save(folder / "cmyk_printer.icm");
+
+    ProfileWriter with_ink_data = colour_printer('RGB ', "Test RGB Printer With Ink Data");
+    with_ink_data.add_bytes(kQmdtSignature, ink_data_tag());
+    with_ink_data.save(folder / "rgb_printer_qmdt.icm");
+
+    ProfileWriter gray('prtr', 'GRAY', 'Lab ', "Test Toned Gray Printer", kPaper);
+    gray.add_bytes('qmgd', gray_chart_tag(GrayChartKind::Centred));
+    gray.save(folder / "gray_printer_qmgd.icm");
+}
+
+} // namespace ov::profile_generator

@@ -1,0 +1,19 @@
+// Printer profiles for tests, all of the one printer model.
+#pragma once
+
+#include "platform/bytes.h"
+
+#include <filesystem>
+
+namespace ov::profile_generator {
+
+/// As the kind byte of a 'qmgd' tag has it.
+enum class GrayChartKind { Graded = 0, Centred = 1, Fixed = 2 };
+
+/// A 'qmgd' tag whose rows and columns run evenly through the model's tint drives.
+Bytes gray_chart_tag(GrayChartKind kind);
+
+/// rgb_printer.icm, rgb_printer_qmdt.icm, cmyk_printer.icm and gray_printer_qmgd.icm.
+void write_test_profiles(const std::filesystem::path& folder);
+
+} // namespace ov::profile_generator

@@ -20,4 +20,7 @@ enum Ink {
 inline constexpr int kBasicInks = 6;
 inline constexpr int kMaxInks = 10;
 
+/// Amounts of ink run from 0, bare paper, to this.
+inline constexpr int kFullInk = 65535;
+
 } // namespace ov::ink

@@ -26,6 +26,7 @@ struct DotLayout {
 /// threads may screen any bands in any order and get the same bytes.
 class InkPipeline {
 public:
+    /// Each class of printers has a function that chooses the stages, as in stylus7600.h.
     InkPipeline(const Resampler& resampler, Separation separation, const ScreenDesign& screen, const DotLayout& layout);
 
     int planes() const;
@@ -51,6 +52,8 @@ public:
     void screen_rows(RowRange dot_rows, ByteView raster, ByteSpan out) const;
 
 private:
+    int work_row_of(int dot_row) const;
+
     std::shared_ptr<const Resampler> resampler_;
     std::shared_ptr<const Separation> separation_;
     std::shared_ptr<const Screen> screen_;

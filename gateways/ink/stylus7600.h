@@ -20,6 +20,7 @@ struct Stylus7600Inks {
     bool seven_inks = false;   ///< leaves light light black empty
     bool variable_dots = true; ///< three dot sizes in two bits, else one in one
     float screen_factor = 1;   ///< at most 1 / screen_factor of the positions ever get a dot
+    bool shaped_hues = false;  ///< the hue ramps of the 2400 and the 2880
     std::optional<CalibrationName> calibration;
 };
 
@@ -27,5 +28,10 @@ struct Stylus7600Inks {
 /// for each of 6, 7, 8 or 10 inks. Throws ProgramError, with exit code 2, for any other.
 InkPipeline make_stylus7600_pipeline(const RasterFormat& raster, const DotLayout& layout, const Stylus7600Inks& inks,
                                      const InkOptions& options);
+
+/// The stages of that pipeline.
+Separation stylus7600_separation(const RasterFormat& raster, Resolution print, const Stylus7600Inks& inks,
+                                 const InkOptions& options);
+ScreenDesign stylus7600_screen(Resolution print, const Stylus7600Inks& inks);
 
 } // namespace ov::ink

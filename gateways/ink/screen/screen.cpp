@@ -1,0 +1,153 @@
+#include "gateways/ink/screen/screen.h"
+
+#include "platform/simd.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ov::ink {
+
+namespace {
+
+/// The kernels make this many bytes at a time: the width of the widest vector.
+constexpr int kBlockBytes = 64;
+constexpr int kMaxDotsPerByte = 8;
+
+std::size_t divide_up(std::size_t count, std::size_t group)
+{
+    return (count + group - 1) / group;
+}
+
+struct KernelInput {
+    /// For each dot of a byte, its lane.
+    std::array<const std::uint16_t*, kMaxDotsPerByte> values;
+    const std::uint16_t* cuts;
+    std::size_t tile_blocks;
+};
+
+template <int Bits>
+[[gnu::always_inline]] inline void screen_blocks(const KernelInput& input, ByteSpan out)
+{
+    constexpr int kDots = 8 / Bits;
+    constexpr int kSizes = (1 << Bits) - 1;
+    const auto values = input.values;
+    for (std::size_t start = 0, block = 0; start < out.size(); start += kBlockBytes) {
+        const std::uint16_t* const cuts = input.cuts + block * kDots * kSizes * kBlockBytes;
+        std::uint8_t bytes[kBlockBytes];
+        for (int i = 0; i < kBlockBytes; ++i) {
+            std::uint16_t byte = 0;
+#pragma GCC unroll 8
+            for (int dot = 0; dot < kDots; ++dot) {
+                byte = static_cast<std::uint16_t>(byte << Bits);
+#pragma GCC unroll 3
+                for (int size = 0; size < kSizes; ++size)
+                    byte += values[dot][start + i] > cuts[(dot * kSizes + size) * kBlockBytes + i];
+            }
+            bytes[i] = static_cast<std::uint8_t>(byte);
+        }
+        std::copy_n(bytes, kBlockBytes, &out[start]);
+        if (++block == input.tile_blocks)
+            block = 0;
+    }
+}
+
+OV_VECTORIZED void screen_one_bit(const KernelInput& input, ByteSpan out)
+{
+    screen_blocks<1>(input, out);
+}
+
+OV_VECTORIZED void screen_two_bits(const KernelInput& input, ByteSpan out)
+{
+    screen_blocks<2>(input, out);
+}
+
+OV_VECTORIZED bool has_ink(std::span<const std::uint16_t> values)
+{
+    std::uint16_t any = 0;
+    for (const std::uint16_t value : values)
+        any |= value;
+    return any != 0;
+}
+
+} // namespace
+
+Screen::Screen(const ScreenDesign& design, const DotMap& map, int interleave)
+    : bits_per_dot_(design.planes.front().rule.dot_sizes == 1 ? 1 : 2), interleave_(interleave),
+      dots_per_row_(map.dots()), plane_bytes_(divide_up(dots_per_row_, interleave * dots_per_byte())),
+      tile_rows_(design.tile_rows()),
+      tile_blocks_(std::max(design.tile_columns() / (interleave * dots_per_byte() * kBlockBytes), 1)),
+      lanes_(map, interleave * dots_per_byte())
+{
+    for (int plane = 0; plane < std::ssize(design.planes); ++plane)
+        cuts_.push_back(make_cuts(design, plane));
+}
+
+std::size_t Screen::cuts_per_phase() const
+{
+    return tile_blocks_ * dots_per_byte() * dot_sizes() * kBlockBytes;
+}
+
+std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, int plane) const
+{
+    const int top = design.array->top;
+    PlanarRow cut_of_threshold(dot_sizes(), top + 1);
+    for (int size = 0; size < dot_sizes(); ++size)
+        for (int threshold = 0; threshold <= top; ++threshold)
+            cut_of_threshold[size][threshold] = design.planes[plane].rule.last_value_below(size + 1, threshold, top);
+
+    std::vector<std::uint16_t> cuts(tile_rows_ * interleave_ * cuts_per_phase());
+    std::uint16_t* out = cuts.data();
+    const auto add_lane = [&](int row, int first_column) {
+        for (int byte = 0; byte < kBlockBytes; ++byte) {
+            const int threshold = design.threshold(plane, row, first_column + byte * dots_per_byte() * interleave_);
+            for (int size = 0; size < dot_sizes(); ++size)
+                out[size * kBlockBytes + byte] = cut_of_threshold[size][threshold];
+        }
+        out += dot_sizes() * kBlockBytes;
+    };
+    for (int row = 0; row < tile_rows_; ++row)
+        for (int phase = 0; phase < interleave_; ++phase)
+            for (int block = 0; block < tile_blocks_; ++block)
+                for (int dot = 0; dot < dots_per_byte(); ++dot)
+                    add_lane(row, (block * kBlockBytes * dots_per_byte() + dot) * interleave_ + phase);
+    return cuts;
+}
+
+Screen::Row::Row(const Screen& screen)
+    : screen_(screen), has_ink_(screen.planes()), packed_(divide_up(screen.plane_bytes_, kBlockBytes) * kBlockBytes)
+{
+    dealt_.assign(screen.planes(), PlanarRow(screen.lanes_.distinct(), packed_.size()));
+}
+
+void Screen::Row::load(const PlanarRow& inks)
+{
+    for (int plane = 0; plane < screen_.planes(); ++plane) {
+        has_ink_[plane] = has_ink(inks[plane]);
+        if (has_ink_[plane])
+            screen_.lanes_.deal(inks[plane], dealt_[plane]);
+    }
+}
+
+void Screen::Row::halftone_row(int number, ByteSpan out)
+{
+    const auto kernel = screen_.bits_per_dot_ == 1 ? screen_one_bit : screen_two_bits;
+    const int phases = screen_.interleave_;
+    auto next = out.begin();
+    for (int phase = 0; phase < phases; ++phase) {
+        const std::size_t first_cut = (number % screen_.tile_rows_ * phases + phase) * screen_.cuts_per_phase();
+        for (int plane = 0; plane < screen_.planes(); ++plane) {
+            if (!has_ink_[plane]) {
+                next = std::fill_n(next, screen_.plane_bytes_, 0);
+                continue;
+            }
+            KernelInput input{.cuts = &screen_.cuts_[plane][first_cut],
+                              .tile_blocks = static_cast<std::size_t>(screen_.tile_blocks_)};
+            for (int dot = 0; dot < screen_.dots_per_byte(); ++dot)
+                input.values[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
+            kernel(input, packed_);
+            next = std::copy_n(packed_.begin(), screen_.plane_bytes_, next);
+        }
+    }
+}
+
+} // namespace ov::ink

@@ -1,0 +1,70 @@
+#include "gateways/ink/stylus10000/removal_chains.h"
+
+namespace ov::ink::stylus10000 {
+
+namespace {
+
+constexpr ChainPoint kNarrowLargest[] = {{0, 0}, {0.1333f, 185}, {0.467f, 255}, {1, 255}};
+
+constexpr ChainPoint kDyeLargest[] = {{0, 48}, {0.3f, 255}, {1, 255}};
+constexpr ChainPoint kDyeSmallest[] = {{0, 48}, {0.09f, 0}, {0.45f, 115}, {1, 0}};
+constexpr ChainPoint kDyeBlack[] = {{0, 255},      {0.031f, 185}, {0.1f, 165}, {0.1f, 170}, {0.137f, 165},
+                                    {0.137f, 160}, {0.38f, 25},   {0.45f, 0},  {1, 0}};
+
+constexpr ChainPoint kPigmentLargest[] = {{0, 60}, {0.1333f, 100}, {0.75f, 245}, {1, 255}};
+constexpr ChainPoint kOlderLargest[] = {{0, 60}, {0.1333f, 110}, {0.75f, 250}, {1, 255}};
+constexpr ChainPoint kPigmentSmallest[] = {{0, 12}, {0.75f, 50}, {1, 0}};
+constexpr ChainPoint kPigmentBlack[] = {{0, 255}, {0.75f, 0}, {1, 0}};
+
+constexpr ChainPoint kPhoto1440Largest[] = {{0, 36}, {0.039f, 28}, {0.1f, 110}, {0.25f, 180}, {0.45f, 245}, {1, 255}};
+constexpr ChainPoint kPhoto1440Smallest[] = {{0, 36}, {0.039f, 60}, {0.45f, 100}, {1, 0}};
+constexpr ChainPoint kPhoto1440Black[] = {{0, 255}, {0.06f, 200}, {0.06f, 210.98837f}, {0.25f, 95}, {0.45f, 0}, {1, 0}};
+constexpr ChainPoint kPhoto360Largest[] = {{0, 36}, {0.25f, 155}, {0.45f, 235}, {1, 255}};
+constexpr ChainPoint kPhoto360Smallest[] = {{0, 36}, {0.1f, 65}, {0.45f, 95}, {1, 0}};
+constexpr ChainPoint kPhotoLargest[] = {{0, 36}, {0.25f, 165}, {0.45f, 245}, {1, 255}};
+constexpr ChainPoint kPhotoSmallest[] = {{0, 36}, {0.1f, 70}, {0.45f, 100}, {1, 0}};
+constexpr ChainPoint kPhotoBlack[] = {{0, 255}, {0.157f, 175}, {0.25f, 110}, {0.45f, 0}, {1, 0}};
+
+constexpr ChainPoint kMatte1440Largest[] = {{0, 36}, {0.137f, 215}, {0.5f, 235}, {1, 255}};
+constexpr ChainPoint kMatte1440Smallest[] = {{0, 36}, {0.0784f, 10}, {0.334f, 10}, {0.455f, 140}, {0.75f, 50}, {1, 0}};
+constexpr ChainPoint kMatte1440Black[] = {{0, 255}, {0.157f, 231}, {0.353f, 157}, {0.5f, 0}, {1, 0}};
+constexpr ChainPoint kMatte360Largest[] = {{0, 132}, {0.0784f, 205}, {0.451f, 255}, {1, 255}};
+constexpr ChainPoint kMatte360Smallest[] = {{0, 132}, {0.5f, 120}, {1, 0}};
+constexpr ChainPoint kMatte360Black[] = {{0, 255}, {0.5f, 0}, {1, 0}};
+constexpr ChainPoint kMatteLargest[] = {{0, 48}, {0.294f, 255}, {1, 255}};
+constexpr ChainPoint kMatteSmallest[] = {{0, 48}, {0.0392f, 10}, {0.2f, 10}, {0.5f, 130}, {0.75f, 50}, {1, 0}};
+constexpr ChainPoint kMatteBlack[] = {{0, 255}, {0.2f, 220}, {0.373f, 110}, {0.5f, 0}, {1, 0}};
+
+constexpr RemovalTuning kNarrow{{.largest = kNarrowLargest, .whole_levels = false}, {0.4, 48 / 255.0}};
+constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
+constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
+constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
+constexpr RemovalTuning kPhoto1440{{kPhoto1440Largest, kPhoto1440Smallest, kPhoto1440Black}, {0.45, 36 / 255.0}};
+constexpr RemovalTuning kPhoto360{{kPhoto360Largest, kPhoto360Smallest, kPhotoBlack}, {0.45, 36 / 255.0}};
+constexpr RemovalTuning kPhoto{{kPhotoLargest, kPhotoSmallest, kPhotoBlack}, {0.45, 36 / 255.0}};
+constexpr RemovalTuning kMatte1440{{kMatte1440Largest, kMatte1440Smallest, kMatte1440Black}, {0.4, 36 / 255.0}};
+constexpr RemovalTuning kMatte360{{kMatte360Largest, kMatte360Smallest, kMatte360Black}, {0.4, 132 / 255.0}};
+constexpr RemovalTuning kMatte{{kMatteLargest, kMatteSmallest, kMatteBlack}, {0.4, 48 / 255.0}};
+
+} // namespace
+
+RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
+{
+    if (!is_wide(inks.model))
+        return kNarrow;
+    if (inks.build == Build::Older)
+        return kOlder;
+    const bool coarse = print == Resolution{360, 720};
+    switch (inks.ink_set) {
+    case InkSet::Dye:
+        return kDye;
+    case InkSet::Photo:
+        return print.x == 1440 ? kPhoto1440 : coarse ? kPhoto360 : kPhoto;
+    case InkSet::Matte:
+        return print.x == 1440 ? kMatte1440 : coarse ? kMatte360 : kMatte;
+    default:
+        return kPigment;
+    }
+}
+
+} // namespace ov::ink::stylus10000

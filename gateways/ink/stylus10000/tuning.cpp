@@ -1,0 +1,142 @@
+#include "gateways/ink/stylus10000/tuning.h"
+
+#include "gateways/ink/stylus10000/removal_chains.h"
+
+namespace ov::ink::stylus10000 {
+
+namespace {
+
+using InkValues = std::array<int, kBasicInks>;
+
+struct CurveRecipe {
+    InkValues ends;
+    float secondary_level;
+    /// At point 128. Without them, the curves are worked out from the screen.
+    std::optional<InkValues> middles;
+};
+
+constexpr InkValues kNoLimits{65535, 65535, 65535, 65535, 65535, 65535};
+
+constexpr CurveRecipe k1270{
+    {58596, 65535, 37779, 41634, 65535, 65535}, 0.95f, InkValues{13677, 16981, 8928, 11272, 27277, 25828}};
+constexpr CurveRecipe k5500{{58596, 60909, 46260, 53970, 57825, 57825}, 0.71f};
+constexpr CurveRecipe k2000{kNoLimits, 0.9f};
+constexpr CurveRecipe kDye1440{
+    {37779, 37779, 37779, 37779, 53199, 53199}, 0.9f, InkValues{23635, 23753, 17041, 20720, 28545, 27696}};
+constexpr CurveRecipe kDye720{{53970, 55512, 55512, 55512, 65535, 65535}, 0.9f};
+constexpr CurveRecipe kDye360{{47802, 47802, 47802, 47802, 65535, 65535}, 0.85f};
+constexpr CurveRecipe kPhoto1440{{45489, 45489, 45489, 45489, 54741, 54741}, 0.9f};
+constexpr CurveRecipe kPhoto720{kNoLimits, 0.85f};
+constexpr CurveRecipe kPhoto360{{65535, 65535, 63222, 65535, 65535, 65535}, 0.82f};
+constexpr CurveRecipe kMatte1440{{53199, 53199, 53199, 53199, 65535, 65535}, 0.9f};
+constexpr CurveRecipe kMatte720{kNoLimits, 0.9f};
+constexpr CurveRecipe kMatte360{kNoLimits, 1.0f};
+constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f};
+constexpr CurveRecipe kOlderDye1440{{26214, 37008, 29298, 37008, 53199, 53199}, 0.95f};
+
+constexpr int kMonochromeMiddle = 30542;
+
+// clang-format off
+constexpr Knot kOlder5500Cyan[] = {
+    {0, 0}, {1, 135}, {2, 269}, {3, 402}, {4, 534}, {5, 664}, {6, 792}, {7, 917}, {64, 9500}, {128, 23000},
+    {192, 36500}, {252, 47417}, {253, 49665}, {254, 56769}, {255, 58596}};
+constexpr Knot kOlder5500LightMagenta[] = {
+    {0, 0}, {1, 138}, {2, 277}, {3, 415}, {4, 553}, {5, 691}, {6, 828}, {7, 964}, {128, 22500},
+    {252, 64248}, {253, 64648}, {254, 65077}, {255, 65535}};
+
+constexpr Knot kOlderPigmentLightCyan[] = {
+    {0, 0}, {1, 421}, {2, 841}, {3, 1262}, {4, 1682}, {5, 2103}, {6, 2523}, {7, 2944}, {70, 29440}, {120, 41000},
+    {180, 31000}, {220, 15500}, {255, 0}};
+constexpr Knot kOlderPigmentLightMagenta[] = {
+    {0, 0}, {1, 449}, {2, 897}, {3, 1346}, {4, 1794}, {5, 2243}, {6, 2691}, {7, 3140}, {70, 30500}, {120, 41000},
+    {180, 31000}, {220, 15500}, {255, 0}};
+constexpr Knot kOlderPigmentDark[] = {
+    {0, 0}, {60, 0}, {120, 13000}, {180, 39000}, {220, 54400}, {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
+// clang-format on
+
+const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
+{
+    if (!is_wide(inks.model))
+        return inks.model == Model::Stylus1270 ? k1270 : inks.model == Model::Stylus5500 ? k5500 : k2000;
+    const bool fine = print.x == 1440;
+    const bool square = print == Resolution{720, 720};
+    switch (inks.ink_set) {
+    case InkSet::Dye:
+        if (inks.build == Build::Older)
+            return fine ? kOlderDye1440 : square ? kDye720 : kDye360;
+        return fine ? kDye1440 : print.y == 720 ? kDye720 : kDye360;
+    case InkSet::Photo:
+        return fine ? kPhoto1440 : square ? kPhoto720 : kPhoto360;
+    case InkSet::Matte:
+        return fine ? kMatte1440 : square ? kMatte720 : kMatte360;
+    default:
+        return kPigment;
+    }
+}
+
+/// The older build sets the level of the full corner too.
+HueLevels older_hue_levels(const CurveRecipe& recipe)
+{
+    const std::pair<const CurveRecipe*, HueLevels> kLevels[] = {
+        {&k1270, {0.95f, 0.95f}},   {&k5500, {0.71f, 0.77f}},   {&kPigment, {0.78f, 1.0f}},
+        {&kDye720, {0.95f, 0.85f}}, {&kDye360, {0.85f, 0.78f}},
+    };
+    for (const auto& [candidate, levels] : kLevels)
+        if (candidate == &recipe)
+            return levels;
+    return {.secondary = recipe.secondary_level};
+}
+
+void apply_older_build(const CurveRecipe& recipe, Tuning& tuning)
+{
+    tuning.hue_levels = older_hue_levels(recipe);
+    tuning.has_hue_splits = false;
+    if (&recipe == &k5500) {
+        tuning.curves[Cyan] = curve_through(kOlder5500Cyan);
+        tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
+    }
+    if (&recipe == &kPigment)
+        tuning.splits = {curve_through(kOlderPigmentLightCyan), curve_through(kOlderPigmentDark),
+                         curve_through(kOlderPigmentLightMagenta), curve_through(kOlderPigmentDark)};
+}
+
+} // namespace
+
+RgbPath rgb_path(const Stylus10000Inks& inks)
+{
+    if (inks.build == Build::Older || inks.model == Model::Stylus1270)
+        return RgbPath::Hue;
+    if (!is_wide(inks.model) || inks.ink_set == InkSet::Pigment)
+        return RgbPath::Neutral;
+    if (inks.ink_set == InkSet::Dye)
+        return RgbPath::Density;
+    if (inks.model == Model::Stylus10000 || inks.ink_set == InkSet::Fifth)
+        return RgbPath::Hue;
+    return inks.ink_set == InkSet::Photo ? RgbPath::Density : RgbPath::Matte;
+}
+
+Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDesign& screen)
+{
+    const CurveRecipe& recipe = recipe_for(inks, print);
+    const RemovalTuning removal = removal_for(inks, print);
+    Tuning tuning{.hue_levels = {.secondary = recipe.secondary_level},
+                  .black = removal.black,
+                  .chains = removal.chains,
+                  .has_hue_splits = is_wide(inks.model) && &recipe != &kPigment};
+
+    const RgbPath path = rgb_path(inks);
+    const double middle = path == RgbPath::Density || path == RgbPath::Matte ? kLinearInDensity : kLinearInLightness;
+    for (int ink = 0; ink < kBasicInks; ++ink)
+        tuning.curves[ink] = recipe.middles ? bent_curve((*recipe.middles)[ink], recipe.ends[ink])
+                                            : tone_curve(recipe.ends[ink], middle, screen.planes[ink].rule);
+    if (inks.build == Build::Older)
+        apply_older_build(recipe, tuning);
+    return tuning;
+}
+
+Curve monochrome_curve()
+{
+    return bent_curve(kMonochromeMiddle, kFullInk);
+}
+
+} // namespace ov::ink::stylus10000

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "profilekit/builtin_srgb/srgb.h"
 
 #include <fmt/core.h>
 
@@ -65,9 +66,9 @@ Profile Profile::standard(ColourSpace space)
 {
     switch (space) {
     case ColourSpace::Gray:
-        return supplied("Gray Gamma 2.2.icm");
+        return supplied("Gray Gamma 2.2.icc");
     case ColourSpace::Rgb:
-        return supplied("sRGB Color Space Profile.icm");
+        return from_bytes({builtin_srgb_profile().begin(), builtin_srgb_profile().end()}, "built-in sRGB");
     case ColourSpace::Cmyk:
         return supplied("DefCmykBlend.icm");
     default:

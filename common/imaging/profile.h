@@ -17,7 +17,7 @@ public:
     static Profile from_bytes(Bytes bytes, std::string name = "embedded profile");
 
     /// What a picture without a profile is taken to be: sRGB, gamma 2.2 or the generic press. Not for Lab.
-    /// These two come from the data root's colour folder, or else from the product's.
+    /// sRGB is built in; the others come from the data root's colour folder, or else from the product's.
     static Profile standard(ColourSpace space);
     /// The RGB printer that stands in when no paper is chosen.
     static Profile default_printer();

@@ -20,9 +20,10 @@ constexpr double kLargestBitmapGlyphPx = 256;
 constexpr double kLargestBitmapStencilPixels = 256 * 256;
 /// Just within what Poppler loads at the 72 dpi that it is told.
 constexpr double kOutlineFontPx = 1400;
-/// Patterns are drawn cell by cell, which is exact, unless their cells are smaller than this.
-constexpr double kSmallestDrawnCellPixels = 16 * 16;
-constexpr double kMostDrawnCells = 1 << 22;
+/// Patterns are drawn cell by cell, which is exact, unless their cells are both small and too many for the page.
+constexpr double kSmallCellPixels = 16 * 16;
+constexpr double kMostSmallCellsOnPage = 1 << 19;
+constexpr double kMostCellsInBand = 1 << 22;
 
 /// The text rendering modes of PDF are one of these, plus kTextClips.
 enum TextPaint { kTextFill, kTextStroke, kTextFillAndStroke, kTextInvisible };
@@ -232,10 +233,10 @@ bool BandDevice::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* catalog, 
                                    const double* matrix, int x0, int y0, int x1, int y1, double x_step, double y_step)
 {
     const double cell_pixels = std::abs(x_step * y_step) * area_scale(matrix) * area_scale(state->getCTM());
-    if (cell_pixels < kSmallestDrawnCellPixels &&
+    if (cell_pixels < std::min(kSmallCellPixels, 1.0 * view_.width * view_.height / kMostSmallCellsOnPage) &&
         SplashOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, x_step, y_step))
         return true;
-    if ((1.0 * x1 - x0) * (1.0 * y1 - y0) > kMostDrawnCells && !failure)
+    if ((1.0 * x1 - x0) * (1.0 * y1 - y0) > kMostCellsInBand && !failure)
         failure = std::make_exception_ptr(PdfError("the page is damaged: a pattern has too many cells"));
     return failure != nullptr;
 }
@@ -281,12 +282,12 @@ void BandDevice::endTransparencyGroup(GfxState* state)
     groups_.end();
 }
 
-bool BandDevice::paint_image(GfxState& state, const Object* ref, unsigned channels,
+bool BandDevice::paint_image(Splash& splash, GfxState& state, const Object* ref, unsigned channels,
                              const std::function<void(ImagePainter&)>& prepare)
 {
     try {
-        ImagePainter painter(*getSplash(), state, ref, setup_.shared->images, setup_.smooth);
-        if (!painter.visible() || failure || getBitmap()->getMode() == splashModeMono1)
+        ImagePainter painter(splash, state, ref, setup_.shared->images, setup_.smooth);
+        if (!painter.visible() || failure || splash.getBitmap()->getMode() == splashModeMono1)
             return false;
         prepare(painter);
         painter.paint(channels);
@@ -294,6 +295,27 @@ bool BandDevice::paint_image(GfxState& state, const Object* ref, unsigned channe
         failure = std::current_exception();
     }
     return true;
+}
+
+// For a stencil that is filled with a pattern. The mask ends with the graphics state, which Poppler has just saved.
+void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height,
+                                          bool invert, bool is_inline, double*)
+{
+    auto mask = std::make_unique<SplashBitmap>(getBitmapWidth(), getBitmapHeight(), 1, splashModeMono8, false);
+    const ByteSpan levels(mask->getDataPtr(), static_cast<std::size_t>(mask->getRowSize()) * mask->getHeight());
+    std::fill(levels.begin(), levels.end(), 0);
+    Splash on_mask(mask.get(), false);
+    const auto prepare = [&](ImagePainter& painter) {
+        painter.set_solid_colour({255});
+        painter.set_mask({stream, width, height}, stencil_samples(invert));
+    };
+    if (!paint_image(on_mask, *state, ref, kNoOverprint, prepare))
+        OutputDev::drawImageMask(state, ref, stream, width, height, invert, false, is_inline);
+
+    if (const SplashBitmap* outer = getSplash()->getSoftMask())
+        std::transform(levels.begin(), levels.end(), outer->getDataPtr(), levels.begin(),
+                       [](int level, int outer_level) { return level * outer_level / 255; });
+    getSplash()->setSoftMask(mask.release());
 }
 
 void BandDevice::drawImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
@@ -311,7 +333,7 @@ void BandDevice::drawImageMask(GfxState* state, Object* ref, Stream* stream, int
     };
     // The base of all devices skips the data of an inline image.
     if (space.isNonMarking() ||
-        !paint_image(*state, ref, channels_to_fill(*state, space, state->getFillColor()), prepare))
+        !paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, state->getFillColor()), prepare))
         OutputDev::drawImageMask(state, ref, stream, width, height, invert, interpolate, is_inline);
 }
 
@@ -326,7 +348,7 @@ void BandDevice::drawImage(GfxState* state, Object* ref, Stream* stream, int wid
             painter.set_mask(source, colour_key_samples(*colours, colour_key));
     };
     if (base_space(space).isNonMarking() ||
-        !paint_image(*state, ref, channels_to_fill(*state, space, nullptr), prepare))
+        !paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, nullptr), prepare))
         OutputDev::drawImage(state, ref, stream, width, height, colours, interpolate, colour_key, is_inline);
 }
 
@@ -334,10 +356,11 @@ void BandDevice::drawMaskedImage(GfxState* state, Object* ref, Stream* stream, i
                                  GfxImageColorMap* colours, bool interpolate, Stream* mask, int mask_width,
                                  int mask_height, bool mask_invert, bool mask_interpolate)
 {
-    paint_image(*state, ref, channels_to_fill(*state, *colours->getColorSpace(), nullptr), [&](ImagePainter& painter) {
-        painter.set_colours({stream, width, height, interpolate}, *colours, target());
-        painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, stencil_samples(mask_invert));
-    });
+    paint_image(*getSplash(), *state, ref, channels_to_fill(*state, *colours->getColorSpace(), nullptr),
+                [&](ImagePainter& painter) {
+                    painter.set_colours({stream, width, height, interpolate}, *colours, target());
+                    painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, stencil_samples(mask_invert));
+                });
 }
 
 void BandDevice::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* stream, int width, int height,
@@ -345,7 +368,7 @@ void BandDevice::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* strea
                                      int mask_height, GfxImageColorMap* mask_levels, bool mask_interpolate)
 {
     GfxColorSpace& space = *colours->getColorSpace();
-    paint_image(*state, ref, channels_to_fill(*state, space, nullptr), [&](ImagePainter& painter) {
+    paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, nullptr), [&](ImagePainter& painter) {
         painter.set_colours({stream, width, height, interpolate}, *colours, target());
         painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, soft_mask_samples(*mask_levels));
         if (const GfxColor* matte = mask_levels->getMatteColor())

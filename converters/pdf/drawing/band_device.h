@@ -63,6 +63,10 @@ public:
                                 bool knockout, bool for_soft_mask) override;
     void endTransparencyGroup(GfxState* state) override;
 
+    void setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
+                                  bool is_inline, double* base_matrix) override;
+    /// Poppler leaves the stencil's outline behind, and the next fill would paint it.
+    void unsetSoftMaskFromImageMask(GfxState* state, double*) override { state->clearPath(); }
     void drawImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
                        bool interpolate, bool is_inline) override;
     void drawImage(GfxState* state, Object* ref, Stream* stream, int width, int height, GfxImageColorMap* colours,
@@ -85,7 +89,7 @@ private:
     void load_outline_font(GfxState& state);
     void fill_glyph_outline(GfxState& state, double x, double y, CharCode code);
     /// Lets `prepare` give the painter its layers and paints, unless the image misses the band: then it is false.
-    bool paint_image(GfxState& state, const Object* ref, unsigned channels,
+    bool paint_image(Splash& splash, GfxState& state, const Object* ref, unsigned channels,
                      const std::function<void(ImagePainter&)>& prepare);
 
     Source& source_;

@@ -169,6 +169,15 @@ class Images(PdfCase):
         self.assert_close(self.pixels(path), picture.reshape(30, 3, 40, 3, 3).mean((1, 3)).round())
         self.assert_close(self.pixels(path, "-aaOff"), picture[1::3, 1::3])
 
+    def test_a_stencil_can_be_filled_with_a_pattern(self):
+        bits = noise(8, 8) > 127
+        pdf = Pdf()
+        stencil = pdf.raw_image(np.packbits(bits, axis=1).tobytes(), 8, 8, "/ImageMask true")
+        black = gradient("/DeviceGray", "0", "0", "-9 0 99 0")
+        resources = f"/XObject << /I {stencil} >> /Pattern << /P << /PatternType 2 /Shading {black} >> >>"
+        content = "q /Pattern cs /P scn 8 0 0 8 0 0 cm /I Do Q 4 0 0 4 0 0 cm 9 9 1 1 re f"
+        self.assert_close(self.pixels(self.save(pdf.page(content, "0 0 8 8", resources)))[..., 0], bits * 255)
+
     def test_an_image_too_large_for_memory_goes_through_a_work_file(self):
         picture = np.zeros((4200, 4200, 4), np.uint8)
         picture[-50:, -60:] = noise(50, 60, 4)

@@ -20,7 +20,8 @@ SPOTS = [f"Spot{number}" for number in range(7)]
 def add_photograph(pdf, rows, columns):
     jpeg = io.BytesIO()
     Image.fromarray(photograph(rows, columns)).save(jpeg, "JPEG", quality=90)
-    return pdf.raw_image(jpeg.getvalue(), columns, rows, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode")
+    entries = "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"
+    return pdf.raw_image(jpeg.getvalue(), columns, rows, entries)
 
 
 def text_page():
@@ -41,7 +42,8 @@ def drawing_page():
 
 def photograph_page():
     pdf = Pdf()
-    return pdf.page("1728 0 0 1152 0 0 cm /I Do", "0 0 1728 1152", f"/XObject << /I {add_photograph(pdf, 4000, 6000)} >>")
+    resources = f"/XObject << /I {add_photograph(pdf, 4000, 6000)} >>"
+    return pdf.page("1728 0 0 1152 0 0 cm /I Do", "0 0 1728 1152", resources)
 
 
 def banner_page():
@@ -49,7 +51,8 @@ def banner_page():
     pdf = Pdf()
     letters = pdf.form("1 0 0 rg BT /F 2800 Tf 0 1 -1 0 2500 200 Tm (SALE) Tj ET", "0 0 3168 7200",
                        f"/Group << /S /Transparency >> /Resources << {HELVETICA} >>")
-    resources = (f"/XObject << /I {add_photograph(pdf, 4000, 6000)} /L {letters} >> /ExtGState << /Half << /ca 0.5 >> >> "
+    resources = (f"/XObject << /I {add_photograph(pdf, 4000, 6000)} /L {letters} >> "
+                 "/ExtGState << /Half << /ca 0.5 >> >> "
                  f"/ColorSpace << {''.join(f'/{name} {spot(name)}' for name in SPOTS)} >> "
                  "/Shading << /S << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 0 7200] "
                  "/Function << /FunctionType 2 /Domain [0 1] /C0 [1 0 0] /C1 [0 0 1] /N 1 >> >> >>")

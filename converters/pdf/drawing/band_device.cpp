@@ -8,6 +8,7 @@
 #include <splash/SplashPath.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace ov::pdf {
 namespace {
@@ -68,6 +69,28 @@ std::optional<std::array<double, 4>> upright_rectangle(const GfxState& state)
     if (!(level_first || plumb_first) || x[4] != x[0] || y[4] != y[0] || x[0] == x[2] || y[0] == y[2])
         return std::nullopt;
     return std::array{std::min(x[0], x[2]), std::min(y[0], y[2]), std::max(x[0], x[2]), std::max(y[0], y[2])};
+}
+
+/// Whether the stroke of the current path certainly lies above or below the rows of a bitmap. Most do, and Poppler
+/// would work out their whole outline before it noticed.
+bool stroke_misses_rows(const GfxState& state, int rows)
+{
+    constexpr double kHairlinePx = 2;
+    const double* m = state.getCTM();
+    const double reach = kHairlinePx + std::abs(state.getLineWidth()) * std::hypot(m[1], m[3]) *
+                                           std::max(state.getMiterLimit(), std::numbers::sqrt2) / 2;
+    bool above = true;
+    bool below = true;
+    const GfxPath& path = *state.getPath();
+    for (int i = 0; i < path.getNumSubpaths(); ++i) {
+        const GfxSubpath& subpath = *path.getSubpath(i);
+        for (int point = 0; point < subpath.getNumPoints(); ++point) {
+            const double y = m[1] * subpath.getX(point) + m[3] * subpath.getY(point) + m[5];
+            above = above && y < -reach;
+            below = below && y > rows + reach;
+        }
+    }
+    return above || below;
 }
 
 } // namespace
@@ -150,7 +173,7 @@ bool BandDevice::hides_stroke(GfxState& state) const
 
 void BandDevice::stroke(GfxState* state)
 {
-    if (!hides_stroke(*state))
+    if (!hides_stroke(*state) && !stroke_misses_rows(*state, getBitmapHeight()))
         SplashOutputDev::stroke(state);
 }
 

@@ -36,7 +36,8 @@ class Colour(PdfCase):
             values = " ".join(f"{value / 255:.5f}" for value in colour)
             content += f"{values} scn {x} 1 1 1 re f q {x} 0 1 1 re W n /S{x} sh Q "
             shadings += f"/S{x} {gradient(space, values, values, '-9 0 99 0')}"
-        resources = f"/XObject << /I {pdf.image(samples, space)} >> /ColorSpace << /C {space} >> /Shading << {shadings} >>"
+        image = pdf.image(samples, space)
+        resources = f"/XObject << /I {image} >> /ColorSpace << /C {space} >> /Shading << {shadings} >>"
         return self.save(pdf.page(content, f"0 0 {count} 3", resources))
 
     def test_colours_agree_with_little_cms(self):
@@ -81,8 +82,8 @@ class Colour(PdfCase):
             ("[/Indexed /DeviceRGB 1 <000000 102030>]", "1", (16, 32, 48)),
         ]:
             with self.subTest(space):
-                path = self.save(Pdf().page(f"/C cs {values} scn 0 0 72 72 re f", resources=f"/ColorSpace << /C {space} >>"))
-                self.assert_close(self.pixels(path, "-op", SRGB), expected, 2)
+                pdf = Pdf().page(f"/C cs {values} scn 0 0 72 72 re f", resources=f"/ColorSpace << /C {space} >>")
+                self.assert_close(self.pixels(self.save(pdf), "-op", SRGB), expected, 2)
 
     def test_the_choice_of_the_output_profile(self):
         pdf = Pdf().page("")
@@ -100,7 +101,8 @@ class Colour(PdfCase):
         ]:
             with self.subTest(options):
                 stream = self.stream(document, *options)
-                self.assertEqual((stream.profile(), stream.header.samples), (expected.read_bytes(), COMPONENTS[expected]))
+                self.assertEqual(stream.header.samples, COMPONENTS[expected])
+                self.assertEqual(stream.profile(), expected.read_bytes())
                 self.assert_close(stream.pixels(), 0 if expected == PRESS else 255)
 
 
@@ -140,20 +142,20 @@ class Images(PdfCase):
         premultiplied = np.round(rgb * (gray[..., None] / 255)).astype(np.uint8)
         jpeg = io.BytesIO()
         Image.fromarray(rgb).save(jpeg, "JPEG")
+        jpeg_entries = "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"
+        opacity, matted_opacity = (pdf.image(gray, "/DeviceGray", entries) for entries in ("", "/Matte [0 0 0]"))
         cases = {
             "16 bits": (pdf.image(rgb.astype(np.uint16) * 257, "/DeviceRGB"), rgb),
             "4 bits": (nibbles, (gray >> 4)[..., None] * 17),
             "inverted": (pdf.image(rgb, "/DeviceRGB", "/Decode [1 0 1 0 1 0]"), 255 - rgb),
             "palette": (pdf.image(gray, f"[/Indexed /DeviceRGB 255 <{palette.tobytes().hex()}>]"), palette[gray]),
-            "JPEG": (pdf.raw_image(jpeg.getvalue(), 300, 300, "/ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode"),
-                     np.asarray(Image.open(jpeg))),
+            "JPEG": (pdf.raw_image(jpeg.getvalue(), 300, 300, jpeg_entries), np.asarray(Image.open(jpeg))),
             "stencil": (stencil, over_white(np.array([0, 0, 255]), ~bits * 255)),
             "masked": (pdf.image(rgb, "/DeviceRGB", f"/Mask {stencil}"), over_white(rgb, ~bits * 255)),
             "colour key": (pdf.image(rgb, "/DeviceRGB", "/Mask [0 127 0 255 0 255]"),
                            over_white(rgb, (rgb[..., 0] > 127) * 255)),
-            "soft mask": (pdf.image(rgb, "/DeviceRGB", f"/SMask {pdf.image(gray, '/DeviceGray')}"), over_white(rgb, gray)),
-            "matte": (pdf.image(premultiplied, "/DeviceRGB", f"/SMask {pdf.image(gray, '/DeviceGray', '/Matte [0 0 0]')}"),
-                      over_white(rgb, gray)),
+            "soft mask": (pdf.image(rgb, "/DeviceRGB", f"/SMask {opacity}"), over_white(rgb, gray)),
+            "matte": (pdf.image(premultiplied, "/DeviceRGB", f"/SMask {matted_opacity}"), over_white(rgb, gray)),
         }
         for image, _ in cases.values():
             pdf.page("0 0 1 rg 300 0 0 300 0 0 cm /I Do", "0 0 300 300", f"/XObject << /I {image} >>")
@@ -165,7 +167,8 @@ class Images(PdfCase):
     def test_a_reduced_image_is_averaged_unless_smoothing_is_off(self):
         picture = noise(90, 120, 3)
         pdf = Pdf()
-        path = self.save(pdf.page("40 0 0 30 0 0 cm /I Do", "0 0 40 30", f"/XObject << /I {pdf.image(picture, '/DeviceRGB')} >>"))
+        resources = f"/XObject << /I {pdf.image(picture, '/DeviceRGB')} >>"
+        path = self.save(pdf.page("40 0 0 30 0 0 cm /I Do", "0 0 40 30", resources))
         self.assert_close(self.pixels(path), picture.reshape(30, 3, 40, 3, 3).mean((1, 3)).round())
         self.assert_close(self.pixels(path, "-aaOff"), picture[1::3, 1::3])
 
@@ -194,7 +197,8 @@ class WholePages(PdfCase):
         pdf = Pdf()
         smooth = np.asarray(Image.fromarray(noise(6, 6, 3)).resize((150, 900), Image.BICUBIC))
         cell = pdf.stream("0 0.5 0 rg 0 0 7 7 re f 1 1 0 rg 1 1 m 6 2 l 3 6 l f",
-                          "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 7 7] /XStep 7 /YStep 7 /Resources << >>")
+                          "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 7 7] /XStep 7 /YStep 7 "
+                          "/Resources << >>")
         group = pdf.form("1 0 0 rg 0 0 m 400 380 l 380 400 l f 0 0 1 rg 200 0 20 400 re f", "0 0 400 400",
                          "/Group << /S /Transparency >>")
         resources = (f"/XObject << /I {pdf.image(smooth, '/DeviceRGB')} /G {group} >> /Pattern << /P {cell} >> "
@@ -204,6 +208,7 @@ class WholePages(PdfCase):
                    "q 50 0 0 400 90 0 cm /I Do Q q 50 -8 60 390 145 9 cm /I Do Q 0 g "
                    "BT /F 500 Tf 230 10 Td (S) Tj ET BT /F 9 Tf 0 1 -1 0 270 0 Tm (" + "small text " * 9 + ") Tj ET "
                    "q 9 0 0 9 250 380 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 40c0> EI Q "
+                   "q 30 w 305 0 m 340 280 l 375 0 l S Q "  # its mitre reaches into the next band
                    "[5 3] 0 d 390 0 m 300 100 420 300 380 400 c S /Half gs /G Do")
         return self.save(pdf.page(content, "0 0 400 400", resources))
 

@@ -144,7 +144,8 @@ class Failures(PdfCase):
         with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as child:
             child.stdout.read(10000)
             child.stdout.close()
-            self.assertRegex(child.stderr.read(), rb"^pdfraster:fwrite:sent \d+ of \d+: .*\npsraster: couldn't write data")
+            message = child.stderr.read()
+        self.assertRegex(message, rb"^pdfraster:fwrite:sent \d+ of \d+: .*\npsraster: couldn't write data")
         self.assertEqual(child.returncode, 1)
 
     def test_a_page_with_lost_content_does_not_pass_as_rendered(self):

@@ -163,11 +163,13 @@ class Reports(PdfCase):
         for data in (text, b"%AI12_CompressedData" + zlib.compress(text)):
             pdf = Pdf()
             blocks = f"/AIPDFPrivateData1 {pdf.stream(data[:50])} /AIPDFPrivateData2 {pdf.stream(data[50:])}"
-            inks = self.report(self.save(pdf.page("", entries=f"/PieceInfo << /Illustrator << /Private << {blocks} >> >> >>")),
-                               "-sid")
+            pdf.page("", entries=f"/PieceInfo << /Illustrator << /Private << {blocks} >> >> >>")
+            inks = self.report(self.save(pdf), "-sid")
             self.assertEqual(inks.get("Count"), "3")
-            self.assertEqual([(ink.get("Name"), *map(ink.findtext, ["Angle", "Frequency", "SpotType", "Print"])) for ink in inks],
-                             [("Gold & <Co>", "22.5", "60", "line", "1"), ("Two", "0", "0", "dot", "0"), ("", "0", "0", "", "0")])
+            fields = ["Angle", "Frequency", "SpotType", "Print"]
+            self.assertEqual([(ink.get("Name"), *map(ink.findtext, fields)) for ink in inks],
+                             [("Gold & <Co>", "22.5", "60", "line", "1"), ("Two", "0", "0", "dot", "0"),
+                              ("", "0", "0", "", "0")])
 
 
 if __name__ == "__main__":

@@ -68,11 +68,15 @@ public:
     bool patchMeshShadedFill(GfxState*, GfxPatchMeshShading* shading) override { return note_shading(*shading); }
 
     /// Images with masks arrive here as well.
-    void drawImage(GfxState* state, Object* ref, Stream* stream, int width, int height, GfxImageColorMap* colours,
-                   bool interpolate, const int* colour_key, bool is_inline) override
+    void drawImage(GfxState*, Object*, Stream* stream, int width, int height, GfxImageColorMap* colours, bool,
+                   const int*, bool is_inline) override
     {
         note_spots(*colours->getColorSpace());
-        OutputDev::drawImage(state, ref, stream, width, height, colours, interpolate, colour_key, is_inline);
+        skip_image(*stream, is_inline, width, height, colours->getNumPixelComps() * colours->getBits());
+    }
+    void drawImageMask(GfxState*, Object*, Stream* stream, int width, int height, bool, bool, bool is_inline) override
+    {
+        skip_image(*stream, is_inline, width, height, 1);
     }
 
     /// One cell shows all the colours of a pattern.

@@ -1,6 +1,7 @@
 #include "converters/pdf/drawing/band_device.h"
 
 #include "converters/pdf/colour/poppler_colours.h"
+#include "converters/pdf/drawing/path_shape.h"
 
 #include <splash/Splash.h>
 #include <splash/SplashBitmap.h>
@@ -8,7 +9,6 @@
 #include <splash/SplashPath.h>
 
 #include <algorithm>
-#include <numbers>
 
 namespace ov::pdf {
 namespace {
@@ -24,7 +24,11 @@ constexpr double kOutlineFontPx = 1400;
 /// Patterns are drawn cell by cell, which is exact, unless their cells are both small and too many for the page.
 constexpr double kSmallCellPixels = 16 * 16;
 constexpr double kMostSmallCellsOnPage = 1 << 19;
+
+// Only a damaged number leads beyond these, and Poppler would work on it for hours.
 constexpr double kMostCellsInBand = 1 << 22;
+constexpr double kMostDashesInPath = 1 << 20;
+constexpr double kMostSamplesInGlyph = 1 << 26;
 
 /// The text rendering modes of PDF are one of these, plus kTextClips.
 enum TextPaint { kTextFill, kTextStroke, kTextFillAndStroke, kTextInvisible };
@@ -47,50 +51,6 @@ SplashColorMode bitmap_mode(int channels)
 double area_scale(const double* matrix)
 {
     return std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2]);
-}
-
-/// Left, top, right and bottom on the bitmap, when the current path is one upright rectangle.
-std::optional<std::array<double, 4>> upright_rectangle(const GfxState& state)
-{
-    constexpr int kCorners = 4;
-    const GfxPath& path = *state.getPath();
-    if (path.getNumSubpaths() != 1 || path.getSubpath(0)->getNumPoints() != kCorners + 1)
-        return std::nullopt;
-    const GfxSubpath& outline = *path.getSubpath(0);
-    std::array<double, kCorners + 1> x;
-    std::array<double, kCorners + 1> y;
-    for (int i = 0; i <= kCorners; ++i) {
-        if (outline.getCurve(i))
-            return std::nullopt;
-        state.transform(outline.getX(i), outline.getY(i), &x[i], &y[i]);
-    }
-    const bool level_first = y[0] == y[1] && x[1] == x[2] && y[2] == y[3] && x[3] == x[0];
-    const bool plumb_first = x[0] == x[1] && y[1] == y[2] && x[2] == x[3] && y[3] == y[0];
-    if (!(level_first || plumb_first) || x[4] != x[0] || y[4] != y[0] || x[0] == x[2] || y[0] == y[2])
-        return std::nullopt;
-    return std::array{std::min(x[0], x[2]), std::min(y[0], y[2]), std::max(x[0], x[2]), std::max(y[0], y[2])};
-}
-
-/// Whether the stroke of the current path certainly lies above or below the rows of a bitmap. Most do, and Poppler
-/// would work out their whole outline before it noticed.
-bool stroke_misses_rows(const GfxState& state, int rows)
-{
-    constexpr double kHairlinePx = 2;
-    const double* m = state.getCTM();
-    const double reach = kHairlinePx + std::abs(state.getLineWidth()) * std::hypot(m[1], m[3]) *
-                                           std::max(state.getMiterLimit(), std::numbers::sqrt2) / 2;
-    bool above = true;
-    bool below = true;
-    const GfxPath& path = *state.getPath();
-    for (int i = 0; i < path.getNumSubpaths(); ++i) {
-        const GfxSubpath& subpath = *path.getSubpath(i);
-        for (int point = 0; point < subpath.getNumPoints(); ++point) {
-            const double y = m[1] * subpath.getX(point) + m[3] * subpath.getY(point) + m[5];
-            above = above && y < -reach;
-            below = below && y > rows + reach;
-        }
-    }
-    return above || below;
 }
 
 } // namespace
@@ -173,8 +133,21 @@ bool BandDevice::hides_stroke(GfxState& state) const
 
 void BandDevice::stroke(GfxState* state)
 {
-    if (!hides_stroke(*state) && !stroke_misses_rows(*state, getBitmapHeight()))
+    if (!hides_stroke(*state) && !stroke_misses_rows(*state, getBitmapHeight()) && check_dashes(*state))
         SplashOutputDev::stroke(state);
+}
+
+void BandDevice::clipToStrokePath(GfxState* state)
+{
+    if (check_dashes(*state))
+        SplashOutputDev::clipToStrokePath(state);
+}
+
+bool BandDevice::check_dashes(GfxState& state)
+{
+    if (dash_count(state) > kMostDashesInPath)
+        report_damage("a line has too many dashes");
+    return !failure;
 }
 
 // Pattern cells and the strips of a flattened picture abut. Smoothed clip edges would show as a grid between them.
@@ -259,8 +232,8 @@ bool BandDevice::tilingPatternFill(GfxState* state, Gfx* gfx, Catalog* catalog, 
     if (cell_pixels < std::min(kSmallCellPixels, 1.0 * view_.width * view_.height / kMostSmallCellsOnPage) &&
         SplashOutputDev::tilingPatternFill(state, gfx, catalog, pattern, matrix, x0, y0, x1, y1, x_step, y_step))
         return true;
-    if ((1.0 * x1 - x0) * (1.0 * y1 - y0) > kMostCellsInBand && !failure)
-        failure = std::make_exception_ptr(PdfError("the page is damaged: a pattern has too many cells"));
+    if ((1.0 * x1 - x0) * (1.0 * y1 - y0) > kMostCellsInBand)
+        report_damage("a pattern has too many cells");
     return failure != nullptr;
 }
 
@@ -333,7 +306,7 @@ void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* 
         painter.set_mask({stream, width, height}, stencil_samples(invert));
     };
     if (!paint_image(on_mask, *state, ref, kNoOverprint, prepare))
-        OutputDev::drawImageMask(state, ref, stream, width, height, invert, false, is_inline);
+        skip_image(*stream, is_inline, width, height, 1);
 
     if (const SplashBitmap* outer = getSplash()->getSoftMask())
         std::transform(levels.begin(), levels.end(), outer->getDataPtr(), levels.begin(),
@@ -347,17 +320,19 @@ void BandDevice::drawImageMask(GfxState* state, Object* ref, Stream* stream, int
     GfxColorSpace& space = *state->getFillColorSpace();
     const bool small = std::max(area_scale(state->getCTM()), 1.0 * width * height) <= kLargestBitmapStencilPixels;
     // A bitmap without alpha is the cached glyph of a font that is made of stencils.
-    if (small || !getBitmap()->getAlphaPtr())
+    const bool in_glyph = !getBitmap()->getAlphaPtr();
+    if (in_glyph && 1.0 * width * height > kMostSamplesInGlyph)
+        return report_damage("a letter has an impossible size");
+    if (small || in_glyph)
         return SplashOutputDev::drawImageMask(state, ref, stream, width, height, invert, interpolate, is_inline);
 
     const auto prepare = [&](ImagePainter& painter) {
         painter.set_solid_colour(solid_colour(space, *state->getFillColor()));
         painter.set_mask({stream, width, height, interpolate}, stencil_samples(invert));
     };
-    // The base of all devices skips the data of an inline image.
     if (space.isNonMarking() ||
         !paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, state->getFillColor()), prepare))
-        OutputDev::drawImageMask(state, ref, stream, width, height, invert, interpolate, is_inline);
+        skip_image(*stream, is_inline, width, height, 1);
 }
 
 void BandDevice::drawImage(GfxState* state, Object* ref, Stream* stream, int width, int height,
@@ -372,7 +347,7 @@ void BandDevice::drawImage(GfxState* state, Object* ref, Stream* stream, int wid
     };
     if (base_space(space).isNonMarking() ||
         !paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, nullptr), prepare))
-        OutputDev::drawImage(state, ref, stream, width, height, colours, interpolate, colour_key, is_inline);
+        skip_image(*stream, is_inline, width, height, colours->getNumPixelComps() * colours->getBits());
 }
 
 void BandDevice::drawMaskedImage(GfxState* state, Object* ref, Stream* stream, int width, int height,

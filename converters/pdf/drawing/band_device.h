@@ -47,6 +47,7 @@ public:
     void updateStrokeColor(GfxState* state) override;
 
     void stroke(GfxState* state) override;
+    void clipToStrokePath(GfxState* state) override;
     void clip(GfxState* state) override;
     void eoClip(GfxState* state) override;
     void drawChar(GfxState* state, double x, double y, double dx, double dy, double origin_x, double origin_y,
@@ -85,6 +86,8 @@ private:
     /// For a fill in `space`; `colour` is given when the fill has only one.
     unsigned channels_to_fill(GfxState& state, GfxColorSpace& space, const GfxColor* colour);
     bool hides_stroke(GfxState& state) const;
+    /// False when the run has failed, now or before.
+    bool check_dashes(GfxState& state);
     bool clip_to_whole_pixels(const GfxState& state);
     void load_outline_font(GfxState& state);
     void fill_glyph_outline(GfxState& state, double x, double y, CharCode code);

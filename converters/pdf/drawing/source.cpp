@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace ov::pdf {
 namespace {
@@ -26,9 +28,8 @@ thread_local DrawingRun* current_run = nullptr;
 void hear_error(ErrorCategory, Goffset, const char* message)
 {
     const auto is_in_message = [&](std::string_view sign) { return std::string_view(message).find(sign) != sign.npos; };
-    if (current_run && !current_run->failure &&
-        std::any_of(std::begin(kSignsOfLostContent), std::end(kSignsOfLostContent), is_in_message))
-        current_run->failure = std::make_exception_ptr(PdfError(fmt::format("the page is damaged: {}", message)));
+    if (current_run && std::any_of(std::begin(kSignsOfLostContent), std::end(kSignsOfLostContent), is_in_message))
+        current_run->report_damage(message);
 }
 
 std::string read_stretch(int fd, std::uint64_t offset, std::size_t length)
@@ -83,6 +84,22 @@ Affine page_to_window(const Page& page, const View& view)
 }
 
 } // namespace
+
+void DrawingRun::report_damage(std::string_view what)
+{
+    if (!failure)
+        failure = std::make_exception_ptr(PdfError(fmt::format("the page is damaged: {}", what)));
+}
+
+void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_per_pixel)
+{
+    if (!is_inline)
+        return;
+    const double bytes = std::ceil(1.0 * columns * bits_per_pixel / 8) * rows;
+    stream.reset();
+    stream.discardChars(static_cast<unsigned>(std::min<double>(bytes, INT_MAX)));
+    stream.close();
+}
 
 Source::Source(const std::filesystem::path& path) : library_(hear_error)
 {

@@ -21,7 +21,12 @@ struct DrawingRun {
     Affine page_to_window{};
     /// Exceptions must not unwind through Poppler: a device leaves the first one here, which ends the run.
     std::exception_ptr failure;
+
+    void report_damage(std::string_view what);
 };
+
+/// The data of an inline image lies in the page description, so it must be read even when it is not needed.
+void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_per_pixel);
 
 /// A Poppler output device whose page transform is ours. Poppler's own, which it derives from a resolution and a
 /// box in points, rounds differently from band to band.

@@ -38,3 +38,16 @@ int run_program(const std::function<int()>& body)
 }
 
 } // namespace ov
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig holds its configuration through offsets, which the leak checker cannot follow.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "profilekit/builtin_srgb/srgb.h"
 
 namespace ov::pdfraster {
 namespace {
@@ -40,7 +41,7 @@ pdf::ColourSettings choose_profiles(const Settings& settings, const pdf::Documen
         try_output_profile(read_profile(settings.proofer_profile), colours) ||
         try_output_profile(read_profile(settings.printer_profile), colours);
     if (!chosen)
-        colours.output_profile = {};
+        colours.output_profile.assign(builtin_srgb_profile().begin(), builtin_srgb_profile().end());
     if (settings.separate && colours.components != pdf::kCmyk)
         try_output_profile(colours.blend_profile, colours);
     return colours;

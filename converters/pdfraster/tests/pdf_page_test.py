@@ -19,8 +19,8 @@ class Geometry(PdfCase):
         stream = convert("pdfraster", self.save(Pdf().page("", LETTER)))
         header = stream.header
         self.assertEqual((header.data_rows, header.data_columns, header.rows, header.columns), (2048, 1583, 3960, 3060))
-        self.assertEqual((header.samples, header.bytes_per_sample), (3, 0))
-        stream.profile()
+        self.assertEqual((header.samples, header.bytes_per_sample, header.block_length), (3, 0, 3144))
+        self.assertEqual(stream.profile()[36:40], b"acsp")
         self.assert_close(stream.pixels(), 255)
         self.assertEqual(stream.rest(), b"")
 

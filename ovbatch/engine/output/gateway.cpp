@@ -1,0 +1,170 @@
+#include "ovbatch/engine/output/gateway.h"
+
+#include "ovbatch/engine/failure.h"
+#include "ovbatch/engine/output/output_file.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+
+namespace ov::engine {
+namespace {
+
+// Bits of the query reply's flags.
+constexpr std::uint32_t kTakesSixteenBits = 1 << 29;
+constexpr std::uint32_t kColourInkSet = 1 << 3;
+
+constexpr Duration kQueryTime = std::chrono::seconds(60);
+/// A gateway ends a broken page on a whole band and resets the printer, which a busy printer may take a while to
+/// accept. Without that the printer would read the next job as the rest of this one.
+constexpr Duration kTimeToEndPage = std::chrono::seconds(30);
+
+const GatewayFamily& family_of(const std::filesystem::path& program)
+{
+    std::error_code problem;
+    const std::filesystem::path file = std::filesystem::canonical(program, problem);
+    if (problem)
+        fail(ExitCode::OutputNotStarted, "couldn't find the gateway {} ({}).", program.string(), problem.message());
+    const GatewayFamily* family = find_gateway_family(file.filename().string());
+    if (!family)
+        fail(ExitCode::OutputNotStarted, "the options of the gateway {} are not known.", file.string());
+    return *family;
+}
+
+Child start_gateway(const Command& command)
+{
+    try {
+        return Child(command);
+    } catch (const std::system_error& error) {
+        fail(ExitCode::OutputNotStarted, "couldn't start the gateway {} ({}).", command.program.string(),
+             error.code().message());
+    }
+}
+
+class GatewayRun : public PageOutput {
+public:
+    /// `file` may be null.
+    GatewayRun(const Command& command, std::unique_ptr<OutputFile> file, const JobControl& control)
+        : name_(command.program.filename()), control_(control), file_(std::move(file)), child_(start_gateway(command)),
+          out_(child_.input.get(), control.wait())
+    {
+        widen_pipe(child_.input.get());
+    }
+
+    ~GatewayRun() override
+    {
+        try {
+            let_end(kTimeToEndPage);
+        } catch (const std::system_error&) {
+            // A kill has broken the wait, and the child goes with this object.
+        }
+    }
+
+    void begin(const GatewayRasterHeader& header, ByteView block)
+    {
+        sending([&] { write_gateway_header(out_, header, block); });
+    }
+
+    void write(ByteView rows) override
+    {
+        sending([&] { out_.write(rows); });
+    }
+
+    void finish() override
+    {
+        sending([&] { out_.flush(); });
+        child_.input = {};
+        if (const int code = *child_.wait_for(control_.wait()); code != 0)
+            fail(ExitCode::OutputFailed, "the gateway {} ended with code {}.", name_, code);
+        if (file_)
+            file_->keep();
+    }
+
+private:
+    /// The gateway takes the end of its input for the end of the job.
+    std::optional<int> let_end(Duration limit)
+    {
+        child_.input = {};
+        return child_.wait_for(control_.wait_unless_killed(limit));
+    }
+
+    template <class Send>
+    void sending(Send send)
+    {
+        try {
+            send();
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::operation_canceled)
+                throw;
+            const std::optional<int> code = let_end(kTimeToEndPage);
+            fail(ExitCode::OutputBroken, "the gateway {} {} before it had taken the page.", name_,
+                 code ? fmt::format("ended with code {}", *code) : "stopped reading");
+        }
+    }
+
+    std::string name_;
+    const JobControl& control_;
+    /// Outlives the child that writes it.
+    std::unique_ptr<OutputFile> file_;
+    Child child_;
+    OutputStream out_;
+};
+
+} // namespace
+
+Gateway::Gateway(const PrinterEntry& printer, const JobDescription& job, const JobControl& control)
+    : printer_(printer), job_(job), control_(control), program_(GetDriversFolder() / printer.gateway),
+      family_(family_of(program_)), reply_(query())
+{
+}
+
+PrinterQueryReply Gateway::query() const
+{
+    const Command command{.program = program_, .arguments = query_arguments(family_, printer_.name, job_.header)};
+    try {
+        const Captured answer = run_captured(command, {}, control_.wait(kQueryTime));
+        if (answer.exit_code != 0)
+            throw std::runtime_error(fmt::format("it ended with code {}", answer.exit_code));
+        PrinterQueryReply reply = decode_query_reply(bytes_of(answer.output));
+        if (reply.status != 0)
+            throw std::runtime_error(fmt::format("it answered with status {}", reply.status));
+        return reply;
+    } catch (const std::runtime_error& error) {
+        fail(ExitCode::OutputNotStarted, "couldn't ask the gateway {} about the printer {}: {}.", printer_.gateway,
+             printer_.name, error.what());
+    }
+}
+
+Destination Gateway::destination() const
+{
+    const bool gray_inks = family_.reports_gray_ink_sets && (reply_.flags & kColourInkSet) == 0;
+    return {.kind = job_.header.print_to_file ? Destination::File
+                    : gray_inks               ? Destination::GrayInks
+                                              : Destination::ColourInks,
+            .sixteen_bits = (reply_.flags & kTakesSixteenBits) != 0};
+}
+
+std::unique_ptr<PageOutput> Gateway::start(GatewayRasterHeader header, const std::filesystem::path& profile) const
+{
+    std::unique_ptr<OutputFile> file;
+    if (const std::optional<std::string>& folder = job_.header.print_to_file)
+        file = std::make_unique<OutputFile>(*folder, job_.header.job_name);
+    const GatewayFiles files{profile, file ? file->path() : ""};
+    const Command command{.program = program_,
+                          .arguments = print_arguments(family_, printer_.name, job_, files),
+                          .input = Redirect::Piped,
+                          // Our own standard output is for progress lines.
+                          .output = Redirect::to(kStandardError)};
+
+    ByteView block;
+    if (family_.reads_block && !job_.printer_context.empty()) {
+        header.pixel_type = GatewayRasterHeader::kPrinterContext;
+        block = job_.printer_context;
+    } else if (family_.reads_block && !job_.extra_xml.empty()) {
+        header.pixel_type = GatewayRasterHeader::kXmlBlock;
+        block = bytes_of(job_.extra_xml);
+    }
+    auto run = std::make_unique<GatewayRun>(command, std::move(file), control_);
+    run->begin(header, block);
+    return run;
+}
+
+} // namespace ov::engine

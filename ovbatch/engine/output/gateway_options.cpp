@@ -1,0 +1,114 @@
+#include "ovbatch/engine/output/gateway_options.h"
+
+#include <fmt/core.h>
+
+namespace ov::engine {
+namespace {
+
+constexpr GatewayFamily kFamilies[] = {
+    {.program = "gw_stylus7600",
+     .letters = {.resolution = 'R',
+                 .quality = 'd',
+                 .ink_set = 'I',
+                 .paper_source = 't',
+                 .media_name = 'M',
+                 .page_size = 's',
+                 .width = 'w',
+                 .length = 'h',
+                 .sheet = 'c',
+                 .autocut = 'a',
+                 .borderless = 'b',
+                 .center_margins = 'C',
+                 .inked_area = 'D',
+                 .profile = 'P',
+                 .ink_limit = 'l',
+                 .file = 'o'},
+     .extra_switches = "Ak",
+     .reports_gray_ink_sets = true},
+};
+
+/// Leaves out the options for which a family has no letter.
+class ArgumentList {
+public:
+    explicit ArgumentList(const std::string& printer) : words{"-p", printer} {}
+
+    void flag(char letter, bool set)
+    {
+        if (letter && set)
+            words.push_back({'-', letter});
+    }
+
+    void text(char letter, const std::string& value)
+    {
+        if (letter && !value.empty())
+            words.insert(words.end(), {{'-', letter}, value});
+    }
+
+    /// A negative one means that the job leaves the choice to the gateway.
+    void index(char letter, int value) { text(letter, value < 0 ? "" : std::to_string(value)); }
+    void inches(char letter, float value) { text(letter, fmt::format("{:.4f}", value)); }
+
+    std::vector<std::string> words;
+};
+
+/// These words come from outside, and a gateway has options that send or write any file.
+void add_extra_switches(ArgumentList& list, std::string_view allowed, std::string_view extra)
+{
+    const std::vector<std::string_view> words = split_words(extra);
+    for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+        const std::string_view word = words[at];
+        if (word.size() == 2 && word[0] == '-' && allowed.find(word[1]) != allowed.npos &&
+            parse_number<double>(words[at + 1]))
+            list.text(word[1], std::string(words[++at]));
+    }
+}
+
+} // namespace
+
+const GatewayFamily* find_gateway_family(std::string_view program)
+{
+    for (const GatewayFamily& family : kFamilies)
+        if (family.program == program)
+            return &family;
+    return nullptr;
+}
+
+std::vector<std::string> query_arguments(const GatewayFamily& family, const std::string& printer,
+                                         const JobHeaderRecord& header)
+{
+    ArgumentList list(printer);
+    list.index(family.letters.ink_set, header.ink_set);
+    list.flag('q', true);
+    return list.words;
+}
+
+std::vector<std::string> print_arguments(const GatewayFamily& family, const std::string& printer,
+                                         const JobDescription& job, const GatewayFiles& files)
+{
+    const JobHeaderRecord& header = job.header;
+    const GatewayLetters& letter = family.letters;
+    ArgumentList list(printer);
+    list.text(letter.resolution, fmt::format("{:.0f}", header.dpi));
+    list.index(letter.quality, header.media_type);
+    list.index(letter.ink_set, header.ink_set);
+    list.index(letter.paper_source, header.paper_source);
+    list.text(letter.media_name, header.media_name);
+    if (letter.page_size && header.media_size.value_or(-1) >= 0) {
+        list.index(letter.page_size, *header.media_size);
+    } else {
+        list.inches(letter.width, header.custom_width_in);
+        list.inches(letter.length, header.custom_length_in);
+    }
+    list.flag(letter.sheet, header.cut_sheet);
+    list.flag(letter.autocut, header.autocut);
+    list.flag(letter.borderless, header.borderless);
+    list.flag(letter.center_margins, header.center_margins);
+    list.flag(letter.inked_area, header.inked_area);
+    list.text(letter.profile, files.profile);
+    list.index(letter.ink_limit, job.regions.front().ink_reduction.front());
+    list.text(letter.file, files.output);
+    add_extra_switches(list, family.extra_switches, header.extra_params);
+    return list.words;
+}
+
+} // namespace ov::engine

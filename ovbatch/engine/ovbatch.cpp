@@ -1,0 +1,38 @@
+#include "ovbatch/engine/ovbatch.h"
+
+#include "ovbatch/engine/failure.h"
+#include "ovbatch/engine/print_job.h"
+#include "platform/paths.h"
+
+namespace ov::engine {
+namespace {
+
+Config load_config()
+{
+    const std::optional<Config> config = read_config();
+    if (!config)
+        fail("couldn't read {}.", config_path().string());
+    return *config;
+}
+
+} // namespace
+
+int run(const Arguments& arguments)
+{
+    const CommandLine command_line = parse_command_line(arguments);
+    InitDataRoot();
+    const Config config = load_config();
+    const JobControl control(command_line.printer);
+    try {
+        print_job(command_line, config, control);
+    } catch (const std::exception&) {
+        // A stop breaks pipes and ends children. Reported as a failure, it would disable the queue.
+        if (!control.stop_requested())
+            throw;
+    }
+    if (command_line.remove_request)
+        std::filesystem::remove(command_line.request);
+    return 0;
+}
+
+} // namespace ov::engine

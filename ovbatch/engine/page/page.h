@@ -1,0 +1,29 @@
+// A page as it will be printed: a plain list of layers with placed boxes. Lengths are dots from the corner of the
+// printable area.
+#pragma once
+
+#include "ovbatch/engine/page/device_space.h"
+#include "ovbatch/engine/page/placement.h"
+#include "ovbatch/engine/pictures/picture.h"
+
+namespace ov::engine {
+
+struct Layer {
+    /// The number of the description's block; nothing for marks.
+    std::optional<int> block;
+    Placement placement;
+    /// Nothing when the block draws nothing or lies off the page.
+    std::optional<Picture> picture;
+    /// Filled with solid black.
+    std::vector<Area> marks;
+};
+
+struct Page {
+    Size size;
+    int dpi = 0;
+    DeviceSpace space = DeviceSpace::Rgb;
+    /// The lowest first.
+    std::vector<Layer> layers;
+};
+
+} // namespace ov::engine

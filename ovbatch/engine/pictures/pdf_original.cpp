@@ -1,0 +1,194 @@
+#include "ovbatch/engine/pictures/pdf_original.h"
+
+#include "ovbatch/engine/failure.h"
+#include "ovbatch/engine/pictures/separation_options.h"
+
+namespace ov::engine {
+namespace {
+
+/// The converter keeps its resolution within these; the scale makes up the rest.
+constexpr double kLowestDpi = 50;
+constexpr double kHighestDpi = 1440;
+/// The header gives whole pixels. With this many, an enlarged page still comes out at the very size asked for.
+constexpr double kMeasuringScale = 4;
+
+constexpr std::string_view kGrayscalePlane = "Grayscale";
+
+template <class Value>
+void add(std::vector<std::string>& options, std::string_view name, const Value& value)
+{
+    options.emplace_back(name);
+    options.push_back(fmt::format("{}", value));
+}
+
+void add_output_intent(std::vector<std::string>& options, const JobProfiles& profiles)
+{
+    const bool applies = profiles.apply_embedded.value_or(false);
+    add(options, "-ep", applies ? "Apply" : "Ignore");
+    if (applies)
+        add(options, "-ei", profiles.embedded_intent);
+}
+
+/// Along one axis of the turned page: how long the whole page is rendered, and which stretch of that is wanted.
+struct Rendering {
+    int length;
+    Range window;
+};
+
+/// `crop` of the `source_length` pixels becomes `size` dots, of which `window` is wanted.
+Rendering render_axis(int source_length, Range crop, int size, Range window)
+{
+    constexpr double kBeyondAnyConverter = 1 << 30;
+    const double scale = std::min(static_cast<double>(size) / crop.size(), kBeyondAnyConverter / source_length);
+    const int length = std::max(to_dots(source_length, scale), size);
+    return {length, shifted(window, std::min(to_dots(crop.begin, scale), length - size))};
+}
+
+} // namespace
+
+PdfOriginal::PdfOriginal(const PictureRequest& request, const OriginalContext& context) : Original(request, context)
+{
+    const ConverterRasterHeader measured = decode(page_options(kHighestDpi, kMeasuringScale, kMeasuringScale)).header;
+    width_in_ = measured.data_columns / (kHighestDpi * kMeasuringScale);
+    height_in_ = measured.data_rows / (kHighestDpi * kMeasuringScale);
+    source_ = {std::max(to_dots(width_in_, context.dpi), 1), std::max(to_dots(height_in_, context.dpi), 1)};
+    crop_ = crop_of(source_);
+}
+
+Size PdfOriginal::natural_size() const
+{
+    // The scales are those of the turned page.
+    const auto [across, down] = request_.region.page_scale;
+    return orientation().transposed ? turned_dots(crop_, down, across) : turned_dots(crop_, across, down);
+}
+
+Decoding PdfOriginal::decode(const Options& options) const
+{
+    const ConverterCall call = context_.converters.call(FileKind::Pdf, options, request_.file);
+    return {.call = call, .header = context_.converters.header_of(call)};
+}
+
+PdfOriginal::Options PdfOriginal::page_options(double dpi, double x_scale, double y_scale) const
+{
+    Options options = {"-tn", "0", "-contoursOff"};
+    add(options, "-page", request_.region.has_side_file() ? 0 : request_.region.page_number);
+    add(options, "-dpi", dpi);
+    add(options, "-xs", x_scale);
+    add(options, "-ys", y_scale);
+    return options;
+}
+
+PdfOriginal::Options PdfOriginal::geometry_options(int quarter_turns, Size size, Area window) const
+{
+    const Orientation turn = Orientation::of(quarter_turns, std::nullopt);
+    const Size page = turn.applied_to(source_);
+    const Area crop = turn.result_of(crop_, source_);
+    const Rendering x = render_axis(page.width, crop.columns, size.width, window.columns);
+    const Rendering y = render_axis(page.height, crop.rows, size.height, window.rows);
+
+    // The converter's scales belong to the unturned page, its window to the turned one, and it turns clockwise.
+    const Size unturned = turn.applied_to({x.length, y.length});
+    const double dpi = std::clamp<double>(context_.dpi, kLowestDpi, kHighestDpi);
+    Options options = page_options(dpi, unturned.width / (width_in_ * dpi), unturned.height / (height_in_ * dpi));
+    add(options, "-rot", (4 - quarter_turns) % 4);
+    add(options, "-cl", 1.0 * x.window.begin / x.length);
+    add(options, "-ct", 1.0 * y.window.begin / y.length);
+    add(options, "-cw", 1.0 * x.window.size() / x.length);
+    add(options, "-ch", 1.0 * y.window.size() / y.length);
+    return options;
+}
+
+void PdfOriginal::add_profile_options(Options& options, std::string_view proofer, std::string_view printer) const
+{
+    const JobProfiles& profiles = request_.region.profiles;
+    const auto add_profile = [&](std::string_view option, std::string_view name) {
+        const NamedProfile* found = context_.colours.find(std::string(name));
+        if (found)
+            add(options, option, found->path.string());
+        return found != nullptr;
+    };
+    if (add_profile("-brp", profiles.rgb.name))
+        add(options, "-bri", profiles.rgb.intent);
+    if (add_profile("-bcp", profiles.cmyk.name))
+        add(options, "-bci", profiles.cmyk.intent);
+    if (add_profile("-bgp", profiles.gray.name))
+        add(options, "-bgi", profiles.gray.intent);
+    if (add_profile("-pp", proofer))
+        add(options, "-pi", profiles.proofer.intent);
+    add_profile("-op", printer);
+}
+
+Picture PdfOriginal::plan(Size size, Area shown) const
+{
+    // A mirror from top to bottom is a half turn and a mirror from left to right, which can be done row by row.
+    const std::optional<char> flip = request_.region.flip;
+    const bool upside_down = flip == JobRegionRecord::kFlipTopToBottom;
+    const Orientation left_to_us{.mirror_x = upside_down || flip == JobRegionRecord::kFlipLeftToRight};
+    const int quarter_turns = (request_.placement.rotation + (upside_down ? 2 : 0)) % 4;
+
+    // The rendering may miss the size by a dot, and interpolating for that would blur the whole page.
+    Picture picture{
+        .orientation = left_to_us, .fills = shown, .shown = shown, .scale_mode = imaging::ScaleMode::Nearest};
+    Options options = geometry_options(quarter_turns, size, left_to_us.source_of(shown, size));
+    if (request_.plane)
+        plan_film(picture, std::move(options));
+    else
+        plan_page(picture, std::move(options));
+    picture.crop = picture.decoding.format().area();
+    return picture;
+}
+
+void PdfOriginal::plan_page(Picture& picture, Options options) const
+{
+    const JobRegionRecord& region = request_.region;
+    const bool is_drawn = region.has_side_file();
+    if (!is_drawn) {
+        // Only our own transform knows a gray ink set's tints.
+        const NamedProfile* printer = context_.colours.printer_of(region);
+        const bool converts = printer && !printer->profile.has_gray_data();
+        add_profile_options(options, region.profiles.proofer.name, converts ? printer->path.string() : "");
+        add_output_intent(options, region.profiles);
+    }
+    if (is_drawn || region.use_alpha) {
+        options.emplace_back("-getAlpha");
+        picture.alpha = AlphaUse::OverPaper;
+    }
+    picture.decoding = decode(options);
+    finish_in_colour(picture, is_drawn ? PictureSamples::Drawn : PictureSamples::PdfPage, !is_drawn);
+}
+
+std::string PdfOriginal::gray_profile_name() const
+{
+    const JobProfiles& profiles = request_.region.profiles;
+    for (const std::string& name : {profiles.proofer.name, profiles.printer, profiles.gray.name}) {
+        const NamedProfile* found = context_.colours.find(name);
+        if (found && found->profile.space() == imaging::ColourSpace::Gray && !found->profile.has_gray_data())
+            return name;
+    }
+    fail("block {} names no gray profile for its plane {}.", request_.region.number, kGrayscalePlane);
+}
+
+void PdfOriginal::plan_film(Picture& picture, Options options) const
+{
+    const JobSeparation& plane = *request_.plane;
+    const JobProfiles& profiles = request_.region.profiles;
+    // Smoothing would fray every edge with screen dots.
+    options.emplace_back("-aaOff");
+    if (plane.name == kGrayscalePlane) {
+        add_profile_options(options, gray_profile_name(), "");
+        picture.decoding = decode(options);
+        if (picture.decoding.space() != imaging::ColourSpace::Gray)
+            fail("the profile {} does not turn {} gray.", gray_profile_name(), request_.file.string());
+    } else {
+        const SeparationOptions separations = separation_options(plane);
+        add_profile_options(options, profiles.proofer.name, profiles.printer);
+        add_output_intent(options, profiles);
+        options.insert(options.end(), separations.options.begin(), separations.options.end());
+        picture.decoding = decode(options);
+        picture.decoding.plane = separations.plane;
+    }
+    picture.finish =
+        ScreenSettings{dot_shape(plane.spot_shape), 1.0 * plane.lines_per_inch / context_.dpi, plane.angle_degrees};
+}
+
+} // namespace ov::engine

@@ -1,6 +1,6 @@
 # The kinds of target that the graphical programs add to those of Targets.cmake.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Svg Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Concurrent Svg Test LinguistTools)
 
 # ov_qt_resources(<target> [ROOT] FILES <file>...)
 # Compiles .qrc files, or with ROOT plain files that appear as ":/<file name>", into every program that links
@@ -41,4 +41,12 @@ endfunction()
 # own. Its tests drive widgets with QTest and tests/support/qt/widgets.h.
 function(ov_qt_tests name)
     ov_tests(${name} OWN_MAIN ${ARGN} ov_qt_test_support)
+endfunction()
+
+# ov_desktop_entry(<program> <icon.svg>)
+# Puts the folder's <program>.desktop and the icon into the product's share folder, for scripts/install. The entry
+# says "Exec=<program>" and "Icon=<program>".
+function(ov_desktop_entry program icon)
+    configure_file(${program}.desktop "${OV_PRODUCT_DIR}/share/applications/${program}.desktop" COPYONLY)
+    configure_file(${icon} "${OV_PRODUCT_DIR}/share/icons/hicolor/scalable/apps/${program}.svg" COPYONLY)
 endfunction()

@@ -21,7 +21,7 @@ QLineEdit* make_part()
     part->setMaxLength(3);
     part->setValidator(new QIntValidator(0, 255, part));
     part->setAlignment(Qt::AlignCenter);
-    part->setFixedWidth(part->fontMetrics().horizontalAdvance("000000"));
+    part->setFixedWidth(part->fontMetrics().horizontalAdvance("00000"));
     QObject::connect(part, &QLineEdit::editingFinished, part, [part] { part->setText(without_leading_zeros(*part)); });
     return part;
 }

@@ -31,7 +31,7 @@ void apply_dark_style(QApplication& application)
     }
     // The sheet lies over one fixed style, so that the windows look the same on every desktop.
     QApplication::setStyle("Fusion");
-    application.setStyleSheet(sheet + resource_text(":refinements.qss"));
+    application.setStyleSheet(sheet + resource_text(":/qt/refinements.qss"));
 
     // Links in rich text are beyond a style sheet's reach.
     QPalette palette = QApplication::palette();

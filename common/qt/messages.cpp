@@ -3,6 +3,7 @@
 #include "qt/application.h"
 #include "qt/utf8.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -46,6 +47,15 @@ bool ask_yes_no(QWidget* parent, const QString& title, const QString& text, Qt::
     box.setTextFormat(format);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+bool ask_to_go_on(QWidget* parent, const QString& title, const QString& text)
+{
+    // With one button only, closing the box would count as pressing it.
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Cancel)->hide();
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Ok;
 }
 
 void show_about(QWidget* parent, const QString& program, const QString& purpose)

@@ -15,6 +15,8 @@ void show_information(QWidget* parent, const QString& title, const QString& text
 
 /// True for Yes. Return and Escape both mean No.
 bool ask_yes_no(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format = Qt::PlainText);
+/// An information with OK alone. False when it is closed without OK.
+bool ask_to_go_on(QWidget* parent, const QString& title, const QString& text);
 
 /// The program's name and version, a sentence on what it does, and the maker.
 void show_about(QWidget* parent, const QString& program, const QString& purpose);

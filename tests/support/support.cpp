@@ -1,5 +1,6 @@
 #include "tests/support/support.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -65,6 +66,22 @@ ScopedEnv::~ScopedEnv()
         ::setenv(name_.c_str(), before_->c_str(), 1);
     else
         ::unsetenv(name_.c_str());
+}
+
+void end_processes_in(const std::filesystem::path& data_root)
+{
+    const std::string mark = "ZEDIDIRI=" + data_root.string();
+    eventually([&] {
+        bool none_left = true;
+        for (const auto& process : std::filesystem::directory_iterator("/proc")) {
+            const int pid = std::atoi(process.path().filename().c_str());
+            std::ifstream environment(process.path() / "environ");
+            for (std::string entry; pid > 0 && std::getline(environment, entry, '\0');)
+                if (entry == mark && ::kill(pid, SIGKILL) == 0)
+                    none_left = false;
+        }
+        return none_left;
+    });
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)

@@ -50,6 +50,9 @@ class TempDataRoot : public TempDir {
     ScopedEnv env_{"ZEDIDIRI", path().string()};
 };
 
+/// Kills the processes that were started in this data root, detached ones included.
+void end_processes_in(const std::filesystem::path& data_root);
+
 /// Polls `condition`; false when it did not come true in time.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30));
 

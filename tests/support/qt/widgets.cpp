@@ -60,14 +60,14 @@ bool process_until(const std::function<bool()>& condition)
     });
 }
 
-void with_dialog(const std::function<void()>& open, const std::function<void(QWidget&)>& drive)
+void with_dialog(const std::function<void()>& open, const std::function<void(QWidget&)>& drive, const QMetaObject& kind)
 {
     const QWidget* before = blocking_window();
     std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("no dialog opened"));
     QTimer poll;
     poll.callOnTimeout([&] {
         const QPointer<QWidget> dialog = blocking_window();
-        if (!dialog || dialog == before || qobject_cast<QMessageBox*>(dialog))
+        if (!kind.cast(dialog.data()) || dialog == before || qobject_cast<QMessageBox*>(dialog))
             return;
         poll.stop();
         try {
@@ -91,9 +91,9 @@ MessageBoxes::MessageBoxes()
     poll_.start(kPollMs);
 }
 
-std::vector<std::string> MessageBoxes::await()
+std::vector<std::string> MessageBoxes::await(std::size_t count)
 {
-    process_until([this] { return !shown_.empty(); });
+    process_until([&] { return shown_.size() >= count; });
     return take();
 }
 
@@ -112,8 +112,11 @@ void MessageBoxes::answer()
 
 void screenshot(QWidget& window, const QString& name)
 {
-    if (const QString folder = qEnvironmentVariable("OV_SCREENSHOTS"); !folder.isEmpty())
-        window.grab().save(folder + "/" + name + ".png");
+    const QString folder = qEnvironmentVariable("OV_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window.grab().save(folder + "/" + name + ".png");
 }
 
 } // namespace ov::test

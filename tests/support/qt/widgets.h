@@ -35,8 +35,10 @@ void type_into(QWidget& field, const QString& text);
 bool process_until(const std::function<bool()>& condition);
 
 /// Runs `open`, which blocks in a modal dialog or a popup, and `drive` on that window meanwhile. A window that
-/// `drive` leaves open is closed. Message boxes are left to MessageBoxes.
-void with_dialog(const std::function<void()>& open, const std::function<void(QWidget&)>& drive);
+/// `drive` leaves open is closed. Message boxes are left to MessageBoxes, and windows of another `kind` to a second
+/// call inside `open`.
+void with_dialog(const std::function<void()>& open, const std::function<void(QWidget&)>& drive,
+                 const QMetaObject& kind = QWidget::staticMetaObject);
 
 /// Answers every message box while it lives.
 class MessageBoxes {
@@ -48,8 +50,8 @@ public:
 
     /// "Title: text" of each box since the last call.
     std::vector<std::string> take() { return std::exchange(shown_, {}); }
-    /// Handles events until there is one.
-    std::vector<std::string> await();
+    /// Handles events until there are that many.
+    std::vector<std::string> await(std::size_t count = 1);
 
 private:
     void answer();

@@ -1,0 +1,17 @@
+// Small controls that dialogs have in common. A layout takes each of them over.
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace ov::qt {
+
+/// A label whose text wraps.
+QLabel* paragraph(const QString& text = {});
+/// OK accepts the dialog, Cancel rejects it.
+QWidget* ok_cancel_buttons(QDialog& dialog);
+
+} // namespace ov::qt

@@ -13,6 +13,8 @@ bool is_valid_printer_name(std::string_view name);
 
 /// The device of a printer whose queue another host holds.
 inline constexpr std::string_view kClientDevice = "client";
+/// Where a network printer takes its own command language.
+inline constexpr int kRawPrintPort = 9100;
 
 struct AddPrinterRequest {
     std::string gateway;

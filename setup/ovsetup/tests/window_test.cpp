@@ -1,0 +1,241 @@
+#include "formats/query_reply.h"
+#include "formats/queue_files.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/socket.h"
+#include "qt/address_edit.h"
+#include "setup/ovsetup/setup_window.h"
+#include "tests/support/support.h"
+#include "wizard_driver.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QTest>
+#include <QTreeView>
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+
+namespace ov::setup {
+namespace {
+
+using test::click;
+using test::screenshot;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+using Rows = std::vector<std::string>;
+
+class Window : public testing::Test {
+protected:
+    ~Window() override
+    {
+        window.reset();
+        test::end_processes_in(root.path());
+    }
+
+    void open()
+    {
+        window.emplace();
+        window->StartUp();
+        window->show();
+    }
+    QTreeView& list() const { return test::visible<QTreeView>(*window); }
+    QVariant cell(int row, int column, int role = Qt::DisplayRole) const
+    {
+        return list().model()->index(row, column).data(role);
+    }
+    Rows rows() const
+    {
+        Rows rows;
+        for (int row = 0; row < list().model()->rowCount(); ++row)
+            rows.push_back(QStringList{cell(row, 0).toString(), cell(row, 1).toString(), cell(row, 2).toString()}
+                               .join(' ')
+                               .toStdString());
+        return rows;
+    }
+    void expect_rows(const Rows& expected) const
+    {
+        test::process_until([&] { return rows() == expected; });
+        ASSERT_EQ(rows(), expected);
+    }
+    QPoint centre_of(int row) const { return list().visualRect(list().model()->index(row, 0)).center(); }
+    void delete_row(int row)
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, centre_of(row));
+        click(*window, "Delete Printer");
+    }
+
+    void add_by_wizard(const QString& model, const QString& address)
+    {
+        test::with_dialog([&] { click(*window, "Add Printer"); },
+                          [&](QWidget& wizard) {
+                              start_with_model(wizard, model);
+                              go_on(wizard);
+                              click(wizard, "Local Network");
+                              test::type_into(test::visible<qt::CAddressEdit>(wizard), address);
+                              click(wizard, "Done");
+                          });
+    }
+
+    /// Takes the one entry of the row's context menu, types into its popup, and returns the entry's text.
+    QString switch_to(int row, const QString& value)
+    {
+        QString entry;
+        const auto open_menu = [&] {
+            test::with_dialog([&] { emit list().customContextMenuRequested(centre_of(row)); },
+                              [&](QWidget& menu) {
+                                  entry = menu.actions().at(0)->text();
+                                  screenshot(menu, "menu");
+                                  QTest::mouseClick(&menu, Qt::LeftButton);
+                              });
+        };
+        const auto fill_in = [&](QWidget& popup) {
+            screenshot(popup, popup.windowTitle());
+            type_text(popup, value);
+            QTest::keyClick(popup.focusWidget(), Qt::Key_Return);
+        };
+        test::with_dialog(open_menu, fill_in, QDialog::staticMetaObject);
+        return entry;
+    }
+
+    std::string gateway(const std::string& name, const std::string& script) const
+    {
+        replace_file(root / name, "#!/bin/sh\n" + script + "\n", kSharedScriptMode);
+        return root / name;
+    }
+    std::string gateway_of_model(std::uint32_t model_code) const
+    {
+        root.write("reply", text_of(encode_query_reply({.type_word = model_code << 8})));
+        return gateway("gateway", "cat \"$ZEDIDIRI/reply\"");
+    }
+    static void install(const std::string& name, const std::string& gateway, const std::string& device = "epusb")
+    {
+        add_printer({.gateway = gateway, .name = name, .device = device}, Listener::LeaveAlone);
+    }
+
+    const test::TempDataRoot root;
+    const test::ScopedEnv home{"XDG_CONFIG_HOME", root / "home"};
+    const test::ScopedEnv port{kTcpmuxPortVariable,
+                               std::to_string(local_endpoint(tcp_listen("127.0.0.1", 0).get()).port)};
+    test::MessageBoxes boxes;
+    std::optional<COVSetupWindow> window;
+};
+
+TEST_F(Window, AddingAgainAsksAndThenKeepsTheQueue)
+{
+    install("Epson7800", "epson7800");
+    const QueueFolder queue("Epson7800");
+    put_que(queue, {4});
+    open();
+    expect_rows({"Epson7800 USB localhost"});
+
+    add_by_wizard("Epson Stylus 7800", "10.0.0.1");
+    EXPECT_THAT(boxes.take(),
+                ElementsAre("Such printer already exists: Would you like to replace printer Epson7800 @ localhost?"));
+    boxes.answer_yes = true;
+    add_by_wizard("Epson Stylus 7800", "10.0.0.2");
+    expect_rows({"Epson7800 10.0.0.2/9100 localhost"});
+    EXPECT_THAT(read_file(root / "ov_config.orig"), HasSubstr(":epusb:"));
+    EXPECT_THAT(get_que(queue), ElementsAre(4));
+}
+
+TEST_F(Window, QueuedDeletionsHitThePrintersThatWereChosen)
+{
+    // The thread is held up in the query of the first printer until all three deletions are queued.
+    install("A", gateway("slow", "until [ -e \"$ZEDIDIRI/go\" ]; do sleep 0.05; done"));
+    install("B", "absent");
+    install("C", "absent");
+    open();
+    expect_rows({"A USB localhost", "B USB localhost", "C USB localhost"});
+
+    click(*window, "Delete Printer");
+    delete_row(2);
+    EXPECT_THAT(boxes.take(), ElementsAre("Warning: Choose single printer to delete.",
+                                          StartsWith("Delete printer: <p>Delete printer C at localhost?")));
+    boxes.answer_yes = true;
+    for (const int row : {0, 0, 1})
+        delete_row(row);
+    root.write("go", "");
+    expect_rows({"C USB localhost"});
+    EXPECT_FALSE(fs::exists(QueueFolder("B").path()));
+    EXPECT_TRUE(fs::exists(QueueFolder("C").que()));
+}
+
+TEST_F(Window, SwitchesAVokPrintersHostAndAnyOthersConnection)
+{
+    install("VokLarge", gateway_of_model(100), "Driver");
+    install("Epson7900", "absent");
+    open();
+    ASSERT_TRUE(test::process_until([&] { return cell(1, 0, Qt::ToolTipRole).isValid(); }));
+    EXPECT_EQ(cell(1, 0, Qt::ToolTipRole).toString(),
+              "The printer Epson7900 cannot be used yet: its gateway program \"absent\" is not installed.");
+
+    EXPECT_EQ(switch_to(0, "studio"), "Switch the host for V.O.K. printer");
+    EXPECT_EQ(switch_to(1, "192.168.100.100/9100"), "Switch how the printer is connected");
+    expect_rows({"VokLarge Driver studio", "Epson7900 192.168.100.100/9100 localhost"});
+    screenshot(*window, "main window");
+    EXPECT_EQ(read_file(root / "spool/ov_hosts"), "studio\n");
+
+    switch_to(0, "localhost");
+    expect_rows({"VokLarge Driver localhost", "Epson7900 192.168.100.100/9100 localhost"});
+    EXPECT_EQ(get_conf().printers.at(0).host, "127.0.0.1");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, EveryFailureIsShown)
+{
+    install("A", "absent");
+    open();
+    expect_rows({"A USB localhost"});
+    switch_to(0, "10.0.0.1:9100");
+    EXPECT_THAT(boxes.await(), ElementsAre("OV Setup: The connection must not contain a colon or a line end."));
+
+    root.write("ov_config", "PRINTER:h:A:A:d:g:b:c\nPRINTER:short\n");
+    add_by_wizard("Epson Stylus 7800", "10.0.0.1");
+    expect_rows({"A d h"});
+    EXPECT_THAT(boxes.await(2),
+                testing::UnorderedElementsAre(StartsWith("OV Setup: Installation cancelled. Can't modify config file"),
+                                              "OV Setup: Improper configuration file entry"));
+}
+
+TEST_F(Window, NothingIsAddedOrDeletedWhileTheQueueViewerRuns)
+{
+    fs::create_symlink("/bin/sleep", root / "queuedeck");
+    const Child elsewhere({.program = root / "queuedeck", .arguments = {"100"}, .environment = {"ZEDIDIRI=/tmp"}});
+    open();
+    click(*window, "Delete Printer");
+    EXPECT_THAT(boxes.take(), ElementsAre("Warning: Choose single printer to delete."));
+
+    const Child viewer({.program = root / "queuedeck", .arguments = {"100"}});
+    ASSERT_TRUE(test::eventually([] { return is_program_running("queuedeck"); }));
+    click(*window, "Add Printer");
+    click(*window, "Delete Printer");
+    EXPECT_THAT(boxes.take(), ElementsAre(StartsWith("OV Setup: You can't add new or delete existing printer while"),
+                                          StartsWith("OV Setup: You can't delete printer while")));
+}
+
+TEST_F(Window, ClosesAtOnceDuringAQueryAndRemembersItsState)
+{
+    install("A", gateway("mute", ": >\"$ZEDIDIRI/asked\"; sleep 1000"));
+    open();
+    ASSERT_TRUE(test::process_until([&] { return fs::exists(root / "asked"); }));
+    window->resize(600, 400);
+    list().setColumnWidth(0, 211);
+    window->close();
+    QElapsedTimer closing;
+    closing.start();
+    window.reset();
+    EXPECT_LT(closing.elapsed(), 30000) << "it waited for the query's time limit";
+
+    open();
+    EXPECT_EQ(window->size(), QSize(600, 400));
+    EXPECT_EQ(list().columnWidth(0), 211);
+}
+
+} // namespace
+} // namespace ov::setup

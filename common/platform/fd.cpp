@@ -161,6 +161,11 @@ void write_all(int fd, ByteView bytes, Wait wait)
         bytes = bytes.subspan(write_some(fd, bytes, wait));
 }
 
+bool is_terminal(int fd)
+{
+    return ::isatty(fd) == 1;
+}
+
 Pipe make_pipe()
 {
     int ends[2];

@@ -83,6 +83,9 @@ inline void write_all(int fd, std::string_view text, Wait wait = {})
     write_all(fd, bytes_of(text), wait);
 }
 
+/// Whether a person is at the other end.
+bool is_terminal(int fd);
+
 struct Pipe {
     Fd read_end;
     Fd write_end;

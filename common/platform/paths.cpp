@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 namespace ov {
 namespace {
 
-constexpr std::string_view kDataRootName = "Quillmere Software/Orvalestra";
-
 fs::path from_environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -37,10 +35,11 @@ fs::path data_root()
     if (const fs::path named = from_environment(kDataRootVariable); !named.empty())
         return fs::absolute(named);
     std::error_code ignored;
-    const fs::path system_wide = fs::path("/var/lib") / kDataRootName;
+    const fs::path standard = fs::path(kMakerFolderName) / "Orvalestra";
+    const fs::path system_wide = "/var/lib" / standard;
     if (fs::is_directory(system_wide, ignored))
         return system_wide;
-    return user_folder("XDG_DATA_HOME", ".local/share") / kDataRootName;
+    return user_folder("XDG_DATA_HOME", ".local/share") / standard;
 }
 
 fs::path user_config_home()

@@ -8,6 +8,8 @@ namespace ov {
 
 /// The environment variable that names the data root.
 inline constexpr const char* kDataRootVariable = "ZEDIDIRI";
+/// The folder that holds a standard data root.
+inline constexpr std::string_view kMakerFolderName = "Quillmere Software";
 
 /// $ZEDIDIRI when set. Otherwise "Quillmere Software/Orvalestra" under /var/lib when that exists, else under
 /// $XDG_DATA_HOME. Nothing is created.

@@ -1,0 +1,56 @@
+"""scripts/install and scripts/uninstall on this build, without a display."""
+
+import os
+import pty
+import unittest
+
+from data_root import DataRoot
+from product import BUILD, PRODUCT, SOURCE
+
+
+class InstallScripts(unittest.TestCase):
+    def setUp(self):
+        self.root = self.enterContext(DataRoot())
+        self.prefix = self.root.scratch / "my $100% programs"
+        self.share = self.root.scratch / "share"
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "SUDO_USER"):
+            self.root.env.pop(name, None)
+        self.root.env.update(OV_BUILD_DIR=str(BUILD), XDG_DATA_HOME=str(self.share))
+        self.root.install_printer("Studio")
+
+    def install(self):
+        self.root.run(SOURCE / "scripts/install", self.prefix)
+
+    def uninstall(self, **options):
+        self.root.run(SOURCE / "scripts/uninstall", self.prefix, **options)
+
+    def test_removes_what_it_installed_and_nothing_unasked(self):
+        own_file = self.prefix / "drivers/mine"
+        self.install()
+        own_file.parent.mkdir(exist_ok=True)
+        own_file.write_text("not the product's")
+        self.assertTrue((self.prefix / "tmpl/ov_config.tmpl").is_file())
+        if (PRODUCT / "OVSetup").exists():
+            entry = (self.share / "applications/OVSetup.desktop").read_text()
+            self.assertIn(f'\nExec="{self.root.scratch}/my \\\\$100%% programs/OVSetup"\n', entry)
+            self.assertTrue((self.share / "icons/hicolor/scalable/apps/OVSetup.svg").is_file())
+
+        self.uninstall(input=b"y\n")  # a pipe is no person
+        self.assertEqual(list(self.prefix.rglob("*")), [own_file.parent, own_file])
+        self.assertEqual([path for path in self.share.rglob("*") if path.is_file()], [])
+        self.assertTrue((self.root.queue_folder("Studio") / "que").exists())
+
+    def test_the_answer_on_the_terminal_decides_about_the_data(self):
+        keyboard, terminal = pty.openpty()
+        self.addCleanup(os.close, keyboard)
+        self.addCleanup(os.close, terminal)
+        for answer, kept in ((b"\n", True), (b"Yes\n", False)):
+            self.install()
+            os.write(keyboard, answer)
+            self.uninstall(stdin=terminal)
+            self.assertEqual(self.root.path.exists(), kept)
+            self.assertFalse(self.prefix.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()

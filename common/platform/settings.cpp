@@ -2,12 +2,12 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/socket.h"
 #include "platform/stream.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <netdb.h>
 
 namespace ov {
 namespace {
@@ -35,13 +35,7 @@ std::optional<std::uint16_t> parse_port(std::string_view text)
 std::uint16_t service_port()
 {
     constexpr std::uint16_t kAssignedPort = 1;
-    const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(nullptr, "tcpmux", &hints, &found) != 0)
-        return kAssignedPort;
-    const std::uint16_t port = ntohs(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_port);
-    ::freeaddrinfo(found);
-    return port;
+    return find_tcp_service("tcpmux").value_or(kAssignedPort);
 }
 
 void store(std::string_view key, std::string_view value)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <thread>
 
@@ -182,6 +183,38 @@ Endpoint local_endpoint(int socket)
 Endpoint peer_endpoint(int socket)
 {
     return endpoint_of(socket, ::getpeername);
+}
+
+std::optional<std::uint16_t> find_tcp_service(const std::string& name)
+{
+    const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    // The resolver would take digits as a port number, modulo 65536.
+    if (name.find_first_not_of("0123456789") == name.npos || ::getaddrinfo(nullptr, name.c_str(), &hints, &found) != 0)
+        return std::nullopt;
+    const AddressList list(found, ::freeaddrinfo);
+    return to_endpoint(list->ai_addr, list->ai_addrlen).port;
+}
+
+void wait_until_delivered(int socket, Wait wait)
+{
+    // Nothing signals an acknowledgement, so look again and again, ever more seldom.
+    constexpr Duration kLongestPause{50};
+    for (Duration waited{0}, pause{1};; waited += pause, pause = std::min(2 * pause, kLongestPause)) {
+        int error = 0;
+        int unacknowledged = 0;
+        socklen_t length = sizeof error;
+        if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0 ||
+            ::ioctl(socket, TIOCOUTQ, &unacknowledged) != 0)
+            throw_errno("socket state");
+        if (error != 0)
+            throw std::system_error(error, std::generic_category());
+        if (unacknowledged == 0)
+            return;
+        if (waited >= wait.timeout)
+            throw std::system_error(std::make_error_code(std::errc::timed_out));
+        wait_readable(-1, {pause, wait.interrupter});
+    }
 }
 
 std::error_code close_socket(Fd socket, Wait wait)

@@ -3,6 +3,8 @@
 
 #include "platform/fd.h"
 
+#include <optional>
+
 namespace ov {
 
 /// The category of the std::system_error that a name that does not resolve gives.
@@ -28,6 +30,13 @@ Endpoint peer_endpoint(int socket);
 
 /// The numeric addresses of `host`, IPv4 first.
 std::vector<std::string> resolve_host(const std::string& host, Wait wait = {});
+
+/// The port of a TCP service in the system's list.
+std::optional<std::uint16_t> find_tcp_service(const std::string& name);
+
+/// Returns once the peer has acknowledged all that was sent, and throws when it never will. A peer that closed early
+/// shows in no other way when the last write fitted into the socket's buffer.
+void wait_until_delivered(int socket, Wait wait);
 
 /// Ends sending, drops input until the peer closes too, and closes. Closing with unread input would reset the
 /// connection and could lose the tail of what was sent. Gives the error when the peer reset the connection, or

@@ -24,6 +24,7 @@ struct InkOptions {
 struct CalibrationName {
     int medium = 0;
     std::string quality;
+    bool expected = true; ///< whether a missing file is worth a warning
 };
 
 } // namespace ov::ink

@@ -170,7 +170,8 @@ std::optional<Corrections> LoadCalibration(const std::filesystem::path& printer_
     const std::optional<Values> reference = read_numbers(printer_folder / ("O" + suffix));
     const std::optional<Values> current = read_numbers(printer_folder / ("C" + suffix));
     if (!reference || !current) {
-        warn(reference ? "No calibration data found\n." : "No original calibration data found\n.");
+        if (name.expected)
+            warn(reference ? "No calibration data found\n." : "No original calibration data found\n.");
         return std::nullopt;
     }
     std::optional<Corrections> corrections = corrections_from(*reference, *current, warn);

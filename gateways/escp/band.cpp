@@ -1,0 +1,106 @@
+#include "gateways/escp/band.h"
+
+#include "formats/byte_io.h"
+#include "formats/packbits.h"
+
+namespace ov::escp {
+namespace {
+
+struct Colour {
+    ink::Ink plane;
+    std::uint8_t code;
+};
+
+// In the order of sending.
+constexpr Colour kColours[ink::kMaxInks] = {
+    {ink::Black, 0x00},     {ink::Cyan, 0x02},         {ink::Magenta, 0x01},    {ink::Yellow, 0x04},
+    {ink::LightCyan, 0x12}, {ink::LightMagenta, 0x11}, {ink::LightBlack, 0x10}, {ink::LightLightBlack, 0x30},
+    {ink::Orange, 0x0A},    {ink::Green, 0x0B},
+};
+
+constexpr std::uint8_t kEscape = 0x1B;
+constexpr std::uint8_t kCarriageReturn = 0x0D;
+/// With eight passes, the empty dot of a spread row stands this many print dots from its neighbour.
+constexpr int kSpreadStep = 4;
+
+bool holds_a_dot(ByteView rows)
+{
+    return !rows.empty() && (rows[0] != 0 || std::memcmp(rows.data(), rows.data() + 1, rows.size() - 1) != 0);
+}
+
+/// Each byte of four dots becomes two, with an empty dot after each dot, or before it for `second_place`.
+Bytes spread_2bit_pixels(ByteView rows, bool second_place)
+{
+    const int shift = second_place ? 2 : 0;
+    Bytes spread(rows.size() * 2);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const unsigned dots = rows[i];
+        spread[2 * i] = static_cast<std::uint8_t>(((dots & 0xC0) | (dots & 0x30) >> 2) >> shift);
+        spread[2 * i + 1] = static_cast<std::uint8_t>(((dots & 0x0C) << 4 | (dots & 0x03) << 2) >> shift);
+    }
+    return spread;
+}
+
+/// Appends the rows run-length coded if that makes them shorter, else as they are. True for the former.
+bool append_rows(Bytes& out, ByteView rows, std::size_t row_bytes)
+{
+    const std::size_t start = out.size();
+    out.resize(start + rows.size() + packed_size_limit(row_bytes));
+    const ByteSpan room = ByteSpan(out).subspan(start);
+    std::size_t packed = 0;
+    for (std::size_t done = 0; done < rows.size() && packed < rows.size(); done += row_bytes)
+        packed += pack_row(room.subspan(packed), rows.subspan(done, row_bytes));
+
+    const bool shorter = packed < rows.size();
+    if (!shorter)
+        std::copy(rows.begin(), rows.end(), room.begin());
+    out.resize(start + (shorter ? packed : rows.size()));
+    return shorter;
+}
+
+void append_plane(Bytes& out, const BandFormat& format, std::uint8_t colour, int column, ByteView rows)
+{
+    const std::size_t row_bytes = format.row_bytes * (format.spread ? 2 : 1);
+    ByteWriter head(std::endian::little);
+    head.u8(kEscape).bytes("($").u16(4).i32((format.x_dots + column) * format.units_per_dot);
+    head.u8(kEscape).u8('i').u8(colour);
+    const std::size_t compression_byte = out.size() + head.size();
+    head.u8(0).u8(static_cast<std::uint8_t>(format.bits_per_dot));
+    head.u16(static_cast<std::uint16_t>(row_bytes)).u16(static_cast<std::uint16_t>(rows.size() / row_bytes));
+
+    out.insert(out.end(), head.data().begin(), head.data().end());
+    const bool compressed = append_rows(out, rows, row_bytes);
+    out[compression_byte] = compressed;
+    if (format.carriage_return)
+        out.push_back(kCarriageReturn);
+}
+
+} // namespace
+
+HeadStart align_head_start(int x_dots, int dots_per_inch)
+{
+    const int grid = dots_per_inch * 32 / 720;
+    return {x_dots / grid * grid, x_dots % grid};
+}
+
+void append_band(Bytes& out, const BandFormat& format, int column, const PlaneRows& rows_of)
+{
+    for (const Colour& colour : std::span(kColours).first(static_cast<std::size_t>(format.planes))) {
+        const ByteView rows = rows_of(colour.plane);
+        if (!holds_a_dot(rows))
+            continue;
+        if (format.spread)
+            append_plane(out, format, colour.code, column % kSpreadStep,
+                         spread_2bit_pixels(rows, column >= kSpreadStep));
+        else
+            append_plane(out, format, colour.code, column, rows);
+    }
+}
+
+void send_band(gateway::PrintJob& job, ByteView bands)
+{
+    job.cancel().check();
+    job.write_port(bands, {gateway::ExitCode::PortFailure, "Error: couldn't send yellow row.\n"});
+}
+
+} // namespace ov::escp

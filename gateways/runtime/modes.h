@@ -1,0 +1,26 @@
+// What a gateway does other than printing: answering questions, sending a file, and printing to a file.
+#pragma once
+
+#include "gateways/runtime/page.h"
+#include "gateways/runtime/print_job.h"
+
+namespace ov::gateway {
+
+/// The port of the `-p` printer in ov_config; "/dev/plp" when its line has none. Ends the program without an entry.
+std::string ReadPrinterAttributes(const JobOptions& options);
+
+/// To standard output, in one piece.
+void write_answer(ByteView answer);
+
+/// `-S`: 0 when the port opens, otherwise why not.
+int port_status(const std::string& port_name, const PortRules& rules);
+void write_status(int status);
+
+/// `-T`: the file's bytes go to the port unchanged. `send_reset` ends a job that is cancelled.
+void send_file_to_port(const JobOptions& options, const std::string& port_name, const PortRules& rules,
+                       const PrintJob::Sender& send_reset);
+
+/// `-o`: the raster on standard input becomes a TIFF file of the printable size.
+void WriteFileDriverTiff(const JobOptions& options, Inches printable);
+
+} // namespace ov::gateway

@@ -1,0 +1,74 @@
+// A printer on the network, named "host/port".
+#include "formats/text.h"
+#include "gateways/runtime/ports/port.h"
+#include "platform/socket.h"
+
+#include <fmt/core.h>
+
+namespace ov::gateway {
+namespace {
+
+class TcpPort final : public Port {
+public:
+    explicit TcpPort(Fd socket) : socket_(std::move(socket)) {}
+
+    std::string_view kind() const override { return "tcp"; }
+    void write(ByteView bytes) override { write_all(socket_.get(), bytes); }
+    void close(Wait wait) override
+    {
+        wait_until_delivered(socket_.get(), wait);
+        if (const std::error_code error = close_socket(std::move(socket_), wait))
+            throw std::system_error(error);
+    }
+
+private:
+    Fd socket_;
+};
+
+struct HostAndService {
+    std::string host;
+    std::string service;
+};
+
+HostAndService split_host_port(std::string_view name)
+{
+    std::vector<std::string_view> pieces = split(name, '/');
+    pieces.resize(2);
+    return {std::string(pieces[0]), std::string(pieces[1])};
+}
+
+std::uint16_t port_of(const std::string& service)
+{
+    if (const unsigned number = parse_number<unsigned>(service).value_or(0); number > 0 && number <= UINT16_MAX)
+        return static_cast<std::uint16_t>(number);
+    if (const auto port = find_tcp_service(service))
+        return *port;
+    throw PortOpenError{.reason = fmt::format("driver: tcp/{}: unknown service\n", service)};
+}
+
+} // namespace
+
+bool is_tcp_address(std::string_view name, Wait wait)
+{
+    const auto [host, service] = split_host_port(name);
+    try {
+        return !host.empty() && !service.empty() && !resolve_host(host, wait).empty();
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+std::unique_ptr<Port> connect_to_server(std::string_view name, Wait wait)
+{
+    const auto [host, service] = split_host_port(name);
+    try {
+        return std::make_unique<TcpPort>(tcp_connect(host, port_of(service), wait));
+    } catch (const std::system_error& error) {
+        if (error.code().category() == resolver_category())
+            throw PortOpenError{.reason = "driver: unknown host\n"};
+        throw PortOpenError{
+            .reason = fmt::format("connect_to_server: can't connect to socket: {}\n", error.code().message())};
+    }
+}
+
+} // namespace ov::gateway

@@ -1,0 +1,31 @@
+// The page that a gateway receives: its header, then its rows.
+#pragma once
+
+#include "formats/gateway_stream.h"
+
+namespace ov::gateway {
+
+/// Thrown after the message about a row that ended early.
+struct ShortRaster {};
+
+class RasterInput {
+public:
+    /// Reads the header and drops an announced block. Ends the program when the header is short or describes no
+    /// picture. A `wait` that is broken off throws JobCancelled, here and for the rows.
+    explicit RasterInput(int fd, Wait wait = {});
+
+    const GatewayRasterHeader& header() const { return header_; }
+
+    /// Fills `row` from the next row's beginning and drops what it has no room for.
+    void get_scanline(ByteSpan row);
+    /// Reads the rows that are left, so that the engine sees its whole page taken.
+    void drain();
+
+private:
+    InputStream in_;
+    GatewayRasterHeader header_;
+    int rows_read_ = 0;
+    Bytes dropped_;
+};
+
+} // namespace ov::gateway

@@ -1,0 +1,72 @@
+// A page's dot rows in strips: the raster is read in order, screened on all processors, and handed on in order.
+#pragma once
+
+#include "gateways/ink/options.h"
+#include "gateways/ink/pipeline.h"
+#include "gateways/runtime/page.h"
+#include "gateways/runtime/raster_input.h"
+#include "platform/ordered_tasks.h"
+
+namespace ov::gateway {
+
+ink::InkOptions ink_options_of(const JobOptions& options);
+
+/// The raster without what lies too far out to be printed, so that no header can claim memory beyond a page's worth.
+ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches printable);
+
+struct DotStrip {
+    ink::RowRange rows;
+    Bytes dots; ///< row after row, as the pipeline lays them out
+};
+
+/// Cuts the first `dot_rows` rows of a picture into strips, and reads the raster rows of each.
+class StripReader {
+public:
+    struct Source {
+        ink::RowRange rows;
+        Bytes raster;
+
+        DotStrip screen(const ink::InkPipeline& pipeline) const;
+    };
+
+    StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline, int dot_rows);
+
+    const ink::InkPipeline& pipeline() const { return pipeline_; }
+    /// How many strips may be under way at once.
+    std::size_t window() const;
+    bool at_end() const { return next_row_ >= dot_rows_; }
+    Source read();
+
+private:
+    RasterInput& input_;
+    std::size_t raster_row_bytes_;
+    ink::InkPipeline pipeline_;
+    int dot_rows_;
+    int strip_rows_;
+    int next_row_ = 0;
+};
+
+/// Screens ahead of its caller. `finish` runs on the pool too, and turns a strip into what the caller needs of it.
+template <class Result>
+class ScreenedStrips {
+public:
+    ScreenedStrips(StripReader& reader, std::function<Result(DotStrip)> finish)
+        : reader_(reader), finish_(std::move(finish)), tasks_(reader.window())
+    {
+    }
+
+    /// Nothing after the last strip.
+    std::optional<Result> next()
+    {
+        while (!tasks_.full() && !reader_.at_end())
+            tasks_.push([this, source = reader_.read()] { return finish_(source.screen(reader_.pipeline())); });
+        return tasks_.empty() ? std::nullopt : std::optional(tasks_.pop());
+    }
+
+private:
+    StripReader& reader_;
+    std::function<Result(DotStrip)> finish_;
+    OrderedTasks<Result> tasks_;
+};
+
+} // namespace ov::gateway

@@ -1,0 +1,161 @@
+#include "gateways/stylus7600/page_setup.h"
+
+#include "gateways/escp/band.h"
+#include "gateways/stylus7600/media_names.h"
+#include "gateways/stylus7600/weave.h"
+
+namespace ov::stylus7600 {
+namespace {
+
+using escp::kWorkingResolution;
+
+constexpr int kEdge = 42;
+constexpr int kSheetGrip = 198;
+/// The woven printers start with their first nozzle an inch before the paper.
+constexpr int kAbovePaper = -360;
+
+// By the medium's finish (plain, matte, glossy), then by quality. Not proven on a printer.
+constexpr std::uint8_t kPrintMethods[][4] = {
+    {0x50, 0x40, 0x30, 0x20},
+    {0x51, 0x41, 0x31, 0x21},
+    {0x52, 0x42, 0x32, 0x22},
+};
+
+PageFrame stylus_photo_frame(const JobSettings& settings)
+{
+    const MarginSet& sheet = settings.model.margins[kSheet];
+    const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
+    if (settings.options.sheet && settings.borderless)
+        return {
+            .top = kAbovePaper, .bottom = borderless.top + borderless.bottom - 137, .image_shift = borderless.top - 29};
+    if (settings.options.sheet)
+        return {.top = kAbovePaper, .bottom = sheet.top + sheet.bottom - kEdge};
+    if (!settings.options.trim_to_image)
+        return {};
+    if (settings.borderless)
+        return {.room_below_image = kEdge};
+    return {.bottom = kEdge, .room_below_image = 3 * kEdge};
+}
+
+PageFrame surecolor_frame(const JobSettings& settings)
+{
+    const MarginSet& sheet = settings.model.margins[kSheet];
+    const MarginSet& roll = settings.model.margins[kRoll];
+    const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
+    if (settings.options.sheet && settings.borderless)
+        return {.top = kAbovePaper, .bottom = borderless.top + borderless.bottom - 86, .top_feed = borderless.top};
+    if (settings.options.sheet)
+        return {.top = kAbovePaper, .bottom = sheet.bottom, .top_feed = sheet.top};
+    if (settings.borderless)
+        return {.top_feed = roll.top - 1};
+    return {.top = kAbovePaper, .bottom = roll.bottom, .top_feed = roll.top - 1};
+}
+
+PageFrame stylus3800_frame(const JobSettings& settings)
+{
+    const MarginSet& sheet = settings.model.margins[kSheet];
+    const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
+    if (settings.borderless)
+        return {.top = borderless.top + 1, .bottom = borderless.top + borderless.bottom - 137};
+    return {.top = sheet.top, .bottom = sheet.top + sheet.bottom};
+}
+
+PageFrame fixed_frame(const JobSettings& settings)
+{
+    if (!settings.options.sheet)
+        return settings.borderless ? PageFrame{} : PageFrame{.top = kEdge, .bottom = kEdge};
+    const bool to_the_edge = settings.borderless && settings.family().page_rule == PageRule::FixedBorderlessSheet;
+    return {.top = kEdge, .bottom = to_the_edge ? kEdge : kSheetGrip};
+}
+
+escp::PaperPath paper_path(const JobSettings& settings)
+{
+    const int source = settings.options.paper_source.value_or(-1);
+    if (!settings.options.sheet || source < 0 || source >= std::ssize(settings.model.paper_sources))
+        return escp::sheet_or_roll(settings.options);
+    return source == 0 ? escp::PaperPath{escp::PaperPath::Feeder}
+                       : escp::PaperPath{escp::PaperPath::Manual, source - 1};
+}
+
+escp::InkCode ink_code(ink::Stylus7600Inks::Kind kind)
+{
+    using Kind = ink::Stylus7600Inks::Kind;
+    if (kind == Kind::Dye)
+        return escp::InkCode::Dye;
+    return kind == Kind::Matte ? escp::InkCode::MatteBlack : escp::InkCode::PhotoBlack;
+}
+
+escp::RemoteCommands build_remote_commands(const JobSettings& settings)
+{
+    if (settings.family().page_rule == PageRule::StylusPhoto)
+        return escp::desktop_commands(paper_path(settings));
+    return escp::large_format_commands(settings.options, paper_path(settings), ink_code(settings.inks.set.kind));
+}
+
+std::uint8_t choose_print_method(const JobSettings& settings)
+{
+    const escp::Medium* medium = lookup_media(settings.options.media_name);
+    const auto& methods = kPrintMethods[static_cast<int>(medium ? medium->finish : escp::Finish::Glossy)];
+    return methods[settings.quality_index < std::ssize(methods) ? settings.quality_index : 0];
+}
+
+Bytes microweave_parameters(const JobSettings& settings)
+{
+    constexpr std::uint8_t kBorderlessBit = 0x80;
+    const std::uint8_t a = settings.woven() ? 0 : settings.quality.microweave_a;
+    std::uint8_t b = settings.woven() ? 0 : settings.quality.microweave_b;
+    if (settings.family().microweave == MicroweaveForm::LongWithBorderless && settings.borderless)
+        b |= kBorderlessBit;
+    return settings.family().microweave == MicroweaveForm::Short ? Bytes{a} : Bytes{a, b, 0};
+}
+
+} // namespace
+
+PageFrame page_frame(const JobSettings& settings)
+{
+    switch (settings.family().page_rule) {
+    case PageRule::StylusPhoto:
+        return stylus_photo_frame(settings);
+    case PageRule::SureColor:
+        return surecolor_frame(settings);
+    case PageRule::Stylus3800:
+        return stylus3800_frame(settings);
+    default:
+        return fixed_frame(settings);
+    }
+}
+
+escp::PageSetup make_page_setup(const JobSettings& settings, const gateway::Placement& image)
+{
+    const Family& family = settings.family();
+    const Quality& quality = settings.quality;
+    const auto [dots_per_inch, rows_per_inch] = quality.resolution;
+    const int rows_per_pixel = rows_per_inch / kWorkingResolution;
+    const PageFrame frame = page_frame(settings);
+    int length = gateway::nearest_dots(settings.paper.length, rows_per_inch);
+    if (frame.room_below_image)
+        length = std::min(length, (image.y + image.rows + *frame.room_below_image) * rows_per_pixel);
+
+    escp::PageSetup setup{
+        .remote = build_remote_commands(settings),
+        .unit_base = quality.unit_base,
+        .vertical_divisor = quality.unit_base / rows_per_inch,
+        .horizontal_divisor = quality.unit_base / dots_per_inch,
+        .width = gateway::nearest_dots(settings.paper.width, rows_per_inch),
+        .length = length,
+        .top = frame.top * rows_per_pixel,
+        .bottom = length - frame.bottom * rows_per_pixel,
+        .bidirectional = settings.high_speed,
+        .dot_size = quality.dot_size,
+        .microweave = microweave_parameters(settings),
+        .band_rows_per_inch = settings.woven() ? kNozzlesPerInch : rows_per_inch,
+        .band_dots_per_inch = std::max(dots_per_inch / (settings.woven() ? quality.passes : 1), escp::kLowestDotRate),
+    };
+    if (family.microweave != MicroweaveForm::Short || family.page_rule == PageRule::SureColor)
+        setup.microweave_failure.message = "Error: unable to send EscpExMicroWeave.\n";
+    if (family.always_woven)
+        setup.print_method = choose_print_method(settings);
+    return setup;
+}
+
+} // namespace ov::stylus7600

@@ -6,7 +6,7 @@ import struct
 import time
 import unittest
 
-from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, Wire, framed, job_request, option_text, record
+from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, Wire, file_request, framed, job_request, option_text, record
 from product import wait_until
 from spool_case import PRINTER, SpoolCase, files_in
 
@@ -19,11 +19,6 @@ def text_reply(letter, text):
 
 def error_reply(message):
     return f"Z:1 1 {len(message) + 2}\n{message}\n".encode()
-
-
-def file_header(letter, name, order):
-    name = str(name).encode() + b"\0"
-    return framed(letter, struct.pack(order + "12xI", len(name))) + name
 
 
 class OverPipes(SpoolCase):
@@ -172,11 +167,11 @@ class OverPipes(SpoolCase):
 
     def test_a_file_put_into_tmp_comes_back_to_its_client_only(self):
         path, content = self.root.path / "spool/tmp/a file", bytes(range(256)) * 100
-        self.wire.send(file_header("f", path, ">") + b"C:1 25\n")
+        self.wire.send(file_request("f", path) + b"C:1 25\n")
         self.assertRegex(self.wire.line(), rb"^C:0 \d+\n")
         self.exchange(framed("F", content), b"f:0 0 0\n")
 
-        self.exchange(file_header("F", path, "<"), b"F:0 25600 0\n")
+        self.exchange(file_request("F", path), b"F:0 25600 0\n")
         address, port = map(int, re.fullmatch(rb"C: (\d+) (\d+)\n", self.wire.line()).groups())
         offered = socket.inet_ntoa(struct.pack("<I", address)), socket.ntohs(port)
         for source, received in [("127.0.0.2", b""), ("127.0.0.1", content)]:

@@ -2,7 +2,9 @@
 
 import os
 import shlex
+import socket
 import unittest
+from pathlib import Path
 
 from data_root import DataRoot
 from print_protocol import Refused, Wire
@@ -63,3 +65,15 @@ echo "$line" >> runs
 def files_in(folder):
     """Every file below `folder`, with its content."""
     return {str(path.relative_to(folder)): path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+
+def accepts(address, port):
+    with socket.socket() as probe:
+        return probe.connect_ex((address, port)) == 0
+
+
+def is_running(pid):
+    try:
+        return Path(f"/proc/{pid}/stat").read_text().rsplit(")")[-1].split()[0] != "Z"
+    except OSError:
+        return False

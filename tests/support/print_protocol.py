@@ -48,6 +48,12 @@ def job_request(letter, printer, description, name="job", options=("-N",)):
     return framed(letter, record(printer, name)) + b"O:%d\n" % lines.count(b"\n") + lines + framed("F", description)
 
 
+def file_request(letter, name):
+    """The start of a put-file (f) or get-file (F) request; the two differ in their byte order."""
+    name = as_bytes(name) + b"\0"
+    return framed(letter, struct.pack(">12xI" if letter == "f" else "<12xI", len(name))) + name
+
+
 class Wire:
     """One connection, past its greeting. Reading raises EOFError when the server has gone."""
 

@@ -1,0 +1,67 @@
+"""The TCPMUX listener."""
+
+import os
+import socket
+import unittest
+
+from print_protocol import Wire
+from product import PRODUCT
+from spool_case import SpoolCase, accepts
+
+TCPGATE = PRODUCT / "spool/mux/tcpgate"
+
+
+class Listener(SpoolCase):
+    def call(self):
+        return self.enterContext(socket.create_connection(("127.0.0.1", self.root.port), timeout=20))
+
+    def converse(self, data):
+        connection = self.call()
+        connection.sendall(data)
+        connection.shutdown(socket.SHUT_WR)
+        with connection.makefile("rb") as answer:
+            return answer.read()
+
+    def test_service_lines(self):
+        self.root.start_listener()
+        with (self.root.path / "spool/mux/tcpgate.conf").open("a") as conf:
+            conf.write("tcpmux/broken stream tcp nowait lp /no/such/program\n")
+        for sent, answer in [
+            (b"OV_Print_Server\r\nH:0\n-\n", b"+Go\r\nH:0\n"),  # what follows the line reaches the server
+            (b"/bin/sh\r\n", b"-Service not available\r\n"),
+            (b"broken\n", b"-Service could not be started: No such file or directory\r\n"),
+            (b"HELP\r\n", b"ov_print_server\r\nbroken\r\n"),
+            (b"ov_print_server", b""),
+            (b"x" * 256, b""),
+        ]:
+            self.assertEqual(self.converse(sent), answer)
+
+    def test_silent_clients_hold_nobody_up(self):
+        self.root.start_listener()
+        for _ in range(300):
+            self.call().sendall(b"ov_pr")
+        with Wire.over_tcp(self.root) as wire:
+            self.assertEqual(wire.heartbeat(), 0)
+
+    def test_one_instance_on_loopback_only(self):
+        self.root.start_listener()
+        second = self.root.run(TCPGATE)
+        self.assertEqual(second.stdout + second.stderr, b"")
+        self.assertEqual((accepts("127.0.0.1", self.root.port), accepts("127.0.0.2", self.root.port)), (True, False))
+
+    @unittest.skipUnless(os.geteuid() == 0, "only root is held to this")
+    def test_root_refuses_a_configuration_that_others_may_write(self):
+        conf = self.root.path / "spool/mux/tcpgate.conf"
+        for path, owner, group, mode in [(conf, 0, 0, 0o646), (conf, 0, 7, 0o664), (conf, 7, 0, 0o644),
+                                         (conf.parent, 0, 7, 0o775), (self.root.path, 0, 0, 0o777)]:
+            os.chown(path, owner, group)
+            path.chmod(mode)
+            result = self.root.run(TCPGATE, check=False, timeout=20)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn(b"refusing to run as root", result.stderr)
+            os.chown(path, 0, 0)
+            path.chmod(0o755)
+
+
+if __name__ == "__main__":
+    unittest.main()

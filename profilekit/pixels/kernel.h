@@ -2,6 +2,7 @@
 #pragma once
 
 #include "profilekit/pixels/curves.h"
+#include "profilekit/profile/lut_tag.h"
 
 struct icKernel {
     using Block = ov::profilekit::Block;
@@ -20,8 +21,8 @@ struct icKernel {
     int out_byte_step = 257;
     int out_byte_step_from_bytes = 257;
 
-    /// Of an 'mft1' or 'mft2' transform, as it is stored in a profile.
-    ov::Bytes lut_tag;
+    /// What an 'mft1' or 'mft2' transform was made from, so that it can be stored in a profile.
+    std::optional<ov::profilekit::LutTag> table;
 
     struct Ends {
         bool entry = true;

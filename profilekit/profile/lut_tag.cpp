@@ -1,13 +1,14 @@
 #include "profilekit/profile/lut_tag.h"
 
 #include "numerics/rounding.h"
-#include "profilekit/encoding.h"
 #include "profilekit/profile/records.h"
 
 namespace ov::profilekit {
 namespace {
 
 constexpr std::size_t kLut8Entries = 256;
+/// A table is stored with zeros behind it: this many bytes, less those of one sample.
+constexpr int kStoredLutPadding = 4;
 constexpr AffineMatrix kIdentity = {{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
 
 bool is_channel_count(int count)
@@ -70,7 +71,6 @@ void read_table_lut(ByteReader& in, icSignature in_space, icSignature out_space,
         lut.middle_top = 255 * byte_step(in_space);
     read_grid(in, grid, lut);
     lut.last = read_tables(in, lut.outputs, output_entries, sample_bytes, byte_step(out_space));
-    lut.used_size = in.position();
 }
 
 std::vector<Table> read_curves(ByteReader in, std::uint32_t offset, int channels)
@@ -141,11 +141,10 @@ void read_staged_lut(ByteReader& in, icSignature in_space, icSignature out_space
         adapt_to_lab(lut.last, lut.outputs, lutLabOutputCurve);
 }
 
-void write_values(ByteWriter& out, Table values)
+void write_values(ByteWriter& out, const Table& values, int sample_bytes, int byte_step = 257)
 {
-    for (std::uint16_t& value : values)
-        value = in_order(value, std::endian::big);
-    out.bytes(bytes_of(values));
+    for (const std::uint16_t value : values)
+        sample_bytes == 1 ? out.u8(value / byte_step) : out.u16(value);
 }
 
 } // namespace
@@ -173,7 +172,7 @@ GridHeader read_grid_header(ByteReader& in, int inputs)
 LutTag read_lut_tag(ByteView tag, icSignature in_space, icSignature out_space)
 {
     ByteReader in = tag_reader(tag);
-    LutTag lut{.type = in.u32(), .middle_top = kFullScale};
+    LutTag lut{.type = in.u32()};
     in.skip(4);
     lut.inputs = in.u8();
     lut.outputs = in.u8();
@@ -182,31 +181,38 @@ LutTag read_lut_tag(ByteView tag, icSignature in_space, icSignature out_space)
     return lut;
 }
 
-Lut16::Lut16(int inputs, int input_entries, int grid_points, int outputs, int output_entries) : grid_points(grid_points)
+LutTag blank_lut16(int inputs, int input_entries, int grid_points, int outputs, int output_entries)
 {
     const auto linear_tables = [](int channels, int entries) {
         require(is_channel_count(channels) && entries >= 0 && entries <= kMaxTableEntries, icBadTransform);
         return std::vector<Table>(channels, identity_table(std::max(entries, 2)));
     };
     require(grid_points >= 2 && grid_points <= kMaxGridPoints, icBadTransform);
-    input_tables = linear_tables(inputs, input_entries);
-    output_tables = linear_tables(outputs, output_entries);
-    grid.resize(grid_size(std::vector<int>(inputs, grid_points), outputs));
+    LutTag lut{.type = 'mft2', .inputs = inputs, .outputs = outputs};
+    lut.middle = linear_tables(inputs, input_entries);
+    lut.last = linear_tables(outputs, output_entries);
+    lut.grid_points.assign(inputs, grid_points);
+    lut.grid.resize(grid_size(lut.grid_points, outputs));
+    return lut;
 }
 
-Bytes Lut16::encode() const
+Bytes write_lut_tag(const LutTag& lut, icSignature out_space)
 {
+    const int sample_bytes = lut.type == 'mft1' ? 1 : 2;
     ByteWriter out(std::endian::big);
-    out.u32('mft2').u32(0).u8(input_tables.size()).u8(output_tables.size()).u8(grid_points).u8(0);
-    for (const int factor : {1, 0, 0, 0, 1, 0, 0, 0, 1})
-        out.i32(factor * kFixedOne);
-    out.u16(input_tables.front().size()).u16(output_tables.front().size());
-    for (const Table& table : input_tables)
-        write_values(out, table);
-    write_values(out, grid);
-    for (const Table& table : output_tables)
-        write_values(out, table);
-    return out.zeros(stored_lut_padding('mft2')).take();
+    out.u32(lut.type).u32(0).u8(lut.inputs).u8(lut.outputs).u8(lut.grid_points.front()).u8(0);
+    for (const auto& row : lut.matrix.value_or(kIdentity)) {
+        for (const float factor : std::span(row).first(3))
+            out.i32(static_cast<std::int32_t>(std::min<double>(factor * kFixedOne, INT32_MAX)));
+    }
+    if (sample_bytes == 2)
+        out.u16(lut.middle.front().size()).u16(lut.last.front().size());
+    for (const Table& table : lut.middle)
+        write_values(out, table, sample_bytes);
+    write_values(out, lut.grid, sample_bytes);
+    for (const Table& table : lut.last)
+        write_values(out, table, sample_bytes, byte_step(out_space));
+    return out.zeros(kStoredLutPadding - sample_bytes).take();
 }
 
 } // namespace ov::profilekit

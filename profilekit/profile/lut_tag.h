@@ -1,8 +1,8 @@
-// The four LUT tags, read into one form in which every value has 16 bits; and the one of them that is also written.
+// The four LUT tags, read into one form in which every value has 16 bits; and the two of them that are also written.
 #pragma once
 
+#include "profilekit/encoding.h"
 #include "profilekit/profile/tone_curve.h"
-#include "profilekit/profilekit.h"
 
 namespace ov::profilekit {
 
@@ -31,37 +31,23 @@ struct LutTag {
     int outputs = 0;
     std::vector<Table> first, middle, last;
     /// The sample that the last entry of the middle tables stands for.
-    int middle_top = 0;
+    int middle_top = kFullScale;
     /// Absent also when it is the identity.
     std::optional<AffineMatrix> matrix;
     std::vector<int> grid_points;
     /// The first input varies slowest.
     Table grid;
-    /// The bytes that an 'mft1' or 'mft2' tag really uses.
-    std::size_t used_size = 0;
 };
 
 /// Throws icBadTag or StreamError for a malformed tag.
 LutTag read_lut_tag(ByteView tag, icSignature in_space, icSignature out_space);
 
-/// The content of an 'mft2' tag without a matrix.
-struct Lut16 {
-    /// Linear tables and a grid of zeros. An entry count of 0 means 2. Throws icBadTransform for impossible counts.
-    Lut16(int inputs, int input_entries, int grid_points, int outputs, int output_entries);
+/// An 'mft2' table: linear `middle` and `last` tables around a grid of zeros. An entry count of 0 means 2.
+/// Throws icBadTransform for impossible counts.
+LutTag blank_lut16(int inputs, int input_entries, int grid_points, int outputs, int output_entries);
 
-    Bytes encode() const;
-
-    std::vector<Table> input_tables;
-    int grid_points;
-    Table grid;
-    std::vector<Table> output_tables;
-};
-
-/// The zero bytes that follow a table LUT when it is stored in a profile.
-inline std::size_t stored_lut_padding(icTagTypeSignature type)
-{
-    return type == 'mft1' ? 3 : 2;
-}
+/// Of an 'mft1' or 'mft2' table whose output is in `out_space`.
+Bytes write_lut_tag(const LutTag& lut, icSignature out_space);
 
 /// Where the stages of an 'mAB ' or 'mBA ' tag lie; 0 for an absent one.
 struct StageOffsets {

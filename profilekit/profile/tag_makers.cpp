@@ -55,12 +55,12 @@ int icAllocLut16(icLut16Type** lut, int inputs, int inputEntries, int gridPoints
                  unsigned* size)
 {
     return guarded([&] {
-        Lut16 blank(inputs, inputEntries, gridPoints, outputs, outputEntries);
-        for (Table& table : blank.output_tables) {
+        LutTag blank = blank_lut16(inputs, inputEntries, gridPoints, outputs, outputEntries);
+        for (Table& table : blank.last) {
             if (table.size() > 2)
                 std::fill(table.begin(), table.end(), 0);
         }
-        const Bytes bytes = blank.encode();
+        const Bytes bytes = write_lut_tag(blank, 0);
         if (lut) {
             icTagBase* tag = tag_for_caller(bytes).release();
             icSwapLut(tag, bytes.size());

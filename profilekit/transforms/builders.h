@@ -8,8 +8,8 @@
 
 namespace ov::profilekit {
 
-/// From a LUT tag, for the spaces that `xform` already names.
-void build_lut(Bytes tag, Interpolation interpolation, icXformInternal& xform);
+/// From a table, for the spaces that `xform` already names.
+void build_lut(LutTag lut, Interpolation interpolation, icXformInternal& xform);
 
 void build_trc_matrix(const icProfileInternal& profile, icRenderingIntent intent, icXformInternal& xform);
 void build_matrix_trc(const icProfileInternal& profile, icRenderingIntent intent, icXformInternal& xform);

@@ -81,17 +81,24 @@ GridPlan plan_grid(const Chain& chain, const Options& options)
     return plan;
 }
 
+/// The inputs of the grid points from `first_cell` on. The last input runs through `ramp` fastest.
 void load_grid_inputs(const Table& ramp, int inputs, std::size_t first_cell, Block& block)
 {
-    for (int i = 0; i < block.count; ++i) {
-        auto cell = static_cast<std::uint32_t>(first_cell + i);
-        const auto points = static_cast<std::uint32_t>(ramp.size());
-        for (int input = inputs - 1; input >= 0; --input, cell /= points)
-            block.planes[input][i] = ramp[cell % points];
+    std::size_t period = 1;
+    for (int input = inputs - 1; input >= 0; --input, period *= ramp.size()) {
+        std::size_t point = first_cell / period % ramp.size();
+        std::size_t left = period - first_cell % period;
+        for (float& value : std::span(block.planes[input], block.count)) {
+            value = ramp[point];
+            if (--left == 0) {
+                left = period;
+                point = point + 1 == ramp.size() ? 0 : point + 1;
+            }
+        }
     }
 }
 
-void sample_chain(const Chain& chain, const GridPlan& plan, Lut16& lut)
+void sample_chain(const Chain& chain, const GridPlan& plan, LutTag& lut)
 {
     const auto& steps = chain.steps();
     const int outputs = chain.last().outChannels;
@@ -112,7 +119,7 @@ void sample_chain(const Chain& chain, const GridPlan& plan, Lut16& lut)
 }
 
 /// Without flare steps, a display's black is taken to be a 25th of its white.
-void correct_display_tables(const Chain& chain, Lut16& lut)
+void correct_display_tables(const Chain& chain, LutTag& lut)
 {
     constexpr double kBlack = kFullScale / 24.0;
     const auto shift = [](std::vector<Table>& tables, double offset) {
@@ -122,21 +129,21 @@ void correct_display_tables(const Chain& chain, Lut16& lut)
         }
     };
     if (chain.first().inSpace == 'RGB ' && chain.first().deviceClass == 'mntr')
-        shift(lut.input_tables, kBlack);
+        shift(lut.middle, kBlack);
     if (chain.first().inSpace != 'Lab ' && ends_at_rgb_display(chain.last()))
-        shift(lut.output_tables, -kBlack);
+        shift(lut.last, -kBlack);
 }
 
-Lut16 tabulate(const Chain& chain, const GridPlan& plan, const Options& options)
+LutTag tabulate(const Chain& chain, const GridPlan& plan, const Options& options)
 {
     const icXformInternal& first = chain.first();
     const icXformInternal& last = chain.last();
-    Lut16 lut(first.inChannels, std::min(first.inCurveSize, kMaxTableEntries), plan.points, last.outChannels,
-              std::min(last.outCurveSize, kMaxTableEntries));
+    LutTag lut = blank_lut16(first.inChannels, std::min(first.inCurveSize, kMaxTableEntries), plan.points,
+                             last.outChannels, std::min(last.outCurveSize, kMaxTableEntries));
     if (plan.takes_entry_curves && first.data->entry)
-        lut.input_tables = first.data->entry->resampled(lut.input_tables.front().size());
+        lut.middle = first.data->entry->resampled(lut.middle.front().size());
     if (last.data->exit)
-        lut.output_tables = last.data->exit->resampled(lut.output_tables.front().size());
+        lut.last = last.data->exit->resampled(lut.last.front().size());
     if (!options.flare)
         correct_display_tables(chain, lut);
     sample_chain(chain, plan, lut);
@@ -157,7 +164,7 @@ icOwned<icXformInternal> combine(GivenChain given, const Options& options, int* 
                           .direction = icCombined,
                           .inSpace = chain.first().inSpace,
                           .outSpace = chain.last().outSpace};
-    build_lut(tabulate(chain, plan, options).encode(), plan.interpolation, xform);
+    build_lut(tabulate(chain, plan, options), plan.interpolation, xform);
     return handle_of(std::move(xform));
 }
 

@@ -56,10 +56,10 @@ icXformInternal describe(const icProfileInternal& profile, icRenderingIntent int
 void build(const icProfileInternal& profile, const Toning& toning, icXformInternal& xform)
 {
     if (const auto sig = find_lut(profile, xform.intent, xform.direction)) {
-        Bytes tag = profile.read(*sig);
+        const Bytes tag = profile.read(*sig);
         xform.kind = tag_reader(tag).u32();
         if (is_lut_type(xform.kind))
-            build_lut(std::move(tag), Interpolation::Simplex, xform);
+            build_lut(read_lut_tag(tag, xform.inSpace, xform.outSpace), Interpolation::Simplex, xform);
     } else if (xform.direction != icDeviceToPcs && xform.direction != icPcsToDevice) {
         return;
     } else if (profile.header.colorSpace == 'GRAY' && profile.has('qmgd')) {
@@ -145,10 +145,10 @@ int icXformSet(icProfile_t_tag* profile, icTagTypeSignature type, icRenderingInt
 {
     return guarded([&] {
         require(valid(profile).editable, icBadProfile);
-        require(xform && is_table_lut_type(xform->kind), icBadTransform);
+        require(xform && xform->data && xform->data->table, icBadTransform);
         const auto sig = lut_signature(intent, direction);
         require(sig && (!is_table_lut_type(type) || type == xform->kind), icBadTransform);
-        profile->put(*sig, xform->data->lut_tag);
+        profile->put(*sig, write_lut_tag(*xform->data->table, xform->outSpace));
     });
 }
 

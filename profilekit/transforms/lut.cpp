@@ -64,9 +64,8 @@ std::unique_ptr<const Curves> take_curves(Stages& stages, std::size_t position)
 
 } // namespace
 
-void build_lut(Bytes tag, Interpolation interpolation, icXformInternal& xform)
+void build_lut(LutTag lut, Interpolation interpolation, icXformInternal& xform)
 {
-    const LutTag lut = read_lut_tag(tag, xform.inSpace, xform.outSpace);
     require(fits_space(lut.inputs, xform.inSpace) && fits_space(lut.outputs, xform.outSpace), icBadTag);
     xform.gridPoints = lut.grid.empty() ? 0 : *std::max_element(lut.grid_points.begin(), lut.grid_points.end());
     xform.inCurveSize = entries_of(lut.first, lut.middle);
@@ -82,12 +81,10 @@ void build_lut(Bytes tag, Interpolation interpolation, icXformInternal& xform)
         kernel.entry = take_curves(kernel.body, 0);
     if (xform.outCurveSize != 0)
         kernel.exit = take_curves(kernel.body, kernel.body.size() - 1);
-    if (is_table_lut_type(lut.type)) {
-        tag.resize(lut.used_size);
-        tag.resize(lut.used_size + stored_lut_padding(lut.type));
-        kernel.lut_tag = std::move(tag);
-    }
-    attach(lut.type, std::move(kernel), xform);
+    const icTagTypeSignature kind = lut.type;
+    if (is_table_lut_type(kind))
+        kernel.table = std::move(lut);
+    attach(kind, std::move(kernel), xform);
 }
 
 } // namespace ov::profilekit

@@ -21,10 +21,10 @@ bool gray_grid_ends_white(const Chain& chain, bool has_entry_curves)
     return lightness[1] >= lightness[0];
 }
 
-std::optional<std::size_t> white_cell(const Chain& chain, bool has_entry_curves, const Lut16& lut)
+std::optional<std::size_t> white_cell(const Chain& chain, bool has_entry_curves, const LutTag& lut)
 {
-    const std::size_t last_cell = lut.grid.size() / lut.output_tables.size() - 1;
-    const std::size_t points = lut.grid_points;
+    const std::size_t last_cell = lut.grid.size() / lut.outputs - 1;
+    const std::size_t points = lut.grid_points.front();
     switch (chain.first().inSpace) {
     case 'RGB ':
         return last_cell;
@@ -40,11 +40,11 @@ std::optional<std::size_t> white_cell(const Chain& chain, bool has_entry_curves,
 }
 
 /// What the first outputs must be for bare paper.
-Table paper_samples(const icXformInternal& printer, const Lut16& lut)
+Table paper_samples(const icXformInternal& printer, const LutTag& lut)
 {
-    const std::size_t outputs = lut.output_tables.size();
+    const std::size_t outputs = lut.outputs;
     if (printer.outSpace == 'GRAY' && (printer.kind == 'LtoK' || printer.kind == 'MatT')) {
-        const bool counts_light = lut.output_tables.front().front() < kHalfScale;
+        const bool counts_light = lut.last.front().front() < kHalfScale;
         return counts_light ? Table(outputs, kFullScale) : Table(1, 0);
     }
     if (printer.outSpace == 'RGB ')
@@ -69,7 +69,7 @@ std::uint16_t input_giving(const Table& table, int target)
 
 } // namespace
 
-void pin_paper_white(const Chain& chain, bool has_entry_curves, Lut16& lut)
+void pin_paper_white(const Chain& chain, bool has_entry_curves, LutTag& lut)
 {
     if (chain.first().intent == icAbsoluteColorimetric || chain.last().deviceClass != 'prtr')
         return;
@@ -78,8 +78,7 @@ void pin_paper_white(const Chain& chain, bool has_entry_curves, Lut16& lut)
         return;
     const Table targets = paper_samples(chain.last(), lut);
     for (std::size_t output = 0; output < targets.size(); ++output)
-        lut.grid.at(*cell * lut.output_tables.size() + output) =
-            input_giving(lut.output_tables[output], targets[output]);
+        lut.grid.at(*cell * lut.outputs + output) = input_giving(lut.last[output], targets[output]);
 }
 
 } // namespace ov::profilekit

@@ -7,6 +7,6 @@
 namespace ov::profilekit {
 
 /// `lut` is the sampled chain; `has_entry_curves` says that its input tables are the first step's curves.
-void pin_paper_white(const Chain& chain, bool has_entry_curves, Lut16& lut);
+void pin_paper_white(const Chain& chain, bool has_entry_curves, LutTag& lut);
 
 } // namespace ov::profilekit

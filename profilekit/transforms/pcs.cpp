@@ -57,11 +57,11 @@ icXformInternal range_xform(icSignature kind, const icXformInternal& source)
 
 icXformInternal bit_depth_xform(const std::array<int, 3>& bits)
 {
-    Lut16 lut(3, 2, 2, 3, 2);
+    LutTag lut = blank_lut16(3, 2, 2, 3, 2);
     for (std::size_t channel = 0; channel < 3; ++channel) {
         for (std::size_t corner = 0; corner < 8; ++corner)
             lut.grid[corner * 3 + channel] = corner & (4 >> channel) ? kFullScale : 0;
-        lut.output_tables[channel].back() = (1 << std::clamp(bits[channel], 0, 16)) - 1;
+        lut.last[channel].back() = (1 << std::clamp(bits[channel], 0, 16)) - 1;
     }
     icXformInternal xform{.illuminant = kD50,
                           .mediaWhite = kD50,
@@ -69,7 +69,7 @@ icXformInternal bit_depth_xform(const std::array<int, 3>& bits)
                           .direction = icCombined,
                           .inSpace = 'Lab ',
                           .outSpace = 'Lab '};
-    build_lut(lut.encode(), Interpolation::Multilinear, xform);
+    build_lut(std::move(lut), Interpolation::Multilinear, xform);
     return xform;
 }
 

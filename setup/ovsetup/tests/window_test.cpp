@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QTest>
 #include <QTreeView>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace fs = std::filesystem;
@@ -29,6 +30,19 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 using Rows = std::vector<std::string>;
+
+constexpr const char* kOneInchJob = "JOBNAME:job\nIMAGES:1\nCOPIES:1\nMEDIA TYPE:1\nINKSET:0\nPAGES:1\nPAGE: 0 0 1 1\n"
+                                    "MEDIA SIZE:-2\nCUSTOM SIZE: 1 1\nDPI:360\n"
+                                    "REGION:0\nFILENAME:{}\nFILETYPE:6\nPOSITION: 0 0 180 180\n";
+
+bool is_listener_up()
+{
+    try {
+        return bool(tcp_connect("127.0.0.1", tcpmux_port()));
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
 
 class Window : public testing::Test {
 protected:
@@ -125,6 +139,33 @@ protected:
     test::MessageBoxes boxes;
     std::optional<COVSetupWindow> window;
 };
+
+TEST_F(Window, APrinterAddedToAnEmptyDataRootPrints)
+{
+    // The wizard leaves no choice of port, so this process takes a loopback address of its own.
+    const int pid = current_pid();
+    const std::string address = fmt::format("127.{}.{}.{}", 1 + (pid >> 16), pid >> 8 & 0xFF, pid & 0xFF);
+    const Fd printer = tcp_listen(address, 9100);
+    open();
+    add_by_wizard("Epson Stylus 7800", address.c_str());
+    expect_rows({"Epson7800 " + address + "/9100 localhost"});
+    EXPECT_THAT(read_file(root / "home/autostart/QMSpoolDaemon.desktop"), HasSubstr("/spool/mux/tcpgate\"\n"));
+    ASSERT_TRUE(test::eventually(is_listener_up));
+
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.save((root / "picture.png").c_str());
+    const fs::path job = root.write("job", fmt::format(kOneInchJob, (root / "picture.png").string()));
+    const Captured sent = run_captured({.program = test::product_dir() / "spool/jobclient",
+                                        .arguments = {"-h", "127.0.0.1", "-p", "Epson7800", "-o:compress", job}});
+    ASSERT_EQ(sent.exit_code, 0);
+
+    const Wait patiently{std::chrono::seconds(120)};
+    const std::string received = InputStream(tcp_accept(printer.get(), patiently).get(), patiently).read_to_end();
+    EXPECT_THAT(received, HasSubstr("@EJL 1284.4"));
+    EXPECT_THAT(received, HasSubstr("\x1Bi")) << "no band of dots";
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
 
 TEST_F(Window, AddingAgainAsksAndThenKeepsTheQueue)
 {

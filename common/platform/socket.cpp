@@ -175,6 +175,11 @@ void keep_alive(int socket)
     ::setsockopt(socket, IPPROTO_TCP, TCP_KEEPINTVL, &probe_seconds, sizeof probe_seconds);
 }
 
+void limit_send_buffer(int socket, int bytes)
+{
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes);
+}
+
 Endpoint local_endpoint(int socket)
 {
     return endpoint_of(socket, ::getsockname);

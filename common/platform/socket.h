@@ -23,6 +23,8 @@ Fd tcp_accept(int listener, Wait wait = {});
 
 /// Makes a connection fail within minutes when its peer was switched off, even while nothing is being sent.
 void keep_alive(int socket);
+/// Bounds the unsent data that the system holds, so that writes wait for a slow peer.
+void limit_send_buffer(int socket, int bytes);
 
 /// Both throw for a descriptor that is no network socket.
 Endpoint local_endpoint(int socket);

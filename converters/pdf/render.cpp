@@ -12,9 +12,12 @@
 namespace ov::pdf {
 namespace {
 
-// Every band runs through the whole page description, so bands should be few. But each one in progress also needs
-// its result and a bitmap for each open transparency group, and together they must stay well below 256 MB.
-constexpr std::size_t kBandBytes = 6 << 20;
+// Every band runs through the whole page description, so bands should be few; but all that are in progress must
+// stay well below 256 MB together.
+constexpr std::size_t kMemoryPerBand = 18 << 20;
+/// Bitmaps of the band's size: its own, its result and a spare; and for an open transparency group, with its mask.
+constexpr int kBitmapsPerBand = 3;
+constexpr int kBitmapsPerGroup = 2;
 constexpr unsigned kMostBandsAtOnce = 5;
 
 /// What draws one band. Poppler's objects cannot be shared between threads, so each has the file open for itself.
@@ -43,7 +46,15 @@ public:
     void give_back(std::unique_ptr<Painter> painter)
     {
         const std::lock_guard lock(mutex_);
+        deepest_nesting_ = std::max(deepest_nesting_, painter->device.deepest_nesting());
         idle_.push_back(std::move(painter));
+    }
+
+    /// Of transparency groups, in the bands drawn so far.
+    int deepest_nesting()
+    {
+        const std::lock_guard lock(mutex_);
+        return deepest_nesting_;
     }
 
 private:
@@ -51,6 +62,7 @@ private:
     DeviceSetup setup_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Painter>> idle_;
+    int deepest_nesting_ = 0;
 };
 
 /// How the bands of one rendering are made.
@@ -67,24 +79,29 @@ void render_bands(const Document& document, const View& view, const BandRecipe& 
     if (whole.empty() || view.width <= 0 || view.height <= 0)
         throw PdfError("the picture would have no pixels");
     const std::size_t columns = whole.columns;
-    const int bytes_per_pixel = std::max(recipe.setup.channels + 1, recipe.result_bytes_per_pixel);
-    const int band_rows = static_cast<int>(std::max<std::size_t>(kBandBytes / (columns * bytes_per_pixel), 1));
-
     PainterPool painters(document.path(), recipe.setup);
-    OrderedTasks<Bytes> bands(std::min(thread_count() + 1, kMostBandsAtOnce));
-    for (int top = whole.top; top < whole.bottom(); top += band_rows) {
-        if (bands.full())
-            sink(bands.pop());
+    const auto draw_band = [&](int top, int rows) {
         View band = view;
         band.window.top = top;
-        band.window.rows = std::min(band_rows, whole.bottom() - top);
-        bands.push([&, band] {
-            std::unique_ptr<Painter> painter = painters.take();
-            Bytes rows(columns * band.window.rows * recipe.result_bytes_per_pixel);
-            recipe.draw(painter->device, band, rows);
-            painters.give_back(std::move(painter));
-            return rows;
-        });
+        band.window.rows = rows;
+        std::unique_ptr<Painter> painter = painters.take();
+        Bytes result(columns * rows * recipe.result_bytes_per_pixel);
+        recipe.draw(painter->device, band, result);
+        painters.give_back(std::move(painter));
+        return result;
+    };
+
+    // The first row tells how deeply the page nests its groups, wherever on the page they are.
+    sink(draw_band(whole.top, 1));
+    const int bitmaps = kBitmapsPerBand + kBitmapsPerGroup * painters.deepest_nesting();
+    const int bytes_per_pixel = std::max(recipe.setup.channels + 1, recipe.result_bytes_per_pixel);
+    const int band_rows = std::max(static_cast<int>(kMemoryPerBand / (columns * bytes_per_pixel * bitmaps)), 1);
+
+    OrderedTasks<Bytes> bands(std::min(thread_count() + 1, kMostBandsAtOnce));
+    for (int top = whole.top + 1; top < whole.bottom(); top += band_rows) {
+        if (bands.full())
+            sink(bands.pop());
+        bands.push([&, top] { return draw_band(top, std::min(band_rows, whole.bottom() - top)); });
     }
     while (!bands.empty())
         sink(bands.pop());

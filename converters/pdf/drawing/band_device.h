@@ -38,6 +38,8 @@ public:
     /// The view's window, with rows that have no padding and colours that are not multiplied by their alpha.
     /// The bitmap is valid until the next call.
     const SplashBitmap& draw(const View& view, const ColourTarget& target);
+    /// The most transparency groups that were open at once.
+    int deepest_nesting() const { return groups_.deepest(); }
 
     void startPage(int page, GfxState* state, XRef* xref) override;
 

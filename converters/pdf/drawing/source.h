@@ -8,6 +8,7 @@
 #include <GlobalParams.h>
 #include <PDFDoc.h>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -52,12 +53,18 @@ private:
 /// Follows the nesting of transparency groups, to tell when the drawing makes a mask and not ink.
 class GroupStack {
 public:
-    void begin(bool for_soft_mask) { in_mask_.push_back(for_soft_mask || in_soft_mask()); }
+    void begin(bool for_soft_mask)
+    {
+        in_mask_.push_back(for_soft_mask || in_soft_mask());
+        deepest_ = std::max(deepest_, static_cast<int>(in_mask_.size()));
+    }
     void end() { in_mask_.pop_back(); }
     bool in_soft_mask() const { return !in_mask_.empty() && in_mask_.back(); }
+    int deepest() const { return deepest_; }
 
 private:
     std::vector<bool> in_mask_;
+    int deepest_ = 0;
 };
 
 class Source {

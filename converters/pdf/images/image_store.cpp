@@ -7,7 +7,7 @@
 namespace ov::pdf {
 namespace {
 
-constexpr std::size_t kImageMemory = 64 << 20;
+constexpr std::size_t kImageMemory = 48 << 20;
 
 } // namespace
 

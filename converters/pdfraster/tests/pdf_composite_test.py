@@ -208,14 +208,14 @@ class WholePages(PdfCase):
                    "q 50 0 0 400 90 0 cm /I Do Q q 50 -8 60 390 145 9 cm /I Do Q 0 g "
                    "BT /F 500 Tf 230 10 Td (S) Tj ET BT /F 9 Tf 0 1 -1 0 270 0 Tm (" + "small text " * 9 + ") Tj ET "
                    "q 9 0 0 9 250 380 cm BI /W 2 /H 1 /BPC 8 /CS /G /F /AHx ID 40c0> EI Q "
-                   "q 30 w 305 0 m 340 280 l 375 0 l S Q "  # its mitre reaches into the next band
+                   "q 30 w 305 0 m 340 280 l 375 0 l S Q "  # its mitre reaches far beyond its path
                    "[5 3] 0 d 390 0 m 300 100 420 300 380 400 c S /Half gs /G Do")
         return self.save(pdf.page(content, "0 0 400 400", resources))
 
     def test_bands_leave_no_seams(self):
         path = self.busy_page()
         whole = self.pixels(path, "-dpi", 450)
-        # Narrow strips are each drawn in one band.
+        # Narrow strips have taller bands, so theirs end elsewhere.
         strips = [self.pixels(path, "-dpi", 450, "-cw", 0.2, "-cl", strip / 5) for strip in range(5)]
         self.assert_close(whole, np.hstack(strips), 1)
 

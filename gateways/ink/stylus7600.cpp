@@ -115,7 +115,7 @@ private:
         return raster.samples == 3 ? rgb() : cmyk_16_bit(hue_path(), output(curves_));
     }
 
-    Separation rgb() const { return rgb_16_bit({}, black_removal(), hue_path(), output(curves_)); }
+    Separation rgb() const { return rgb_16_bit(make_plain_transfer(), black_removal(), hue_path(), output(curves_)); }
 
     HuePath hue_path() const
     {

@@ -76,6 +76,11 @@ SaturatedRemoval make_hue_ucr_tables(const RemovalChains& chains, const BlackRem
             spline_curve_table(smooth_knots(chains.black, chains.whole_levels))};
 }
 
+Table make_plain_transfer()
+{
+    return make_table([](int sample) { return kFullInk - sample; });
+}
+
 Table make_density_transfer(double max_density)
 {
     const double darkest = numerics::lstar_from_y(std::pow(10, -max_density));

@@ -48,6 +48,8 @@ struct RemovalChains {
 
 SaturatedRemoval make_hue_ucr_tables(const RemovalChains& chains, const BlackRemoval& neutral);
 
+/// RGB samples to amounts of colour: each is the other's complement.
+Table make_plain_transfer();
 /// RGB that is even in lightness to amounts of colour that are even in density, up to `max_density`.
 Table make_density_transfer(double max_density);
 

@@ -1,17 +1,10 @@
 // The colour paths of 16-bit RGB and CMYK: black generation, the hue model, and the split into dark and light inks.
 #pragma once
 
-#include "gateways/ink/colour/black_removal.h"
-#include "gateways/ink/colour/hue_model.h"
+#include "gateways/ink/colour/hue_batch.h"
 #include "gateways/ink/colour/separation.h"
 
 namespace ov::ink {
-
-/// Which wedge gets a hue that lies exactly between two, where the middle colour is on the rise.
-enum class HueBorders { Ascending, Descending };
-
-/// The six sectors of the hue circle, four hue steps each. Grays belong to none.
-enum Sector { RedToYellow, YellowToGreen, GreenToCyan, CyanToBlue, BlueToMagenta, MagentaToRed, NoSector };
 
 /// Saturated colours need less light ink than grays: cyan and magenta are split between the base split and two others.
 struct HueSplits {
@@ -25,7 +18,7 @@ struct HueSplits {
 
     Splits x;
     Splits y;
-    std::array<Pair, NoSector> pairs;
+    std::array<Pair, SectorCount> pairs;
 };
 
 struct HuePath {
@@ -38,7 +31,7 @@ struct HuePath {
 
 Separation cmyk_16_bit(HuePath path, const InkTables& output);
 
-/// `transfer` gives the amount of colour for an RGB sample; an empty one stands for the complement.
+/// `transfer` gives the amount of colour for an RGB sample.
 Separation rgb_16_bit(Table transfer, BlackRemoval removal, HuePath path, const InkTables& output);
 
 } // namespace ov::ink

@@ -7,7 +7,7 @@ namespace ov::ink {
 
 namespace {
 
-constexpr int kLastPoint = kCurvePoints - 1;
+constexpr int kSurplusPower = 4;
 
 /// The light ink's part of a tone rises to about `apex` of the full tone and falls to nothing, with a rounded top.
 class Handover {
@@ -62,8 +62,10 @@ Curve tone_curve(int limit, double middle, const DotRule& rule)
 InkResponse::InkResponse(const Curve& curve, const DotRule& rule)
 {
     double highest = 0;
-    for (int point = 0; point < kCurvePoints; ++point)
-        ink_[point] = highest = std::max(highest, rule.mean_ink(static_cast<double>(curve[point]) / kFullInk));
+    for (const double value : spline_curve_table(curve, Rounding::Nearest, kLastSample + 1)) {
+        highest = std::max(highest, rule.mean_ink(value / kFullInk));
+        ink_.push_back(highest);
+    }
 }
 
 InkResponse InkResponse::linear()
@@ -73,9 +75,9 @@ InkResponse InkResponse::linear()
 
 double InkResponse::operator()(double input) const
 {
-    const double position = std::clamp(input, 0.0, 1.0) * kLastPoint;
-    const int point = std::min(static_cast<int>(position), kLastPoint - 1);
-    return std::lerp(ink_[point], ink_[point + 1], position - point);
+    const double position = std::clamp(input, 0.0, 1.0) * kLastSample;
+    const int sample = std::min(static_cast<int>(position), kLastSample - 1);
+    return std::lerp(ink_[sample], ink_[sample + 1], position - sample);
 }
 
 double InkResponse::input_for(double ink) const
@@ -85,16 +87,17 @@ double InkResponse::input_for(double ink) const
         return 0;
     if (above == ink_.end())
         return 1;
-    return (above - ink_.begin() - (*above - ink) / (*above - above[-1])) / kLastPoint;
+    return (above - ink_.begin() - (*above - ink) / (*above - above[-1])) / kLastSample;
 }
 
 InkSplit balanced_split(const InkResponse& dark, const InkResponse& light, const InkResponse& yellow, double light_use)
 {
-    // A limit above yellow's is reached only in the darkest tones, where black has taken over in a gray.
-    const double surplus = std::max(dark.full() - yellow.full(), 0.0);
+    // A limit other than yellow's tells only in the darkest tones, where black has taken over in a gray.
+    const InkResponse& leader = yellow.full() > 0 ? yellow : dark;
+    const double surplus = std::max(ratio_or_zero(dark.full(), leader.full()) - 1, -1.0 / kSurplusPower);
     const auto tone = [&](double x) {
-        const InkResponse& leader = yellow.full() > 0 ? yellow : dark;
-        return ratio_or_zero(leader(x) + surplus * std::pow(x, 4), leader.full() + surplus);
+        const double share = ratio_or_zero(leader(x), leader.full());
+        return (share + surplus * std::pow(share, kSurplusPower)) / (1 + surplus);
     };
     const Handover handover(ratio_or_zero(kLightInkStrength * light.full(), dark.full()), light_use);
     return {

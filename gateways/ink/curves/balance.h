@@ -28,7 +28,10 @@ public:
     double full() const { return ink_.back(); }
 
 private:
-    std::array<double, kCurvePoints> ink_;
+    /// Several samples between two points of the curve, which need not be straight there.
+    static constexpr int kLastSample = 5 * (kCurvePoints - 1);
+
+    std::vector<double> ink_;
 };
 
 /// Light ink alone, then both, then dark ink alone, together in step with `yellow` so that grays stay gray.

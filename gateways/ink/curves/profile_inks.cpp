@@ -4,7 +4,6 @@
 #include "profilekit/profilekit.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ov::ink {
 
@@ -13,6 +12,8 @@ namespace {
 constexpr std::uint16_t kFirstInkItem = 0;
 constexpr std::uint16_t kFirstSplitItem = 7;
 constexpr std::uint16_t kFirstBlackItem = 13;
+/// Far above any level that makes sense, and low enough for the hue model's sums to fit an int.
+constexpr float kHighestHueLevel = 16;
 
 template <class Read>
 auto unless_missing(const Read& read) -> std::optional<decltype(read())>
@@ -48,7 +49,7 @@ BlackCurves read_black(const QmdtTable& items)
 HueLevels read_hue_levels(const QmdtTable& items)
 {
     const std::vector<float> factors = items.get_qmdt_fixed16s(2);
-    return {factors[0], factors[1]};
+    return {std::clamp(factors[0], 0.0f, kHighestHueLevel), std::clamp(factors[1], 0.0f, kHighestHueLevel)};
 }
 
 GrayCurves read_gray(const QmdtTable& items)

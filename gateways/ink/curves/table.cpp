@@ -82,14 +82,14 @@ Table compose(std::span<const std::uint16_t> first, const Table& second)
     return table;
 }
 
-Table spline_curve_table(std::span<const std::uint16_t> points, Rounding rounding)
+Table spline_curve_table(std::span<const std::uint16_t> points, Rounding rounding, int size)
 {
     std::vector<float> x(points.size());
     for (std::size_t i = 0; i < x.size(); ++i)
         x[i] = static_cast<float>(i / (x.size() - 1.0));
     const numerics::Spline spline(x, std::vector<float>(points.begin(), points.end()));
     const double lowering = rounding == Rounding::Down ? 0.5 : 0;
-    return make_table([&](int i) { return spline(static_cast<double>(i) / kFullInk) - lowering; });
+    return make_table([&](int i) { return spline(i / (size - 1.0)) - lowering; }, size);
 }
 
 Table make_ink_density_table(int percent)

@@ -35,7 +35,8 @@ Table compose(std::span<const std::uint16_t> first, const Table& second);
 enum class Rounding { Nearest, Down };
 
 /// The natural cubic spline through equally spaced points, kept within 16 bits.
-Table spline_curve_table(std::span<const std::uint16_t> points, Rounding rounding = Rounding::Nearest);
+Table spline_curve_table(std::span<const std::uint16_t> points, Rounding rounding = Rounding::Nearest,
+                         int size = kFullInk + 1);
 
 /// Scales every amount of ink to `percent`.
 Table make_ink_density_table(int percent);

@@ -18,36 +18,47 @@ std::size_t divide_up(std::size_t count, std::size_t group)
     return (count + group - 1) / group;
 }
 
+/// For each dot of a byte, its lane.
+using LaneValues = std::array<const std::uint16_t*, kMaxDotsPerByte>;
+
 struct KernelInput {
-    /// For each dot of a byte, its lane.
-    std::array<const std::uint16_t*, kMaxDotsPerByte> values;
-    const std::uint16_t* cuts;
-    std::size_t tile_blocks;
+    LaneValues lanes;
+    /// Across the tile once.
+    std::span<const std::uint16_t> cuts;
 };
+
+template <int Bits>
+[[gnu::always_inline]] inline void screen_block(const LaneValues& lanes, std::size_t start, const std::uint16_t* cuts,
+                                                std::uint8_t* __restrict out)
+{
+    constexpr int kSizes = (1 << Bits) - 1;
+    for (int i = 0; i < kBlockBytes; ++i) {
+        std::uint16_t byte = 0;
+#pragma GCC unroll 8
+        for (int dot = 0; dot < 8 / Bits; ++dot) {
+            byte = static_cast<std::uint16_t>(byte << Bits);
+#pragma GCC unroll 3
+            for (int size = 0; size < kSizes; ++size)
+                byte += lanes[dot][start + i] > cuts[(dot * kSizes + size) * kBlockBytes + i];
+        }
+        out[i] = static_cast<std::uint8_t>(byte);
+    }
+}
 
 template <int Bits>
 [[gnu::always_inline]] inline void screen_blocks(const KernelInput& input, ByteSpan out)
 {
-    constexpr int kDots = 8 / Bits;
-    constexpr int kSizes = (1 << Bits) - 1;
-    const auto values = input.values;
-    for (std::size_t start = 0, block = 0; start < out.size(); start += kBlockBytes) {
-        const std::uint16_t* const cuts = input.cuts + block * kDots * kSizes * kBlockBytes;
-        std::uint8_t bytes[kBlockBytes];
-        for (int i = 0; i < kBlockBytes; ++i) {
-            std::uint16_t byte = 0;
-#pragma GCC unroll 8
-            for (int dot = 0; dot < kDots; ++dot) {
-                byte = static_cast<std::uint16_t>(byte << Bits);
-#pragma GCC unroll 3
-                for (int size = 0; size < kSizes; ++size)
-                    byte += values[dot][start + i] > cuts[(dot * kSizes + size) * kBlockBytes + i];
-            }
-            bytes[i] = static_cast<std::uint8_t>(byte);
-        }
-        std::copy_n(bytes, kBlockBytes, &out[start]);
-        if (++block == input.tile_blocks)
-            block = 0;
+    constexpr std::size_t kCutsPerBlock = 8 / Bits * ((1 << Bits) - 1) * kBlockBytes;
+    const LaneValues lanes = input.lanes;
+    std::uint8_t last_block[kBlockBytes];
+    for (std::size_t start = 0, cut = 0; start < out.size(); start += kBlockBytes) {
+        const bool is_whole = start + kBlockBytes <= out.size();
+        screen_block<Bits>(lanes, start, &input.cuts[cut], is_whole ? &out[start] : last_block);
+        if (!is_whole)
+            std::copy_n(last_block, out.size() - start, &out[start]);
+        cut += kCutsPerBlock;
+        if (cut == input.cuts.size())
+            cut = 0;
     }
 }
 
@@ -113,10 +124,10 @@ std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, int pla
     return cuts;
 }
 
-Screen::Row::Row(const Screen& screen)
-    : screen_(screen), has_ink_(screen.planes()), packed_(divide_up(screen.plane_bytes_, kBlockBytes) * kBlockBytes)
+Screen::Row::Row(const Screen& screen) : screen_(screen), has_ink_(screen.planes())
 {
-    dealt_.assign(screen.planes(), PlanarRow(screen.lanes_.distinct(), packed_.size()));
+    const std::size_t whole_blocks = divide_up(screen.plane_bytes_, kBlockBytes) * kBlockBytes;
+    dealt_.assign(screen.planes(), PlanarRow(screen.lanes_.distinct(), whole_blocks));
 }
 
 void Screen::Row::load(const PlanarRow& inks)
@@ -132,20 +143,20 @@ void Screen::Row::halftone_row(int number, ByteSpan out)
 {
     const auto kernel = screen_.bits_per_dot_ == 1 ? screen_one_bit : screen_two_bits;
     const int phases = screen_.interleave_;
-    auto next = out.begin();
+    const std::size_t cuts_per_phase = screen_.cuts_per_phase();
     for (int phase = 0; phase < phases; ++phase) {
-        const std::size_t first_cut = (number % screen_.tile_rows_ * phases + phase) * screen_.cuts_per_phase();
+        const std::size_t first_cut = (number % screen_.tile_rows_ * phases + phase) * cuts_per_phase;
         for (int plane = 0; plane < screen_.planes(); ++plane) {
+            const ByteSpan dots = out.first(screen_.plane_bytes_);
+            out = out.subspan(dots.size());
             if (!has_ink_[plane]) {
-                next = std::fill_n(next, screen_.plane_bytes_, 0);
+                std::fill(dots.begin(), dots.end(), std::uint8_t{0});
                 continue;
             }
-            KernelInput input{.cuts = &screen_.cuts_[plane][first_cut],
-                              .tile_blocks = static_cast<std::size_t>(screen_.tile_blocks_)};
+            KernelInput input{.cuts = std::span(screen_.cuts_[plane]).subspan(first_cut, cuts_per_phase)};
             for (int dot = 0; dot < screen_.dots_per_byte(); ++dot)
-                input.values[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
-            kernel(input, packed_);
-            next = std::copy_n(packed_.begin(), screen_.plane_bytes_, next);
+                input.lanes[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
+            kernel(input, dots);
         }
     }
 }

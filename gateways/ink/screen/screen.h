@@ -32,7 +32,6 @@ public:
         const Screen& screen_;
         std::vector<PlanarRow> dealt_;
         std::vector<bool> has_ink_;
-        Bytes packed_;
     };
 
 private:

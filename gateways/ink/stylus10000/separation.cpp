@@ -18,7 +18,7 @@ constexpr double kMatteMaxDensity = 1.7;
 constexpr double kLightUseX = 0.6;
 constexpr double kLightUseY = 0.8;
 
-using SectorPairs = std::array<HueSplits::Pair, NoSector>;
+using SectorPairs = std::array<HueSplits::Pair, SectorCount>;
 constexpr HueSplits::Pair kBaseToX{HueSplits::Base, HueSplits::X};
 constexpr HueSplits::Pair kBaseToY{HueSplits::Base, HueSplits::Y};
 constexpr HueSplits::Pair kYToX{HueSplits::Y, HueSplits::X};
@@ -126,7 +126,7 @@ private:
     {
         const RgbPath path = rgb_path(inks_);
         if (path == RgbPath::Neutral || path == RgbPath::Hue)
-            return rgb_16_bit({}, black_removal(path), hue_path(HueBorders::Descending), output());
+            return rgb_16_bit(make_plain_transfer(), black_removal(path), hue_path(HueBorders::Descending), output());
         const bool matte = path == RgbPath::Matte;
         const double max_density = matte                            ? kMatteMaxDensity
                                    : inks_.ink_set == InkSet::Photo ? kPhotoMaxDensity

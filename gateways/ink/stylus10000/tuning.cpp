@@ -35,6 +35,9 @@ constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f
 constexpr CurveRecipe kOlderDye1440{{26214, 37008, 29298, 37008, 53199, 53199}, 0.95f};
 
 constexpr int kMonochromeMiddle = 30542;
+/// With these, the older build's pigment splits make the lightest grays neutral.
+constexpr int kOlderPigmentLightCyanMiddle = 21580;
+constexpr int kOlderPigmentLightMagentaMiddle = 20720;
 
 // clang-format off
 constexpr Knot kOlder5500Cyan[] = {
@@ -45,13 +48,17 @@ constexpr Knot kOlder5500LightMagenta[] = {
     {252, 64248}, {253, 64648}, {254, 65077}, {255, 65535}};
 
 constexpr Knot kOlderPigmentLightCyan[] = {
-    {0, 0}, {1, 421}, {2, 841}, {3, 1262}, {4, 1682}, {5, 2103}, {6, 2523}, {7, 2944}, {70, 29440}, {120, 41000},
-    {180, 31000}, {220, 15500}, {255, 0}};
+    {0, 0}, {1, 421}, {2, 841}, {3, 1262}, {4, 1682}, {5, 2103}, {6, 2523}, {7, 2944},
+    {40, 16820}, {64, 26700}, {96, 35500}, {128, 38000}, {160, 34500}, {192, 26500}, {224, 14800}, {255, 0}};
+constexpr Knot kOlderPigmentDarkCyan[] = {
+    {0, 0}, {64, 0}, {96, 4100}, {128, 14400}, {160, 28500}, {192, 42700}, {224, 55300},
+    {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
 constexpr Knot kOlderPigmentLightMagenta[] = {
-    {0, 0}, {1, 449}, {2, 897}, {3, 1346}, {4, 1794}, {5, 2243}, {6, 2691}, {7, 3140}, {70, 30500}, {120, 41000},
-    {180, 31000}, {220, 15500}, {255, 0}};
-constexpr Knot kOlderPigmentDark[] = {
-    {0, 0}, {60, 0}, {120, 13000}, {180, 39000}, {220, 54400}, {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
+    {0, 0}, {1, 449}, {2, 897}, {3, 1346}, {4, 1794}, {5, 2243}, {6, 2691}, {7, 3140},
+    {40, 17940}, {64, 28500}, {96, 37500}, {128, 40000}, {160, 36500}, {192, 28000}, {224, 15600}, {255, 0}};
+constexpr Knot kOlderPigmentDarkMagenta[] = {
+    {0, 0}, {64, 0}, {96, 3000}, {128, 12600}, {160, 26100}, {192, 40400}, {224, 53700},
+    {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
 // clang-format on
 
 const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
@@ -95,9 +102,12 @@ void apply_older_build(const CurveRecipe& recipe, Tuning& tuning)
         tuning.curves[Cyan] = curve_through(kOlder5500Cyan);
         tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
     }
-    if (&recipe == &kPigment)
-        tuning.splits = {curve_through(kOlderPigmentLightCyan), curve_through(kOlderPigmentDark),
-                         curve_through(kOlderPigmentLightMagenta), curve_through(kOlderPigmentDark)};
+    if (&recipe == &kPigment) {
+        tuning.curves[LightCyan] = bent_curve(kOlderPigmentLightCyanMiddle, recipe.ends[LightCyan]);
+        tuning.curves[LightMagenta] = bent_curve(kOlderPigmentLightMagentaMiddle, recipe.ends[LightMagenta]);
+        tuning.splits = {curve_through(kOlderPigmentLightCyan), curve_through(kOlderPigmentDarkCyan),
+                         curve_through(kOlderPigmentLightMagenta), curve_through(kOlderPigmentDarkMagenta)};
+    }
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "gateways/ink/colour/hue_batch.h"
+
+#include "platform/simd.h"
+
+#include <algorithm>
+
+namespace ov::ink {
+
+namespace {
+
+constexpr std::size_t kPixels = HueBatch::kPixels;
+constexpr int kStepsPerSector = kHueSteps / SectorCount;
+
+using Amounts = HueBatch::Array<int>;
+
+/// A choice written as arithmetic, which the compiler does not turn into a branch.
+int choose(bool condition, int if_true, int if_false)
+{
+    return if_false ^ ((if_true ^ if_false) & -static_cast<int>(condition));
+}
+
+/// Of equal colours cyan comes first, then yellow.
+int colour_with(int amount, int cyan, int yellow)
+{
+    return choose(cyan == amount, Cyan, choose(yellow == amount, Yellow, Magenta));
+}
+
+/// Each primary has two sectors; in the first, the colour that follows it is the smallest.
+int sector_of(int largest, int smallest)
+{
+    const int following = choose(largest == Yellow, Cyan, largest + 1);
+    return 2 * following + (smallest != following);
+}
+
+/// The whole steps in `part` of `range`. Vectors compare where they cannot divide.
+int steps_in(int part, int range)
+{
+    const int scaled = kStepsPerSector * part;
+    return (scaled >= range) + (scaled >= 2 * range) + (scaled >= 3 * range) + (scaled >= 4 * range);
+}
+
+/// 0 of nothing.
+float share_of(int part, int whole)
+{
+    return static_cast<float>(part) / static_cast<float>(choose(whole == 0, 1, whole));
+}
+
+Amounts look_up(const Table& table, const Amounts& indices)
+{
+    Amounts entries;
+    for (std::size_t i = 0; i < kPixels; ++i)
+        entries[i] = table[indices[i]];
+    return entries;
+}
+
+/// Between the neutral amounts and those of a saturated colour.
+OV_VECTORIZED Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Table& saturated)
+{
+    Amounts amounts = look_up(saturated, batch.gray);
+    for (std::size_t i = 0; i < kPixels; ++i)
+        amounts[i] = between(neutral[i], amounts[i], batch.saturation[i]);
+    return amounts;
+}
+
+struct Losses {
+    const Amounts& smallest;
+    const Amounts& middle_start;
+    const Amounts& largest;
+};
+
+OV_VECTORIZED void remove_colour(HueBatch& batch, int colour, Losses losses)
+{
+    Amounts left;
+    for (std::size_t i = 0; i < kPixels; ++i) {
+        const int amount = batch.amounts[colour][i];
+        const int of_middle = between(losses.middle_start[i], losses.largest[i], batch.fraction[i]);
+        const int loss = choose(batch.smallest[i] == colour, losses.smallest[i],
+                                choose(amount == batch.peak[i], losses.largest[i], of_middle));
+        left[i] = std::max(amount - loss, 0);
+    }
+    batch.amounts[colour] = left;
+}
+
+} // namespace
+
+OV_VECTORIZED void find_hues(HueBatch& batch, HueBorders borders)
+{
+    const bool ascending = borders == HueBorders::Ascending;
+    for (std::size_t i = 0; i < kPixels; ++i) {
+        const int cyan = batch.amounts[Cyan][i];
+        const int magenta = batch.amounts[Magenta][i];
+        const int yellow = batch.amounts[Yellow][i];
+        const int peak = std::max(std::max(cyan, magenta), yellow);
+        const int gray = std::min(std::min(cyan, magenta), yellow);
+        const int range = peak - gray;
+        const int middle_above_gray = cyan + magenta + yellow - peak - 2 * gray;
+
+        const int smallest = colour_with(gray, cyan, yellow);
+        const int sector = sector_of(colour_with(peak, cyan, yellow), smallest);
+        const int from_primary = steps_in(middle_above_gray, range);
+        const int from_secondary = steps_in(range - middle_above_gray, range);
+        const int on_the_rise = choose(ascending, from_primary, kStepsPerSector - 1 - from_secondary);
+        const int step = sector * kStepsPerSector + choose(sector & 1, on_the_rise, from_secondary);
+
+        batch.gray[i] = gray;
+        batch.peak[i] = peak;
+        batch.smallest[i] = smallest;
+        batch.sector[i] = sector;
+        batch.step[i] = choose((range == 0) | (step == kHueSteps), 0, step);
+        batch.fraction[i] = share_of(middle_above_gray, range);
+        batch.saturation[i] = share_of(range, kFullInk - gray);
+    }
+}
+
+void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables)
+{
+    const Amounts neutral = look_up(tables.removal, batch.gray);
+    batch.amounts[Black] = look_up(tables.black, batch.gray);
+    if (!tables.saturated) {
+        for (const Ink colour : {Cyan, Magenta, Yellow})
+            remove_colour(batch, colour, {neutral, neutral, neutral});
+        return;
+    }
+    const Amounts smallest = by_saturation(batch, neutral, tables.saturated->from_smallest);
+    const Amounts largest = by_saturation(batch, neutral, tables.saturated->from_largest);
+    const Amounts& middle_start = tables.middle == BlackRemoval::Middle::FromSmallest ? smallest : neutral;
+    for (const Ink colour : {Cyan, Magenta, Yellow})
+        remove_colour(batch, colour, {smallest, middle_start, largest});
+    batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], tables.saturated->black);
+}
+
+OV_VECTORIZED void apply_hue_model(HueBatch& batch, const HueModel& model)
+{
+    // Each weight in an array of its own, so that the sums below are plain vector arithmetic.
+    std::array<std::array<HueBatch::Array<float>, 3>, 3> weights;
+    for (std::size_t i = 0; i < kPixels; ++i) {
+        const std::array<Cmy, 3>& wedge = model[batch.step[i]];
+#pragma GCC unroll 9
+        for (int weight = 0; weight < 9; ++weight)
+            weights[weight / 3][weight % 3][i] = wedge[weight / 3][weight % 3];
+    }
+    const std::array<Amounts, 3> in{batch.amounts[Cyan], batch.amounts[Magenta], batch.amounts[Yellow]};
+    for (const Ink colour : {Cyan, Magenta, Yellow})
+        for (std::size_t i = 0; i < kPixels; ++i) {
+            const float sum = weights[colour][Cyan][i] * static_cast<float>(in[Cyan][i]) +
+                              weights[colour][Magenta][i] * static_cast<float>(in[Magenta][i]) +
+                              weights[colour][Yellow][i] * static_cast<float>(in[Yellow][i]);
+            batch.amounts[colour][i] = std::clamp(static_cast<int>(sum + 0.5f), 0, kFullInk);
+        }
+}
+
+} // namespace ov::ink

@@ -1,0 +1,45 @@
+// The arithmetic of the 16-bit colour paths, on a batch of pixels at a time: each step is a short loop without
+// branches over arrays that stay in the nearest cache.
+#pragma once
+
+#include "gateways/ink/colour/black_removal.h"
+#include "gateways/ink/colour/hue_model.h"
+
+namespace ov::ink {
+
+/// Which wedge gets a hue that lies exactly between two, where the middle colour is on the rise.
+enum class HueBorders { Ascending, Descending };
+
+/// The six sectors of the hue circle, four hue steps each. Which one a gray is given does not matter.
+enum Sector { RedToYellow, YellowToGreen, GreenToCyan, CyanToBlue, BlueToMagenta, MagentaToRed, SectorCount };
+
+/// The value a `share` of the way from one to the other, cut to a whole number.
+inline int between(int from, int to, float share)
+{
+    return static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * share);
+}
+
+struct HueBatch {
+    static constexpr std::size_t kPixels = 256;
+    template <class T>
+    using Array = std::array<T, kPixels>;
+
+    /// Cyan, magenta, yellow and black, which the steps change in place.
+    std::array<Array<int>, 4> amounts{};
+
+    // The hues of the colours as they came in.
+    Array<int> gray{};     ///< the least of the three
+    Array<int> peak{};     ///< the most
+    Array<int> smallest{}; ///< the Ink that has the least
+    Array<int> sector{};
+    Array<int> step{};
+    Array<float> fraction{}; ///< 0 at the sector's primary, 1 at its secondary
+    Array<float> saturation{};
+};
+
+void find_hues(HueBatch& batch, HueBorders borders);
+/// Takes gray out of the colours, and sets the black that stands in for it.
+void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables);
+void apply_hue_model(HueBatch& batch, const HueModel& model);
+
+} // namespace ov::ink

@@ -16,9 +16,9 @@ constexpr std::size_t kPassesUnderWay = 4;
 Bytes encode_single_rows(const DotStrip& strip, const ink::InkPipeline& pipeline, const BandFormat& format)
 {
     Bytes out;
-    out.reserve(strip.dots.size());
-    for (std::size_t y = 0; y < static_cast<std::size_t>(strip.rows.count); ++y) {
-        const ByteView row = ByteView(strip.dots).subspan(y * pipeline.row_bytes());
+    out.reserve(strip.dots().size());
+    for (int y = strip.rows().first; y < strip.rows().end(); ++y) {
+        const ByteView row = strip.row(y);
         append_band(out, format, 0,
                     [&](int plane) { return row.subspan(pipeline.plane_offset(plane), format.row_bytes); });
         append_vertical_move(out, 1);
@@ -33,12 +33,12 @@ public:
 
     const Strips& move_to(int top_row, int bottom_row)
     {
-        std::erase_if(strips_, [&](const auto& strip) { return strip->rows.end() <= top_row; });
+        std::erase_if(strips_, [&](const auto& strip) { return strip->rows().end() <= top_row; });
         while (screened_rows_ <= bottom_row) {
             std::optional<DotStrip> strip = source_.next();
             if (!strip)
                 break;
-            screened_rows_ = strip->rows.end();
+            screened_rows_ = strip->rows().end();
             strips_.push_back(std::make_shared<const DotStrip>(std::move(*strip)));
         }
         return strips_;
@@ -51,14 +51,11 @@ private:
 };
 
 /// Empty for a row that none of the strips has.
-ByteView find_row(const Strips& strips, int row, std::size_t row_bytes)
+ByteView find_row(const Strips& strips, int row)
 {
-    const auto found =
-        std::partition_point(strips.begin(), strips.end(), [&](const auto& strip) { return strip->rows.end() <= row; });
-    if (found == strips.end() || row < (*found)->rows.first)
-        return {};
-    return ByteView((*found)->dots)
-        .subspan(static_cast<std::size_t>(row - (*found)->rows.first) * row_bytes, row_bytes);
+    const auto found = std::partition_point(strips.begin(), strips.end(),
+                                            [&](const auto& strip) { return strip->rows().end() <= row; });
+    return found == strips.end() || row < (*found)->rows().first ? ByteView() : (*found)->row(row);
 }
 
 void gather_plane(ByteSpan band, const Pass& pass, const Strips& strips, const ink::InkPipeline& pipeline, int plane,
@@ -67,7 +64,7 @@ void gather_plane(ByteSpan band, const Pass& pass, const Strips& strips, const i
     const std::size_t bytes = pipeline.plane_bytes();
     auto to = band.begin();
     for (const Pass::Nozzle& nozzle : pass.nozzles) {
-        const ByteView row = find_row(strips, nozzle.row - stagger, pipeline.row_bytes());
+        const ByteView row = find_row(strips, nozzle.row - stagger);
         const ByteView dots = row.empty() ? row : row.subspan(pipeline.plane_offset(plane, pass.column), bytes);
         if (dots.empty())
             to = std::fill_n(to, bytes, 0);

@@ -46,11 +46,12 @@ ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches print
             .resolution = {header.x_resolution, header.y_resolution}};
 }
 
-DotStrip StripReader::Source::screen(const ink::InkPipeline& pipeline) const
+DotStrip::DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster)
+    : rows_(rows), row_bytes_(pipeline.row_bytes())
 {
-    DotStrip strip{rows, Bytes(static_cast<std::size_t>(rows.count) * pipeline.row_bytes())};
-    pipeline.screen_rows(rows, raster, strip.dots);
-    return strip;
+    const std::size_t size = static_cast<std::size_t>(rows.count) * row_bytes_;
+    dots_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    pipeline.screen_rows(rows, raster, {dots_.get(), size});
 }
 
 StripReader::StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline,

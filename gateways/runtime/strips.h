@@ -14,9 +14,23 @@ ink::InkOptions ink_options_of(const JobOptions& options);
 /// The raster without what lies too far out to be printed, so that no header can claim memory beyond a page's worth.
 ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches printable);
 
-struct DotStrip {
-    ink::RowRange rows;
-    Bytes dots; ///< row after row, as the pipeline lays them out
+/// Screened rows, each as the pipeline lays it out.
+class DotStrip {
+public:
+    DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster);
+
+    ink::RowRange rows() const { return rows_; }
+    ByteView dots() const { return {dots_.get(), static_cast<std::size_t>(rows_.count) * row_bytes_}; }
+    /// `y` counts from the top of the image.
+    ByteView row(int y) const
+    {
+        return dots().subspan(static_cast<std::size_t>(y - rows_.first) * row_bytes_, row_bytes_);
+    }
+
+private:
+    ink::RowRange rows_;
+    std::size_t row_bytes_;
+    std::unique_ptr<std::uint8_t[]> dots_; // unlike a vector, not cleared before the screening fills it
 };
 
 /// Cuts the first `dot_rows` rows of a picture into strips, and reads the raster rows of each.
@@ -25,8 +39,6 @@ public:
     struct Source {
         ink::RowRange rows;
         Bytes raster;
-
-        DotStrip screen(const ink::InkPipeline& pipeline) const;
     };
 
     StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline, int dot_rows);
@@ -59,7 +71,9 @@ public:
     std::optional<Result> next()
     {
         while (!tasks_.full() && !reader_.at_end())
-            tasks_.push([this, source = reader_.read()] { return finish_(source.screen(reader_.pipeline())); });
+            tasks_.push([this, source = reader_.read()] {
+                return finish_(DotStrip(reader_.pipeline(), source.rows, source.raster));
+            });
         return tasks_.empty() ? std::nullopt : std::optional(tasks_.pop());
     }
 

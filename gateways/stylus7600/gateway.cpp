@@ -3,6 +3,7 @@
 #include "gateways/runtime/modes.h"
 #include "gateways/stylus7600/answers.h"
 #include "gateways/stylus7600/page.h"
+#include "platform/memory.h"
 
 namespace ov::stylus7600 {
 namespace {
@@ -32,6 +33,7 @@ void use_port(const JobSettings& settings)
 
 int run(const Arguments& arguments)
 {
+    keep_freed_memory();
     const JobSettings settings(arguments);
     const gateway::JobOptions& options = settings.options;
     if (options.file_output && options.status)

@@ -15,12 +15,12 @@ int main(int argc, char** argv)
         const ink::InkPipeline pipeline = stylus7600::make_pipeline(
             settings, raster, {.resolution = settings.quality.resolution, .leading_dots = std::stoi(argv[1])});
 
-        gateway::StripReader::Source whole{{0, pipeline.dot_rows()}, Bytes(raster.rows * raster.row_bytes())};
+        Bytes pixels(raster.rows * raster.row_bytes());
         for (int row = 0; row < raster.rows; ++row)
-            input.get_scanline(ByteSpan(whole.raster).subspan(row * raster.row_bytes(), raster.row_bytes()));
+            input.get_scanline(ByteSpan(pixels).subspan(row * raster.row_bytes(), raster.row_bytes()));
         write_all(kStandardOutput, fmt::format("{} {} {} {}\n", pipeline.planes(), pipeline.bits_per_dot(),
                                                pipeline.dot_rows(), pipeline.plane_bytes()));
-        write_all(kStandardOutput, whole.screen(pipeline).dots);
+        write_all(kStandardOutput, gateway::DotStrip(pipeline, {0, pipeline.dot_rows()}, pixels).dots());
         return 0;
     });
 }

@@ -22,7 +22,7 @@ def _cups_raster(pixels, page_code):
     struct.pack_into("<6I", header, 276, PIXELS_PER_INCH, PIXELS_PER_INCH, 0, 0, *points)  # resolution, imaging box
     struct.pack_into("<I8x2I", header, 340, 1, *points)  # copies, page size
     struct.pack_into("<2I4x3I4xI", header, 372, columns, rows, 8, 24, columns * 3, 1)  # size, depth, RGB
-    struct.pack_into("<3I4xI7f", header, 404, page_code, 0, 1, 3, 1, *points, 0, 0, *points)  # resolution chosen by hand
+    struct.pack_into("<3I4xI7f", header, 404, page_code, 0, 1, 3, 1, *points, 0, 0, *points)  # the choice, page size
     struct.pack_into("64s", header, 1732, b"Letter")
     return b"3SaR" + header + pixels.tobytes()
 

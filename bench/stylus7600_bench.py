@@ -39,5 +39,6 @@ def measure(work):
         yield speedup(case, best_time(lambda: print_photograph(gateways, raster)), "Gutenprint", theirs, 20)
         alone = best_time(lambda: print_photograph(gateways, raster, preexec_fn=use_one_core))
         yield speedup(f"{case}, one core", alone, "Gutenprint", theirs, 6)
-        yield limit("44 x 100 in, epson9900, 2880 x 1440: memory", memory_for(gateways, work, "epson9900", 44, 100), "MB", 128)
-        yield limit("17 x 10 in, epsonP800, 2880 x 1440, woven: memory", memory_for(gateways, work, "epsonP800", 17, 10), "MB", 128)
+        for model, width_in, length_in in ("epson9900", 44, 100), ("epsonP800", 17, 10):
+            megabytes = memory_for(gateways, work, model, width_in, length_in)
+            yield limit(f"{width_in} x {length_in} in, {model}, 2880 x 1440: memory", megabytes, "MB", 128)

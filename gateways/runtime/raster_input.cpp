@@ -39,26 +39,38 @@ RasterInput::RasterInput(int fd, Wait wait) : in_(fd, wait), dropped_(kDropPiece
 
 void RasterInput::get_scanline(ByteSpan row)
 {
-    const std::size_t wanted = header_.row_bytes();
-    for (std::size_t got = 0; got < wanted;) {
-        const ByteSpan room = got < row.size() ? row.subspan(got) : ByteSpan(dropped_);
-        const ByteSpan piece = room.first(std::min(room.size(), wanted - got));
-        const std::size_t count = unless_cancelled([&] { return in_.read(piece); });
-        got += count;
-        if (count < piece.size()) {
-            const auto message =
-                fmt::format("Error: line {}: got {} of {} bytes in get_scanline.\n", rows_read_, got, wanted);
-            std::fputs(message.c_str(), stderr);
-            throw ShortRaster();
-        }
-    }
-    ++rows_read_;
+    const std::size_t kept = std::min(row.size(), header_.row_bytes());
+    read(row.first(kept));
+    for (std::size_t done = kept; done < header_.row_bytes(); done += kDropPiece)
+        read(ByteSpan(dropped_).first(std::min(kDropPiece, header_.row_bytes() - done)));
+}
+
+void RasterInput::get_scanlines(int count, ByteSpan rows)
+{
+    if (rows.size() == static_cast<std::size_t>(count) * header_.row_bytes())
+        return read(rows);
+    const std::size_t kept = rows.size() / static_cast<std::size_t>(count);
+    for (int row = 0; row < count; ++row)
+        get_scanline(rows.subspan(static_cast<std::size_t>(row) * kept, kept));
 }
 
 void RasterInput::drain()
 {
-    while (rows_read_ < header_.rows && header_.row_bytes() > 0)
+    while (header_.row_bytes() > 0 && std::cmp_less(bytes_read_ / header_.row_bytes(), header_.rows))
         get_scanline({});
+}
+
+void RasterInput::read(ByteSpan piece)
+{
+    const std::size_t count = unless_cancelled([&] { return in_.read(piece); });
+    bytes_read_ += count;
+    if (count == piece.size())
+        return;
+    const std::size_t row_bytes = header_.row_bytes();
+    const std::string message = fmt::format("Error: line {}: got {} of {} bytes in get_scanline.\n",
+                                            bytes_read_ / row_bytes, bytes_read_ % row_bytes, row_bytes);
+    std::fputs(message.c_str(), stderr);
+    throw ShortRaster();
 }
 
 } // namespace ov::gateway

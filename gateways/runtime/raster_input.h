@@ -18,13 +18,17 @@ public:
 
     /// Fills `row` from the next row's beginning and drops what it has no room for.
     void get_scanline(ByteSpan row);
+    /// The same for `count` rows, which share `rows` equally.
+    void get_scanlines(int count, ByteSpan rows);
     /// Reads the rows that are left, so that the engine sees its whole page taken.
     void drain();
 
 private:
+    void read(ByteSpan piece);
+
     InputStream in_;
     GatewayRasterHeader header_;
-    int rows_read_ = 0;
+    std::uint64_t bytes_read_ = 0;
     Bytes dropped_;
 };
 

@@ -47,11 +47,9 @@ ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches print
 }
 
 DotStrip::DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster)
-    : rows_(rows), row_bytes_(pipeline.row_bytes())
+    : rows_(rows), row_bytes_(pipeline.row_bytes()), dots_(rows.count, row_bytes_)
 {
-    const std::size_t size = static_cast<std::size_t>(rows.count) * row_bytes_;
-    dots_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-    pipeline.screen_rows(rows, raster, {dots_.get(), size});
+    pipeline.screen_rows(rows, raster, dots_.bytes());
 }
 
 StripReader::StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline,
@@ -72,10 +70,9 @@ StripReader::Source StripReader::read()
 {
     const ink::RowRange rows{next_row_, std::min(strip_rows_, dot_rows_ - next_row_)};
     next_row_ = rows.end();
-    const auto raster_rows = static_cast<std::size_t>(pipeline_.raster_rows_for(rows).count);
-    Bytes raster(raster_rows * raster_row_bytes_);
-    for (std::size_t row = 0; row < raster_rows; ++row)
-        input_.get_scanline(ByteSpan(raster).subspan(row * raster_row_bytes_, raster_row_bytes_));
+    const int raster_rows = pipeline_.raster_rows_for(rows).count;
+    RowBuffer raster(raster_rows, raster_row_bytes_);
+    input_.get_scanlines(raster_rows, raster.bytes());
     return {rows, std::move(raster)};
 }
 

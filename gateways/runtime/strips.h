@@ -14,13 +14,29 @@ ink::InkOptions ink_options_of(const JobOptions& options);
 /// The raster without what lies too far out to be printed, so that no header can claim memory beyond a page's worth.
 ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches printable);
 
+/// Room for bytes that, unlike a vector's, is not cleared before it is filled.
+class RowBuffer {
+public:
+    RowBuffer(int rows, std::size_t row_bytes)
+        : size_(static_cast<std::size_t>(rows) * row_bytes),
+          bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(size_))
+    {
+    }
+
+    ByteSpan bytes() const { return {bytes_.get(), size_}; }
+
+private:
+    std::size_t size_;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+};
+
 /// Screened rows, each as the pipeline lays it out.
 class DotStrip {
 public:
     DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster);
 
     ink::RowRange rows() const { return rows_; }
-    ByteView dots() const { return {dots_.get(), static_cast<std::size_t>(rows_.count) * row_bytes_}; }
+    ByteView dots() const { return dots_.bytes(); }
     /// `y` counts from the top of the image.
     ByteView row(int y) const
     {
@@ -30,7 +46,7 @@ public:
 private:
     ink::RowRange rows_;
     std::size_t row_bytes_;
-    std::unique_ptr<std::uint8_t[]> dots_; // unlike a vector, not cleared before the screening fills it
+    RowBuffer dots_;
 };
 
 /// Cuts the first `dot_rows` rows of a picture into strips, and reads the raster rows of each.
@@ -38,7 +54,7 @@ class StripReader {
 public:
     struct Source {
         ink::RowRange rows;
-        Bytes raster;
+        RowBuffer raster;
     };
 
     StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline, int dot_rows);
@@ -72,7 +88,7 @@ public:
     {
         while (!tasks_.full() && !reader_.at_end())
             tasks_.push([this, source = reader_.read()] {
-                return finish_(DotStrip(reader_.pipeline(), source.rows, source.raster));
+                return finish_(DotStrip(reader_.pipeline(), source.rows, source.raster.bytes()));
             });
         return tasks_.empty() ? std::nullopt : std::optional(tasks_.pop());
     }

@@ -39,7 +39,8 @@ class CupsScheduler:
         self.socket = folder / "cups.sock"
         (home / "cupsd.conf").write_text(CONFIGURATION.format(socket=self.socket))
         (home / "cups-files.conf").write_text(FILES.format(home=home))
-        self._process = subprocess.Popen(["/usr/sbin/cupsd", "-f", "-c", home / "cupsd.conf", "-s", home / "cups-files.conf"])
+        self._process = subprocess.Popen(
+            ["/usr/sbin/cupsd", "-f", "-c", home / "cupsd.conf", "-s", home / "cups-files.conf"])
         try:
             wait_until(lambda: "is running" in self._ask("lpstat", "-r", check=False), "the CUPS scheduler")
         except TimeoutError:

@@ -22,6 +22,8 @@ from product import TOOLS
 # The colour codes, in the order of the planes: cyan, magenta, yellow, black, light cyan, light magenta, light black,
 # light light black, orange, green.
 COLOURS = [0x02, 0x01, 0x04, 0x00, 0x12, 0x11, 0x10, 0x30, 0x0A, 0x0B]
+# Each byte's four dots of two bits, as the four bytes of one word.
+_FOUR_DOTS = (np.arange(256)[:, None] >> [6, 4, 2, 0] & 3).astype(np.uint8).view(np.uint32).ravel()
 
 
 class DecodeError(AssertionError):
@@ -42,9 +44,8 @@ class Band:
     packed: np.ndarray
 
     def dots(self, rows=slice(None)):
-        shifts = np.arange(8 - self.bits, -1, -self.bits, dtype=np.uint8)
         packed = self.packed[rows]
-        return ((packed[:, :, None] >> shifts) & ((1 << self.bits) - 1)).reshape(len(packed), -1)
+        return np.unpackbits(packed, axis=1) if self.bits == 1 else _FOUR_DOTS.take(packed).view(np.uint8)
 
     def bounds(self):
         """Top, left, bottom and right of its dots; None without any."""
@@ -88,6 +89,7 @@ class Page:
         self._dots_per_inch = dots_per_inch
         self._row = self._column = 0
         self._ejected = False
+        self._ink_bounds = None
         for name, parameters in split_commands(stream):
             self._obey(name, parameters)
 
@@ -106,9 +108,11 @@ class Page:
 
     def ink_bounds(self):
         """Top, left, bottom and right of all dots, the last two exclusive; all 0 for a blank page."""
-        boxes = [box for band in self.bands if (box := band.bounds())] or [(0, 0, 0, 0)]
-        tops, lefts, bottoms, rights = zip(*boxes)
-        return int(min(tops)), int(min(lefts)), int(max(bottoms)), int(max(rights))
+        if self._ink_bounds is None:
+            boxes = [box for band in self.bands if (box := band.bounds())] or [(0, 0, 0, 0)]
+            tops, lefts, bottoms, rights = zip(*boxes)
+            self._ink_bounds = int(min(tops)), int(min(lefts)), int(max(bottoms)), int(max(rights))
+        return self._ink_bounds
 
     def plane(self, ink, window=None):
         """One byte for each place: 0 for no dot, else its size."""

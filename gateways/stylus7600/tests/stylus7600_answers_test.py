@@ -94,7 +94,8 @@ class FileOutput(GatewayTest):
         return np.frombuffer(strip, dtype).reshape(tags[257], tags[256], tags[277]), tags
 
     def test_the_pixels_lie_at_their_offset_on_blank_paper(self):
-        cases = [(3, np.uint8, 5, 7, 2), (1, np.uint16, -4, -4, 1), (4, np.uint16, 170, 170, 5), (3, np.uint8, 999, 0, 2)]
+        cases = [(3, np.uint8, 5, 7, 2), (1, np.uint16, -4, -4, 1), (4, np.uint16, 170, 170, 5),
+                 (3, np.uint8, 999, 0, 2)]
         for samples, dtype, x, y, photometric in cases:
             with self.subTest(samples=samples, x=x):
                 white = np.iinfo(dtype).max

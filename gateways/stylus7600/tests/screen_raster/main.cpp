@@ -16,8 +16,7 @@ int main(int argc, char** argv)
             settings, raster, {.resolution = settings.quality.resolution, .leading_dots = std::stoi(argv[1])});
 
         Bytes pixels(raster.rows * raster.row_bytes());
-        for (int row = 0; row < raster.rows; ++row)
-            input.get_scanline(ByteSpan(pixels).subspan(row * raster.row_bytes(), raster.row_bytes()));
+        input.get_scanlines(raster.rows, pixels);
         write_all(kStandardOutput, fmt::format("{} {} {} {}\n", pipeline.planes(), pipeline.bits_per_dot(),
                                                pipeline.dot_rows(), pipeline.plane_bytes()));
         write_all(kStandardOutput, gateway::DotStrip(pipeline, {0, pipeline.dot_rows()}, pixels).dots());

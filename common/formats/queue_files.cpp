@@ -55,6 +55,25 @@ void put_que(const QueueFolder& queue, const std::vector<int>& jobs)
     }
 }
 
+Fd append_to_que(const QueueFolder& queue, int job)
+{
+    if (!fs::exists(queue.que()))
+        put_que(queue, {});
+    Fd file = open_file(queue.que(), Open::Update);
+    const std::uint64_t size = size_of_file(file.get());
+    std::uint8_t last = '\n';
+    if (size > 0)
+        read_at(file.get(), size - 1, {&last, 1});
+    try {
+        write_at(file.get(), size, bytes_of((last == '\n' ? "" : "\n") + request_file_name(job) + '\n'));
+    } catch (const std::system_error&) {
+        // Half a line would name another job.
+        fs::resize_file(queue.que(), size);
+        throw;
+    }
+    return file;
+}
+
 int get_seq(const QueueFolder& queue)
 {
     const auto after = [](int job) { return job < INT_MAX ? job + 1 : 1; };
@@ -62,10 +81,10 @@ int get_seq(const QueueFolder& queue)
     int job = leading_number<int>(text).value_or(1);
     if (job < 0)
         job = 1;
-    // After the file was lost or damaged, counting starts again among jobs that must not be overwritten.
+    // A file that was lost, damaged or not yet on the disk when the power failed counts among existing jobs.
     while (is_taken(queue, job))
         job = after(job);
-    sync_file(overwrite(queue.seqfile(), bytes_of(std::to_string(after(job)) + '\n')).get());
+    overwrite(queue.seqfile(), bytes_of(std::to_string(after(job)) + '\n'));
     return job;
 }
 

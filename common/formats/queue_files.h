@@ -13,6 +13,9 @@ std::vector<int> get_que(const QueueFolder& queue);
 /// The new order is on the disk when this returns.
 void put_que(const QueueFolder& queue, const std::vector<int>& jobs);
 
+/// Adds a job at the end. Gives the file, for `sync_file` once the lock is released: others need not wait for the disk.
+[[nodiscard]] Fd append_to_que(const QueueFolder& queue, int job);
+
 /// The content of a new queue's "seqfile".
 inline constexpr std::string_view kInitialSeqfile = "1\n";
 /// Takes the next job number for good. Numbers that a job still has are passed over.

@@ -69,8 +69,9 @@ public:
         // The job's side files and profile come after the reply, so it is held back before a scheduler can see it.
         const std::string& printer = queue_.printer();
         client.arriving_jobs.try_emplace(printer, arriving_jobs_name(printer)).first->second.claim(number_);
-        append_to_queue();
+        const Fd que = append_to_queue();
         files_.clear();
+        sync_file(que.get());
         client.monitor.raise(spool::kQueueChanged | spool::kQueueFileRewritten);
         client.connection.reply(spool::Letter::Add,
                                 fmt::format("{} on {}:{}", request_file_name(number_), host_name(), printer));
@@ -87,15 +88,13 @@ private:
         });
     }
 
-    void append_to_queue()
+    Fd append_to_queue()
     {
         const auto lock = lock_queue(queue_, kAddLockFailure);
-        or_explain(open_failure(queue_.que()), [&] {
+        return or_explain(open_failure(queue_.que()), [&] {
             // By the time the job is printed, the disk may have no room left for a folder.
             spool::ensure_subfolder(queue_.jobs(JobPlace::Saved));
-            std::vector<int> jobs = get_que(queue_);
-            jobs.push_back(number_);
-            put_que(queue_, jobs);
+            return append_to_que(queue_, number_);
         });
     }
 

@@ -27,7 +27,11 @@ std::optional<std::string> Connection::read_line(std::size_t limit)
 {
     if (unread_)
         return std::exchange(unread_, std::nullopt);
-    return on_stream([&] { return in_.read_line(limit); });
+    std::string line;
+    for (std::uint8_t byte = 0; byte != '\n' && line.size() < limit; line += static_cast<char>(byte))
+        if (read({&byte, 1}) == 0)
+            return std::nullopt;
+    return line;
 }
 
 std::size_t Connection::read(ByteSpan bytes)

@@ -14,7 +14,8 @@ class Connection {
 public:
     Connection(InputStream& in, OutputStream& out) : in_(in), out_(out) {}
 
-    /// Without its LF; nothing at the end of the input.
+    /// With its LF, unless it is a piece of a longer line. Nothing when the input ends first: what is left of "F:100"
+    /// would announce another size.
     std::optional<std::string> read_line(std::size_t limit = spool::kLineLimit);
     /// Makes `line` the next that is read.
     void unread_line(std::string line) { unread_ = std::move(line); }

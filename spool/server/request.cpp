@@ -132,10 +132,10 @@ std::string Request::next_piece()
     if (lines_due_ <= 0)
         return {};
     --lines_due_;
-    const std::optional<std::string> line = connection_.read_line(spool::kOptionLineLimit);
+    std::optional<std::string> line = connection_.read_line(spool::kOptionLineLimit);
     if (!line)
         throw InputEnded{};
-    return line->size() < spool::kOptionLineLimit ? *line + '\n' : *line;
+    return std::move(*line);
 }
 
 void Request::receive(int fd)

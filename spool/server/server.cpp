@@ -1,5 +1,6 @@
 #include "spool/server/server.h"
 
+#include "formats/text.h"
 #include "platform/paths.h"
 #include "platform/socket.h"
 #include "spool/queue/spool_log.h"
@@ -85,7 +86,7 @@ std::optional<std::string> dispatch(std::string_view line, ClientState& client, 
     for (const Service& service : kServices)
         if (line.starts_with(static_cast<char>(service.letter)))
             return attempt(service, client, request);
-    return fmt::format("Unknown service request({}).", line.substr(0, 1));
+    return fmt::format("Unknown service request({}).", trim(line.substr(0, 1)));
 }
 
 ServerSettings settings_for_standard_streams()

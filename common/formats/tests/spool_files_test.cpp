@@ -24,8 +24,9 @@ struct SpoolFiles : testing::Test {
 TEST_F(SpoolFiles, QueueKeepsJobsBehindADamagedLine)
 {
     write("que", "r-1\r\n???\nr-../x\n\nR-20\nr-3");
+    append_to_que(queue, 4).close();
     put_que(queue, get_que(queue));
-    EXPECT_EQ(read_file(queue.que()), "r-1\nr-20\nr-3\n");
+    EXPECT_EQ(read_file(queue.que()), "r-1\nr-20\nr-3\nr-4\n");
 }
 
 TEST_F(SpoolFiles, JobNumbersStartAtOneAndNeverHitAnExistingJob)

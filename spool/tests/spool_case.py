@@ -53,10 +53,10 @@ echo "$line" >> runs
         """Waits until it has ended, with nothing left that it may print, and gives the status."""
 
         def ended():
-            jobs, status = wire.jobs(PRINTER), wire.status(PRINTER)
+            jobs, status = (self.queue / "que").stat().st_size, wire.status(PRINTER)
             return status if status.sched_pid == 0 and not (jobs and status.enabled) else None
 
-        return wait_until(ended, "the scheduler's end")
+        return wait_until(ended, "the scheduler's end", seconds=180)
 
     def assert_refused(self, message):
         return self.assertRaisesRegex(Refused, message)

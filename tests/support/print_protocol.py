@@ -59,8 +59,9 @@ class Wire:
 
     def __init__(self, reader, writer, process=None):
         self.reader, self.writer, self.process = reader, writer, process
-        greeting = self.line()
-        assert greeting == b"+Go\r\n", greeting
+        if (greeting := reader.readline()) != b"+Go\r\n":
+            self.close()
+            raise EOFError(greeting)
 
     @classmethod
     def over_pipes(cls, root, server=SERVER):

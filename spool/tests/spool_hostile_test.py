@@ -1,0 +1,142 @@
+"""Hostile and broken clients get the error reply or lose their connection, and change nothing."""
+
+import struct
+import unittest
+
+from print_protocol import DISABLE, SERVER, file_request, framed, job_request, option_text, record
+from product import wait_until
+from spool_case import PRINTER, SpoolCase, files_in
+
+ALIVE = b"t: 0 11\nI'm Alive!\0"
+RECORD_LETTERS = "CJKMPQRSUVWeuv"
+# Requests that would do harm if the contents of a job were ever taken for them.
+BAIT = b"\n" + framed("C", record(PRINTER, "r-1")) + b"-\n"
+
+
+class Hostile(SpoolCase):
+    def setUp(self):
+        super().setUp()
+        self.wire = self.connect()
+        self.wire.schedule(PRINTER, DISABLE)
+        self.add_saved(self.wire)
+        self.secret = self.scratch / "secret"
+        self.secret.write_text("h 0\nu 0\nsecret")
+        for folder in ("color", "spool/tmp", "spool/tmp2"):
+            (self.root.path / folder).mkdir(exist_ok=True)
+        (self.root.path / "color/good.icc").write_text("good")
+        (self.root.path / "spool/tmp/out").symlink_to(self.scratch)
+        (self.root.path / "spool/tmp/link").symlink_to(self.secret)
+        self.before = self.snapshot()
+
+    def snapshot(self):
+        return {name: content for name, content in files_in(self.scratch).items() if not name.endswith("seqfile")}
+
+    def tearDown(self):
+        self.assertEqual(self.snapshot(), self.before)
+
+    def assert_one_error(self, request):
+        """The connection is still in step afterwards."""
+        with self.subTest(request=request[:80]):
+            self.wire.send(request + b"t:0\n")
+            with self.assert_refused(""):
+                self.wire.reply_line()
+            self.assertEqual(self.wire.read(len(ALIVE)), ALIVE)
+
+    def test_printer_names_that_are_paths_or_have_no_end(self):
+        for printer in ("..", "../..", "../printers/Studio", "/tmp", "", b"x" * 64):
+            for letter in RECORD_LETTERS:
+                self.assert_one_error(framed(letter, record(printer, "r-1", 1)))
+            self.assert_one_error(job_request("A", printer, BAIT, options=["-N"] * 50))
+            self.assert_one_error(job_request("T", printer, BAIT) + b"C:1 1\n")
+            self.assert_one_error(framed("E", record(printer, "r-1", 1)) + framed("R", BAIT) + framed("D", BAIT))
+
+    def test_a_printer_that_is_not_installed_stays_so(self):
+        self.assert_one_error(job_request("A", "Ghost", BAIT))
+        for letter in "VeSu":
+            self.assert_one_error(framed(letter, record("Ghost", "r-1")))
+        self.wire.watch("Ghost")
+        self.wire.status("Ghost")
+        self.assertFalse(self.root.queue_folder("Ghost").exists())
+
+    def test_job_and_file_names_that_are_paths_or_commands(self):
+        for job in ("../../../../../secret", "r-1/../r-1", "r-1 -e", "r--1", "r-99999999999", "r-", b"r" * 256):
+            for letter in "CJKMRUu":
+                self.assert_one_error(framed(letter, record(PRINTER, job, 1)))
+            self.assert_one_error(framed("E", record(PRINTER, job, 1)) + framed("R", BAIT) + framed("D", BAIT))
+        for text in (b"Studio ../que", b"Studio ..", b".. d-1", b"Studio", b"Studio " + bytes(self.secret)):
+            self.assert_one_error(framed("D", text))
+        for target in (b"E", b"proc", bytes(self.scratch), b"/" * 256):
+            self.assert_one_error(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", target)))
+        self.assert_one_error(framed("c", b"good.icc"))
+        self.assertEqual(self.wire.ask("a", b"../../secret\0"), "profile is missing")
+        self.assert_one_error(framed("F", BAIT))
+
+    def test_put_and_get_stay_inside_tmp(self):
+        tmp = self.root.path / "spool/tmp"
+        for name in (self.secret, tmp / "link", tmp / "out/secret", tmp / "out/new", "../tmp2/new", "../log", "..", ""):
+            self.assert_one_error(file_request("f", name) + b"C:1 1\n")
+            self.assert_one_error(file_request("F", name))
+
+    def test_lengths_that_make_no_sense(self):
+        head = framed("A", record(PRINTER)) + b"O:0\n"
+        for length in (b"-1", b"-2147483648", b"9" * 30):
+            for letter in "ACDEFJKMPQRTUVWacefluvw":
+                self.assert_one_error(b"%s:%s\n" % (letter.encode(), length))
+            self.assert_one_error(head + b"F:%s\n" % length)
+            self.assert_one_error(job_request("T", PRINTER, b"") + b"C:%s 0\n" % length)
+        for letter in RECORD_LETTERS.replace("S", "") + "fF":
+            self.assert_one_error(framed(letter, b"short"))
+        self.assert_one_error(framed("F", struct.pack("<12xi", -1)))
+        self.assert_one_error(framed("Q", bytes(40_000_000)))
+
+    def test_a_connection_cut_anywhere_inside_an_upload(self):
+        content = b"x" * 50
+        for whole in [
+            job_request("A", PRINTER, content),
+            job_request("T", PRINTER, content) + b"C:2 1\n" + framed("F", content) * 2,
+            framed("E", record(PRINTER, "r-1", 1)) + framed("R", option_text("edited")) + framed("D", content),
+            framed("a", b"good.icc\0") + framed("F", content),
+            framed("V", record(PRINTER, selector=1) + content),
+            file_request("f", "new") + b"C:1 1\n" + framed("F", content),
+            framed("A", record(PRINTER)) + b"O:2147483647\nF:999999999999\n",
+        ]:
+            line_ends = [at for at, byte in enumerate(whole) if byte == ord("\n")]
+            around_lines = {at + step for at in line_ends[1:][-3:] for step in (-2, 0, 1)}
+            for cut in {10, len(whole) - 1, *around_lines}:
+                with self.subTest(sent=whole[:cut][-40:]):
+                    result = self.root.run(SERVER, input=whole[:cut], check=False)
+                    self.assertEqual((result.returncode, b"Z:1 " in result.stdout, result.stderr), (1, True, b""))
+
+    def test_a_stalled_upload_holds_nobody_up(self):
+        stalled = self.connect()
+        stalled.send(job_request("A", PRINTER, bytes(100))[:-1])
+        wait_until((self.queue / "reqs/r-2").exists)
+        self.assertEqual(self.wire.jobs(PRINTER), [])
+        stalled.close()
+        stalled.process.wait()
+
+
+class Watchers(SpoolCase):
+    def test_the_slot_of_a_killed_watcher_comes_free(self):
+        watchers = [self.connect() for _ in range(128)]
+        for watcher in [watchers[0], *watchers]:  # watching twice takes one slot
+            watcher.watch(PRINTER)
+        latecomer = self.connect()
+        with self.assert_refused("^PrintServer: SetupIPCFam failed.$"):
+            latecomer.watch(PRINTER)
+        watchers[70].process.kill()
+        watchers.pop(70).process.wait()
+        latecomer.watch(PRINTER)
+        latecomer.add(PRINTER, b"")
+        self.assertEqual({watcher.heartbeat() for watcher in [latecomer, *watchers]}, {5})
+
+    def test_a_session_file_of_zero_switches_the_flags_off(self):
+        (self.queue / "session").write_text("0")
+        wire = self.connect()
+        wire.watch(PRINTER)
+        wire.add(PRINTER, b"")
+        self.assertEqual(wire.heartbeat(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

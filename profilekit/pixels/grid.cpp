@@ -163,13 +163,20 @@ template <int Inputs>
 
 Lanes blend_cell(const Descent& at, std::size_t inputs)
 {
-    switch (inputs) {
-    case 1:
+    if (inputs == 1)
         return blend_cell<1>(at);
-    case 4:
-        return blend_cell<4>(at);
-    default:
-        return at.between(blend_cell(at.low(), inputs - 1), blend_cell(at.high(), inputs - 1));
+    return at.between(blend_cell(at.low(), inputs - 1), blend_cell(at.high(), inputs - 1));
+}
+
+/// Gray and CMYK have their descent unrolled; `Inputs` 0 serves any count.
+template <int Inputs>
+[[gnu::always_inline]] inline void blend_cells(const float* values, std::span<const Grid::Axis> axes,
+                                               const Cells& cells, int count, float* __restrict blended)
+{
+    for (int i = 0; i < count; ++i) {
+        const Descent start{values + cells.origin.at[i], axes.data(), cells.fraction, i};
+        const Lanes lanes = Inputs > 0 ? blend_cell<Inputs>(start) : blend_cell(start, axes.size());
+        std::memcpy(&blended[i * kLanes], &lanes, sizeof lanes);
     }
 }
 
@@ -178,11 +185,12 @@ OV_VECTORIZED void interpolate_multilinear(const float* values, std::span<const 
 {
     alignas(64) float blended[kBlockPixels * kLanes];
     for (int output = 0; output < outputs; output += kLanes) {
-        for (int i = 0; i < block.count; ++i) {
-            const Descent start{values + output + cells.origin.at[i], axes.data(), cells.fraction, i};
-            const Lanes lanes = axes.size() == 1 ? blend_cell<1>(start) : blend_cell(start, axes.size());
-            std::memcpy(&blended[i * kLanes], &lanes, sizeof lanes);
-        }
+        if (axes.size() == 1)
+            blend_cells<1>(values + output, axes, cells, block.count, blended);
+        else if (axes.size() == 4)
+            blend_cells<4>(values + output, axes, cells, block.count, blended);
+        else
+            blend_cells<0>(values + output, axes, cells, block.count, blended);
         spread_lanes(blended, output, block);
     }
 }

@@ -84,7 +84,8 @@ constexpr Family desktop(std::span<const Quality> qualities, PageRule page_rule)
             .woven_planes = 8,
             .nozzles = 180,
             .filler = false,
-            .carriage_return = page_rule == PageRule::SureColor};
+            .carriage_return = page_rule == PageRule::SureColor,
+            .shaped_hues = page_rule == PageRule::StylusPhoto};
 }
 
 } // namespace

@@ -43,6 +43,7 @@ struct Family {
     /// A job opens with a run of filler bytes.
     bool filler = true;
     bool carriage_return = false;
+    bool shaped_hues = false;
 };
 
 extern const Family kGeneric;

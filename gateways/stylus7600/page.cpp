@@ -112,7 +112,8 @@ ink::InkPipeline make_pipeline(const JobSettings& settings, const ink::RasterFor
                              .planes = settings.woven() ? settings.family().woven_planes : settings.family().planes,
                              .seven_inks = settings.inks.seven_inks,
                              .variable_dots = settings.quality.variable_dots,
-                             .screen_factor = screen_factor(settings)};
+                             .screen_factor = screen_factor(settings),
+                             .shaped_hues = settings.family().shaped_hues};
     if (settings.model.calibrated && !settings.quality.name.empty())
         inks.calibration = {.medium = settings.options.media.paper_setting,
                             .quality = std::string(trim(settings.quality.name)),

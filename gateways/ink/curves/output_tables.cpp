@@ -1,16 +1,18 @@
 #include "gateways/ink/curves/output_tables.h"
 
+#include "platform/parallel.h"
+
 namespace ov::ink {
 
 InkTables make_output_tables(const CurveSet& curves, const std::optional<Corrections>& corrections, int limit_percent,
                              int planes)
 {
     const Table limit = make_ink_density_table(limit_percent);
-    InkTables tables;
-    for (int ink = 0; ink < kBasicInks; ++ink) {
+    InkTables tables(kBasicInks);
+    parallel_for(kBasicInks, 1, [&](std::size_t ink, std::size_t) {
         const Table curve = spline_curve_table(curves[ink]);
-        tables.push_back(compose(corrections ? compose(curve, (*corrections)[ink]) : curve, limit));
-    }
+        tables[ink] = compose(corrections ? compose(curve, (*corrections)[ink]) : curve, limit);
+    });
     tables.resize(planes, Table(tables[Black]));
     return tables;
 }

@@ -23,12 +23,7 @@ struct ScreenDesign {
     int tile_rows() const { return transposed ? array->columns : array->rows; }
     int tile_columns() const { return transposed ? array->rows : array->columns; }
 
-    int threshold(int plane, int row, int column) const
-    {
-        row += planes[plane].row_shift;
-        column += planes[plane].column_shift;
-        return transposed ? array->at(column, row) : array->at(row, column);
-    }
+    int threshold(int row, int column) const { return transposed ? array->at(column, row) : array->at(row, column); }
 };
 
 } // namespace ov::ink

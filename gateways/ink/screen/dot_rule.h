@@ -10,6 +10,8 @@ namespace ov::ink {
 struct DotTiers {
     float small_share;
     float medium_share;
+
+    bool operator==(const DotTiers&) const = default;
 };
 
 struct DotRule {
@@ -19,6 +21,8 @@ struct DotRule {
     float coverage = 1;
     /// Only with three sizes. Without tiers, each size fills all positions before the next appears.
     std::optional<DotTiers> tiers;
+
+    bool operator==(const DotRule&) const = default;
 
     /// 0 for no dot, else the size. It never falls as the value rises, and is 0 for the value 0.
     int dot_code(int value, int threshold, int top_threshold) const;

@@ -1,5 +1,6 @@
 #include "gateways/ink/screen/screen.h"
 
+#include "platform/parallel.h"
 #include "platform/simd.h"
 
 #include <algorithm>
@@ -89,8 +90,17 @@ Screen::Screen(const ScreenDesign& design, const DotMap& map, int interleave)
       tile_blocks_(std::max(design.tile_columns() / (interleave * dots_per_byte() * kBlockBytes), 1)),
       lanes_(map, interleave * dots_per_byte())
 {
-    for (int plane = 0; plane < std::ssize(design.planes); ++plane)
-        cuts_.push_back(make_cuts(design, plane));
+    std::vector<PlaneScreen> distinct;
+    for (const PlaneScreen& plane : design.planes) {
+        const auto alike = std::find_if(distinct.begin(), distinct.end(), [&](const PlaneScreen& other) {
+            return other.rule == plane.rule && other.column_shift == plane.column_shift;
+        });
+        planes_.push_back({static_cast<std::size_t>(alike - distinct.begin()), plane.row_shift});
+        if (alike == distinct.end())
+            distinct.push_back(plane);
+    }
+    cuts_.resize(distinct.size());
+    parallel_for(cuts_.size(), 1, [&](std::size_t i, std::size_t) { cuts_[i] = make_cuts(design, distinct[i]); });
 }
 
 std::size_t Screen::cuts_per_phase() const
@@ -98,19 +108,19 @@ std::size_t Screen::cuts_per_phase() const
     return tile_blocks_ * dots_per_byte() * dot_sizes() * kBlockBytes;
 }
 
-std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, int plane) const
+std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const
 {
     const int top = design.array->top;
     PlanarRow cut_of_threshold(dot_sizes(), top + 1);
     for (int size = 0; size < dot_sizes(); ++size)
         for (int threshold = 0; threshold <= top; ++threshold)
-            cut_of_threshold[size][threshold] = design.planes[plane].rule.last_value_below(size + 1, threshold, top);
+            cut_of_threshold[size][threshold] = plane.rule.last_value_below(size + 1, threshold, top);
 
     std::vector<std::uint16_t> cuts(tile_rows_ * interleave_ * cuts_per_phase());
     std::uint16_t* out = cuts.data();
     const auto add_lane = [&](int row, int first_column) {
         for (int byte = 0; byte < kBlockBytes; ++byte) {
-            const int threshold = design.threshold(plane, row, first_column + byte * dots_per_byte() * interleave_);
+            const int threshold = design.threshold(row, first_column + byte * dots_per_byte() * interleave_);
             for (int size = 0; size < dot_sizes(); ++size)
                 out[size * kBlockBytes + byte] = cut_of_threshold[size][threshold];
         }
@@ -120,7 +130,8 @@ std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, int pla
         for (int phase = 0; phase < interleave_; ++phase)
             for (int block = 0; block < tile_blocks_; ++block)
                 for (int dot = 0; dot < dots_per_byte(); ++dot)
-                    add_lane(row, (block * kBlockBytes * dots_per_byte() + dot) * interleave_ + phase);
+                    add_lane(row,
+                             plane.column_shift + (block * kBlockBytes * dots_per_byte() + dot) * interleave_ + phase);
     return cuts;
 }
 
@@ -145,7 +156,6 @@ void Screen::Row::halftone_row(int number, ByteSpan out)
     const int phases = screen_.interleave_;
     const std::size_t cuts_per_phase = screen_.cuts_per_phase();
     for (int phase = 0; phase < phases; ++phase) {
-        const std::size_t first_cut = (number % screen_.tile_rows_ * phases + phase) * cuts_per_phase;
         for (int plane = 0; plane < screen_.planes(); ++plane) {
             const ByteSpan dots = out.first(screen_.plane_bytes_);
             out = out.subspan(dots.size());
@@ -153,7 +163,9 @@ void Screen::Row::halftone_row(int number, ByteSpan out)
                 std::fill(dots.begin(), dots.end(), std::uint8_t{0});
                 continue;
             }
-            KernelInput input{.cuts = std::span(screen_.cuts_[plane]).subspan(first_cut, cuts_per_phase)};
+            const auto [cut_table, row_shift] = screen_.planes_[plane];
+            const std::size_t first_cut = ((number + row_shift) % screen_.tile_rows_ * phases + phase) * cuts_per_phase;
+            KernelInput input{.cuts = std::span(screen_.cuts_[cut_table]).subspan(first_cut, cuts_per_phase)};
             for (int dot = 0; dot < screen_.dots_per_byte(); ++dot)
                 input.lanes[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
             kernel(input, dots);

@@ -13,7 +13,7 @@ class Screen {
 public:
     Screen(const ScreenDesign& design, const DotMap& map, int interleave);
 
-    int planes() const { return static_cast<int>(cuts_.size()); }
+    int planes() const { return static_cast<int>(planes_.size()); }
     int interleave() const { return interleave_; }
     int bits_per_dot() const { return bits_per_dot_; }
     int dots_per_row() const { return dots_per_row_; }
@@ -35,11 +35,16 @@ public:
     };
 
 private:
+    struct Plane {
+        std::size_t cut_table;
+        int row_shift;
+    };
+
     int dots_per_byte() const { return 8 / bits_per_dot_; }
     int dot_sizes() const { return (1 << bits_per_dot_) - 1; }
     /// The cuts of one phase of a row of the tile.
     std::size_t cuts_per_phase() const;
-    std::vector<std::uint16_t> make_cuts(const ScreenDesign& design, int plane) const;
+    std::vector<std::uint16_t> make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const;
 
     int bits_per_dot_;
     int interleave_;
@@ -48,7 +53,9 @@ private:
     int tile_rows_;
     int tile_blocks_;
     Lanes lanes_;
-    /// For each plane, by row of the tile, phase, block of bytes, dot of the byte, dot size and byte of the block.
+    std::vector<Plane> planes_;
+    /// Each by row of the tile, phase, block of bytes, dot of the byte, dot size and byte of the block. Planes that
+    /// differ only in their row shift share one.
     std::vector<std::vector<std::uint16_t>> cuts_;
 };
 

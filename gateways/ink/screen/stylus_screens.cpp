@@ -23,16 +23,16 @@ constexpr Geometry kGeometries[] = {
     {.array = &kScreenC, .transposed = true, .column_pad = 2, .row_pad = 6},
 };
 
-/// In quarters of the tile.
+/// In eighths of the tile.
 struct Place {
     int down;
     int across;
 };
 
-/// In the order of Ink.
-constexpr Place kPlaces[kMaxInks] = {{0, 2}, {2, 0}, {2, 2}, {0, 0}, {1, 2}, {1, 0}, {3, 1}, {1, 3}, {3, 3}, {2, 1}};
+/// In the order of Ink. The extra inks keep to the columns of the basic ones, which saves the screen tables.
+constexpr Place kPlaces[kMaxInks] = {{0, 4}, {4, 0}, {4, 4}, {0, 0}, {2, 4}, {2, 0}, {6, 0}, {6, 4}, {3, 0}, {3, 4}};
 
-/// For each ink, whether it is moved on by the pad. The extra inks have no pads.
+/// For each ink, whether it is moved on by the pad.
 struct Pads {
     std::array<bool, kMaxInks> row;
     std::array<bool, kMaxInks> column;
@@ -40,9 +40,9 @@ struct Pads {
 
 /// In the order of StylusShifts.
 constexpr Pads kPads[] = {
-    {.row = {0, 1, 1, 0, 0, 1}, .column = {1, 0, 1, 0, 1, 0}},
-    {.row = {0, 1, 0, 0, 0, 1}, .column = {1, 0, 1, 0, 1, 0}},
-    {.row = {0, 1, 1, 0, 1, 1}, .column = {1, 0, 1, 0, 1, 0}},
+    {.row = {0, 1, 1, 0, 0, 1}, .column = {1, 0, 1, 0, 1, 0, 0, 1, 0, 1}},
+    {.row = {0, 1, 0, 0, 0, 1}, .column = {1, 0, 1, 0, 1, 0, 0, 1, 0, 1}},
+    {.row = {0, 1, 1, 0, 1, 1}, .column = {1, 0, 1, 0, 1, 0, 0, 1, 0, 1}},
     {.row = {0, 0, 0, 0, 1, 1}, .column = {1, 1, 1, 0, 0, 0}},
 };
 
@@ -55,8 +55,8 @@ ScreenDesign stylus_screen(StylusTile tile, StylusShifts shifts, std::span<const
     ScreenDesign design{.array = geometry.array, .transposed = geometry.transposed};
     for (std::size_t ink = 0; ink < rules.size(); ++ink)
         design.planes.push_back({
-            .row_shift = kPlaces[ink].down * design.tile_rows() / 4 + pads.row[ink] * geometry.row_pad,
-            .column_shift = kPlaces[ink].across * design.tile_columns() / 4 + pads.column[ink] * geometry.column_pad,
+            .row_shift = kPlaces[ink].down * design.tile_rows() / 8 + pads.row[ink] * geometry.row_pad,
+            .column_shift = kPlaces[ink].across * design.tile_columns() / 8 + pads.column[ink] * geometry.column_pad,
             .rule = rules[ink],
         });
     return design;

@@ -6,7 +6,7 @@ import numpy as np
 
 from ink_picture import INKS, coverage
 from photograph import photograph
-from stylus7600_pages_test import PageTest
+from printing import PageTest
 
 # Variable dots woven by the printer, single dots woven by us, and the 2880's own hue ramps.
 MODES = [("epson3880", "-d", 1), ("epsonP800", "-d", 0), ("epson2880", "-d", 3)]

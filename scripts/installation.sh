@@ -8,7 +8,7 @@ else
     share=${XDG_DATA_HOME:-$HOME/.local/share}
 fi
 prefix=$(realpath -m "$prefix")
-# Every file that was installed, one path a line.
+# Everything that was installed, one path a line; those of folders end with "/".
 manifest=$prefix/lib/installed-files
 
 # run_action ACTION [COMMAND THAT CHANGES THE USER...]: asks in a window where one can be opened, else on the terminal.

@@ -7,21 +7,24 @@ namespace {
 
 using enum ConnectionKind;
 
+/// What a gateway reports for a model that it drives with its general settings.
+constexpr int kNoFamily = 0;
+
 // Display name, model name, gateway, connection, size variant, model code.
 constexpr PrinterModel kModels[] = {
     {"Epson Stylus 10000", "gw_stylus10600", "gw_stylus10600", AddressOrPort, 3, 37},
     {"Epson Stylus 10600", "gw_stylus10600", "gw_stylus10600", AddressOrPort, 3, 37},
     {"Epson Stylus 11880", "Epson11880", "epson11880", AddressOrPort, 3, 59},
-    {"Epson Stylus 2200", "Epson2200", "epson2200", AddressOrPort, 3, 52},
+    {"Epson Stylus 2200", "Epson2200", "epson2200", AddressOrPort, 3, kNoFamily},
     {"Epson Stylus 2400", "Epson2400", "epson2400", AddressOrPort, 3, 56},
     {"Epson Stylus 2880", "Epson2880", "epson2880", AddressOrPort, 3, 60},
     {"Epson Stylus 3800", "Epson3800", "epson3800", AddressOrPort, 3, 57},
     {"Epson Stylus 3880", "Epson3880", "epson3880", AddressOrPort, 3, 62},
-    {"Epson Stylus 4000", "Epson4000", "epson4000", AddressOrPort, 3, 54},
+    {"Epson Stylus 4000", "Epson4000", "epson4000", AddressOrPort, 3, kNoFamily},
     {"Epson Stylus 4800", "Epson4800", "epson4800", AddressOrPort, 3, 55},
     {"Epson Stylus 4880", "Epson4880", "epson4880", AddressOrPort, 3, 58},
     {"Epson Stylus 4900", "Epson4900", "epson4900", AddressOrPort, 3, 61},
-    {"Epson Stylus 7600", "gw_stylus7600", "gw_stylus7600", AddressOrPort, 3, 50},
+    {"Epson Stylus 7600", "gw_stylus7600", "gw_stylus7600", AddressOrPort, 3, kNoFamily},
     {"Epson Stylus 7800", "Epson7800", "epson7800", AddressOrPort, 3, 55},
     {"Epson Stylus 7880", "Epson7880", "epson7880", AddressOrPort, 3, 58},
     {"Epson Stylus Pro 7890", "Epson7890", "epson7890", SystemPrinter, 3, 64},
@@ -42,7 +45,7 @@ constexpr PrinterModel kModels[] = {
     {"Epson SureColor P9500", "EpsonSCP9500", "epsonSCP9500", SystemPrinter, 3, 90},
     {"Epson SureColor P700", "EpsonSCP700", "epsonscp700", SystemPrinter, 1, 91},
     {"Epson SureColor P900", "gw_surecolor_p900", "gw_surecolor_p900", SystemPrinter, 5, 91},
-    {"Epson Stylus 9600", "Epson9600", "epson9600", AddressOrPort, 3, 51},
+    {"Epson Stylus 9600", "Epson9600", "epson9600", AddressOrPort, 3, kNoFamily},
     {"Epson Stylus 9800", "Epson9800", "epson9800", AddressOrPort, 3, 55},
     {"Epson Stylus 9880", "Epson9880", "epson9880", AddressOrPort, 3, 58},
     {"Epson Stylus Pro 9890", "Epson9890", "epson9890", SystemPrinter, 3, 64},

@@ -1,3 +1,4 @@
+#include "formats/printer_models.h"
 #include "formats/queue_files.h"
 #include "formats/tcpgate_conf.h"
 #include "platform/files.h"
@@ -170,6 +171,21 @@ TEST_F(Install, TemplatesArriveAsRealFilesAndSpareTheUsersOwn)
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(scratch / "copy/linked")));
     copy_folder_tree(scratch / "source", scratch / "copy", Existing::Replace);
     EXPECT_EQ(read_file(scratch / "copy/own"), "shipped");
+}
+
+TEST_F(Install, TheModelTableAgreesWithTheGateways)
+{
+    int asked = 0;
+    for (const PrinterModel& model : PrinterModelTable()) {
+        // A system printer's code is that of the maker's driver, even while a gateway of ours stands in for it.
+        const std::string gateway(model.gateway);
+        if (model.connection != ConnectionKind::AddressOrPort || !is_gateway_installed(gateway))
+            continue;
+        add_printer({.gateway = gateway, .name = "A", .device = "127.0.0.1/9"}, Listener::LeaveAlone);
+        EXPECT_EQ(query_printer_status("A", gateway, {}).model_code(), model.model_code) << gateway;
+        ++asked;
+    }
+    EXPECT_GE(asked, 20);
 }
 
 TEST_F(Install, AQuerySaysWhyItFailed)

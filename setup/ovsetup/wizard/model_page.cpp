@@ -8,6 +8,11 @@
 #include <QVBoxLayout>
 
 namespace ov::setup {
+namespace {
+
+constexpr int kVisibleModels = 14;
+
+} // namespace
 
 CAddPrinterWizardPage2::CAddPrinterWizardPage2()
 {
@@ -16,6 +21,7 @@ CAddPrinterWizardPage2::CAddPrinterWizardPage2()
     auto* models = new QComboBox;
     for (const PrinterModel& model : PrinterModelTable().first(VokDesktopModelIndex()))
         models->addItem(qt::to_qt(model.display_name));
+    models->setMaxVisibleItems(kVisibleModels);
     registerField(fields::kModelRow, models);
 
     auto* layout = new QVBoxLayout(this);

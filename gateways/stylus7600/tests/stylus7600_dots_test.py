@@ -5,21 +5,28 @@ import unittest
 
 import numpy as np
 
+from escp_decoder import decode
 from gateway_stream import raster_stream
 from printing import PageTest
-from product import TOOLS
+from product import SANITIZED, TOOLS
 
+X, Y = 21, 5  # five pixels past a place where the head can start
 PRO = [(2880, 1440), (1440, 720), (1440, 720), (720, 720), (360, 720)]
 X900 = [(2880, 1440), (720, 1440), (720, 1440), (720, 720), (360, 720)]
 SURECOLOR = [(2880, 1440), (1440, 720), (720, 720), (360, 720)]
 PHOTO = [(2880, 1440), (1440, 1440), (1440, 720), (720, 720)]
-# For each model: the resolution of each quality, and the rows that a roll is fed before the image's area begins.
-MODELS = {
-    **{f"epson{n}": (PRO, [0] * 5) for n in (3800, 3880, 4800, 7800, 9800, 4880, 7880, 9880, 11880, 9600)},
-    **{f"epson{n}": (X900, [0] * 5) for n in (4900, 7900, 9900, 7890, 9890)},
-    **{f"epsonP{n}": (SURECOLOR, [164, 82, 82, 82]) for n in (600, 800)},
-    **{f"epson{n}": (PHOTO, [128, 64, 16, 8]) for n in (2400, 2880)},
-}
+# Models that take the same commands; the resolution of each quality; the rows that a roll is fed before the image.
+FAMILIES = [
+    ("3880 3800", PRO, [0] * 5),
+    ("4800 7800 9800 4880 7880 9880", PRO, [0] * 5),
+    ("11880", PRO, [0] * 5),
+    ("9600", PRO, [0] * 5),
+    ("4900 7900 9900", X900, [0] * 5),
+    ("7890 9890", X900, [0] * 5),
+    ("P600", SURECOLOR, [164, 82, 82, 82]),
+    ("P800", SURECOLOR, [164, 82, 82, 82]),
+    ("2880 2400", PHOTO, [128, 64, 16, 8]),
+]
 
 
 def noise(rows, columns, samples=3, dtype=np.uint8):
@@ -39,23 +46,28 @@ class Dots(PageTest):
         return np.pad(dots.transpose(1, 0, 2), [(0, 10 - planes), (0, 0), (0, 0)])
 
     def assert_prints_the_screened_dots(self, command, resolution, lead, pixels):
-        x, y = 21, 5  # five pixels past the head's start
         across, down = resolution[0] // 360, resolution[1] // 360
-        page = self.print_page(*command, pixels=pixels, x=x, y=y)
-        self.assertEqual(page.resolution, resolution)
+        stream = self.send(*command, stream=raster_stream(pixels, x=X, y=Y))
+        page = decode(stream)
+        self.assertEqual((page.ended, page.resolution), (True, resolution))
         expected = self.screened(command, pixels, 5 * across)
-        top, left = lead + y * down, 16 * across
+        top, left = lead + Y * down, 16 * across
         window = (top, left, top + expected.shape[1], left + expected.shape[2])
-        self.assertEqual(page.ink_bounds(), (top, x * across, window[2], (x + pixels.shape[1]) * across))
+        self.assertEqual(page.ink_bounds(), (top, X * across, window[2], (X + pixels.shape[1]) * across))
         self.assertTrue(np.array_equal(page.planes(window), expected))
-        return page
+        return stream
 
     def test_every_model_and_quality_prints_each_dot_once_in_its_place(self):
-        for model, (resolutions, leads) in MODELS.items():
+        for numbers, resolutions, leads in FAMILIES:
+            first, *others = ["epson" + number for number in numbers.split()]
             for quality, (resolution, lead) in enumerate(zip(resolutions, leads)):
-                with self.subTest(model=model, quality=quality):
+                with self.subTest(model=first, quality=quality):
                     pixels = noise(450 if lead else 20, 13)  # taller than the head, where that matters
-                    self.assert_prints_the_screened_dots([model, "-d", quality], resolution, lead, pixels)
+                    stream = self.assert_prints_the_screened_dots([first, "-d", quality], resolution, lead, pixels)
+                    # The others run the same code, so they would show the sanitizers nothing new.
+                    for model in [] if SANITIZED else others:
+                        sent = self.send(model, "-d", quality, stream=raster_stream(pixels, x=X, y=Y))
+                        self.assertTrue(sent == stream, model)
 
     def test_so_do_sheets_dye_and_rasters_of_inks(self):
         cases = [

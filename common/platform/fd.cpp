@@ -47,7 +47,8 @@ ssize_t write_at_once(int fd, ByteView bytes)
     const ssize_t sent = ::send(fd, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent >= 0 || errno != ENOTSOCK)
         return sent;
-    return ::write(fd, bytes.data(), std::min<std::size_t>(bytes.size(), PIPE_BUF));
+    const bool may_block = bytes.size() > PIPE_BUF && (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
+    return ::write(fd, bytes.data(), may_block ? PIPE_BUF : bytes.size());
 }
 
 } // namespace
@@ -172,6 +173,12 @@ Pipe make_pipe()
     if (::pipe2(ends, O_CLOEXEC) != 0)
         throw_errno("pipe");
     return {Fd(ends[0]), Fd(ends[1])};
+}
+
+void make_nonblocking(int fd)
+{
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK) != 0)
+        throw_errno("fcntl");
 }
 
 void widen_pipe(int fd)

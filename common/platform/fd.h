@@ -91,6 +91,9 @@ struct Pipe {
     Fd write_end;
 };
 Pipe make_pipe();
+/// Lets a write with a time-out or an interrupter fill a pipe in one call instead of page by page. Only for a
+/// descriptor that no other program shares.
+void make_nonblocking(int fd);
 /// Gives a pipe that carries pixels as much room as the system allows, so that its two ends seldom wait.
 void widen_pipe(int fd);
 

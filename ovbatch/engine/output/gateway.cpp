@@ -47,6 +47,7 @@ public:
           out_(child_.input.get(), control.wait())
     {
         widen_pipe(child_.input.get());
+        make_nonblocking(child_.input.get());
     }
 
     ~GatewayRun() override

@@ -46,6 +46,9 @@ struct Picture {
     AlphaUse alpha = AlphaUse::None;
     /// For a picture whose alpha is not used.
     std::uint16_t opacity = kFullScale;
+
+    bool uses_alpha() const { return alpha != AlphaUse::None; }
+    bool is_opaque() const { return !uses_alpha() && opacity == kFullScale; }
 };
 
 } // namespace ov::engine

@@ -11,7 +11,7 @@ namespace ov::engine {
 /// processor's cache, yet has enough rows that those it shares with its neighbours do not count.
 inline int band_height(std::size_t row_samples, double source_pixels_per_row)
 {
-    constexpr double kSamplesPerBand = 1 << 20;
+    constexpr double kSamplesPerBand = 1 << 19;
     constexpr double kSourcePixelsPerBand = 1 << 19;
     constexpr double kMostRows = 256;
     const double rows =

@@ -16,8 +16,9 @@ void fill(DeepWindow window, Area area, const DevicePixel& pixel)
     if (area.empty())
         return;
     const std::span<std::uint16_t> first = window.row(area.rows.begin, area.columns);
-    for (auto to = first.begin(); to != first.end();)
-        to = std::copy_n(pixel.begin(), window.channels, to);
+    std::copy_n(pixel.begin(), window.channels, first.begin());
+    for (std::size_t done = window.channels; done < first.size(); done *= 2)
+        std::copy_n(first.begin(), std::min(done, first.size() - done), &first[done]);
     for (int row = area.rows.begin + 1; row < area.rows.end; ++row)
         std::copy(first.begin(), first.end(), window.row(row, area.columns).begin());
 }

@@ -10,11 +10,11 @@ int top_of(const Stamp& stamp)
     return stamp.box.rows.begin;
 }
 
-void lay_over(const Patch& patch, bool has_alpha, std::uint16_t opacity, const Reflection& x, const Reflection& y,
-              DeepWindow band)
+void lay_over(const Patch& patch, const Picture& picture, const Reflection& x, const Reflection& y, DeepWindow band)
 {
-    const bool covers = !has_alpha && opacity == kFullScale && !x.reversed;
-    const std::vector<std::uint16_t> even_alpha(has_alpha || covers ? 0 : x.page.size(), opacity);
+    const bool has_alpha = picture.uses_alpha();
+    const bool covers = picture.is_opaque() && !x.reversed;
+    const std::vector<std::uint16_t> even_alpha(has_alpha || covers ? 0 : x.page.size(), picture.opacity);
     for (int step = 0; step < y.page.size(); ++step) {
         const int from = y.reversed ? y.picture.end - 1 - step : y.picture.begin + step;
         const std::span<const std::uint16_t> colour = patch.colour.view().row(from);
@@ -48,6 +48,11 @@ LayerPainter::LayerPainter(const Layer& layer, const Page& page) : layer_(layer)
                      [](const Stamp& a, const Stamp& b) { return top_of(a) < top_of(b); });
 }
 
+bool LayerPainter::hides(Area band) const
+{
+    return stamps_.size() == 1 && stamps_.front().box.contains(band) && layer_.picture->is_opaque();
+}
+
 double LayerPainter::held_pixels_per_row() const
 {
     return layer_.picture ? engine::held_pixels_per_row(layer_, page_.space) : 0;
@@ -72,17 +77,15 @@ std::vector<LayerPainter::Target> LayerPainter::targets_in(Area band) const
 Paint LayerPainter::paint_for(std::vector<Target> targets) const
 {
     const Area area{targets.front().x.picture, targets.front().y.picture};
-    const bool has_alpha = layer_.picture->alpha != AlphaUse::None;
-    const std::uint16_t opacity = layer_.picture->opacity;
-    return [=, targets = std::move(targets), job = patches_(area)](DeepWindow band) {
+    return [area, &picture = *layer_.picture, targets = std::move(targets), job = patches_(area)](DeepWindow band) {
         const Target& first = targets.front();
         // The usual picture is opaque and shows once, and can be rendered straight into the band.
-        if (targets.size() == 1 && !has_alpha && opacity == kFullScale && !first.x.reversed && !first.y.reversed)
+        if (targets.size() == 1 && picture.is_opaque() && !first.x.reversed && !first.y.reversed)
             return job(part_of(band, {first.x.page, first.y.page}, area), {});
-        const Patch patch(area, band.channels, has_alpha);
+        const Patch patch(area, band.channels, picture.uses_alpha());
         job(patch.colour.window(), patch.alpha.window());
         for (const Target& target : targets)
-            lay_over(patch, has_alpha, opacity, target.x, target.y, band);
+            lay_over(patch, picture, target.x, target.y, band);
     };
 }
 

@@ -14,6 +14,8 @@ public:
     LayerPainter(const Layer& layer, const Page& page);
 
     bool crosses(Range rows) const { return !intersection(rows, rows_).empty(); }
+    /// Whether nothing below shows anywhere in the band. It may say no where several copies would do that together.
+    bool hides(Area band) const;
     double held_pixels_per_row() const;
 
     /// Adds what the layer paints in these rows. For the thread that feeds the bands.

@@ -13,10 +13,9 @@ struct Band {
     ByteView encoded;
 };
 
-Band render_band(Area area, DeviceTraits device, const std::vector<Paint>& paints, const RasterEncoding& encoding)
+Band render_band(Area area, int samples, const std::vector<Paint>& paints, const RasterEncoding& encoding)
 {
-    Band band{{area, device.samples}};
-    fill(band.pixels.window(), area, device.paper);
+    Band band{{area, samples}};
     for (const Paint& paint : paints)
         paint(band.pixels.window());
     band.encoded = encoding.encode(band.pixels.samples());
@@ -53,13 +52,16 @@ void render_page(const Page& page, const RasterEncoding& encoding, const JobCont
         rows = intersection({top, top + band_height(row_samples, pixels_per_row)}, whole.rows);
         bands.make_room(pixels_per_row * rows.size());
 
+        const Area area{whole.columns, rows};
         std::vector<Paint> paints;
+        if (std::none_of(painters.begin(), painters.end(), [&](const auto& painter) { return painter.hides(area); }))
+            paints.push_back([&](DeepWindow band) { fill(band, band.area, device.paper); });
         for (LayerPainter& painter : painters)
             if (painter.crosses(rows))
                 painter.prepare(rows, sources, control, paints);
         // The task lets go of its source rows as soon as it has run, not when its band is taken.
-        bands.push(pixels_per_row * rows.size(), [&, rows, paints = std::move(paints)]() mutable {
-            return render_band({whole.columns, rows}, device, std::exchange(paints, {}), encoding);
+        bands.push(pixels_per_row * rows.size(), [&, area, paints = std::move(paints)]() mutable {
+            return render_band(area, device.samples, std::exchange(paints, {}), encoding);
         });
     }
     bands.finish();

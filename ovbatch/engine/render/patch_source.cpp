@@ -50,7 +50,7 @@ struct RenderedCopy {
 PatchSource rendered_ahead(const Picture& picture, int samples, const PatchSource& patches, const JobControl& control)
 {
     const Area shown = picture.shown;
-    const bool has_alpha = picture.alpha != AlphaUse::None;
+    const bool has_alpha = picture.uses_alpha();
     const auto copy = std::make_shared<RenderedCopy>(RenderedCopy{{shown, samples * kSampleBytes}});
     if (has_alpha)
         copy->alpha.emplace(shown, kSampleBytes);

@@ -43,7 +43,7 @@ PictureRenderer::PictureRenderer(const Picture& picture, DeviceSpace space)
     if (picture.sharpening)
         sharpener_ =
             imaging::Sharpener::for_picture({source_size_.width, source_size_.height, channels_}, *picture.sharpening);
-    if (picture.alpha != AlphaUse::None)
+    if (picture.uses_alpha())
         alpha_scaler_ = make_scaler(picture, source_size_, 1);
     if (const auto* colour = std::get_if<ColourPlan>(&picture.finish)) {
         pipeline_.emplace(colour->picture, colour->chain);

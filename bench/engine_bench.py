@@ -1,0 +1,72 @@
+"""The engine, from a picture file to a gateway that discards the raster: speed against libvips, growth and memory."""
+
+import os
+
+import numpy as np
+
+from harness import Row, best_time, limit, peak_megabytes, run_quietly, speedup
+from job_descriptions import block, description, tiles
+from photograph import photograph
+from picture_files import write_tiff
+from printing import StandInGateway, Studio
+
+DPI = 360
+SRGB, PRESS = "sRGB Color Space Profile.icm", "cmyk_printer.icm"
+TO_CMYK = {"INPUTPROFILE": SRGB, "OUTPUTPROFILE": PRESS}
+ROLL = (44, 100)
+MEMORY_LIMIT_MB = 256
+
+
+def filling(picture, inches, **keywords):
+    return description(block(picture, (0, 0, inches[0] * DPI, inches[1] * DPI), **TO_CMYK, **keywords), page=inches)
+
+
+def engine_time(studio, text, repeats=3):
+    return best_time(lambda: run_quietly(studio.engine_command(text), env=studio.env), repeats)
+
+
+def vips_time(studio, picture, scale, work):
+    enlarged, discarded = work / "enlarged.v", work / "discarded.raw"
+    discarded.symlink_to(os.devnull)
+
+    def resize_and_convert():
+        run_quietly(["vips", "resize", picture, enlarged, scale, "--kernel", "cubic"])
+        run_quietly(["vips", "icc_transform", enlarged, discarded, studio.colour / PRESS,
+                     "--input-profile", studio.colour / SRGB, "--intent", "perceptual", "--depth", 16])
+
+    return best_time(resize_and_convert)
+
+
+def memory_cases(work, photo):
+    large = write_tiff(work / "large.tif", np.tile(photo[:2500, :5000], (4, 2, 1)))
+    yield "a turned 100-megapixel picture", filling(large, ROLL, ROTATE=1)
+    yield "a 100-megapixel picture one inch high", description(block(large, (0, 0, DPI, DPI), **TO_CMYK), page=ROLL)
+
+    width, height = ROLL[0] * DPI // 10, ROLL[1] * DPI // 20
+    blocks = []
+    for number in range(200):
+        picture = write_tiff(work / f"{number}.tif", photo[10 * number:][:1200, :1000])
+        position = (number % 10 * width, number // 10 * height, width, height)
+        blocks.append(block(picture, position, ROTATE=number % 4, YGRADKNOTS=(0, 0.4, 1), XGRADKNOTS=(0, 0.5, 1), **TO_CMYK))
+    yield "200 pictures", description(*blocks, page=ROLL)
+
+
+def measure(work):
+    photo = photograph(4000, 6000)
+    picture = write_tiff(work / "photo.tif", photo)
+    with Studio() as studio:
+        studio.gateway.behave(StandInGateway.DISCARD)
+
+        seconds = engine_time(studio, filling(picture, (24, 16)))
+        yield speedup("engine: 24 megapixels to 24 x 16 in, 16-bit CMYK", seconds, "libvips",
+                      vips_time(studio, picture, 24 * DPI / 6000, work), 1)
+
+        growth = engine_time(studio, filling(picture, (32, 48), ROTATE=1)) / seconds
+        yield limit("engine: time for four times the area, turned", growth, "x", 5)
+
+        repeated = description(block(picture, **tiles((0, 0, 3 * DPI, 2 * DPI), (8, 8)), **TO_CMYK), page=(24, 16))
+        yield Row("engine: the same page as 64 copies", f"{engine_time(studio, repeated):.3f} s")
+
+        for case, text in memory_cases(work, photo):
+            megabytes = peak_megabytes(studio.engine_command(text), env=studio.env)
+            yield limit(f"engine: memory, 44 x 100 in, {case}", megabytes, "MB", MEMORY_LIMIT_MB)

@@ -1,0 +1,96 @@
+"""first_print.py FOLDER [PICTURE]: one picture on a Letter sheet, through the real queue into a TIFF file.
+
+The folder gets a data root with an Epson 3880 in it. The last line of the output is the file's path.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+from job_descriptions import FILE_TYPES, block, description
+from photograph import photograph
+from picture_files import write_tiff
+from print_protocol import Wire
+from product import PRODUCT, TOOLS
+
+PRINTER = "Epson3880"
+CONVERTERS = {".tif": "tifraster", ".jpg": "jpgraster", ".png": "pngraster", ".psd": "psdraster", ".pdf": "pdfraster",
+              ".svg": "svgraster"}
+DPI = 360
+SHEET_IN, MARGIN_IN, BORDER_IN = (8.5, 11), 0.117, 0.6
+# The place of Letter among the printer's page sizes.
+LETTER = 1
+PRINTING, PROCESSING = 1, 2
+
+
+def identify(picture):
+    """The file's type and size, from the first converter that knows it."""
+    for suffix, converter in CONVERTERS.items():
+        answer = subprocess.run([PRODUCT / "filters" / converter, "-hdronly", picture], capture_output=True)
+        if answer.returncode == 0:
+            rows, columns = struct.unpack_from(">2i", answer.stdout)
+            return FILE_TYPES[suffix], columns, rows
+    sys.exit(f"{picture} is no TIFF, JPEG, PNG, Photoshop, PDF or SVG file that can be read.")
+
+
+def page_with(picture, output_folder):
+    """The picture as large as it fits, turned if it is wide, with crop marks."""
+    kind, width, height = identify(picture)
+    turns = int(width > height)
+    if turns:
+        width, height = height, width
+    printable = [(side - 2 * MARGIN_IN) * DPI for side in SHEET_IN]
+    scale = min((room - 2 * BORDER_IN * DPI) / pixels for room, pixels in zip(printable, (width, height)))
+    size = [max(round(pixels * scale), 1) for pixels in (width, height)]
+    corner = [round((room - dots) / 2) for room, dots in zip(printable, size)]
+    region = block(picture, (*corner, *size), FILETYPE=kind, ROTATE=turns, USE_ALPHA_SIGNATURE=1,
+                   INPUTPROFILE="sRGB Color Space Profile.icm", ICCBITMAPEMBEDDEDPROFILE="Apply",
+                   ICCBITMAPCMYKPROFILE="DefCmykBlend.icm", ICCBITMAPGRAYPROFILE="Gray Gamma 2.2.icc",
+                   OUTPUTPROFILE="defaultprinter.icm")
+    return description(region, page=SHEET_IN, JOBNAME=picture.stem, PAGE_MARGINS=[MARGIN_IN] * 4, MEDIA_SIZE=LETTER,
+                       CUTSHEET=1, DPI=DPI, CROPMARKS=(0, 0.01, 0.25, -0.1), PRINT_TO_FILE=output_folder)
+
+
+def follow_queue(wire):
+    """Shows the printer's status until its queue is empty."""
+    shown = None
+    while wire.jobs(PRINTER):
+        status = wire.status(PRINTER)
+        if not status.enabled:
+            sys.exit(f"The job failed: {status.reason}\n{wire.log()}")
+        state = {PRINTING: "printing", PROCESSING: "processing"}.get(status.state & 0xFF)
+        if state and (line := f"  {state} {status.percent // 10 * 10:3} %") != shown:
+            print(shown := line, flush=True)
+        time.sleep(0.01)
+
+
+def main(folder, picture=None):
+    folder = Path(folder).resolve()
+    root, prints = folder / "data", folder / "prints"
+    prints.mkdir(parents=True, exist_ok=True)
+    picture = Path(picture).resolve() if picture else write_tiff(folder / "balloons.tif", photograph(2000, 3000))
+    # A job that failed in an earlier run would still block the queue.
+    shutil.rmtree(root, ignore_errors=True)
+    os.environ["ZEDIDIRI"] = str(root)
+    request = folder / "job.txt"
+    request.write_text(page_with(picture, prints))
+
+    print(f"Installing the printer {PRINTER} in {root}", flush=True)
+    subprocess.run([TOOLS / "install_printer", PRINTER, "epson3880", "127.0.0.1/9100"], check=True)
+    earlier = set(prints.iterdir())
+    job = subprocess.check_output([PRODUCT / "spool/jobclient", "-p", PRINTER, request], text=True).strip()
+    print(f"Queued {picture.name} as {job}", flush=True)
+    server = subprocess.Popen(PRODUCT / "spool/ov_print_server", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    with server, Wire(server.stdout, server.stdin) as wire:
+        follow_queue(wire)
+    print("Printed to", *(set(prints.iterdir()) - earlier), sep="\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (2, 3):
+        sys.exit("Usage: scripts/run [PICTURE]")
+    main(*sys.argv[1:])

@@ -1,0 +1,155 @@
+"""Jobs on their whole road, through the real client, server, scheduler, engine, converters and gateway."""
+
+import sys
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+from escp_decoder import decode
+from job_descriptions import block, description, example
+from picture_files import write_tiff
+from print_protocol import Wire
+from printing import PRINTER, StandInGateway, Studio, read_tiff
+from product import PRODUCT, SOURCE, wait_until
+from tcp_sink import TcpSink
+
+CYAN, MAGENTA, YELLOW, BLACK = (0, 255, 255), (255, 0, 255), (255, 255, 0), (0, 0, 0)
+# What each example names as its picture, and where it puts it: left, top, width and height in dots.
+EXAMPLES = {"layout-job.txt": (b"/pictures/harbour.tif", (408, 318, 2160, 1440)),
+            "relay-job.txt": (b"Does not matter", (0, 0, 2970, 3870))}
+PRINTABLE_LETTER = (3876, 2976)
+
+
+def quarters(folder):
+    """A picture with another ink in each quarter."""
+    pixels = np.array([[CYAN, MAGENTA], [YELLOW, BLACK]], np.uint8).repeat(100, 0).repeat(100, 1)
+    return write_tiff(folder / "quarters.tif", pixels)
+
+
+def centres(position):
+    left, top, width, height = position
+    return [(top + height * row // 4, left + width * column // 4) for row in (1, 3) for column in (1, 3)]
+
+
+class Examples(unittest.TestCase):
+    """Each example is printed once from this computer and once through the listener, once to each kind of output."""
+
+    def setUp(self):
+        self.sink = self.enterContext(TcpSink())
+        self.studio = self.enterContext(Studio("epson3880", self.sink.device))
+        self.picture = quarters(self.studio.scratch)
+        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
+            (self.studio.colour / name).write_bytes((self.studio.colour / stand_in).read_bytes())
+
+    def print_example(self, name, over_tcp, **header):
+        text = example(name, **header)
+        named = text.replace(EXAMPLES[name][0], bytes(self.picture))
+        if over_tcp:
+            self.studio.start_listener()
+            with Wire.over_tcp(self.studio) as wire:
+                wire.transfer(PRINTER, text, [self.picture.read_bytes()])
+                wire.schedule(PRINTER)
+        else:
+            self.studio.run(PRODUCT / "spool/jobclient", "-p", PRINTER, self.studio.request(named))
+        left, log = self.studio.wait_for_queue()
+        self.assertEqual(left, [], log)
+        self.assertTrue((self.studio.queue / "saved/d-1").exists())
+
+    def check_file(self, name, over_tcp):
+        folder = self.studio.scratch / "prints"
+        folder.mkdir()
+        self.print_example(name, over_tcp, PRINT_TO_FILE=folder)
+        [file] = folder.iterdir()
+        page = read_tiff(file)
+        left, top, width, height = position = EXAMPLES[name][1]
+        self.assertEqual(page.shape, (*PRINTABLE_LETTER, 3))
+        inked = page.min(axis=2) < 60000
+        self.assertTrue(inked[top:top + height, left:left + width].all())
+        self.assertEqual(inked.sum(), width * height)
+        np.testing.assert_allclose([page[centre] / 257 for centre in centres(position)], [CYAN, MAGENTA, YELLOW, BLACK], atol=40)
+        self.assertEqual(self.sink.received, 0)
+
+    def check_dots(self, name, over_tcp):
+        self.print_example(name, over_tcp)
+        page = decode(self.sink.job())
+        self.assertTrue(page.ended)
+        across, down = (dots_per_inch // 360 for dots_per_inch in page.resolution)
+        left, top, width, height = position = EXAMPLES[name][1]
+        box = (top * down, left * across, (top + height) * down, (left + width) * across)
+        np.testing.assert_allclose(page.ink_bounds(), box, atol=2)
+        # The planes come in the order of the picture's quarters.
+        for ink, (row, column) in enumerate(centres(position)):
+            window = (row * down, column * across, row * down + 64, column * across + 64)
+            self.assertEqual(page.planes(window)[:4].sum(axis=(1, 2)).argmax(), ink)
+
+    def test_the_layout_job_to_a_file(self):
+        self.check_file("layout-job.txt", over_tcp=False)
+
+    def test_the_layout_job_through_the_listener_to_a_printer(self):
+        self.check_dots("layout-job.txt", over_tcp=True)
+
+    def test_the_relay_job_through_the_listener_to_a_file(self):
+        self.check_file("relay-job.txt", over_tcp=True)
+
+    def test_the_relay_job_to_a_printer(self):
+        self.check_dots("relay-job.txt", over_tcp=False)
+
+
+class Interruptions(unittest.TestCase):
+    def long_job(self, studio):
+        return description(block(quarters(studio.scratch), (0, 0, 5760, 400000)), page=(17, 1150))
+
+    def short_job(self, studio):
+        return description(block(quarters(studio.scratch), (0, 0, 50, 50)), page=(4, 4))
+
+    def stop(self, studio, letter, job):
+        with Wire.over_pipes(studio) as wire:
+            wire.on_jobs(letter, PRINTER, job)
+
+    def test_a_job_that_fails_stays_queued_and_the_log_says_why(self):
+        with Studio("epson3880") as studio:
+            job = studio.submit(description(block("/gone/away.tif"), page=(4, 4)))
+            left, log = studio.wait_for_queue()
+            self.assertEqual(left, [job])
+            self.assertIn("Error: couldn't open the picture /gone/away.tif", log)
+
+    def test_a_cancelled_page_ends_with_a_reset_and_the_next_job_prints(self):
+        with TcpSink() as sink, Studio("epson3880", sink.device) as studio:
+            job = studio.submit(self.long_job(studio))
+            studio.submit(self.short_job(studio))
+            wait_until(lambda: sink.received > 100000, "the first bands")
+            self.stop(studio, "R", job)
+            left, log = studio.wait_for_queue()
+            self.assertEqual(left, [], log)
+            self.assertIn(decode(sink.job()).commands[-1][0], ["@", "R:LD"])
+            self.assertTrue(decode(sink.job()).ended)
+
+    def test_a_cancel_ends_a_converter_that_hangs_and_a_kill_a_gateway_that_does(self):
+        for letter in "RK":
+            with self.subTest(letter), Studio() as studio:
+                hanging = studio.scratch / "hanging"
+                hang = f"touch '{hanging}'; exec sleep 1000"
+                if letter == "R":
+                    studio.wrap_converter("tifraster", f'[ "$1" = -hdronly ] && exec "$real" "$@"; {hang}')
+                studio.gateway.behave(StandInGateway.DISCARD if letter == "R" else hang)
+                job = studio.submit(self.long_job(studio))
+                wait_until(hanging.exists, "the program that hangs")
+                self.stop(studio, letter, job)
+                # Sooner than the engine would give up on a gateway by itself.
+                wait_until(lambda: not studio.processes(), "the end of the job's processes", seconds=20)
+                with Wire.over_pipes(studio) as wire:
+                    self.assertTrue(wire.status(PRINTER).enabled, wire.log())
+
+
+class FirstPrint(unittest.TestCase):
+    def test_the_readmes_command_prints_a_picture_upright_on_a_page(self):
+        with Studio() as studio:
+            result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", studio.scratch / "run",
+                                quarters(studio.scratch))
+            page = read_tiff(Path(result.stdout.decode().splitlines()[-1]))
+            np.testing.assert_allclose(page[1200, 1000] / 257, CYAN, atol=40)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -38,16 +38,13 @@ def identify(picture):
 
 
 def page_with(picture, output_folder):
-    """The picture as large as it fits, turned if it is wide, with crop marks."""
+    """The picture as large as it fits, with crop marks."""
     kind, width, height = identify(picture)
-    turns = int(width > height)
-    if turns:
-        width, height = height, width
     printable = [(side - 2 * MARGIN_IN) * DPI for side in SHEET_IN]
     scale = min((room - 2 * BORDER_IN * DPI) / pixels for room, pixels in zip(printable, (width, height)))
     size = [max(round(pixels * scale), 1) for pixels in (width, height)]
     corner = [round((room - dots) / 2) for room, dots in zip(printable, size)]
-    region = block(picture, (*corner, *size), FILETYPE=kind, ROTATE=turns, USE_ALPHA_SIGNATURE=1,
+    region = block(picture, (*corner, *size), FILETYPE=kind, USE_ALPHA_SIGNATURE=1,
                    INPUTPROFILE="sRGB Color Space Profile.icm", ICCBITMAPEMBEDDEDPROFILE="Apply",
                    ICCBITMAPCMYKPROFILE="DefCmykBlend.icm", ICCBITMAPGRAYPROFILE="Gray Gamma 2.2.icc",
                    OUTPUTPROFILE="defaultprinter.icm")
@@ -72,7 +69,7 @@ def main(folder, picture=None):
     folder = Path(folder).resolve()
     root, prints = folder / "data", folder / "prints"
     prints.mkdir(parents=True, exist_ok=True)
-    picture = Path(picture).resolve() if picture else write_tiff(folder / "balloons.tif", photograph(2000, 3000))
+    picture = Path(picture).resolve() if picture else write_tiff(folder / "balloons.tif", photograph(2400, 2000))
     # A job that failed in an earlier run would still block the queue.
     shutil.rmtree(root, ignore_errors=True)
     os.environ["ZEDIDIRI"] = str(root)

@@ -2,6 +2,7 @@
 
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/print_job.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 
 namespace ov::engine {
@@ -21,6 +22,7 @@ int run(const Arguments& arguments)
 {
     const CommandLine command_line = parse_command_line(arguments);
     InitDataRoot();
+    keep_freed_memory();
     const Config config = load_config();
     const JobControl control(command_line.printer);
     try {

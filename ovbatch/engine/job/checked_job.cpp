@@ -91,6 +91,9 @@ void Checker::placement(const JobPlacement& placement) const
     lengths("TILEDWIDTH or TILEDHEIGHT", {across.extent, down.extent});
     lengths("TILEIMGWIDTH or TILEIMGHEIGHT", {across.copy_size, down.copy_size});
     offsets("TILEXSPACE or TILEYSPACE", {across.spacing, down.spacing});
+    for (const JobTileAxis& axis : {across, down})
+        if (axis.copies > 1)
+            within("the overlap of copies", -axis.spacing, -longest_in_, axis.copy_size / 2);
     all_within("TILESX or TILESY", std::array{across.copies, down.copies}, 0, kMostTiles);
     within("TILESX times TILESY", std::ceil(across.copies) * std::ceil(down.copies), 0, kMostTiles);
 }

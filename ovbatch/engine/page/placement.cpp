@@ -19,6 +19,8 @@ public:
         const double rounding = kWrittenPrecisionIn * dpi;
         if (axis.copy_size == 0 || std::abs(size_ - copy_dots) <= rounding + 1e-3)
             size_ = copy_dots;
+        else if (std::abs(size_ - copy_dots) > rounding + 1)
+            copy_dots_ = std::max(nearest(size_), 1);
 
         const double whole_copies = std::ceil(copies_);
         const double computed_end = start_ + copies_ * size_ + (whole_copies - 1) * spacing_;
@@ -31,6 +33,7 @@ public:
                                                        : nearest(computed_end);
     }
 
+    int copy_dots() const { return copy_dots_; }
     Range extent() const { return extent_; }
     /// Shifted copies leave room for one more.
     int count(bool with_shifted) const { return static_cast<int>(std::ceil(copies_ + (with_shifted ? 0.5 : 0))); }
@@ -72,6 +75,7 @@ void step_and_repeat(const JobPlacement& wanted, Size copy, int dpi, Placement& 
     const TileAxis down(wanted.down, copy.height, dpi);
     const bool half_drop = wanted.tile_mode == kHalfDrop;
     const bool slide = wanted.tile_mode == kSlide;
+    placement.picture = {across.copy_dots(), down.copy_dots()};
     placement.extent = {across.extent(), down.extent()};
     for (int row = 0; row < down.count(half_drop); ++row) {
         for (int column = 0; column < across.count(slide); ++column) {

@@ -1,6 +1,7 @@
 """The engine, from a picture file to a gateway that discards the raster: speed against libvips, growth and memory."""
 
 import os
+import time
 
 import numpy as np
 
@@ -8,7 +9,10 @@ from harness import Row, best_time, limit, peak_megabytes, run_quietly, speedup
 from job_descriptions import block, description, tiles
 from photograph import photograph
 from picture_files import write_tiff
-from printing import StandInGateway, Studio
+from print_protocol import Wire
+from printing import PRINTER, StandInGateway, Studio
+from product import wait_until
+from tcp_sink import TcpSink
 
 DPI = 360
 SRGB, PRESS = "sRGB Color Space Profile.icm", "cmyk_printer.icm"
@@ -43,12 +47,24 @@ def memory_cases(work, photo):
     yield "a 100-megapixel picture one inch high", description(block(large, (0, 0, DPI, DPI), **TO_CMYK), page=ROLL)
 
     width, height = ROLL[0] * DPI // 10, ROLL[1] * DPI // 20
+    curve = {"XGRADKNOTS": (0, 0.5, 1), "YGRADKNOTS": (0, 0.4, 1)}
     blocks = []
     for number in range(200):
         picture = write_tiff(work / f"{number}.tif", photo[10 * number:][:1200, :1000])
         position = (number % 10 * width, number // 10 * height, width, height)
-        blocks.append(block(picture, position, ROTATE=number % 4, YGRADKNOTS=(0, 0.4, 1), XGRADKNOTS=(0, 0.5, 1), **TO_CMYK))
+        blocks.append(block(picture, position, ROTATE=number % 4, **curve, **TO_CMYK))
     yield "200 pictures", description(*blocks, page=ROLL)
+
+
+def time_to_stop(picture, request):
+    """From the request to the end of the job's last process, with the real gateway in the middle of a long page."""
+    with TcpSink(keep=False) as sink, Studio("epson9880", sink.device) as studio, Wire.over_pipes(studio) as wire:
+        job = studio.submit(filling(picture, ROLL))
+        wait_until(lambda: sink.received > 1 << 20, "the first bands")
+        start = time.perf_counter()
+        wire.on_jobs(request, PRINTER, job)
+        wait_until(lambda: studio.processes() == [wire.process.pid], "the end of the job")
+        return time.perf_counter() - start
 
 
 def measure(work):
@@ -70,3 +86,6 @@ def measure(work):
         for case, text in memory_cases(work, photo):
             megabytes = peak_megabytes(studio.engine_command(text), env=studio.env)
             yield limit(f"engine: memory, 44 x 100 in, {case}", megabytes, "MB", MEMORY_LIMIT_MB)
+
+    for name, request in [("cancel", "R"), ("kill", "K")]:
+        yield limit(f"engine: a {name} ends the job after", time_to_stop(picture, request), "s", 1)

@@ -67,7 +67,8 @@ class Examples(unittest.TestCase):
         inked = page.min(axis=2) < 60000
         self.assertTrue(inked[top:top + height, left:left + width].all())
         self.assertEqual(inked.sum(), width * height)
-        np.testing.assert_allclose([page[centre] / 257 for centre in centres(position)], [CYAN, MAGENTA, YELLOW, BLACK], atol=40)
+        colours = [page[centre] / 257 for centre in centres(position)]
+        np.testing.assert_allclose(colours, [CYAN, MAGENTA, YELLOW, BLACK], atol=40)
         self.assertEqual(self.sink.received, 0)
 
     def check_dots(self, name, over_tcp):
@@ -143,7 +144,7 @@ class Interruptions(unittest.TestCase):
 
 
 class FirstPrint(unittest.TestCase):
-    def test_the_readmes_command_prints_a_picture_upright_on_a_page(self):
+    def test_the_readmes_command_prints_a_picture_on_a_page(self):
         with Studio() as studio:
             result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", studio.scratch / "run",
                                 quarters(studio.scratch))

@@ -77,7 +77,7 @@ class Transforms(ColourTest):
         carried = {"profile": (self.studio.colour / ADOBE).read_bytes()}
         cases = [
             ("assigned", rgb, {}, {"INPUTPROFILE": ADOBE, "INPUTINTENT": RELATIVE}, ADOBE, RELATIVE),
-            ("by space", rgb, {}, {"INPUTPROFILE": SRGB, "ICCBITMAPRGBPROFILE": f"/another/computer/{ADOBE}"}, ADOBE, 0),
+            ("by space", rgb, {}, {"INPUTPROFILE": SRGB, "ICCBITMAPRGBPROFILE": f"/elsewhere/{ADOBE}"}, ADOBE, 0),
             ("embedded", rgb, carried, {"ICCBITMAPEMBEDDEDPROFILE": "Apply", "ICCBITMAPEMBEDDEDINTENT": 1}, ADOBE, 1),
             ("ignored", rgb, carried, {"ICCBITMAPEMBEDDEDPROFILE": "Ignore", "INPUTPROFILE": SRGB}, SRGB, 0),
             ("untagged RGB", rgb, {}, {"INPUTPROFILE": "NotRecognized"}, SRGB, 0),
@@ -108,8 +108,8 @@ class Transforms(ColourTest):
 
     def test_the_black_point_lifts_the_shadows(self):
         shadow = np.full((2, 2, 3), 20, np.uint8)
-        plain, lifted = (self.judge.lab(self.printed(shadow, INPUTPROFILE=SRGB, OUTPUTPROFILE=PHOTO, MONBLKPT=flare), PHOTO)
-                         for flare in (0, 100))
+        prints = [self.printed(shadow, INPUTPROFILE=SRGB, OUTPUTPROFILE=PHOTO, MONBLKPT=flare) for flare in (0, 100)]
+        plain, lifted = (self.judge.lab(pixels, PHOTO) for pixels in prints)
         self.assertGreater(lifted[0, 0, 0], plain[0, 0, 0] + 1)
 
     def test_a_gateway_that_takes_eight_bits_gets_the_nearest(self):
@@ -203,7 +203,8 @@ class Corrections(ColourTest):
         lightness = self.judge.lab(pixels * np.uint16(257), SRGB)[0, :, 0]
         t = lightness / 100
         strength = np.where(t < 0.5, 1 - 4 * (t - 0.5) ** 2, 2 - 2 * t)
-        np.testing.assert_allclose(toned, np.column_stack([lightness, 20 * (1 - t) * strength, 20 * t * strength]), atol=0.3)
+        expected = np.column_stack([lightness, 20 * (1 - t) * strength, 20 * t * strength])
+        np.testing.assert_allclose(toned, expected, atol=0.3)
 
 
 class Films(ColourTest):
@@ -222,7 +223,8 @@ class Films(ColourTest):
 
     def test_half_an_ink_covers_half_the_film_at_the_frequency_and_angle_asked_for(self):
         # The first three fit the grid of dots exactly, where rounding does the most harm.
-        for shape, frequency, angle in [(10, 45, 0), (13, 72, 90), (3, 60, 0), (10, 46, 22.5), (9, 30, 60), (13, 40, 15)]:
+        screens = [(10, 45, 0), (13, 72, 90), (3, 60, 0), (10, 46, 22.5), (9, 30, 60), (13, 40, 15)]
+        for shape, frequency, angle in screens:
             with self.subTest(shape=shape, frequency=frequency, angle=angle):
                 film = self.films(plane("Cyan", (0, 0, 360, 360), (shape, frequency, angle), self.INKS))
                 self.assertEqual(np.unique(film).tolist(), [0, FULL])
@@ -242,14 +244,16 @@ class Films(ColourTest):
         white = ' -wuc "12\\" Gold" 0'
         page = self.films(plane('12" Gold', (0, 0, 180, 180), addendum=self.INKS, ROTATE=1),
                           plane("Magenta", (180, 0, 180, 180), addendum=self.INKS),
-                          plane("WhiteUC", (360, 0, 180, 180), addendum=self.INKS + white), page=(1.5, 0.5), OUTPUTPROFILE=PRESS)
+                          plane("WhiteUC", (360, 0, 180, 180), addendum=self.INKS + white),
+                          page=(1.5, 0.5), OUTPUTPROFILE=PRESS)
         model = np.zeros((180, 540, 4))
         model[90:, :180, 3] = model[:, 360:450, 3] = FULL
         np.testing.assert_array_equal(page, model)
 
     def test_the_grayscale_plane_is_the_page_through_the_gray_profile(self):
         gray = Pdf().page("0.75 g 0 0 72 72 re f").save(self.studio.scratch / "gray.pdf")
-        film = self.studio.render(description(block(gray, planes=[plane("Grayscale", (0, 0, 360, 360))], OUTPUTPROFILE=GRAY)))
+        planes = [plane("Grayscale", (0, 0, 360, 360))]
+        film = self.studio.render(description(block(gray, planes=planes, OUTPUTPROFILE=GRAY)))
         self.assertEqual(film.shape[2], 3)
         self.assertAlmostEqual((film == 0).mean(), 0.25, delta=0.015)
 

@@ -126,7 +126,8 @@ class Placement(EngineTest):
     def test_the_page_is_the_sheet_less_its_margins_and_may_end_with_the_ink(self):
         picture = block(self.picture(noise(4, 4, 3)), (0, 50, 20, 30))
         for keywords, shape in [({"PAGE_MARGINS": (0.1, 0.2, 0.1, 0.4)}, (540, 252)),
-                                ({"PAGE_MARGINS": (-0.1, -0.1, -0.05, -0.05)}, (756, 432)), ({"INKEDAREA": 1}, (80, 360))]:
+                                ({"PAGE_MARGINS": (-0.1, -0.1, -0.05, -0.05)}, (756, 432)),
+                                ({"INKEDAREA": 1}, (80, 360))]:
             with self.subTest(keywords):
                 self.assertEqual(self.studio.render(description(picture, page=(1, 2), **keywords)).shape[:2], shape)
 

@@ -32,14 +32,14 @@ class RunningTest(unittest.TestCase):
 class Commands(RunningTest):
     def test_the_gateway_gets_the_jobs_settings_and_only_harmless_extras(self):
         profile = str(self.studio.colour / "rgb_printer.icm")
-        everything = {"MEDIA_TYPE": 3, "INKSET": 1, "PAPERSRC": 2, "MEDIANAME": 'Matte "$(x)"', "MEDIA_SIZE": 4, "CUTSHEET": 1,
-                      "AUTOCUT": 1, "BORDERLESS": 1, "CENTERMARGINS": 1, "INKEDAREA": 1, "DPI": 180,
+        everything = {"MEDIA_TYPE": 3, "INKSET": 1, "PAPERSRC": 2, "MEDIANAME": 'Matte "$(x)"', "MEDIA_SIZE": 4,
+                      "CUTSHEET": 1, "AUTOCUT": 1, "BORDERLESS": 1, "CENTERMARGINS": 1, "INKEDAREA": 1, "DPI": 180,
                       "EXTRA_PARAMS": " -T /etc/passwd -k 2 -o 1 -A -35 -A -Tx -k"}
         self.studio.run_engine(self.job(everything, OUTPUTPROFILE="rgb_printer.icm", INKREDUCTION=[80] * 8))
         self.studio.run_engine(self.job({"INKSET": None, "MEDIA_SIZE": "", "CUSTOM_SIZE": (8.5, 11.25)}))
         self.assertEqual(self.gateway.take_runs(), [
-            ["-p", PRINTER, "-R", "180", "-d", "3", "-I", "1", "-t", "2", "-M", 'Matte "$(x)"', "-s", "4", "-c", "-a", "-b",
-             "-C", "-D", "-P", profile, "-l", "80", "-k", "2", "-A", "-35"],
+            ["-p", PRINTER, "-R", "180", "-d", "3", "-I", "1", "-t", "2", "-M", 'Matte "$(x)"', "-s", "4",
+             "-c", "-a", "-b", "-C", "-D", "-P", profile, "-l", "80", "-k", "2", "-A", "-35"],
             ["-p", PRINTER, "-R", "360", "-d", "1", "-w", "8.5000", "-h", "11.2500", "-l", "100"]])
 
     def test_each_copy_is_a_run_of_the_gateway_and_gets_a_new_file_in_the_folder(self):
@@ -70,7 +70,8 @@ class Commands(RunningTest):
 
     def test_a_repeated_picture_is_decoded_once_and_a_converter_starts_when_its_band_comes(self):
         log = self.studio.scratch / "log"
-        self.studio.wrap_converter("tifraster", f'[ "$1" = -hdronly ] || echo "${{2##*/}}" >>"{log}"; exec "$real" "$@"')
+        note_decoding = f'[ "$1" = -hdronly ] || echo "${{2##*/}}" >>"{log}"'
+        self.studio.wrap_converter("tifraster", f'{note_decoding}; exec "$real" "$@"')
         self.gateway.behave(f'head -c 100000 >/dev/null; echo gateway >>"{log}"; {StandInGateway.DISCARD}')
         low = write_tiff(self.studio.scratch / "low.tif", noise(9, 9, 3))
         self.studio.run_engine(description(block(low, (0, 3500, 9, 9)), block(self.picture, ROTATE=2),
@@ -89,13 +90,16 @@ class Failures(RunningTest):
         cases = [
             (self.job(file="/gone/away.tif"), "/gone/away.tif"), (self.job(file=text), "text.tif"),
             (self.job(FILETYPE=255), "file type 255"), (self.job(file="TextRegion"), "t-1-0"),
-            (self.job(file=pdf, PAGENUMBER=1), "page.pdf"), (self.job(file=pdf, planes=[hostile]), "SEPARATION_ADDENDUM"),
+            (self.job(file=pdf, PAGENUMBER=1), "page.pdf"),
+            (self.job(file=pdf, planes=[hostile]), "SEPARATION_ADDENDUM"),
             (self.job(OUTPUTPROFILE="gone.icm"), "gone.icm"), (self.job(OUTPUTPROFILE="cut.icm"), "cut.icm"),
             (self.job(OUTPUTPROFILE="rgb_printer.icm", PROOFERPROFILE="gone.icm"), "gone.icm"),
             (self.job(file=tagged, ICCBITMAPEMBEDDEDPROFILE="Apply"), "tagged.tif"),
             (self.job(OUTPUTPROFILE="gray_printer_qmgd.icm"), "gray ink set"),
-            (self.job({"IMAGES": 2}), "no block 1"), (self.job({"DPI": 0}), "DPI"), (self.job({"COPIES": -1}), "COPIES"),
-            (self.job({"page": (60, 10)}), "larger than the printer"), (self.job({"PAGE_MARGINS": [0.5] * 4}), "margins"),
+            (self.job({"IMAGES": 2}), "no block 1"), (self.job({"DPI": 0}), "DPI"),
+            (self.job({"COPIES": -1}), "COPIES"),
+            (self.job({"page": (60, 10)}), "larger than the printer"),
+            (self.job({"PAGE_MARGINS": [0.5] * 4}), "margins"),
             (self.job(POSITION=(0, 0, 2**31 - 1, 5)), "POSITION"), (self.job(POSITION=(0, 0, 2**40, 5)), "can't parse"),
             (self.job(CROP=(300, 0, 5, 5)), "CROP"), (self.job(TILESX=5000, TILESY=5000), "TILESX"),
             (self.job(REGION_ALPHA="nan"), "REGION_ALPHA"), ("", "no block 0"),
@@ -144,7 +148,7 @@ class Failures(RunningTest):
                      GALLERY_WRAP=(0.2, 0.1), SHARPEN=(3, 1), USE_ALPHA_SIGNATURE=1, REGION_ALPHA=0.5) + corrections
         text = description(rich, page=(0.3, 0.3), PAGE_MARGINS=[0.01] * 4, CROPMARKS=(0.01, 0.01, 0.1, 0), COPIES=None)
         pieces = re.split(r"(?<=[: ])(-?\d[\d.]*)(?=\s)", text)
-        extremes = ["0", "-1", "1", "2", "0.001", "9", "181", "5000", "-5000", "2097152", "-2097152", "2147483647", "1e38", ""]
+        extremes = ["", *"0 -1 1 2 0.001 9 181 5000 -5000 2097152 -2097152 2147483647 1e38".split()]
         chance = random.Random(5)
         outcomes = []
         for _ in range(60):

@@ -19,6 +19,10 @@ struct PrinterQueryReply {
     static constexpr std::size_t kSize = 500;
     /// Both bits of `flags` together: the gateway answers `-Q` with a printer description.
     static constexpr std::uint32_t kHasDescription = 0xC0000000;
+    /// A bit of `flags`: the engine sends 16-bit samples.
+    static constexpr std::uint32_t kTakesSixteenBits = 1 << 29;
+    /// A bit of `flags` that gateways with gray ink sets clear for those.
+    static constexpr std::uint32_t kTakesColour = 1 << 3;
 
     /// Not 0 when the printer cannot be reached.
     std::uint32_t status = 0;

@@ -6,7 +6,6 @@ namespace ov::stylus7600 {
 namespace {
 
 constexpr std::uint32_t kReplyFlags = 0xE0000200;
-constexpr std::uint32_t kTakesColour = 0x8;
 
 std::vector<std::string> quality_names(const Family& family)
 {
@@ -29,7 +28,7 @@ void write_query_reply(const JobSettings& settings)
 {
     const bool gray = settings.inks.set.mode == ink::Stylus7600Inks::Mode::Gray;
     gateway::write_answer(encode_query_reply({
-        .flags = kReplyFlags | (gray ? 0 : kTakesColour),
+        .flags = kReplyFlags | (gray ? 0 : PrinterQueryReply::kTakesColour),
         .type_word = settings.model.type_word,
         .width_dots = answered_dots(settings, settings.printable.width),
         .length_dots = answered_dots(settings, settings.printable.length),

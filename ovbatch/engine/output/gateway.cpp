@@ -8,10 +8,6 @@
 namespace ov::engine {
 namespace {
 
-// Bits of the query reply's flags.
-constexpr std::uint32_t kTakesSixteenBits = 1 << 29;
-constexpr std::uint32_t kColourInkSet = 1 << 3;
-
 constexpr Duration kQueryTime = std::chrono::seconds(60);
 /// A gateway ends a broken page on a whole band and resets the printer, which a busy printer may take a while to
 /// accept. Without that the printer would read the next job as the rest of this one.
@@ -136,11 +132,11 @@ PrinterQueryReply Gateway::query() const
 
 Destination Gateway::destination() const
 {
-    const bool gray_inks = family_.reports_gray_ink_sets && (reply_.flags & kColourInkSet) == 0;
+    const bool gray_inks = family_.reports_gray_ink_sets && (reply_.flags & PrinterQueryReply::kTakesColour) == 0;
     return {.kind = job_.header.print_to_file ? Destination::File
                     : gray_inks               ? Destination::GrayInks
                                               : Destination::ColourInks,
-            .sixteen_bits = (reply_.flags & kTakesSixteenBits) != 0};
+            .sixteen_bits = (reply_.flags & PrinterQueryReply::kTakesSixteenBits) != 0};
 }
 
 std::unique_ptr<PageOutput> Gateway::start(GatewayRasterHeader header, const std::filesystem::path& profile) const

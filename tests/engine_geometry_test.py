@@ -111,6 +111,13 @@ class Placement(EngineTest):
         model = np.pad(np.rot90(pixels), [(30, 30), (25, 25), (0, 0)], "symmetric")
         self.assert_page(text, lay(paper(), model, 30, 5))
 
+    def test_a_wrap_too_large_to_be_rendered_ahead_is_the_same(self):
+        pixels = noise(100, 100, 3, np.uint16)
+        # The page shows the picture's top left corner, with 200 dots of the wrap above it and to its left.
+        text = description(block(self.picture(pixels), (-300, -300, 6000, 6000), GALLERY_WRAP=(0.1, 0.1)), INTERP=0)
+        corner = pixels[:4, :4].repeat(50, 0).repeat(50, 1)
+        self.assert_page(text, np.pad(corner, [(200, 0), (200, 0), (0, 0)], "symmetric")[:DOTS, :DOTS])
+
     def test_blocks_stack_with_their_alpha_or_opacity(self):
         solid, masked = noise(300, 300, 3, np.uint16), noise(200, 200, 4, np.uint16, seed=2)
         below, above = self.picture(solid), self.picture(masked, "masked.tif", extra=[2])

@@ -39,6 +39,6 @@ def measure(work):
         yield speedup(case, best_time(lambda: print_photograph(gateways, raster)), "Gutenprint", theirs, 20)
         alone = best_time(lambda: print_photograph(gateways, raster, preexec_fn=use_one_core))
         yield speedup(f"{case}, one core", alone, "Gutenprint", theirs, 6)
-        for model, width_in, length_in in ("epson9900", 44, 100), ("epsonP800", 17, 10):
+        for model, width_in, length_in in ("epson9900", 44, 100), ("epsonP800", 17, 10), ("epson2880", 13, 10):
             megabytes = memory_for(gateways, work, model, width_in, length_in)
             yield limit(f"{width_in} x {length_in} in, {model}, 2880 x 1440: memory", megabytes, "MB", 128)

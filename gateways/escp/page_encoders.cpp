@@ -1,6 +1,7 @@
 #include "gateways/escp/page_encoders.h"
 
 #include "gateways/escp/page_commands.h"
+#include "gateways/ink/ink_strip.h"
 
 #include <algorithm>
 
@@ -8,9 +9,11 @@ namespace ov::escp {
 namespace {
 
 using gateway::DotStrip;
-using Strips = std::vector<std::shared_ptr<const DotStrip>>;
 
-/// A pass is quick to encode beside the screening of its rows, and large.
+template <class Strip>
+using Strips = std::vector<std::shared_ptr<const Strip>>;
+
+/// Few, because a pass is large.
 constexpr std::size_t kPassesUnderWay = 4;
 
 Bytes encode_single_rows(const DotStrip& strip, const ink::InkPipeline& pipeline, const BandFormat& format)
@@ -27,51 +30,53 @@ Bytes encode_single_rows(const DotStrip& strip, const ink::InkPipeline& pipeline
 }
 
 /// The strips that lie under the head. A pass that is being encoded shares those that it needs.
+template <class Strip>
 class StripsUnderHead {
 public:
-    explicit StripsUnderHead(gateway::StripReader& reader) : source_(reader, [](DotStrip strip) { return strip; }) {}
+    explicit StripsUnderHead(gateway::StripReader& reader) : source_(reader, [](Strip strip) { return strip; }) {}
 
-    const Strips& move_to(int top_row, int bottom_row)
+    const Strips<Strip>& move_to(int top_row, int bottom_row)
     {
         std::erase_if(strips_, [&](const auto& strip) { return strip->rows().end() <= top_row; });
-        while (screened_rows_ <= bottom_row) {
-            std::optional<DotStrip> strip = source_.next();
+        while (rows_read_ <= bottom_row) {
+            std::optional<Strip> strip = source_.next();
             if (!strip)
                 break;
-            screened_rows_ = strip->rows().end();
-            strips_.push_back(std::make_shared<const DotStrip>(std::move(*strip)));
+            rows_read_ = strip->rows().end();
+            strips_.push_back(std::make_shared<const Strip>(std::move(*strip)));
         }
         return strips_;
     }
 
 private:
-    gateway::ScreenedStrips<DotStrip> source_;
-    Strips strips_;
-    int screened_rows_ = 0;
+    gateway::ScreenedStrips<Strip, Strip> source_;
+    Strips<Strip> strips_;
+    int rows_read_ = 0;
 };
 
-/// Empty for a row that none of the strips has.
-ByteView find_row(const Strips& strips, int row)
+/// Null for a row that none of the strips has.
+template <class Strip>
+const Strip* find_strip(const Strips<Strip>& strips, int row)
 {
     const auto found = std::partition_point(strips.begin(), strips.end(),
                                             [&](const auto& strip) { return strip->rows().end() <= row; });
-    return found == strips.end() || row < (*found)->rows().first ? ByteView() : (*found)->row(row);
+    return found == strips.end() || row < (*found)->rows().first ? nullptr : found->get();
 }
 
-void gather_plane(ByteSpan band, const Pass& pass, const Strips& strips, const ink::InkPipeline& pipeline, int plane,
+template <class Strip>
+void gather_plane(ByteSpan band, std::size_t row_bytes, const Pass& pass, const Strips<Strip>& strips, int plane,
                   int stagger)
 {
-    const std::size_t bytes = pipeline.plane_bytes();
-    auto to = band.begin();
     for (const Pass::Nozzle& nozzle : pass.nozzles) {
-        const ByteView row = find_row(strips, nozzle.row - stagger);
-        const ByteView dots = row.empty() ? row : row.subspan(pipeline.plane_offset(plane, pass.column), bytes);
-        if (dots.empty())
-            to = std::fill_n(to, bytes, 0);
-        else if (nozzle.share.empty())
-            to = std::copy(dots.begin(), dots.end(), to);
+        const ByteSpan dots = band.first(row_bytes);
+        band = band.subspan(row_bytes);
+        const int row = nozzle.row - stagger;
+        if (const Strip* strip = find_strip(strips, row))
+            strip->get_dots(row, plane, pass.column, dots);
         else
-            to = std::transform(dots.begin(), dots.end(), nozzle.share.begin(), to, std::bit_and<std::uint8_t>());
+            std::fill(dots.begin(), dots.end(), 0);
+        if (!nozzle.share.empty())
+            std::transform(dots.begin(), dots.end(), nozzle.share.begin(), dots.begin(), std::bit_and<std::uint8_t>());
     }
 }
 
@@ -80,17 +85,43 @@ struct EncodedPass {
     Bytes band;
 };
 
-EncodedPass encode_pass(const Pass& pass, const Strips& strips, const ink::InkPipeline& pipeline,
-                        const BandFormat& format, const Stagger& stagger)
+template <class Strip>
+EncodedPass encode_pass(const Pass& pass, const Strips<Strip>& strips, const BandFormat& format, const Stagger& stagger)
 {
     Bytes rows(pass.nozzles.size() * format.row_bytes);
     EncodedPass encoded{pass.feed};
     encoded.band.reserve(rows.size() * static_cast<std::size_t>(format.planes));
     append_band(encoded.band, format, pass.column, [&](int plane) {
-        gather_plane(rows, pass, strips, pipeline, plane, stagger[static_cast<std::size_t>(plane)]);
+        gather_plane(rows, format.row_bytes, pass, strips, plane, stagger[static_cast<std::size_t>(plane)]);
         return ByteView(rows);
     });
     return encoded;
+}
+
+template <class Strip>
+void send_passes_of(gateway::PrintJob& job, gateway::StripReader& strips, const BandFormat& format,
+                    const PassSource& next_pass, const Stagger& stagger)
+{
+    const int largest_stagger = *std::max_element(stagger.begin(), stagger.end());
+    StripsUnderHead<Strip> head(strips);
+    OrderedTasks<EncodedPass> passes(kPassesUnderWay);
+    const auto send_oldest = [&] {
+        const EncodedPass encoded = passes.pop();
+        set_vertical_position(job, encoded.feed);
+        send_band(job, encoded.band);
+    };
+    while (const auto pass = next_pass()) {
+        const int bottom_row = pass->nozzles.empty() ? pass->top_row : pass->nozzles.back().row;
+        passes.push(
+            [&, pass = *pass, under_head = head.move_to(pass->top_row - largest_stagger, bottom_row)]() mutable {
+                // The task outlives its run, and the strips must not.
+                return encode_pass(pass, std::exchange(under_head, {}), format, stagger);
+            });
+        if (passes.full())
+            send_oldest();
+    }
+    while (!passes.empty())
+        send_oldest();
 }
 
 } // namespace
@@ -114,26 +145,10 @@ void send_single_rows(gateway::PrintJob& job, gateway::StripReader& strips, cons
 void send_passes(gateway::PrintJob& job, gateway::StripReader& strips, const BandFormat& format,
                  const PassSource& next_pass, const Stagger& stagger)
 {
-    const int largest_stagger = *std::max_element(stagger.begin(), stagger.end());
-    StripsUnderHead head(strips);
-    OrderedTasks<EncodedPass> passes(kPassesUnderWay);
-    const auto send_oldest = [&] {
-        const EncodedPass encoded = passes.pop();
-        set_vertical_position(job, encoded.feed);
-        send_band(job, encoded.band);
-    };
-    while (const auto pass = next_pass()) {
-        const int bottom_row = pass->nozzles.empty() ? pass->top_row : pass->nozzles.back().row;
-        passes.push(
-            [&, pass = *pass, under_head = head.move_to(pass->top_row - largest_stagger, bottom_row)]() mutable {
-                // The task outlives its run, and the strips must not.
-                return encode_pass(pass, std::exchange(under_head, {}), strips.pipeline(), format, stagger);
-            });
-        if (passes.full())
-            send_oldest();
-    }
-    while (!passes.empty())
-        send_oldest();
+    if (strips.pipeline().inks_are_smaller_than_dots())
+        send_passes_of<ink::InkStrip>(job, strips, format, next_pass, stagger);
+    else
+        send_passes_of<DotStrip>(job, strips, format, next_pass, stagger);
 }
 
 } // namespace ov::escp

@@ -95,6 +95,11 @@ int InkPipeline::band_alignment() const
     return print_rows_per_inch_ / std::gcd(print_rows_per_inch_, resampler_->resolution().y);
 }
 
+bool InkPipeline::inks_are_smaller_than_dots() const
+{
+    return screen_->loaded_row_bytes() * resampler_->resolution().y < row_bytes() * print_rows_per_inch_;
+}
+
 void InkPipeline::screen_rows(RowRange dot_rows, ByteView raster, ByteSpan out) const
 {
     const std::size_t raster_row_bytes = resampler_->raster().row_bytes();

@@ -51,7 +51,12 @@ public:
     /// `dot_rows.count * row_bytes()`, is written. Work space is made once a call: ask for some 16 rows or more.
     void screen_rows(RowRange dot_rows, ByteView raster, ByteSpan out) const;
 
+    /// Whether rows take less room as an InkStrip than as dots, as they do at the finest resolutions.
+    bool inks_are_smaller_than_dots() const;
+
 private:
+    friend class InkStrip;
+
     int work_row_of(int dot_row) const;
 
     std::shared_ptr<const Resampler> resampler_;

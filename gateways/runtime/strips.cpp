@@ -47,9 +47,14 @@ ink::RasterFormat visible_raster(const GatewayRasterHeader& header, Inches print
 }
 
 DotStrip::DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster)
-    : rows_(rows), row_bytes_(pipeline.row_bytes()), dots_(rows.count, row_bytes_)
+    : pipeline_(pipeline), rows_(rows), row_bytes_(pipeline.row_bytes()), dots_(rows.count, row_bytes_)
 {
     pipeline.screen_rows(rows, raster, dots_.bytes());
+}
+
+void DotStrip::get_dots(int y, int plane, int phase, ByteSpan out) const
+{
+    std::copy_n(row(y).begin() + pipeline_.plane_offset(plane, phase), out.size(), out.begin());
 }
 
 StripReader::StripReader(RasterInput& input, const ink::RasterFormat& format, const ink::InkPipeline& pipeline,

@@ -30,7 +30,7 @@ private:
     std::unique_ptr<std::uint8_t[]> bytes_;
 };
 
-/// Screened rows, each as the pipeline lays it out.
+/// Screened rows, each as the pipeline lays it out. The pipeline must outlive the strip.
 class DotStrip {
 public:
     DotStrip(const ink::InkPipeline& pipeline, ink::RowRange rows, ByteView raster);
@@ -42,8 +42,11 @@ public:
     {
         return dots().subspan(static_cast<std::size_t>(y - rows_.first) * row_bytes_, row_bytes_);
     }
+    /// Copies one plane in one phase of a row.
+    void get_dots(int y, int plane, int phase, ByteSpan out) const;
 
 private:
+    const ink::InkPipeline& pipeline_;
     ink::RowRange rows_;
     std::size_t row_bytes_;
     RowBuffer dots_;
@@ -75,10 +78,11 @@ private:
 };
 
 /// Screens ahead of its caller. `finish` runs on the pool too, and turns a strip into what the caller needs of it.
-template <class Result>
+/// `Strip` is DotStrip or ink::InkStrip.
+template <class Result, class Strip = DotStrip>
 class ScreenedStrips {
 public:
-    ScreenedStrips(StripReader& reader, std::function<Result(DotStrip)> finish)
+    ScreenedStrips(StripReader& reader, std::function<Result(Strip)> finish)
         : reader_(reader), finish_(std::move(finish)), tasks_(reader.window())
     {
     }
@@ -88,14 +92,14 @@ public:
     {
         while (!tasks_.full() && !reader_.at_end())
             tasks_.push([this, source = reader_.read()] {
-                return finish_(DotStrip(reader_.pipeline(), source.rows, source.raster.bytes()));
+                return finish_(Strip(reader_.pipeline(), source.rows, source.raster.bytes()));
             });
         return tasks_.empty() ? std::nullopt : std::optional(tasks_.pop());
     }
 
 private:
     StripReader& reader_;
-    std::function<Result(DotStrip)> finish_;
+    std::function<Result(Strip)> finish_;
     OrderedTasks<Result> tasks_;
 };
 

@@ -150,27 +150,30 @@ void Screen::Row::load(const PlanarRow& inks)
     }
 }
 
-void Screen::Row::halftone_row(int number, ByteSpan out)
+void Screen::Row::halftone_row(int number, ByteSpan out) const
 {
-    const auto kernel = screen_.bits_per_dot_ == 1 ? screen_one_bit : screen_two_bits;
-    const int phases = screen_.interleave_;
-    const std::size_t cuts_per_phase = screen_.cuts_per_phase();
-    for (int phase = 0; phase < phases; ++phase) {
+    for (int phase = 0; phase < screen_.interleave_; ++phase) {
         for (int plane = 0; plane < screen_.planes(); ++plane) {
-            const ByteSpan dots = out.first(screen_.plane_bytes_);
-            out = out.subspan(dots.size());
-            if (!has_ink_[plane]) {
-                std::fill(dots.begin(), dots.end(), std::uint8_t{0});
-                continue;
-            }
-            const auto [cut_table, row_shift] = screen_.planes_[plane];
-            const std::size_t first_cut = ((number + row_shift) % screen_.tile_rows_ * phases + phase) * cuts_per_phase;
-            KernelInput input{.cuts = std::span(screen_.cuts_[cut_table]).subspan(first_cut, cuts_per_phase)};
-            for (int dot = 0; dot < screen_.dots_per_byte(); ++dot)
-                input.lanes[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
-            kernel(input, dots);
+            halftone_plane(number, plane, phase, out.first(screen_.plane_bytes_));
+            out = out.subspan(screen_.plane_bytes_);
         }
     }
+}
+
+void Screen::Row::halftone_plane(int number, int plane, int phase, ByteSpan out) const
+{
+    if (!has_ink_[plane])
+        return std::fill(out.begin(), out.end(), std::uint8_t{0});
+
+    const int phases = screen_.interleave_;
+    const std::size_t cuts_per_phase = screen_.cuts_per_phase();
+    const auto [cut_table, row_shift] = screen_.planes_[plane];
+    const std::size_t first_cut = ((number + row_shift) % screen_.tile_rows_ * phases + phase) * cuts_per_phase;
+    KernelInput input{.cuts = std::span(screen_.cuts_[cut_table]).subspan(first_cut, cuts_per_phase)};
+    for (int dot = 0; dot < screen_.dots_per_byte(); ++dot)
+        input.lanes[dot] = dealt_[plane][screen_.lanes_.plane_of(dot * phases + phase)].data();
+    const auto kernel = screen_.bits_per_dot_ == 1 ? screen_one_bit : screen_two_bits;
+    kernel(input, out);
 }
 
 } // namespace ov::ink

@@ -18,15 +18,19 @@ public:
     int bits_per_dot() const { return bits_per_dot_; }
     int dots_per_row() const { return dots_per_row_; }
     std::size_t plane_bytes() const { return plane_bytes_; }
+    /// About what a Row takes up.
+    std::size_t loaded_row_bytes() const { return planes() * lanes_.distinct() * plane_bytes_ * sizeof(std::uint16_t); }
 
-    /// An ink row made ready for any number of dot rows. One for each thread.
+    /// An ink row made ready for any number of dot rows.
     class Row {
     public:
         explicit Row(const Screen& screen);
 
         void load(const PlanarRow& inks);
         /// Writes the phases of dot row `number`, each plane after plane.
-        void halftone_row(int number, ByteSpan out);
+        void halftone_row(int number, ByteSpan out) const;
+        /// Writes the `plane_bytes()` of one plane in one phase.
+        void halftone_plane(int number, int plane, int phase, ByteSpan out) const;
 
     private:
         const Screen& screen_;

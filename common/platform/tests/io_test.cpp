@@ -5,7 +5,10 @@
 #include "platform/stream.h"
 #include "tests/support/support.h"
 
+#include <atomic>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -39,6 +42,24 @@ TEST(Child, EachPipeEndsWithItsOwnChild)
     EXPECT_EQ(second.wait_for({0ms}), std::nullopt);
     second.input.close();
     EXPECT_TRUE(InputStream(second.output.get(), {30s}).at_end());
+}
+
+TEST(Child, OneThatRunsOnHoldsUpNoOtherStartOrClose)
+{
+    Child stuck({.program = "sleep", .arguments = {"60"}, .input = Redirect::Piped, .output = Redirect::Piped});
+    std::atomic<bool> closed = false;
+    std::thread closer([&] {
+        stuck.close();
+        closed = true;
+    });
+    for (int i = 0; i < 3; ++i) {
+        Child quick({.program = "sh", .arguments = {"-c", "exit 4"}, .output = Redirect::Piped});
+        EXPECT_EQ(quick.close(), 4);
+    }
+    EXPECT_FALSE(closed);
+    stuck.kill();
+    closer.join();
+    EXPECT_EQ(stuck.wait(), 128 + SIGKILL);
 }
 
 TEST(Child, ReportsHowItEnded)

@@ -156,6 +156,34 @@ TEST(Combine, AnAbsoluteProofShowsTheProofedPaper)
     EXPECT_THAT(run(proof, Samples(3, 65535)), SamplesNear(Samples(paper.begin(), paper.end()), 150));
 }
 
+TEST(Combine, AbsoluteScalingSurvivesExtremeAndZeroWhites)
+{
+    // Scanners and printers that take XYZ as it is, with whatever white their tags claim.
+    const Samples identity =
+        fill_grid({33, 33, 33}, 3, [](const std::vector<double>& at, int output) { return at[output]; });
+    const auto xyz_device = [&](icSignature device_class, double x, double y, double z) {
+        return make_profile(device_class, 'XYZ ', 'XYZ ',
+                            {{'A2B0', lut16_tag(3, 3, 33, identity)},
+                             {'B2A0', lut16_tag(3, 3, 33, identity)},
+                             {'wtpt', xyz_tag(x, y, z)}});
+    };
+    const struct {
+        const char* what;
+        Xform source, target;
+        Samples in, out;
+    } cases[] = {
+        // 1.9 times a bright colour overflows 32 bits before the division, and must clip instead.
+        {"a white of 1.9", get(xyz_device('scnr', 1.9, 1.9, 1.9), icDeviceToPcs, icAbsoluteColorimetric),
+         get(xyz_printer(), icPcsToDevice), Samples(3, 49152), Samples(3, 65535)},
+        // A target whose white has no X cannot be divided by; its X passes as it is.
+        {"a white without X", get(xyz_device('scnr', 0.9642, 1, 0.8249), icDeviceToPcs, icAbsoluteColorimetric),
+         get(xyz_device('prtr', 0, 1, 0.8), icPcsToDevice, icAbsoluteColorimetric), Samples(3, 20000),
+         Samples{20000, 20000, static_cast<std::uint16_t>(std::lround(20000 * 27030 / (0.8 * 32768)))}},
+    };
+    for (const auto& [what, source, target, in, out] : cases)
+        EXPECT_THAT(run(combine({source.get(), target.get()}), in), SamplesNear(out, 40)) << what;
+}
+
 TEST(Combine, RangeStepsMapLightnessOntoWhatADeviceReaches)
 {
     // From L 13056 with a tint at zero to a neutral L 52224 at full scale.

@@ -267,6 +267,11 @@ class Photoshop(ConverterTest):
     def test_layer_section_of_exactly_65536_bytes(self):
         write_psd(self.file, picture(3), PSD_RGB, layers=bytes(65536))
         self.assert_pixels(picture(3))
+        # Some writers put a 16-bit length into the upper half; that is taken only where the whole one cannot be.
+        data = bytearray(write_psd(self.file, picture(3), PSD_RGB, layers=bytes(5)).read_bytes())
+        data[34:38] = struct.pack(">I", 5 << 16)
+        self.file.write_bytes(data)
+        self.assert_pixels(picture(3))
 
     def test_profile_and_resolution(self):
         resolution = (1005, b"", struct.pack(">IIII", 150 << 16, 0, 0, 0))

@@ -64,9 +64,10 @@ Viewport read_viewport(const std::filesystem::path& path)
             root.value("preserveAspectRatio").trimmed() == QLatin1String("none")};
 }
 
-/// Fonts need an application object, but no display.
+/// Fonts need an application object, but no display. The bare platform, unlike the off-screen one, leaves nothing
+/// behind when it closes, which keeps the leak checker quiet.
 class OffscreenApplication {
-    std::array<std::string, 3> words_{"svgraster", "-platform", "offscreen"};
+    std::array<std::string, 3> words_{"svgraster", "-platform", "minimal:enable_fonts"};
     std::array<char*, 4> argv_{words_[0].data(), words_[1].data(), words_[2].data(), nullptr};
     int argc_ = 3;
     QGuiApplication application_{argc_, argv_.data()};

@@ -4,10 +4,12 @@ import random
 import re
 import unittest
 
+import numpy as np
+
 from job_descriptions import block, description, example, plane, tiles
 from pdf_files import Pdf
 from picture_files import noise, write_tiff
-from printing import ENGINE, PRINTER, StandInGateway, Studio
+from printing import ENGINE, PRINTER, StandInGateway, Studio, read_tiff
 
 NOT_STARTED, BROKEN, FAILED = 129, 130, 131
 
@@ -52,6 +54,31 @@ class Commands(RunningTest):
         self.assertEqual([run[run.index("-o") + 1] for run in self.gateway.take_runs()],
                          [str(folder / f"_._a_b-{number}.tif") for number in (2, 3, 4)])
         self.assertEqual((folder / "_._a_b.tif").read_text(), "older")
+
+    def test_for_a_gateway_that_writes_no_files_the_engine_writes_the_page_and_prints_nothing(self):
+        folder = self.studio.scratch / "out"
+        folder.mkdir()
+        for program in ["gw_stylus10600", "gw_stylus10000"]:
+            with self.subTest(program):
+                gateway = StandInGateway(self.studio.scratch / program, program)
+                self.studio.install_printer(program, gateway.path)
+                command = [ENGINE, "-c", program, "-N", self.studio.request(self.job())]
+                self.studio.run(*command)
+                printed = gateway.raster()
+                self.assertEqual(len(gateway.take_runs()), 1)
+                self.studio.run(*command[:-1], self.studio.request(self.job({"PRINT_TO_FILE": folder})))
+                self.assertEqual(gateway.take_runs(), [])
+                self.assertTrue(np.array_equal(read_tiff(folder / "job.tif"), printed))
+                (folder / "job.tif").unlink()
+
+    def test_the_older_stylus_gateway_is_given_the_printable_size(self):
+        gateway = StandInGateway(self.studio.scratch / "older", "gw_stylus10000")
+        self.studio.install_printer("Older", gateway.path)
+        job = self.job({"MEDIA_SIZE": "", "CUSTOM_SIZE": (8.5, 11.25), "PAGE_MARGINS": (0.25, 0.5, 0.125, 0.75),
+                        "CENTERMARGINS": 1, "BORDERLESS": 1, "PAPERSRC": 1})
+        self.studio.run(ENGINE, "-c", "Older", "-N", self.studio.request(job))
+        self.assertEqual(gateway.take_runs(), [["-p", "Older", "-R", "360", "-d", "1", "-I", "0", "-w", "7.7500",
+                                                "-h", "10.3750", "-l", "100"]])
 
     def test_progress_rises_to_the_end_and_no_line_repeats(self):
         output = self.studio.run_engine(self.job({"COPIES": 2, "page": (10, 2)}, ROTATE=1)).stdout.decode().splitlines()

@@ -1,5 +1,6 @@
 #include "ovbatch/engine/output/gateway.h"
 
+#include "formats/tiff_writer.h"
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/output/output_file.h"
 #include "platform/paths.h"
@@ -105,6 +106,62 @@ private:
     OutputStream out_;
 };
 
+/// For a gateway that writes no files: the page goes into the file as it is, and nothing goes to the printer.
+class PageFile : public PageOutput {
+public:
+    PageFile(std::unique_ptr<OutputFile> file, const GatewayRasterHeader& header, const std::filesystem::path& profile)
+        : file_(std::move(file)), row_bytes_(header.row_bytes()), tiff_(checked(ExitCode::OutputNotStarted, [&] {
+              return std::make_unique<FileDriverTiff>(file_->path(), header,
+                                                      page_inches(header.columns, header.x_resolution),
+                                                      page_inches(header.rows, header.y_resolution), profile);
+          }))
+    {
+    }
+
+    void write(ByteView rows) override
+    {
+        checked(ExitCode::OutputFailed, [&] {
+            // Rows may come in pieces of any size.
+            for (std::size_t taken = 0; !rows.empty(); rows = rows.subspan(taken)) {
+                taken = std::min(rows.size(), row_bytes_ - pending_.size());
+                pending_.insert(pending_.end(), rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(taken));
+                if (pending_.size() == row_bytes_) {
+                    tiff_->write_row(pending_);
+                    pending_.clear();
+                }
+            }
+            return 0;
+        });
+    }
+
+    void finish() override
+    {
+        checked(ExitCode::OutputFailed, [&] {
+            tiff_->finish();
+            return 0;
+        });
+        file_->keep();
+    }
+
+private:
+    static float page_inches(int pixels, int resolution) { return static_cast<float>(pixels) / resolution; }
+
+    template <class Work>
+    static auto checked(ExitCode code, Work work) -> decltype(work())
+    {
+        try {
+            return work();
+        } catch (const TiffError& error) {
+            fail(code, "{}.", error.what());
+        }
+    }
+
+    std::unique_ptr<OutputFile> file_;
+    std::size_t row_bytes_;
+    std::unique_ptr<FileDriverTiff> tiff_;
+    Bytes pending_;
+};
+
 } // namespace
 
 Gateway::Gateway(const PrinterEntry& printer, const JobDescription& job, const JobControl& control)
@@ -144,6 +201,8 @@ std::unique_ptr<PageOutput> Gateway::start(GatewayRasterHeader header, const std
     std::unique_ptr<OutputFile> file;
     if (const std::optional<std::string>& folder = job_.header.print_to_file)
         file = std::make_unique<OutputFile>(*folder, job_.header.job_name);
+    if (file && !family_.letters.file)
+        return std::make_unique<PageFile>(std::move(file), header, profile);
     const GatewayFiles files{profile, file ? file->path() : ""};
     const Command command{.program = program_,
                           .arguments = print_arguments(family_, printer_.name, job_, files),

@@ -25,6 +25,37 @@ constexpr GatewayFamily kFamilies[] = {
                  .file = 'o'},
      .extra_switches = "Ak",
      .reports_gray_ink_sets = true},
+    {.program = "gw_stylus10600",
+     .letters = {.resolution = 'R',
+                 .quality = 'd',
+                 .ink_set = 'I',
+                 .media_name = 'M',
+                 .page_size = 's',
+                 .width = 'w',
+                 .length = 'h',
+                 .sheet = 'c',
+                 .autocut = 'a',
+                 .borderless = 'b',
+                 .center_margins = 'C',
+                 .inked_area = 'D',
+                 .profile = 'P',
+                 .ink_limit = 'l'},
+     .extra_switches = "A"},
+    {.program = "gw_stylus10000",
+     .letters = {.resolution = 'R',
+                 .quality = 'd',
+                 .ink_set = 'I',
+                 .media_name = 'M',
+                 .page_size = 's',
+                 .width = 'w',
+                 .length = 'h',
+                 .sheet = 'c',
+                 .autocut = 'a',
+                 .inked_area = 'D',
+                 .profile = 'P',
+                 .ink_limit = 'l',
+                 .printable_size = true},
+     .extra_switches = "A"},
 };
 
 /// Leaves out the options for which a family has no letter.
@@ -96,8 +127,10 @@ std::vector<std::string> print_arguments(const GatewayFamily& family, const std:
     if (letter.page_size && header.media_size.value_or(-1) >= 0) {
         list.index(letter.page_size, *header.media_size);
     } else {
-        list.inches(letter.width, header.custom_width_in);
-        list.inches(letter.length, header.custom_length_in);
+        const JobPageMargins margins =
+            letter.printable_size ? header.margins.value_or(JobPageMargins()) : JobPageMargins();
+        list.inches(letter.width, header.custom_width_in - margins.left - margins.right);
+        list.inches(letter.length, header.custom_length_in - margins.top - margins.bottom);
     }
     list.flag(letter.sheet, header.cut_sheet);
     list.flag(letter.autocut, header.autocut);

@@ -23,7 +23,10 @@ struct GatewayLetters {
     char inked_area = 0;
     char profile = 0;
     char ink_limit = 0;
+    /// Without it, a job that prints to a folder never reaches the gateway: the engine writes the file itself.
     char file = 0;
+    /// `width` and `length` take the printable size, the page less the job's margins, instead of the page's.
+    bool printable_size = false;
 };
 
 struct GatewayFamily {

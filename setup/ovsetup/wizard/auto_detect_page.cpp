@@ -47,6 +47,8 @@ void CAutoDetectConnectionPage::show_state(const QString& text, bool searching)
 {
     status_->setText(text);
     progress_->setRange(0, searching ? 0 : 1);
+    // An empty bar would pass for a field to type into.
+    progress_->setValue(searching ? 0 : 1);
     progress_->setEnabled(searching);
     emit completeChanged();
 }

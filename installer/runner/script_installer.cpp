@@ -37,6 +37,11 @@ private:
 
 } // namespace
 
+std::string data_location_text()
+{
+    return fmt::format("They are in {}.", data_root().string());
+}
+
 bool terminal_message_box(Installer::Box kind, const std::string&, const std::string& text)
 {
     if (kind == Installer::Box::Information) {
@@ -49,7 +54,7 @@ bool terminal_message_box(Installer::Box kind, const std::string&, const std::st
                   fmt::format("The data in {} is kept: there is nobody to ask.\n", data_root().string()));
         return false;
     }
-    write_all(kStandardOutput, fmt::format("{}\nThey are in {}. [y/N] ", text, data_root().string()));
+    write_all(kStandardOutput, fmt::format("{}\n{} [y/N] ", text, data_location_text()));
     const std::string answer = to_lower(trim(InputStream(kStandardInput).read_line().value_or("")));
     return answer == "y" || answer == "yes";
 }

@@ -10,6 +10,9 @@ namespace ov::installer {
 
 using MessageBox = std::function<bool(Installer::Box kind, const std::string& title, const std::string& text)>;
 
+/// Where the data lies that a removal may delete, as a sentence.
+std::string data_location_text();
+
 /// Asks on the terminal; without one the answer is No. Nothing follows an information, since what it announces needs
 /// a display.
 bool terminal_message_box(Installer::Box kind, const std::string& title, const std::string& text);

@@ -12,8 +12,11 @@ using ov::qt::to_qt;
 
 bool window_message_box(Installer::Box kind, const std::string& title, const std::string& text)
 {
-    return kind == Installer::Box::Question ? ov::qt::ask_yes_no(nullptr, to_qt(title), to_qt(text))
-                                            : ov::qt::ask_to_go_on(nullptr, to_qt(title), to_qt(text));
+    if (kind == Installer::Box::Information)
+        return ov::qt::ask_to_go_on(nullptr, to_qt(title), to_qt(text));
+    // As on the terminal, the question says which folder it is about: $ZEDIDIRI may have moved it.
+    return ov::qt::ask_yes_no(nullptr, to_qt(title),
+                              QString("%1\n\n%2").arg(to_qt(text), to_qt(ov::installer::data_location_text())));
 }
 
 } // namespace

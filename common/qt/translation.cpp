@@ -3,6 +3,7 @@
 #include "qt/application.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -27,10 +28,17 @@ void store_language(const QString& name)
 void LoadTranslation(const QString& program, QTranslator& translator)
 {
     const QString wanted = stored_language();
-    for (const Language& language : kLanguages)
-        if (wanted.compare(language.name, Qt::CaseInsensitive) == 0 &&
-            translator.load(QString(":/%1_%2.qm").arg(program, language.code)))
-            QCoreApplication::installTranslator(&translator);
+    for (const Language& language : kLanguages) {
+        if (wanted.compare(language.name, Qt::CaseInsensitive) != 0 ||
+            !translator.load(QString(":/%1_%2.qm").arg(program, language.code)))
+            continue;
+        QCoreApplication::installTranslator(&translator);
+        // Qt's own texts, such as those of the standard buttons, follow; it leaves with the program's catalogue.
+        auto* own_texts = new QTranslator(&translator);
+        if (own_texts->load(QString("qt_%1").arg(language.code),
+                            QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(own_texts);
+    }
 }
 
 } // namespace ov::qt

@@ -21,7 +21,8 @@ inline constexpr Language kLanguages[] = {
 QString stored_language();
 void store_language(const QString& name);
 
-/// Installs `translator` with the program's catalogue for the stored language. Without one the texts stay English.
+/// Installs `translator` with the program's catalogue for the stored language, and with it Qt's own. Without the
+/// program's catalogue the texts stay English.
 void LoadTranslation(const QString& program, QTranslator& translator);
 
 } // namespace ov::qt

@@ -28,14 +28,23 @@ TEST(Application, WearsTheDarkStyleWithItsPictures)
 
 TEST(Translation, FollowsTheStoredLanguageWhenItsCatalogueIsThere)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"german", "Drucker"}, {"French", "Printer"}, {"English", "Printer"}, {"", "Printer"}};
-    for (const auto& [language, text] : cases) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* button;
+    };
+    const Case cases[] = {{"german", "Drucker", "Zur\u00FCck"},
+                          {"French", "Printer", "Go Back"},
+                          {"English", "Printer", "Go Back"},
+                          {"", "Printer", "Go Back"}};
+    for (const auto& [language, text, button] : cases) {
         store_language(language);
         QTranslator translator;
         LoadTranslation("Sample", translator);
         EXPECT_EQ(QCoreApplication::translate("Sample", "Printer"), text) << language;
+        EXPECT_EQ(QCoreApplication::translate("QWizard", "Go Back"), QString::fromUtf8(button)) << language;
     }
+    EXPECT_EQ(QCoreApplication::translate("QWizard", "Go Back"), "Go Back") << "Qt's texts outlived the catalogue";
 }
 
 TEST(WindowState, ComesBackUnlessItsScreenIsGone)

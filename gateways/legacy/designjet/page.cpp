@@ -1,0 +1,189 @@
+#include "gateways/legacy/designjet/page.h"
+
+#include "formats/packbits.h"
+#include "gateways/legacy/designjet/colour.h"
+#include "gateways/legacy/designjet/halftone.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace ov::designjet {
+namespace {
+
+constexpr int kCursorStep = 32;
+constexpr gateway::WriteFailure kPlaneFailure{gateway::ExitCode::PortFailure, "Error: couldn't send black plane.\n"};
+/// The order in which a row's planes go out: black, cyan, magenta, yellow, light cyan, light magenta.
+constexpr int kSentInks[] = {ink::Black, ink::Cyan, ink::Magenta, ink::Yellow, ink::LightCyan, ink::LightMagenta};
+
+int scaled(int value, int to, int from)
+{
+    return static_cast<int>(static_cast<std::int64_t>(value) * to / from);
+}
+
+/// A row's twelve transfers, compressed, as one piece.
+class RowEncoder {
+public:
+    explicit RowEncoder(std::size_t plane_bytes) : packed_(packed_size_limit(plane_bytes)) {}
+
+    ByteView encode(const Halftone& halftone)
+    {
+        out_.clear();
+        const std::size_t size = halftone.plane_bytes();
+        for (const int ink : kSentInks)
+            for (int bit = 0; bit < 2; ++bit) {
+                const ByteView plane = halftone.planes(ink).subspan(bit * size, size);
+                const std::size_t count = pack_row(packed_, plane);
+                const bool last = ink == kSentInks[kInks - 1] && bit == 1;
+                const std::string command = fmt::format("\x1b*b{}{}", count, last ? 'W' : 'V');
+                out_.insert(out_.end(), command.begin(), command.end());
+                out_.insert(out_.end(), packed_.begin(), packed_.begin() + static_cast<std::ptrdiff_t>(count));
+            }
+        return out_;
+    }
+
+private:
+    Bytes packed_;
+    Bytes out_;
+};
+
+} // namespace
+
+ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeader& header)
+{
+    const int resolution = settings.quality.resolution;
+    ImagePlacement image{.x = std::max(header.x_offset, 0),
+                         .columns = header.columns,
+                         .rows = header.rows,
+                         .x_resolution = header.x_resolution,
+                         .y_resolution = header.y_resolution};
+    const int max_columns = scaled(settings.max_dots_across(), image.x_resolution, resolution);
+    if (image.x + image.columns > max_columns)
+        image.x = max_columns - image.columns;
+    if (image.x < 0) {
+        image.x = 0;
+        image.columns = max_columns;
+    }
+
+    image.y = header.y_offset;
+    if (settings.options.centre_margins)
+        image.y +=
+            static_cast<int>(std::floor((settings.margins.bottom - settings.margins.top) * image.y_resolution + 0.5));
+    image.y = std::max(image.y, 0);
+    const int max_rows = scaled(settings.max_dots_down(), image.y_resolution, resolution);
+    if (image.y + image.rows > max_rows)
+        image.y = std::max(max_rows - image.rows, 0);
+    return image;
+}
+
+void scale_row(ByteView raw, int samples, int bytes_per_sample, int from, int to, std::span<std::uint16_t> out)
+{
+    const std::size_t columns = raw.size() / static_cast<std::size_t>(samples * bytes_per_sample);
+    const auto sample = [&](std::size_t column, int s) -> std::uint32_t {
+        const std::size_t at = (column * samples + s) * bytes_per_sample;
+        return bytes_per_sample == 1 ? raw[at] : static_cast<std::uint32_t>(raw[at] | raw[at + 1] << 8);
+    };
+    const std::size_t pixels = out.size() / samples;
+    if (from <= to) {
+        // Each pixel is repeated as often as it covers dots.
+        std::size_t column = 0;
+        int accumulator = 0;
+        for (std::size_t x = 0; x < pixels && column < columns; ++x) {
+            for (int s = 0; s < samples; ++s)
+                out[x * samples + s] = static_cast<std::uint16_t>(sample(column, s));
+            accumulator += from;
+            if (accumulator >= to) {
+                accumulator -= to;
+                ++column;
+            }
+        }
+        return;
+    }
+    // Each dot is the mean of the pixels that it covers.
+    for (std::size_t x = 0; x < pixels; ++x) {
+        const std::size_t first = x * from / to;
+        const std::size_t end = std::min(std::max((x + 1) * from / to, first + 1), columns);
+        for (int s = 0; s < samples; ++s) {
+            std::uint32_t sum = 0;
+            for (std::size_t column = first; column < end; ++column)
+                sum += sample(column, s);
+            out[x * samples + s] = static_cast<std::uint16_t>((sum + (end - first) / 2) / (end - first));
+        }
+    }
+}
+
+void screen_page(const JobSettings& settings, gateway::RasterInput& input,
+                 const std::function<void(const PagePlacement&)>& start,
+                 const std::function<void(const Halftone&)>& on_row)
+{
+    const GatewayRasterHeader& header = input.header();
+    const PixelLayout layout{header.samples_per_pixel, header.bytes_per_sample};
+    check_layout(settings, layout);
+    const ImagePlacement image = place_image(settings, header);
+    const int resolution = settings.quality.resolution;
+
+    const int x_dots = scaled(image.x, resolution, image.x_resolution);
+    const int y_dots = scaled(image.y, resolution, image.y_resolution);
+    const int lead = x_dots % kCursorStep;
+    const int image_dots = scaled(image.columns, resolution, image.x_resolution);
+    const int printed_rows = scaled(image.rows, resolution, image.y_resolution);
+    const int width = lead + image_dots;
+
+    const float length_in = settings.options.trim_to_image ? static_cast<float>(y_dots) / resolution +
+                                                                 static_cast<float>(image.rows) / image.y_resolution
+                                                           : settings.paper.length;
+    const ink::Separation separation = make_separation(settings, layout);
+    start({.x_dots = x_dots, .y_dots = y_dots, .length_in = length_in});
+
+    Halftone halftone(width, halftone_levels(settings), resolution);
+    Bytes raw(static_cast<std::size_t>(image.columns) * header.pixel_bytes());
+    std::vector<std::uint16_t> scaled_row(static_cast<std::size_t>(image_dots) * layout.samples);
+    ink::Separation::Row converter(separation, static_cast<std::size_t>(image_dots));
+    ink::PlanarRow ink_row(kInks, static_cast<std::size_t>(width));
+
+    // Rows are repeated or dropped as the two resolutions down demand, by an accumulator of their difference.
+    const int in = image.y_resolution;
+    const int out = resolution;
+    const int larger = std::max(in, out);
+    const int smaller = std::min(in, out);
+    const int passes = std::max(image.rows, printed_rows);
+    int accumulator = larger - smaller;
+    int rows_read = 0;
+    for (int pass = 0; pass < passes; ++pass) {
+        accumulator += smaller;
+        const bool overflow = accumulator >= larger;
+        if (overflow)
+            accumulator -= larger;
+        const bool read = in < out ? overflow : true;
+        const bool print = in < out ? true : overflow;
+        if (read && rows_read < image.rows) {
+            input.get_scanline(raw);
+            scale_row(raw, layout.samples, layout.bytes_per_sample, image.x_resolution, resolution, scaled_row);
+            const ink::PlanarRow& inks = converter.convert(scaled_row, rows_read++);
+            for (int k = 0; k < kInks; ++k)
+                std::copy(inks[k].begin(), inks[k].end(), ink_row[k].begin() + lead);
+        }
+        if (print) {
+            halftone.dither_row(ink_row);
+            on_row(halftone);
+        }
+    }
+    input.drain();
+}
+
+void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input)
+{
+    std::optional<RowEncoder> encoder;
+    screen_page(
+        settings, input, [&](const PagePlacement& placement) { start_graphics(job, settings, placement); },
+        [&](const Halftone& halftone) {
+            if (!encoder)
+                encoder.emplace(halftone.plane_bytes());
+            // A cancel waits for the row that is going out.
+            job.cancel().check();
+            job.write_port(encoder->encode(halftone), kPlaneFailure);
+        });
+    end_job(job, false);
+}
+
+} // namespace ov::designjet

@@ -112,9 +112,12 @@ class Look(PageTest):
                 page = self.print_page("HP130", "-d", 1, *PAPER, stream=raster_stream(white, dpi=(600, 600)))
                 self.assertEqual(len(page.rows), 10)
                 self.assertFalse(page.levels().any())
-        black = np.zeros((40, 80, 3), np.uint16)
-        page = self.print_page("HP130", "-d", 1, *PAPER, stream=raster_stream(black, dpi=(300, 300)))
-        self.assertLess(page.picture(ppi=50)[:, :6].max(), 40)
+        # Black on the left, white on the right: each pixel is read at its own place in a row of three samples.
+        half = np.zeros((40, 160, 3), np.uint16)
+        half[:, 80:] = 65535
+        page = self.print_page("HP130", "-d", 1, *PAPER, stream=raster_stream(half, dpi=(300, 300)))
+        self.assertLess(page.picture(ppi=50)[:, :12].max(), 40)
+        self.assertFalse(page.levels()[:, :, 160:].any())
 
     def test_coverage_follows_a_ramp(self):
         for model, quality in ("hp5060", 1), ("HP30", 2), ("HP130", 0):

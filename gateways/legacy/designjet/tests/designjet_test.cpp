@@ -1,0 +1,172 @@
+#include "gateways/legacy/designjet/colour.h"
+#include "gateways/legacy/designjet/halftone.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace ov::designjet {
+namespace {
+
+TEST(Settings, TheCommandLineChoosesQualityPaperAndInkSet)
+{
+    const struct {
+        Arguments command;
+        int quality;
+        int resolution;
+        float width;
+        float length;
+        int ink_set;
+    } cases[] = {
+        {{"/x/HP130.exe", "-d", "12"}, 12, 600, 0, 0, 0},
+        {{"hp5060", "-d", "0"}, 0, 1200, 60, 60, 0},
+        {{"hp5060", "-d", "-1"}, 0, 1200, 60, 60, 0}, // not a number: ignored
+        {{"HP130", "-d", "0"}, 1, 600, 0, 0, 0},      // plain paper is never printed at the finest quality
+        {{"HP130", "-d", "0", "-M", "Photo Paper"}, 0, 1200, 0, 0, 0},
+        {{"HP130", "-d", "5", "-M", "Photo Paper"}, 2, 600, 0, 0, 0},
+        {{"HP90", "-d", "7", "-M", "Two-Sided Brochure"}, 2, 600, 0, 0, 0},
+        {{"HP30", "-s", "9"}, 1, 600, 12, 18, 0},
+        {{"HP30", "-s", "-3"}, 1, 600, 8.5f, 14, 0},
+        {{"hp5042", "-w", "70", "-h", "20"}, 0, 1200, 42, 20, 0},
+        {{"hp5042", "-s", "3", "-w", "0"}, 0, 1200, 42, 210, 0}, // -s n is entry n + 1
+        {{"hp5060", "-s", "6"}, 0, 1200, 60, 300, 0},            // the roll tables end sooner
+        {{"HP130", "-I", "3"}, 1, 600, 0, 0, 3},
+        {{"hp5060", "-I", "3"}, 0, 1200, 60, 60, 0},
+        {{"hp5060", "-I", "2"}, 0, 1200, 60, 60, 2},
+    };
+    for (const auto& [command, quality, resolution, width, length, ink_set] : cases) {
+        const JobSettings settings(command);
+        EXPECT_EQ(settings.quality_index, quality) << testing::PrintToString(command);
+        EXPECT_EQ(settings.quality.resolution, resolution) << testing::PrintToString(command);
+        EXPECT_FLOAT_EQ(settings.paper.width, width) << testing::PrintToString(command);
+        EXPECT_FLOAT_EQ(settings.paper.length, length) << testing::PrintToString(command);
+        EXPECT_EQ(settings.ink_set, ink_set) << testing::PrintToString(command);
+    }
+    EXPECT_EQ(JobSettings({"HP30", "-R", "720"}).input_resolution, 300);
+    EXPECT_EQ(JobSettings({"HP30", "-R", "1200"}).input_resolution, 1200);
+    EXPECT_THROW(JobSettings({"hp5000"}), ProgramError);
+}
+
+TEST(Settings, FilesAreTheWordsAfterTheOptions)
+{
+    const JobSettings send({"HP90", "-T", "job", "-p", "Other"});
+    EXPECT_EQ(send.options.send_file, "job");
+    EXPECT_EQ(send.options.printer, "");
+    const JobSettings two({"HP90", "-f", "in", "out"});
+    EXPECT_EQ(two.input_file, "in");
+    EXPECT_EQ(two.empty_file, "out");
+}
+
+TEST(Halftone, LevelsFollowTheInkAndTakeTwoPlanes)
+{
+    for (const int resolution : {600, 1200})
+        for (const int levels : {2, 3}) {
+            constexpr int kWidth = 1100; // more than two tiles at 600 dpi
+            Halftone halftone(kWidth, levels, resolution);
+            ink::PlanarRow row(kInks, kWidth);
+            std::fill(row[ink::Black].begin(), row[ink::Black].end(), 65535);
+            std::fill(row[ink::Cyan].begin(), row[ink::Cyan].end(), 65535 / levels / 2);
+            int full = 0;
+            int ones = 0;
+            for (int y = 0; y < 64; ++y) {
+                halftone.dither_row(row);
+                const ByteView black = halftone.planes(ink::Black);
+                const ByteView cyan = halftone.planes(ink::Cyan);
+                const std::size_t bytes = halftone.plane_bytes();
+                // Nothing is ever set past the row's last dot, nor for inks that are 0.
+                EXPECT_EQ(black[bytes - 1] & 0x0F, 0);
+                for (const int ink : {ink::Magenta, ink::Yellow, ink::LightCyan, ink::LightMagenta})
+                    EXPECT_TRUE(std::all_of(halftone.planes(ink).begin(), halftone.planes(ink).end(),
+                                            [](std::uint8_t b) { return b == 0; }));
+                for (int x = 0; x < kWidth; ++x) {
+                    const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+                    const int black_level = (black[x / 8] & bit ? 1 : 0) + (black[bytes + x / 8] & bit ? 2 : 0);
+                    const int cyan_level = (cyan[x / 8] & bit ? 1 : 0) + (cyan[bytes + x / 8] & bit ? 2 : 0);
+                    full += black_level == levels;
+                    EXPECT_GE(black_level, levels - 1);
+                    EXPECT_LE(cyan_level, 1);
+                    ones += cyan_level;
+                }
+            }
+            const double dots = 64.0 * kWidth;
+            EXPECT_GT(full / dots, 0.999) << resolution << " " << levels;
+            EXPECT_NEAR(ones / dots, 0.5, 0.02) << resolution << " " << levels;
+        }
+}
+
+TEST(Halftone, ConsecutiveRowsTakeConsecutiveMatrixRows)
+{
+    Halftone halftone(256, 2, 600);
+    ink::PlanarRow row(kInks, 256);
+    std::fill(row[ink::Yellow].begin(), row[ink::Yellow].end(), 20000);
+    halftone.dither_row(row);
+    const Bytes first(halftone.planes(ink::Yellow).begin(), halftone.planes(ink::Yellow).end());
+    halftone.dither_row(row);
+    EXPECT_NE(first, Bytes(halftone.planes(ink::Yellow).begin(), halftone.planes(ink::Yellow).end()));
+}
+
+TEST(Lut3d, InterpolatesInsideAndHoldsLargeValues)
+{
+    constexpr int g = 5;
+    std::vector<std::uint16_t> grid;
+    for (int i2 = 0; i2 < g; ++i2)
+        for (int i1 = 0; i1 < g; ++i1)
+            for (int i0 = 0; i0 < g; ++i0) {
+                // Linear in each input; constants above 32767 need more than 16 bits.
+                const int linear = (i0 * 3 + i1 * 2 + i2) * 65535 / (6 * (g - 1));
+                grid.insert(grid.end(), {static_cast<std::uint16_t>(linear), 50000, 65535,
+                                         static_cast<std::uint16_t>(i0 * 65535 / (g - 1)), 0, 40000});
+            }
+    const Lut3d lut(g, grid);
+    for (const auto& [c0, c1, c2] : std::vector<std::array<int, 3>>{
+             {0, 0, 0}, {65535, 65535, 65535}, {1000, 30000, 60000}, {65535, 0, 12345}, {33000, 32000, 31000}}) {
+        std::uint16_t out[6];
+        lut.eval(c0, c1, c2, out);
+        // Slopes have ten bits of fraction: across a cell of 16384, that loses up to 16 on each axis.
+        EXPECT_NEAR(out[0], (c0 * 3 + c1 * 2 + c2) / 6.0, 33) << c0 << " " << c1 << " " << c2;
+        EXPECT_NEAR(out[1], 50000, 2);
+        EXPECT_NEAR(out[2], 65535, 2);
+        EXPECT_NEAR(out[3], c0, 17);
+        EXPECT_EQ(out[4], 0);
+        EXPECT_NEAR(out[5], 40000, 2);
+    }
+}
+
+TEST(Colour, TheLightnessTableRunsFromPaperToFullInk)
+{
+    const ink::Table table = make_lightness_table(kDefaultMaxDensity);
+    EXPECT_EQ(table.front(), 0);
+    EXPECT_EQ(table.back(), 65535);
+    EXPECT_TRUE(std::is_sorted(table.begin(), table.end()));
+}
+
+TEST(Colour, TheBuiltInGridGoesFromPaperToTheFullCorner)
+{
+    const JobSettings settings({"HP130", "-d", "1"});
+    const InkCurves curves = build_ink_curves(settings, {3, 2}, std::nullopt, std::nullopt);
+    const std::vector<std::uint16_t> grid = built_in_grid(curves.saturation, 0, curves.tables);
+    ASSERT_EQ(grid.size(), 31u * 31 * 31 * 6);
+    EXPECT_TRUE(std::all_of(grid.begin(), grid.begin() + 6, [](std::uint16_t v) { return v == 0; }));
+    EXPECT_EQ(std::vector<std::uint16_t>(grid.end() - 6, grid.end()),
+              (std::vector<std::uint16_t>{38178, 27784, 32753, 58982, 15246, 15246}));
+    // Along the gray axis, black never falls.
+    for (int i = 1; i < 31; ++i)
+        EXPECT_GE(grid[((i * 31 + i) * 31 + i) * 6 + ink::Black], grid[(((i - 1) * 31 + i - 1) * 31 + i - 1) * 6 + 3]);
+}
+
+TEST(Colour, NeutralCmykKeepsFourFifthsOfEachColour)
+{
+    const JobSettings settings({"hp5060", "-d", "1", "-I", "2"});
+    const ink::Separation separation = make_separation(settings, {4, 2});
+    // Only the stage: the model keeps 0.8 of a gray in all three, whatever the sector.
+    for (const std::uint16_t v : {1000, 30000, 65535}) {
+        const std::vector<std::uint16_t> pixel{v, v, v, 0};
+        ink::PlanarRow channels(separation.stage->channels(), 1);
+        separation.stage->convert(pixel, 0, channels);
+        for (const int colour : {ink::Cyan, ink::Magenta, ink::Yellow})
+            EXPECT_NEAR(channels[colour][0], 0.8 * v, 2) << v;
+    }
+}
+
+} // namespace
+} // namespace ov::designjet

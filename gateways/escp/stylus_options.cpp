@@ -17,7 +17,8 @@ void set_paper_setting(MediaSettings& media, double value)
 
 } // namespace
 
-StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view letters, MediaLookup lookup_media)
+StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view letters, MediaLookup lookup_media,
+                                   bool two_files)
 {
     StylusOptions options;
     options.program = arguments.empty() ? "" : arguments.front();
@@ -30,6 +31,10 @@ StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view 
         if (option->letter == 'A' && number)
             options.head_adjustment =
                 std::clamp(gateway::to_int(*number), -kLargestHeadAdjustment, kLargestHeadAdjustment);
+        if (option->letter == 'R' && gateway::numeric_value(option->argument))
+            options.job_resolution = true;
+        if (option->letter == 'f' && two_files)
+            options.files = StylusOptions::Files{option->argument, scanner.take_word().value_or("")};
         if (const Medium* medium = option->letter == 'M' ? lookup_media(option->argument) : nullptr)
             options.media = medium->settings;
     }

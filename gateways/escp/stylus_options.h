@@ -10,13 +10,23 @@ namespace ov::escp {
 struct StylusOptions : gateway::JobOptions {
     /// From `-M` and `-F`; the later one wins.
     MediaSettings media;
-    int head_adjustment = 0; ///< -A
+    int head_adjustment = 0;     ///< -A
+    bool job_resolution = false; ///< -R with a number: rasters come at 360 pixels per inch
+
+    struct Files {
+        std::string input;
+        std::string output;
+    };
+    /// -f, where it names two files: the raster is read from the one, and the commands go into the other.
+    std::optional<Files> files;
 };
 
 using MediaLookup = const Medium* (*)(std::string_view name);
 
-/// `letters` are those that the gateway accepts, as OptionScanner takes them.
-StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view letters, MediaLookup lookup_media);
+/// `letters` are those that the gateway accepts, as OptionScanner takes them. With `two_files`, `-f` takes the next
+/// word as well.
+StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view letters, MediaLookup lookup_media,
+                                   bool two_files = false);
 
 /// In the order of `-s`.
 std::vector<PageSize> listed_page_sizes();

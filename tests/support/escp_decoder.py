@@ -5,6 +5,7 @@
     top, left, bottom, right = page.ink_bounds()
     page.planes()                   # dot codes [ink, row, column] within those bounds, or within any given window
     page.picture()                  # what it looks like, as sRGB [row, column, 3]
+    decode(stream, stagger=[4, 0, 4, 0, 0, 4])   # for a head on which those inks' nozzles stand that many rows higher
 
 Rows count from where the head starts, which is `page.top` rows below the paper's edge, and columns from the left
 margin. `page.resolution` is their number per inch, across and down.
@@ -79,7 +80,7 @@ def _overlap(start, step, count, low, high):
 
 
 class Page:
-    def __init__(self, stream, dots_per_inch=None):
+    def __init__(self, stream, dots_per_inch=None, stagger=()):
         # Every command but the moves, the rasters and the carriage returns.
         self.commands = []
         self.bands = []
@@ -87,6 +88,7 @@ class Page:
         self.resolution = None
         self.top = 0
         self._dots_per_inch = dots_per_inch
+        self._stagger = list(stagger) + [0] * (len(COLOURS) - len(stagger))
         self._row = self._column = 0
         self._ejected = False
         self._ink_bounds = None
@@ -179,10 +181,12 @@ class Page:
             raise DecodeError("dots after the end of the page")
         colour, compression, bits, row_bytes, rows = struct.unpack_from("<BBBHH", parameters)
         packed = np.frombuffer(parameters, np.uint8, offset=7).reshape(rows, row_bytes)
-        self.bands.append(Band(COLOURS.index(colour), bits, bool(compression), self._row, self._row_step, self._column,
-                               self._column_step, packed))
+        ink = COLOURS.index(colour)
+        self.bands.append(Band(ink, bits, bool(compression), self._row - self._stagger[ink], self._row_step,
+                               self._column, self._column_step, packed))
 
 
-def decode(stream, dots_per_inch=None):
-    """`dots_per_inch` is for printers whose unit of position across is finer than their dots."""
-    return Page(stream, dots_per_inch)
+def decode(stream, dots_per_inch=None, stagger=()):
+    """`dots_per_inch` is for printers whose unit of position across is finer than their dots; `stagger` gives, for each
+    ink, how many rows above the others its nozzles stand."""
+    return Page(stream, dots_per_inch, stagger)

@@ -1,0 +1,308 @@
+#include "gateways/legacy/stylus10000/page.h"
+
+#include "gateways/escp/band.h"
+#include "gateways/ink/errors.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace ov::stylus10000 {
+namespace {
+
+using escp::kWorkingResolution;
+
+/// The raster command counts its rows and dots per inch in 1/14400 of an inch.
+constexpr int kRasterBase = 14400;
+constexpr std::uint8_t kWeaveOff = 0;
+
+int raster_divisor(int per_inch, int smallest, int largest)
+{
+    return std::clamp(kRasterBase / per_inch, smallest, largest);
+}
+
+int rows_per_inch(const JobSettings& settings)
+{
+    return settings.quality.resolution.y;
+}
+
+int printable_rows(const JobSettings& settings)
+{
+    return static_cast<int>(static_cast<float>(rows_per_inch(settings)) * settings.printable.length);
+}
+
+/// The image as the page encoders take it.
+struct PlacedImage {
+    gateway::Placement placement;
+    ink::RasterFormat raster;
+    ink::InkPipeline pipeline;
+    escp::BandFormat band_format;
+    int passes = 1;
+};
+
+void check_resolution(const GatewayRasterHeader& header)
+{
+    const bool listed =
+        std::ranges::find(escp::kRasterResolutions, header.x_resolution) != std::end(escp::kRasterResolutions);
+    if (!listed || header.x_resolution != header.y_resolution)
+        throw ink::UnsupportedRaster(fmt::format("Error: a raster of {} by {} pixels per inch cannot be printed.\n",
+                                                 header.x_resolution, header.y_resolution));
+}
+
+PlacedImage get_image(const gateway::RasterInput& input, const JobSettings& settings)
+{
+    check_resolution(input.header());
+    const ink::Resolution resolution = settings.quality.resolution;
+    const int passes = settings.model.weaves_itself() ? 1 : settings.quality.passes;
+    const gateway::Placement placement = place_on_page(settings, input.header());
+    const escp::HeadStart start = escp::align_head_start(placement.x * settings.dots_per_pixel(), resolution.x);
+    const ink::RasterFormat raster = gateway::visible_raster(input.header(), settings.printable);
+    ink::InkPipeline pipeline = make_pipeline(settings, raster,
+                                              {.resolution = resolution,
+                                               .leading_dots = start.leading_dots,
+                                               .image_dots = placement.columns * settings.dots_per_pixel(),
+                                               .interleave = passes});
+    escp::BandFormat format = escp::band_format_of(pipeline, start.position);
+    format.units_per_dot = settings.position_unit / resolution.x;
+    format.spread = !settings.model.weaves_itself() && resolution.x / passes == kWorkingResolution / 2;
+    format.carriage_return = true;
+    return {placement, raster, std::move(pipeline), format, passes};
+}
+
+int image_rows(const JobSettings& settings, const PlacedImage& image)
+{
+    return std::min(image.placement.rows * settings.rows_per_pixel(), image.pipeline.dot_rows());
+}
+
+void send_image_single_row(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input,
+                           const PlacedImage& image)
+{
+    const int first_row = image.placement.y * settings.rows_per_pixel();
+    const int end = std::min(first_row + image_rows(settings, image), printable_rows(settings));
+    escp::set_vertical_position(job, first_row);
+    gateway::StripReader strips(input, image.raster, image.pipeline, std::max(end - first_row, 0));
+    escp::send_single_rows(job, strips, image.band_format);
+}
+
+void send_image(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input,
+                const PlacedImage& image)
+{
+    const WeaveGeometry geometry(head_of(settings.model), settings.quality.resolution, image.passes,
+                                 settings.ink_set == InkSet::Photo);
+    const int lead = geometry.lead(rows_per_inch(settings));
+    const int top_lead = std::min(lead, rows_per_inch(settings) * 42 / kWorkingResolution);
+    WeaveExtent extent{.first_row = image.placement.y * settings.rows_per_pixel() + lead,
+                       .page_bottom = printable_rows(settings) + top_lead - 1};
+    const int last_image_row = std::min(extent.first_row + image_rows(settings, image) - 1, extent.page_bottom);
+    // The inks whose nozzles stand higher print the image's last rows from rows below it.
+    const escp::Stagger stagger = stagger_of(settings.model, geometry.spacing);
+    extent.last_row = last_image_row + *std::max_element(stagger.begin(), stagger.end());
+    Weave weave(geometry, extent, image.band_format.row_bytes, image.band_format.bits_per_dot);
+    gateway::StripReader strips(input, image.raster, image.pipeline,
+                                std::max(last_image_row + 1 - extent.first_row, 0));
+    escp::send_passes(
+        job, strips, image.band_format, [&] { return weave.next_pass(); }, stagger);
+}
+
+escp::InkCode ink_code(InkSet ink_set)
+{
+    switch (ink_set) {
+    case InkSet::Pigment:
+        return escp::InkCode::Pigment;
+    case InkSet::Photo:
+        return escp::InkCode::PhotoBlack;
+    case InkSet::Matte:
+        return escp::InkCode::MatteBlack;
+    default:
+        return escp::InkCode::Dye;
+    }
+}
+
+std::uint8_t dot_size(const JobSettings& settings)
+{
+    const auto [across, down] = settings.quality.resolution;
+    if (settings.model.wide()) {
+        if (across == 360)
+            return down == 720 ? (settings.ink_set == InkSet::Photo ? 0x11 : 0x10) : 0x03;
+        return across == 720 && down == 360 ? 0x11 : 0x10;
+    }
+    if (!settings.model.weaves_itself())
+        return across == 360 ? 0x01 : across == 720 ? 0x11 : 0x10;
+    if (settings.quality.variable_dots)
+        return 0x10;
+    return across == 720 && down == 360 ? 0x03 : 0x01;
+}
+
+/// The page's own unit, in which it counts its length, its feeds and its margins.
+struct PageUnit {
+    int per_inch = 0;
+    int divisor = 0;
+};
+
+PageUnit page_unit(const JobSettings& settings)
+{
+    const int base = settings.position_unit;
+    int per_inch = 0;
+    if (settings.older()) {
+        // The older build counts in rows of the raster that it expects, which `-R` makes 360 per inch.
+        const int raster_rows_per_inch = settings.options.job_resolution ? kWorkingResolution : 720;
+        per_inch = rows_per_inch(settings) / kWorkingResolution * raster_rows_per_inch;
+    } else {
+        per_inch = base / (base / rows_per_inch(settings));
+    }
+    per_inch = std::clamp(per_inch, 120, 720);
+    return {per_inch, base / per_inch};
+}
+
+int inches_to_units(double inches, int per_inch)
+{
+    return static_cast<int>(per_inch * inches + 0.5);
+}
+
+} // namespace
+
+void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input)
+{
+    const PlacedImage image = get_image(input, settings);
+    escp::send_page_setup(job, make_page_setup(settings, image.placement));
+    if (settings.model.weaves_itself())
+        send_image_single_row(job, settings, input, image);
+    else
+        send_image(job, settings, input, image);
+    input.drain();
+    escp::Reset(job, escp::JobEnd::LoadDefaults);
+}
+
+gateway::Placement place_on_page(const JobSettings& settings, const GatewayRasterHeader& header)
+{
+    int shift_down = 0;
+    if (!settings.older() && settings.options.centre_margins && settings.options.sheet) {
+        const gateway::Margins sheet = margin_set(true);
+        shift_down = static_cast<int>((sheet.bottom - sheet.top) * kWorkingResolution);
+    }
+    return gateway::place_image(header, settings.printable, kWorkingResolution, shift_down);
+}
+
+ink::InkPipeline make_pipeline(const JobSettings& settings, const ink::RasterFormat& raster,
+                               const ink::DotLayout& layout)
+{
+    return ink::make_stylus10000_pipeline(raster, layout, settings.inks(), gateway::ink_options_of(settings.options));
+}
+
+HeadGeometry head_of(const Model& model)
+{
+    if (model.wide())
+        return {180, 180, true};
+    return model.weaves_itself() ? HeadGeometry{96, 180} : HeadGeometry{48, 120};
+}
+
+escp::Stagger stagger_of(const Model& model, int spacing)
+{
+    if (!model.wide())
+        return {};
+    // Cyan, yellow and light magenta stand above the other inks.
+    const int rows = model.number == 2 ? spacing : spacing / 2;
+    return {rows, 0, rows, 0, 0, rows};
+}
+
+escp::RemoteCommands build_remote_commands(const JobSettings& settings)
+{
+    const escp::StylusOptions& options = settings.options;
+    const escp::MediaSettings& media = options.media;
+    const escp::PaperPath path = escp::sheet_or_roll(options);
+    if (settings.model.number == 4) {
+        constexpr int kPaperSetting = 0x58;
+        constexpr int kNeutralHeadAdjustment = 71;
+        return {
+            {"SN", {0, 0x01, media.value_b}},
+            {"PP", {0, path.way, path.slot}},
+            {"SN", {0, 0x05, media.value_a}},
+            {"AC", {0, options.auto_cut && !options.sheet}},
+            {"AC", {0, 0x40}},
+            {"IK", {0, static_cast<int>(ink_code(settings.ink_set))}},
+            {"SN", {0, 0x0A, 1}},
+            {"SN", {0, 0x82, kNeutralHeadAdjustment}},
+            {"SN", {0, 0x04, kPaperSetting}},
+            {"PH", {0, media.value_c}},
+        };
+    }
+    if (settings.model.number != 2)
+        return escp::desktop_commands();
+    if (!settings.older())
+        return escp::large_format_commands(options, path, ink_code(settings.ink_set));
+    // The older build knows no head adjustment.
+    return {
+        {"SN", {0, 0x01, media.value_b}},
+        {"PP", {0, path.way, path.slot}},
+        {"SN", {0, 0x05, media.value_a}},
+        {"AC", {0, options.auto_cut && !options.sheet}},
+        {"AC", {0, options.trim_to_image ? 0x41 : 0x40}},
+        {"IK", {0, settings.ink_set == InkSet::Pigment}},
+        {"SN", {0, 0x0A, media.negative_setting}},
+        {"SN", {0, 0x04, media.paper_setting}},
+        {"PH", {0, media.value_c}},
+    };
+}
+
+escp::PageSetup make_page_setup(const JobSettings& settings, const gateway::Placement& image)
+{
+    const auto [dots_per_inch, rows_per_inch] = settings.quality.resolution;
+    const escp::StylusOptions& options = settings.options;
+    const PageUnit unit = page_unit(settings);
+    const int c = unit.per_inch;
+    const int image_top = image.y * settings.rows_per_pixel();
+    int length = 0;
+    int width = 0;
+    int top = settings.model.number == 0 ? 3 : 42;
+    int bottom = 198;
+    if (settings.older()) {
+        constexpr double kLengthAllowanceIn = 2.0 / 3;
+        constexpr double kWidthAllowanceIn = 0.23333333;
+        length = inches_to_units(c * (settings.printable.length + kLengthAllowanceIn), 1);
+        width = inches_to_units(c * (settings.printable.width + kWidthAllowanceIn), 1);
+        if (options.trim_to_image)
+            length = std::min(length, static_cast<int>(c * (image_top + 44) / rows_per_inch +
+                                                       c * (image.rows + 240.0) / kWorkingResolution + 0.5));
+    } else {
+        constexpr double kRollAllowanceIn = 0.40833333;
+        length = inches_to_units(settings.paper.length, c);
+        width = inches_to_units(settings.paper.width, c);
+        if (!options.sheet) {
+            top = settings.model.number == 0 ? 3 : 82;
+            bottom = 200;
+            length -= inches_to_units(kRollAllowanceIn, c);
+            if (options.trim_to_image) {
+                const double roll_top = kMargins[6];
+                const double roll_bottom = kMargins[7];
+                int trimmed = static_cast<int>(static_cast<double>(image_top) * c / rows_per_inch +
+                                               image.rows * c * (1.0 / kWorkingResolution) + 0.5) +
+                              inches_to_units(roll_top + roll_bottom - kRollAllowanceIn, c);
+                if (options.centre_margins)
+                    trimmed += inches_to_units(roll_top - roll_bottom, c);
+                length = std::min(length, trimmed);
+            }
+        }
+    }
+
+    const bool woven = !settings.model.weaves_itself();
+    const int passes = woven ? settings.quality.passes : 1;
+    const int pitch = head_of(settings.model).pitch_dpi;
+    return {
+        .remote = build_remote_commands(settings),
+        .unit_base = settings.position_unit,
+        .vertical_divisor = unit.divisor,
+        .horizontal_divisor = 1,
+        .width = width,
+        .length = length,
+        .top = top * c / kWorkingResolution,
+        .bottom = length - bottom * c / kWorkingResolution,
+        .bidirectional = settings.high_speed,
+        .dot_size = dot_size(settings),
+        .microweave = {woven ? kWeaveOff : settings.quality.microweave},
+        .band_rows_per_inch =
+            kRasterBase / (woven ? raster_divisor(pitch, 20, 120) : raster_divisor(rows_per_inch, 20, 120)),
+        .band_dots_per_inch = kRasterBase / (woven ? raster_divisor(dots_per_inch / passes, 5, 40)
+                                                   : raster_divisor(dots_per_inch, 5, 80)),
+    };
+}
+
+} // namespace ov::stylus10000

@@ -1,0 +1,169 @@
+"""The answers, the ports, and how a job ends when its raster or its port is wrong."""
+
+import contextlib
+import socket
+import struct
+import subprocess
+import unittest
+
+import numpy as np
+
+from escp_decoder import decode
+from gateway_stream import PRINTER, raster_header, raster_stream
+from printing import PageTest, noise
+from product import TOOLS, wait_until
+
+SMALL_PAGE = raster_stream(noise(60, 200))
+LONG_PAGE = raster_stream(np.zeros((4000, 100, 3), np.uint8))
+PAGE = ["-w", 10, "-h", 20]
+
+
+class Answers(PageTest):
+    def answer(self, name, build, *options):
+        result = self.run_gateway(name, build, *options)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        return result.stdout
+
+    def test_query_replies(self):
+        # Without a page the printable area is the margins' negative, counted at 720 rows to the inch.
+        cases = [("gw_stylus10600", "newer", [], 0xE0000108, 0x06203503, (-191, -929), 44),
+                 ("gw_stylus10000", "newer", [], 0xE0000108, 0x06202503, (-191, -929), 44),
+                 ("gw_stylus10000", "older", ["-s", 0], 0xE0000008, 0x2503, (5940, 9600), 43.75),
+                 ("epson5500", "newer", ["-s", 1, "-d", 3], 0xE0000108, 0x2001, (2964, 3495), 12.75)]
+        for name, build, options, flags, type_word, dots, widest in cases:
+            with self.subTest(name=name, build=build):
+                reply = self.answer(name, build, "-q", *options)
+                self.assertEqual(len(reply), 500)
+                self.assertEqual(struct.unpack_from("<3I2if", reply), (0, flags, type_word, *dots, widest))
+                self.assertEqual(struct.unpack_from("<5I", reply, 0x1C4), (2, 180, 360, 720, 1440))
+                self.assertEqual(struct.unpack_from("<I", reply, 0x28), (6,))
+        self.assertEqual(self.answer("epson5500", "newer", "-q")[0xF8 + 36:][:12], b" 360 2-Pass".ljust(12, b"\0"))
+
+    def test_descriptions(self):
+        newer = self.answer("gw_stylus10600", "newer", "-Q")
+        names = newer[4 * (30 + 4 + 14):-16 * 4].split(b"\0")[:-1]
+        self.assertEqual(struct.unpack_from("<2I", newer), (len(newer), 5))
+        self.assertEqual(len(newer), 256 + sum(len(name) + 1 for name in names))
+        self.assertEqual(struct.unpack_from("<11I", newer, 64), (7, 10, 4, 16, 0, 6, 0, 0, 0, 0, 0))
+        self.assertEqual(names[7:][:5] + names[-4:], [b"1440 8-Pass", b"1440 4-Pass", b" 720 4-Pass", b" 720 2-Pass",
+                                                      b"720x360 2-Pass", b"KCMYcm Dye", b"KCMYcm Pigment",
+                                                      b"KCMYcmUC Photo", b"KCMYcmUC Matte"])
+        self.assertEqual(newer[-8:], struct.pack("<2f", -0.041666668, -0.041666668))
+
+        older = self.answer("epson2000", "older", "-Q")
+        self.assertEqual(struct.unpack_from("<2I", older), (len(older), 2))
+        self.assertEqual(struct.unpack_from("<3I6I", older, 64), (7, 12, 1) + (0,) * 6)
+        self.assertEqual(older[116:124], struct.pack("<2f", 8.25, 13.334))
+        self.assertEqual(older[172:].split(b"\0")[-2:], [b"KCMYcm Pigment", b""])
+
+
+class Jobs(PageTest):
+    def print_to(self, device, name="gw_stylus10600", build="newer", *options, stream=SMALL_PAGE):
+        self.gateways.connect(device)
+        result = self.run_gateway(name, build, "-d", 1, *PAGE, *options, stream=stream)
+        return result.returncode, result.stderr.decode()
+
+    def test_a_printer_that_cannot_be_reached(self):
+        closed = self.enterContext(socket.socket())
+        closed.bind(("127.0.0.1", 0))
+        device = f"127.0.0.1/{closed.getsockname()[1]}"
+        for build in "newer", "older":
+            with self.subTest(build):
+                self.gateways.connect(device)
+                status = self.run_gateway("gw_stylus10000", build, "-S")
+                self.assertEqual((status.returncode, struct.unpack("<i", status.stdout)), (0, (15,)))
+                code, messages = self.print_to(device, "gw_stylus10000", build)
+                self.assertEqual(code, 7)
+                self.assertIn("can't connect to socket: Connection refused\n", messages)
+
+    def test_a_printer_without_a_usable_entry(self):
+        config = self.gateways.root / "ov_config"
+        for text, code, message in [("PRINTER:host:Other:Other:usb:g:b:N\n", 5, b"printer attributes not found.\n"),
+                                    ("PRINTER:host\n", 5, b"Error: improper configuration file entry\n"),
+                                    (None, 4, b"can not open /etc/devattr file to read.\n")]:
+            config.write_text(text) if text else config.unlink()
+            result = self.run_gateway("gw_stylus10600", "newer", stream=SMALL_PAGE)
+            self.assertEqual((result.returncode, result.stdout), (code, b""))
+            self.assertIn(message, result.stderr)
+
+    def test_two_files_take_the_place_of_the_raster_and_the_port(self):
+        expected = self.send("gw_stylus10600", "newer", "-d", 1, *PAGE, stream=SMALL_PAGE)
+        (self.gateways.root / "page").write_bytes(SMALL_PAGE)
+        # Nothing may be sent to the printer.
+        for build in "newer", "older":
+            self.assertEqual(self.print_to("127.0.0.1/1", "gw_stylus10600", build, "-f", "page", "out"), (0, ""))
+            printed = (self.gateways.root / "out").read_bytes()
+            self.assertTrue(decode(printed).ended)
+        self.assertEqual(self.print_to("127.0.0.1/1", "gw_stylus10600", "newer", "-R", 360, "-f", "page", "out"),
+                         (0, ""))
+        self.assertTrue((self.gateways.root / "out").read_bytes() == expected)
+        self.assertEqual(self.print_to("127.0.0.1/1", "gw_stylus10600", "newer", "-f", "none", "out"),
+                         (1, "Error: couldn't open f_input file none.\n"))
+        self.assertEqual(self.print_to("127.0.0.1/1", "gw_stylus10600", "newer", "-f", "page", "no/out"),
+                         (1, "Error: couldn't open f_output file no/out.\n"))
+
+    def test_rasters_of_each_resolution_land_alike_and_others_are_refused(self):
+        pixels = noise(36, 36)
+        bounds = set()
+        for dpi in 180, 360, 720, 1440:
+            stream = raster_stream(pixels.repeat(dpi // 180, 0).repeat(dpi // 180, 1), x=dpi // 18, y=dpi // 36,
+                                   dpi=(dpi, dpi))
+            bounds.add(decode(self.send("gw_stylus10600", "newer", *PAGE, stream=stream)).ink_bounds())
+        self.assertEqual(len(bounds), 1)
+        for dpi in (0, 0), (360, 720), (500, 500):
+            stream = raster_header(10, 10, dpi=dpi) + bytes(300)
+            code, messages = self.print_to(self.sink.device, stream=stream)
+            self.assertEqual(code, 2, dpi)
+
+    def test_rasters_that_the_ink_sets_cannot_print(self):
+        gray = raster_stream(np.zeros((10, 10, 1), np.uint8))
+        self.assertEqual(self.print_to(self.sink.device, stream=gray),
+                         (2, "Unsupported Samples Per Pixel in get_image()\n"))
+        self.assertEqual(self.print_to(self.sink.device, "epson1270", "newer", "-I", 1),
+                         (2, "Samples Per Pixel must be 1 or 6 for monochrome inkset.\n"))
+        self.assertEqual(self.print_to(self.sink.device, "epson1270", "older", "-I", 1, stream=gray), (0, ""))
+
+    def test_the_older_build_knows_no_borderless_or_shifted_page(self):
+        code, messages = self.print_to(self.sink.device, "gw_stylus10000", "older", "-b", "-C")
+        self.assertEqual(code, 0)
+        self.assertIn("illegal option -- b", messages)
+        self.assertIn("illegal option -- C", messages)
+
+    def test_a_long_way_down_goes_in_several_feeds(self):
+        stream = raster_stream(noise(20, 20), y=360 * 100)
+        page = decode(self.send("gw_stylus10000", "older", "-w", 10, "-h", 120, stream=stream))
+        self.assertGreater(sum(page.feeds), 0xFFFF)
+        self.assertEqual(page.ink_bounds()[0], 80 + 720 * 100)
+
+    def test_a_short_raster_ends_the_page_as_a_cancel_does(self):
+        for name, build in ("gw_stylus10600", "newer"), ("epson5500", "older"):
+            with self.subTest(name=name, build=build):
+                self.assertEqual(self.print_to(self.sink.device, name, build, stream=LONG_PAGE[:-100]),
+                                 (3, f"Error: line 3999: got 200 of 300 bytes in get_scanline.\n"
+                                     f"{PRINTER}: Job Cancelled\n"))
+                self.assertTrue(decode(self.sink.job()).ended)
+
+    @contextlib.contextmanager
+    def cancel_event(self):
+        with subprocess.Popen([TOOLS / "platform_probe", "set", f"ov_{PRINTER}_cancel"], env=self.gateways.env,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE) as holder:
+            holder.stdout.readline()
+            yield
+
+    def test_a_cancel_ends_on_a_whole_band_and_a_reset(self):
+        for name, build in ("gw_stylus10600", "newer"), ("gw_stylus10000", "older"):
+            with self.subTest(name=name, build=build):
+                before = self.sink.received
+                command = self.gateways.command(self.program(name, build), "-d", 1, *PAGE)
+                with subprocess.Popen(command, env=self.gateways.env, stdin=subprocess.PIPE, stderr=subprocess.PIPE,
+                                      bufsize=0) as gateway:
+                    gateway.stdin.write(LONG_PAGE[:-1000])  # it then waits for the rest
+                    wait_until(lambda: self.sink.received > before + 2000, "the first bands")
+                    with self.cancel_event():
+                        self.assertEqual(gateway.wait(60), 3)
+                    self.assertEqual(gateway.stderr.read().decode(), f"{PRINTER}: Job Cancelled\n")
+                self.assertTrue(decode(self.sink.job()).ended)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,72 @@
+"""How prints look, from the printer's bytes: white, ramps, black and a photograph."""
+
+import unittest
+
+import numpy as np
+
+from ink_picture import INKS, coverage
+from photograph import photograph
+from printing import PageTest
+
+# (program, build, options, dots per inch across): the older build's dye in eight passes, and matte black at 1440 and
+# at 360 by 720. The other modes' built-in curves do not yet give a faithful picture by the decoder's model of the
+# inks: they print too light, or their ramps stall where light ink gives way to dark.
+MODES = [("gw_stylus10000", "older", ["-d", 0], 1440), ("gw_stylus10600", "newer", ["-d", 0, "-I", 3], 1440),
+         ("gw_stylus10600", "newer", ["-d", 4, "-I", 3], 360)]
+PAPER = ["-w", 12, "-h", 20]
+PATCH = 24
+
+
+def blocks(picture, side):
+    rows, columns = picture.shape[0] // side, picture.shape[1] // side
+    return picture.reshape(rows, side, columns, side, -1).mean(axis=(1, 3))
+
+
+class Look(PageTest):
+    def printed(self, mode, pixels):
+        """The page, and the window on it that the pixels fill. The first of them must not be white."""
+        program, build, options, dots_per_inch = mode
+        page = self.print_page(program, build, *options, *PAPER, pixels=pixels, dots_per_inch=dots_per_inch)
+        top, left, _, _ = page.ink_bounds()
+        across, down = page.resolution[0] // 360, page.resolution[1] // 360
+        return page, (top, left, top + pixels.shape[0] * down, left + pixels.shape[1] * across)
+
+    def solid(self, mode):
+        """The share of a solid cyan that this mode covers. Each mode's ink limits say how much ink the paper takes."""
+        full = np.zeros((48, 48, 4), np.uint16)
+        full[..., 0] = 65535
+        page, window = self.printed(mode, full)
+        return coverage(page.planes(window), page.bits, page.resolution, 45)[0].mean()
+
+    def test_white_prints_no_dot(self):
+        for mode in MODES:
+            for pixels in np.full((50, 40, 3), 255, np.uint8), np.full((50, 40, 3), 65535, np.uint16):
+                with self.subTest(mode=mode, depth=pixels.dtype):
+                    self.assertEqual(self.print_page(*mode[:2], *mode[2], *PAPER, pixels=pixels).bands, [])
+
+    def test_a_ramp_of_each_ink_rises_and_black_is_black(self):
+        patches = np.zeros((4, 25, 4), np.uint16)
+        for ink in range(4):
+            patches[ink, :, ink] = np.linspace(65535, 0, 25)
+        for mode in MODES:
+            with self.subTest(mode=mode):
+                page, window = self.printed(mode, patches.repeat(PATCH, 0).repeat(PATCH, 1))
+                amounts = coverage(page.planes(window), page.bits, page.resolution, 360 // PATCH)
+                self.assertFalse(amounts[:, :, -1].any())
+                for weights in (np.ones(len(INKS)), INKS.max(axis=1)):
+                    self.assertLess(np.diff(np.tensordot(weights, amounts, 1)).max(), 0)
+                page, window = self.printed(mode, np.zeros((48, 48, 3), np.uint16))
+                self.assertLess(page.picture(window, ppi=45, solid=self.solid(mode)).max(), 40)
+
+    def test_a_photograph_looks_like_itself(self):
+        pixels = photograph(240, 360)
+        for mode in MODES:
+            with self.subTest(mode=mode):
+                page, window = self.printed(mode, pixels.astype(np.uint16) * 257)
+                difference = np.abs(page.picture(window, ppi=45, solid=self.solid(mode)) - blocks(pixels, 8))
+                self.assertLess(difference.mean(), 14)
+                self.assertLess(difference.max(), 45)
+
+
+if __name__ == "__main__":
+    unittest.main()

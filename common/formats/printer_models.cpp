@@ -12,8 +12,9 @@ constexpr int kNoFamily = 0;
 
 // Display name, model name, gateway, connection, size variant, model code.
 constexpr PrinterModel kModels[] = {
-    {"Epson Stylus 10000", "gw_stylus10600", "gw_stylus10600", AddressOrPort, 3, 37},
-    {"Epson Stylus 10600", "gw_stylus10600", "gw_stylus10600", AddressOrPort, 3, 37},
+    // Each name means one printer in both builds of their gateway: the older build is the 10000's.
+    {"Epson Stylus 10000", "gw_stylus10000", "gw_stylus10000", AddressOrPort, 3, 37},
+    {"Epson Stylus 10600", "gw_stylus10600", "gw_stylus10600", AddressOrPort, 3, 53},
     {"Epson Stylus 11880", "Epson11880", "epson11880", AddressOrPort, 3, 59},
     {"Epson Stylus 2200", "Epson2200", "epson2200", AddressOrPort, 3, kNoFamily},
     {"Epson Stylus 2400", "Epson2400", "epson2400", AddressOrPort, 3, 56},

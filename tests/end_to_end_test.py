@@ -32,6 +32,11 @@ def centres(position):
     return [(top + height * row // 4, left + width * column // 4) for row in (1, 3) for column in (1, 3)]
 
 
+def add_example_profiles(studio):
+    for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
+        (studio.colour / name).write_bytes((studio.colour / stand_in).read_bytes())
+
+
 class Examples(unittest.TestCase):
     """Each example is printed once from this computer and once through the listener, once to each kind of output."""
 
@@ -39,8 +44,7 @@ class Examples(unittest.TestCase):
         self.sink = self.enterContext(TcpSink())
         self.studio = self.enterContext(Studio("epson3880", self.sink.device))
         self.picture = quarters(self.studio.scratch)
-        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-            (self.studio.colour / name).write_bytes((self.studio.colour / stand_in).read_bytes())
+        add_example_profiles(self.studio)
 
     def print_example(self, name, over_tcp, **header):
         text = example(name, **header)
@@ -95,6 +99,36 @@ class Examples(unittest.TestCase):
 
     def test_the_relay_job_to_a_printer(self):
         self.check_dots("relay-job.txt", over_tcp=False)
+
+
+class StylusPro10000(unittest.TestCase):
+    """The class's two builds, each under the name with which the set-up program installs it."""
+
+    def test_the_relay_job_prints_on_each_build(self):
+        for program in "gw_stylus10600", "gw_stylus10000":
+            with self.subTest(program), TcpSink() as sink, Studio(program, sink.device) as studio:
+                add_example_profiles(studio)
+                named = example("relay-job.txt").replace(EXAMPLES["relay-job.txt"][0], bytes(quarters(studio.scratch)))
+                studio.run(PRODUCT / "spool/jobclient", "-p", PRINTER, studio.request(named))
+                left, log = studio.wait_for_queue()
+                self.assertEqual(left, [], log)
+                stream = sink.job()
+                # Cyan, yellow and light magenta stand higher on the head: four rows on the 10000, two on the 10600.
+                rows = 2 if program == "gw_stylus10600" else 4
+                page = decode(stream, dots_per_inch=1440, stagger=[rows, 0, rows, 0, 0, rows])
+                self.assertTrue(page.ended)
+                self.assertEqual(page.resolution, (1440, 720))
+                left, top, width, height = position = EXAMPLES["relay-job.txt"][1]
+                top = page.ink_bounds()[0]
+                bounds = np.array(page.ink_bounds()) - [top, 0, top, 0]
+                # The newer build cuts the picture to its own printable area: the letter sheet less its sheet margins of
+                # 0.267 inches across and 0.772 inches down.
+                if program == "gw_stylus10600":
+                    width, height = int(8.5 * 360 - 96), int((11 - 0.77222222) * 360)
+                np.testing.assert_allclose(bounds, (0, left * 4, height * 2, (left + width) * 4), atol=2)
+                for ink, (row, column) in enumerate(centres(position)):
+                    window = (top + row * 2, column * 4, top + row * 2 + 64, column * 4 + 64)
+                    self.assertEqual(page.planes(window)[:4].sum(axis=(1, 2)).argmax(), ink)
 
 
 class Interruptions(unittest.TestCase):

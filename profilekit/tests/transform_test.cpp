@@ -181,6 +181,7 @@ TEST(Evaluate, EightBitSamplesAreTheSixteenBitOnesScaled)
         {get(srgb_profile(), icPcsToDevice), 257, 257},
         {get(system_profile("Gray-CIE_L.icc"), icDeviceToPcs), 257, 256},
         {get(system_profile("Gray-CIE_L.icc"), icPcsToDevice), 256, 257},
+        {get(model_profile("gray_printer_qmgd.icm"), icDeviceToPcs), 257, 256},
         {get(model_profile("gray_printer_qmgd.icm"), icPcsToDevice), 257, 257},
     };
     for (const auto& [xform, in_step, out_step] : cases) {

@@ -1,0 +1,89 @@
+#include "queuedeck/archive/archived_file.h"
+
+#include "platform/files.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+namespace ov::queuedeck {
+namespace {
+
+/// qCompress's own header: the unpacked size, big-endian.
+constexpr std::size_t kLengthSize = 4;
+/// zlib never grows a slice by more than this, so a longer block is damaged.
+constexpr std::size_t kLargestBlock = kArchiveSliceSize + kArchiveSliceSize / 100 + 64;
+
+std::uint32_t big_endian(const char* bytes)
+{
+    return qFromBigEndian<std::uint32_t>(bytes);
+}
+
+} // namespace
+
+void compress_file(const std::filesystem::path& source, const std::filesystem::path& target)
+{
+    try {
+        const Fd in = open_file(source);
+        const Fd out = open_file(target, Open::Truncate);
+        std::uint64_t offset = 0;
+        std::uint64_t written = 0;
+        QByteArray slice(static_cast<int>(kArchiveSliceSize), '\0');
+        for (;;) {
+            const std::size_t count =
+                read_at(in.get(), offset, {reinterpret_cast<std::uint8_t*>(slice.data()), kArchiveSliceSize});
+            if (count == 0)
+                break;
+            offset += count;
+            const QByteArray packed =
+                qCompress(reinterpret_cast<const uchar*>(slice.constData()), static_cast<int>(count), 9);
+            char length[kLengthSize];
+            qToBigEndian<std::uint32_t>(static_cast<std::uint32_t>(packed.size()), length);
+            write_at(out.get(), written, {reinterpret_cast<const std::uint8_t*>(length), kLengthSize});
+            written += kLengthSize;
+            write_at(
+                out.get(), written,
+                {reinterpret_cast<const std::uint8_t*>(packed.constData()), static_cast<std::size_t>(packed.size())});
+            written += static_cast<std::size_t>(packed.size());
+            if (count < kArchiveSliceSize)
+                break;
+        }
+        sync_file(out.get());
+    } catch (const std::system_error& error) {
+        throw ArchiveError(error.what());
+    }
+}
+
+void decompress_file(const std::filesystem::path& source, int target_fd)
+{
+    std::string archived;
+    try {
+        archived = read_file(source);
+    } catch (const std::system_error& error) {
+        throw ArchiveError(error.what());
+    }
+    std::uint64_t written = 0;
+    for (std::size_t at = 0; at < archived.size();) {
+        if (archived.size() - at < kLengthSize)
+            throw ArchiveError("the last block is cut short");
+        const std::size_t length = big_endian(archived.data() + at);
+        at += kLengthSize;
+        if (length < kLengthSize || length > kLargestBlock || length > archived.size() - at)
+            throw ArchiveError("a block's length does not fit");
+        const std::size_t unpacked_size = big_endian(archived.data() + at);
+        if (unpacked_size == 0 || unpacked_size > kArchiveSliceSize)
+            throw ArchiveError("a block's unpacked length does not fit");
+        const QByteArray unpacked =
+            qUncompress(reinterpret_cast<const uchar*>(archived.data() + at), static_cast<int>(length));
+        if (static_cast<std::size_t>(unpacked.size()) != unpacked_size)
+            throw ArchiveError("a block is damaged");
+        at += length;
+        try {
+            write_at(target_fd, written, {reinterpret_cast<const std::uint8_t*>(unpacked.constData()), unpacked_size});
+        } catch (const std::system_error& error) {
+            throw ArchiveError(error.what());
+        }
+        written += unpacked_size;
+    }
+}
+
+} // namespace ov::queuedeck

@@ -1,0 +1,27 @@
+#include "queuedeck/removable_volumes.h"
+
+#include <QStorageInfo>
+
+namespace ov::queuedeck {
+
+QStringList list_removable_volumes(const QStringList& mounts)
+{
+    QStringList volumes;
+    for (const QString& root : mounts)
+        for (const char* place : {"/media/", "/run/media/", "/mnt/"})
+            if (root.startsWith(place) && root.size() > static_cast<int>(strlen(place)))
+                volumes.push_back(root);
+    volumes.sort();
+    return volumes;
+}
+
+QStringList list_removable_volumes()
+{
+    QStringList mounts;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
+            mounts.push_back(volume.rootPath());
+    return list_removable_volumes(mounts);
+}
+
+} // namespace ov::queuedeck

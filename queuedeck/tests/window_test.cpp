@@ -1,0 +1,214 @@
+// The window against the real listener, server and scheduler: what the user sees and what the queue holds agree.
+#include "formats/spool_hosts.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/socket.h"
+#include "queuedeck/active_jobs_view.h"
+#include "queuedeck/preview_frame.h"
+#include "queuedeck/queuedeck_window.h"
+#include "queuedeck/read_only_item_model.h"
+#include "queuedeck/saved_jobs_view.h"
+#include "queuedeck/single_instance.h"
+#include "queuedeck/tests/real_server.h"
+#include "tests/support/qt/widgets.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace ov::queuedeck {
+namespace {
+
+using test::kPrinter;
+using test::soon;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const WorkerSettings kQuick{.connect_wait = 2s, .reply_wait = 3s, .heartbeat = 100ms};
+
+std::vector<int> jobs_in(const CReadOnlyItemModel& model)
+{
+    std::vector<int> jobs;
+    for (const JobRow& row : model.rows())
+        jobs.push_back(row.job);
+    return jobs;
+}
+
+QAction* action_named(QWidget& window, const QString& text)
+{
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+class Window : public test::RealServer {
+protected:
+    void open()
+    {
+        window.emplace(kQuick);
+        window->StartUp();
+        window->show();
+        ASSERT_TRUE(soon([&] { return window->current_printer() == kPrinter; }));
+    }
+    std::vector<int> shown(JobListKind list) { return jobs_in(window->model(list)); }
+    bool shows(JobListKind list, const std::vector<int>& jobs)
+    {
+        return soon([&] { return shown(list) == jobs; });
+    }
+
+    ov::test::MessageBoxes boxes;
+    std::optional<CQueuedeckWindow> window;
+};
+
+TEST_F(Window, AJobAppearsWithinAHeartbeatWithItsPreviewAndTheSelectionSurvives)
+{
+    const int first = submit("harbour");
+    const int second = submit("lighthouse", Qt::darkRed);
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {first, second}));
+
+    window->active_view().select_jobs({second});
+    window->ShowPreview(second);
+    ASSERT_TRUE(soon([&] { return !window->preview_frame().image().isNull(); }));
+    EXPECT_EQ(window->preview_frame().image().pixelColor(5, 5), QColor(Qt::darkRed));
+
+    const int third = submit("quay");
+    ASSERT_TRUE(shows(JobListKind::Active, {first, second, third}));
+    EXPECT_THAT(window->active_view().selected_jobs(), ElementsAre(second));
+    EXPECT_TRUE(window->windowTitle().startsWith("Studio @ localhost"));
+    ov::test::screenshot(*window, "queuedeck");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, DraggingSeveralRowsLeavesTheQueueInTheDroppedOrder)
+{
+    std::vector<int> jobs;
+    for (const char* name : {"A", "B", "C", "D", "E"})
+        jobs.push_back(submit(name));
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, jobs));
+
+    // A and B dropped below D, then E and C (not adjacent) to the top.
+    window->active_view().drop_jobs({jobs[0], jobs[1]}, 4);
+    const std::vector<int> lower{jobs[2], jobs[3], jobs[0], jobs[1], jobs[4]};
+    ASSERT_TRUE(shows(JobListKind::Active, lower));
+    EXPECT_EQ(que(), lower);
+    window->active_view().drop_jobs({jobs[2], jobs[4]}, 0);
+    const std::vector<int> upper{jobs[2], jobs[4], jobs[3], jobs[0], jobs[1]};
+    ASSERT_TRUE(shows(JobListKind::Active, upper));
+    EXPECT_EQ(que(), upper);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, JobActionsLeaveTheQueueAsShown)
+{
+    const int a = submit("A");
+    const int b = submit("B");
+    const int c = submit("C");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a, b, c}));
+
+    // Out of the queue into the saved jobs, and back at the end.
+    window->worker().QueueOperation(op::RemoveToSaved{{a}});
+    ASSERT_TRUE(shows(JobListKind::Active, {b, c}));
+    ASSERT_TRUE(shows(JobListKind::Saved, {a}));
+    window->worker().QueueOperation(op::Resubmit{{a}, 2});
+    ASSERT_TRUE(shows(JobListKind::Active, {b, c, a}));
+    EXPECT_EQ(que(), (std::vector<int>{b, c, a}));
+
+    // Only the job in work can be killed; a waiting one stays where it is.
+    window->worker().QueueOperation(op::KillJobs{{b}});
+    window->worker().QueueOperation(op::RemoveToSaved{{b, c}});
+    ASSERT_TRUE(shows(JobListKind::Saved, {b, c}));
+    window->worker().QueueOperation(op::DeleteSaved{{b}});
+    ASSERT_TRUE(shows(JobListKind::Saved, {c}));
+    EXPECT_FALSE(std::filesystem::exists(queue.option_file(JobPlace::Saved, b)));
+
+    // With nothing left to print, the pause action reflects the queue's state and changes it.
+    window->worker().QueueOperation(op::RemoveToSaved{{a}});
+    ASSERT_TRUE(shows(JobListKind::Active, {}));
+    EXPECT_THAT(que(), IsEmpty());
+    QAction* pause = action_named(*window, "Pause Printing Queue");
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(soon([&] { return pause->isChecked(); }));
+    pause->trigger();
+    ASSERT_TRUE(soon([&] { return get_que_status(queue).enabled && !pause->isChecked(); }));
+    pause->trigger();
+    ASSERT_TRUE(soon([&] { return !get_que_status(queue).enabled && pause->isChecked(); }));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, CutJobsAreMarkedAndOnlyTheyAreSentToTheCutter)
+{
+    const int plain = save("poster");
+    const int by_name = save("label_Kerfane");
+    const int by_description = save("sticker", "IMAGES:0\nCUT_PARAMS:1\n");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Saved, {plain, by_name, by_description}));
+    EXPECT_FALSE(window->is_cut_job(plain));
+    EXPECT_TRUE(window->is_cut_job(by_name));
+    EXPECT_TRUE(window->is_cut_job(by_description));
+    const QModelIndex red = window->model(JobListKind::Saved).index(2, 4);
+    EXPECT_EQ(red.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    ov::test::screenshot(*window, "queuedeck-saved");
+}
+
+TEST_F(Window, AKilledServerIsReconnected)
+{
+    const int a = submit("A");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    kill_print_servers();
+    const int b = submit("B");
+    EXPECT_TRUE(shows(JobListKind::Active, {a, b}));
+    // The message of the failed heartbeat is not shown when reconnecting works.
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, AnUnreachableOrSilentHostIsReportedAndTheWindowClosesAtOnce)
+{
+    // Nothing listens on the first; the second accepts and never answers.
+    const Fd silent = tcp_listen("127.0.0.4", std::stoi(std::getenv(kTcpmuxPortVariable)));
+    add_to_ov_hosts("127.0.0.3");
+    add_to_ov_hosts("127.0.0.4");
+    open();
+    QAction* unreachable = action_named(*window, "127.0.0.3");
+    ASSERT_TRUE(unreachable);
+    unreachable->trigger();
+    std::vector<std::string> shown = boxes.await();
+    ASSERT_THAT(shown, ElementsAre(HasSubstr("connect:")));
+    EXPECT_TRUE(soon([&] { return action_named(*window, "localhost")->isChecked(); }));
+
+    action_named(*window, "127.0.0.4")->trigger();
+    shown = boxes.await();
+    EXPECT_THAT(shown, ElementsAre(HasSubstr("Queuedeck: Error:")));
+
+    // A request that hangs is broken off by closing.
+    action_named(*window, "127.0.0.4")->trigger();
+    QTest::qWait(200);
+    QElapsedTimer closing;
+    closing.start();
+    window->close();
+    window.reset();
+    EXPECT_LT(closing.elapsed(), 1500);
+}
+
+TEST_F(Window, ASecondStartIsRefusedWhileTheFirstRunsAndNotAfterItDies)
+{
+    const Command start{.program = ov::test::product_dir() / "queuedeck", .environment = {"QT_QPA_PLATFORM=offscreen"}};
+    Child first(start);
+    ASSERT_TRUE(soon([&] { return !claim_single_instance(); }));
+    EXPECT_EQ(run_captured(start, {}, {10s}).exit_code, (256 + kAlreadyRunning) % 256);
+    first.kill();
+    first.wait();
+    EXPECT_TRUE(claim_single_instance().has_value()) << "a crashed viewer blocked the next start";
+}
+
+} // namespace
+} // namespace ov::queuedeck

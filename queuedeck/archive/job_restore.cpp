@@ -105,6 +105,8 @@ std::optional<ArchivedJob> recognise_archived_job(const fs::path& folder)
 int restore_job(const ArchivedJob& archived, const QueueFolder& queue, const fs::path& source_folder,
                 const RestoreCallbacks& callbacks)
 {
+    if (!fs::is_directory(queue.path()))
+        fail(tr("The printer %1 has no queue on this computer.").arg(qt::to_qt(queue.printer())));
     std::vector<fs::path> members;
     std::vector<std::pair<fs::path, unsigned>> texts;
     const std::regex text_pattern("t-" + std::to_string(archived.job) + "-([0-9]+)");

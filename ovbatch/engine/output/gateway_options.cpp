@@ -56,6 +56,23 @@ constexpr GatewayFamily kFamilies[] = {
                  .ink_limit = 'l',
                  .printable_size = true},
      .extra_switches = "A"},
+    // It writes no files, and needs -R to be the raster's resolution.
+    {.program = "gw_designjet",
+     .letters = {.resolution = 'R',
+                 .quality = 'd',
+                 .ink_set = 'I',
+                 .paper_source = 't',
+                 .media_name = 'M',
+                 .page_size = 's',
+                 .width = 'w',
+                 .length = 'h',
+                 .sheet = 'c',
+                 .autocut = 'a',
+                 .center_margins = 'C',
+                 .inked_area = 'D',
+                 .profile = 'P',
+                 .ink_limit = 'l'},
+     .reports_gray_ink_sets = true},
 };
 
 /// Leaves out the options for which a family has no letter.

@@ -1,0 +1,46 @@
+"""The DesignJet gateway: its time for each dot beside Gutenprint's Stylus Pro 10000 path, and its memory."""
+
+import subprocess
+
+import gutenprint
+from gateway_stream import Gateways, raster_header, raster_stream
+from harness import best_time, limit, peak_megabytes, run_quietly, speedup
+from photograph import photograph
+from tcp_sink import TcpSink
+
+# The finest quality of the roll models.
+RESOLUTION = 1200
+GUTENPRINT_DOTS_PER_SQUARE_INCH = 1440 * 720
+
+
+def print_photograph(gateways, raster, width_in, length_in):
+    with raster.open("rb") as stream:
+        command = gateways.command("hp5060", "-R", RESOLUTION, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
+        run_quietly(command, stdin=stream, env=gateways.env)
+
+
+def memory_for(gateways, work, width_in, length_in):
+    """One inch of the photograph at 600 pixels per inch, repeated down the page and printed at 1200 dots per inch."""
+    inch = photograph(600, width_in * 600)
+    (work / "header").write_bytes(raster_header(length_in * 600, width_in * 600, dpi=(600, 600)))
+    (work / "inch").write_bytes(inch.tobytes())
+    with subprocess.Popen(["cat", "header", *["inch"] * length_in], cwd=work, stdout=subprocess.PIPE) as source:
+        command = gateways.command("hp5060", "-R", 600, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
+        return peak_megabytes(command, stdin=source.stdout, env=gateways.env)
+
+
+def measure(work):
+    width_in, length_in = 8, 10
+    raster = work / "photograph.raster"
+    pixels = photograph(length_in * 600, width_in * 600).astype("<u2") * 257
+    raster.write_bytes(raster_stream(pixels, dpi=(600, 600)))
+    per_dot = gutenprint.seconds_per_square_inch(work, "escp2-10000", "1440x720dpi") / GUTENPRINT_DOTS_PER_SQUARE_INCH
+    dots = width_in * length_in * RESOLUTION**2
+    with TcpSink(keep=False) as sink:
+        gateways = Gateways(work, sink.device)
+        seconds = best_time(lambda: print_photograph(gateways, raster, width_in, length_in))
+        case = f"{width_in} x {length_in} in 16-bit photograph, hp5060, {RESOLUTION} dpi, for Gutenprint's dots"
+        # Gutenprint's time for as many dots as the DesignJet prints.
+        yield speedup(case, seconds, "Gutenprint 10000 1440 x 720", per_dot * dots, 1)
+        megabytes = memory_for(gateways, work, 60, 10)
+        yield limit(f"60 x 10 in, hp5060, {RESOLUTION} dpi: memory", megabytes, "MB", 128)

@@ -64,7 +64,6 @@ Halftone::Halftone(int width, int levels, int resolution)
 
 void Halftone::dither_row(const ink::PlanarRow& inks)
 {
-    std::fill(planes_.begin(), planes_.end(), 0);
     const int p = row_ % tile_;
     for (int ink = 0; ink < kInks; ++ink) {
         const std::uint16_t* values = inks[ink].data();
@@ -73,14 +72,19 @@ void Halftone::dither_row(const ink::PlanarRow& inks)
         std::uint8_t* low = &planes_[2 * plane_bytes_ * ink];
         std::uint8_t* high = low + plane_bytes_;
         for (int run = 0; run < width_; run += tile_) {
+            // Runs of a tile start at a multiple of 8, so a byte of the planes never spans two.
             const int end = std::min(width_, run + tile_);
-            for (int x = run; x < end; ++x) {
-                const std::uint8_t level = levels_[values[x] + matrix_row[x - run]];
-                const auto bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-                if (level & 1)
-                    low[x >> 3] |= bit;
-                if (level & 2)
-                    high[x >> 3] |= bit;
+            for (int x = run; x < end; x += 8) {
+                const int count = std::min(8, end - x);
+                unsigned bits0 = 0;
+                unsigned bits1 = 0;
+                for (int k = 0; k < count; ++k) {
+                    const unsigned level = levels_[values[x + k] + matrix_row[x + k - run]];
+                    bits0 |= (level & 1) << (7 - k);
+                    bits1 |= (level >> 1) << (7 - k);
+                }
+                low[x >> 3] = static_cast<std::uint8_t>(bits0);
+                high[x >> 3] = static_cast<std::uint8_t>(bits1);
             }
         }
     }

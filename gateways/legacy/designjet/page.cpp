@@ -47,6 +47,21 @@ private:
     Bytes out_;
 };
 
+/// Each value is repeated as often as its pixel covers dots.
+void repeat_across(std::span<const std::uint16_t> in, int from, int to, std::span<std::uint16_t> out)
+{
+    std::size_t column = 0;
+    int accumulator = 0;
+    for (std::size_t x = 0; x < out.size() && column < in.size(); ++x) {
+        out[x] = in[column];
+        accumulator += from;
+        if (accumulator >= to) {
+            accumulator -= to;
+            ++column;
+        }
+    }
+}
+
 } // namespace
 
 ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeader& header)
@@ -137,9 +152,26 @@ void screen_page(const JobSettings& settings, gateway::RasterInput& input,
 
     Halftone halftone(width, halftone_levels(settings), resolution);
     Bytes raw(static_cast<std::size_t>(image.columns) * header.pixel_bytes());
-    std::vector<std::uint16_t> scaled_row(static_cast<std::size_t>(image_dots) * layout.samples);
-    ink::Separation::Row converter(separation, static_cast<std::size_t>(image_dots));
+    // Colours that depend on the pixel alone are converted before they are repeated across, which is the same and
+    // takes less work.
+    const bool convert_first = layout.samples != 7 && image.x_resolution < resolution;
+    const int converted = convert_first ? image.columns : image_dots;
+    std::vector<std::uint16_t> scaled_row(static_cast<std::size_t>(converted) * layout.samples);
+    ink::Separation::Row converter(separation, static_cast<std::size_t>(converted));
     ink::PlanarRow ink_row(kInks, static_cast<std::size_t>(width));
+    const auto read_row = [&](int number) {
+        input.get_scanline(raw);
+        scale_row(raw, layout.samples, layout.bytes_per_sample, image.x_resolution,
+                  convert_first ? image.x_resolution : resolution, scaled_row);
+        const ink::PlanarRow& inks = converter.convert(scaled_row, number);
+        for (int k = 0; k < kInks; ++k) {
+            const std::span<std::uint16_t> out = ink_row[k].subspan(static_cast<std::size_t>(lead));
+            if (convert_first)
+                repeat_across(inks[k], image.x_resolution, resolution, out);
+            else
+                std::copy(inks[k].begin(), inks[k].end(), out.begin());
+        }
+    };
 
     // Rows are repeated or dropped as the two resolutions down demand, by an accumulator of their difference.
     const int in = image.y_resolution;
@@ -156,13 +188,8 @@ void screen_page(const JobSettings& settings, gateway::RasterInput& input,
             accumulator -= larger;
         const bool read = in < out ? overflow : true;
         const bool print = in < out ? true : overflow;
-        if (read && rows_read < image.rows) {
-            input.get_scanline(raw);
-            scale_row(raw, layout.samples, layout.bytes_per_sample, image.x_resolution, resolution, scaled_row);
-            const ink::PlanarRow& inks = converter.convert(scaled_row, rows_read++);
-            for (int k = 0; k < kInks; ++k)
-                std::copy(inks[k].begin(), inks[k].end(), ink_row[k].begin() + lead);
-        }
+        if (read && rows_read < image.rows)
+            read_row(rows_read++);
         if (print) {
             halftone.dither_row(ink_row);
             on_row(halftone);

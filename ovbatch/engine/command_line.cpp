@@ -11,7 +11,8 @@ constexpr int kMostCopies = 100;
 
 [[noreturn]] void usage()
 {
-    fail(ExitCode::Usage, "usage: ovbatch -c PRINTER [-n COPIES] [-r] [-t] [-N] DESCRIPTION");
+    fail(ExitCode::Usage, "usage: ovbatch -c PRINTER [-n COPIES] [-r] [-t] [-N] DESCRIPTION\n"
+                          "       ovbatch -U [-u FOLDER] [-N] DESCRIPTION");
 }
 
 int copies_from(const std::string& argument)
@@ -27,7 +28,7 @@ int copies_from(const std::string& argument)
 CommandLine parse_command_line(const Arguments& arguments)
 {
     CommandLine line;
-    OptionScanner scanner(arguments, "c:n:rtx:y:N:");
+    OptionScanner scanner(arguments, "c:n:rtx:y:N:Uu:");
     while (const auto option = scanner.getopt()) {
         switch (option->letter) {
         case 'c':
@@ -45,6 +46,12 @@ CommandLine parse_command_line(const Arguments& arguments)
         case 'N':
             line.request = option->argument;
             break;
+        case 'U':
+            line.cut = true;
+            break;
+        case 'u':
+            line.save_cut_to = option->argument;
+            break;
         case 'x':
         case 'y':
             break;
@@ -54,7 +61,7 @@ CommandLine parse_command_line(const Arguments& arguments)
     }
     if (line.request.empty() && !scanner.remaining().empty())
         line.request = scanner.remaining().front();
-    if (line.printer.empty() || line.request.empty())
+    if ((line.printer.empty() && !line.cut) || line.request.empty())
         usage();
     return line;
 }

@@ -17,6 +17,10 @@ struct CommandLine {
     /// The pictures came with the job and lie in the printer's queue folder.
     bool transferred = false;
     bool remove_request = false;
+    /// Cut what a printed job describes instead of printing it.
+    bool cut = false;
+    /// With `cut`: the folder that gets a cutter job file instead of the cutter.
+    std::optional<std::filesystem::path> save_cut_to;
 };
 
 /// Throws ProgramError for a line that asks for nothing that the engine can do.

@@ -1,5 +1,6 @@
 #include "ovbatch/engine/ovbatch.h"
 
+#include "ovbatch/cutter/cut_job.h"
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/print_job.h"
 #include "platform/memory.h"
@@ -22,6 +23,15 @@ int run(const Arguments& arguments)
 {
     const CommandLine command_line = parse_command_line(arguments);
     InitDataRoot();
+    if (command_line.cut) {
+        std::fputs("Starting cut job..\n", stdout);
+        std::fflush(stdout);
+        const int result = cutter::run_cut_job(
+            {command_line.request, command_line.save_cut_to.value_or(""), command_line.save_cut_to.has_value()});
+        std::fputs("Finished cut job.\n", stdout);
+        std::fflush(stdout);
+        return result;
+    }
     keep_freed_memory();
     const Config config = load_config();
     const JobControl control(command_line.printer);

@@ -1,0 +1,36 @@
+// The outlines of an SVG drawing as cubic Bezier curves, shape by shape, without Qt in the interface.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ov::cutter {
+
+struct OutlinePoint {
+    double x = 0;
+    double y = 0;
+};
+
+/// One path: a start point and three points for each curve after it. Straight pieces are curves too.
+struct OutlinePath {
+    std::vector<OutlinePoint> points;
+};
+
+/// One painted shape, in the drawing's units, with the bounds of its outline.
+struct OutlineShape {
+    std::vector<OutlinePath> paths;
+    OutlinePoint low;
+    OutlinePoint high;
+};
+
+struct SvgOutlines {
+    std::vector<OutlineShape> shapes;
+    /// Why there are none: the file could not be read or is no drawing.
+    std::string failure;
+};
+
+SvgOutlines read_svg_outlines(const std::filesystem::path& path);
+
+} // namespace ov::cutter

@@ -1,11 +1,14 @@
 #include "ovbatch/engine/print_job.h"
 
+#include "formats/spool_folder.h"
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/job/checked_job.h"
+#include "ovbatch/engine/job/cut_data.h"
 #include "ovbatch/engine/output/gateway.h"
 #include "ovbatch/engine/output/raster_encoding.h"
 #include "ovbatch/engine/page/page_plan.h"
 #include "ovbatch/engine/render/page_renderer.h"
+#include "platform/files.h"
 
 namespace ov::engine {
 namespace {
@@ -23,12 +26,32 @@ const PrinterEntry& find_printer(const Config& config, const std::string& name)
 void print_job(const CommandLine& command_line, const Config& config, const JobControl& control)
 {
     Progress progress;
-    const JobDescription job = load_job(command_line.request);
+    const JobText text = read_job_text(command_line.request);
+    const JobDescription job = check_job(text);
+    const std::optional<CutSettings> cut = read_cut_settings(text);
+    std::optional<CutMarks> marks;
+    if (cut)
+        marks = CutMarks{.draw = !cut->blind,
+                         .job_number = job_number_of("r" + command_line.request.filename().string().substr(1))};
     const Gateway gateway(find_printer(config, command_line.printer), job, control);
     JobColours colours(job);
     const RasterEncoding encoding(colours.space(), gateway.destination());
     Converters converters(config, control.wait());
-    const Page page = plan_page(job, find_job_files(job, command_line), gateway.reply(), converters, colours, progress);
+    const Page page =
+        plan_page(job, find_job_files(job, command_line), gateway.reply(), converters, colours, progress, marks);
+    const auto append_cut_data = [&] {
+        const std::string block = cut_data_block(job, page, *cut, *page.registration, !cut->blind);
+        try {
+            replace_file(command_line.request, with_cut_data(text, block));
+        } catch (const std::system_error& error) {
+            fail("couldn't add the cut data to {} ({}).", command_line.request.string(), error.code().message());
+        }
+    };
+    if (cut && cut->blind) {
+        std::fputs("In blind cut mode job got prepared for the cutting..\n", stdout);
+        append_cut_data();
+        return;
+    }
 
     const std::filesystem::path profile = colours.page_profile() ? colours.page_profile()->path : "";
     const int copies = command_line.copies.value_or(job.header.copies);
@@ -41,6 +64,8 @@ void print_job(const CommandLine& command_line, const Config& config, const JobC
         });
         output->finish();
     }
+    if (cut)
+        append_cut_data();
 }
 
 } // namespace ov::engine

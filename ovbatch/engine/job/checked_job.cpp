@@ -169,13 +169,18 @@ JobDescription check_job(const JobText& text)
     return job;
 }
 
-JobDescription load_job(const std::filesystem::path& path)
+JobText read_job_text(const std::filesystem::path& path)
 {
     try {
-        return check_job(get_strings(path));
+        return get_strings(path);
     } catch (const std::system_error& error) {
         fail("couldn't open {} in get_strings ({}).", path.string(), error.code().message());
     }
+}
+
+JobDescription load_job(const std::filesystem::path& path)
+{
+    return check_job(read_job_text(path));
 }
 
 } // namespace ov::engine

@@ -12,5 +12,7 @@ inline constexpr int kLargestDots = 1 << 21;
 /// Both throw ProgramError for a line that does not parse, a missing block, and a number that no writer can mean.
 JobDescription check_job(const JobText& text);
 JobDescription load_job(const std::filesystem::path& path);
+/// Throws ProgramError when the file cannot be read.
+JobText read_job_text(const std::filesystem::path& path);
 
 } // namespace ov::engine

@@ -4,6 +4,7 @@
 
 #include "ovbatch/engine/page/device_space.h"
 #include "ovbatch/engine/page/placement.h"
+#include "ovbatch/engine/page/registration.h"
 #include "ovbatch/engine/pictures/picture.h"
 
 namespace ov::engine {
@@ -24,6 +25,8 @@ struct Page {
     DeviceSpace space = DeviceSpace::Rgb;
     /// The lowest first.
     std::vector<Layer> layers;
+    /// For a page that is to be cut: where its cut is measured from.
+    std::optional<Registration> registration;
 };
 
 } // namespace ov::engine

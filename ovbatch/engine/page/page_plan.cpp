@@ -106,7 +106,8 @@ private:
 } // namespace
 
 Page plan_page(const JobDescription& job, const JobFiles& files, const PrinterQueryReply& printer,
-               Converters& converters, JobColours& colours, Progress& progress)
+               Converters& converters, JobColours& colours, Progress& progress,
+               const std::optional<CutMarks>& cut_marks)
 {
     const JobHeaderRecord& header = job.header;
     const int dpi = to_dots(1, header.dpi);
@@ -126,6 +127,18 @@ Page plan_page(const JobDescription& job, const JobFiles& files, const PrinterQu
         }
     }
     planner.finish();
+    if (cut_marks) {
+        // On top of everything, so that no picture hides them from the cutter's sensor.
+        page.registration = registration_marks(page.size, header.margins.value_or(JobPageMargins()), dpi);
+        if (cut_marks->draw) {
+            Layer marks{.marks = page.registration->marks};
+            if (cut_marks->job_number) {
+                const std::vector<Area> bars = job_barcode(*page.registration, *cut_marks->job_number, dpi);
+                marks.marks.insert(marks.marks.end(), bars.begin(), bars.end());
+            }
+            page.layers.push_back(std::move(marks));
+        }
+    }
     progress.processing(1);
     if (header.inked_area)
         page.size.height = inked_rows(page);

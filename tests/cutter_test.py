@@ -86,11 +86,11 @@ def outline(shape, box, radius=0.0):
     if corners:
         ring = corners + corners[:1]
         return np.concatenate([np.linspace(a, b, 1000) for a, b in zip(ring, ring[1:])])
-    # A rounded rectangle: the box shrunk by the radius, and everything within the radius of it.
-    inner = outline("rectangle", (left + radius, top + radius, right - radius, bottom - radius))
-    ring = np.concatenate([inner + radius * np.stack([np.cos(a), np.sin(a)]) for a in t[::20]])
-    distance_to_inner = np.min(np.hypot(*(ring[:, None, :] - inner[None, ::10, :]).transpose(2, 0, 1)), axis=1)
-    return ring[np.abs(distance_to_inner - radius) < 0.25]
+    # A rounded rectangle: the points at the radius from the box shrunk by the radius, outside it.
+    inner = (left + radius, top + radius, right - radius, bottom - radius)
+    ring = np.concatenate([outline("rectangle", inner) + radius * np.stack([np.cos(a), np.sin(a)]) for a in t[::20]])
+    nearest = np.stack([np.clip(ring[:, 0], inner[0], inner[2]), np.clip(ring[:, 1], inner[1], inner[3])], axis=1)
+    return ring[np.abs(np.hypot(*(ring - nearest).T) - radius) < 0.25]
 
 
 def farthest(points, targets):
@@ -118,7 +118,10 @@ class CutterTest(unittest.TestCase):
                            after_header=cut_block(**cut))
         request = self.studio.request(text, job)
         self.studio.run(ENGINE, "-c", "Older", "-N", request)
-        return request, read_tiff(self.out / "job.tif")
+        printed = self.out / "job.tif"
+        page = read_tiff(printed)
+        printed.unlink()
+        return request, page
 
     def picture(self, name, pixels):
         return write_tiff(self.studio.scratch / name, pixels)
@@ -205,8 +208,11 @@ class CutterTest(unittest.TestCase):
             # Half-inch cells, so that the edges fall on whole steps; neighbours share edges.
             cells = {(column, row) for column in range(8) for row in range(8) if chooser.random() < 0.5}
             boxes = []
-            for column, row in sorted(cells):
-                width = 1 if (column + 1, row) not in cells or chooser.random() < 0.7 else 2
+            for column, row in sorted(cells, key=lambda cell: cell[::-1]):
+                if (column, row) not in cells:
+                    continue
+                width = 2 if (column + 1, row) in cells and chooser.random() < 0.3 else 1
+                cells.discard((column + 1, row)) if width == 2 else None
                 boxes.append((column * 0.5, row * 0.5, (column + width) * 0.5, (row + 1) * 0.5))
             entries = "".join(f"CUT_ENTRY: 0 4 0 {l} {r} {t} {b}\n" for l, t, r, b in boxes)
             request = self.studio.request(f"CUT_DATA: {len(boxes)}\nCUT_REGISTRATION_OFF: 1\n{entries}CUT_DATA_END:\n",
@@ -237,7 +243,8 @@ class CutterTest(unittest.TestCase):
             for left, top, right, bottom in boxes:
                 middle = (start + end) / 2
                 self.assertFalse(left < middle[0] < right and top < middle[1] < bottom and
-                                 (start[0] == end[0] or start[1] == end[1]), "a move across a picture")
+                                 (start[0] == end[0] or start[1] == end[1]),
+                                 f"a move from {start} to {end} across {left, top, right, bottom}")
                 self.assertTrue(start[0] == end[0] or start[1] == end[1] or
                                 not (left < start[0] < right or left < end[0] < right), "a slanted move")
 

@@ -39,7 +39,6 @@ struct Line {
     int at = 0;
     int from = 0;
     int to = 0;
-    /// Area sides are not joined where a box lies across them.
     bool is_area_side = false;
     std::vector<int> nodes;
 };
@@ -84,7 +83,8 @@ public:
                 const int to = along(line, point(nodes[i]));
                 if (from == to)
                     continue;
-                if (line.is_area_side && crosses_a_box(line, from, to))
+                // A side that runs inside another box, where boxes overlap, is no way round it.
+                if (crosses_a_box(line, from, to))
                     continue;
                 edges.push_back({nodes[i - 1], nodes[i], to - from, line.horizontal ? kHorizontal : kVertical});
             }

@@ -15,7 +15,7 @@ from job_descriptions import FILE_TYPES, block, description
 from photograph import photograph
 from picture_files import write_tiff
 from print_protocol import Wire
-from product import PRODUCT, TOOLS
+from product import PRODUCT, TOOLS, free_port
 
 PRINTER = "Epson3880"
 CONVERTERS = {".tif": "tifraster", ".jpg": "jpgraster", ".png": "pngraster", ".psd": "psdraster", ".pdf": "pdfraster",
@@ -84,7 +84,22 @@ def main(folder, picture=None):
     server = subprocess.Popen(PRODUCT / "spool/ov_print_server", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     with server, Wire(server.stdout, server.stdin) as wire:
         follow_queue(wire)
-    print("Printed to", *(set(prints.iterdir()) - earlier), sep="\n")
+    printed = set(prints.iterdir()) - earlier
+    if os.environ.get("DISPLAY") and (PRODUCT / "queuedeck").exists():
+        show_queue(root)
+    print("Printed to", *printed, sep="\n")
+
+
+def show_queue(root):
+    """Opens queuedeck on the data root, through a listener of its own, until its window is closed."""
+    print(f"Opening queuedeck on {root}; close its window to finish.", flush=True)
+    env = dict(os.environ, OV_TCPMUX_PORT=str(free_port()))
+    listener = subprocess.Popen([PRODUCT / "spool/mux/tcpgate"], env=env, stdin=subprocess.DEVNULL)
+    try:
+        subprocess.run([PRODUCT / "queuedeck"], env=env, check=False)
+    finally:
+        listener.terminate()
+        listener.wait()
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 // The window against the real listener, server and scheduler: what the user sees and what the queue holds agree.
+#include "formats/spool_folder.h"
 #include "formats/spool_hosts.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -13,10 +14,12 @@
 #include "tests/support/qt/widgets.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace std::chrono_literals;
 
@@ -70,7 +73,12 @@ TEST_F(Window, AJobAppearsWithinAHeartbeatWithItsPreviewAndTheSelectionSurvives)
 {
     const int first = submit("harbour");
     const int second = submit("lighthouse", Qt::darkRed);
+    save("poster");
+    save("label sheet_Kerfane");
+    replace_file(spool_log_path(), "Sched: started r-1 on Studio\nEpson3880: Error: couldn't open port 127.0.0.1/9\n"
+                                   "Sched: finished r-1\nSched: queue Studio paused\n");
     open();
+    ASSERT_TRUE(soon([&] { return window->findChild<QTextEdit*>()->toPlainText().contains("paused"); }));
     ASSERT_TRUE(shows(JobListKind::Active, {first, second}));
 
     window->active_view().select_jobs({second});
@@ -82,6 +90,9 @@ TEST_F(Window, AJobAppearsWithinAHeartbeatWithItsPreviewAndTheSelectionSurvives)
     ASSERT_TRUE(shows(JobListKind::Active, {first, second, third}));
     EXPECT_THAT(window->active_view().selected_jobs(), ElementsAre(second));
     EXPECT_TRUE(window->windowTitle().startsWith("Studio @ localhost"));
+    QApplication::setActiveWindow(&*window);
+    window->ShowPreview(second);
+    EXPECT_TRUE(soon([&] { return !window->preview_frame().image().isNull(); }));
     ov::test::screenshot(*window, "queuedeck");
     EXPECT_THAT(boxes.take(), IsEmpty());
 }

@@ -95,6 +95,8 @@ std::optional<ProfileInks> read_profile_inks(const QmdtTable& items)
             .black = unless_missing([&] { return read_black(items); }),
             .hue_levels = unless_missing([&] { return read_hue_levels(items); }),
             .gray = unless_missing([&] { return read_gray(items); }),
+            .max_density = unless_missing([&] { return items.get_qmdt_fixed16s(3)[2]; }),
+            .grid = unless_missing([&] { return items.get_qmdt_grid(); }),
         };
     });
 }

@@ -1,14 +1,11 @@
 // What a printer profile's private data say about the inks.
 #pragma once
 
+#include "formats/ink_data.h"
 #include "gateways/ink/curves/table.h"
 
 #include <filesystem>
 #include <optional>
-
-namespace ov {
-class QmdtTable;
-}
 
 namespace ov::ink {
 
@@ -48,6 +45,10 @@ struct ProfileInks {
     std::optional<BlackCurves> black;
     std::optional<HueLevels> hue_levels;
     std::optional<GrayCurves> gray;
+    /// The paper's darkest density, the third of the factors that hold the hue levels.
+    std::optional<float> max_density;
+    /// Inks at the points of a cube of RGB, for the printers whose colour goes through one.
+    std::optional<QmdtGrid> grid;
 };
 
 /// Nothing unless the six ink curves are there. Other items are left out where they are missing or damaged.

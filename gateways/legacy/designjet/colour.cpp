@@ -335,10 +335,18 @@ private:
     std::shared_ptr<const Lut3d> lut_;
 };
 
-ink::Separation rgb_separation(int samples, const InkCurves& curves, const ink::InkTables& colour, int ink_set)
+ink::Separation rgb_separation(int samples, const InkCurves& curves, const ink::InkTables& colour, int ink_set,
+                               const std::optional<ink::ProfileInks>& profile)
 {
-    auto lut = std::make_shared<Lut3d>(kBuiltInGridPoints, built_in_grid(curves.saturation, ink_set, curves.tables));
-    return {std::make_shared<RgbStage>(samples, make_lightness_table(kDefaultMaxDensity), std::move(lut)),
+    // A profile may bring its own grid and its paper's darkest density.
+    const bool own_grid =
+        profile && profile->grid && profile->grid->points >= 2 && profile->grid->channels == Lut3d::kChannels;
+    auto lut = own_grid ? std::make_shared<Lut3d>(profile->grid->points, profile->grid->values)
+                        : std::make_shared<Lut3d>(kBuiltInGridPoints,
+                                                  built_in_grid(curves.saturation, ink_set, curves.tables));
+    const double max_density =
+        profile && profile->max_density.value_or(0) > 0 ? *profile->max_density : kDefaultMaxDensity;
+    return {std::make_shared<RgbStage>(samples, make_lightness_table(max_density), std::move(lut)),
             ink::direct_inks(colour)};
 }
 
@@ -543,13 +551,13 @@ ink::Separation make_separation(const JobSettings& settings, const PixelLayout& 
         const ink::InkTables gray = chain_tables(curves.tables, kGraySlots, corrections, options.ink_limit_percent);
         const bool fine = settings.quality.resolution == 1200;
         return ink::gray_with_colour(ink::toned_gray(3, balance, {}, gray),
-                                     rgb_separation(3, curves, colour, settings.ink_set),
+                                     rgb_separation(3, curves, colour, settings.ink_set, profile),
                                      fine ? ink::kDesignJetFineScreen : ink::kDesignJetScreen, !fine);
     }
     default:
         if (settings.gray_ink_set())
             return ink::toned_gray(3, balance, {}, colour);
-        return rgb_separation(3, curves, colour, settings.ink_set);
+        return rgb_separation(3, curves, colour, settings.ink_set, profile);
     }
 }
 

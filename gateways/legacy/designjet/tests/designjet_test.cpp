@@ -1,6 +1,10 @@
+#include "formats/byte_io.h"
+#include "formats/ink_data.h"
 #include "gateways/legacy/designjet/colour.h"
 #include "gateways/legacy/designjet/halftone.h"
+#include "tests/support/support.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -166,6 +170,61 @@ TEST(Colour, NeutralCmykKeepsFourFifthsOfEachColour)
         for (const int colour : {ink::Cyan, ink::Magenta, ink::Yellow})
             EXPECT_NEAR(channels[colour][0], 0.8 * v, 2) << v;
     }
+}
+
+/// A profile with nothing but the tag of ink data.
+std::filesystem::path write_profile(const test::TempDir& folder, const QmdtWriter& items)
+{
+    constexpr std::uint32_t kTagStart = 128 + 4 + 12;
+    const Bytes tag = items.tag();
+    const auto size = static_cast<std::uint32_t>(tag.size());
+    ByteWriter file(std::endian::big);
+    file.u32(kTagStart + size).zeros(4).u32(0x02100000).bytes("prtrRGB Lab ").zeros(12).bytes("acsp").zeros(88);
+    file.u32(1).u32(kQmdtSignature).u32(kTagStart).u32(size).bytes(tag);
+    return folder.write("inks.icm", text_of(file.data()));
+}
+
+std::vector<std::uint16_t> inks_of(const ink::Separation& separation, const std::vector<std::uint16_t>& pixel)
+{
+    ink::Separation::Row row(separation, 1);
+    const ink::PlanarRow& inks = row.convert(pixel, 0);
+    std::vector<std::uint16_t> values;
+    for (int ink = 0; ink < kInks; ++ink)
+        values.push_back(inks[ink][0]);
+    return values;
+}
+
+TEST(Colour, AProfileGivesTheCurvesTheGridAndTheDarkestDensity)
+{
+    const test::TempDir folder;
+    QmdtWriter items;
+    for (std::uint16_t ink = 0; ink < kInks; ++ink) {
+        ink::Curve line;
+        for (int i = 0; i < ink::kCurvePoints; ++i)
+            line[i] = static_cast<std::uint16_t>(i * 10000 * (ink + 1) / 255);
+        items.u16s(ink, line);
+    }
+    items.fixed16s(std::array{0.9f, 0.85f, 1.5f});
+    // Two points along each axis: cyan follows the first input, the others are the same at all eight.
+    std::vector<std::uint16_t> grid;
+    for (int point = 0; point < 8; ++point)
+        grid.insert(grid.end(), {static_cast<std::uint16_t>(point & 1 ? 65535 : 0), 65535, 65535, 65535, 0, 32768});
+    items.grid(2, grid);
+    const std::filesystem::path profile = write_profile(folder, items);
+
+    const JobSettings six({"hp5060", "-d", "1", "-P", profile.string()});
+    EXPECT_EQ(inks_of(make_separation(six, {6, 2}), std::vector<std::uint16_t>(6, 65535)),
+              (std::vector<std::uint16_t>{10000, 20000, 30000, 40000, 50000, 60000}));
+    // Every colour meets the profile's grid, then its curves. A gray's lightness follows the profile's density.
+    const ink::Separation rgb = make_separation(six, {3, 2});
+    for (const std::uint16_t gray : {0, 20000, 50000}) {
+        const std::vector<std::uint16_t> inks = inks_of(rgb, {gray, gray, gray});
+        const double cyan = (65535 - make_lightness_table(1.5)[gray]) * 10000.0 / 65535;
+        EXPECT_NEAR(inks[ink::Cyan], cyan, 2) << gray;
+        EXPECT_THAT(std::vector(inks.begin() + 1, inks.end() - 1), testing::ElementsAre(20000, 30000, 40000, 0));
+        EXPECT_NEAR(inks.back(), 30000, 1);
+    }
+    EXPECT_GT(std::abs(make_lightness_table(1.5)[20000] - make_lightness_table(kDefaultMaxDensity)[20000]), 1000);
 }
 
 } // namespace

@@ -480,8 +480,12 @@ void CQueuedeckWindow::OnBarcodeButton()
 
 void CQueuedeckWindow::OnArchive(const std::vector<int>& jobs)
 {
-    CArchiveJobsDlg dialog(settings_, printer_, jobs, this);
+    ArchiveSettings archive{settings_.archive_folder, settings_.include_images, settings_.include_profiles};
+    CArchiveJobsDlg dialog(archive, printer_, jobs, this);
     dialog.exec();
+    settings_.archive_folder = archive.folder;
+    settings_.include_images = archive.include_images;
+    settings_.include_profiles = archive.include_profiles;
 }
 
 void CQueuedeckWindow::OnRestore()

@@ -3,7 +3,6 @@
 #include "qt/messages.h"
 #include "qt/utf8.h"
 #include "queuedeck/archive/job_archive.h"
-#include "queuedeck/viewer_settings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,7 +17,7 @@
 
 namespace ov::queuedeck {
 
-CArchiveJobsDlg::CArchiveJobsDlg(CViewerSettings& settings, const QString& printer, std::vector<int> jobs,
+CArchiveJobsDlg::CArchiveJobsDlg(ArchiveSettings& settings, const QString& printer, std::vector<int> jobs,
                                  QWidget* parent)
     : QDialog(parent), settings_(settings), printer_(printer), jobs_(std::move(jobs)), folder_(new QLineEdit),
       include_images_(new QCheckBox(tr("Include images"))), status_(new QLabel), progress_(new QProgressBar),
@@ -28,7 +27,7 @@ CArchiveJobsDlg::CArchiveJobsDlg(CViewerSettings& settings, const QString& print
     setModal(true);
     setSizeGripEnabled(true);
     folder_->setMinimumWidth(320);
-    folder_->setText(settings_.archive_folder);
+    folder_->setText(settings_.folder);
     include_images_->setChecked(settings_.include_images);
 
     auto* group = new QGroupBox(tr("Folder to archive jobs to:"));
@@ -77,7 +76,7 @@ void CArchiveJobsDlg::accept()
     }
     settings_.include_images = include_images_->isChecked();
     settings_.include_profiles = true;
-    settings_.archive_folder = folder;
+    settings_.folder = folder;
 
     buttons_->setEnabled(false);
     busy_ = true;

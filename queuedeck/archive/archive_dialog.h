@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <vector>
 
 class QCheckBox;
@@ -12,13 +13,18 @@ class QProgressBar;
 
 namespace ov::queuedeck {
 
-class CViewerSettings;
+/// What the dialog starts from, and what it keeps for the next time once it archives.
+struct ArchiveSettings {
+    QString folder;
+    bool include_images = true;
+    bool include_profiles = true;
+};
 
 class CArchiveJobsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CArchiveJobsDlg(CViewerSettings& settings, const QString& printer, std::vector<int> jobs,
+    CArchiveJobsDlg(ArchiveSettings& settings, const QString& printer, std::vector<int> jobs,
                     QWidget* parent = nullptr);
 
     void accept() override;
@@ -27,7 +33,7 @@ public:
 private:
     void OnChooseFolder();
 
-    CViewerSettings& settings_;
+    ArchiveSettings& settings_;
     QString printer_;
     std::vector<int> jobs_;
     QLineEdit* folder_;

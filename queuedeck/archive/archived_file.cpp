@@ -55,34 +55,36 @@ void compress_file(const std::filesystem::path& source, const std::filesystem::p
 
 void decompress_file(const std::filesystem::path& source, int target_fd)
 {
-    std::string archived;
     try {
-        archived = read_file(source);
+        const Fd in = open_file(source);
+        const std::uint64_t size = size_of_file(in.get());
+        QByteArray block;
+        std::uint64_t written = 0;
+        // One block at a time, so that a large picture never lies in memory whole.
+        for (std::uint64_t at = 0; at < size;) {
+            char length_bytes[kLengthSize];
+            if (size - at < kLengthSize ||
+                read_at(in.get(), at, {reinterpret_cast<std::uint8_t*>(length_bytes), kLengthSize}) != kLengthSize)
+                throw ArchiveError("the last block is cut short");
+            const std::size_t length = big_endian(length_bytes);
+            at += kLengthSize;
+            if (length < kLengthSize || length > kLargestBlock || length > size - at)
+                throw ArchiveError("a block's length does not fit");
+            block.resize(static_cast<int>(length));
+            if (read_at(in.get(), at, {reinterpret_cast<std::uint8_t*>(block.data()), length}) != length)
+                throw ArchiveError("the last block is cut short");
+            at += length;
+            const std::size_t unpacked_size = big_endian(block.constData());
+            if (unpacked_size == 0 || unpacked_size > kArchiveSliceSize)
+                throw ArchiveError("a block's unpacked length does not fit");
+            const QByteArray unpacked = qUncompress(block);
+            if (static_cast<std::size_t>(unpacked.size()) != unpacked_size)
+                throw ArchiveError("a block is damaged");
+            write_at(target_fd, written, {reinterpret_cast<const std::uint8_t*>(unpacked.constData()), unpacked_size});
+            written += unpacked_size;
+        }
     } catch (const std::system_error& error) {
         throw ArchiveError(error.what());
-    }
-    std::uint64_t written = 0;
-    for (std::size_t at = 0; at < archived.size();) {
-        if (archived.size() - at < kLengthSize)
-            throw ArchiveError("the last block is cut short");
-        const std::size_t length = big_endian(archived.data() + at);
-        at += kLengthSize;
-        if (length < kLengthSize || length > kLargestBlock || length > archived.size() - at)
-            throw ArchiveError("a block's length does not fit");
-        const std::size_t unpacked_size = big_endian(archived.data() + at);
-        if (unpacked_size == 0 || unpacked_size > kArchiveSliceSize)
-            throw ArchiveError("a block's unpacked length does not fit");
-        const QByteArray unpacked =
-            qUncompress(reinterpret_cast<const uchar*>(archived.data() + at), static_cast<int>(length));
-        if (static_cast<std::size_t>(unpacked.size()) != unpacked_size)
-            throw ArchiveError("a block is damaged");
-        at += length;
-        try {
-            write_at(target_fd, written, {reinterpret_cast<const std::uint8_t*>(unpacked.constData()), unpacked_size});
-        } catch (const std::system_error& error) {
-            throw ArchiveError(error.what());
-        }
-        written += unpacked_size;
     }
 }
 

@@ -108,6 +108,11 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
 
     const fs::path description = queue.description(JobPlace::Saved, job);
     const fs::path option_file = queue.option_file(JobPlace::Saved, job);
+    // The description comes last, and a folder without one is no archived job: a job stopped half-way, or the earlier
+    // archive of a job that is being archived again, cannot be restored as if it were whole.
+    const fs::path archived_description = target / description.filename();
+    if (fs::remove(archived_description, error); error)
+        fail(tr("Couldn't write\n %1:\n%2").arg(qt::to_qt(archived_description), qt::to_qt(error.message())));
     std::string description_text;
     std::string option_text;
     try {
@@ -153,8 +158,6 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
             if (known->second != file_name_part(region.file_name))
                 if (const std::optional<std::size_t> line = text.find_keyword("FILENAME", range))
                     text.set_value(*line, folder_part(region.file_name) + known->second);
-        } else if (!fs::exists(region.file_name)) {
-            fail(tr("Couldn't archive job.\nFile %1 is missing.").arg(qt::to_qt(region.file_name)));
         }
         if (!options.include_profiles)
             continue;
@@ -168,13 +171,6 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
             if (std::find(profiles.begin(), profiles.end(), candidate) == profiles.end())
                 profiles.push_back(candidate);
         }
-    }
-
-    try {
-        replace_file(target / description.filename(), text.str());
-    } catch (const std::system_error& write_error) {
-        fail(tr("Couldn't write\n %1:\n%2")
-                 .arg(qt::to_qt(target / description.filename()), qt::to_qt(write_error.what())));
     }
 
     const int total = (options.include_images ? static_cast<int>(images.size()) : 0) +
@@ -197,9 +193,15 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
             copy_into(side_file, target / side_file.filename());
     }
     for (const fs::path& profile : profiles)
-        compress(profile, profile.filename().string(), "Error compressing\n %1.");
+        compress(profile, profile.filename().string(), "Error comressing\n %1.");
     if (progress)
         progress({}, done, total);
+
+    try {
+        replace_file(archived_description, text.str());
+    } catch (const std::system_error& write_error) {
+        fail(tr("Couldn't write\n %1:\n%2").arg(qt::to_qt(archived_description), qt::to_qt(write_error.what())));
+    }
 }
 
 } // namespace ov::queuedeck

@@ -284,6 +284,14 @@ class CutFailureTest(unittest.TestCase):
             self.assertEqual(cutter.connections, 0)
         self.assertIn("couldn't connect", self.assert_fails(self.request("127.0.0.1"), 20))
 
+    def test_a_job_file_that_cannot_be_written_is_an_error_and_leaves_nothing(self):
+        request = self.request("USB", job=9)
+        result = self.studio.run(ENGINE, "-U", "-u", self.studio.scratch / "gone", "-N", request, check=False)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(b"Error: couldn't write the cutter job file", result.stderr)
+        self.assertIn(b"D00000009.xpf", result.stderr)
+        self.assertFalse((self.studio.scratch / "gone").exists())
+
     def test_a_request_without_cut_data_cuts_nothing_and_succeeds(self):
         request = self.studio.request("CUT_DATA: 0\nCUT_DATA_END:\n", 8)
         result = self.studio.run(ENGINE, "-U", "-N", request)

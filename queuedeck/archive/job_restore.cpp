@@ -54,13 +54,24 @@ std::string file_name_part(std::string_view path)
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-bool same_content(const fs::path& a, int b_fd)
+/// Compares in pieces, since pictures may be larger than memory.
+bool same_content(const fs::path& existing, int unpacked_fd)
 {
     try {
-        const std::string first = read_file(a);
-        std::string second(first.size() + 1, '\0');
-        const std::size_t count = read_at(b_fd, 0, {reinterpret_cast<std::uint8_t*>(second.data()), second.size()});
-        return count == first.size() && second.compare(0, count, first) == 0;
+        const Fd in = open_file(existing);
+        const std::uint64_t size = size_of_file(in.get());
+        if (size != size_of_file(unpacked_fd))
+            return false;
+        constexpr std::size_t kPiece = 1 << 20;
+        std::vector<std::uint8_t> first(kPiece);
+        std::vector<std::uint8_t> second(kPiece);
+        for (std::uint64_t at = 0; at < size; at += kPiece) {
+            const std::size_t count = read_at(in.get(), at, first);
+            if (count == 0 || read_at(unpacked_fd, at, {second.data(), count}) != count ||
+                !std::equal(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(count), second.begin()))
+                return false;
+        }
+        return true;
     } catch (const std::system_error&) {
         return false;
     }

@@ -338,7 +338,8 @@ TEST_F(JobRestore, RestoresNothingFromADamagedArchive)
 
 TEST_F(JobRestore, AsksBeforeReplacingADifferentPictureOfTheSameName)
 {
-    replace_file(source / "harbour.tif", "the user's own picture");
+    // As long as the archived one, and different only in its last byte.
+    replace_file(source / "harbour.tif", "first harbour picturE");
     replace_file(source / "relayjob17", "a picture without a dot in its name");
     std::vector<fs::path> asked;
     const auto answer = [&](bool replace) {
@@ -351,7 +352,7 @@ TEST_F(JobRestore, AsksBeforeReplacingADifferentPictureOfTheSameName)
     ASSERT_TRUE(std::holds_alternative<std::string>(kept));
     // The same content is no question.
     EXPECT_THAT(asked, ElementsAre(source / "harbour.tif"));
-    EXPECT_EQ(read_file(source / "harbour.tif"), "the user's own picture");
+    EXPECT_EQ(read_file(source / "harbour.tif"), "first harbour picturE");
     expect_nothing_restored();
 
     asked.clear();

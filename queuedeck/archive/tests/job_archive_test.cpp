@@ -51,13 +51,13 @@ public:
         ensure_folder(colour);
         replace_file(colour / "Paper.icc", "paper profile");
         replace_file(colour / "Studio.ICM", "printer profile");
-        description =
-            fmt::format("JOBNAME:poster\nIMAGES:4\nCOPIES:1\n"
-                        "REGION:0\nFILENAME:{}\nFILETYPE:1\nICCBITMAPRGBPROFILE:Paper.icc\n"
-                        "REGION:1\nFILENAME:TextRegion\nFILETYPE:2\n"
-                        "REGION:2\nFILENAME:{}\nFILETYPE:1\nINPUTPROFILE:{}\n"
-                        "REGION:3\nFILENAME:{}\nFILETYPE:1\n",
-                        harbour_a.string(), harbour_b.string(), (colour / "Studio.ICM").string(), relay.string());
+        description = fmt::format("JOBNAME:poster\nIMAGES:4\nCOPIES:1\n"
+                                  "REGION:0\nFILENAME:{}\nFILETYPE:1\nICCBITMAPRGBPROFILE:Paper.icc\nCONTOUR:{}\n"
+                                  "REGION:1\nFILENAME:TextRegion\nFILETYPE:2\n"
+                                  "REGION:2\nFILENAME:{}\nFILETYPE:1\nINPUTPROFILE:{}\n"
+                                  "REGION:3\nFILENAME:{}\nFILETYPE:1\n",
+                                  harbour_a.string(), std::string(3000, '7'), harbour_b.string(),
+                                  (colour / "Studio.ICM").string(), relay.string());
         options = "J poster\nh 1\nu 1\nH host\nU user\nO -x\n";
         write();
     }
@@ -309,8 +309,8 @@ TEST_F(JobRestore, PutsTheJobBackUnderANewNumberWithItsPicturesInTheChosenFolder
     EXPECT_EQ(read_file(data_root() / "color" / "Paper.icc"), "paper profile");
     EXPECT_EQ(read_file(data_root() / "color" / "Studio.ICM"), "printer profile");
     EXPECT_THAT(names_in(source.path()), ElementsAre("harbour (2).tif", "harbour.tif", "relayjob17"));
-    // Every other line stands as it stood, in its order.
-    const JobText before = get_strings(job_folder() / "d-7");
+    // Every other line stands as it stood, in its order, a long one whole.
+    const JobText before(saved.description);
     const JobText after = get_strings(queue().description(JobPlace::Saved, 40));
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t line = 0; line < before.size(); ++line) {

@@ -155,6 +155,7 @@ TEST_F(RestoreDialog, ReportsADamagedArchiveAndStaysOpen)
                           ASSERT_EQ(messages.size(), 1u);
                           EXPECT_THAT(messages[0], HasSubstr("The archive is damaged"));
                           stayed_open = window.isVisible();
+                          screenshot(window, "restore job stopped");
                       });
     EXPECT_TRUE(stayed_open);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);

@@ -398,7 +398,8 @@ void CQueuedeckWindow::SlotToUpdateStatusText(const QString& text)
         const QSignalBlocker quiet(pause_);
         pause_->setChecked(paused);
     }
-    status_->setStyleSheet(paused ? "color: rgb(255, 0, 0);" : "color: rgb(0, 160, 0);");
+    // Lighter than pure red and green, which are hard to read on the dark status bar.
+    status_->setStyleSheet(paused ? "color: rgb(255, 90, 90);" : "color: rgb(110, 210, 110);");
     status_->setText(text);
 }
 

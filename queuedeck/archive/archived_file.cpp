@@ -20,6 +20,12 @@ std::uint32_t big_endian(const char* bytes)
 
 } // namespace
 
+std::string file_name_part(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 void compress_file(const std::filesystem::path& source, const std::filesystem::path& target)
 {
     try {

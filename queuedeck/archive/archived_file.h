@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace ov::queuedeck {
 
@@ -14,6 +15,10 @@ class ArchiveError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;
 };
+
+/// The part of a job description's file name after its last '/' or '\\' (the separator of the sender's system), which
+/// names an image in an archive.
+std::string file_name_part(std::string_view path);
 
 /// Throws ArchiveError when the source cannot be read or the target not written completely.
 void compress_file(const std::filesystem::path& source, const std::filesystem::path& target);

@@ -72,13 +72,6 @@ std::string distinct_name(const std::string& name, std::set<std::string>& taken)
     }
 }
 
-/// The part after the last '/' (or '\', which paths of other systems use).
-std::string file_name_part(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string folder_part(const std::string& path)
 {
     const std::size_t slash = path.find_last_of("/\\");

@@ -48,12 +48,6 @@ bool is_profile_name(const std::string& name)
     return lower.endsWith(".icm") || lower.endsWith(".icc");
 }
 
-std::string file_name_part(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 /// Compares in pieces, since pictures may be larger than memory.
 bool same_content(const fs::path& existing, int unpacked_fd)
 {

@@ -80,11 +80,12 @@ spool::Client RealServer::client() const
     return spool::Client::start_local_server({.role = spool::Role::Viewer});
 }
 
-int RealServer::submit(const std::string& name, QColor preview, const std::string& description)
+int RealServer::submit(const std::string& name, QColor preview, const std::string& description,
+                       const std::string& printer)
 {
     Quiet quiet;
     const spool::Submitted submitted = spool::submit_job({.job_name = name,
-                                                          .printer = kPrinter,
+                                                          .printer = printer,
                                                           .printer_host = "localhost",
                                                           .description = description,
                                                           .preview = png_of(preview)},

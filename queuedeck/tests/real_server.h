@@ -19,7 +19,8 @@ protected:
     ~RealServer() override;
 
     /// Queues a job with a preview of this colour; gives its number.
-    int submit(const std::string& name, QColor preview = Qt::darkCyan, const std::string& description = "IMAGES:0\n");
+    int submit(const std::string& name, QColor preview = Qt::darkCyan, const std::string& description = "IMAGES:0\n",
+               const std::string& printer = kPrinter);
     /// A saved job, made by taking a queued one out of the queue.
     int save(const std::string& name, const std::string& description = "IMAGES:0\n");
     std::vector<int> que() const { return get_que(queue); }

@@ -1,10 +1,12 @@
 // The window against the real listener, server and scheduler: what the user sees and what the queue holds agree.
+#include "formats/option_file.h"
 #include "formats/spool_folder.h"
 #include "formats/spool_hosts.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
 #include "queuedeck/active_jobs_view.h"
+#include "queuedeck/job_edit_dialog.h"
 #include "queuedeck/preview_frame.h"
 #include "queuedeck/queuedeck_window.h"
 #include "queuedeck/read_only_item_model.h"
@@ -18,8 +20,13 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
+#include <fmt/core.h>
+#include <fstream>
+#include <iostream>
 
 using namespace std::chrono_literals;
 
@@ -168,6 +175,85 @@ TEST_F(Window, CutJobsAreMarkedAndOnlyTheyAreSentToTheCutter)
     const QModelIndex red = window->model(JobListKind::Saved).index(2, 4);
     EXPECT_EQ(red.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
     ov::test::screenshot(*window, "queuedeck-saved");
+}
+
+TEST_F(Window, FiveThousandSavedJobsAllShowWithTheirCutMarks)
+{
+    ensure_folder(queue.jobs(JobPlace::Saved));
+    constexpr int kJobs = 5000;
+    for (int job = 1; job <= kJobs; ++job) {
+        // Without the flush to disk of replace_file, which would take most of the test's time.
+        std::ofstream(queue.option_file(JobPlace::Saved, job))
+            << (format_option_file({.job_name = fmt::format("sheet {}", job),
+                                    .host = "studio",
+                                    .user = "ann",
+                                    .time = 1'700'000'000u + static_cast<unsigned>(job),
+                                    .engine_options = {"-N"}}));
+        std::ofstream(queue.description(JobPlace::Saved, job))
+            << (job % 3 == 0 ? "IMAGES:0\nCUT_PARAMS:1\n" : "IMAGES:0\n");
+    }
+    QElapsedTimer opening;
+    opening.start();
+    open();
+    ASSERT_TRUE(soon([&] { return window->model(JobListKind::Saved).rowCount() == kJobs; }));
+    std::cout << "5000 saved jobs shown after " << opening.elapsed() << " ms\n";
+    int marked = 0;
+    for (const JobRow& row : window->model(JobListKind::Saved).rows()) {
+        EXPECT_EQ(row.cuts, row.job % 3 == 0) << row.job;
+        marked += row.cuts;
+    }
+    EXPECT_EQ(marked, kJobs / 3);
+    QElapsedTimer scrolling;
+    scrolling.start();
+    for (int step = 0; step < 50; ++step) {
+        window->saved_view().verticalScrollBar()->setValue(step * 100);
+        window->saved_view().viewport()->repaint();
+    }
+    std::cout << "50 scroll steps painted in " << scrolling.elapsed() << " ms\n";
+}
+
+TEST_F(Window, AnotherHostsJobsAreNotReadFromThisComputersSpool)
+{
+    // This computer's own server under another name, as a remote host would be.
+    add_to_ov_hosts("127.0.0.1");
+    const int job = save("sticker", "IMAGES:0\nCUT_PARAMS:1\n");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Saved, {job}));
+    EXPECT_TRUE(window->is_cut_job(job));
+    action_named(*window, "127.0.0.1")->trigger();
+    ASSERT_TRUE(soon([&] { return window->current_host() == "127.0.0.1" && shown(JobListKind::Saved).size() == 1; }));
+    EXPECT_FALSE(window->is_cut_job(job)) << "marked from the local description of another host's job";
+    emit window->saved_view().SignalToEdit(job);
+    EXPECT_FALSE(window->findChild<CJobEditDlg*>()) << "opened the local job of the same number";
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, AnotherPrintersJobOfTheSameNumberShowsItsOwnPreview)
+{
+    const Captured installed = run_captured(
+        {.program = ov::test::tools_dir() / "install_printer", .arguments = {"Proof", "epson3880", "127.0.0.1/9"}});
+    ASSERT_EQ(installed.exit_code, 0);
+    client().send_sched_cmd("Proof", spool::SchedCommand::Disable);
+    const int job = submit("harbour", Qt::darkRed);
+    ASSERT_EQ(submit("harbour proof", Qt::darkBlue, "IMAGES:0\n", "Proof"), job);
+    QSettings().setValue("CurrentPrinter", kPrinter);
+    open();
+    window->ShowPreview(job);
+    ASSERT_TRUE(soon([&] {
+        return !window->preview_frame().image().isNull() &&
+               window->preview_frame().image().pixelColor(1, 1) == QColor(Qt::darkRed);
+    }));
+
+    QAction* other = action_named(*window, "Proof");
+    ASSERT_TRUE(other);
+    other->trigger();
+    ASSERT_TRUE(soon([&] { return window->current_printer() == "Proof"; }));
+    EXPECT_TRUE(window->preview_frame().image().isNull());
+    window->ShowPreview(job);
+    EXPECT_TRUE(soon([&] {
+        return !window->preview_frame().image().isNull() &&
+               window->preview_frame().image().pixelColor(1, 1) == QColor(Qt::darkBlue);
+    }));
 }
 
 TEST_F(Window, AKilledServerIsReconnected)

@@ -31,8 +31,6 @@ StylusOptions parse_stylus_options(const Arguments& arguments, std::string_view 
         if (option->letter == 'A' && number)
             options.head_adjustment =
                 std::clamp(gateway::to_int(*number), -kLargestHeadAdjustment, kLargestHeadAdjustment);
-        if (option->letter == 'R' && gateway::numeric_value(option->argument))
-            options.job_resolution = true;
         if (option->letter == 'f' && two_files)
             options.files = StylusOptions::Files{option->argument, scanner.take_word().value_or("")};
         if (const Medium* medium = option->letter == 'M' ? lookup_media(option->argument) : nullptr)

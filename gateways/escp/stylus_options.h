@@ -10,8 +10,7 @@ namespace ov::escp {
 struct StylusOptions : gateway::JobOptions {
     /// From `-M` and `-F`; the later one wins.
     MediaSettings media;
-    int head_adjustment = 0;     ///< -A
-    bool job_resolution = false; ///< -R with a number: rasters come at 360 pixels per inch
+    int head_adjustment = 0; ///< -A
 
     struct Files {
         std::string input;

@@ -140,16 +140,10 @@ struct PageUnit {
 
 PageUnit page_unit(const JobSettings& settings)
 {
+    // Both builds count in print rows. Rasters of any resolution are brought to 360 pixels per inch, so the older
+    // build's rule, which counts in rows of the raster times the rows per pixel, comes to the same.
     const int base = settings.position_unit;
-    int per_inch = 0;
-    if (settings.older()) {
-        // The older build counts in rows of the raster that it expects, which `-R` makes 360 per inch.
-        const int raster_rows_per_inch = settings.options.job_resolution ? kWorkingResolution : 720;
-        per_inch = rows_per_inch(settings) / kWorkingResolution * raster_rows_per_inch;
-    } else {
-        per_inch = base / (base / rows_per_inch(settings));
-    }
-    per_inch = std::clamp(per_inch, 120, 720);
+    const int per_inch = std::clamp(rows_per_inch(settings), 120, 720);
     return {per_inch, base / per_inch};
 }
 

@@ -115,6 +115,17 @@ class Jobs(PageTest):
             code, messages = self.print_to(self.sink.device, stream=stream)
             self.assertEqual(code, 2, dpi)
 
+    def test_the_page_unit_follows_the_rows_whatever_the_job_resolution(self):
+        # The 5500 at 720 by 720 counts positions in 1/720 inch, so its page unit must not come out as 0.
+        for name, build, quality in ("epson5500", "older", 2), ("epson5500", "older", 3), ("gw_stylus10000", "older", 4):
+            with self.subTest(name=name, quality=quality):
+                with_r = decode(self.send(name, build, "-d", quality, *PAGE, stream=SMALL_PAGE))
+                self.assertEqual(self.print_to(self.sink.device, name, build, "-d", quality), (0, ""))
+                without = decode(self.sink.job())
+                rows_per_inch = 360 if quality > 2 else 720
+                self.assertEqual(with_r.resolution[1], rows_per_inch)
+                self.assertEqual((without.resolution, without.ink_bounds()), (with_r.resolution, with_r.ink_bounds()))
+
     def test_rasters_that_the_ink_sets_cannot_print(self):
         gray = raster_stream(np.zeros((10, 10, 1), np.uint8))
         self.assertEqual(self.print_to(self.sink.device, stream=gray),

@@ -4,6 +4,7 @@
 #include "gateways/legacy/stylus10000/page.h"
 #include "gateways/runtime/modes.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 
 #include <fmt/core.h>
 
@@ -66,6 +67,7 @@ void use_port(const JobSettings& settings)
 
 int run(const Arguments& arguments, Build build)
 {
+    keep_freed_memory();
     const JobSettings settings(arguments, build);
     if (settings.options.files)
         print_between_files(settings);

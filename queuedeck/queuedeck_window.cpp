@@ -473,8 +473,11 @@ void CQueuedeckWindow::OnBarcodeButton()
     const std::vector<QWidget*> panes{active_view_, saved_view_, preview_, log_, use_filter_, scissors_, delete_};
     for (QWidget* pane : panes)
         pane->setEnabled(false);
-    CDataLinkWizard wizard(settings_, printer_, this);
+    CutterConnection cutter{.usb = settings_.cutter_on_usb, .address = settings_.cutter_address};
+    CDataLinkWizard wizard(cutter, printer_, this);
     wizard.exec();
+    settings_.cutter_on_usb = cutter.usb;
+    settings_.cutter_address = cutter.address;
     for (QWidget* pane : panes)
         pane->setEnabled(true);
 }

@@ -1,76 +1,58 @@
-// Answers a cutter's DataLink barcode questions: it polls the cutter's state, tells it the host's job list when it
-// asks, and notes the barcode of the sheet whose job the cutter determined. One server runs one scanning cycle.
+// Answers a cutter's DataLink barcode questions for one scanning cycle: it polls the cutter's state, names the host's
+// job when the cutter asks for the job list, and notes the barcode of the sheet whose job the cutter determined.
 #pragma once
 
 #include "cutter_link/cutter_link.h"
+#include "queuedeck/datalink/datalink_states.h"
+#include "queuedeck/datalink/datalink_timing.h"
 
+#include <QObject>
 #include <QString>
-#include <functional>
 
 namespace ov::queuedeck {
 
-/// The DataLink states that the cutter reports.
-enum DataLinkState : int {
-    kCommunicationError = -999,
-    kTooManyConnections = -3,
-    kEndOfReception = -2,
-    kInterfaceMismatch = -1,
-    kListening = 0,
-    kScanningBarcode = 1,
-    kRequestingJobsList = 2,
-    kSelectingJob = 3,
-    kJobDetermined = 4,
-    kCutting = 5,
-    kUserOperating = 6,
-    kStateError = 7,
-};
-
-QString state_name(int state);
-/// Whether the cutter may go from `previous` to `state`.
-bool is_allowed_transition(int previous, int state);
-
-/// The job that a sheet's barcode names: "D" or "d" and its number. Nothing for any other text.
-std::optional<int> job_of_barcode(const QString& barcode);
-
-struct DataLinkTiming {
-    Duration poll_interval = std::chrono::milliseconds(1000);
-    /// For one command exchange with all its tries, and for each wait of the link.
-    Duration exchange_budget = std::chrono::milliseconds(5000);
-    Duration pause_between_tries = std::chrono::milliseconds(100);
-};
-
-/// What a cycle found out.
+/// What one cycle found out.
 struct DataLinkCycle {
     /// Up to 9 characters; empty when no sheet was scanned.
     QString barcode;
-    /// The cutter chose the host's job for that sheet.
+    /// The cutter chose the host's job for the sheet, so the sheet is to be cut.
     bool job_determined = false;
     int x = -1;
     int y = -1;
 };
 
-class CDataLinkServer {
+class CDataLinkServer : public QObject {
+    Q_OBJECT
+
 public:
-    /// `stop` breaks off every wait; the server owns its link.
-    CDataLinkServer(cutter::CutterLink link, const Interrupter& stop, std::function<void(const QString&)> report,
-                    DataLinkTiming timing = {});
+    /// `stop` breaks off every wait and ends the cycle; it belongs to the thread that runs the cycles.
+    CDataLinkServer(cutter::CutterLink link, Interrupter& stop, DataLinkTiming timing = {}, QObject* parent = nullptr);
 
     /// Runs until the sheet is done, the cutter cannot be reached, or `stop` is raised.
     DataLinkCycle MainLoop();
+    /// May be called from any thread.
+    void Cancel();
+
+signals:
+    void reportStatus(const QString& status);
 
 private:
+    /// The answer, up to `answer_size` bytes or its end mark; empty when none is wanted. Nothing when every try
+    /// within the exchange's time failed.
     std::optional<std::string> exchange(std::string_view command, std::size_t answer_size);
+    std::optional<std::string> try_exchange(std::string_view command, std::size_t answer_size, Duration limit);
     void handle_transition(int previous, int state);
-    void sleep(Duration time) const;
+    void determine_job();
+    void pause(Duration time) const;
 
     cutter::CutterLink link_;
-    const Interrupter& stop_;
-    std::function<void(const QString&)> report_;
+    Interrupter& stop_;
     DataLinkTiming timing_;
     int state_ = kCommunicationError;
-    int previous_ = kCommunicationError;
+    int previous_state_ = kCommunicationError;
+    /// The cutter's questions are not answered until it scans a sheet.
     bool stand_by_ = true;
-    bool finished_ = false;
+    bool sheet_done_ = false;
     DataLinkCycle cycle_;
 };
 

@@ -4,13 +4,20 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "qt/utf8.h"
-
-#include <QCoreApplication>
+#include "queuedeck/datalink/datalink_server.h"
 
 namespace ov::queuedeck {
 namespace {
 
-constexpr Duration kWaitSlice = std::chrono::seconds(30);
+/// A stop is also noticed within a slice, at once.
+constexpr Duration kCutJobWaitSlice = std::chrono::seconds(30);
+constexpr const char* kBatchScript = "ovbatch.bat";
+
+cutter::CutterLink open_link(const DataLinkSettings& settings)
+{
+    return settings.usb ? cutter::CutterLink::open_usb_link()
+                        : cutter::CutterLink::open_tcp_link(settings.address.toStdString());
+}
 
 } // namespace
 
@@ -27,63 +34,77 @@ CDataLinkThread::~CDataLinkThread()
 
 void CDataLinkThread::stop()
 {
+    requestInterruption();
     stop_.raise();
 }
 
 void CDataLinkThread::run()
 {
     while (!stop_.raised()) {
-        DataLinkCycle cycle;
-        {
-            cutter::CutterLink link = settings_.usb
-                                          ? cutter::CutterLink::open_usb_link()
-                                          : cutter::CutterLink::open_tcp_link(settings_.address.toStdString());
-            if (settings_.usb && !link.link_is_connected())
-                emit reportStatus(tr("No cutter on USB: %1").arg(qt::to_qt(link.failure())));
-            CDataLinkServer server(
-                std::move(link), stop_, [this](const QString& status) { emit reportStatus(status); }, settings_.timing);
-            cycle = server.MainLoop();
-        }
-        // Only a sheet whose job the cutter has determined is cut; a cycle broken off earlier cuts nothing.
-        if (cycle.job_determined && !cycle.barcode.isEmpty() && !stop_.raised()) {
-            qDebug("Barcode: %s", qPrintable(cycle.barcode));
+        cutter::CutterLink link = open_link(settings_);
+        if (settings_.usb && !link.link_is_connected())
+            emit reportStatus(tr("No cutter on USB: %1").arg(qt::to_qt(link.failure())));
+        CDataLinkServer server(std::move(link), stop_, settings_.timing);
+        connect(&server, &CDataLinkServer::reportStatus, this, &CDataLinkThread::reportStatus, Qt::DirectConnection);
+        const DataLinkCycle cycle = server.MainLoop();
+        // A cycle that ended through a failure or a stop before the cutter chose the job leaves its sheet uncut.
+        if (cycle.job_determined && !cycle.barcode.isEmpty() && !stop_.raised())
             send_job(cycle.barcode);
-        }
-        wait_readable(stop_.fd(), {settings_.pause_between_cycles});
+        wait_readable(stop_.fd(), {settings_.timing.pause_between_cycles});
     }
+}
+
+void CDataLinkThread::report_failure(const QString& text)
+{
+    emit reportStatus(text);
+    emit reportSheet(text);
 }
 
 void CDataLinkThread::send_job(const QString& barcode)
 {
-    emit reportStatus(tr("Sending job to cutter. %1").arg(barcode));
     const std::optional<int> job = job_of_barcode(barcode);
     if (!job) {
-        emit reportStatus(tr("The barcode %1 names no job. Back to scanning").arg(barcode));
+        report_failure(tr("The barcode %1 names no saved job, so nothing is cut.").arg(barcode));
         return;
     }
-    std::optional<Child> cut;
+    qDebug("Barcode: %s", qPrintable(barcode));
+    emit reportStatus(tr("Sending job to cutter. %1").arg(barcode));
+
+    std::filesystem::path description;
+    std::filesystem::path script;
     try {
         const std::string printer = settings_.printer.toStdString();
-        cut.emplace(Command{.program = GetPrinterFolder(printer) / "ovbatch.bat",
-                            .arguments = {"-U", "-N", QueueFolder(printer).description(JobPlace::Saved, *job).string()},
-                            .group = Command::OwnGroup});
-    } catch (const std::system_error& error) {
-        emit reportStatus(tr("Couldn't start the cut job of %1: %2").arg(barcode, qt::to_qt(error.what())));
-        wait_readable(stop_.fd(), {settings_.pause_between_cycles});
-        emit reportStatus(tr("Back to scanning"));
+        description = QueueFolder(printer).description(JobPlace::Saved, *job);
+        script = GetPrinterFolder(printer) / kBatchScript;
+    } catch (const std::system_error&) {
+    }
+    std::error_code error;
+    if (description.empty() || !std::filesystem::is_regular_file(description, error)) {
+        report_failure(tr("%1 has no saved job %2, so nothing is cut.").arg(settings_.printer).arg(*job));
         return;
     }
-    // Its end, not its exit code, tells that the sheet has been dealt with; the cut mode logs its own failures.
-    const int ends[] = {cut->end_fd(), stop_.fd()};
-    for (;;) {
-        const std::vector<bool> ready = wait_any_readable(ends, kWaitSlice);
-        if (!ready.empty() && ready[0]) {
-            cut->wait();
-            break;
-        }
-        if (stop_.raised())
-            return; // the child is killed with its group
+
+    std::optional<Child> cut;
+    try {
+        cut.emplace(
+            Command{.program = script, .arguments = {"-U", "-N", description.string()}, .group = Command::OwnGroup});
+    } catch (const std::system_error& failure) {
+        report_failure(tr("The cut job of %1 could not be started: %2").arg(barcode, qt::to_qt(failure.what())));
+        return;
     }
+    std::optional<int> exit_code;
+    try {
+        do
+            exit_code = cut->wait_for({kCutJobWaitSlice, &stop_});
+        while (!exit_code);
+    } catch (const std::system_error&) {
+        return; // stopped: the child and its children are killed with it
+    }
+    if (*exit_code != 0) {
+        report_failure(tr("The cut job of %1 failed with exit code %2.").arg(barcode).arg(*exit_code));
+        return;
+    }
+    emit reportSheet(tr("The cut job of %1 has ended.").arg(barcode));
     emit reportStatus(tr("Back to scanning"));
 }
 

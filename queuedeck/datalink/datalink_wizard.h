@@ -1,66 +1,13 @@
-// The wizard of the barcode workflow: how the cutter is connected, then scanning sheet after sheet until it is closed.
+// The wizard of the barcode workflow: how the cutter is connected, then scanning sheet after sheet until it is
+// closed. The queue viewer runs it modally for its current printer.
 #pragma once
 
-#include "queuedeck/datalink/datalink_thread.h"
+#include "queuedeck/datalink/cutter_connection.h"
+#include "queuedeck/datalink/datalink_timing.h"
 
-#include <QDialog>
 #include <QWizard>
-#include <QWizardPage>
-
-class QLabel;
-class QRadioButton;
-
-namespace ov::qt {
-class CAddressEdit;
-}
 
 namespace ov::queuedeck {
-
-class CViewerSettings;
-
-class CDataLinkIntroPage : public QWizardPage {
-    Q_OBJECT
-
-public:
-    explicit CDataLinkIntroPage(CViewerSettings& settings, QWidget* parent = nullptr);
-
-    bool validatePage() override;
-
-private:
-    void OnConnection(bool isUSBChecked);
-
-    CViewerSettings& settings_;
-    QRadioButton* usb_;
-    QRadioButton* ethernet_;
-    qt::CAddressEdit* address_;
-};
-
-class CDataLinkScanBarcodePage : public QWizardPage {
-    Q_OBJECT
-
-public:
-    CDataLinkScanBarcodePage(QString printer, DataLinkTiming timing, QWidget* parent = nullptr);
-    ~CDataLinkScanBarcodePage() override;
-
-    void initializePage() override;
-    void cleanupPage() override;
-    bool validatePage() override { return true; }
-    QString status() const;
-
-private:
-    void ShowStatus(const QString& str);
-    void stop_thread();
-
-    QString printer_;
-    DataLinkTiming timing_;
-    QLabel* status_;
-    std::unique_ptr<CDataLinkThread> thread_;
-};
-
-class CInstructionsPopup : public QDialog {
-public:
-    explicit CInstructionsPopup(QWidget* parent = nullptr);
-};
 
 class CDataLinkWizard : public QWizard {
     Q_OBJECT
@@ -68,7 +15,8 @@ class CDataLinkWizard : public QWizard {
 public:
     enum Page { kIntroPage, kScanPage };
 
-    CDataLinkWizard(CViewerSettings& settings, const QString& printer, QWidget* parent = nullptr,
+    /// `connection` is read when the wizard opens and holds the operator's choice once the first page is left.
+    CDataLinkWizard(CutterConnection& connection, const QString& printer, QWidget* parent = nullptr,
                     DataLinkTiming timing = {});
 
 private:

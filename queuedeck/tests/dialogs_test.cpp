@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -152,9 +153,11 @@ TEST_F(Dialogs, TheCutJobVolumeAndTheDataLinkWizardAsk)
 
     ov::test::with_dialog(
         [&] {
-            CDataLinkWizard wizard(window->settings(), test::kPrinter, &*window,
-                                   {.poll_interval = 50ms, .exchange_budget = 200ms});
-            wizard.exec();
+            const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+            const auto barcode = std::find_if(buttons.begin(), buttons.end(),
+                                              [](QPushButton* b) { return b->toolTip().contains("barcode"); });
+            ASSERT_NE(barcode, buttons.end());
+            (*barcode)->click();
         },
         [&](QWidget& wizard) {
             ov::test::screenshot(wizard, "datalink connection");

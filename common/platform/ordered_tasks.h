@@ -3,6 +3,7 @@
 
 #include "platform/parallel.h"
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <memory>
@@ -25,6 +26,11 @@ public:
 
     bool empty() const { return results_.empty(); }
     bool full() const { return results_.size() >= window_; }
+    /// Whether the oldest task has finished, so that `pop` would not wait.
+    bool ready() const
+    {
+        return !results_.empty() && results_.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
 
     template <class Task>
     void push(Task task)

@@ -59,17 +59,16 @@ Halftone::Halftone(int width, int levels, int resolution)
         for (int c = 0; c < columns_; ++c)
             matrix_[static_cast<std::size_t>(r) * columns_ + c] =
                 static_cast<std::uint16_t>(top - tile.at(r, c) * per_unit + 0.5);
-    planes_.resize(2 * plane_bytes_ * kInks);
 }
 
-void Halftone::dither_row(const ink::PlanarRow& inks)
+void Halftone::dither_row(const ink::PlanarRow& inks, int row, ByteSpan planes) const
 {
-    const int p = row_ % tile_;
+    const int p = row % tile_;
     for (int ink = 0; ink < kInks; ++ink) {
         const std::uint16_t* values = inks[ink].data();
         const std::uint16_t* matrix_row =
             &matrix_[static_cast<std::size_t>(p + shifts_[ink][0]) * columns_ + shifts_[ink][1]];
-        std::uint8_t* low = &planes_[2 * plane_bytes_ * ink];
+        std::uint8_t* low = &planes[2 * plane_bytes_ * ink];
         std::uint8_t* high = low + plane_bytes_;
         for (int run = 0; run < width_; run += tile_) {
             // Runs of a tile start at a multiple of 8, so a byte of the planes never spans two.
@@ -88,7 +87,6 @@ void Halftone::dither_row(const ink::PlanarRow& inks)
             }
         }
     }
-    ++row_;
 }
 
 } // namespace ov::designjet

@@ -3,6 +3,7 @@
 #include "formats/packbits.h"
 #include "gateways/legacy/designjet/colour.h"
 #include "gateways/legacy/designjet/halftone.h"
+#include "platform/ordered_tasks.h"
 
 #include <fmt/core.h>
 
@@ -26,13 +27,12 @@ class RowEncoder {
 public:
     explicit RowEncoder(std::size_t plane_bytes) : packed_(packed_size_limit(plane_bytes)) {}
 
-    ByteView encode(const Halftone& halftone)
+    ByteView encode(const RowPlanes& planes)
     {
         out_.clear();
-        const std::size_t size = halftone.plane_bytes();
         for (const int ink : kSentInks)
             for (int bit = 0; bit < 2; ++bit) {
-                const ByteView plane = halftone.planes(ink).subspan(bit * size, size);
+                const ByteView plane = planes.plane(ink, bit);
                 const std::size_t count = pack_row(packed_, plane);
                 const bool last = ink == kSentInks[kInks - 1] && bit == 1;
                 const std::string command = fmt::format("\x1b*b{}{}", count, last ? 'W' : 'V');
@@ -46,6 +46,17 @@ private:
     Bytes packed_;
     Bytes out_;
 };
+
+/// Printed rows that are halftoned together, with their inks.
+struct RowBatch {
+    int first = 0;
+    std::vector<ink::PlanarRow> inks;
+    Bytes planes;
+};
+
+/// Some megabytes of inks in each batch, and no more than a few dozen in flight.
+constexpr std::size_t kBatchBytes = 1 << 20;
+constexpr std::size_t kBytesInFlight = 48 << 20;
 
 /// Each value is repeated as often as its pixel covers dots.
 void repeat_across(std::span<const std::uint16_t> in, int from, int to, std::span<std::uint16_t> out)
@@ -129,7 +140,7 @@ void scale_row(ByteView raw, int samples, int bytes_per_sample, int from, int to
 
 void screen_page(const JobSettings& settings, gateway::RasterInput& input,
                  const std::function<void(const PagePlacement&)>& start,
-                 const std::function<void(const Halftone&)>& on_row)
+                 const std::function<void(const RowPlanes&)>& on_row)
 {
     const GatewayRasterHeader& header = input.header();
     const PixelLayout layout{header.samples_per_pixel, header.bytes_per_sample};
@@ -150,7 +161,37 @@ void screen_page(const JobSettings& settings, gateway::RasterInput& input,
     const ink::Separation separation = make_separation(settings, layout);
     start({.x_dots = x_dots, .y_dots = y_dots, .length_in = length_in});
 
-    Halftone halftone(width, halftone_levels(settings), resolution);
+    const Halftone halftone(width, halftone_levels(settings), resolution);
+    const std::size_t ink_row_bytes = kInks * sizeof(std::uint16_t) * static_cast<std::size_t>(width) + 1;
+    const int batch_rows = static_cast<int>(std::max<std::size_t>(1, kBatchBytes / ink_row_bytes));
+    const std::size_t window =
+        std::clamp<std::size_t>(kBytesInFlight / (ink_row_bytes * batch_rows), 1, thread_count() + 2);
+    OrderedTasks<std::shared_ptr<RowBatch>> tasks(window);
+    const auto hand_on = [&](const RowBatch& batch) {
+        for (std::size_t row = 0; row < batch.inks.size(); ++row)
+            on_row(RowPlanes(ByteView(batch.planes).subspan(row * halftone.row_bytes(), halftone.row_bytes()),
+                             halftone.plane_bytes()));
+    };
+    auto batch = std::make_shared<RowBatch>();
+    const auto send_batch = [&] {
+        if (batch->inks.empty())
+            return;
+        if (tasks.full())
+            hand_on(*tasks.pop());
+        tasks.push([&halftone, batch] {
+            batch->planes.resize(batch->inks.size() * halftone.row_bytes());
+            for (std::size_t row = 0; row < batch->inks.size(); ++row)
+                halftone.dither_row(batch->inks[row], batch->first + static_cast<int>(row),
+                                    ByteSpan(batch->planes).subspan(row * halftone.row_bytes(), halftone.row_bytes()));
+            return batch;
+        });
+        batch = std::make_shared<RowBatch>();
+        // Rows go out as soon as they are ready, so that the printer can start.
+        while (tasks.ready())
+            hand_on(*tasks.pop());
+    };
+    int rows_printed = 0;
+
     Bytes raw(static_cast<std::size_t>(image.columns) * header.pixel_bytes());
     // Colours that depend on the pixel alone are converted before they are repeated across, which is the same and
     // takes less work.
@@ -191,10 +232,17 @@ void screen_page(const JobSettings& settings, gateway::RasterInput& input,
         if (read && rows_read < image.rows)
             read_row(rows_read++);
         if (print) {
-            halftone.dither_row(ink_row);
-            on_row(halftone);
+            if (batch->inks.empty())
+                batch->first = rows_printed;
+            batch->inks.push_back(ink_row);
+            ++rows_printed;
+            if (std::ssize(batch->inks) == batch_rows)
+                send_batch();
         }
     }
+    send_batch();
+    while (!tasks.empty())
+        hand_on(*tasks.pop());
     input.drain();
 }
 
@@ -203,12 +251,12 @@ void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::Ras
     std::optional<RowEncoder> encoder;
     screen_page(
         settings, input, [&](const PagePlacement& placement) { start_graphics(job, settings, placement); },
-        [&](const Halftone& halftone) {
+        [&](const RowPlanes& planes) {
             if (!encoder)
-                encoder.emplace(halftone.plane_bytes());
+                encoder.emplace(planes.plane_bytes());
             // A cancel waits for the row that is going out.
             job.cancel().check();
-            job.write_port(encoder->encode(halftone), kPlaneFailure);
+            job.write_port(encoder->encode(planes), kPlaneFailure);
         });
     end_job(job, false);
 }

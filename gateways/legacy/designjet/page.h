@@ -20,12 +20,13 @@ struct ImagePlacement {
 
 ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeader& header);
 
-class Halftone;
+class RowPlanes;
 
-/// Reads, converts and halftones the rows of a page, and hands on each row as it is to be printed.
+/// Reads, converts and halftones the rows of a page, and hands on each row as it is to be printed, in order. Rows
+/// are halftoned on the pool.
 void screen_page(const JobSettings& settings, gateway::RasterInput& input,
                  const std::function<void(const PagePlacement&)>& start,
-                 const std::function<void(const Halftone&)>& row);
+                 const std::function<void(const RowPlanes&)>& row);
 
 void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input);
 

@@ -66,30 +66,26 @@ TEST(Halftone, LevelsFollowTheInkAndTakeTwoPlanes)
     for (const int resolution : {600, 1200})
         for (const int levels : {2, 3}) {
             constexpr int kWidth = 1100; // more than two tiles at 600 dpi
-            Halftone halftone(kWidth, levels, resolution);
+            const Halftone halftone(kWidth, levels, resolution);
             ink::PlanarRow row(kInks, kWidth);
             std::fill(row[ink::Black].begin(), row[ink::Black].end(), 65535);
             std::fill(row[ink::Cyan].begin(), row[ink::Cyan].end(), 65535 / levels / 2);
+            Bytes bytes(halftone.row_bytes(), 0xFF);
+            const RowPlanes planes(bytes, halftone.plane_bytes());
             int full = 0;
             int ones = 0;
             for (int y = 0; y < 64; ++y) {
-                halftone.dither_row(row);
-                const ByteView black = halftone.planes(ink::Black);
-                const ByteView cyan = halftone.planes(ink::Cyan);
-                const std::size_t bytes = halftone.plane_bytes();
+                halftone.dither_row(row, y, bytes);
                 // Nothing is ever set past the row's last dot, nor for inks that are 0.
-                EXPECT_EQ(black[bytes - 1] & 0x0F, 0);
+                EXPECT_EQ(planes.plane(ink::Black, 0).back() & 0x0F, 0);
                 for (const int ink : {ink::Magenta, ink::Yellow, ink::LightCyan, ink::LightMagenta})
-                    EXPECT_TRUE(std::all_of(halftone.planes(ink).begin(), halftone.planes(ink).end(),
-                                            [](std::uint8_t b) { return b == 0; }));
+                    for (const int bit : {0, 1})
+                        EXPECT_TRUE(std::ranges::all_of(planes.plane(ink, bit), [](std::uint8_t b) { return b == 0; }));
                 for (int x = 0; x < kWidth; ++x) {
-                    const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
-                    const int black_level = (black[x / 8] & bit ? 1 : 0) + (black[bytes + x / 8] & bit ? 2 : 0);
-                    const int cyan_level = (cyan[x / 8] & bit ? 1 : 0) + (cyan[bytes + x / 8] & bit ? 2 : 0);
-                    full += black_level == levels;
-                    EXPECT_GE(black_level, levels - 1);
-                    EXPECT_LE(cyan_level, 1);
-                    ones += cyan_level;
+                    full += planes.level(ink::Black, x) == levels;
+                    EXPECT_GE(planes.level(ink::Black, x), levels - 1);
+                    EXPECT_LE(planes.level(ink::Cyan, x), 1);
+                    ones += planes.level(ink::Cyan, x);
                 }
             }
             const double dots = 64.0 * kWidth;
@@ -100,13 +96,17 @@ TEST(Halftone, LevelsFollowTheInkAndTakeTwoPlanes)
 
 TEST(Halftone, ConsecutiveRowsTakeConsecutiveMatrixRows)
 {
-    Halftone halftone(256, 2, 600);
+    const Halftone halftone(256, 2, 600);
     ink::PlanarRow row(kInks, 256);
     std::fill(row[ink::Yellow].begin(), row[ink::Yellow].end(), 20000);
-    halftone.dither_row(row);
-    const Bytes first(halftone.planes(ink::Yellow).begin(), halftone.planes(ink::Yellow).end());
-    halftone.dither_row(row);
-    EXPECT_NE(first, Bytes(halftone.planes(ink::Yellow).begin(), halftone.planes(ink::Yellow).end()));
+    Bytes first(halftone.row_bytes());
+    Bytes second(halftone.row_bytes());
+    Bytes again(halftone.row_bytes());
+    halftone.dither_row(row, 0, first);
+    halftone.dither_row(row, 1, second);
+    halftone.dither_row(row, 256, again); // the tile's height later
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first, again);
 }
 
 TEST(Lut3d, InterpolatesInsideAndHoldsLargeValues)

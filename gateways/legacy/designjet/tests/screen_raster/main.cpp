@@ -22,17 +22,12 @@ int run(const Arguments& arguments)
     std::size_t columns = 0;
     screen_page(
         settings, input, [&](const PagePlacement& start) { placement = start; },
-        [&](const Halftone& halftone) {
-            columns = halftone.plane_bytes() * 8;
+        [&](const RowPlanes& planes) {
+            columns = planes.plane_bytes() * 8;
             Bytes levels(kInks * columns);
-            for (int ink = 0; ink < kInks; ++ink) {
-                const ByteView planes = halftone.planes(ink);
-                for (std::size_t x = 0; x < columns; ++x) {
-                    const std::uint8_t bit = static_cast<std::uint8_t>(0x80 >> (x & 7));
-                    levels[ink * columns + x] = static_cast<std::uint8_t>(
-                        ((planes[x / 8] & bit) ? 1 : 0) | ((planes[halftone.plane_bytes() + x / 8] & bit) ? 2 : 0));
-                }
-            }
+            for (int ink = 0; ink < kInks; ++ink)
+                for (std::size_t x = 0; x < columns; ++x)
+                    levels[ink * columns + x] = static_cast<std::uint8_t>(planes.level(ink, x));
             rows.push_back(std::move(levels));
         });
     write_all(kStandardOutput, bytes_of(fmt::format("{} {} {} {}\n", rows.size(), columns, placement.x_dots / 32 * 32,

@@ -40,8 +40,9 @@ def triangle_contour():
     the picture, y from its top edge."""
     points = [(0, 0), (1, 0), (0, 1)]
     data = " ".join(f"{x:f} {y:f} 0.000000" for x, y in points)
+    # Of two pictures, the upper is entry 1: entries are numbered from the lowest picture up.
     return (f"CONTOURS: 0 1\nCONTOUR: 0 0 3 -1 -1 -1 1\nCONTOUR_DATA: 3 {data} \nCONTOUR_END:\nCONTOURS_END:\n"
-            "CUT_CONTOUR_MAP: 1\nCUT_CONTOUR_MAP_ENTRY: 0 1 0\nCUT_CONTOUR_MAP_END:\n")
+            "CUT_CONTOUR_MAP: 1\nCUT_CONTOUR_MAP_ENTRY: 1 1 0\nCUT_CONTOUR_MAP_END:\n")
 
 
 def dark(page):
@@ -69,9 +70,8 @@ def printed_boxes(page, window):
     """The boxes of the pictures in a part of the print: left, top, right, bottom in pixels."""
     left, top, right, bottom = window
     inked = page[top:bottom, left:right].min(axis=2) < page.max() * 0.9
-    columns = runs(inked.any(axis=0))
-    rows = runs(inked.any(axis=1))
-    return [(left + c0, top + r0, left + c1, top + r1) for r0, r1 in rows for c0, c1 in columns]
+    return [(left + c0, top + r0, left + c1, top + r1) for r0, r1 in runs(inked.any(axis=1))
+            for c0, c1 in runs(inked[r0:r1].any(axis=0))]
 
 
 def outline(shape, box, radius=0.0):
@@ -161,10 +161,18 @@ class CutterTest(unittest.TestCase):
             columns, rows = np.meshgrid(np.arange(300), np.arange(200))
             pixels = np.where((columns / 300 + rows / 200 <= 1)[..., None], 40, 255).astype(np.uint8)
             triangle = self.picture("triangle.tif", np.repeat(pixels, 3, axis=2))
-            request, page = self.print_job([block(triangle, (320, 300, 300, 200))], connection=cutter.address,
+            lower = block(picture, (300, 600, 240, 160))
+            request, page = self.print_job([block(triangle, (320, 300, 300, 200)), lower], connection=cutter.address,
                                            contours=triangle_contour())
             self.cut_mode(request)
-            self.assert_cut_on_print("triangle", page, cutter.plot(), printed_boxes(page, window))
+            triangle_box, rectangle_box = printed_boxes(page, window)
+            plot = cutter.plot()
+            origin = cut_origin(page)
+            cut = cut_in_pixels(plot, origin)
+            expected = np.concatenate([outline("triangle", triangle_box), outline("rectangle", rectangle_box)])
+            tolerance = TOLERANCE_MM / 25.4 * DPI
+            self.assertLess(farthest(cut, expected), tolerance, "the cut strays from the print")
+            self.assertLess(farthest(expected, cut), tolerance, "part of the outline is not cut")
 
     def test_the_print_carries_the_jobs_barcode(self):
         request, page = self.print_job([block(self.grey_picture(240, 160), (300, 330, 240, 160))], job=42)

@@ -159,3 +159,23 @@ TEST(CutRequest, RefusesCountsAndIndicesThatTheFileDoesNotHold)
 
 } // namespace
 } // namespace ov::cutter
+
+namespace ov::cutter {
+namespace {
+
+TEST(CutRequest, PutsAnSvgContourAmongTheClosedOnes)
+{
+    const std::string text = "CUT_CONTOURS: 1\n" +
+                             contour_block(0, "CONTOUR: 2 -1 -1 -1 -1 -1 1\nCONTOUR_DATA_SVG:/a b/c:d.svg\n"
+                                              "CONTOUR_SVG_ROTATE:3\nCONTOUR_END:\n") +
+                             "CUT_CONTOUR_MAP: 1\nCUT_CONTOUR_MAP_ENTRY: 0 1 0\n" + entries({"0 4 0 0 1 0 1"});
+    const CutJobRecord record = read(text);
+    ASSERT_EQ(record.closed_sets.size(), 1u);
+    EXPECT_TRUE(record.closed_sets[0].is_svg());
+    EXPECT_EQ(record.closed_sets[0].svg_path, "/a b/c:d.svg");
+    EXPECT_EQ(record.closed_sets[0].svg_orientation, 3);
+    EXPECT_THAT(record.open_map[0].sets, ElementsAre(-1));
+}
+
+} // namespace
+} // namespace ov::cutter

@@ -129,6 +129,24 @@ class Ports(GatewayTest):
         self.gateways.connect(self.sink.device)
         self.assertEqual(struct.unpack("<i", self.run_gateway("hp5042", "-S")[1]), (0,))
 
+    def test_a_usb_name_picks_the_device_by_number_or_the_first_hp_printer(self):
+        self.assertEqual(self.run_gateway("HP130", *PAPER)[0], 0)
+        expected = self.sink.job()
+        for name, chosen in ("USB002", 1), ("usb", 2), ("UsbPlotter", 2), ("epusb", None):
+            devices = []
+            for number, maker in enumerate(["EPSON", "Graphtec", "HP"]):
+                identity = self.root / f"sys/class/usbmisc/lp{number}/device/ieee1284_id"
+                device = self.root / f"dev/usb/lp{number}"
+                for path, text in (identity, f"MFG:{maker};"), (device, ""):
+                    path.parent.mkdir(parents=True, exist_ok=True)
+                    path.write_text(text)
+                devices.append(device)
+            self.gateways.connect(name)
+            code, _, messages = self.run_gateway("HP130", *PAPER)
+            # A name of the other family's is a system printer's, which there is not.
+            self.assertEqual(code, 0 if chosen is not None else 7, messages)
+            self.assertEqual([device.read_bytes() == expected for device in devices], [n == chosen for n in range(3)])
+
     def test_files_of_the_job(self):
         (self.root / "page").write_bytes(PAGE)
         self.assertEqual(self.run_gateway("HP90", *PAPER, "-F", "page", stream=b"")[0], 0)

@@ -71,6 +71,15 @@ fs::path GetColorFolder()
     return data_folder("color");
 }
 
+fs::path locate_profile(std::string_view name)
+{
+    std::error_code ignored;
+    if (name.starts_with('/') && fs::is_regular_file(name, ignored))
+        return name;
+    const std::size_t slash = name.find_last_of("/\\");
+    return GetColorFolder() / name.substr(slash == std::string_view::npos ? 0 : slash + 1);
+}
+
 fs::path GetPrinterFolder(std::string_view printer)
 {
     return data_root() / "printers" / printer;

@@ -23,6 +23,9 @@ std::filesystem::path user_config_home();
 std::filesystem::path data_folder(std::string_view name);
 /// The colour profiles.
 std::filesystem::path GetColorFolder();
+/// The file of a profile that a job names: an absolute path where it names a file, else the colour folder's file of
+/// that name. A job from another computer names its profiles by that computer's paths, with '/' or '\\'.
+std::filesystem::path locate_profile(std::string_view name);
 /// A printer's tables, calibration files and engine script (not its queue). Nothing is created.
 std::filesystem::path GetPrinterFolder(std::string_view printer);
 

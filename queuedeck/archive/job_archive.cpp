@@ -133,7 +133,6 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
     std::vector<fs::path> profiles;
     unsigned transferred_index = 0;
     unsigned text_index = 0;
-    const fs::path colour = GetColorFolder();
     for (const JobRegionRecord& region : parsed.regions) {
         const LineRange range = text.find_region(region.number).value_or(LineRange{});
         if (region.has_side_file()) {
@@ -158,7 +157,8 @@ void archive_job(const QueueFolder& queue, int job, const fs::path& folder, Arch
             const std::optional<std::size_t> line = text.find_keyword(profile.keyword, range);
             if (!line || names_no_profile(text.value(*line)))
                 continue;
-            const fs::path candidate = colour / file_name_part(std::string(text.value(*line)));
+            // The file that the engine prints with, so that the restored job prints the same.
+            const fs::path candidate = locate_profile(text.value(*line));
             if (!fs::exists(candidate))
                 fail(tr(profile.missing).arg(qt::to_qt(candidate)));
             if (std::find(profiles.begin(), profiles.end(), candidate) == profiles.end())

@@ -9,15 +9,6 @@ namespace {
 using imaging::ColourSpace;
 using imaging::Profile;
 
-/// A job from another computer names its profiles by that computer's paths; they are sent to the colour folder.
-std::filesystem::path locate_profile(const std::string& name)
-{
-    std::error_code ignored;
-    if (name.starts_with('/') && std::filesystem::is_regular_file(name, ignored))
-        return name;
-    return GetColorFolder() / name.substr(name.find_last_of("/\\") + 1);
-}
-
 DeviceSpace space_of(const NamedProfile* printer)
 {
     if (!printer)

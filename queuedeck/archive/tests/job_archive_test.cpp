@@ -124,6 +124,31 @@ TEST_F(JobArchive, KeepsEveryFileOfTheJobAndGivesTwoPicturesOfOneNameTwoFiles)
     }
 }
 
+TEST_F(JobArchive, KeepsTheProfileThatTheJobPrintsWith)
+{
+    const fs::path own = pictures.write("profiles/Paper.icc", "the photographer's own paper profile");
+    const struct {
+        std::string value;
+        std::string archived;
+    } cases[] = {
+        // A path of this computer beside a different profile of that name in the colour folder.
+        {own.string(), "the photographer's own paper profile"},
+        {"C:\\Profiles\\Paper.icc", "paper profile"},
+        {"/Volumes/elsewhere/Paper.icc", "paper profile"},
+    };
+    const std::string original = saved.description;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        saved.description = original;
+        saved.description.replace(saved.description.find("Paper.icc"), 9, c.value);
+        saved.write();
+        ASSERT_EQ(archive_job(), std::nullopt);
+        const Fd out = open_file(pictures / "back", Open::Truncate);
+        decompress_file(job_folder() / "Paper.icc_archive", out.get());
+        EXPECT_EQ(read_file(pictures / "back"), c.archived);
+    }
+}
+
 TEST_F(JobArchive, LeavesTheSavedJobAsItWas)
 {
     fs::permissions(saved.queue.description(JobPlace::Saved, 7), fs::perms(0640));

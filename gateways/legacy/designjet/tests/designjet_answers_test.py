@@ -187,6 +187,14 @@ class Endings(GatewayTest):
         self.assertEqual(self.run_gateway("HP130", *PAPER, stream=raster_header(1, 10)[:20])[::2],
                          (1, "Error in fread image\n"))
 
+    def test_a_printer_that_hangs_up_fails_the_job(self):
+        noise = raster_stream(np.random.default_rng(1).integers(0, 65535, (3000, 600, 3), np.uint16), dpi=(600, 600))
+        with TcpSink(hang_up_after=200_000) as rude:
+            self.gateways.connect(rude.device)
+            code, _, messages = self.run_gateway("hp5042", "-d", 1, *PAPER, stream=noise)
+        self.assertEqual(code, 7)
+        self.assertRegex(messages, r"Error\(\d+\): couldn't write to tcp device.\nError: couldn't send black plane.\n")
+
     def test_a_short_raster_ends_the_page_as_a_cancel_does(self):
         code, _, messages = self.run_gateway("hp5060", "-d", 1, *PAPER, stream=LONG_PAGE[:-100])
         self.assertEqual((code, messages),

@@ -104,8 +104,8 @@ void CDataLinkThread::send_job(const QString& barcode)
         report_failure(tr("The cut job of %1 failed with exit code %2.").arg(barcode).arg(*exit_code));
         return;
     }
-    emit reportSheet(tr("The cut job of %1 has ended.").arg(barcode));
     emit reportStatus(tr("Back to scanning"));
+    emit reportSheet(tr("The cut job of %1 has ended.").arg(barcode));
 }
 
 } // namespace ov::queuedeck

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace ov::queuedeck {
@@ -12,6 +13,12 @@ namespace {
 constexpr std::size_t kLengthSize = 4;
 /// zlib never grows a slice by more than this, so a longer block is damaged.
 constexpr std::size_t kLargestBlock = kArchiveSliceSize + kArchiveSliceSize / 100 + 64;
+
+/// Shown to the user below the file's name.
+ArchiveError damaged(const char* why)
+{
+    return ArchiveError(QCoreApplication::translate("CUnArchiveJobDlg", why).toStdString());
+}
 
 std::uint32_t big_endian(const char* bytes)
 {
@@ -71,21 +78,21 @@ void decompress_file(const std::filesystem::path& source, int target_fd)
             char length_bytes[kLengthSize];
             if (size - at < kLengthSize ||
                 read_at(in.get(), at, {reinterpret_cast<std::uint8_t*>(length_bytes), kLengthSize}) != kLengthSize)
-                throw ArchiveError("the last block is cut short");
+                throw damaged(QT_TRANSLATE_NOOP("CUnArchiveJobDlg", "the last block is cut short"));
             const std::size_t length = big_endian(length_bytes);
             at += kLengthSize;
             if (length < kLengthSize || length > kLargestBlock || length > size - at)
-                throw ArchiveError("a block's length does not fit");
+                throw damaged(QT_TRANSLATE_NOOP("CUnArchiveJobDlg", "a block's length does not fit"));
             block.resize(static_cast<int>(length));
             if (read_at(in.get(), at, {reinterpret_cast<std::uint8_t*>(block.data()), length}) != length)
-                throw ArchiveError("the last block is cut short");
+                throw damaged(QT_TRANSLATE_NOOP("CUnArchiveJobDlg", "the last block is cut short"));
             at += length;
             const std::size_t unpacked_size = big_endian(block.constData());
             if (unpacked_size == 0 || unpacked_size > kArchiveSliceSize)
-                throw ArchiveError("a block's unpacked length does not fit");
+                throw damaged(QT_TRANSLATE_NOOP("CUnArchiveJobDlg", "a block's unpacked length does not fit"));
             const QByteArray unpacked = qUncompress(block);
             if (static_cast<std::size_t>(unpacked.size()) != unpacked_size)
-                throw ArchiveError("a block is damaged");
+                throw damaged(QT_TRANSLATE_NOOP("CUnArchiveJobDlg", "a block is damaged"));
             write_at(target_fd, written, {reinterpret_cast<const std::uint8_t*>(unpacked.constData()), unpacked_size});
             written += unpacked_size;
         }

@@ -114,7 +114,8 @@ int restore_job(const ArchivedJob& archived, const QueueFolder& queue, const fs:
         fail(tr("The printer %1 has no queue on this computer.").arg(qt::to_qt(queue.printer())));
     std::vector<fs::path> members;
     std::vector<std::pair<fs::path, unsigned>> texts;
-    const std::regex text_pattern("t-" + std::to_string(archived.job) + "-([0-9]+)");
+    // A job's texts are numbered from 0 over its text regions; a longer number is no text of it, and would not fit.
+    const std::regex text_pattern("t-" + std::to_string(archived.job) + "-([0-9]{1,9})");
     for (const fs::directory_entry& entry : fs::directory_iterator(archived.folder)) {
         const std::string name = entry.path().filename().string();
         std::smatch match;

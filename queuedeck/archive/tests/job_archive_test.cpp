@@ -319,6 +319,7 @@ protected:
 
 TEST_F(JobRestore, PutsTheJobBackUnderANewNumberWithItsPicturesInTheChosenFolder)
 {
+    replace_file(job_folder() / "t-7-123456789012345678901234567890", "no text of the job");
     ASSERT_EQ(restore(), (std::variant<int, std::string>(40)));
     EXPECT_EQ(read_file(queue().seqfile()), "41\n");
     EXPECT_THAT(names_in(queue().jobs(JobPlace::Saved)), ElementsAre("d-40", "r-40"));

@@ -1,7 +1,9 @@
 #include "platform/socket.h"
+#include "platform/usb.h"
 #include "queuedeck/datalink/datalink_server.h"
 #include "quick_timing.h"
 #include "stand_in_cutter.h"
+#include "tests/support/support.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -66,6 +68,18 @@ TEST(DataLinkServer, AnswersASheetsQuestionsOneConnectionEachAndEndsWhenTheCutte
                               "Status: Job Determined", "Status: Cutting"}));
     EXPECT_EQ(cycle.statuses.last(), "Terminating scanning procedure: Barcode D00000042, x 120, y -35");
     EXPECT_THAT(cycle.statuses, Not(Contains("Inconsistent state transition. Going into stand by mode.")));
+}
+
+TEST(DataLinkServer, AnswersACutterOnUsb)
+{
+    const ov::test::TempDir root;
+    const ov::test::ScopedEnv devices(kDeviceRootVariable, root.path());
+    StandInCutter cutter(barcode_script("D00000042"), root.path());
+    const Cycle cycle = run_cycle(cutter::CutterLink::open_usb_link());
+    EXPECT_EQ(cycle.found.barcode, "D00000042");
+    EXPECT_TRUE(cycle.found.job_determined);
+    EXPECT_THAT(questions_besides_state(cutter.finish()), ElementsAre("ESC.d2:", "ESC.d3\x02OVCutJob1", "ESC.d4:",
+                                                                      "ESC.d5;0;60;-70;0;0:", "ESC.d6;0:", "G", "H"));
 }
 
 struct UncutSheet {

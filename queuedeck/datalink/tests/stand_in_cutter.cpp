@@ -10,13 +10,25 @@
 
 namespace ov::queuedeck::test {
 
-StandInCutter::StandInCutter(const std::string& script)
-    : child_(Command{
-          .program = OV_PYTHON,
-          .arguments = {"-B", (ov::test::source_dir() / "tests/support/run_stand_in_cutter.py").string(), script},
-          .input = Redirect::Piped,
-          .output = Redirect::Piped,
-          .environment = {"PYTHONPATH=" + (ov::test::source_dir() / "tests/support").string()}})
+namespace {
+
+std::vector<std::string> runner_arguments(const std::string& script, const std::string& usb_root)
+{
+    std::vector<std::string> arguments{"-B", (ov::test::source_dir() / "tests/support/run_stand_in_cutter.py").string(),
+                                       script};
+    if (!usb_root.empty())
+        arguments.push_back(usb_root);
+    return arguments;
+}
+
+} // namespace
+
+StandInCutter::StandInCutter(const std::string& script, const std::string& usb_root)
+    : child_(Command{.program = OV_PYTHON,
+                     .arguments = runner_arguments(script, usb_root),
+                     .input = Redirect::Piped,
+                     .output = Redirect::Piped,
+                     .environment = {"PYTHONPATH=" + (ov::test::source_dir() / "tests/support").string()}})
 {
     InputStream out(child_.output.get(), {std::chrono::seconds(30)});
     const std::optional<std::string> line = out.read_line();

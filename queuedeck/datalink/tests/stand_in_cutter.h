@@ -11,8 +11,9 @@ namespace ov::queuedeck::test {
 
 class StandInCutter {
 public:
-    /// `script` is the stand-in's script as JSON (see run_stand_in_cutter.py).
-    explicit StandInCutter(const std::string& script);
+    /// `script` is the stand-in's script as JSON (see run_stand_in_cutter.py). With `usb_root`, the folder that is
+    /// to be the device root, the stand-in is plugged in on USB.
+    explicit StandInCutter(const std::string& script, const std::string& usb_root = {});
 
     /// The IPv4 address that it listens on, at the cutters' port.
     const std::string& address() const { return address_; }

@@ -1,5 +1,6 @@
 """The DesignJet gateway: its time for each dot beside Gutenprint's Stylus Pro 10000 path, and its memory."""
 
+import os
 import subprocess
 
 import gutenprint
@@ -13,10 +14,14 @@ RESOLUTION = 1200
 GUTENPRINT_DOTS_PER_SQUARE_INCH = 1440 * 720
 
 
-def print_photograph(gateways, raster, width_in, length_in):
+def print_photograph(gateways, raster, width_in, length_in, **options):
     with raster.open("rb") as stream:
         command = gateways.command("hp5060", "-R", RESOLUTION, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
-        run_quietly(command, stdin=stream, env=gateways.env)
+        run_quietly(command, stdin=stream, env=gateways.env, **options)
+
+
+def use_one_core():
+    os.sched_setaffinity(0, [min(os.sched_getaffinity(0))])
 
 
 def memory_for(gateways, work, width_in, length_in):
@@ -42,5 +47,7 @@ def measure(work):
         case = f"{width_in} x {length_in} in 16-bit photograph, hp5060, {RESOLUTION} dpi, for Gutenprint's dots"
         # Gutenprint's time for as many dots as the DesignJet prints.
         yield speedup(case, seconds, "Gutenprint 10000 1440 x 720", per_dot * dots, 1)
+        alone = best_time(lambda: print_photograph(gateways, raster, width_in, length_in, preexec_fn=use_one_core))
+        yield speedup(f"{case}, one core", alone, "Gutenprint 10000 1440 x 720", per_dot * dots, 1)
         megabytes = memory_for(gateways, work, 60, 10)
         yield limit(f"60 x 10 in, hp5060, {RESOLUTION} dpi: memory", megabytes, "MB", 128)

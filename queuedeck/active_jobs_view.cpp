@@ -37,15 +37,22 @@ void CActiveJobsListView::drop_jobs(const std::vector<int>& dragged, int insert_
         emit SignalToMoveJobs(plan_moves(queue, target));
 }
 
-void CActiveJobsListView::dropEvent(QDropEvent* event)
+bool CActiveJobsListView::drop_data(const QMimeData& data, bool from_here, int insert_row)
 {
-    const QMimeData* data = event->mimeData();
-    if (data->hasFormat(kCurrentJobsDrag) && event->source() == this) {
-        drop_jobs(dragged_jobs(*data, kCurrentJobsDrag), insert_row_at(event->pos()));
-    } else if (data->hasFormat(kSavedJobsDrag)) {
-        if (const std::vector<int> jobs = dragged_jobs(*data, kSavedJobsDrag); !jobs.empty())
+    if (data.hasFormat(kCurrentJobsDrag) && from_here) {
+        drop_jobs(dragged_jobs(data, kCurrentJobsDrag), insert_row);
+    } else if (data.hasFormat(kSavedJobsDrag)) {
+        if (const std::vector<int> jobs = dragged_jobs(data, kSavedJobsDrag); !jobs.empty())
             emit SignalToResubmit(jobs, model()->rowCount());
     } else {
+        return false;
+    }
+    return true;
+}
+
+void CActiveJobsListView::dropEvent(QDropEvent* event)
+{
+    if (!drop_data(*event->mimeData(), event->source() == this, insert_row_at(event->pos()))) {
         event->ignore();
         return;
     }

@@ -5,6 +5,8 @@
 #include "queuedeck/job_list_view.h"
 #include "queuedeck/move_plan.h"
 
+class QMimeData;
+
 namespace ov::queuedeck {
 
 class CActiveJobsListView : public CJobListView {
@@ -15,6 +17,8 @@ public:
 
     /// What a drop of these jobs of the list before the row `insert_row` does.
     void drop_jobs(const std::vector<int>& dragged, int insert_row);
+    /// What a drop of this data does; false when the list does not take it. Active jobs are taken only `from_here`.
+    bool drop_data(const QMimeData& data, bool from_here, int insert_row);
 
 signals:
     void SignalToMoveJobs(const std::vector<ov::queuedeck::JobMove>& moves);

@@ -51,15 +51,22 @@ void CDropButton::dragLeaveEvent(QDragLeaveEvent* event)
     QPushButton::dragLeaveEvent(event);
 }
 
+bool CDropButton::drop_data(const QMimeData& data)
+{
+    if (!data.hasFormat(kSavedJobsDrag))
+        return false;
+    if (const std::vector<int> jobs = dragged_jobs(data, kSavedJobsDrag); !jobs.empty())
+        emit SignalJobsDropped(jobs);
+    return true;
+}
+
 void CDropButton::dropEvent(QDropEvent* event)
 {
     show_open(false);
-    if (!event->mimeData()->hasFormat(kSavedJobsDrag)) {
+    if (!drop_data(*event->mimeData())) {
         event->ignore();
         return;
     }
-    if (const std::vector<int> jobs = dragged_jobs(*event->mimeData(), kSavedJobsDrag); !jobs.empty())
-        emit SignalJobsDropped(jobs);
     // The jobs leave the list when the server has acted.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();

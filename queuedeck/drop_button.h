@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+class QMimeData;
+
 namespace ov::queuedeck {
 
 class CDropButton : public QPushButton {
@@ -11,6 +13,9 @@ class CDropButton : public QPushButton {
 public:
     /// `open_icon` is shown while the mouse or a drag of saved jobs is over it; none keeps `icon`.
     CDropButton(const QString& icon, const QString& open_icon, const QString& tip, QWidget* parent = nullptr);
+
+    /// What a drop of this data does; false for anything but saved jobs.
+    bool drop_data(const QMimeData& data);
 
 signals:
     void SignalJobsDropped(const std::vector<int>& jobs);

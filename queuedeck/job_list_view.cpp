@@ -14,6 +14,8 @@ CJobListView::CJobListView(QWidget* parent) : QTreeView(parent)
     setAlternatingRowColors(true);
     setUniformRowHeights(true);
     setAcceptDrops(true);
+    // Drags arrive at the viewport, which passes them to the handlers below.
+    viewport()->setAcceptDrops(true);
     setDragEnabled(true);
     setDropIndicatorShown(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -66,14 +66,21 @@ void CSavedJobsListView::dragEnterEvent(QDragEnterEvent* event)
         event->ignore();
 }
 
+bool CSavedJobsListView::drop_data(const QMimeData& data)
+{
+    if (!data.hasFormat(kCurrentJobsDrag))
+        return false;
+    if (const std::vector<int> jobs = dragged_jobs(data, kCurrentJobsDrag); !jobs.empty())
+        emit SignalToRemoveToSaved(jobs);
+    return true;
+}
+
 void CSavedJobsListView::dropEvent(QDropEvent* event)
 {
-    if (!event->mimeData()->hasFormat(kCurrentJobsDrag)) {
+    if (!drop_data(*event->mimeData())) {
         event->ignore();
         return;
     }
-    if (const std::vector<int> jobs = dragged_jobs(*event->mimeData(), kCurrentJobsDrag); !jobs.empty())
-        emit SignalToRemoveToSaved(jobs);
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
 }

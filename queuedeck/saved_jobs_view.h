@@ -6,6 +6,8 @@
 
 class QAction;
 
+class QMimeData;
+
 namespace ov::queuedeck {
 
 class CSavedJobsListView : public CJobListView {
@@ -18,6 +20,8 @@ public:
     void set_local(bool local) { local_ = local; }
     /// Tells which saved jobs carry cut parameters.
     void set_cut_test(std::function<bool(int)> cuts) { cuts_ = std::move(cuts); }
+    /// What a drop of this data does; false when the list does not take it.
+    bool drop_data(const QMimeData& data);
 
 signals:
     void SignalToRemoveToSaved(const std::vector<int>& jobs);

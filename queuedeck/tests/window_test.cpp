@@ -6,6 +6,7 @@
 #include "platform/settings.h"
 #include "platform/socket.h"
 #include "queuedeck/active_jobs_view.h"
+#include "queuedeck/drop_button.h"
 #include "queuedeck/job_edit_dialog.h"
 #include "queuedeck/preview_frame.h"
 #include "queuedeck/queuedeck_window.h"
@@ -17,9 +18,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -159,6 +163,49 @@ TEST_F(Window, JobActionsLeaveTheQueueAsShown)
     ASSERT_TRUE(soon([&] { return get_que_status(queue).enabled && !pause->isChecked(); }));
     pause->trigger();
     ASSERT_TRUE(soon([&] { return !get_que_status(queue).enabled && pause->isChecked(); }));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+/// What a drag of these rows of `from` carries.
+std::unique_ptr<QMimeData> drag_of(const QAbstractItemModel& from, const std::vector<int>& rows)
+{
+    QModelIndexList indexes;
+    for (const int row : rows)
+        indexes.push_back(from.index(row, 0));
+    return std::unique_ptr<QMimeData>(from.mimeData(indexes));
+}
+
+TEST_F(Window, JobsDroppedOnTheOtherListOrTheTrashGoWhereTheyWereDropped)
+{
+    const int a = submit("A");
+    const int b = submit("B");
+    const int saved = save("S");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a, b}));
+    ASSERT_TRUE(shows(JobListKind::Saved, {saved}));
+    CReadOnlyItemModel& active = window->model(JobListKind::Active);
+    QAbstractItemModel& saved_rows = *window->saved_view().model();
+
+    EXPECT_FALSE(window->active_view().drop_data(*drag_of(active, {0}), false, 2))
+        << "took active jobs that did not come from the list itself";
+    EXPECT_TRUE(window->saved_view().drop_data(*drag_of(active, {0})));
+    ASSERT_TRUE(shows(JobListKind::Active, {b}));
+    ASSERT_TRUE(shows(JobListKind::Saved, {a, saved}));
+    // Saved jobs dropped on the active list go behind its last row.
+    EXPECT_TRUE(window->active_view().drop_data(*drag_of(saved_rows, {1}), false, 0));
+    ASSERT_TRUE(shows(JobListKind::Active, {b, saved}));
+    EXPECT_EQ(que(), (std::vector<int>{b, saved}));
+
+    // Active jobs are refused by the trash; saved ones are deleted.
+    CDropButton* bin = nullptr;
+    for (CDropButton* candidate : window->findChildren<CDropButton*>())
+        if (candidate->toolTip() == "Delete selected jobs")
+            bin = candidate;
+    ASSERT_TRUE(bin);
+    EXPECT_FALSE(bin->drop_data(*drag_of(active, {0})));
+    EXPECT_TRUE(bin->drop_data(*drag_of(saved_rows, {0})));
+    ASSERT_TRUE(shows(JobListKind::Saved, {}));
+    EXPECT_EQ(que(), (std::vector<int>{b, saved}));
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 

@@ -77,6 +77,7 @@ void CDataLinkThread::send_job(const QString& barcode)
         description = QueueFolder(printer).description(JobPlace::Saved, *job);
         script = GetPrinterFolder(printer) / kBatchScript;
     } catch (const std::system_error&) {
+        // A printer name that would lead out of the data root has no saved jobs.
     }
     std::error_code error;
     if (description.empty() || !std::filesystem::is_regular_file(description, error)) {

@@ -14,7 +14,8 @@ from PIL import Image
 from cutter_commands import interpret
 from job_descriptions import block, description, lines, tiles
 from picture_files import write_tiff
-from printing import ENGINE, StandInGateway, Studio, read_tiff
+from printing import ENGINE, PRINTER, StandInGateway, Studio, read_tiff
+from product import PRODUCT
 from stand_in_cutter import HANG_UP, StandInCutter
 
 DPI = 200
@@ -186,6 +187,19 @@ class CutterTest(unittest.TestCase):
         # A reprint replaces the block.
         self.studio.run(ENGINE, "-c", "Older", "-N", request)
         self.assertEqual(request.read_text(), text)
+
+    def test_a_job_printed_through_the_queue_is_cut_and_saved_through_the_scheduler(self):
+        picture = self.grey_picture(240, 160)
+        with StandInCutter() as cutter:
+            text = description(block(picture, (300, 330, 240, 160)), page=SHEET, DPI=DPI,
+                               PAGE_MARGINS=(MARGIN,) * 4, after_header=cut_block(connection=cutter.address))
+            job = self.studio.print_through_queue(text)
+            saved = self.studio.queue / "saved" / f"d-{job}"
+            self.assertIn("CUT_DATA: 1", saved.read_text())
+            self.studio.run(PRODUCT / "spool/sched", "-p", PRINTER, "-U", f"r-{job}")
+            self.assertEqual(len(cutter.plot().strokes), 4)
+        self.studio.run(PRODUCT / "spool/sched", "-p", PRINTER, "-o", self.out, "-u", f"r-{job}")
+        self.assertTrue((self.out / f"D{job:08d}.xpf").exists())
 
     def test_saving_a_job_gives_a_cutter_job_file(self):
         picture = self.grey_picture(240, 160)

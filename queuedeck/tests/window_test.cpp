@@ -303,6 +303,25 @@ TEST_F(Window, AnotherPrintersJobOfTheSameNumberShowsItsOwnPreview)
     }));
 }
 
+TEST_F(Window, ForceQuitAsksFirstAndCancelKillsNothing)
+{
+    const int a = submit("A");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    action_named(*window, "Force Quit Current Job")->trigger();
+    EXPECT_THAT(boxes.take(), ElementsAre(HasSubstr("Force quit job: This will force quit the current print job.")));
+    QTest::qWait(300);
+    EXPECT_EQ(que(), std::vector<int>{a});
+}
+
+TEST_F(Window, WithoutTheLocalListenerItSaysHowToStartIt)
+{
+    listener.reset();
+    window.emplace(kQuick);
+    window->StartUp();
+    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("listener is not running on this computer")));
+}
+
 TEST_F(Window, AKilledServerIsReconnected)
 {
     const int a = submit("A");

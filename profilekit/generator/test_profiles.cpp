@@ -77,6 +77,24 @@ Bytes ink_data_tag()
     return tag.tag();
 }
 
+/// All that the six-ink Stylus gateways take from a profile: six ink curves, the light and dark splits of cyan and
+/// magenta, the black generation pair and the hue model's two levels.
+Bytes six_ink_data_tag()
+{
+    const auto curve = [](auto shape) { return sample_curve(shape, QmdtTable::kCurveLength); };
+    QmdtWriter tag;
+    for (std::uint16_t ink = 0; ink < 6; ++ink)
+        tag.u16s(ink, curve([&](double x) { return std::pow(x, 0.8 + 0.1 * ink) * 0.9; }));
+    tag.u16s(7, curve([](double x) { return x < 0.5 ? 2 * x : 2 - 2 * x; }));
+    tag.u16s(8, curve([](double x) { return std::max(0.0, 2 * x - 1); }));
+    tag.u16s(9, curve([](double x) { return x < 0.5 ? 2 * x : 2 - 2 * x; }));
+    tag.u16s(10, curve([](double x) { return std::max(0.0, 2 * x - 1); }));
+    tag.u16s(13, curve([](double x) { return 1 - x * x; }));
+    tag.u16s(14, curve([](double x) { return x * x; }));
+    tag.fixed16s(std::array{0.9f, 1.0f});
+    return tag.tag();
+}
+
 void write_measurement(ByteWriter& out, const Triple& lab)
 {
     const Triple relative = xyz_of(lab);
@@ -115,6 +133,10 @@ void write_test_profiles(const std::filesystem::path& folder)
     ProfileWriter with_ink_data = colour_printer('RGB ', "Test RGB Printer With Ink Data");
     with_ink_data.add_bytes(kQmdtSignature, ink_data_tag());
     with_ink_data.save(folder / "rgb_printer_qmdt.icm");
+
+    ProfileWriter with_six_inks = colour_printer('RGB ', "Test Six-Ink Printer With Ink Data");
+    with_six_inks.add_bytes(kQmdtSignature, six_ink_data_tag());
+    with_six_inks.save(folder / "six_ink_printer_qmdt.icm");
 
     ProfileWriter gray('prtr', 'GRAY', 'Lab ', "Test Toned Gray Printer", kPaper);
     gray.add_bytes('qmgd', gray_chart_tag(GrayChartKind::Centred));

@@ -11,7 +11,7 @@ import numpy as np
 from escp_decoder import decode
 from gateway_stream import PRINTER, raster_header, raster_stream
 from printing import PageTest, noise
-from product import TOOLS, wait_until
+from product import BUILD, TOOLS, wait_until
 
 SMALL_PAGE = raster_stream(noise(60, 200))
 LONG_PAGE = raster_stream(np.zeros((4000, 100, 3), np.uint8))
@@ -125,6 +125,16 @@ class Jobs(PageTest):
                 rows_per_inch = 360 if quality > 2 else 720
                 self.assertEqual(with_r.resolution[1], rows_per_inch)
                 self.assertEqual((without.resolution, without.ink_bounds()), (with_r.resolution, with_r.ink_bounds()))
+
+    def test_a_profiles_name_is_found_in_the_data_roots_colour_folder(self):
+        (self.gateways.root / "color").mkdir()
+        profile = (BUILD / "test_profiles/six_ink_printer_qmdt.icm").read_bytes()
+        (self.gateways.root / "color/inks.icm").write_bytes(profile)
+        pixels = raster_stream(noise(60, 200, dtype=np.uint16))
+        built_in, profiled, missing = (self.send("gw_stylus10600", "newer", *PAGE, *options, stream=pixels)
+                                       for options in ([], ["-P", "inks.icm"], ["-P", "gone.icm"]))
+        self.assertFalse(profiled == built_in)
+        self.assertTrue(missing == built_in)
 
     def test_rasters_that_the_ink_sets_cannot_print(self):
         gray = raster_stream(np.zeros((10, 10, 1), np.uint8))

@@ -1,5 +1,7 @@
 #include "converters/pdf/images/image_painter.h"
 
+#include "converters/pdf/document.h"
+
 #include <splash/Splash.h>
 #include <splash/SplashBitmap.h>
 
@@ -55,6 +57,9 @@ ImagePainter::ImagePainter(Splash& splash, GfxState& state, const Object* object
 ImageLayer ImagePainter::load(const ImageSource& source, const void* target,
                               const std::function<SampleMeaning()>& meaning)
 {
+    // Poppler lets a soft mask of no pixels through; there would be nothing to reduce it by.
+    if (source.columns < 1 || source.rows < 1)
+        throw PdfError("the page is damaged: an image has an impossible layout");
     Reduction reduction;
     if (smooth_)
         reduction = {reduction_factor(source.columns, placement_.width_px()),

@@ -158,6 +158,7 @@ class Failures(PdfCase):
             "an unfinished revision": whole + b"9 0 obj\n<<",
             "a missing image": whole.replace(b"/I Do", b"/J Do"),
             "a short image": whole.replace(b"/Height 8", b"/Height 9"),
+            "a mask without width": whole.replace(b"/Width 8 /Height 8  /ColorSpace /DeviceGray", b"/Width - /Height 8  /ColorSpace /DeviceGray"),
             "missing contents": whole.replace(b"/Contents 5", b"/Contents 9"),
             "endless dashes": whole.replace(b"/S CS 5 5 60 60 re", b"[1] 0 d 0 0 m 2000000000 9 l"),
             "garbled contents": packed[:start] + b"\xff\xff" + packed[start + 2:],

@@ -43,9 +43,86 @@ struct Line {
     std::vector<int> nodes;
 };
 
+/// The boxes by the cells of a coarse grid over the area, so that a question about a point or a ray looks at the
+/// boxes near it only.
+class BoxGrid {
+public:
+    BoxGrid(const std::vector<StepBox>& boxes, StepBox area) : boxes_(boxes), area_(area)
+    {
+        side_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(boxes.size()))));
+        cells_.resize(static_cast<std::size_t>(side_) * side_);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (int row = row_of(boxes[i].min_y); row <= row_of(boxes[i].max_y); ++row)
+                for (int column = column_of(boxes[i].min_x); column <= column_of(boxes[i].max_x); ++column)
+                    cells_[static_cast<std::size_t>(row) * side_ + column].push_back(static_cast<int>(i));
+    }
+
+    bool strictly_inside_any(double x, double y) const
+    {
+        const auto& cell = cells_[static_cast<std::size_t>(row_of(y)) * side_ + column_of(x)];
+        return std::ranges::any_of(cell, [&](int i) { return strictly_inside(boxes_[i], x, y); });
+    }
+
+    /// The nearest side met by a ray from `from` along x (`along_x`) or y, in direction `way`, up to `limit`.
+    /// `owner` is never met.
+    int ray_end(StepPoint from, bool along_x, int way, int limit, std::size_t owner) const
+    {
+        const int fixed = along_x ? from.y : from.x;
+        const int start = along_x ? from.x : from.y;
+        int best = limit;
+        const int fixed_cell = along_x ? row_of(fixed) : column_of(fixed);
+        for (int cell = along_x ? column_of(start) : row_of(start); cell >= 0 && cell < side_; cell += way) {
+            const std::size_t index = along_x ? static_cast<std::size_t>(fixed_cell) * side_ + cell
+                                              : static_cast<std::size_t>(cell) * side_ + fixed_cell;
+            for (const int i : cells_[index]) {
+                const StepBox& box = boxes_[i];
+                if (static_cast<std::size_t>(i) == owner)
+                    continue;
+                const int low = along_x ? box.min_y : box.min_x;
+                const int high = along_x ? box.max_y : box.max_x;
+                if (fixed < low || fixed > high)
+                    continue;
+                const int side = way < 0 ? (along_x ? box.max_x : box.max_y) : (along_x ? box.min_x : box.min_y);
+                if (way < 0 ? (side <= start && side > best) : (side >= start && side < best))
+                    best = side;
+            }
+            // Boxes that first appear in later cells begin beyond this one.
+            const int edge = along_x ? column_edge(cell, way) : row_edge(cell, way);
+            if (way < 0 ? best >= edge : best <= edge)
+                break;
+        }
+        return best;
+    }
+
+private:
+    int place(long value, int low, int high) const
+    {
+        const long span = std::max<long>(high - low, 1);
+        return static_cast<int>(std::clamp((value - low) * side_ / span, 0L, static_cast<long>(side_ - 1)));
+    }
+    int column_of(double x) const { return place(static_cast<long>(std::floor(x)), area_.min_x, area_.max_x); }
+    int row_of(double y) const { return place(static_cast<long>(std::floor(y)), area_.min_y, area_.max_y); }
+    /// The smallest coordinate of a cell when walking down, the largest when walking up.
+    int column_edge(int cell, int way) const { return edge(cell, way, area_.min_x, area_.max_x); }
+    int row_edge(int cell, int way) const { return edge(cell, way, area_.min_y, area_.max_y); }
+    int edge(int cell, int way, int low, int high) const
+    {
+        const long span = std::max<long>(high - low, 1);
+        if (way < 0)
+            return cell == 0 ? INT32_MIN : static_cast<int>(low + (cell * span + side_ - 1) / side_);
+        return cell == side_ - 1 ? INT32_MAX : static_cast<int>(low + ((cell + 1) * span) / side_ - 1);
+    }
+
+    const std::vector<StepBox>& boxes_;
+    StepBox area_;
+    int side_ = 1;
+    std::vector<std::vector<int>> cells_;
+};
+
 class VisibilityGraph {
 public:
-    VisibilityGraph(std::vector<StepBox> obstacles, StepBox area) : obstacles_(std::move(obstacles)), area_(area)
+    VisibilityGraph(std::vector<StepBox> obstacles, StepBox area)
+        : obstacles_(std::move(obstacles)), area_(area), grid_(obstacles_, area_)
     {
         add_box_lines(area_, true);
         for (const StepBox& box : obstacles_)
@@ -109,7 +186,7 @@ private:
         const double middle = (from + to) / 2.0;
         const double x = line.horizontal ? middle : line.at;
         const double y = line.horizontal ? line.at : middle;
-        return std::ranges::any_of(obstacles_, [&](const StepBox& box) { return strictly_inside(box, x, y); });
+        return grid_.strictly_inside_any(x, y);
     }
 
     void add_line(bool horizontal, int at, int from, int to, bool is_area_side)
@@ -166,28 +243,10 @@ private:
             if (!inside_x || !inside_y)
                 continue;
             const int corner = node(c.at);
-            // Along x.
-            int end_x = c.dx < 0 ? area_.min_x : area_.max_x;
-            for (std::size_t i = 0; i < obstacles_.size(); ++i) {
-                const StepBox& other = obstacles_[i];
-                if (i == owner || c.at.y < other.min_y || c.at.y > other.max_y)
-                    continue;
-                const int side = c.dx < 0 ? other.max_x : other.min_x;
-                if (c.dx < 0 ? (side <= c.at.x && side > end_x) : (side >= c.at.x && side < end_x))
-                    end_x = side;
-            }
+            const int end_x = grid_.ray_end(c.at, true, c.dx, c.dx < 0 ? area_.min_x : area_.max_x, owner);
             const int ray_x = node({end_x, c.at.y});
             add_ray(corner, ray_x, true);
-            // Along y.
-            int end_y = c.dy < 0 ? area_.min_y : area_.max_y;
-            for (std::size_t i = 0; i < obstacles_.size(); ++i) {
-                const StepBox& other = obstacles_[i];
-                if (i == owner || c.at.x < other.min_x || c.at.x > other.max_x)
-                    continue;
-                const int side = c.dy < 0 ? other.max_y : other.min_y;
-                if (c.dy < 0 ? (side <= c.at.y && side > end_y) : (side >= c.at.y && side < end_y))
-                    end_y = side;
-            }
+            const int end_y = grid_.ray_end(c.at, false, c.dy, c.dy < 0 ? area_.min_y : area_.max_y, owner);
             const int ray_y = node({c.at.x, end_y});
             add_ray(corner, ray_y, false);
         }
@@ -209,6 +268,7 @@ private:
 
     std::vector<StepBox> obstacles_;
     StepBox area_;
+    BoxGrid grid_;
     std::vector<Line> lines_;
     std::vector<StepPoint> points_;
     std::map<std::pair<int, int>, int> ids_;

@@ -143,6 +143,7 @@ void CQueuedeckThread::select_host(int index, bool keep_wanted_printer)
 {
     if (index < 0 || index >= hosts_.size())
         return;
+    const QString previous_printer = qt::to_qt(printer_);
     if (!keep_wanted_printer)
         settings_.last_printer.clear();
     const std::string wanted = hosts_[index].toStdString();
@@ -165,6 +166,8 @@ void CQueuedeckThread::select_host(int index, bool keep_wanted_printer)
             report(tr("Error: %1").arg(tr("Can't reestablish connection to current host.")));
             return;
         }
+        // Back on the old host, the old printer is chosen again.
+        settings_.last_printer = previous_printer;
     }
 
     std::vector<std::string> printers;

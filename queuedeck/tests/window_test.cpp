@@ -303,6 +303,14 @@ TEST_F(Window, AnotherPrintersJobOfTheSameNumberShowsItsOwnPreview)
     }));
 }
 
+TEST_F(Window, ARefusedSaveCutRequestIsReported)
+{
+    const int job = save("label_Kerfane");
+    open();
+    window->worker().QueueOperation(op::SaveCutJob{job, "/no/such/volume"});
+    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("is not a mounted volume")));
+}
+
 TEST_F(Window, ForceQuitAsksFirstAndCancelKillsNothing)
 {
     const int a = submit("A");
@@ -347,6 +355,7 @@ TEST_F(Window, AnUnreachableOrSilentHostIsReportedAndTheWindowClosesAtOnce)
     std::vector<std::string> shown = boxes.await();
     ASSERT_THAT(shown, ElementsAre(HasSubstr("connect:")));
     EXPECT_TRUE(soon([&] { return action_named(*window, "localhost")->isChecked(); }));
+    EXPECT_TRUE(soon([&] { return window->current_printer() == kPrinter; })) << "the old printer was not chosen again";
 
     action_named(*window, "127.0.0.4")->trigger();
     shown = boxes.await();

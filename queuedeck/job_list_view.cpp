@@ -70,10 +70,20 @@ void CJobListView::select_jobs(const std::vector<int>& jobs)
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+void CJobListView::restore_current(int job)
+{
+    restoring_ = true;
+    for (int row = 0; job >= 0 && row < model()->rowCount(); ++row)
+        if (const QModelIndex index = model()->index(row, 0); job_of(index) == job)
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    restoring_ = false;
+}
+
 void CJobListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     QTreeView::currentChanged(current, previous);
-    if (const int job = job_of(current); job >= 0 && current.row() != previous.row())
+    // A refresh that puts the current row back is no choice of the user's.
+    if (const int job = job_of(current); job >= 0 && current.row() != previous.row() && !restoring_)
         emit SignalJobChosen(job);
 }
 

@@ -19,6 +19,8 @@ public:
     /// The jobs of the selected rows, from the top as shown.
     std::vector<int> selected_jobs() const;
     void select_jobs(const std::vector<int>& jobs);
+    /// Makes the job's row the current one again after a refresh, without showing its preview.
+    void restore_current(int job);
     /// -1 for a row without a job.
     int job_of(const QModelIndex& index) const;
 
@@ -29,6 +31,9 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+
+private:
+    bool restoring_ = false;
 };
 
 } // namespace ov::queuedeck

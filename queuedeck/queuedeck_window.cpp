@@ -332,9 +332,7 @@ void CQueuedeckWindow::SlotToUpdateList(const QString& host, const QString& prin
     const int scrolled = view->verticalScrollBar()->value();
     model(static_cast<JobListKind>(list)).set_rows(rows);
     view->select_jobs(selected);
-    for (int row = 0; current >= 0 && row < view->model()->rowCount(); ++row)
-        if (const QModelIndex index = view->model()->index(row, 0); view->job_of(index) == current)
-            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view->restore_current(current);
     view->verticalScrollBar()->setValue(scrolled);
 }
 

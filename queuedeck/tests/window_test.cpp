@@ -108,6 +108,23 @@ TEST_F(Window, AJobAppearsWithinAHeartbeatWithItsPreviewAndTheSelectionSurvives)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(Window, ARefreshKeepsThePreviewOfTheJobChosenLast)
+{
+    const int a = submit("A", Qt::darkCyan);
+    const int saved = save("S");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    CActiveJobsListView& active = window->active_view();
+    active.selectionModel()->setCurrentIndex(active.model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    window->ShowPreview(saved);
+    ASSERT_TRUE(soon([&] { return window->preview_frame().image().pixelColor(1, 1) == QColor(Qt::darkMagenta); }));
+    const int b = submit("B");
+    ASSERT_TRUE(shows(JobListKind::Active, {a, b}));
+    QTest::qWait(300);
+    EXPECT_EQ(window->preview_frame().image().pixelColor(1, 1), QColor(Qt::darkMagenta));
+    EXPECT_EQ(active.job_of(active.currentIndex()), a);
+}
+
 TEST_F(Window, DraggingSeveralRowsLeavesTheQueueInTheDroppedOrder)
 {
     std::vector<int> jobs;

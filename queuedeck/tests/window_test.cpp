@@ -2,6 +2,7 @@
 #include "formats/option_file.h"
 #include "formats/spool_folder.h"
 #include "formats/spool_hosts.h"
+#include "formats/spool_names.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -106,6 +108,32 @@ TEST_F(Window, AJobAppearsWithinAHeartbeatWithItsPreviewAndTheSelectionSurvives)
     EXPECT_TRUE(soon([&] { return !window->preview_frame().image().isNull(); }));
     ov::test::screenshot(*window, "queuedeck");
     EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, TheStatusLineAndProgressFollowThePrintingJob)
+{
+    const int a = submit("A");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    {
+        const std::optional<NamedLock> lock = acquire_que_lock(kPrinter);
+        ASSERT_TRUE(lock);
+        PrinterStatusRecord status = get_que_status(queue);
+        status.enabled = true;
+        status.state = PrinterStatusRecord::kPrinting;
+        status.job_number = a;
+        status.percent = 40;
+        put_que_status(queue, status);
+    }
+    window->worker().QueueOperation(op::NotifyChange{spool::kStatusChanged});
+    QProgressBar& progress = *window->findChild<QProgressBar*>();
+    EXPECT_TRUE(soon([&] { return progress.value() == 40; }));
+    QAction* pause = action_named(*window, "Pause Printing Queue");
+    EXPECT_FALSE(pause->isChecked());
+    bool shown = false;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        shown |= label->text() == QString("Status: Queue is ready: Printing r-%1; 40 %").arg(a);
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(Window, ARefreshKeepsThePreviewOfTheJobChosenLast)

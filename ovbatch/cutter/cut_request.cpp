@@ -9,6 +9,10 @@
 namespace ov::cutter {
 namespace {
 
+/// Farther than any sheet reaches. Within it, sums and differences of lengths in steps fit an int.
+constexpr float kFarthestIn = 20000;
+constexpr int kMostMarks = 64;
+
 /// A line of the cut block that does not say what the file holds.
 struct Unreadable {
     std::string line;
@@ -37,6 +41,16 @@ public:
     std::optional<T> maybe()
     {
         return scan_number<T>(rest_);
+    }
+
+    /// A length or position in inches.
+    float inches() { return within(next<float>()); }
+
+    float within(float inches) const
+    {
+        if (!(std::fabs(inches) <= kFarthestIn))
+            unreadable(text_, index_);
+        return inches;
     }
 
     /// Throws when anything but blanks is left.
@@ -77,6 +91,12 @@ void read_into(const JobText& text, std::string_view keyword, T& field)
 {
     if (const std::optional<T> value = read_number<T>(text, keyword))
         field = *value;
+}
+
+void read_inches(const JobText& text, std::string_view keyword, float& field)
+{
+    if (const std::optional<std::size_t> index = text.find_keyword(keyword))
+        field = LineNumbers(text, *index).inches();
 }
 
 void read_flag(const JobText& text, std::string_view keyword, bool& field)
@@ -123,6 +143,8 @@ RegistrationMarks read_marks(const JobText& text)
     // Values that the line leaves out keep their defaults.
     LineNumbers numbers(text, *index);
     if (const auto count = numbers.maybe<int>()) {
+        if (*count < 0 || *count > kMostMarks)
+            unreadable(text, *index);
         marks.count = *count;
         if (const auto kind = numbers.maybe<int>()) {
             marks.kind = *kind;
@@ -130,7 +152,7 @@ RegistrationMarks read_marks(const JobText& text)
                 const auto number = numbers.maybe<float>();
                 if (!number)
                     break;
-                *value = *number;
+                *value = numbers.within(*number);
             }
         }
     }
@@ -276,7 +298,14 @@ private:
             for (std::size_t i = 0; i < on_line; ++i) {
                 const float x = data.next<float>();
                 const float y = data.next<float>();
-                points.push_back({placed(x, y), per_point == 3 ? data.next<float>() : 0.0f});
+                const InchPoint at = placed(x, y);
+                data.within(at.x);
+                data.within(at.y);
+                const float bulge = per_point == 3 ? data.next<float>() : 0.0f;
+                // A bulge is the tangent of a quarter of the arc's angle: a whole circle is 1, and more is a loop.
+                if (!(std::fabs(bulge) <= 1000))
+                    unreadable(text_, line);
+                points.push_back({at, bulge});
             }
             data.end();
             if (on_line == 0)
@@ -293,9 +322,13 @@ private:
         if (form == 0) {
             if (path.closed && !points.empty())
                 turn_to_leftmost_point(points);
-            for (std::size_t i = 0; i < points.size(); ++i)
+            for (std::size_t i = 0; i < points.size(); ++i) {
                 path.segments.push_back(
                     arc_from_bulge(points[i].at, points[(i + 1) % points.size()].at, points[i].bulge));
+                const InchPoint middle = path.segments.back().middle;
+                if (!(std::fabs(middle.x) <= kFarthestIn && std::fabs(middle.y) <= kFarthestIn))
+                    unreadable(text_, head);
+            }
         } else {
             for (const PathPoint& point : points)
                 path.points.push_back(point.at);
@@ -351,13 +384,13 @@ CutEntry read_entry(const JobText& text, std::size_t index)
     LineNumbers numbers(text, index);
     CutEntry entry{.kind = numbers.next<int>()};
     const std::size_t count = numbers.count(2);
-    entry.value = numbers.next<float>();
+    entry.value = numbers.inches();
     if (count < 4)
         unreadable(text, index);
-    entry.left = numbers.next<float>();
-    entry.right = numbers.next<float>();
-    entry.top = numbers.next<float>();
-    entry.bottom = numbers.next<float>();
+    entry.left = numbers.inches();
+    entry.right = numbers.inches();
+    entry.top = numbers.inches();
+    entry.bottom = numbers.inches();
     for (std::size_t i = 4; i < count; ++i)
         numbers.next<float>();
     numbers.end();
@@ -405,9 +438,9 @@ CutJobRecord read_record(const JobText& text)
     read_into(text, "CUT_MODE", record.mode);
     read_flag(text, "CUT_PARAMS_BOTH", record.both);
     record.marks = read_marks(text);
-    read_into(text, "CUT_SPREAD", record.spread_in);
-    read_into(text, "CUT_HANGER_SIZE", record.hanger_size_in);
-    read_into(text, "CUT_HANGER_SPACING", record.hanger_spacing_in);
+    read_inches(text, "CUT_SPREAD", record.spread_in);
+    read_inches(text, "CUT_HANGER_SIZE", record.hanger_size_in);
+    read_inches(text, "CUT_HANGER_SPACING", record.hanger_spacing_in);
 
     const std::size_t data_line = *text.find_keyword("CUT_DATA");
     const int count = LineNumbers(text, data_line).next<int>();

@@ -37,7 +37,9 @@ int hanger_half_angle(int hanger_steps, int radius)
     if (radius == 0)
         return 0;
     const float pi = 4 * std::atan(1.0f);
-    return static_cast<int>(static_cast<float>(hanger_steps * 900) / (static_cast<float>(radius) * pi) + 0.5f);
+    return static_cast<int>(
+        std::min(static_cast<float>(hanger_steps) * 900.0f / (static_cast<float>(radius) * pi) + 0.5f,
+                 static_cast<float>(INT32_MAX / 2)));
 }
 
 void cut_shared_edges(CommandSink& sink, const CutJobRecord& record)

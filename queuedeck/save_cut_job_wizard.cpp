@@ -1,6 +1,7 @@
 #include "queuedeck/save_cut_job_wizard.h"
 
 #include "qt/controls.h"
+#include "qt/side_bar.h"
 #include "queuedeck/removable_volumes.h"
 
 #include <QComboBox>
@@ -25,6 +26,8 @@ CSaveKFQJobToUSBWizard::CSaveKFQJobToUSBWizard(const QStringList& volumes, QWidg
 {
     setWindowTitle(tr("Save Kerfane Job Wizard"));
     setWizardStyle(QWizard::MacStyle);
+    // The style keeps its left side for a picture.
+    setSideWidget(new qt::CSideBar(":/usb_stick.svg", {160, 240}));
     setPage(0, new CSaveKFQJobToUSBWizardPageIntro(volumes));
 }
 

@@ -46,6 +46,12 @@ def triangle_contour():
             "CUT_CONTOUR_MAP: 1\nCUT_CONTOUR_MAP_ENTRY: 1 1 0\nCUT_CONTOUR_MAP_END:\n")
 
 
+def svg_contour(path, orientation=0):
+    """An SVG file as the picture's contour; entry 0 is the picture."""
+    return (f"CONTOURS: 0 1\nCONTOUR: 2 -1 -1 -1 -1 -1 1\nCONTOUR_DATA_SVG:{path}\nCONTOUR_SVG_ROTATE:{orientation}\n"
+            "CONTOUR_END:\nCONTOURS_END:\nCUT_CONTOUR_MAP: 1\nCUT_CONTOUR_MAP_ENTRY: 0 1 0\nCUT_CONTOUR_MAP_END:\n")
+
+
 def dark(page):
     return page.max(axis=2) < page.max() // 2
 
@@ -174,6 +180,16 @@ class CutterTest(unittest.TestCase):
             tolerance = TOLERANCE_MM / 25.4 * DPI
             self.assertLess(farthest(cut, expected), tolerance, "the cut strays from the print")
             self.assertLess(farthest(expected, cut), tolerance, "part of the outline is not cut")
+
+        with self.subTest("SVG contour"), StandInCutter() as cutter:
+            # The same right angle at the top left, drawn upside down and turned back by the orientation.
+            drawing = self.studio.scratch / "triangle.svg"
+            drawing.write_text('<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20">'
+                               '<path d="M0,20 L30,20 L0,0 Z"/></svg>')
+            request, page = self.print_job([block(triangle, (320, 300, 300, 200))], connection=cutter.address,
+                                           contours=svg_contour(drawing, orientation=5))
+            self.cut_mode(request)
+            self.assert_cut_on_print("triangle", page, cutter.plot(), printed_boxes(page, window))
 
     def test_the_print_carries_the_jobs_barcode(self):
         request, page = self.print_job([block(self.grey_picture(240, 160), (300, 330, 240, 160))], job=42)

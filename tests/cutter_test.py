@@ -313,6 +313,10 @@ class CutFailureTest(unittest.TestCase):
         with StandInCutter({"TC1008,2,0": [HANG_UP]}) as cutter:
             self.assertIn("Cutter communication error", self.assert_fails(self.request(cutter.address), 60))
             self.assertEqual(cutter.plot().strokes, [])
+        # Hanging up in the middle of the cut: what was sent after it is lost.
+        with StandInCutter({"D": [HANG_UP]}) as cutter:
+            self.assertIn("Cutter communication error", self.assert_fails(self.request(cutter.address), 60))
+            self.assertNotIn("TB0", cutter.texts())
         with StandInCutter(silent=True) as cutter:
             self.assertIn("Cutter communication error", self.assert_fails(self.request(cutter.address), 90))
             self.assertEqual(cutter.plot().strokes, [])

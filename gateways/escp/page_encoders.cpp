@@ -15,6 +15,8 @@ using Strips = std::vector<std::shared_ptr<const Strip>>;
 
 /// Few, because a pass is large.
 constexpr std::size_t kPassesUnderWay = 4;
+/// Each pass under way keeps the rows of a head's height, so on the widest paper fewer are.
+constexpr std::size_t kHeadBytesUnderWay = 16 << 20;
 
 Bytes encode_single_rows(const DotStrip& strip, const ink::InkPipeline& pipeline, const BandFormat& format)
 {
@@ -98,13 +100,20 @@ EncodedPass encode_pass(const Pass& pass, const Strips<Strip>& strips, const Ban
     return encoded;
 }
 
+std::size_t passes_under_way(const ink::InkPipeline& pipeline, int nozzles)
+{
+    const std::size_t head_bytes = static_cast<std::size_t>(std::max(nozzles, 1)) * pipeline.row_bytes();
+    return nozzles == 0 ? kPassesUnderWay
+                        : std::clamp<std::size_t>(kHeadBytesUnderWay / head_bytes, 1, kPassesUnderWay);
+}
+
 template <class Strip>
 void send_passes_of(gateway::PrintJob& job, gateway::StripReader& strips, const BandFormat& format,
-                    const PassSource& next_pass, const Stagger& stagger)
+                    const PassSource& next_pass, const Stagger& stagger, int nozzles)
 {
     const int largest_stagger = *std::max_element(stagger.begin(), stagger.end());
     StripsUnderHead<Strip> head(strips);
-    OrderedTasks<EncodedPass> passes(kPassesUnderWay);
+    OrderedTasks<EncodedPass> passes(passes_under_way(strips.pipeline(), nozzles));
     const auto send_oldest = [&] {
         const EncodedPass encoded = passes.pop();
         set_vertical_position(job, encoded.feed);
@@ -143,12 +152,12 @@ void send_single_rows(gateway::PrintJob& job, gateway::StripReader& strips, cons
 }
 
 void send_passes(gateway::PrintJob& job, gateway::StripReader& strips, const BandFormat& format,
-                 const PassSource& next_pass, const Stagger& stagger)
+                 const PassSource& next_pass, const Stagger& stagger, int nozzles)
 {
     if (strips.pipeline().inks_are_smaller_than_dots())
-        send_passes_of<ink::InkStrip>(job, strips, format, next_pass, stagger);
+        send_passes_of<ink::InkStrip>(job, strips, format, next_pass, stagger, nozzles);
     else
-        send_passes_of<DotStrip>(job, strips, format, next_pass, stagger);
+        send_passes_of<DotStrip>(job, strips, format, next_pass, stagger, nozzles);
 }
 
 } // namespace ov::escp

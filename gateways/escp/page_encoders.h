@@ -39,8 +39,9 @@ using PassSource = std::function<std::optional<Pass>()>;
 /// For a head whose inks are not level: a plane's nozzle prints the image row that many rows above its own.
 using Stagger = std::array<int, ink::kMaxInks>;
 
-/// Keeps about one head's height of rows in memory: as dots or as amounts of ink, whichever takes less room.
+/// Keeps about one head's height of rows in memory: as dots or as amounts of ink, whichever takes less room. With the
+/// head's `nozzles`, fewer passes are encoded at once where its rows are large.
 void send_passes(gateway::PrintJob& job, gateway::StripReader& strips, const BandFormat& format,
-                 const PassSource& next_pass, const Stagger& stagger = {});
+                 const PassSource& next_pass, const Stagger& stagger = {}, int nozzles = 0);
 
 } // namespace ov::escp

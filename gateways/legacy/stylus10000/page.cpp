@@ -100,7 +100,7 @@ void send_image(gateway::PrintJob& job, const JobSettings& settings, gateway::Ra
     gateway::StripReader strips(input, image.raster, image.pipeline,
                                 std::max(last_image_row + 1 - extent.first_row, 0));
     escp::send_passes(
-        job, strips, image.band_format, [&] { return weave.next_pass(); }, stagger);
+        job, strips, image.band_format, [&] { return weave.next_pass(); }, stagger, geometry.nozzles);
 }
 
 escp::InkCode ink_code(InkSet ink_set)

@@ -7,6 +7,7 @@
 #include "queuedeck/active_jobs_view.h"
 #include "queuedeck/archive/archive_dialog.h"
 #include "queuedeck/archive/restore_dialog.h"
+#include "queuedeck/choice_menu.h"
 #include "queuedeck/datalink/datalink_wizard.h"
 #include "queuedeck/drop_button.h"
 #include "queuedeck/filter_dialog.h"
@@ -18,7 +19,6 @@
 #include "queuedeck/save_cut_job_wizard.h"
 #include "queuedeck/saved_jobs_view.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -181,12 +181,12 @@ void CQueuedeckWindow::build_panes()
 
 void CQueuedeckWindow::build_menus()
 {
-    hosts_menu_ = menuBar()->addMenu(tr("Computers"));
-    printers_menu_ = menuBar()->addMenu(tr("Printers"));
+    hosts_menu_ = new CChoiceMenu(*menuBar(), tr("Computers"));
+    printers_menu_ = new CChoiceMenu(*menuBar(), tr("Printers"));
+    connect(hosts_menu_, &CChoiceMenu::SignalChosen, this, [this](int index) { OnHostChange(index); });
+    connect(printers_menu_, &CChoiceMenu::SignalChosen, this, &CQueuedeckWindow::OnPrinterChange);
     QMenu* queue = menuBar()->addMenu(tr("Queue"));
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    host_actions_ = new QActionGroup(this);
-    printer_actions_ = new QActionGroup(this);
 
     pause_ = queue->addAction(tr("Pause Printing Queue"));
     pause_->setCheckable(true);
@@ -209,9 +209,10 @@ void CQueuedeckWindow::build_menus()
 void CQueuedeckWindow::connect_worker()
 {
     CQueuedeckThread* worker = worker_.get();
-    connect(worker, &CQueuedeckThread::SignalToUpdateHostsMenu, this, &CQueuedeckWindow::BuildHostsMenu);
-    connect(worker, &CQueuedeckThread::SignalToUpdatePrintersMenu, this, &CQueuedeckWindow::BuildPrintersMenu);
-    connect(worker, &CQueuedeckThread::SignalToRevertHost, this, &CQueuedeckWindow::SlotToRevertHost);
+    connect(worker, &CQueuedeckThread::SignalToUpdateHostsMenu, hosts_menu_, &CChoiceMenu::set_entries);
+    connect(worker, &CQueuedeckThread::SignalToUpdatePrintersMenu, printers_menu_, &CChoiceMenu::set_entries);
+    // A host that could not be reached leaves the old one checked; at the start there is none.
+    connect(worker, &CQueuedeckThread::SignalToRevertHost, hosts_menu_, &CChoiceMenu::check);
     connect(worker, &CQueuedeckThread::SignalToChangePrinter, this, &CQueuedeckWindow::SlotToChangePrinter);
     connect(worker, &CQueuedeckThread::SignalToStoreHost, this,
             [this](const QString& host) { settings_.SetCurrentHost(host); });
@@ -256,43 +257,6 @@ void CQueuedeckWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void CQueuedeckWindow::BuildHostsMenu(const QStringList& hosts, int current)
-{
-    hosts_menu_->clear();
-    for (QAction* action : host_actions_->actions())
-        delete action;
-    for (int index = 0; index < hosts.size(); ++index) {
-        QAction* action = hosts_menu_->addAction(hosts[index]);
-        action->setCheckable(true);
-        action->setChecked(index == current);
-        host_actions_->addAction(action);
-        connect(action, &QAction::triggered, this, [this, index] { OnHostChange(index); });
-    }
-}
-
-void CQueuedeckWindow::BuildPrintersMenu(const QStringList& printers, int current)
-{
-    printers_menu_->clear();
-    for (QAction* action : printer_actions_->actions())
-        delete action;
-    for (int index = 0; index < printers.size(); ++index) {
-        QAction* action = printers_menu_->addAction(printers[index]);
-        action->setCheckable(true);
-        action->setChecked(index == current);
-        printer_actions_->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, index, name = printers[index]] { OnPrinterChange(index, name); });
-    }
-}
-
-void CQueuedeckWindow::SlotToRevertHost(const QString& host)
-{
-    if (host.isEmpty())
-        return;
-    for (QAction* action : host_actions_->actions())
-        action->setChecked(action->text() == host);
-}
-
 void CQueuedeckWindow::clear_preview()
 {
     preview_job_ = -1;
@@ -311,8 +275,7 @@ void CQueuedeckWindow::SlotToChangePrinter(const QString& host, const QString& p
     saved_view_->set_local(is_local_host(host));
     if (!printer.isEmpty()) {
         settings_.SetCurrentPrinter(printer);
-        for (QAction* action : printer_actions_->actions())
-            action->setChecked(action->text() == printer);
+        printers_menu_->check(printer);
     } else {
         log_->clear();
         status_->clear();

@@ -10,7 +10,6 @@
 #include <memory>
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -23,6 +22,7 @@ class QTextEdit;
 namespace ov::queuedeck {
 
 class CActiveJobsListView;
+class CChoiceMenu;
 class CDropButton;
 class CFilterDlg;
 class CJobEditDlg;
@@ -63,9 +63,6 @@ private:
     void build_menus();
     void connect_worker();
 
-    void BuildHostsMenu(const QStringList& hosts, int current);
-    void BuildPrintersMenu(const QStringList& printers, int current);
-    void SlotToRevertHost(const QString& host);
     void SlotToChangePrinter(const QString& host, const QString& printer);
     void SlotToUpdateList(const QString& host, const QString& printer, int list, const QVector<JobRow>& rows);
     void SlotToStorePreview(const QString& host, const QString& printer, int job, const QImage& preview);
@@ -95,10 +92,8 @@ private:
     int preview_job_ = -1;
     bool closing_ = false;
 
-    QMenu* hosts_menu_ = nullptr;
-    QMenu* printers_menu_ = nullptr;
-    QActionGroup* host_actions_ = nullptr;
-    QActionGroup* printer_actions_ = nullptr;
+    CChoiceMenu* hosts_menu_ = nullptr;
+    CChoiceMenu* printers_menu_ = nullptr;
     QAction* pause_ = nullptr;
     QSplitter* splitter_ = nullptr;
     CReadOnlyItemModel* active_ = nullptr;

@@ -13,6 +13,16 @@ using escp::kWorkingResolution;
 
 /// The raster command counts its rows and dots per inch in 1/14400 of an inch.
 constexpr int kRasterBase = 14400;
+
+// Where the head starts and where the page's printing ends, in 1/360 inch from the paper's top and bottom edges.
+constexpr int kSheetTop = 42;
+constexpr int kSheetBottom = 198;
+constexpr int kRollTop = 82;
+constexpr int kRollBottom = 200;
+constexpr int k1270Top = 3;
+/// With -D, the older build ends the page this far below the picture, and counts from this far above its top.
+constexpr int kOlderRowsBelowImage = 240;
+constexpr int kOlderRowsAboveImage = 44;
 constexpr std::uint8_t kWeaveOff = 0;
 
 int raster_divisor(int per_inch, int smallest, int largest)
@@ -246,27 +256,29 @@ escp::PageSetup make_page_setup(const JobSettings& settings, const gateway::Plac
     const int image_top = image.y * settings.rows_per_pixel();
     int length = 0;
     int width = 0;
-    int top = settings.model.number == 0 ? 3 : 42;
-    int bottom = 198;
+    const bool is_1270 = settings.model.number == 0;
+    int top = is_1270 ? k1270Top : kSheetTop;
+    int bottom = kSheetBottom;
     if (settings.older()) {
         constexpr double kLengthAllowanceIn = 2.0 / 3;
         constexpr double kWidthAllowanceIn = 0.23333333;
         length = inches_to_units(c * (settings.printable.length + kLengthAllowanceIn), 1);
         width = inches_to_units(c * (settings.printable.width + kWidthAllowanceIn), 1);
         if (options.trim_to_image)
-            length = std::min(length, static_cast<int>(c * (image_top + 44) / rows_per_inch +
-                                                       c * (image.rows + 240.0) / kWorkingResolution + 0.5));
+            length = std::min(
+                length, static_cast<int>(c * (image_top + kOlderRowsAboveImage) / rows_per_inch +
+                                         c * (image.rows + double{kOlderRowsBelowImage}) / kWorkingResolution + 0.5));
     } else {
         constexpr double kRollAllowanceIn = 0.40833333;
         length = inches_to_units(settings.paper.length, c);
         width = inches_to_units(settings.paper.width, c);
         if (!options.sheet) {
-            top = settings.model.number == 0 ? 3 : 82;
-            bottom = 200;
+            top = is_1270 ? k1270Top : kRollTop;
+            bottom = kRollBottom;
             length -= inches_to_units(kRollAllowanceIn, c);
             if (options.trim_to_image) {
-                const double roll_top = kMargins[6];
-                const double roll_bottom = kMargins[7];
+                const double roll_top = margin_set(false).top;
+                const double roll_bottom = margin_set(false).bottom;
                 int trimmed = static_cast<int>(static_cast<double>(image_top) * c / rows_per_inch +
                                                image.rows * c * (1.0 / kWorkingResolution) + 0.5) +
                               inches_to_units(roll_top + roll_bottom - kRollAllowanceIn, c);

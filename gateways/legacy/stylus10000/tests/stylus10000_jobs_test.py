@@ -57,6 +57,29 @@ class Answers(PageTest):
         self.assertEqual(older[172:].split(b"\0")[-2:], [b"KCMYcm Pigment", b""])
 
 
+class PageSetup(PageTest):
+    def test_the_page_is_set_up_in_print_rows(self):
+        # (program, build, options): unit command, page length, paper size, page format, remote-mode commands.
+        roll = [("R:SN", b"\0\x01\0"), ("R:PP", b"\0\x03\0"), ("R:SN", b"\0\x05\x33")]
+        cases = [
+            ("gw_stylus10000", "newer", ["-c"], (8640, 7200, 8640, 84, 8640 - 396)),
+            ("gw_stylus10000", "newer", [], (8346, 7200, 8346, 164, 8346 - 400)),
+            ("gw_stylus10000", "older", [], (9120, 7368, 9120, 84, 9120 - 396)),
+        ]
+        for name, build, options, (length, width, paper_length, top, bottom) in cases:
+            with self.subTest(name=name, build=build, options=options):
+                page = decode(self.send(name, build, "-w", 10, "-h", 12, *options, stream=SMALL_PAGE))
+                self.assertEqual(page.parameters("(U"), [struct.pack("<3BH", 2, 2, 1, 1440)])
+                self.assertEqual(page.parameters("(C"), [struct.pack("<i", length)])
+                self.assertEqual(page.parameters("(S"), [struct.pack("<2i", width, paper_length)])
+                self.assertEqual(page.parameters("(c"), [struct.pack("<2i", top, bottom)])
+        # The older build's job block on the roll, and the reset's.
+        remote = [(name, parameters) for name, parameters in page.commands if name.startswith("R:") and name != "R:"]
+        self.assertEqual(remote[:3], roll)
+        self.assertEqual([name for name, _ in remote], ["R:SN", "R:PP", "R:SN", "R:AC", "R:AC", "R:IK", "R:SN", "R:SN",
+                                                        "R:PH", "R:LD"])
+
+
 class Jobs(PageTest):
     def print_to(self, device, name="gw_stylus10600", build="newer", *options, stream=SMALL_PAGE):
         self.gateways.connect(device)

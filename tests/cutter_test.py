@@ -237,6 +237,11 @@ class CutterTest(unittest.TestCase):
         self.assertEqual(data[382:384], b"\r\n")
         commands = data[384:]
         self.assertTrue(commands.startswith(b"TC1007,4,20,TC1007,8,1,TC1004,11,0\x03TC1008,2,2000\x03"))
+        with_marks = self.studio.request(text.replace("CUT_REGISTRATION_OFF: 1", "CUT_REGISTRATION_OFF: 0"), 43)
+        self.studio.run(ENGINE, "-c", "Older", "-N", with_marks)
+        self.cut_mode(with_marks, "-u", self.out)
+        marked = (self.out / "D00000043.xpf").read_bytes()[384:]
+        self.assertTrue(marked.startswith(b"TC1007,4,20,TC1007,8,1,TC1004,11,0\x03TC1008,2,0\x03M145,94\x03TB99,"), marked[:80])
         self.assertTrue(commands.endswith(b"TB0,H\x03"))
         self.assertEqual(len(interpret(commands).strokes), 4)
 

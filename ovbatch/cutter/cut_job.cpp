@@ -25,7 +25,8 @@ constexpr std::size_t kAnswerBytes = 14;
 /// Steps that the search starts inside the area, and that the vertical lines run past it.
 constexpr int kSearchInset = 100;
 constexpr int kLineOverrun = 450;
-constexpr StepPoint kFileSearchStart{94, 145};
+/// A job file cannot ask where the tool is, so its mark search starts here, feed first.
+constexpr std::pair kFileSearchStart{145, 94};
 constexpr int kFileLowestLine = -255;
 constexpr int kFileOverrun = 381;
 
@@ -324,7 +325,7 @@ std::string cut_commands_for_file(const CutJobRecord& record)
     const int span = to_steps(static_cast<float>(record.marks.count) * record.marks.along_in * 0.25f);
     if (!record.registration_off) {
         recorder.send(command("TC1008,2,0"));
-        recorder.send(command(fmt::format("M{},{}", kFileSearchStart.x, kFileSearchStart.y)));
+        recorder.send(command(fmt::format("M{},{}", kFileSearchStart.first, kFileSearchStart.second)));
         recorder.send(mark_search(record.marks));
     } else {
         recorder.send(command("TC1008,2,2000"));

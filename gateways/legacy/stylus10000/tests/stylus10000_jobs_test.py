@@ -80,6 +80,21 @@ class PageSetup(PageTest):
                                                         "R:PH", "R:LD"])
 
 
+    def test_a_quality_past_the_one_way_list_prints_the_same_mode_in_both_directions(self):
+        # (program, build, -d, resolution, direction, dot size, raster command's rows and dots per inch)
+        cases = [("gw_stylus10600", "newer", 2, (720, 720), 1, 0x10, (180, 360)),
+                 ("gw_stylus10600", "newer", 7, (720, 720), 0, 0x10, (180, 360)),
+                 ("gw_stylus10000", "older", 9, (720, 360), 0, 0x11, (180, 360)),
+                 ("epson2000", "newer", 11, (360, 360), 0, 0x01, (120, 360))]
+        for name, build, quality, resolution, direction, dot_size, per_inch in cases:
+            with self.subTest(name=name, quality=quality):
+                page = decode(self.send(name, build, "-d", quality, *PAGE, stream=SMALL_PAGE), resolution[0])
+                self.assertEqual(page.resolution, resolution)
+                self.assertEqual(page.parameters("U"), [bytes([direction])])
+                self.assertEqual(page.parameters("(e"), [bytes([0, dot_size])])
+                self.assertEqual(page.parameters("(D"), [struct.pack("<H2B", 14400, *(14400 // n for n in per_inch))])
+
+
 class Jobs(PageTest):
     def print_to(self, device, name="gw_stylus10600", build="newer", *options, stream=SMALL_PAGE):
         self.gateways.connect(device)

@@ -112,3 +112,31 @@ TEST(SharedEdges, GivesNoArcsToACornerShorterThanItsHanger)
 
 } // namespace
 } // namespace ov::cutter
+
+#include "ovbatch/cutter/cut_job.h"
+
+namespace ov::cutter {
+namespace {
+
+TEST(SharedEdges, CutsRoundedCornersWithAHangerGapUnlessTheHangerIsLongerThanTheArc)
+{
+    const auto commands = [](float hanger_in) {
+        JobText text("CUT_PARAMS_TYPE: 1\nCUT_HANGER_SIZE: " + std::to_string(hanger_in) +
+                     "\nCUT_DATA: 1\nCUT_ENTRY: 1 4 0.1 0 1 0 1\nCUT_DATA_END:\n");
+        CutJobRecord record = *read_cut_request(text).record;
+        CommandRecorder recorder;
+        recorder.set_tracing(false);
+        send_cut(recorder, record, 1000);
+        return recorder.commands();
+    };
+    const std::string gapped = commands(0.02f);
+    EXPECT_EQ(std::ranges::count(gapped, 'W'), 8);
+    // The first corner: from the gap back to the arc's start at the bottom edge, then from the gap on to its end.
+    EXPECT_NE(gapped.find("WP0,249,244,253,237,254,229,0,M254,254,WP0,244,249,237,253,229,254,0,"), std::string::npos);
+    const std::string ungapped = commands(1);
+    EXPECT_EQ(ungapped.find("WP0"), std::string::npos);
+    EXPECT_NE(ungapped.find("L100,1,0,254\x03"), std::string::npos);
+}
+
+} // namespace
+} // namespace ov::cutter

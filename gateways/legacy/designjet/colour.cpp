@@ -473,8 +473,8 @@ void Lut3d::eval(int c0, int c1, int c2, std::uint16_t* out) const
 
 std::vector<std::uint16_t> built_in_grid(float saturation, int ink_set, const std::array<Table, 10>& curves)
 {
-    // Unlike the model of CMYK rasters, this one keeps each secondary colour's two inks alike.
-    const ink::HueModel model = ink::build_hue_model(ink::make_vertex_ramps(saturation), kFullCorner);
+    // The hue model of CMYK rasters, so that a colour prints alike whichever way it comes.
+    const ink::HueModel model = hue_model(saturation);
     const ink::Splits splits = ink::make_split_tables_16(built_in_splits(ink_set));
     // Cyan and magenta are fed so that, through their curves and splits, they lay down as much density as yellow
     // does for the same amount: equal amounts stay gray.

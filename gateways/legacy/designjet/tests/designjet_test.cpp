@@ -158,6 +158,20 @@ TEST(Colour, TheBuiltInGridGoesFromPaperToTheFullCorner)
         EXPECT_GE(grid[((i * 31 + i) * 31 + i) * 6 + ink::Black], grid[(((i - 1) * 31 + i - 1) * 31 + i - 1) * 6 + 3]);
 }
 
+TEST(Colour, TheBuiltInGridTurnsHuesAsTheCmykModelDoes)
+{
+    // Ink set 0 holds secondaries back by 0.85: a hue's row keeps 1 - 0.15 of its weight.
+    const JobSettings settings({"HP130", "-d", "1"});
+    const InkCurves curves = build_ink_curves(settings, {3, 2}, std::nullopt, std::nullopt);
+    const std::vector<std::uint16_t> grid = built_in_grid(curves.saturation, 0, curves.tables);
+    const auto point = [&](int i0, int i1, int i2) { return &grid[((i2 * 31 + i1) * 31 + i0) * 6]; };
+    // Full cyan takes 0.4 of yellow, and full magenta half of cyan.
+    EXPECT_EQ(point(30, 0, 0)[ink::Yellow], 24641); // 0.4 × 0.94 × 65535
+    EXPECT_GT(point(0, 30, 0)[ink::Cyan] + point(0, 30, 0)[ink::LightCyan], 10000);
+    // Full yellow stays pure.
+    EXPECT_THAT(std::vector(point(0, 0, 30), point(0, 0, 30) + 6), testing::ElementsAre(0, 0, 65535, 0, 0, 0));
+}
+
 TEST(Colour, NeutralCmykKeepsFourFifthsOfEachColour)
 {
     const JobSettings settings({"hp5060", "-d", "1", "-I", "2"});

@@ -95,6 +95,38 @@ Bytes six_ink_data_tag()
     return tag.tag();
 }
 
+/// What the DesignJet gateway takes from a profile: six ink curves, the three factors whose last is the paper's darkest
+/// density, a grid of inks over RGB and the inks of each gray.
+Bytes designjet_data_tag()
+{
+    constexpr int kGridPoints = 5;
+    const auto curve = [](auto shape) { return sample_curve(shape, QmdtTable::kCurveLength); };
+    QmdtWriter tag;
+    for (std::uint16_t ink = 0; ink < 6; ++ink)
+        tag.u16s(ink, curve([&](double x) { return std::pow(x, 1.3 - 0.1 * ink) * 0.8; }));
+    tag.fixed16s(std::array{0.9f, 0.85f, 2.0f});
+    tag.u32s(kQmdtUint32s, std::array<std::uint32_t, 5>{1, 2, 3, 4, 5});
+    // Each ink follows the darkest of the three inputs; the lights take half of cyan and magenta.
+    std::vector<std::uint16_t> grid;
+    for (int i2 = 0; i2 < kGridPoints; ++i2)
+        for (int i1 = 0; i1 < kGridPoints; ++i1)
+            for (int i0 = 0; i0 < kGridPoints; ++i0) {
+                const auto amount = [](int i) { return static_cast<std::uint16_t>(i * 65535 / (kGridPoints - 1)); };
+                const std::uint16_t black = amount(std::min({i0, i1, i2}));
+                grid.insert(grid.end(),
+                            {amount(i0), amount(i1), amount(i2), black, static_cast<std::uint16_t>(amount(i0) / 2),
+                             static_cast<std::uint16_t>(amount(i1) / 2)});
+            }
+    tag.grid(kGridPoints, grid);
+    std::vector<std::uint16_t> gray;
+    for (const double share : {1.0, 0.3, 0.3, 0.2}) {
+        const std::vector<std::uint16_t> ink = curve([&](double x) { return x * share; });
+        gray.insert(gray.end(), ink.begin(), ink.end());
+    }
+    tag.u16s(kQmdtU16s45, gray);
+    return tag.tag();
+}
+
 void write_measurement(ByteWriter& out, const Triple& lab)
 {
     const Triple relative = xyz_of(lab);
@@ -137,6 +169,10 @@ void write_test_profiles(const std::filesystem::path& folder)
     ProfileWriter with_six_inks = colour_printer('RGB ', "Test Six-Ink Printer With Ink Data");
     with_six_inks.add_bytes(kQmdtSignature, six_ink_data_tag());
     with_six_inks.save(folder / "six_ink_printer_qmdt.icm");
+
+    ProfileWriter with_designjet_inks = colour_printer('RGB ', "Test DesignJet Printer With Ink Data");
+    with_designjet_inks.add_bytes(kQmdtSignature, designjet_data_tag());
+    with_designjet_inks.save(folder / "designjet_printer_qmdt.icm");
 
     ProfileWriter gray('prtr', 'GRAY', 'Lab ', "Test Toned Gray Printer", kPaper);
     gray.add_bytes('qmgd', gray_chart_tag(GrayChartKind::Centred));

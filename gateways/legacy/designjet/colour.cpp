@@ -352,6 +352,15 @@ ink::Separation rgb_separation(int samples, const InkCurves& curves, const ink::
 
 } // namespace
 
+std::optional<ink::ProfileInks> profile_inks(const std::filesystem::path& profile)
+{
+    std::optional<ink::ProfileInks> inks = ink::read_profile_inks(profile);
+    // Without its three factors a profile is not one of this printer's, and none of it is used.
+    if (inks && !inks->max_density)
+        inks.reset();
+    return inks;
+}
+
 void check_layout(const JobSettings& settings, const PixelLayout& layout)
 {
     if (layout.samples < 3 || layout.samples == 5 || layout.samples > 7)
@@ -520,8 +529,8 @@ ink::Separation make_separation(const JobSettings& settings, const PixelLayout& 
     check_layout(settings, layout);
     const gateway::JobOptions& options = settings.options;
     const ink::Warn warn = [](std::string_view message) { std::fwrite(message.data(), 1, message.size(), stderr); };
-    const std::optional<ink::ProfileInks> profile = ink::read_profile_inks(options.profile);
-    const std::optional<ink::ProfileInks> gray_profile = ink::read_profile_inks(options.second_profile);
+    const std::optional<ink::ProfileInks> profile = profile_inks(options.profile);
+    const std::optional<ink::ProfileInks> gray_profile = profile_inks(options.second_profile);
     const InkCurves curves = build_ink_curves(settings, layout, profile, gray_profile);
 
     std::optional<ink::Corrections> corrections;

@@ -17,6 +17,9 @@ struct PixelLayout {
 /// Ends the program for a layout that this printer cannot take.
 void check_layout(const JobSettings& settings, const PixelLayout& layout);
 
+/// The inks of a `-P` or `-N` profile; nothing unless it has the six ink curves and the three factors.
+std::optional<ink::ProfileInks> profile_inks(const std::filesystem::path& profile);
+
 ink::Separation make_separation(const JobSettings& settings, const PixelLayout& layout);
 
 // The pieces, for tests.

@@ -241,5 +241,24 @@ TEST(Colour, AProfileGivesTheCurvesTheGridAndTheDarkestDensity)
     EXPECT_GT(std::abs(make_lightness_table(1.5)[20000] - make_lightness_table(kDefaultMaxDensity)[20000]), 1000);
 }
 
+TEST(Colour, AProfileWithoutItsThreeFactorsIsNotUsed)
+{
+    const test::TempDir folder;
+    QmdtWriter items;
+    for (std::uint16_t ink = 0; ink < kInks; ++ink)
+        items.u16s(ink, ink::Curve{});
+    items.fixed16s(std::array{0.9f, 0.85f});
+    const std::filesystem::path profile = write_profile(folder, items);
+    EXPECT_FALSE(profile_inks(profile));
+
+    // Its curves would print nothing; the built-in ones print.
+    const JobSettings with({"hp5060", "-d", "1", "-P", profile.string()});
+    const JobSettings without({"hp5060", "-d", "1"});
+    const std::vector<std::uint16_t> pixel{20000, 30000, 40000};
+    EXPECT_EQ(inks_of(make_separation(with, {3, 2}), pixel), inks_of(make_separation(without, {3, 2}), pixel));
+    EXPECT_THAT(inks_of(make_separation(with, {6, 2}), std::vector<std::uint16_t>(6, 30000)),
+                testing::Contains(testing::Gt(0)));
+}
+
 } // namespace
 } // namespace ov::designjet

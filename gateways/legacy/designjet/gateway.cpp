@@ -27,11 +27,37 @@ std::optional<Fd> open_input(const JobSettings& settings)
 {
     if (!settings.input_file)
         return std::nullopt;
-    if (!settings.empty_file)
+    if (!settings.output_file)
         return open_named(*settings.input_file, Open::Read, "Error: couldn't open input file {}.\n");
-    Fd input = open_named(*settings.input_file, Open::Read, "Error: couldn't open f_input file {}.\n");
-    open_named(*settings.empty_file, Open::Truncate, "Error: couldn't open f_output file {}.\n");
-    return input;
+    return open_named(*settings.input_file, Open::Read, "Error: couldn't open f_input file {}.\n");
+}
+
+void send_reset(gateway::PrintJob& job)
+{
+    end_job(job, true);
+}
+
+/// A cancel is reported twice: as the job ends, and once more on the way out.
+template <class Job>
+void report_cancel_twice(const std::string& printer, const Job& job)
+{
+    try {
+        job();
+    } catch (const ProgramError& error) {
+        if (error.exit_code() == static_cast<int>(gateway::ExitCode::Cancelled))
+            std::fputs(fmt::format("{}: Job Cancelled\n", printer).c_str(), stderr);
+        throw;
+    }
+}
+
+void print(gateway::PrintJob& job, const JobSettings& settings, const std::optional<Fd>& input_file)
+{
+    job.run(
+        [&](gateway::PrintJob& open_job) {
+            gateway::RasterInput input(input_file ? input_file->get() : kStandardInput, open_job.cancel().wait());
+            send_page(open_job, settings, input);
+        },
+        send_reset);
 }
 
 } // namespace
@@ -41,6 +67,16 @@ int run(const Arguments& arguments)
     const JobSettings settings(arguments);
     const gateway::JobOptions& options = settings.options;
     const std::optional<Fd> input_file = open_input(settings);
+    if (settings.output_file && !options.query && !options.describe && !options.status) {
+        // `-f` prints into its second file and opens no port.
+        Fd output = open_named(*settings.output_file, Open::Truncate, "Error: couldn't open f_output file {}.\n");
+        report_cancel_twice(options.printer, [&] {
+            gateway::PrintJob job(options.printer);
+            job.open(gateway::make_device_port(std::move(output), "file"));
+            print(job, settings, input_file);
+        });
+        return static_cast<int>(gateway::ExitCode::Success);
+    }
     const std::string port_name = gateway::ReadPrinterAttributes(options);
     if (options.query)
         gateway::write_answer(encode_query_reply(query_reply(settings)));
@@ -48,22 +84,15 @@ int run(const Arguments& arguments)
         gateway::write_answer(printer_description(settings));
     else if (options.status)
         gateway::write_status(gateway::port_status(port_name, kPortRules));
-    else {
-        const auto send_reset = [](gateway::PrintJob& job) { end_job(job, true); };
-        if (options.send_file) {
-            gateway::send_file_to_port(options, port_name, kPortRules, send_reset);
-        } else {
+    else if (options.send_file)
+        report_cancel_twice(options.printer,
+                            [&] { gateway::send_file_to_port(options, port_name, kPortRules, send_reset); });
+    else
+        report_cancel_twice(options.printer, [&] {
             gateway::PrintJob job(options.printer);
             job.open(port_name, kPortRules);
-            job.run(
-                [&](gateway::PrintJob& open_job) {
-                    gateway::RasterInput input(input_file ? input_file->get() : kStandardInput,
-                                               open_job.cancel().wait());
-                    send_page(open_job, settings, input);
-                },
-                send_reset);
-        }
-    }
+            print(job, settings, input_file);
+        });
     return static_cast<int>(gateway::ExitCode::Success);
 }
 

@@ -71,7 +71,7 @@ JobSettings::JobSettings(const Arguments& arguments) : model(model_of(arguments)
     if (send_file && !rest.empty())
         options.send_file = rest.front();
     if (two_files && !rest.empty())
-        empty_file = rest.front();
+        output_file = rest.front();
 
     quality_index = model.sheet_model ? limit_quality_for_media(media_type, options.quality) : options.quality;
     quality = quality_of(quality_index);

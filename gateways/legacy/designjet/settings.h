@@ -13,8 +13,8 @@ struct JobSettings {
     gateway::JobOptions options;
     const Model& model;
 
-    std::optional<std::string> input_file; ///< -F, or the first file of -f
-    std::optional<std::string> empty_file; ///< the second file of -f, which is created and stays empty
+    std::optional<std::string> input_file;  ///< -F, or the first file of -f
+    std::optional<std::string> output_file; ///< the second file of -f, which receives the commands instead of a port
 
     int quality_index = 0; ///< -d, as the medium allows
     Quality quality;

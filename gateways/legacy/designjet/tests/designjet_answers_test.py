@@ -11,12 +11,14 @@ import unittest
 import numpy as np
 
 from gateway_stream import PRINTER, Gateways, raster_header, raster_stream
-from product import PRODUCT, TOOLS, wait_until
+from product import BUILD, PRODUCT, TOOLS, wait_until
 from rtl_decoder import decode
 from tcp_sink import TcpSink
 
 PAPER = ["-w", 8, "-h", 10]
 NO_CALIBRATION = "No original calibration data found\n."
+# A cancel is reported twice.
+CANCELLED = f"{PRINTER}: Job Cancelled\n" * 2
 PAGE = raster_stream(np.random.default_rng(2).integers(0, 65535, (40, 120, 3), np.uint16), dpi=(600, 600))
 LONG_PAGE = raster_stream(np.zeros((3000, 200, 3), np.uint16), dpi=(600, 600))
 
@@ -153,10 +155,12 @@ class Ports(GatewayTest):
         from_file = self.sink.job()
         self.assertEqual(self.run_gateway("HP90", *PAPER)[0], 0)
         self.assertTrue(self.sink.job() == from_file)
+        # -f prints into its second file and opens no port.
         (self.root / "second").write_text("old")
+        before = self.sink.received
         self.assertEqual(self.run_gateway("HP90", *PAPER, "-f", "page", "second", stream=b"")[0], 0)
-        self.assertTrue(self.sink.job() == from_file)
-        self.assertEqual((self.root / "second").read_bytes(), b"")
+        self.assertTrue((self.root / "second").read_bytes() == from_file)
+        self.assertEqual(self.sink.received, before)
         for options, message in ((["-F", "none"], "Error: couldn't open input file none.\n"),
                                  (["-f", "none", "second"], "Error: couldn't open f_input file none.\n"),
                                  (["-f", "page", "no/second"], "Error: couldn't open f_output file no/second.\n")):
@@ -198,7 +202,7 @@ class Endings(GatewayTest):
     def test_a_short_raster_ends_the_page_as_a_cancel_does(self):
         code, _, messages = self.run_gateway("hp5060", "-d", 1, *PAPER, stream=LONG_PAGE[:-100])
         self.assertEqual((code, messages),
-                         (3, f"Error: line 2999: got 1100 of 1200 bytes in get_scanline.\n{PRINTER}: Job Cancelled\n"))
+                         (3, f"Error: line 2999: got 1100 of 1200 bytes in get_scanline.\n{CANCELLED}"))
         self.assert_ends_as_cancelled(self.sink.job())
 
     def assert_ends_as_cancelled(self, stream):
@@ -221,14 +225,14 @@ class Endings(GatewayTest):
             wait_until(lambda: self.sink.received > before + 2000, "the first rows")
             with self.cancel_event():
                 self.assertEqual(gateway.wait(60), 3)
-            self.assertEqual(gateway.stderr.read().decode(), f"{NO_CALIBRATION}{PRINTER}: Job Cancelled\n")
+            self.assertEqual(gateway.stderr.read().decode(), f"{NO_CALIBRATION}{CANCELLED}")
         page = self.assert_ends_as_cancelled(self.sink.job())
         self.assertGreater(len(page.rows), 0)
 
     def test_a_cancel_before_the_job(self):
         with self.cancel_event():
             code, _, messages = self.run_gateway("HP30", *PAPER)
-        self.assertEqual((code, messages), (3, f"{PRINTER}: Job Cancelled\n"))
+        self.assertEqual((code, messages), (3, CANCELLED))
 
 
 class Settings(GatewayTest):

@@ -58,7 +58,7 @@ TEST(Settings, FilesAreTheWordsAfterTheOptions)
     EXPECT_EQ(send.options.printer, "");
     const JobSettings two({"HP90", "-f", "in", "out"});
     EXPECT_EQ(two.input_file, "in");
-    EXPECT_EQ(two.empty_file, "out");
+    EXPECT_EQ(two.output_file, "out");
 }
 
 TEST(Halftone, LevelsFollowTheInkAndTakeTwoPlanes)

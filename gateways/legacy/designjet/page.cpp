@@ -82,7 +82,8 @@ ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeade
                          .columns = header.columns,
                          .rows = header.rows,
                          .x_resolution = header.x_resolution,
-                         .y_resolution = header.y_resolution};
+                         // The raster's resolution across is its resolution down as well.
+                         .y_resolution = header.x_resolution};
     const int max_columns = scaled(settings.max_dots_across(), image.x_resolution, resolution);
     if (image.x + image.columns > max_columns)
         image.x = max_columns - image.columns;

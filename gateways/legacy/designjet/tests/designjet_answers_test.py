@@ -257,6 +257,40 @@ class Settings(GatewayTest):
         trimmed = self.pjl("hp5042", "-d", 1, *PAPER, "-D", stream=stream)
         self.assertEqual(trimmed.pjl["PAPERLENGTH"], str(round((50 / 600 + 7 / 25.4) * 720)))
 
+    def test_profiles_are_found_in_the_data_roots_colour_folder(self):
+        (self.root / "color").mkdir()
+        for name in "designjet_printer_qmdt.icm", "six_ink_printer_qmdt.icm":
+            (self.root / "color" / name).write_bytes((BUILD / "test_profiles" / name).read_bytes())
+
+        def job(*options, stream=PAGE):
+            code, _, messages = self.run_gateway("hp5060", "-d", 1, *PAPER, *options, stream=stream)
+            self.assertEqual(code, 0, messages)
+            return self.sink.job()
+
+        built_in = job()
+        self.assertFalse(job("-P", "designjet_printer_qmdt.icm") == built_in)
+        # A profile that is not there, or that lacks this printer's three factors, leaves the built-in inks.
+        for name in "gone.icm", "six_ink_printer_qmdt.icm":
+            self.assertTrue(job("-P", name) == built_in, name)
+        # The gray ink sets take their gray from -N: a three-sample raster its balance, a seven-sample one its curves.
+        gray = raster_stream(np.random.default_rng(3).integers(0, 65535, (40, 120, 3), np.uint16), dpi=(600, 600))
+        mixed = np.random.default_rng(4).integers(0, 65535, (40, 120, 7), np.uint16)
+        mixed[:, :, 0] = 0
+        mixed = raster_stream(mixed, dpi=(600, 600))
+        for stream in gray, mixed:
+            self.assertFalse(job("-I", 1, stream=stream) == job("-I", 1, "-N", "designjet_printer_qmdt.icm",
+                                                               stream=stream))
+
+    def test_the_rasters_resolution_across_is_its_resolution_down(self):
+        pixels = np.random.default_rng(6).integers(0, 65535, (30, 50, 3), np.uint16)
+        jobs = []
+        for dpi in (300, 300), (300, 600), (300, 150):
+            self.assertEqual(self.run_gateway("hp5042", "-d", 1, "-R", 300, *PAPER,
+                                              stream=raster_stream(pixels, dpi=dpi))[0], 0)
+            jobs.append(self.sink.job())
+        self.assertEqual(len(decode(jobs[0]).rows), 60)
+        self.assertTrue(jobs[0] == jobs[1] == jobs[2])
+
     def test_media_limit_the_quality(self):
         for medium, asked, quality in (("Plain Paper", 0, "HIGH"), ("Photo Paper", 3, "NORMAL"),
                                        ("Two-Sided Brochure", 3, "NORMAL"), ("Photo Paper", 0, "HIGH")):

@@ -172,7 +172,7 @@ TEST(Colour, TheBuiltInGridTurnsHuesAsTheCmykModelDoes)
     EXPECT_THAT(std::vector(point(0, 0, 30), point(0, 0, 30) + 6), testing::ElementsAre(0, 0, 65535, 0, 0, 0));
 }
 
-TEST(Colour, NeutralCmykKeepsFourFifthsOfEachColour)
+TEST(Colour, TheCmykModelKeepsFourFifthsOfGrayAndTurnsCyanTowardYellow)
 {
     const JobSettings settings({"hp5060", "-d", "1", "-I", "2"});
     const ink::Separation separation = make_separation(settings, {4, 2});
@@ -184,6 +184,13 @@ TEST(Colour, NeutralCmykKeepsFourFifthsOfEachColour)
         for (const int colour : {ink::Cyan, ink::Magenta, ink::Yellow})
             EXPECT_NEAR(channels[colour][0], 0.8 * v, 2) << v;
     }
+    // Full cyan is the far end of its wedge; it keeps 0.96 of itself and takes 0.384 of yellow.
+    const std::vector<std::uint16_t> cyan{65535, 0, 0, 0};
+    ink::PlanarRow channels(separation.stage->channels(), 1);
+    separation.stage->convert(cyan, 0, channels);
+    EXPECT_NEAR(channels[ink::Cyan][0], 0.96 * 65535, 2);
+    EXPECT_NEAR(channels[ink::Yellow][0], 0.384 * 65535, 2);
+    EXPECT_EQ(channels[ink::Magenta][0], 0);
 }
 
 /// A profile with nothing but the tag of ink data.

@@ -40,18 +40,10 @@ int run_program(const std::function<int()>& body)
 } // namespace ov
 
 #ifdef __SANITIZE_ADDRESS__
-// Fontconfig holds its configuration through offsets, which the leak checker cannot follow. Qt's offscreen platform,
-// on which SVG is drawn without a display, drops its screen objects unfreed when the application ends; Qt itself is
-// built without frame pointers, so those allocations show only their innermost Qt frame.
+// Fontconfig holds its configuration through offsets, which the leak checker cannot follow.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n"
-           "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"
-           "leak:QObject::QObject\n";
+    return "leak:libfontconfig.so\n";
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()

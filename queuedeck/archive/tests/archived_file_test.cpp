@@ -129,9 +129,11 @@ TEST(ArchivedFile, RefusesADamagedFile)
         std::string bytes;
     } cases[] = {
         {"cut inside a length", good.substr(0, first.size() + 2)},
+        {"cut inside the first length", good.substr(0, 2)},
         {"cut inside the packed data", good.substr(0, good.size() - 3)},
         {"a length past the end", big_endian(1000) + good},
         {"a length longer than any slice packs to", big_endian(200000) + std::string(200000, '\0')},
+        {"a length far beyond the file", std::string(good).replace(0, 4, big_endian(0x7FFFFFFF))},
         {"a length shorter than its count", big_endian(2) + "ab"},
         {"packed data that zlib refuses", flipped},
         {"a count that the data does not match", lying_count},

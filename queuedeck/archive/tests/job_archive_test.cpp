@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,15 @@ std::vector<std::string> values_of(const fs::path& description, std::string_view
     for (const std::size_t line : text.find_all(keyword))
         values.emplace_back(text.value(line));
     return values;
+}
+
+std::string noise(std::size_t size)
+{
+    std::mt19937 random(7);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
 }
 
 /// A saved job in the data root of the moment: two pictures of the same name in different folders, a text region
@@ -259,6 +269,7 @@ TEST(ArchivedJob, IsRecognisedByOneDescriptionAndOneOptionFileOfTheSameNumber)
         {{"d-12", "d-13", "r-12"}, std::nullopt},
         {{"d-1234567", "r-1234567"}, std::nullopt},
         {{"d-12"}, std::nullopt},
+        {{"r-12"}, std::nullopt},
         {{"r-12", "d-12x"}, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -400,6 +411,30 @@ TEST_F(JobRestore, TakesNumbersThatFollowOneAnother)
     ASSERT_EQ(restore(), (std::variant<int, std::string>(40)));
     ASSERT_EQ(restore({.may_replace = [](const fs::path&) { return true; }}), (std::variant<int, std::string>(41)));
     EXPECT_THAT(names_in(queue().jobs(JobPlace::Saved)), ElementsAre("d-40", "d-41", "r-40", "r-41"));
+}
+
+TEST_F(JobArchive, APictureOfSeveralSlicesAndAnOutputProfileComeBackInAnotherDataRoot)
+{
+    // More than one slice of 65535 bytes, so that a restore has to join them; and the output profile, named by a
+    // path that is not on this computer, is the colour folder's file of that name.
+    const std::string picture = noise(150'000);
+    replace_file(saved.harbour_a, picture);
+    replace_file(saved.colour / "Output.icc", "output profile");
+    saved.description.replace(saved.description.find("REGION:1\n"), 0, "OUTPUTPROFILE:/elsewhere/color/Output.icc\n");
+    saved.write();
+    ASSERT_EQ(archive_job(), std::nullopt);
+    EXPECT_THAT(names_in(job_folder()), testing::Contains("Output.icc_archive"));
+
+    const test::TempDir source;
+    const test::TempDataRoot to;
+    const QueueFolder queue(kPrinter);
+    ensure_folder(queue.path());
+    replace_file(queue.seqfile(), std::string(kInitialSeqfile));
+    const int job = restore_job(*recognise_archived_job(job_folder()), queue, source.path());
+    EXPECT_EQ(read_file(source / "harbour.tif"), picture);
+    EXPECT_EQ(read_file(data_root() / "color" / "Output.icc"), "output profile");
+    EXPECT_THAT(read_file(queue.description(JobPlace::Saved, job)),
+                HasSubstr("OUTPUTPROFILE:/elsewhere/color/Output.icc\n"));
 }
 
 class TransferredJobRestore : public JobArchive {

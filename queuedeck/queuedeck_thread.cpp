@@ -415,12 +415,13 @@ void CQueuedeckThread::perform(const op::KillJobs& kill)
 {
     if (!connected_)
         return;
-    if (!kill.jobs.empty()) {
+    // The printer needs a reset afterwards. Stopped only after the kill, the scheduler could start the next job the
+    // moment the killed one ends.
+    report_failure_of([&] { client_->send_sched_cmd(printer_, spool::SchedCommand::Disable); });
+    if (!kill.jobs.empty() && client_) {
         report_failure_of([&] { client_->do_que_jobs_kill(printer_, kill.jobs); });
         refresh(JobListKind::Active);
     }
-    if (client_)
-        report_failure_of([&] { client_->send_sched_cmd(printer_, spool::SchedCommand::Disable); });
 }
 
 void CQueuedeckThread::perform(const op::Quit&)

@@ -254,6 +254,44 @@ TEST_F(Window, JobsDroppedOnTheOtherListOrTheTrashGoWhereTheyWereDropped)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(Window, TheJobInWorkIsCancelledOrForceQuitAndTheNextOneWaits)
+{
+    const int a = submit("A");
+    const int b = submit("B");
+    const int c = submit("C");
+    // In place of the engine: a job that prints until the server tells it to stop, as the engine does.
+    replace_file(queue.interface_script(), fmt::format("#!/bin/sh\nfor job; do :; done\ncase $job in\n"
+                                                       "*/d-{0}) exec '{2}' ov_Studio_cancel 60000;;\n"
+                                                       "*/d-{1}) exec '{2}' ov_Studio_kill_job 60000;;\nesac\n",
+                                                       a, b, (ov::test::tools_dir() / "await_event").string()));
+    std::filesystem::permissions(queue.interface_script(), std::filesystem::perms(0755));
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a, b, c}));
+    QAction* pause = action_named(*window, "Pause Printing Queue");
+    ASSERT_TRUE(soon([&] { return pause->isChecked(); }));
+    pause->trigger();
+    ASSERT_TRUE(soon([&] { return get_que_status(queue).is_printing(a); }));
+
+    // Dragged from the active jobs to the saved ones, the job in work stops and is saved; the next one prints.
+    EXPECT_TRUE(window->saved_view().drop_data(*drag_of(window->model(JobListKind::Active), {0})));
+    ASSERT_TRUE(soon([&] { return get_que_status(queue).is_printing(b); }));
+    ASSERT_TRUE(shows(JobListKind::Saved, {a}));
+    ASSERT_TRUE(shows(JobListKind::Active, {b, c}));
+
+    // Force quit with no row chosen ends the job in work, and the queue then waits for the printer to be reset.
+    boxes.answer_yes = true;
+    action_named(*window, "Force Quit Current Job")->trigger();
+    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("Force quit job")));
+    ASSERT_TRUE(shows(JobListKind::Saved, {a, b}));
+    ASSERT_TRUE(shows(JobListKind::Active, {c}));
+    EXPECT_TRUE(soon([&] { return pause->isChecked(); }));
+    QTest::qWait(500);
+    EXPECT_EQ(que(), std::vector<int>{c}) << "the next job started on a printer that needs a reset";
+    EXPECT_FALSE(get_que_status(queue).enabled);
+    EXPECT_THAT(shown(JobListKind::Active), ElementsAre(c));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
 TEST_F(Window, CutJobsAreMarkedAndOnlyTheyAreSentToTheCutter)
 {
     const int plain = save("poster");

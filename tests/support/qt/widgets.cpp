@@ -104,7 +104,10 @@ void MessageBoxes::answer()
         return;
     shown_.push_back((box->windowTitle() + ": " + box->text()).toStdString());
     screenshot(*box, "box " + box->windowTitle());
-    if (QAbstractButton* choice = box->button(answer_yes ? QMessageBox::Yes : QMessageBox::No))
+    QAbstractButton* choice = box->button(answer_yes ? QMessageBox::Yes : QMessageBox::No);
+    if (!choice && answer_yes)
+        choice = box->button(QMessageBox::Ok); // a question asked with OK and Cancel
+    if (choice)
         choice->click();
     else
         box->close();

@@ -45,7 +45,7 @@ class MessageBoxes {
 public:
     MessageBoxes();
 
-    /// For questions; any other box is dismissed.
+    /// For questions, Yes or else OK; any other box is dismissed.
     bool answer_yes = false;
 
     /// "Title: text" of each box since the last call.

@@ -36,7 +36,7 @@ void CSavedJobsListView::contextMenuEvent(QContextMenuEvent* event)
         restore_->setStatusTip(tr("Un-archive job(s) into the saved queue."));
         connect(restore_, &QAction::triggered, this, &CSavedJobsListView::SignalToRestore);
         save_cut_job_ = new QAction(tr("Save Kerfane job on an USB drive.."), this);
-        save_cut_job_->setStatusTip(tr("Save the set cutting command to USB drive."));
+        save_cut_job_->setStatusTip(tr("Save the set cutting coomand to USB drive."));
         connect(save_cut_job_, &QAction::triggered, this, [this] {
             if (const std::optional<int> job = selected_cut_job())
                 emit SignalToSaveCutJob(*job);

@@ -79,6 +79,16 @@ void start_cut(const ClientState& client, const QueueFolder& queue, std::vector<
     });
 }
 
+/// The saved job that a cut request names. The scheduler reads its description after the reply has gone, so a job
+/// that is not there must be refused here, or the request would pass as done.
+std::string saved_job_to_cut(const QueueFolder& queue, const std::string& request_file)
+{
+    const int job = named_job(queue.printer(), request_file);
+    if (!std::filesystem::exists(queue.description(JobPlace::Saved, job)))
+        throw_job_not_found(queue.printer(), request_file);
+    return request_file_name(job);
+}
+
 /// The body of a request that allows one length only.
 template <class Record>
 Record exact_record(Request& request)
@@ -117,18 +127,19 @@ void do_sched_cmd(ClientState& client, Request& request)
 void do_cut_job(ClientState& client, Request& request)
 {
     const auto record = exact_record<spool::QueueRequestRecord>(request);
-    const std::string job = request_file_name(named_job(record.printer, record.job));
-    start_cut(client, QueueFolder(record.printer), {"-U", job}, "do_cut_job");
+    const QueueFolder queue(record.printer);
+    start_cut(client, queue, {"-U", saved_job_to_cut(queue, record.job)}, "do_cut_job");
     client.connection.reply(spool::Letter::Cut, "Cutting args: ");
 }
 
 void do_save_cut_job(ClientState& client, Request& request)
 {
     const auto record = exact_record<spool::SaveCutRecord>(request);
-    const std::string job = request_file_name(named_job(record.printer, record.job));
+    const QueueFolder queue(record.printer);
+    named_job(record.printer, record.job);
     if (!is_volume_root(record.target))
         throw RequestError(fmt::format("PrintServer: do_save_cut_job: {} is not a mounted volume.", record.target));
-    start_cut(client, QueueFolder(record.printer), {"-o", record.target, "-u", job}, "do_save_cut_job");
+    start_cut(client, queue, {"-o", record.target, "-u", saved_job_to_cut(queue, record.job)}, "do_save_cut_job");
     client.connection.reply(spool::Letter::SaveCut, "Save cutting job args: ");
 }
 

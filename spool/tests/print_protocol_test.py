@@ -144,6 +144,10 @@ class OverPipes(SpoolCase):
         self.exchange(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", b"/proc")),
                       text_reply("w", "Save cutting job args: \n"))
         wait_until(lambda: len(self.runs()) == 2)
+        # A cut of a saved job that is not there is refused, not started to fail unheard.
+        missing = error_reply("PrintServer: job r-9 on printer Studio not found.")
+        self.exchange(framed("u", record(PRINTER, "r-9")), missing)
+        self.exchange(framed("w", struct.pack("64s256s256s", b"Studio", b"r-9", b"/proc")), missing)
         description = str(self.queue / "saved/d-1")
         self.assertEqual(self.runs(), [["-U", "-N", description], ["-U", "-u", "/proc", "-N", description]])
 

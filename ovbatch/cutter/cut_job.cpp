@@ -172,41 +172,6 @@ CutterState ask_cutter(CutterLink& link)
     return state;
 }
 
-/// Lets the cutter find the printed marks, once more from another place when it misses them.
-void register_marks(LinkSink& sink, const CutJobRecord& record, const CutterState& state)
-{
-    const int height = state.upper_right.y - state.lower_left.y;
-    const int y0 = height / 2 - to_steps(record.marks.origin_x_in) + kSearchInset;
-    const int x0 = to_steps(record.marks.origin_y_in) - kSearchInset;
-    const std::string search = mark_search(record.marks);
-    sink.send(command("TC1008,2,0"));
-    const StepPoint offset = state.tool_offset;
-    if (offset.x > 10 || offset.y > 10)
-        sink.send(command(fmt::format("M{},{}", offset.x, offset.y)));
-    else
-        sink.send(command(fmt::format("M{},{}", 70, y0)));
-    sink.send(search);
-    bool retried = false;
-    for (;;) {
-        sink.send(escape(".C11:"));
-        const std::optional<std::string> answer = sink.receive(kAnswerBytes);
-        if (!answer)
-            throw CutterLost("no answer to the mark search");
-        const std::optional<int> found = number_in(answer, 5);
-        if (found == kMarksFound)
-            return;
-        if (found == kMarksMissed) {
-            if (retried)
-                fail("the cutter did not find the registration marks.");
-            sink.send(escape(".C10:"));
-            sink.send(command(fmt::format("M{},{}", x0, y0)));
-            sink.send(search);
-            retried = true;
-        }
-        std::this_thread::sleep_for(kPollPause);
-    }
-}
-
 void set_line_limits(CutJobRecord& record, int low, int high)
 {
     for (std::optional<EdgeLineSet>* set : {&record.vertical_edges, &record.horizontal_edges}) {
@@ -302,6 +267,45 @@ void put_u32(std::string& bytes, std::size_t offset, std::uint32_t value)
 
 } // namespace
 
+void find_marks(CommandSink& sink, const RegistrationMarks& marks, StepPoint tool_offset, int area_height,
+                std::chrono::milliseconds limit)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point give_up = Clock::now() + limit;
+    const int y0 = area_height / 2 - to_steps(marks.origin_x_in) + kSearchInset;
+    const int x0 = to_steps(marks.origin_y_in) - kSearchInset;
+    const std::string search = mark_search(marks);
+    sink.send(command("TC1008,2,0"));
+    if (tool_offset.x > 10 || tool_offset.y > 10)
+        sink.send(command(fmt::format("M{},{}", tool_offset.x, tool_offset.y)));
+    else
+        sink.send(command(fmt::format("M{},{}", 70, y0)));
+    sink.send(search);
+    bool retried = false;
+    for (;;) {
+        sink.send(escape(".C11:"));
+        const std::optional<std::string> answer = sink.receive(kAnswerBytes);
+        if (!answer)
+            throw CutterLost("no answer to the mark search");
+        const std::optional<int> found = number_in(answer, 5);
+        if (found == kMarksFound)
+            return;
+        if (found == kMarksMissed) {
+            if (retried)
+                fail("the cutter did not find the registration marks.");
+            sink.send(escape(".C10:"));
+            sink.send(command(fmt::format("M{},{}", x0, y0)));
+            sink.send(search);
+            retried = true;
+        }
+        // A cutter that keeps searching, or answers what means nothing here, is given up on in the end.
+        if (Clock::now() >= give_up)
+            fail(fmt::format("the cutter was still searching for the registration marks after {} seconds.",
+                             std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+        std::this_thread::sleep_for(kPollPause);
+    }
+}
+
 void send_cut(CommandSink& sink, CutJobRecord& record, int area_width)
 {
     send_contours(sink, record);
@@ -396,7 +400,7 @@ int run_cut_job(const CutJobRequest& request)
     LinkSink sink(link);
     try {
         if (!record.registration_off)
-            register_marks(sink, record, state);
+            find_marks(sink, record.marks, state.tool_offset, state.upper_right.y - state.lower_left.y);
         else
             sink.send(command("TC1008,2,2000"));
         send_cut(sink, record, state.upper_right.x - state.lower_left.x);

@@ -3,6 +3,7 @@
 
 #include "ovbatch/cutter/cut_request.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace ov::cutter {
@@ -17,6 +18,15 @@ struct CutJobRequest {
 /// Ends with 0 when the job was cut or saved, or had nothing to cut. Throws ProgramError, after one "Error: " line,
 /// when the request cannot be read, no cutter can be reached, the marks are not found or a command is lost.
 int run_cut_job(const CutJobRequest& request);
+
+/// How long the cutter may search for the marks, both searches together.
+inline constexpr std::chrono::milliseconds kMarkSearchTime = std::chrono::minutes(10);
+
+/// Lets the cutter find the printed marks, and once more from another place when it misses them. Throws
+/// ProgramError, after one "Error: " line, when it misses them twice or is still searching after `limit`, and
+/// CutterLost when a poll is not answered. `area_height` is the height of the cutter's registration area in steps.
+void find_marks(CommandSink& sink, const RegistrationMarks& marks, StepPoint tool_offset, int area_height,
+                std::chrono::milliseconds limit = kMarkSearchTime);
 
 /// The commands of a whole cut, as a job file holds them: the cutter is asked nothing.
 std::string cut_commands_for_file(const CutJobRecord& record);

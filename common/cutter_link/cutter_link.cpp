@@ -94,6 +94,10 @@ bool CutterLink::attempt(Operation operation)
 
 bool CutterLink::link_send(std::string_view text, Wait wait)
 {
+    if (answer_overdue_) {
+        discard_input();
+        answer_overdue_ = false;
+    }
     return attempt([&] {
         const Deadline deadline(wait);
         for (ByteView rest = bytes_of(text); !rest.empty();)
@@ -116,6 +120,7 @@ std::optional<std::string> CutterLink::link_receive(std::size_t count, Wait wait
             throw_error(std::errc::connection_reset);
         answer.resize(length);
     });
+    answer_overdue_ = !received;
     return received ? std::optional(answer) : std::nullopt;
 }
 

@@ -30,7 +30,9 @@ public:
     bool link_connect(Wait wait = {kAnswerTime});
     /// Succeeds when every byte was written within the time of `wait`.
     bool link_send(std::string_view text, Wait wait = {kAnswerTime + kSendGrace});
-    /// What has arrived: at least one byte and at most `count`. Most answers are shorter than their count.
+    /// What has arrived: at least one byte and at most `count`. Most answers are shorter than their count. After a
+    /// receive that failed, what arrives late is dropped before the next send, so that it is not taken for the answer
+    /// to the next question.
     std::optional<std::string> link_receive(std::size_t count, Wait wait = {kAnswerTime});
     /// Drops what has arrived and was not received, so that a late answer is not taken for the next question's.
     void discard_input();
@@ -52,6 +54,7 @@ private:
     std::uint16_t port_ = 0;
     Fd fd_;
     std::string failure_;
+    bool answer_overdue_ = false;
 };
 
 } // namespace ov::cutter

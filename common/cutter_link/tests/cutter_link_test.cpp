@@ -40,6 +40,17 @@ TEST_F(TcpLink, ReceivesUpToTheCountAndLosesNothingToATimeOut)
     EXPECT_EQ(link.link_receive(14), std::nullopt);
 }
 
+TEST_F(TcpLink, DropsAnAnswerThatCameTooLateBeforeTheNextQuestion)
+{
+    EXPECT_TRUE(link.link_send("["));
+    EXPECT_EQ(link.link_receive(14, kShort), std::nullopt);
+    write_all(cutter.get(), "  100,   200\x03");
+    wait_until_delivered(cutter.get(), {});
+    EXPECT_TRUE(link.link_send("U"));
+    write_all(cutter.get(), " 9000,  8000\x03");
+    EXPECT_EQ(link.link_receive(14), " 9000,  8000\x03");
+}
+
 TEST_F(TcpLink, FailsASendThatTheCutterTakesOnlyInPart)
 {
     EXPECT_FALSE(link.link_send(std::string(32 << 20, 'M'), kShort));

@@ -101,6 +101,15 @@ struct Contours {
 
     std::size_t size() const { return paths.size(); }
 
+    /// Where the tour enters or leaves path i, nearest `to`. A curve path is entered at the curve that holds its
+    /// nearest point, control points included; its closing point is its first.
+    std::size_t tour_place(std::size_t i, InchPoint to) const
+    {
+        if (set.has_arc_segments())
+            return nearest(starts[i], to);
+        return nearest(paths[i]->points, to) / 3 % starts[i].size();
+    }
+
     /// The whole closed path from one start on, round to it again. Line and arc paths begin with a move to their
     /// start; curves only when `lead_move` asks for one.
     void cut_from(CommandSink& sink, std::size_t i, std::size_t first, bool lead_move = false) const
@@ -216,10 +225,10 @@ void cut_by_tour(CommandSink& sink, const Contours& contours, const std::vector<
     std::vector<std::size_t> exits(n);
     for (std::size_t k = 0; k < n; ++k) {
         const InchPoint from = k == 0 ? InchPoint{entry_box.left, entry_box.top} : centres[at(k - 1)];
-        entries[k] = nearest(contours.starts[at(k)], from);
-        exits[k] = nearest(contours.starts[at(k)], centres[at(k + 1)]);
+        entries[k] = contours.tour_place(at(k), from);
+        exits[k] = contours.tour_place(at(k), centres[at(k + 1)]);
     }
-    const std::size_t return_entry = nearest(contours.starts[at(0)], centres[at(n - 1)]);
+    const std::size_t return_entry = contours.tour_place(at(0), centres[at(n - 1)]);
 
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = at(k);

@@ -138,6 +138,31 @@ TEST(ContourOrder, EntersAContourInsideAnotherAtItsPointNearestTheOuterCentre)
     EXPECT_LT(text.find("D254,762"), text.find("D445,381"));
 }
 
+TEST(ContourOrder, EntersACurvePathInsideAnotherAtTheCurveThatHoldsItsPointNearestTheOuterCentre)
+{
+    // Straight curves round the square (0, 0)-(4, 4), whose centre is (2, 2).
+    ContourPath outer;
+    const InchPoint corners[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}};
+    for (int side = 0; side < 4; ++side) {
+        const InchPoint a = corners[side];
+        const InchPoint b = corners[side + 1];
+        outer.points.push_back(a);
+        outer.points.push_back({a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3});
+        outer.points.push_back({a.x + 2 * (b.x - a.x) / 3, a.y + 2 * (b.y - a.y) / 3});
+    }
+    outer.points.push_back(corners[0]);
+    // Of the inner path's curve starts, that of curve 2 lies nearest the centre; of all its points, a control point
+    // of curve 1.
+    ContourPath inner;
+    inner.points = {{1, 1},    {3, 1},       {3, 1.5f}, {3, 3},    {2.1f, 2},
+                    {1.5f, 3}, {1.5f, 2.5f}, {1, 2.5f}, {1, 1.5f}, {1, 1}};
+    const CutContourSet set{.kind = 1, .paths = {outer, inner}};
+    CommandRecorder recorder;
+    cut_closed_contours(recorder, set, {0, 4, 0, 4}, 0, 0);
+    const std::string& text = recorder.commands();
+    EXPECT_NE(text.find("M762,762,BZ0,762,762,508,533,762,381,635,381,BZ1,635,381,"), std::string::npos) << text;
+}
+
 TEST(ContourOrder, CutsTheSetsOfEveryMapRecordOfAnEntryAndSkipsPathsWithoutAStart)
 {
     CutJobRecord record;

@@ -330,6 +330,7 @@ class CutFailureTest(unittest.TestCase):
                 self.request(cutter.address, entries="CUT_ENTRY: 0 4 0 1 2\n"), 20))
             self.assertEqual(cutter.connections, 0)
         self.assertIn("couldn't connect", self.assert_fails(self.request("127.0.0.1"), 20))
+        self.assertIn("couldn't read the cut request", self.assert_fails(self.studio.scratch / "d-404", 20))
 
     def test_a_job_file_that_cannot_be_written_is_an_error_and_leaves_nothing(self):
         request = self.request("USB", job=9)

@@ -33,6 +33,8 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <iostream>
+#include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -65,12 +67,12 @@ QAction* action_named(QWidget& window, const QString& text)
 
 class Window : public test::RealServer {
 protected:
-    void open()
+    void open(const QString& printer = kPrinter)
     {
         window.emplace(kQuick);
         window->StartUp();
         window->show();
-        ASSERT_TRUE(soon([&] { return window->current_printer() == kPrinter; }));
+        ASSERT_TRUE(soon([&] { return window->current_printer() == printer; }));
     }
     std::vector<int> shown(JobListKind list) { return jobs_in(window->model(list)); }
     bool shows(JobListKind list, const std::vector<int>& jobs)
@@ -252,6 +254,54 @@ TEST_F(Window, JobsDroppedOnTheOtherListOrTheTrashGoWhereTheyWereDropped)
     ASSERT_TRUE(shows(JobListKind::Saved, {}));
     EXPECT_EQ(que(), (std::vector<int>{b, saved}));
     EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, ResumingTheQueueHasTheEnginePrintTheJobAndTheWindowShowsItSaved)
+{
+    // A printer on the network that takes whatever it is sent.
+    const Fd printer = tcp_listen("127.0.0.1", 0);
+    std::atomic<std::size_t> received = 0;
+    const std::jthread sink([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            try {
+                const Fd connection = tcp_accept(printer.get(), {.timeout = 100ms});
+                char buffer[65536];
+                for (ssize_t got; (got = ::read(connection.get(), buffer, sizeof buffer)) > 0;)
+                    received += static_cast<std::size_t>(got);
+            } catch (const std::system_error&) {
+                // no connection yet
+            }
+        }
+    });
+    const Captured installed = run_captured(
+        {.program = ov::test::tools_dir() / "install_printer",
+         .arguments = {"Press", "epson3880", fmt::format("127.0.0.1/{}", local_endpoint(printer.get()).port)}});
+    ASSERT_EQ(installed.exit_code, 0);
+    client().send_sched_cmd("Press", spool::SchedCommand::Disable);
+    const ov::test::TempDir pictures;
+    QImage picture(72, 72, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    ASSERT_TRUE(picture.save(QString::fromStdString((pictures / "harbour.png").string())));
+    const int job = submit("harbour", Qt::darkRed,
+                           fmt::format("JOBNAME:harbour\nIMAGES:1\nCOPIES:1\nMEDIA TYPE:1\nINKSET:0\nPAGES:1\n"
+                                       "PAGE: 0 0 1 1\nMEDIA SIZE:-2\nCUSTOM SIZE: 1 1\nDPI:360\nINKEDAREA:0\n"
+                                       "REGION:0\nFILENAME:{}\nFILETYPE:6\nPOSITION: 0 0 -1 -1\nMONBLKPT:0\n",
+                                       (pictures / "harbour.png").string()),
+                           "Press");
+    QSettings().setValue("CurrentPrinter", "Press");
+    open("Press");
+    ASSERT_TRUE(shows(JobListKind::Active, {job}));
+    QAction* pause = action_named(*window, "Pause Printing Queue");
+    ASSERT_TRUE(soon([&] { return pause->isChecked(); }));
+    pause->trigger();
+    EXPECT_TRUE(shows(JobListKind::Saved, {job}));
+    EXPECT_TRUE(shows(JobListKind::Active, {}));
+    EXPECT_THAT(get_que(QueueFolder("Press")), IsEmpty());
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_GT(received, 0u);
+    EXPECT_FALSE(window->findChild<QTextEdit*>()->toPlainText().contains("rror"));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    ov::test::screenshot(*window, "queuedeck-printed");
 }
 
 TEST_F(Window, TheJobInWorkIsCancelledOrForceQuitAndTheNextOneWaits)

@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <fmt/core.h>
 #include <fstream>
@@ -256,7 +257,7 @@ TEST_F(Window, JobsDroppedOnTheOtherListOrTheTrashGoWhereTheyWereDropped)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
-TEST_F(Window, ResumingTheQueueHasTheEnginePrintTheJobAndTheWindowShowsItSaved)
+TEST_F(Window, ResumingTheQueueHasTheEnginePrintTheJobsAndOneThatFailsStaysQueued)
 {
     // A printer on the network that takes whatever it is sent.
     const Fd printer = tcp_listen("127.0.0.1", 0);
@@ -288,18 +289,25 @@ TEST_F(Window, ResumingTheQueueHasTheEnginePrintTheJobAndTheWindowShowsItSaved)
                                        "REGION:0\nFILENAME:{}\nFILETYPE:6\nPOSITION: 0 0 -1 -1\nMONBLKPT:0\n",
                                        (pictures / "harbour.png").string()),
                            "Press");
+    // The engine refuses a job without pictures.
+    const int empty = submit("nothing", Qt::darkBlue, "IMAGES:0\n", "Press");
     QSettings().setValue("CurrentPrinter", "Press");
     open("Press");
-    ASSERT_TRUE(shows(JobListKind::Active, {job}));
+    ASSERT_TRUE(shows(JobListKind::Active, {job, empty}));
     QAction* pause = action_named(*window, "Pause Printing Queue");
     ASSERT_TRUE(soon([&] { return pause->isChecked(); }));
     pause->trigger();
     EXPECT_TRUE(shows(JobListKind::Saved, {job}));
-    EXPECT_TRUE(shows(JobListKind::Active, {}));
-    EXPECT_THAT(get_que(QueueFolder("Press")), IsEmpty());
-    EXPECT_FALSE(pause->isChecked());
     EXPECT_GT(received, 0u);
-    EXPECT_FALSE(window->findChild<QTextEdit*>()->toPlainText().contains("rror"));
+
+    // The failed job is not shown as printed: it stays first, the queue waits, and the log says why in red.
+    EXPECT_TRUE(shows(JobListKind::Active, {empty}));
+    EXPECT_THAT(get_que(QueueFolder("Press")), ElementsAre(empty));
+    EXPECT_TRUE(soon([&] { return pause->isChecked(); }));
+    const auto* log = window->findChild<QTextEdit*>();
+    ASSERT_TRUE(soon([&] { return log->toPlainText().contains(QString("Job r-%1 finished with error").arg(empty)); }));
+    QTextCursor error_line = log->document()->find("finished with error");
+    EXPECT_EQ(error_line.charFormat().foreground().color(), QColor(255, 0, 0));
     EXPECT_THAT(boxes.take(), IsEmpty());
     ov::test::screenshot(*window, "queuedeck-printed");
 }

@@ -10,10 +10,6 @@ using namespace stylus10000;
 
 namespace {
 
-constexpr double kDyeMaxDensity = 2.4;
-constexpr double kPhotoMaxDensity = 1.95;
-constexpr double kMatteMaxDensity = 1.7;
-
 /// How much light ink saturated colours get, beside grays.
 constexpr double kLightUseX = 0.6;
 constexpr double kLightUseY = 0.8;
@@ -128,10 +124,7 @@ private:
         if (path == RgbPath::Neutral || path == RgbPath::Hue)
             return rgb_16_bit(make_plain_transfer(), black_removal(path), hue_path(HueBorders::Descending), output());
         const bool matte = path == RgbPath::Matte;
-        const double max_density = matte                            ? kMatteMaxDensity
-                                   : inks_.ink_set == InkSet::Photo ? kPhotoMaxDensity
-                                                                    : kDyeMaxDensity;
-        return rgb_16_bit(make_density_transfer(max_density), black_removal(path),
+        return rgb_16_bit(make_density_transfer(max_density(inks_)), black_removal(path),
                           hue_path(HueBorders::Ascending, matte ? &kMattePairs : &kDensityPairs), output());
     }
 

@@ -2,6 +2,8 @@
 
 #include "gateways/ink/stylus10000/removal_chains.h"
 
+#include <algorithm>
+
 namespace ov::ink::stylus10000 {
 
 namespace {
@@ -34,6 +36,12 @@ constexpr CurveRecipe kMatte360{kNoLimits, 1.0f};
 constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f};
 constexpr CurveRecipe kOlderDye1440{{26214, 37008, 29298, 37008, 53199, 53199}, 0.95f};
 
+constexpr double kDyeMaxDensity = 2.4;
+constexpr double kPhotoMaxDensity = 1.95;
+constexpr double kMatteMaxDensity = 1.7;
+/// What an ink lays down at its limit, in the model of the print that the worked-out curves are made for.
+constexpr double kSolidDensity = 2.0;
+
 constexpr int kMonochromeMiddle = 30542;
 /// With these, the older build's pigment splits make the lightest grays neutral.
 constexpr int kOlderPigmentLightCyanMiddle = 21580;
@@ -60,6 +68,23 @@ constexpr Knot kOlderPigmentDarkMagenta[] = {
     {0, 0}, {64, 0}, {96, 3000}, {128, 12600}, {160, 26100}, {192, 40400}, {224, 53700},
     {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
 // clang-format on
+
+/// Rises `rise` times as fast as the ink's share of its limit, then bends over to reach the limit at the end, still
+/// rising there so that the darkest inputs stay apart.
+Curve density_curve(int limit, double rise, const DotRule& rule)
+{
+    constexpr double kEven = 1 + 1e-6;
+    if (rise <= kEven)
+        return tone_curve(limit, kLinearInDensity, rule);
+    constexpr double kEndSlope = 0.4;
+    const double bend_width = 2 * (rise - 1) / (rise - kEndSlope);
+    const double knee = 1 - bend_width;
+    const double bending = (rise - 1) / (bend_width * bend_width);
+    const auto share = [=](double x) { return rise * x - (x > knee ? bending * (x - knee) * (x - knee) : 0); };
+    const InkResponse screen(identity_curve(), rule);
+    const double full = screen(static_cast<double>(limit) / kFullInk);
+    return curve_of([&](double x) { return screen.input_for(full * share(x)); });
+}
 
 const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
 {
@@ -125,6 +150,13 @@ RgbPath rgb_path(const Stylus10000Inks& inks)
     return inks.ink_set == InkSet::Photo ? RgbPath::Density : RgbPath::Matte;
 }
 
+double max_density(const Stylus10000Inks& inks)
+{
+    if (rgb_path(inks) == RgbPath::Matte)
+        return kMatteMaxDensity;
+    return inks.ink_set == InkSet::Photo ? kPhotoMaxDensity : kDyeMaxDensity;
+}
+
 Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDesign& screen)
 {
     const CurveRecipe& recipe = recipe_for(inks, print);
@@ -135,10 +167,19 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
                   .has_hue_splits = is_wide(inks.model) && &recipe != &kPigment};
 
     const RgbPath path = rgb_path(inks);
-    const double middle = path == RgbPath::Density || path == RgbPath::Matte ? kLinearInDensity : kLinearInLightness;
-    for (int ink = 0; ink < kBasicInks; ++ink)
-        tuning.curves[ink] = recipe.middles ? bent_curve((*recipe.middles)[ink], recipe.ends[ink])
-                                            : tone_curve(recipe.ends[ink], middle, screen.planes[ink].rule);
+    // A density path hands a gray of density D to each colour ink as full_corner * D / max_density. For the ink to lay
+    // down D again, its share of the limit must rise max_density / (full_corner * kSolidDensity) times as fast.
+    const bool by_density = path == RgbPath::Density || path == RgbPath::Matte;
+    const double rise = max_density(inks) / (tuning.hue_levels.full_corner * kSolidDensity);
+    for (int ink = 0; ink < kBasicInks; ++ink) {
+        const DotRule& rule = screen.planes[ink].rule;
+        if (recipe.middles)
+            tuning.curves[ink] = bent_curve((*recipe.middles)[ink], recipe.ends[ink]);
+        else if (by_density)
+            tuning.curves[ink] = density_curve(recipe.ends[ink], rise, rule);
+        else
+            tuning.curves[ink] = tone_curve(recipe.ends[ink], kLinearInLightness, rule);
+    }
     if (inks.build == Build::Older)
         apply_older_build(recipe, tuning);
     return tuning;

@@ -28,6 +28,9 @@ enum class RgbPath {
 
 RgbPath rgb_path(const Stylus10000Inks& inks);
 
+/// The density that the density paths carry to a full amount of colour.
+double max_density(const Stylus10000Inks& inks);
+
 struct Tuning {
     CurveSet curves;
     HueLevels hue_levels;

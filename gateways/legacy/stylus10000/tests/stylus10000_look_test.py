@@ -8,11 +8,17 @@ from ink_picture import INKS, coverage
 from photograph import photograph
 from printing import PageTest
 
-# (program, build, options, dots per inch across): the older build's dye in eight passes, and matte black at 1440 and
-# at 360 by 720. The other modes' built-in curves do not yet give a faithful picture by the decoder's model of the
-# inks: they print too light, or their ramps stall where light ink gives way to dark.
-MODES = [("gw_stylus10000", "older", ["-d", 0], 1440), ("gw_stylus10600", "newer", ["-d", 0, "-I", 3], 1440),
-         ("gw_stylus10600", "newer", ["-d", 4, "-I", 3], 360)]
+# (program, build, options, dots per inch across). By the decoder's model of the inks, these modes do not yet give a
+# faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they
+# are given, which lay down about a third of the density asked for; the 5500, whose yellow limit is well below its
+# cyan; pigment and the fifth ink set, whose saturated colours come out too light; dye at 720 by 360 on the older
+# build; photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
+MODES = [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in [
+    ("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "newer", [], [2, 4]),
+    ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
+    ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("epson2000", "newer", [], [0, 2]),
+    ("epson2000", "older", [], [0, 2])] for quality, dots in [(quality, {0: 1440, 4: 360}.get(quality, 720))
+                                                            for quality in qualities]]
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 

@@ -483,6 +483,34 @@ TEST_F(Window, AKilledServerIsReconnected)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(Window, ALostListenerIsReportedOnceAndChoosingTheHostAgainReconnects)
+{
+    const int a = submit("A");
+    open();
+    ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    listener.reset();
+    kill_print_servers();
+    // The second box opens over the first.
+    EXPECT_THAT(boxes.await(2),
+                testing::UnorderedElementsAre(HasSubstr("listener is not running on this computer"),
+                                              HasSubstr("Couldn't reconnect after bad heartbeat.\nAttempt 1")));
+    QTest::qWait(500);
+    EXPECT_THAT(boxes.take(), IsEmpty()) << "went on polling after the reconnection failed";
+
+    listener.emplace(Command{.program = ov::test::product_dir() / "spool/mux/tcpgate"});
+    ASSERT_TRUE(soon([&] {
+        try {
+            return spool::Client::connect_to_server("localhost").is_connected();
+        } catch (const spool::ClientError&) {
+            return false;
+        }
+    }));
+    action_named(*window, "localhost")->trigger();
+    const int b = submit("B");
+    EXPECT_TRUE(shows(JobListKind::Active, {a, b}));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
 TEST_F(Window, AnUnreachableOrSilentHostIsReportedAndTheWindowClosesAtOnce)
 {
     // Nothing listens on the first; the second accepts and never answers.

@@ -308,6 +308,7 @@ class CutFailureTest(unittest.TestCase):
         errors = [line for line in result.stderr.decode().splitlines() if line.startswith("Error: ")]
         self.assertEqual(len(errors), 1, result.stderr)
         self.assertLess(time.monotonic() - start, seconds)
+        self.assertTrue(result.stdout.endswith(b"Finished cut job.\n"), result.stdout)
         return errors[0]
 
     def test_a_cut_that_cannot_be_trusted_stops_with_an_error_and_cuts_nothing(self):

@@ -26,11 +26,20 @@ int run(const Arguments& arguments)
     if (command_line.cut) {
         std::fputs("Starting cut job..\n", stdout);
         std::fflush(stdout);
-        const int result = cutter::run_cut_job(
-            {command_line.request, command_line.save_cut_to.value_or(""), command_line.save_cut_to.has_value()});
-        std::fputs("Finished cut job.\n", stdout);
-        std::fflush(stdout);
-        return result;
+        const auto finished = [] {
+            std::fputs("Finished cut job.\n", stdout);
+            std::fflush(stdout);
+        };
+        try {
+            const int result = cutter::run_cut_job(
+                {command_line.request, command_line.save_cut_to.value_or(""), command_line.save_cut_to.has_value()});
+            finished();
+            return result;
+        } catch (...) {
+            // The log shows the job's end after its error as after a cut.
+            finished();
+            throw;
+        }
     }
     keep_freed_memory();
     const Config config = load_config();

@@ -1,4 +1,5 @@
 #include "ovbatch/cutter/command_writer.h"
+#include "ovbatch/cutter/tests/answering_cutter.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +29,6 @@ TEST(CommandWriter, CutsASquarePathFromItsFirstCorner)
 namespace ov::cutter {
 namespace {
 
-/// An idle cutter that answers the query of condition 3 with `condition`, and keeps what it was sent.
-class AnsweringSink : public CommandSink {
-public:
-    explicit AnsweringSink(std::string condition) : condition_(std::move(condition)) { set_tracing(false); }
-
-    void send(std::string_view text) override
-    {
-        sent += text;
-        last_ = text;
-    }
-    std::optional<std::string> receive(std::size_t) override { return last_ == "V\x03" ? "    0\x03" : condition_; }
-    bool can_ask() const override { return true; }
-
-    std::string sent;
-
-private:
-    std::string condition_;
-    std::string last_;
-};
-
 ContourPath curve_path(std::size_t points, bool closed)
 {
     ContourPath path{.closed = closed};
@@ -73,11 +54,11 @@ TEST(CommandWriter, AsksAJobFileNothingAndRestoresNothingInIt)
     cut_contours_in_order(recorder, {.kind = 0, .paths = {path}}, 0, 0);
     EXPECT_EQ(recorder.commands(), "TC3,12\x03M508,254,D508,508,762,508,762,254,508,254\x03");
 
-    AnsweringSink cutter("    30\x03");
+    AnsweringCutter cutter("    30\x03");
     cut_contours_in_order(cutter, {.kind = 0, .paths = {path}}, 0, 0);
     EXPECT_EQ(cutter.sent, "V\x03TC13\x03TC3,12\x03M508,254,D508,508,762,508,762,254,508,254\x03V\x03TC3,30\x03");
 
-    AnsweringSink no_number("?\x03");
+    AnsweringCutter no_number("?\x03");
     cut_contours_in_order(no_number, {.kind = 0, .paths = {path}}, 0, 0);
     EXPECT_EQ(no_number.sent, "V\x03TC13\x03TC3,12\x03M508,254,D508,508,762,508,762,254,508,254\x03");
 }

@@ -1,5 +1,6 @@
 #include "ovbatch/cutter/contour_order.h"
 #include "ovbatch/cutter/svg_contour.h"
+#include "ovbatch/cutter/tests/answering_cutter.h"
 #include "platform/files.h"
 #include "tests/support/support.h"
 
@@ -193,26 +194,6 @@ TEST(ContourOrder, SegmentsTouchOrCross)
 namespace ov::cutter {
 namespace {
 
-/// An idle cutter whose condition 3 reads `condition`.
-class Cutter : public CommandSink {
-public:
-    explicit Cutter(std::string condition) : condition_(std::move(condition)) { set_tracing(false); }
-
-    void send(std::string_view text) override
-    {
-        sent += text;
-        last_ = text;
-    }
-    std::optional<std::string> receive(std::size_t) override { return last_ == "V\x03" ? "    0\x03" : condition_; }
-    bool can_ask() const override { return true; }
-
-    std::string sent;
-
-private:
-    std::string condition_;
-    std::string last_;
-};
-
 TEST(ContourEntries, LowerConditionThreeOnlyWhenItWasReadAndSkipEntriesWithoutASet)
 {
     CutJobRecord record;
@@ -223,11 +204,11 @@ TEST(ContourEntries, LowerConditionThreeOnlyWhenItWasReadAndSkipEntriesWithoutAS
     record.closed_sets = {{.kind = 0, .paths = {square(0, 0, 1)}}};
     const std::string path = "M0,0,D0,254,254,254,254,0,0,0\x03";
 
-    Cutter cutter("    30\x03");
+    AnsweringCutter cutter("    30\x03");
     send_cut(cutter, record, 0);
     EXPECT_EQ(cutter.sent, "TC13\x03TC3,19\x03" + path + "TC3,30\x03");
 
-    Cutter silent("\x03");
+    AnsweringCutter silent("\x03");
     send_cut(silent, record, 0);
     EXPECT_EQ(silent.sent, "TC13\x03" + path);
 

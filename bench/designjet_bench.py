@@ -1,11 +1,9 @@
 """The DesignJet gateway: its time for each dot beside Gutenprint's Stylus Pro 10000 path, and its memory."""
 
-import os
-import subprocess
-
 import gutenprint
-from gateway_stream import Gateways, raster_header, raster_stream
-from harness import best_time, limit, peak_megabytes, run_quietly, speedup
+from gateway_runs import long_page_megabytes, use_one_core
+from gateway_stream import Gateways, raster_stream
+from harness import best_time, limit, run_quietly, speedup
 from photograph import photograph
 from tcp_sink import TcpSink
 
@@ -20,18 +18,10 @@ def print_photograph(gateways, raster, width_in, length_in, **options):
         run_quietly(command, stdin=stream, env=gateways.env, **options)
 
 
-def use_one_core():
-    os.sched_setaffinity(0, [min(os.sched_getaffinity(0))])
-
-
 def memory_for(gateways, work, width_in, length_in):
-    """One inch of the photograph at 600 pixels per inch, repeated down the page and printed at 1200 dots per inch."""
-    inch = photograph(600, width_in * 600)
-    (work / "header").write_bytes(raster_header(length_in * 600, width_in * 600, dpi=(600, 600)))
-    (work / "inch").write_bytes(inch.tobytes())
-    with subprocess.Popen(["cat", "header", *["inch"] * length_in], cwd=work, stdout=subprocess.PIPE) as source:
-        command = gateways.command("hp5060", "-R", 600, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
-        return peak_megabytes(command, stdin=source.stdout, env=gateways.env)
+    """At 600 pixels per inch, printed at 1200 dots per inch."""
+    command = gateways.command("hp5060", "-R", 600, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
+    return long_page_megabytes(gateways, work, command, width_in, length_in, ppi=600)
 
 
 def measure(work):

@@ -1,11 +1,9 @@
 """The Stylus Pro 7600-class gateway: its speed beside Gutenprint's, and its memory on the largest pages."""
 
-import os
-import subprocess
-
 import gutenprint
-from gateway_stream import Gateways, raster_header, raster_stream
-from harness import best_time, limit, peak_megabytes, run_quietly, speedup
+from gateway_runs import long_page_megabytes, use_one_core
+from gateway_stream import Gateways, raster_stream
+from harness import best_time, limit, run_quietly, speedup
 from photograph import photograph
 from tcp_sink import TcpSink
 
@@ -15,18 +13,10 @@ def print_photograph(gateways, raster, **options):
         run_quietly(gateways.command("epson3880", "-R", 360, "-d", 1), stdin=stream, env=gateways.env, **options)
 
 
-def use_one_core():
-    os.sched_setaffinity(0, [min(os.sched_getaffinity(0))])
-
-
 def memory_for(gateways, work, model, width_in, length_in):
-    """At the best quality. One inch of the photograph is repeated down the page."""
-    inch = photograph(360, width_in * 360)
-    (work / "header").write_bytes(raster_header(length_in * 360, width_in * 360))
-    (work / "inch").write_bytes(inch.tobytes())
-    with subprocess.Popen(["cat", "header", *["inch"] * length_in], cwd=work, stdout=subprocess.PIPE) as source:
-        command = gateways.command(model, "-R", 360, "-d", 0, "-w", width_in, "-h", length_in + 1)
-        return peak_megabytes(command, stdin=source.stdout, env=gateways.env)
+    """At the best quality."""
+    command = gateways.command(model, "-R", 360, "-d", 0, "-w", width_in, "-h", length_in + 1)
+    return long_page_megabytes(gateways, work, command, width_in, length_in)
 
 
 def measure(work):

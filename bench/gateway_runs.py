@@ -1,0 +1,24 @@
+"""What the gateways' benchmarks share: running on one core, and the peak memory of a long page."""
+
+import os
+import subprocess
+
+from gateway_stream import raster_header
+from harness import peak_megabytes
+from photograph import photograph
+
+
+def use_one_core():
+    os.sched_setaffinity(0, [min(os.sched_getaffinity(0))])
+
+
+def long_page_megabytes(gateways, work, command, width_in, length_in, ppi=360, sample_bytes=1):
+    """The peak memory of `command` printing one inch of the photograph, repeated `length_in` times down the page."""
+    inch = photograph(ppi, width_in * ppi)
+    if sample_bytes == 2:
+        inch = inch.astype("<u2") * 257
+    header = raster_header(length_in * ppi, width_in * ppi, sample_bytes=sample_bytes, dpi=(ppi, ppi))
+    (work / "header").write_bytes(header)
+    (work / "inch").write_bytes(inch.tobytes())
+    with subprocess.Popen(["cat", "header", *["inch"] * length_in], cwd=work, stdout=subprocess.PIPE) as source:
+        return peak_megabytes(command, stdin=source.stdout, env=gateways.env)

@@ -78,6 +78,14 @@ Bytes Document::output_intent(int index) const
     return {profile.begin(), profile.end()};
 }
 
+Bytes Document::stream(int number, int generation) const
+{
+    std::string content;
+    if (number >= 0)
+        append_stream(source_->document().getXRef()->fetch(number, generation), content);
+    return {content.begin(), content.end()};
+}
+
 std::string Document::illustrator_data(int page) const
 {
     const Object blocks = entry(entry(entry(source_->page_dictionary(page), "PieceInfo"), "Illustrator"), "Private");

@@ -43,6 +43,8 @@ public:
     PageSize page_size(int page) const;
     /// The ICC profile of an output intent, the first one's when `index` is out of range. Empty when there is none.
     Bytes output_intent(int index) const;
+    /// The unpacked bytes of the stream that is object `number`; empty when that is no stream.
+    Bytes stream(int number, int generation) const;
     /// What Adobe Illustrator keeps with the page for itself, unpacked. Empty when there is nothing.
     std::string illustrator_data(int page) const;
 

@@ -149,6 +149,12 @@ OV_VECTORIZED void extract_plate(const SplashBitmap& band, int channel, std::siz
     }
 }
 
+/// The painters' threads draw from files of their own, so the document itself is free for the profiles.
+StreamReader document_streams(const Document& document)
+{
+    return [&document](ObjectId object) { return document.stream(object.number, object.generation); };
+}
+
 /// A bitmap holds the process inks and a few spots, so more spots take more passes over the page.
 std::vector<ColourTarget> plate_passes(ColourManager& manager, const std::vector<std::string>& inks)
 {
@@ -169,7 +175,7 @@ std::vector<ColourTarget> plate_passes(ColourManager& manager, const std::vector
 void render_composite(const Document& document, const View& view, const ColourSettings& colours, bool with_alpha,
                       const RowSink& sink)
 {
-    ColourManager manager(colours);
+    ColourManager manager(colours, document_streams(document));
     const ColourTarget target{.manager = &manager};
     SharedResources shared;
     // Overprinting is a matter of the page's own inks; once they are converted it has no meaning.
@@ -190,7 +196,7 @@ void render_plates(const Document& document, const View& view, const ColourSetti
 {
     if (inks.empty())
         return;
-    ColourManager manager = ColourManager::for_plates(colours);
+    ColourManager manager = ColourManager::for_plates(colours, document_streams(document));
     const std::vector<ColourTarget> passes = plate_passes(manager, inks);
     SharedResources shared;
     const auto draw = [&](BandDevice& device, const View& band, ByteSpan rows) {

@@ -38,7 +38,10 @@ CutSubpath cut_subpath(const GfxSubpath& subpath, const GfxState& state)
 /// Follows the page's drawing without painting anything.
 class SurveyDevice : public PlacedDevice<OutputDev> {
 public:
-    explicit SurveyDevice(const ColourSettings& colours) : manager_(colours) {}
+    SurveyDevice(const Document& document, const ColourSettings& colours)
+        : manager_(colours, [&document](ObjectId object) { return document.stream(object.number, object.generation); })
+    {
+    }
 
     PageSurvey take() { return std::move(survey_); }
 
@@ -137,7 +140,7 @@ private:
 
 PageSurvey survey_page(const Document& document, int page, int quarter_turns, const ColourSettings& colours)
 {
-    SurveyDevice device(colours);
+    SurveyDevice device(document, colours);
     document.source().draw(device, {.page = page,
                                     .quarter_turns = quarter_turns,
                                     .width = kSurveySide,

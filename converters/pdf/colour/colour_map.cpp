@@ -1,6 +1,6 @@
 #include "converters/pdf/colour/colour_map.h"
 
-#include <lcms2.h>
+#include "numerics/lightness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +20,53 @@ std::uint8_t to_byte(double value)
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0) * 255 + 0.5) : 0;
 }
 
-Lab lab_under_d50(const cmsCIEXYZ& colour, const cmsCIEXYZ& white)
+using Xyz = std::array<double, 3>;
+using Matrix3 = std::array<Xyz, 3>;
+
+constexpr Xyz kD50 = {0.9642, 1, 0.8249};
+/// From XYZ to the cone responses of the Bradford method, and back.
+constexpr Matrix3 kToCones = {{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
+Xyz times(const Matrix3& matrix, const Xyz& vector)
 {
-    cmsCIEXYZ adapted = colour;
-    cmsAdaptToIlluminant(&adapted, &white, cmsD50_XYZ(), &colour);
-    cmsCIELab lab;
-    cmsXYZ2Lab(cmsD50_XYZ(), &lab, &adapted);
-    return {lab.L, lab.a, lab.b};
+    Xyz product{};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column)
+            product[row] += matrix[row][column] * vector[column];
+    return product;
+}
+
+constexpr Matrix3 inverse(const Matrix3& m)
+{
+    Matrix3 result{};
+    for (std::size_t row = 0; row < 3; ++row)
+        for (std::size_t column = 0; column < 3; ++column) {
+            const std::size_t r1 = (column + 1) % 3, r2 = (column + 2) % 3;
+            const std::size_t c1 = (row + 1) % 3, c2 = (row + 2) % 3;
+            result[row][column] = m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1];
+        }
+    const double determinant = m[0][0] * result[0][0] + m[0][1] * result[1][0] + m[0][2] * result[2][0];
+    for (Xyz& row : result)
+        for (double& value : row)
+            value /= determinant;
+    return result;
+}
+
+constexpr Matrix3 kFromCones = inverse(kToCones);
+
+/// Adapts a colour seen under `white` to D50 by scaling the cone responses.
+Lab lab_under_d50(const Xyz& colour, const Xyz& white)
+{
+    Xyz adapted = colour;
+    const Xyz white_cones = times(kToCones, white);
+    if (white_cones[0] > 0 && white_cones[1] > 0 && white_cones[2] > 0) {
+        const Xyz d50_cones = times(kToCones, kD50);
+        Xyz cones = times(kToCones, colour);
+        for (std::size_t i = 0; i < 3; ++i)
+            cones[i] *= d50_cones[i] / white_cones[i];
+        adapted = times(kFromCones, cones);
+    }
+    const auto f = [&](std::size_t i) { return numerics::lab_f(adapted[i] / kD50[i]); };
+    return {116 * f(1) - 16, 500 * (f(0) - f(1)), 200 * (f(1) - f(2))};
 }
 
 double linear(double value, double gamma)
@@ -41,7 +81,7 @@ Lab cie_colour(GfxColorSpace& space, const double* values)
         return {values[0], values[1], values[2]};
     if (space.getMode() == csCalGray) {
         const double y = linear(values[0], static_cast<GfxCalGrayColorSpace&>(space).getGamma());
-        return lab_under_d50({cmsD50X * y, y, cmsD50Z * y}, *cmsD50_XYZ());
+        return lab_under_d50({kD50[0] * y, y, kD50[2] * y}, kD50);
     }
     if (space.getMode() == csCalRGB) {
         const auto& rgb = static_cast<GfxCalRGBColorSpace&>(space);
@@ -151,7 +191,7 @@ std::optional<SampleSpace> sample_space(GfxColorSpace& space)
         auto& embedded = static_cast<GfxICCBasedColorSpace&>(space);
         if (embedded.getAlt()->getMode() == csLab)
             return std::nullopt;
-        return SampleSpace{space.getNComps(), embedded.getProfile(), embedded.getRef().num};
+        return SampleSpace{space.getNComps(), {embedded.getRef().num, embedded.getRef().gen}};
     }
     default:
         return std::nullopt;

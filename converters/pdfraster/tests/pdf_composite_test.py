@@ -15,10 +15,15 @@ COMPONENTS = {GRAY: 1, SRGB: 3, WIDE_RGB: 3, PRESS: 4}
 DEVICE_SPACES = {1: "/DeviceGray", 3: "/DeviceRGB", 4: "/DeviceCMYK"}
 
 
+# LittleCMS judges unoptimised: its optimised transform resamples the chain onto a coarse grid of its own.
+NO_OPTIMISATION = 0x0100
+
+
 def little_cms(samples, source, destination, intent=0):
     image = Image.frombytes(MODES[samples.shape[2]], samples.shape[1::-1], samples.tobytes())
     mode = MODES[COMPONENTS[destination]]
-    return np.atleast_3d(ImageCms.profileToProfile(image, str(source), str(destination), intent, mode))
+    converted = ImageCms.profileToProfile(image, str(source), str(destination), intent, mode, flags=NO_OPTIMISATION)
+    return np.atleast_3d(converted)
 
 
 def gradient(space, start, end, coordinates, kind=2):

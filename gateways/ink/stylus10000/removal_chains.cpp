@@ -35,7 +35,11 @@ constexpr ChainPoint kMatteLargest[] = {{0, 48}, {0.294f, 255}, {1, 255}};
 constexpr ChainPoint kMatteSmallest[] = {{0, 48}, {0.0392f, 10}, {0.2f, 10}, {0.5f, 130}, {0.75f, 50}, {1, 0}};
 constexpr ChainPoint kMatteBlack[] = {{0, 255}, {0.2f, 220}, {0.373f, 110}, {0.5f, 0}, {1, 0}};
 
-constexpr RemovalTuning kNarrow{{.largest = kNarrowLargest, .whole_levels = false}, {0.4, 48 / 255.0}};
+constexpr RemovalChains kNarrowChains{.largest = kNarrowLargest, .whole_levels = false};
+constexpr RemovalTuning kNarrow{kNarrowChains, {0.4, 48 / 255.0}};
+/// The 5500's black at its limit lays down less than the colour of a full gray, so it cannot stand in for colour: it
+/// only darkens, and comes in late enough that the three-quarter tones stay open.
+constexpr RemovalTuning k5500{kNarrowChains, {0.5, 1.0}};
 constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
 constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
 constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
@@ -51,7 +55,7 @@ constexpr RemovalTuning kMatte{{kMatteLargest, kMatteSmallest, kMatteBlack}, {0.
 RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
 {
     if (!is_wide(inks.model))
-        return kNarrow;
+        return inks.model == Model::Stylus5500 ? k5500 : kNarrow;
     if (inks.build == Build::Older)
         return kOlder;
     const bool coarse = print == Resolution{360, 720};

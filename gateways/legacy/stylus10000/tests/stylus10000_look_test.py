@@ -10,15 +10,21 @@ from printing import PageTest
 
 # (program, build, options, dots per inch across). By the decoder's model of the inks, these modes do not yet give a
 # faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they
-# are given, which lay down about a third of the density asked for; the 5500, whose yellow limit is well below its
-# cyan; pigment and the fifth ink set, whose saturated colours come out too light; dye at 720 by 360 on the older
-# build; photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
-MODES = [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in [
-    ("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "newer", [], [2, 4]),
-    ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
-    ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("epson2000", "newer", [], [0, 2]),
-    ("epson2000", "older", [], [0, 2])] for quality, dots in [(quality, {0: 1440, 4: 360}.get(quality, 720))
-                                                            for quality in qualities]]
+# are given, which lay down about a third of the density asked for; the 5500, whose two-colour mixtures are held to
+# 0.71 of full (0.77 for every colour on the older build), so that its photograph is light though its grays are true;
+# pigment and the fifth ink set, whose saturated colours come out too light; dye at 720 by 360 on the older build;
+# photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
+def modes(groups):
+    return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
+            for quality, dots in [(quality, {0: 1440, 4: 360}.get(quality, 720)) for quality in qualities]]
+
+
+MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "newer", [], [2, 4]),
+               ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
+               ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("epson2000", "newer", [], [0, 2]),
+               ("epson2000", "older", [], [0, 2])])
+# Modes whose ramps and black are true, though not yet their photograph.
+RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("epson5500", "older", [], [0, 2])])
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 
@@ -45,7 +51,7 @@ class Look(PageTest):
         return coverage(page.planes(window), page.bits, page.resolution, 45)[0].mean()
 
     def test_white_prints_no_dot(self):
-        for mode in MODES:
+        for mode in RAMP_MODES:
             for pixels in np.full((50, 40, 3), 255, np.uint8), np.full((50, 40, 3), 65535, np.uint16):
                 with self.subTest(mode=mode, depth=pixels.dtype):
                     self.assertEqual(self.print_page(*mode[:2], *mode[2], *PAPER, pixels=pixels).bands, [])
@@ -54,7 +60,7 @@ class Look(PageTest):
         patches = np.zeros((4, 25, 4), np.uint16)
         for ink in range(4):
             patches[ink, :, ink] = np.linspace(65535, 0, 25)
-        for mode in MODES:
+        for mode in RAMP_MODES:
             with self.subTest(mode=mode):
                 page, window = self.printed(mode, patches.repeat(PATCH, 0).repeat(PATCH, 1))
                 amounts = coverage(page.planes(window), page.bits, page.resolution, 360 // PATCH)
@@ -63,6 +69,17 @@ class Look(PageTest):
                     self.assertLess(np.diff(np.tensordot(weights, amounts, 1)).max(), 0)
                 page, window = self.printed(mode, np.zeros((48, 48, 3), np.uint16))
                 self.assertLess(page.picture(window, ppi=45, solid=self.solid(mode)).max(), 40)
+
+    def test_a_gray_ramp_keeps_its_lightness(self):
+        levels = np.linspace(1, 0, 16)[1:]
+        ramp = np.rint(levels * 65535).astype(np.uint16)[None, :, None].repeat(3, 2).repeat(PATCH, 0).repeat(PATCH, 1)
+        for mode in RAMP_MODES:
+            with self.subTest(mode=mode):
+                page, window = self.printed(mode, ramp)  # the window starts at the first patch: it is not white
+                grays = page.picture(window, ppi=360 // PATCH, solid=self.solid(mode))[0].mean(axis=1)
+                difference = np.abs(grays - 255 * levels)
+                self.assertLess(difference.mean(), 15)
+                self.assertLess(difference.max(), 35)
 
     def test_a_photograph_looks_like_itself(self):
         pixels = photograph(240, 360)

@@ -180,6 +180,8 @@ class Interruptions(unittest.TestCase):
 class FirstPrint(unittest.TestCase):
     def test_the_readmes_command_prints_a_picture_on_a_page(self):
         with Studio() as studio:
+            # With a display the command goes on to open the queue viewer and waits for it to close.
+            studio.env.pop("DISPLAY", None)
             result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", studio.scratch / "run",
                                 quarters(studio.scratch))
             page = read_tiff(Path(result.stdout.decode().splitlines()[-1]))

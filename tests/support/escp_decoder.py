@@ -116,6 +116,12 @@ class Page:
             self._ink_bounds = int(min(tops)), int(min(lefts)), int(max(bottoms)), int(max(rights))
         return self._ink_bounds
 
+    def filled_window(self, shape, ppi=360):
+        """The window that a picture of `shape` pixels at `ppi` fills, if its first row and column have ink."""
+        top, left, _, _ = self.ink_bounds()
+        across, down = self.resolution[0] // ppi, self.resolution[1] // ppi
+        return top, left, top + shape[0] * down, left + shape[1] * across
+
     def plane(self, ink, window=None):
         """One byte for each place: 0 for no dot, else its size."""
         top, left, bottom, right = window or self.ink_bounds()

@@ -39,3 +39,25 @@ def picture(planes, bits, resolution, ppi=90, solid=None):
     light = 10 ** (-SOLID_DENSITY * np.tensordot(amounts, INKS[:len(amounts)], (0, 0)))
     encoded = np.where(light > 0.0031308, 1.055 * light ** (1 / 2.4) - 0.055, 12.92 * light)
     return np.rint(255 * encoded).astype(np.uint8)
+
+
+def blocks(picture, side):
+    """A picture [row, column, channel] averaged over squares of `side` pixels, to compare with a decoded print."""
+    rows, columns = picture.shape[0] // side, picture.shape[1] // side
+    return picture.reshape(rows, side, columns, side, -1).mean(axis=(1, 3))
+
+
+def ink_ramps(patch):
+    """16-bit CMYK: a row each of cyan, magenta, yellow and black, in 25 patches of `patch` pixels from full to none."""
+    patches = np.zeros((4, 25, 4), np.uint16)
+    for ink in range(4):
+        patches[ink, :, ink] = np.linspace(65535, 0, 25)
+    return patches.repeat(patch, 0).repeat(patch, 1)
+
+
+def ramp_steps(amounts):
+    """How the ink of each ramp changes from patch to patch, counting every ink alike and by its strongest colour.
+
+    `amounts` is the coverage [plane, ramp, patch] of `ink_ramps`; a ramp that gets lighter without a step back has
+    only negative steps."""
+    return [np.diff(np.tensordot(weights, amounts, 1)) for weights in (np.ones(len(INKS)), INKS.max(axis=1))]

@@ -4,7 +4,7 @@ import unittest
 
 import numpy as np
 
-from ink_picture import INKS, coverage
+from ink_picture import blocks, coverage, ink_ramps, ramp_steps
 from photograph import photograph
 from printing import PageTest
 
@@ -29,19 +29,12 @@ PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 
 
-def blocks(picture, side):
-    rows, columns = picture.shape[0] // side, picture.shape[1] // side
-    return picture.reshape(rows, side, columns, side, -1).mean(axis=(1, 3))
-
-
 class Look(PageTest):
     def printed(self, mode, pixels):
         """The page, and the window on it that the pixels fill. The first of them must not be white."""
         program, build, options, dots_per_inch = mode
         page = self.print_page(program, build, *options, *PAPER, pixels=pixels, dots_per_inch=dots_per_inch)
-        top, left, _, _ = page.ink_bounds()
-        across, down = page.resolution[0] // 360, page.resolution[1] // 360
-        return page, (top, left, top + pixels.shape[0] * down, left + pixels.shape[1] * across)
+        return page, page.filled_window(pixels.shape)
 
     def solid(self, mode):
         """The share of a solid cyan that this mode covers. Each mode's ink limits say how much ink the paper takes."""
@@ -57,16 +50,13 @@ class Look(PageTest):
                     self.assertEqual(self.print_page(*mode[:2], *mode[2], *PAPER, pixels=pixels).bands, [])
 
     def test_a_ramp_of_each_ink_rises_and_black_is_black(self):
-        patches = np.zeros((4, 25, 4), np.uint16)
-        for ink in range(4):
-            patches[ink, :, ink] = np.linspace(65535, 0, 25)
         for mode in RAMP_MODES:
             with self.subTest(mode=mode):
-                page, window = self.printed(mode, patches.repeat(PATCH, 0).repeat(PATCH, 1))
+                page, window = self.printed(mode, ink_ramps(PATCH))
                 amounts = coverage(page.planes(window), page.bits, page.resolution, 360 // PATCH)
                 self.assertFalse(amounts[:, :, -1].any())
-                for weights in (np.ones(len(INKS)), INKS.max(axis=1)):
-                    self.assertLess(np.diff(np.tensordot(weights, amounts, 1)).max(), 0)
+                for steps in ramp_steps(amounts):
+                    self.assertLess(steps.max(), 0)
                 page, window = self.printed(mode, np.zeros((48, 48, 3), np.uint16))
                 self.assertLess(page.picture(window, ppi=45, solid=self.solid(mode)).max(), 40)
 

@@ -1,5 +1,7 @@
 #include "gateways/ink/curves/balance.h"
 
+#include "numerics/lightness.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -145,6 +147,29 @@ BlackCurves balanced_black_curves(const BlackGeneration& generation, const InkRe
     const auto tone = [&](double gray) { return colour(gray) + beyond_colour * smoothstep(progress(gray)); };
     return {.remaining = curve_of(remaining),
             .black = curve_of([&](double gray) { return black.input_for(tone(gray) - colour(remaining(gray))); })};
+}
+
+BlackCurves lightness_black_curves(const BlackGeneration& generation, const InkResponse& black,
+                                   const InkResponse& yellow, double full_corner, double solid, double solid_density)
+{
+    const auto colour = [&](double gray) { return yellow(full_corner * gray); };
+    const double darkest = black.full() + colour(generation.remainder);
+    const double darkest_lightness = numerics::lstar_from_y(std::pow(10, -solid_density * darkest / solid));
+    const auto wanted = [&](double gray) {
+        const double luminance = numerics::y_from_lstar(std::lerp(1.0, darkest_lightness, gray));
+        return solid * -std::log10(luminance) / solid_density;
+    };
+    const auto alone = [&](double gray) {
+        return colour(gray) <= wanted(gray) ? gray : yellow.input_for(wanted(gray)) / full_corner;
+    };
+    const auto progress = [&](double gray) { return std::max(gray - generation.start, 0.0) / (1 - generation.start); };
+    const auto remaining = [&](double gray) {
+        return std::lerp(alone(gray), generation.remainder, std::pow(progress(gray), 2));
+    };
+    const auto black_for = [&](double gray) {
+        return progress(gray) > 0 ? black.input_for(std::max(wanted(gray) - colour(remaining(gray)), 0.0)) : 0;
+    };
+    return {.remaining = curve_of(remaining), .black = curve_of(black_for)};
 }
 
 } // namespace ov::ink

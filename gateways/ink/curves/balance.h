@@ -51,4 +51,11 @@ struct BlackGeneration {
 BlackCurves balanced_black_curves(const BlackGeneration& generation, const InkResponse& black,
                                   const InkResponse& yellow, double full_corner);
 
+/// Where the colour is read as lightness, not density: each gray prints as light as it is, from white to the darkest
+/// that black and the colour left under it make, even in lightness. Colour is taken away where it alone would print
+/// too dark, and black comes in past `generation.start`. `solid` is the ink of a solid cyan, which lays down
+/// `solid_density`.
+BlackCurves lightness_black_curves(const BlackGeneration& generation, const InkResponse& black,
+                                   const InkResponse& yellow, double full_corner, double solid, double solid_density);
+
 } // namespace ov::ink

@@ -42,7 +42,8 @@ constexpr RemovalTuning kNarrow{kNarrowChains, {0.4, 48 / 255.0}};
 constexpr RemovalTuning k5500{kNarrowChains, {0.5, 1.0}};
 constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
 constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
-constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
+/// Half the colour stays under full black, which darkens the deepest grays and keeps dark colours from going dull.
+constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.4, 0.5}, true};
 constexpr RemovalTuning kPhoto1440{{kPhoto1440Largest, kPhoto1440Smallest, kPhoto1440Black}, {0.45, 36 / 255.0}};
 constexpr RemovalTuning kPhoto360{{kPhoto360Largest, kPhoto360Smallest, kPhotoBlack}, {0.45, 36 / 255.0}};
 constexpr RemovalTuning kPhoto{{kPhotoLargest, kPhotoSmallest, kPhotoBlack}, {0.45, 36 / 255.0}};

@@ -9,6 +9,8 @@ struct RemovalTuning {
     RemovalChains chains;
     /// For grays, in keeping with the chains.
     BlackGeneration black;
+    /// Grays print as light as they are asked to be (lightness_black_curves), rather than as their colour would.
+    bool true_grays = false;
 };
 
 RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print);

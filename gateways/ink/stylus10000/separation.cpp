@@ -104,11 +104,18 @@ private:
         return cmyk_16_bit(hue_path(borders, &kCmykPairs), output());
     }
 
+    BlackCurves black_curves() const
+    {
+        const double full_corner = tuning_.hue_levels.full_corner;
+        if (tuning_.true_grays)
+            return lightness_black_curves(tuning_.black, response(Black), response(Yellow), full_corner,
+                                          response(Cyan).full(), kSolidDensity);
+        return balanced_black_curves(tuning_.black, response(Black), response(Yellow), full_corner);
+    }
+
     BlackRemoval black_removal(RgbPath path) const
     {
-        const BlackCurves curves = profile_ ? *profile_->black
-                                            : balanced_black_curves(tuning_.black, response(Black), response(Yellow),
-                                                                    tuning_.hue_levels.full_corner);
+        const BlackCurves curves = profile_ ? *profile_->black : black_curves();
         BlackRemoval tables =
             neutral_removal(curves, path == RgbPath::Matte ? BlackStart::AsGiven : BlackStart::WithRemoval);
         if (path != RgbPath::Neutral)

@@ -15,6 +15,8 @@ struct CurveRecipe {
     float secondary_level;
     /// At point 128. Without them, the curves are worked out from the screen.
     std::optional<InkValues> middles;
+    /// Where the colour is read as lightness: the share of the limit that the middle of the curve lays down.
+    double lightness_middle = kLinearInLightness;
 };
 
 constexpr InkValues kNoLimits{65535, 65535, 65535, 65535, 65535, 65535};
@@ -33,14 +35,17 @@ constexpr CurveRecipe kPhoto360{{65535, 65535, 63222, 65535, 65535, 65535}, 0.82
 constexpr CurveRecipe kMatte1440{{53199, 53199, 53199, 53199, 65535, 65535}, 0.9f};
 constexpr CurveRecipe kMatte720{kNoLimits, 0.9f};
 constexpr CurveRecipe kMatte360{kNoLimits, 1.0f};
-constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f};
+/// The pigment set holds two-colour mixtures to 0.78 of full and reads colour as lightness, so its curves rise faster
+/// than lightness would: mixtures, and the colours with gray in them, come out as deep as they are; the black
+/// generation takes out the colour that this would add to grays.
+constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f, std::nullopt, 0.45};
+/// The older build's pigment set is its own; its splits are given.
+constexpr CurveRecipe kOlderPigment{kPigment.ends, kPigment.secondary_level};
 constexpr CurveRecipe kOlderDye1440{{26214, 37008, 29298, 37008, 53199, 53199}, 0.95f};
 
 constexpr double kDyeMaxDensity = 2.4;
 constexpr double kPhotoMaxDensity = 1.95;
 constexpr double kMatteMaxDensity = 1.7;
-/// What an ink lays down at its limit, in the model of the print that the worked-out curves are made for.
-constexpr double kSolidDensity = 2.0;
 
 constexpr int kMonochromeMiddle = 30542;
 /// With these, the older build's pigment splits make the lightest grays neutral.
@@ -102,7 +107,7 @@ const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
     case InkSet::Matte:
         return fine ? kMatte1440 : square ? kMatte720 : kMatte360;
     default:
-        return kPigment;
+        return inks.build == Build::Older ? kOlderPigment : kPigment;
     }
 }
 
@@ -110,7 +115,7 @@ const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
 HueLevels older_hue_levels(const CurveRecipe& recipe)
 {
     const std::pair<const CurveRecipe*, HueLevels> kLevels[] = {
-        {&k1270, {0.95f, 0.95f}},   {&k5500, {0.71f, 0.77f}},   {&kPigment, {0.78f, 1.0f}},
+        {&k1270, {0.95f, 0.95f}},   {&k5500, {0.71f, 0.77f}},   {&kOlderPigment, {0.78f, 1.0f}},
         {&kDye720, {0.95f, 0.85f}}, {&kDye360, {0.85f, 0.78f}},
     };
     for (const auto& [candidate, levels] : kLevels)
@@ -127,7 +132,7 @@ void apply_older_build(const CurveRecipe& recipe, Tuning& tuning)
         tuning.curves[Cyan] = curve_through(kOlder5500Cyan);
         tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
     }
-    if (&recipe == &kPigment) {
+    if (&recipe == &kOlderPigment) {
         tuning.curves[LightCyan] = bent_curve(kOlderPigmentLightCyanMiddle, recipe.ends[LightCyan]);
         tuning.curves[LightMagenta] = bent_curve(kOlderPigmentLightMagentaMiddle, recipe.ends[LightMagenta]);
         tuning.splits = {curve_through(kOlderPigmentLightCyan), curve_through(kOlderPigmentDarkCyan),
@@ -163,6 +168,7 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
     const RemovalTuning removal = removal_for(inks, print);
     Tuning tuning{.hue_levels = {.secondary = recipe.secondary_level},
                   .black = removal.black,
+                  .true_grays = removal.true_grays,
                   .chains = removal.chains,
                   .has_hue_splits = is_wide(inks.model) && &recipe != &kPigment};
 
@@ -178,7 +184,7 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
         else if (by_density)
             tuning.curves[ink] = density_curve(recipe.ends[ink], rise, rule);
         else
-            tuning.curves[ink] = tone_curve(recipe.ends[ink], kLinearInLightness, rule);
+            tuning.curves[ink] = tone_curve(recipe.ends[ink], recipe.lightness_middle, rule);
     }
     if (inks.build == Build::Older)
         apply_older_build(recipe, tuning);

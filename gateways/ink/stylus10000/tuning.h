@@ -31,10 +31,15 @@ RgbPath rgb_path(const Stylus10000Inks& inks);
 /// The density that the density paths carry to a full amount of colour.
 double max_density(const Stylus10000Inks& inks);
 
+/// What an ink lays down at its limit, in the model of the print that the worked-out curves are made for.
+inline constexpr double kSolidDensity = 2.0;
+
 struct Tuning {
     CurveSet curves;
     HueLevels hue_levels;
     BlackGeneration black;
+    /// Black generation by lightness_black_curves.
+    bool true_grays = false;
     RemovalChains chains;
     /// Whether there are splits of their own for saturated colours.
     bool has_hue_splits = false;

@@ -5,6 +5,8 @@
 #include "gateways/ink/colour/hue_rows.h"
 #include "gateways/ink/colour/plain_rows.h"
 #include "gateways/ink/screen/design.h"
+#include "gateways/ink/stylus10000/tuning.h"
+#include "numerics/lightness.h"
 
 #include <fmt/core.h>
 
@@ -305,11 +307,35 @@ TEST_P(Stylus10000Tones, AreSound)
     }
 }
 
+// These ink sets read colour as lightness and hold mixtures back, so their curves rise fast and the black generation
+// takes back what that adds to grays: each gray prints as light as it is, between white and the darkest gray.
+TEST(Stylus10000Tones, GraysOfThePigmentSetsAreEvenInLightness)
+{
+    for (const InkSet ink_set : {InkSet::Pigment, InkSet::Fifth})
+        for (const Resolution print : {k1440, Resolution{360, 720}}) {
+            SCOPED_TRACE(fmt::format("ink set {}, {} x {}", static_cast<int>(ink_set), print.x, print.y));
+            const Stylus10000Inks inks{Model::Stylus10600, ink_set, Build::Newer};
+            const PrintMode mode{
+                stylus10000_separation(raster_of(3), print, inks, {}), {}, stylus10000_screen(print, inks)};
+            const double solid = mode.density({0, 65535, 65535})[0];
+            const auto lightness = [&](double value) {
+                const auto gray = static_cast<std::uint16_t>(std::lround(value * kFullInk));
+                const double density = stylus10000::kSolidDensity * mode.density({gray, gray, gray})[1] / solid;
+                return numerics::lstar_from_y(std::pow(10, -density));
+            };
+            const double darkest = lightness(0);
+            EXPECT_LT(darkest, 0.2);
+            for (double value = 0.05; value < 1; value += 0.05)
+                EXPECT_NEAR(lightness(value), std::lerp(darkest, 1.0, value), 0.015) << "gray " << value;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, Stylus10000Tones,
                          testing::Values(std::tuple{Model::Stylus1270, InkSet::Dye, Build::Newer},
                                          std::tuple{Model::Stylus5500, InkSet::Pigment, Build::Newer},
                                          std::tuple{Model::Stylus2000, InkSet::Pigment, Build::Newer},
                                          std::tuple{Model::Stylus10000, InkSet::Pigment, Build::Newer},
+                                         std::tuple{Model::Stylus10600, InkSet::Fifth, Build::Newer},
                                          std::tuple{Model::Stylus10000, InkSet::Photo, Build::Newer},
                                          std::tuple{Model::Stylus10600, InkSet::Dye, Build::Newer},
                                          std::tuple{Model::Stylus10600, InkSet::Photo, Build::Newer},

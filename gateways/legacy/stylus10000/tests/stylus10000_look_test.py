@@ -12,7 +12,7 @@ from printing import PageTest
 # faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they
 # are given, which lay down about a third of the density asked for; the 5500, whose two-colour mixtures are held to
 # 0.71 of full (0.77 for every colour on the older build), so that its photograph is light though its grays are true;
-# pigment and the fifth ink set, whose saturated colours come out too light; dye at 720 by 360 on the older build;
+# pigment on the older build, whose saturated colours come out too light; dye at 720 by 360 on the older build;
 # photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
 def modes(groups):
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
@@ -21,7 +21,9 @@ def modes(groups):
 
 MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "newer", [], [2, 4]),
                ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
-               ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("epson2000", "newer", [], [0, 2]),
+               ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 1], [0, 2, 4]),
+               ("gw_stylus10600", "newer", ["-I", 1], [0, 2, 4]), ("gw_stylus10600", "newer", ["-I", 4], [0, 2, 4]),
+               ("epson2000", "newer", [], [0, 2]),
                ("epson2000", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("epson5500", "older", [], [0, 2])])

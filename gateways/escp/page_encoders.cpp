@@ -102,7 +102,9 @@ EncodedPass encode_pass(const Pass& pass, const Strips<Strip>& strips, const Ban
 
 std::size_t passes_under_way(const ink::InkPipeline& pipeline, int nozzles)
 {
-    const std::size_t head_bytes = static_cast<std::size_t>(std::max(nozzles, 1)) * pipeline.row_bytes();
+    // A picture cut to nothing across still has its passes, each of empty rows.
+    const std::size_t head_bytes =
+        static_cast<std::size_t>(std::max(nozzles, 1)) * std::max<std::size_t>(pipeline.row_bytes(), 1);
     return nozzles == 0 ? kPassesUnderWay
                         : std::clamp<std::size_t>(kHeadBytesUnderWay / head_bytes, 1, kPassesUnderWay);
 }

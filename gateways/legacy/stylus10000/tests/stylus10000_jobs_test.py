@@ -95,6 +95,15 @@ class PageSetup(PageTest):
                 self.assertEqual(page.parameters("(D"), [struct.pack("<H2B", 14400, *(14400 // n for n in per_inch))])
 
 
+class Bands(PageTest):
+    def test_a_page_without_a_size_prints_nothing(self):
+        # Without -s, -w and -h the page is the listed "Undefined" one, which leaves no room for the picture.
+        for name, build in ("gw_stylus10600", "newer"), ("gw_stylus10000", "older"), ("epson2000", "newer"):
+            with self.subTest(name=name, build=build):
+                page = decode(self.send(name, build, stream=SMALL_PAGE))
+                self.assertEqual((page.ended, page.bands), (True, []))
+
+
 class Jobs(PageTest):
     def print_to(self, device, name="gw_stylus10600", build="newer", *options, stream=SMALL_PAGE):
         self.gateways.connect(device)

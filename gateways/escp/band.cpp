@@ -89,7 +89,9 @@ void append_band(Bytes& out, const BandFormat& format, int column, const PlaneRo
         const ByteView rows = rows_of(colour.plane);
         if (!holds_a_dot(rows))
             continue;
-        if (format.spread)
+        if (format.spread && format.spread_from_column)
+            append_plane(out, format, colour.code, column, spread_2bit_pixels(rows, false));
+        else if (format.spread)
             append_plane(out, format, colour.code, column % kSpreadStep,
                          spread_2bit_pixels(rows, column >= kSpreadStep));
         else

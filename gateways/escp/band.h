@@ -24,6 +24,9 @@ struct BandFormat {
     int units_per_dot = 1;     ///< of the horizontal position command
     /// For a pass at half of `kLowestDotRate`: each dot is sent with an empty one beside it.
     bool spread = false;
+    /// A spread band starts at its own column, with each dot first in its pair. Otherwise the head starts within the
+    /// first few columns, and the dots of later columns take the second place.
+    bool spread_from_column = false;
     bool carriage_return = false; ///< after each plane
 };
 

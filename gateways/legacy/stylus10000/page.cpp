@@ -74,6 +74,7 @@ PlacedImage get_image(const gateway::RasterInput& input, const JobSettings& sett
     escp::BandFormat format = escp::band_format_of(pipeline, start.position);
     format.units_per_dot = settings.position_unit / resolution.x;
     format.spread = !settings.model.weaves_itself() && resolution.x / passes == kWorkingResolution / 2;
+    format.spread_from_column = true;
     format.carriage_return = true;
     return {placement, raster, std::move(pipeline), format, passes};
 }

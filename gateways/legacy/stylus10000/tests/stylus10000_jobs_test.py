@@ -96,6 +96,14 @@ class PageSetup(PageTest):
 
 
 class Bands(PageTest):
+    def test_eight_passes_each_start_on_their_own_column(self):
+        # A pass at 180 dots to the inch is sent with an empty dot after each of its dots.
+        for build in "newer", "older":
+            with self.subTest(build):
+                page = decode(self.send("gw_stylus10000", build, "-d", 0, *PAGE, stream=SMALL_PAGE), 1440)
+                self.assertEqual(sorted({band.column for band in page.bands}), list(range(8)))
+                self.assertEqual({band.column_step for band in page.bands}, {4})
+
     def test_a_page_without_a_size_prints_nothing(self):
         # Without -s, -w and -h the page is the listed "Undefined" one, which leaves no room for the picture.
         for name, build in ("gw_stylus10600", "newer"), ("gw_stylus10000", "older"), ("epson2000", "newer"):

@@ -122,7 +122,9 @@ void send_passes_of(gateway::PrintJob& job, gateway::StripReader& strips, const 
         send_band(job, encoded.band);
     };
     while (const auto pass = next_pass()) {
-        const int bottom_row = pass->nozzles.empty() ? pass->top_row : pass->nozzles.back().row;
+        const auto printing = std::find_if(pass->nozzles.rbegin(), pass->nozzles.rend(),
+                                           [](const Pass::Nozzle& nozzle) { return nozzle.row != Pass::kIdle; });
+        const int bottom_row = printing == pass->nozzles.rend() ? pass->top_row : printing->row;
         passes.push(
             [&, pass = *pass, under_head = head.move_to(pass->top_row - largest_stagger, bottom_row)]() mutable {
                 // The task outlives its run, and the strips must not.

@@ -142,8 +142,12 @@ std::optional<escp::Pass> Weave::next_pass()
         const bool shared = nozzle < geometry_.idle && earlier_passes > geometry_.passes - 1;
         place(nozzle, {.row = row - extent_.first_row, .share = shared ? share(row, true) : ByteView()});
     }
-    for (int nozzle = last + 1; nozzle <= last + geometry_.idle && row_of(nozzle) <= extent_.last_row; ++nozzle)
-        place(nozzle, {.row = row_of(nozzle) - extent_.first_row, .share = share(row_of(nozzle), false)});
+    int sharing = last + 1;
+    for (; sharing <= last + geometry_.idle && row_of(sharing) <= extent_.last_row; ++sharing)
+        place(sharing, {.row = row_of(sharing) - extent_.first_row, .share = share(row_of(sharing), false)});
+    // Where the head holds back at the top, the band still counts its rows down to the last nozzle that prints.
+    if (pass.nozzles.size() < static_cast<std::size_t>(sharing))
+        pass.nozzles.resize(static_cast<std::size_t>(sharing), {.row = escp::Pass::kIdle});
 
     ++earlier_passes;
     column = (column + 1) % geometry_.passes;

@@ -96,6 +96,15 @@ class PageSetup(PageTest):
 
 
 class Bands(PageTest):
+    def test_a_band_counts_its_rows_down_to_the_last_nozzle_that_prints(self):
+        # At the top of the page the head stands above the picture, and prints its first rows with its upper nozzles.
+        tall = raster_stream(noise(400, 40))
+        for name, build, nozzles in ("gw_stylus10000", "newer", 180), ("gw_stylus10000", "older", 180), \
+                                    ("epson2000", "newer", 48):
+            with self.subTest(name=name, build=build):
+                page = decode(self.send(name, build, "-d", 0, *PAGE, stream=tall))
+                self.assertEqual(len(page.bands[0].packed), nozzles)
+
     def test_eight_passes_each_start_on_their_own_column(self):
         # A pass at 180 dots to the inch is sent with an empty dot after each of its dots.
         for build in "newer", "older":

@@ -4,6 +4,7 @@ import contextlib
 import socket
 import struct
 import subprocess
+import tempfile
 import unittest
 
 import numpy as np
@@ -195,8 +196,17 @@ class Jobs(PageTest):
         profile = (BUILD / "test_profiles/six_ink_printer_qmdt.icm").read_bytes()
         (self.gateways.root / "color/inks.icm").write_bytes(profile)
         pixels = raster_stream(noise(60, 200, dtype=np.uint16))
-        built_in, profiled, missing = (self.send("gw_stylus10600", "newer", *PAGE, *options, stream=pixels)
-                                       for options in ([], ["-P", "inks.icm"], ["-P", "gone.icm"]))
+        # Started from another folder, so that only the data root leads to the profile.
+        elsewhere = self.enterContext(tempfile.TemporaryDirectory())
+
+        def printed(*options):
+            command = self.gateways.command(self.program("gw_stylus10600", "newer"), "-R", 360, *PAGE, *options)
+            result = subprocess.run(command, input=pixels, env=self.gateways.env, cwd=elsewhere, capture_output=True,
+                                    timeout=120)
+            self.assertEqual((result.returncode, result.stderr), (0, b""))
+            return self.sink.job()
+
+        built_in, profiled, missing = (printed(*options) for options in ([], ["-P", "inks.icm"], ["-P", "gone.icm"]))
         self.assertFalse(profiled == built_in)
         self.assertTrue(missing == built_in)
 

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <numbers>
+#include <numeric>
 
 namespace ov::numerics {
 namespace {
@@ -126,6 +127,15 @@ TEST(Smoothing, SpreadsASpikeByTheKernel)
     Floats values{0, 0, 0, 16, 0, 0, 0};
     smooth_curve(values, 5);
     EXPECT_THAT(values, Pointwise(FloatNear(1e-5), Floats{0, 1, 2, 10, 2, 1, 0}));
+
+    // An even width stretches the shape over one place more than it has weights: the peak falls between two values.
+    Floats spike(21, 0);
+    spike[10] = 16;
+    smooth_curve(spike, 10);
+    EXPECT_FLOAT_EQ(spike[10], spike[11]);
+    EXPECT_FLOAT_EQ(spike[9], spike[12]);
+    EXPECT_GT(spike[10], 2 * spike[9]);
+    EXPECT_NEAR(std::accumulate(spike.begin(), spike.end(), 0.0), 16, 1e-4);
 
     std::vector<std::uint16_t> samples{0, 0, 0, 200, 0, 0, 0};
     box_smooth_u16(samples, 4);

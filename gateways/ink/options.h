@@ -25,6 +25,8 @@ struct CalibrationName {
     int medium = 0;
     std::string quality;
     bool expected = true; ///< whether a missing file is worth a warning
+    /// Whether a chart of every third level serves as well as the full one. Some printers know only the full chart.
+    bool short_chart = true;
 };
 
 } // namespace ov::ink

@@ -137,13 +137,14 @@ Table correction_for(const Values& drift)
     return make_table([&](int amount) { return amount * (1.0 + spline(amount)); });
 }
 
-std::optional<Corrections> corrections_from(const Values& reference, const Values& current, const Warn& warn)
+std::optional<Corrections> corrections_from(const Values& reference, const Values& current, bool short_chart,
+                                            const Warn& warn)
 {
     const auto both_have = [&](std::size_t lines, auto relation) {
         return relation(reference.size(), lines * kNumbersPerLine) && relation(current.size(), lines * kNumbersPerLine);
     };
     const bool full = both_have(kFullChart.lines, std::greater_equal());
-    if (!full && !both_have(kShortChart.lines, std::equal_to()))
+    if (!full && !(short_chart && both_have(kShortChart.lines, std::equal_to())))
         return std::nullopt;
     const Chart& chart = full ? kFullChart : kShortChart;
     const Values levels = column_of(current, chart, 0);
@@ -174,7 +175,7 @@ std::optional<Corrections> LoadCalibration(const std::filesystem::path& printer_
             warn(reference ? "No calibration data found\n." : "No original calibration data found\n.");
         return std::nullopt;
     }
-    std::optional<Corrections> corrections = corrections_from(*reference, *current, warn);
+    std::optional<Corrections> corrections = corrections_from(*reference, *current, name.short_chart, warn);
     if (!corrections)
         warn(fmt::format("Warning: the calibration files O{0} and C{0} cannot be used.\n", suffix));
     return corrections;

@@ -376,7 +376,8 @@ std::optional<ink::CalibrationName> calibration_name(const JobSettings& settings
     const std::span<const std::string_view> names = quality_names(settings.model);
     if (settings.quality_index < 0 || settings.quality_index >= std::ssize(names))
         return std::nullopt;
-    return ink::CalibrationName{.medium = settings.media_type, .quality = std::string(names[settings.quality_index])};
+    return ink::CalibrationName{
+        .medium = settings.media_type, .quality = std::string(names[settings.quality_index]), .short_chart = false};
 }
 
 InkCurves build_ink_curves(const JobSettings& settings, const PixelLayout& layout,

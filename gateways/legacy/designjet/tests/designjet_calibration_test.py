@@ -46,7 +46,9 @@ class Calibration(unittest.TestCase):
         stream = raster_stream(np.random.default_rng(3).integers(0, 65535, (30, 200, 3), np.uint16), dpi=(600, 600))
         plain, message = self.levels(stream)
         self.assertEqual(message, "No original calibration data found\n.")
+        # This printer knows only the full chart: one of every third level is as short as any other.
         for reference, current, warned in ((chart(), chart(), False), (chart(), chart(lines=20), True),
+                                           (chart(lines=86), chart(lines=86), True),
                                            (chart(), "0 1 2 nonsense\n", True), (chart(gains=[0.05] * 6), chart(), True),
                                            (chart(), None, True)):
             self.files(reference, current)

@@ -3,7 +3,9 @@
 #include "formats/packbits.h"
 #include "gateways/legacy/designjet/colour.h"
 #include "gateways/legacy/designjet/halftone.h"
+#include "gateways/runtime/exit_code.h"
 #include "platform/ordered_tasks.h"
+#include "platform/program.h"
 
 #include <fmt/core.h>
 
@@ -85,6 +87,9 @@ ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeade
                          // The raster's resolution across is its resolution down as well.
                          .y_resolution = header.x_resolution};
     const int max_columns = scaled(settings.max_dots_across(), image.x_resolution, resolution);
+    // A page narrower than its margins, such as the sheet models' first size, has room for no column at all.
+    if (max_columns < 1)
+        throw ProgramError(gateway::ExitCode::Unsupported, "Error: the page leaves no printable width.\n");
     if (image.x + image.columns > max_columns)
         image.x = max_columns - image.columns;
     if (image.x < 0) {

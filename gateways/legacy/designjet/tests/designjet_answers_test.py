@@ -190,6 +190,11 @@ class Endings(GatewayTest):
             self.assertIn(message, messages)
         self.assertEqual(self.run_gateway("HP130", *PAPER, stream=raster_header(1, 10)[:20])[::2],
                          (1, "Error in fread image\n"))
+        # The sheet models' first page size is narrower than its margins: nothing reaches the printer.
+        before = self.sink.received
+        code, _, messages = self.run_gateway("HP130", stream=raster_stream(np.zeros((2, 10, 3), np.uint16)))
+        self.assertEqual((code, messages), (2, "Error: the page leaves no printable width.\n"))
+        self.assertEqual(self.sink.received, before)
 
     def test_a_printer_that_hangs_up_fails_the_job(self):
         noise = raster_stream(np.random.default_rng(1).integers(0, 65535, (3000, 600, 3), np.uint16), dpi=(600, 600))

@@ -41,6 +41,7 @@ constexpr RemovalTuning kNarrow{kNarrowChains, {0.4, 48 / 255.0}};
 /// only darkens, and comes in late enough that the three-quarter tones stay open.
 constexpr RemovalTuning k5500{kNarrowChains, {0.5, 1.0}};
 constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
+constexpr RemovalTuning kOlderPigment{kOlder.chains, {0.4, 0.5}, true};
 constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
 /// Half the colour stays under full black, which darkens the deepest grays and keeps dark colours from going dull.
 constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.4, 0.5}, true};
@@ -58,7 +59,7 @@ RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
     if (!is_wide(inks.model))
         return inks.model == Model::Stylus5500 ? k5500 : kNarrow;
     if (inks.build == Build::Older)
-        return kOlder;
+        return inks.ink_set == InkSet::Pigment ? kOlderPigment : kOlder;
     const bool coarse = print == Resolution{360, 720};
     switch (inks.ink_set) {
     case InkSet::Dye:

@@ -1,8 +1,11 @@
 #include "gateways/ink/stylus10000/tuning.h"
 
 #include "gateways/ink/stylus10000/removal_chains.h"
+#include "numerics/rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace ov::ink::stylus10000 {
 
@@ -39,8 +42,10 @@ constexpr CurveRecipe kMatte360{kNoLimits, 1.0f};
 /// than lightness would: mixtures, and the colours with gray in them, come out as deep as they are; the black
 /// generation takes out the colour that this would add to grays.
 constexpr CurveRecipe kPigment{{48573, 53970, 50886, 41634, 53970, 53970}, 0.78f, std::nullopt, 0.45};
-/// The older build's pigment set is its own; its splits are given.
-constexpr CurveRecipe kOlderPigment{kPigment.ends, kPigment.secondary_level};
+/// The older build's pigment set is its own. Its splits are given, and its cyan and magenta curves are worked out to
+/// match yellow through them; its full corner is 1, so it rises less fast than the newer set, which leaves the light
+/// ink room to give way to dark ink without a step.
+constexpr CurveRecipe kOlderPigment{kPigment.ends, kPigment.secondary_level, std::nullopt, 0.39};
 constexpr CurveRecipe kOlderDye1440{{26214, 37008, 29298, 37008, 53199, 53199}, 0.95f};
 
 constexpr double kDyeMaxDensity = 2.4;
@@ -48,9 +53,7 @@ constexpr double kPhotoMaxDensity = 1.95;
 constexpr double kMatteMaxDensity = 1.7;
 
 constexpr int kMonochromeMiddle = 30542;
-/// With these, the older build's pigment splits make the lightest grays neutral.
-constexpr int kOlderPigmentLightCyanMiddle = 21580;
-constexpr int kOlderPigmentLightMagentaMiddle = 20720;
+constexpr double kLastPoint = kCurvePoints - 1;
 
 // clang-format off
 constexpr Knot kOlder5500Cyan[] = {
@@ -124,7 +127,76 @@ HueLevels older_hue_levels(const CurveRecipe& recipe)
     return {.secondary = recipe.secondary_level};
 }
 
-void apply_older_build(const CurveRecipe& recipe, Tuning& tuning)
+struct DarkAndLight {
+    Curve dark;
+    Curve light;
+};
+
+/// The curves of a colour's dark and light inks that, under a split that is given, lay down as much as yellow does, so
+/// that grays stay gray: light ink alone where the split gives no dark ink, then dark ink for the rest.
+DarkAndLight curves_under_split(const InkSplit& split, const InkResponse& yellow, const DotRule& dark_rule,
+                                const DotRule& light_rule, int dark_limit, int light_limit)
+{
+    const InkResponse dark_screen(identity_curve(), dark_rule);
+    const InkResponse light_screen(identity_curve(), light_rule);
+    const double dark_full = dark_screen(static_cast<double>(dark_limit) / kFullInk);
+    const double light_full = light_screen(static_cast<double>(light_limit) / kFullInk);
+    // As in balanced_split: a dark ink with a limit other than yellow's departs from it only in the darkest tones.
+    constexpr double kSurplusPower = 4;
+    const double surplus = std::max(dark_full / yellow.full() - 1, -1 / kSurplusPower);
+    const auto wanted = [&](double amount) {
+        const double share = yellow(amount) / yellow.full();
+        return dark_full * (share + surplus * std::pow(share, kSurplusPower)) / (1 + surplus);
+    };
+    const auto part = [](const Table& table, double amount) {
+        return table[static_cast<std::size_t>(std::lround(amount * kFullInk))] / static_cast<double>(kFullInk);
+    };
+    // The amount at which a rising stretch of the split reaches `value`.
+    const auto amount_for = [&](const Table& table, double value, double from, double to) {
+        for (int halving = 0; halving < 40; ++halving) {
+            const double middle = (from + to) / 2;
+            (part(table, middle) < value ? from : to) = middle;
+        }
+        return to;
+    };
+    double dark_start = 0;
+    while (dark_start < 1 && part(split.dark, dark_start + 1.0 / kLastPoint) == 0)
+        dark_start += 1.0 / kLastPoint;
+    const double light_at_start = part(split.light, dark_start);
+    // Light ink as much as the gray needs up to where dark ink begins, and no more beyond; past what the split ever
+    // asks for, the curve runs on to its limit.
+    const double light_peak = *std::max_element(split.light.begin(), split.light.end()) / static_cast<double>(kFullInk);
+    const auto light_ink = [&](double value) {
+        const double held = std::min(wanted(amount_for(split.light, std::min(value, light_at_start), 0, dark_start)) /
+                                         kLightInkStrength,
+                                     light_full);
+        return value <= light_peak ? held : std::lerp(held, light_full, (value - light_peak) / (1 - light_peak));
+    };
+    // Dark ink for the rest. Were light ink as strong as dark ink, there would be never less in all than before, and
+    // never more than the dark ink's limit: where light ink gives way in the darkest tones, those are a little lighter.
+    constexpr double kEndRise = 0.05;
+    constexpr double kStep = 5e-4;
+    DarkAndLight curves{{}, curve_of([&](double value) { return light_screen.input_for(light_ink(value)); })};
+    double most = 0;
+    for (int point = 1; point < kCurvePoints; ++point) {
+        const double amount = amount_for(split.dark, point / kLastPoint, dark_start, 1);
+        const double light = light_ink(part(split.light, amount));
+        const double ceiling = dark_full * (1 - kEndRise * (1 - amount));
+        const double tone = std::min(wanted(amount), ceiling - (1 - kLightInkStrength) * light);
+        const double dark = std::clamp(std::max(tone - kLightInkStrength * light, most + kStep * dark_full - light),
+                                       0.0, ceiling - light);
+        most = std::max(most, dark + light);
+        curves.dark[point] = numerics::round_to_u16(kFullInk * dark_screen.input_for(dark));
+    }
+    // Neither curve falls.
+    for (Curve* curve : {&curves.dark, &curves.light})
+        for (int point = 1; point < kCurvePoints; ++point)
+            (*curve)[point] = std::max((*curve)[point], (*curve)[point - 1]);
+    curves.dark.back() = static_cast<std::uint16_t>(dark_limit);
+    return curves;
+}
+
+void apply_older_build(const CurveRecipe& recipe, const ScreenDesign& screen, Tuning& tuning)
 {
     tuning.hue_levels = older_hue_levels(recipe);
     tuning.has_hue_splits = false;
@@ -133,10 +205,18 @@ void apply_older_build(const CurveRecipe& recipe, Tuning& tuning)
         tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
     }
     if (&recipe == &kOlderPigment) {
-        tuning.curves[LightCyan] = bent_curve(kOlderPigmentLightCyanMiddle, recipe.ends[LightCyan]);
-        tuning.curves[LightMagenta] = bent_curve(kOlderPigmentLightMagentaMiddle, recipe.ends[LightMagenta]);
         tuning.splits = {curve_through(kOlderPigmentLightCyan), curve_through(kOlderPigmentDarkCyan),
                          curve_through(kOlderPigmentLightMagenta), curve_through(kOlderPigmentDarkMagenta)};
+        const Splits splits = make_split_tables_16(*tuning.splits);
+        const InkResponse yellow(tuning.curves[Yellow], screen.planes[Yellow].rule);
+        for (const auto& [split, dark, light] :
+             {std::tuple{&splits.cyan, Cyan, LightCyan}, std::tuple{&splits.magenta, Magenta, LightMagenta}}) {
+            const auto [dark_curve, light_curve] =
+                curves_under_split(*split, yellow, screen.planes[dark].rule, screen.planes[light].rule,
+                                   recipe.ends[dark], recipe.ends[light]);
+            tuning.curves[dark] = dark_curve;
+            tuning.curves[light] = light_curve;
+        }
     }
 }
 
@@ -187,7 +267,7 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
             tuning.curves[ink] = tone_curve(recipe.ends[ink], recipe.lightness_middle, rule);
     }
     if (inks.build == Build::Older)
-        apply_older_build(recipe, tuning);
+        apply_older_build(recipe, screen, tuning);
     return tuning;
 }
 

@@ -308,13 +308,17 @@ TEST_P(Stylus10000Tones, AreSound)
 }
 
 // These ink sets read colour as lightness and hold mixtures back, so their curves rise fast and the black generation
-// takes back what that adds to grays: each gray prints as light as it is, between white and the darkest gray.
+// takes back what that adds to grays: each gray prints as light as it is, between white and the darkest gray. The
+// older build's cyan and magenta follow yellow through splits that are given.
 TEST(Stylus10000Tones, GraysOfThePigmentSetsAreEvenInLightness)
 {
-    for (const InkSet ink_set : {InkSet::Pigment, InkSet::Fifth})
-        for (const Resolution print : {k1440, Resolution{360, 720}}) {
-            SCOPED_TRACE(fmt::format("ink set {}, {} x {}", static_cast<int>(ink_set), print.x, print.y));
-            const Stylus10000Inks inks{Model::Stylus10600, ink_set, Build::Newer};
+    const Stylus10000Inks kInks[] = {{Model::Stylus10600, InkSet::Pigment, Build::Newer},
+                                     {Model::Stylus10600, InkSet::Fifth, Build::Newer},
+                                     {Model::Stylus10000, InkSet::Pigment, Build::Older}};
+    for (const Stylus10000Inks& inks : kInks)
+        for (const Resolution print : {k1440, k720}) {
+            SCOPED_TRACE(fmt::format("ink set {}, build {}, {} x {}", static_cast<int>(inks.ink_set),
+                                     static_cast<int>(inks.build), print.x, print.y));
             const PrintMode mode{
                 stylus10000_separation(raster_of(3), print, inks, {}), {}, stylus10000_screen(print, inks)};
             const double solid = mode.density({0, 65535, 65535})[0];

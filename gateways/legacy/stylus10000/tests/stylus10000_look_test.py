@@ -12,14 +12,17 @@ from printing import PageTest
 # faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they
 # are given, which lay down about a third of the density asked for; the 5500, whose two-colour mixtures are held to
 # 0.71 of full (0.77 for every colour on the older build), so that its photograph is light though its grays are true;
-# pigment on the older build, whose saturated colours come out too light; dye at 720 by 360 on the older build;
-# photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
+# dye at 720 by 360 on the older build; photo ink on the 10000; and the 2000 with one dot size, whose ramp stalls where
+# light ink gives way to dark.
 def modes(groups):
+    """The older build's fifth quality is 720 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
-            for quality, dots in [(quality, {0: 1440, 4: 360}.get(quality, 720)) for quality in qualities]]
+            for quality, dots in [(quality, {0: 1440, 4: 720 if build == "older" else 360}.get(quality, 720))
+                                  for quality in qualities]]
 
 
-MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "newer", [], [2, 4]),
+MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "older", ["-I", 1], [0, 2, 4]),
+               ("gw_stylus10000", "newer", [], [2, 4]),
                ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 1], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 1], [0, 2, 4]), ("gw_stylus10600", "newer", ["-I", 4], [0, 2, 4]),

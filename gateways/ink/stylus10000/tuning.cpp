@@ -77,13 +77,13 @@ constexpr Knot kOlderPigmentDarkMagenta[] = {
     {252, 64764}, {253, 65021}, {254, 65278}, {255, 65535}};
 // clang-format on
 
-/// Rises `rise` times as fast as the ink's share of its limit, then bends over to reach the limit at the end, still
+/// Rises `rise` times as fast as a curve with this `middle` would, then bends over to reach the limit at the end, still
 /// rising there so that the darkest inputs stay apart.
-Curve density_curve(int limit, double rise, const DotRule& rule)
+Curve rising_curve(int limit, double middle, double rise, const DotRule& rule)
 {
     constexpr double kEven = 1 + 1e-6;
     if (rise <= kEven)
-        return tone_curve(limit, kLinearInDensity, rule);
+        return tone_curve(limit, middle, rule);
     constexpr double kEndSlope = 0.4;
     const double bend_width = 2 * (rise - 1) / (rise - kEndSlope);
     const double knee = 1 - bend_width;
@@ -91,7 +91,7 @@ Curve density_curve(int limit, double rise, const DotRule& rule)
     const auto share = [=](double x) { return rise * x - (x > knee ? bending * (x - knee) * (x - knee) : 0); };
     const InkResponse screen(identity_curve(), rule);
     const double full = screen(static_cast<double>(limit) / kFullInk);
-    return curve_of([&](double x) { return screen.input_for(full * share(x)); });
+    return curve_of([&](double x) { return screen.input_for(full * bend(share(x), middle)); });
 }
 
 const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
@@ -201,6 +201,12 @@ void apply_older_build(const CurveRecipe& recipe, const ScreenDesign& screen, Tu
     tuning.hue_levels = older_hue_levels(recipe);
     tuning.has_hue_splits = false;
     if (&recipe == &k5500) {
+        // The hue model hands a gray of v to each colour as full_corner * v, and this build holds the 5500's full
+        // corner as far back as its mixtures. Its own curves make up for that, so that grays and the pale colours near
+        // them lay down what one colour of the same lightness would.
+        const double rise = 1 / tuning.hue_levels.full_corner;
+        for (int ink = 0; ink < kBasicInks; ++ink)
+            tuning.curves[ink] = rising_curve(recipe.ends[ink], recipe.lightness_middle, rise, screen.planes[ink].rule);
         tuning.curves[Cyan] = curve_through(kOlder5500Cyan);
         tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
     }
@@ -256,15 +262,14 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
     // A density path hands a gray of density D to each colour ink as full_corner * D / max_density. For the ink to lay
     // down D again, its share of the limit must rise max_density / (full_corner * kSolidDensity) times as fast.
     const bool by_density = path == RgbPath::Density || path == RgbPath::Matte;
-    const double rise = max_density(inks) / (tuning.hue_levels.full_corner * kSolidDensity);
+    const double rise = by_density ? max_density(inks) / (tuning.hue_levels.full_corner * kSolidDensity) : 1;
     for (int ink = 0; ink < kBasicInks; ++ink) {
         const DotRule& rule = screen.planes[ink].rule;
         if (recipe.middles)
             tuning.curves[ink] = bent_curve((*recipe.middles)[ink], recipe.ends[ink]);
-        else if (by_density)
-            tuning.curves[ink] = density_curve(recipe.ends[ink], rise, rule);
         else
-            tuning.curves[ink] = tone_curve(recipe.ends[ink], recipe.lightness_middle, rule);
+            tuning.curves[ink] =
+                rising_curve(recipe.ends[ink], by_density ? kLinearInDensity : recipe.lightness_middle, rise, rule);
     }
     if (inks.build == Build::Older)
         apply_older_build(recipe, screen, tuning);

@@ -18,12 +18,13 @@ void send_reset(gateway::PrintJob& job)
     escp::Reset(job, escp::JobEnd::LoadDefaults);
 }
 
-void print(gateway::PrintJob& job, const JobSettings& settings, int raster)
+/// The port is opened once the raster's header has been read and found printable.
+void print(gateway::PrintJob& job, const JobSettings& settings, int raster, const std::function<void()>& open_port)
 {
     job.run(
         [&](gateway::PrintJob& open_job) {
             gateway::RasterInput input(raster, open_job.cancel().wait());
-            send_page(open_job, settings, input);
+            send_page(open_job, settings, input, open_port);
         },
         send_reset);
 }
@@ -44,8 +45,7 @@ void print_between_files(const JobSettings& settings)
     const Fd input = open_named_file(files.input, "f_input", false);
     Fd output = open_named_file(files.output, "f_output", true);
     gateway::PrintJob job(settings.options.printer);
-    job.open(gateway::make_device_port(std::move(output), "file"));
-    print(job, settings, input.get());
+    print(job, settings, input.get(), [&] { job.open(gateway::make_device_port(std::move(output), "file")); });
 }
 
 void use_port(const JobSettings& settings)
@@ -58,8 +58,7 @@ void use_port(const JobSettings& settings)
         gateway::write_status(gateway::port_status(port_name, kPortRules));
     } else {
         gateway::PrintJob job(options.printer);
-        job.open(port_name, kPortRules);
-        print(job, settings, kStandardInput);
+        print(job, settings, kStandardInput, [&] { job.open(port_name, kPortRules); });
     }
 }
 

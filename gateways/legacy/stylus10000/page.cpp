@@ -165,9 +165,11 @@ int inches_to_units(double inches, int per_inch)
 
 } // namespace
 
-void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input)
+void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input,
+               const std::function<void()>& open_port)
 {
     const PlacedImage image = get_image(input, settings);
+    open_port();
     escp::send_page_setup(job, make_page_setup(settings, image.placement));
     if (settings.model.weaves_itself())
         send_image_single_row(job, settings, input, image);

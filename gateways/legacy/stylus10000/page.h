@@ -8,7 +8,9 @@
 
 namespace ov::stylus10000 {
 
-void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input);
+/// A raster that cannot be printed is refused before `open_port` is called, so that the printer never sees its job.
+void send_page(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input,
+               const std::function<void()>& open_port);
 
 // The decisions that `send_page` makes, one by one.
 gateway::Placement place_on_page(const JobSettings& settings, const GatewayRasterHeader& header);

@@ -218,6 +218,15 @@ class Jobs(PageTest):
                          (2, "Samples Per Pixel must be 1 or 6 for monochrome inkset.\n"))
         self.assertEqual(self.print_to(self.sink.device, "epson1270", "older", "-I", 1, stream=gray), (0, ""))
 
+    def test_a_raster_that_cannot_be_printed_never_reaches_the_printer(self):
+        refused = [(SMALL_PAGE[:10], 1), (raster_header(10, 10, dpi=(500, 500)) + bytes(300), 2),
+                   (raster_stream(np.zeros((10, 10, 1), np.uint8)), 2)]
+        for stream, code in refused:
+            self.assertEqual(self.print_to(self.sink.device, stream=stream)[0], code)
+        # The printer's first connection is the good job's.
+        self.assertEqual(self.print_to(self.sink.device), (0, ""))
+        self.assertTrue(decode(self.sink.job()).ended)
+
     def test_the_older_build_knows_no_borderless_or_shifted_page(self):
         code, messages = self.print_to(self.sink.device, "gw_stylus10000", "older", "-b", "-C")
         self.assertEqual(code, 0)

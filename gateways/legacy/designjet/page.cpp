@@ -235,8 +235,17 @@ void screen_page(const JobSettings& settings, gateway::RasterInput& input,
             accumulator -= larger;
         const bool read = in < out ? overflow : true;
         const bool print = in < out ? true : overflow;
-        if (read && rows_read < image.rows)
-            read_row(rows_read++);
+        if (read && rows_read < image.rows) {
+            try {
+                read_row(rows_read++);
+            } catch (const gateway::ShortRaster&) {
+                // The rows before the one that ended early are printed before the page is broken off.
+                send_batch();
+                while (!tasks.empty())
+                    hand_on(*tasks.pop());
+                throw;
+            }
+        }
         if (print) {
             if (batch->inks.empty())
                 batch->first = rows_printed;

@@ -208,7 +208,8 @@ class Endings(GatewayTest):
         code, _, messages = self.run_gateway("hp5060", "-d", 1, *PAPER, stream=LONG_PAGE[:-100])
         self.assertEqual((code, messages),
                          (3, f"Error: line 2999: got 1100 of 1200 bytes in get_scanline.\n{CANCELLED}"))
-        self.assert_ends_as_cancelled(self.sink.job())
+        # Every row before the short one is printed.
+        self.assertEqual(len(self.assert_ends_as_cancelled(self.sink.job()).rows), 2999)
 
     def assert_ends_as_cancelled(self, stream):
         page = decode(stream)

@@ -25,7 +25,7 @@ auto unless_cancelled(Read read)
 
 } // namespace
 
-RasterInput::RasterInput(int fd, Wait wait) : in_(fd, wait), dropped_(kDropPiece)
+RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down) : in_(fd, wait), dropped_(kDropPiece)
 {
     widen_pipe(fd);
     try {
@@ -33,6 +33,8 @@ RasterInput::RasterInput(int fd, Wait wait) : in_(fd, wait), dropped_(kDropPiece
     } catch (const std::runtime_error&) {
         throw ProgramError(ExitCode::BadInput, "Error in fread image\n");
     }
+    if (down == ResolutionDown::SameAsAcross)
+        header_.y_resolution = header_.x_resolution;
     if (!header_.is_plausible())
         throw ProgramError(ExitCode::Unsupported, "Error: the raster header describes no picture.\n");
 }

@@ -8,11 +8,14 @@ namespace ov::gateway {
 /// Thrown after the message about a row that ended early.
 struct ShortRaster {};
 
+/// Whether a gateway reads the raster's resolution down, or takes the resolution across for both.
+enum class ResolutionDown { Read, SameAsAcross };
+
 class RasterInput {
 public:
     /// Reads the header and drops an announced block. Ends the program when the header is short or describes no
     /// picture. A `wait` that is broken off throws JobCancelled, here and for the rows.
-    explicit RasterInput(int fd, Wait wait = {});
+    explicit RasterInput(int fd, Wait wait = {}, ResolutionDown down = ResolutionDown::Read);
 
     const GatewayRasterHeader& header() const { return header_; }
 

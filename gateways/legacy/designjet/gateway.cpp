@@ -54,7 +54,8 @@ void print(gateway::PrintJob& job, const JobSettings& settings, const std::optio
 {
     job.run(
         [&](gateway::PrintJob& open_job) {
-            gateway::RasterInput input(input_file ? input_file->get() : kStandardInput, open_job.cancel().wait());
+            gateway::RasterInput input(input_file ? input_file->get() : kStandardInput, open_job.cancel().wait(),
+                                       gateway::ResolutionDown::SameAsAcross);
             send_page(open_job, settings, input);
         },
         send_reset);

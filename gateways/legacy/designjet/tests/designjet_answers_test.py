@@ -290,7 +290,8 @@ class Settings(GatewayTest):
     def test_the_rasters_resolution_across_is_its_resolution_down(self):
         pixels = np.random.default_rng(6).integers(0, 65535, (30, 50, 3), np.uint16)
         jobs = []
-        for dpi in (300, 300), (300, 600), (300, 150):
+        # Its resolution down is not read at all, so not even a 0 there is refused.
+        for dpi in (300, 300), (300, 600), (300, 150), (300, 0):
             self.assertEqual(self.run_gateway("hp5042", "-d", 1, "-R", 300, *PAPER,
                                               stream=raster_stream(pixels, dpi=dpi))[0], 0)
             jobs.append(self.sink.job())

@@ -16,7 +16,7 @@ int run(const Arguments& arguments)
     if (arguments.size() < 2)
         throw ProgramError(2, "Usage: designjet_screen MODEL OPTIONS...\n");
     const JobSettings settings(Arguments(arguments.begin() + 1, arguments.end()));
-    gateway::RasterInput input(kStandardInput);
+    gateway::RasterInput input(kStandardInput, {}, gateway::ResolutionDown::SameAsAcross);
     PagePlacement placement;
     std::vector<Bytes> rows;
     std::size_t columns = 0;

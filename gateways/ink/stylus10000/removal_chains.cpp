@@ -52,9 +52,11 @@ constexpr RemovalTuning kMatte1440{{kMatte1440Largest, kMatte1440Smallest, kMatt
 constexpr RemovalTuning kMatte360{{kMatte360Largest, kMatte360Smallest, kMatte360Black}, {0.4, 132 / 255.0}};
 constexpr RemovalTuning kMatte{{kMatteLargest, kMatteSmallest, kMatteBlack}, {0.4, 48 / 255.0}};
 
-} // namespace
+/// The 10000 takes photo and matte ink on a path that reads colour as lightness, with the sets that are made for the
+/// 10600's density paths; its own black generation takes out the colour that those would add to grays.
+constexpr BlackGeneration kHuePathBlack{0.45, 0.1};
 
-RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
+RemovalTuning removal_by_set(const Stylus10000Inks& inks, Resolution print)
 {
     if (!is_wide(inks.model))
         return inks.model == Model::Stylus5500 ? k5500 : kNarrow;
@@ -71,6 +73,20 @@ RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
     default:
         return kPigment;
     }
+}
+
+} // namespace
+
+RemovalTuning removal_for(const Stylus10000Inks& inks, Resolution print)
+{
+    RemovalTuning removal = removal_by_set(inks, print);
+    const bool on_the_hue_path = inks.model == Model::Stylus10000 && inks.build == Build::Newer &&
+                                 (inks.ink_set == InkSet::Photo || inks.ink_set == InkSet::Matte);
+    if (on_the_hue_path) {
+        removal.black = kHuePathBlack;
+        removal.true_grays = true;
+    }
+    return removal;
 }
 
 } // namespace ov::ink::stylus10000

@@ -20,6 +20,9 @@ struct CurveRecipe {
     std::optional<InkValues> middles;
     /// Where the colour is read as lightness: the share of the limit that the middle of the curve lays down.
     double lightness_middle = kLinearInLightness;
+    /// Where the curves rise with density: their input at half way is taken as this, so that below a half the light
+    /// tones get a little less ink.
+    double density_middle = 0.5;
 };
 
 constexpr InkValues kNoLimits{65535, 65535, 65535, 65535, 65535, 65535};
@@ -32,9 +35,14 @@ constexpr CurveRecipe kDye1440{
     {37779, 37779, 37779, 37779, 53199, 53199}, 0.9f, InkValues{23635, 23753, 17041, 20720, 28545, 27696}};
 constexpr CurveRecipe kDye720{{53970, 55512, 55512, 55512, 65535, 65535}, 0.9f};
 constexpr CurveRecipe kDye360{{47802, 47802, 47802, 47802, 65535, 65535}, 0.85f};
-constexpr CurveRecipe kPhoto1440{{45489, 45489, 45489, 45489, 54741, 54741}, 0.9f};
-constexpr CurveRecipe kPhoto720{kNoLimits, 0.85f};
-constexpr CurveRecipe kPhoto360{{65535, 65535, 63222, 65535, 65535, 65535}, 0.82f};
+// The photo sets serve the 10600's density path and the 10000's path that reads colour as lightness, on which light
+// colours would print too dark with curves made for density alone.
+constexpr double kPhotoDensityMiddle = 0.49;
+constexpr CurveRecipe kPhoto1440{
+    {45489, 45489, 45489, 45489, 54741, 54741}, 0.9f, std::nullopt, kLinearInLightness, kPhotoDensityMiddle};
+constexpr CurveRecipe kPhoto720{kNoLimits, 0.85f, std::nullopt, kLinearInLightness, kPhotoDensityMiddle};
+constexpr CurveRecipe kPhoto360{
+    {65535, 65535, 63222, 65535, 65535, 65535}, 0.82f, std::nullopt, kLinearInLightness, kPhotoDensityMiddle};
 constexpr CurveRecipe kMatte1440{{53199, 53199, 53199, 53199, 65535, 65535}, 0.9f};
 constexpr CurveRecipe kMatte720{kNoLimits, 0.9f};
 constexpr CurveRecipe kMatte360{kNoLimits, 1.0f};
@@ -78,8 +86,8 @@ constexpr Knot kOlderPigmentDarkMagenta[] = {
 // clang-format on
 
 /// Rises `rise` times as fast as a curve with this `middle` would, then bends over to reach the limit at the end, still
-/// rising there so that the darkest inputs stay apart.
-Curve rising_curve(int limit, double middle, double rise, const DotRule& rule)
+/// rising there so that the darkest inputs stay apart. Its input is first bent through `input_middle` at half way.
+Curve rising_curve(int limit, double middle, double rise, const DotRule& rule, double input_middle = 0.5)
 {
     constexpr double kEven = 1 + 1e-6;
     if (rise <= kEven)
@@ -91,7 +99,7 @@ Curve rising_curve(int limit, double middle, double rise, const DotRule& rule)
     const auto share = [=](double x) { return rise * x - (x > knee ? bending * (x - knee) * (x - knee) : 0); };
     const InkResponse screen(identity_curve(), rule);
     const double full = screen(static_cast<double>(limit) / kFullInk);
-    return curve_of([&](double x) { return screen.input_for(full * bend(share(x), middle)); });
+    return curve_of([&](double x) { return screen.input_for(full * bend(share(bend(x, input_middle)), middle)); });
 }
 
 const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
@@ -248,6 +256,28 @@ double max_density(const Stylus10000Inks& inks)
     return inks.ink_set == InkSet::Photo ? kPhotoMaxDensity : kDyeMaxDensity;
 }
 
+namespace {
+
+/// The newer build's sets for dye, photo and matte ink serve both wide models, whichever colour path each takes with
+/// them; they are made for the density paths of the 10600.
+std::optional<double> density_of_set(const Stylus10000Inks& inks)
+{
+    if (!is_wide(inks.model) || inks.build == Build::Older)
+        return std::nullopt;
+    switch (inks.ink_set) {
+    case InkSet::Dye:
+        return kDyeMaxDensity;
+    case InkSet::Photo:
+        return kPhotoMaxDensity;
+    case InkSet::Matte:
+        return kMatteMaxDensity;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDesign& screen)
 {
     const CurveRecipe& recipe = recipe_for(inks, print);
@@ -258,18 +288,18 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
                   .chains = removal.chains,
                   .has_hue_splits = is_wide(inks.model) && &recipe != &kPigment};
 
-    const RgbPath path = rgb_path(inks);
     // A density path hands a gray of density D to each colour ink as full_corner * D / max_density. For the ink to lay
     // down D again, its share of the limit must rise max_density / (full_corner * kSolidDensity) times as fast.
-    const bool by_density = path == RgbPath::Density || path == RgbPath::Matte;
-    const double rise = by_density ? max_density(inks) / (tuning.hue_levels.full_corner * kSolidDensity) : 1;
+    const std::optional<double> set_density = density_of_set(inks);
+    const bool by_density = set_density.has_value();
+    const double rise = by_density ? *set_density / (tuning.hue_levels.full_corner * kSolidDensity) : 1;
     for (int ink = 0; ink < kBasicInks; ++ink) {
         const DotRule& rule = screen.planes[ink].rule;
         if (recipe.middles)
             tuning.curves[ink] = bent_curve((*recipe.middles)[ink], recipe.ends[ink]);
         else
-            tuning.curves[ink] =
-                rising_curve(recipe.ends[ink], by_density ? kLinearInDensity : recipe.lightness_middle, rise, rule);
+            tuning.curves[ink] = rising_curve(recipe.ends[ink], by_density ? kLinearInDensity : recipe.lightness_middle,
+                                              rise, rule, by_density ? recipe.density_middle : 0.5);
     }
     if (inks.build == Build::Older)
         apply_older_build(recipe, screen, tuning);

@@ -307,14 +307,16 @@ TEST_P(Stylus10000Tones, AreSound)
     }
 }
 
-// These ink sets read colour as lightness and hold mixtures back, so their curves rise fast and the black generation
-// takes back what that adds to grays: each gray prints as light as it is, between white and the darkest gray. The
-// older build's cyan and magenta follow yellow through splits that are given.
-TEST(Stylus10000Tones, GraysOfThePigmentSetsAreEvenInLightness)
+// Pigment and the fifth ink set read colour as lightness and hold mixtures back, so their curves rise fast; the 10000
+// reads photo ink as lightness with curves made for density. Black generation takes back what either adds to grays:
+// each gray prints as light as it is, between white and the darkest gray. The older build's cyan and magenta follow
+// yellow through splits that are given.
+TEST(Stylus10000Tones, GraysReadAsLightnessAreEvenInLightness)
 {
     const Stylus10000Inks kInks[] = {{Model::Stylus10600, InkSet::Pigment, Build::Newer},
                                      {Model::Stylus10600, InkSet::Fifth, Build::Newer},
-                                     {Model::Stylus10000, InkSet::Pigment, Build::Older}};
+                                     {Model::Stylus10000, InkSet::Pigment, Build::Older},
+                                     {Model::Stylus10000, InkSet::Photo, Build::Newer}};
     for (const Stylus10000Inks& inks : kInks)
         for (const Resolution print : {k1440, k720}) {
             SCOPED_TRACE(fmt::format("ink set {}, build {}, {} x {}", static_cast<int>(inks.ink_set),

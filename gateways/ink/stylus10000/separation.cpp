@@ -92,7 +92,8 @@ private:
         const HueLevels levels = tuning_.hue_levels;
         HuePath path{.model = build_hue_model(make_vertex_ramps(levels.secondary), levels.full_corner),
                      .borders = borders,
-                     .splits = tuning_.splits ? make_split_tables_16(*tuning_.splits) : balanced_splits(1)};
+                     .splits =
+                         tuning_.splits ? make_split_tables_16(*tuning_.splits) : balanced_splits(tuning_.light_use)};
         if (pairs && tuning_.has_hue_splits)
             path.hue_splits = {balanced_splits(kLightUseX), balanced_splits(kLightUseY), *pairs};
         return path;

@@ -61,6 +61,9 @@ constexpr double kPhotoMaxDensity = 1.95;
 constexpr double kMatteMaxDensity = 1.7;
 
 constexpr int kMonochromeMiddle = 30542;
+/// Where light ink gives way, the number of dots rises only a little faster than the tone. With one dot size, a patch's
+/// coverage varies from place to place by more than that, so the dark ink comes in sooner.
+constexpr double kOneDotLightUse = 0.7;
 constexpr double kLastPoint = kCurvePoints - 1;
 
 // clang-format off
@@ -301,6 +304,8 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
             tuning.curves[ink] = rising_curve(recipe.ends[ink], by_density ? kLinearInDensity : recipe.lightness_middle,
                                               rise, rule, by_density ? recipe.density_middle : 0.5);
     }
+    if (!inks.variable_dots)
+        tuning.light_use = kOneDotLightUse;
     if (inks.build == Build::Older)
         apply_older_build(recipe, screen, tuning);
     return tuning;

@@ -43,6 +43,8 @@ struct Tuning {
     RemovalChains chains;
     /// Whether there are splits of their own for saturated colours.
     bool has_hue_splits = false;
+    /// How long the splits that are worked out put off the dark ink (see balanced_split).
+    double light_use = 1;
     /// Where the splits are not worked out from the curves.
     std::optional<SplitCurves> splits;
 };

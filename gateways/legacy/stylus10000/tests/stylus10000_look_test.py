@@ -12,12 +12,11 @@ from printing import PageTest
 # faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they are
 # given, which lay down about a third of the density asked for; the 5500 on the newer build, whose photograph is light
 # unless its curves make up for the full corner as the older build's do, and then its darkest gray takes a cast from its
-# weak yellow; the 5500 with one dot size, whose grays keep to that yellow; dye at 720 by 360 on the older build; and
-# the 2000 with one dot size, whose ramp stalls where light ink gives way to dark.
+# weak yellow; the 5500 with one dot size, whose grays keep to that yellow; and dye at 720 by 360 on the older build.
 def modes(groups):
-    """The older build's fifth quality is 720 by 360."""
+    """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
-            for quality, dots in [(quality, {0: 1440, 4: 720 if build == "older" else 360}.get(quality, 720))
+            for quality, dots in [(quality, {0: 1440, 4: 720 if build == "older" else 360, 5: 360}.get(quality, 720))
                                   for quality in qualities]]
 
 
@@ -27,8 +26,8 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "olde
                ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 1], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 1], [0, 2, 4]), ("gw_stylus10600", "newer", ["-I", 4], [0, 2, 4]),
                ("gw_stylus10000", "newer", ["-I", 2], [0, 2, 4]),
-               ("epson2000", "newer", [], [0, 2]),
-               ("epson2000", "older", [], [0, 2]), ("epson5500", "older", [], [0, 2])])
+               ("epson2000", "newer", [], [0, 2, 5]),
+               ("epson2000", "older", [], [0, 2, 5]), ("epson5500", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2])])
 PAPER = ["-w", 12, "-h", 20]

@@ -39,9 +39,18 @@ class Answers(PageTest):
                 self.assertEqual(struct.unpack_from("<5I", reply, 0x1C4), (2, 180, 360, 720, 1440))
                 self.assertEqual(struct.unpack_from("<I", reply, 0x28), (6,))
         self.assertEqual(self.answer("epson5500", "newer", "-q")[0xF8 + 36:][:12], b" 360 2-Pass".ljust(12, b"\0"))
+        reply = self.answer("gw_stylus10600", "newer", "-q")
+        self.assertEqual(struct.unpack_from("<5I", reply, 0x1C), (360, 0, 0, 6, 6))
+        self.assertEqual([reply[0x80 + 12 * slot:][:12].rstrip(b"\0") for slot in range(6)],
+                         [b"Legal", b"Letter", b"LetterLand", b"US-B", b"A4", b"A3/B"])
+        self.assertEqual(struct.unpack_from("<12f", reply, 0x30)[-2:], (13, 19))
 
     def test_descriptions(self):
+        # The head's words before the counts, and the resolutions that open the payload.
+        head = (0, 0xA0000008, 3, -191, -929, 44, 327, 0, 360, 0, 0, 0, 4, 0)
         newer = self.answer("gw_stylus10600", "newer", "-Q")
+        self.assertEqual(struct.unpack_from("<3I2i2f7I", newer, 8), head)
+        self.assertEqual(struct.unpack_from("<4f", newer, 120), (180, 360, 720, 1440))
         names = newer[4 * (30 + 4 + 14):-16 * 4].split(b"\0")[:-1]
         self.assertEqual(struct.unpack_from("<2I", newer), (len(newer), 5))
         self.assertEqual(len(newer), 256 + sum(len(name) + 1 for name in names))
@@ -53,6 +62,8 @@ class Answers(PageTest):
 
         older = self.answer("epson2000", "older", "-Q")
         self.assertEqual(struct.unpack_from("<2I", older), (len(older), 2))
+        self.assertEqual(struct.unpack_from("<3I2i2f7I", older, 8), head[:3] + (0, 0, 12.75, 44) + head[7:])
+        self.assertEqual(struct.unpack_from("<4f", older, 100), (180, 360, 720, 1440))
         self.assertEqual(struct.unpack_from("<3I6I", older, 64), (7, 12, 1) + (0,) * 6)
         self.assertEqual(older[116:124], struct.pack("<2f", 8.25, 13.334))
         self.assertEqual(older[172:].split(b"\0")[-2:], [b"KCMYcm Pigment", b""])

@@ -43,6 +43,9 @@ constexpr RemovalTuning k5500{kNarrowChains, {0.5, 1.0}};
 constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
 constexpr RemovalTuning kOlderPigment{kOlder.chains, {0.4, 0.5}, true};
 constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
+/// At 1440 the dye's yellow lays down about a third of the density asked for at the middle of its curve, and the
+/// colour of a gray follows it: black makes up the rest from the lightest gray on, and takes no colour away.
+constexpr RemovalTuning kDye1440{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0, 1.0}};
 /// Half the colour stays under full black, which darkens the deepest grays and keeps dark colours from going dull.
 constexpr RemovalTuning kPigment{{kPigmentLargest, kPigmentSmallest, kPigmentBlack}, {0.4, 0.5}, true};
 constexpr RemovalTuning kPhoto1440{{kPhoto1440Largest, kPhoto1440Smallest, kPhoto1440Black}, {0.45, 36 / 255.0}};
@@ -65,7 +68,7 @@ RemovalTuning removal_by_set(const Stylus10000Inks& inks, Resolution print)
     const bool coarse = print == Resolution{360, 720};
     switch (inks.ink_set) {
     case InkSet::Dye:
-        return kDye;
+        return print.x == 1440 ? kDye1440 : kDye;
     case InkSet::Photo:
         return print.x == 1440 ? kPhoto1440 : coarse ? kPhoto360 : kPhoto;
     case InkSet::Matte:

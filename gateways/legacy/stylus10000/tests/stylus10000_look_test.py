@@ -9,10 +9,12 @@ from photograph import photograph
 from printing import PageTest
 
 # (program, build, options, dots per inch across). By the decoder's model of the inks, these modes do not yet give a
-# faithful picture: the newer dye at 1440 and the 1270, whose curves must pass through the middle points that they are
-# given, which lay down about a third of the density asked for; the 5500 on the newer build, whose photograph is light
-# unless its curves make up for the full corner as the older build's do, and then its darkest gray takes a cast from its
-# weak yellow; the 5500 with one dot size, whose grays keep to that yellow; and dye at 720 by 360 on the older build.
+# faithful picture: the newer dye at 1440, whose yellow must pass through the middle point that it is given, which
+# lays down about a third of the density asked for (black carries its grays, which are true, but colours print light);
+# the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan; the 5500 on the
+# newer build, whose photograph is light unless its curves make up for the full corner as the older build's do, and
+# then its darkest gray takes a cast from its weak yellow; the 5500 with one dot size, whose grays keep to that yellow;
+# and dye at 720 by 360 on the older build.
 def modes(groups):
     """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
@@ -29,7 +31,8 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "olde
                ("epson2000", "newer", [], [0, 2, 5]),
                ("epson2000", "older", [], [0, 2, 5]), ("epson5500", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
-RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2])])
+RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("gw_stylus10000", "newer", [], [0]),
+                            ("gw_stylus10600", "newer", [], [0])])
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 

@@ -211,13 +211,15 @@ void apply_older_build(const CurveRecipe& recipe, const ScreenDesign& screen, Tu
 {
     tuning.hue_levels = older_hue_levels(recipe);
     tuning.has_hue_splits = false;
-    if (&recipe == &k5500) {
-        // The hue model hands a gray of v to each colour as full_corner * v, and this build holds the 5500's full
-        // corner as far back as its mixtures. Its own curves make up for that, so that grays and the pale colours near
-        // them lay down what one colour of the same lightness would.
+    // The hue model hands a gray of v to each colour as full_corner * v. Where this build holds the full corner further
+    // back than usual (the 5500, and dye at 720 x 360), the curves make up for it, so that grays and the pale colours
+    // near them lay down what one colour of the same lightness would.
+    if (!recipe.middles && tuning.hue_levels.full_corner < HueLevels{}.full_corner) {
         const double rise = 1 / tuning.hue_levels.full_corner;
         for (int ink = 0; ink < kBasicInks; ++ink)
             tuning.curves[ink] = rising_curve(recipe.ends[ink], recipe.lightness_middle, rise, screen.planes[ink].rule);
+    }
+    if (&recipe == &k5500) {
         tuning.curves[Cyan] = curve_through(kOlder5500Cyan);
         tuning.curves[LightMagenta] = curve_through(kOlder5500LightMagenta);
     }

@@ -13,8 +13,8 @@ from printing import PageTest
 # lays down about a third of the density asked for (black carries its grays, which are true, but colours print light);
 # the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan; the 5500 on the
 # newer build, whose photograph is light unless its curves make up for the full corner as the older build's do, and
-# then its darkest gray takes a cast from its weak yellow; the 5500 with one dot size, whose grays keep to that yellow;
-# and dye at 720 by 360 on the older build.
+# then its darkest gray takes a cast from its weak yellow; and the 5500 with one dot size, whose grays keep to that
+# yellow.
 def modes(groups):
     """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
@@ -22,7 +22,7 @@ def modes(groups):
                                   for quality in qualities]]
 
 
-MODES = modes([("gw_stylus10000", "older", [], [0, 2]), ("gw_stylus10000", "older", ["-I", 1], [0, 2, 4]),
+MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "older", ["-I", 1], [0, 2, 4]),
                ("gw_stylus10000", "newer", [], [2, 4]),
                ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 1], [0, 2, 4]),

@@ -23,7 +23,7 @@ int answered_dots(const JobSettings& settings, float inches)
     return gateway::nearest_dots(inches, settings.quality.resolution.y);
 }
 
-/// With their printable sizes.
+/// With their printable sizes, which in the older build are smaller than the pages.
 std::vector<PageSize> page_sizes(const JobSettings& settings)
 {
     std::vector<PageSize> sizes = escp::listed_page_sizes();
@@ -54,8 +54,7 @@ void write_query_reply(const JobSettings& settings)
 {
     const std::span<const std::string_view> qualities =
         settings.model.weaves_itself() ? std::span<const std::string_view>(kReplied5500Qualities) : kRepliedQualities;
-    // Both builds reply with the pages' own sizes.
-    std::vector<PageSize> sizes = escp::listed_page_sizes();
+    std::vector<PageSize> sizes = page_sizes(settings);
     sizes.resize(kRepliedPageSizes);
     gateway::write_answer(encode_query_reply({
         .flags = settings.older() ? kOlderReplyFlags : kNewerReplyFlags,

@@ -23,12 +23,20 @@ struct CurveRecipe {
     /// Where the curves rise with density: their input at half way is taken as this, so that below a half the light
     /// tones get a little less ink.
     double density_middle = 0.5;
+    /// What the hue model hands each colour of a full gray.
+    float full_corner = HueLevels{}.full_corner;
 };
 
 constexpr InkValues kNoLimits{65535, 65535, 65535, 65535, 65535, 65535};
 
-constexpr CurveRecipe k1270{
-    {58596, 65535, 37779, 41634, 65535, 65535}, 0.95f, InkValues{13677, 16981, 8928, 11272, 27277, 25828}};
+/// Yellow stops at two thirds of a solid cyan, and cyan and magenta catch up with their own limits only in the darkest
+/// grays: a gray is handed a little less colour than usual, so that it stays short of where they do.
+constexpr CurveRecipe k1270{{58596, 65535, 37779, 41634, 65535, 65535},
+                            0.95f,
+                            InkValues{13677, 16981, 8928, 11272, 27277, 25828},
+                            kLinearInLightness,
+                            0.5,
+                            0.8f};
 constexpr CurveRecipe k5500{{58596, 60909, 46260, 53970, 57825, 57825}, 0.71f};
 constexpr CurveRecipe k2000{kNoLimits, 0.9f};
 constexpr CurveRecipe kDye1440{
@@ -287,7 +295,7 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
 {
     const CurveRecipe& recipe = recipe_for(inks, print);
     const RemovalTuning removal = removal_for(inks, print);
-    Tuning tuning{.hue_levels = {.secondary = recipe.secondary_level},
+    Tuning tuning{.hue_levels = {.secondary = recipe.secondary_level, .full_corner = recipe.full_corner},
                   .black = removal.black,
                   .true_grays = removal.true_grays,
                   .chains = removal.chains,

@@ -11,10 +11,11 @@ from printing import PageTest
 # (program, build, options, dots per inch across). By the decoder's model of the inks, these modes do not yet give a
 # faithful picture: the newer dye at 1440, whose yellow must pass through the middle point that it is given, which
 # lays down about a third of the density asked for (black carries its grays, which are true, but colours print light);
-# the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan; the 5500 on the
-# newer build, whose photograph is light unless its curves make up for the full corner as the older build's do, and
-# then its darkest gray takes a cast from its weak yellow; and the 5500 with one dot size, whose grays keep to that
-# yellow.
+# the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan (on the newer
+# build black carries its grays too; on the older, whose full corner is given, that would leave a cast); the 5500 on
+# the newer build, whose photograph is light unless its curves make up for the full corner as the older build's do,
+# and then its darkest gray takes a cast from its weak yellow; and the 5500 with one dot size, whose grays keep to
+# that yellow.
 def modes(groups):
     """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
@@ -32,7 +33,7 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "o
                ("epson2000", "older", [], [0, 2, 5]), ("epson5500", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("gw_stylus10000", "newer", [], [0]),
-                            ("gw_stylus10600", "newer", [], [0])])
+                            ("gw_stylus10600", "newer", [], [0]), ("epson1270", "newer", [], [0, 2])])
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 

@@ -14,8 +14,10 @@ from printing import PageTest
 # the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan (on the newer
 # build black carries its grays too; on the older, whose full corner is given, that would leave a cast); the 5500 on
 # the newer build, whose photograph is light unless its curves make up for the full corner as the older build's do,
-# and then its darkest gray takes a cast from its weak yellow; and the 5500 with one dot size, whose grays keep to
-# that yellow.
+# and then its darkest gray takes a cast from its weak yellow; the 5500 with one dot size, whose grays keep to that
+# yellow; and matte ink on the 10000 at 1440, whose curves, shared with the 10600's density path, lay down too much in
+# the deep mixed colours on the 10000's lightness path. The 1270's monochrome set is not measured here: it prints six
+# grays on the channels that the model reads as colour inks.
 def modes(groups):
     """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
     return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
@@ -28,12 +30,14 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "o
                ("gw_stylus10600", "newer", [], [2, 4]), ("gw_stylus10600", "newer", ["-I", 2], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 3], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 1], [0, 2, 4]),
                ("gw_stylus10600", "newer", ["-I", 1], [0, 2, 4]), ("gw_stylus10600", "newer", ["-I", 4], [0, 2, 4]),
-               ("gw_stylus10000", "newer", ["-I", 2], [0, 2, 4]),
+               ("gw_stylus10000", "newer", ["-I", 2], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 3], [2, 4]),
+               ("gw_stylus10000", "newer", ["-I", 4], [0, 2, 4]),
                ("epson2000", "newer", [], [0, 2, 5]),
                ("epson2000", "older", [], [0, 2, 5]), ("epson5500", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("gw_stylus10000", "newer", [], [0]),
-                            ("gw_stylus10600", "newer", [], [0]), ("epson1270", "newer", [], [0, 2])])
+                            ("gw_stylus10600", "newer", [], [0]), ("epson1270", "newer", [], [0, 2]),
+                            ("gw_stylus10000", "newer", ["-I", 3], [0])])
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 

@@ -15,14 +15,17 @@ from printing import PageTest
 # build black carries its grays too; on the older, whose full corner is given, that would leave a cast); the 5500 on
 # the newer build, whose photograph is light unless its curves make up for the full corner as the older build's do,
 # and then its darkest gray takes a cast from its weak yellow; the 5500 with one dot size, whose grays keep to that
-# yellow; and matte ink on the 10000 at 1440, whose curves, shared with the 10600's density path, lay down too much in
-# the deep mixed colours on the 10000's lightness path. The 1270's monochrome set is not measured here: it prints six
-# grays on the channels that the model reads as colour inks.
+# yellow; and matte ink on the 10000 at 1440, whose lightness path takes the middle colour's loss from the neutral
+# one while its matte removal takes nearly all of the smallest colour, so that dull blue-greens print green. The 1270's
+# monochrome set is not measured here: it prints six grays on the channels that the model reads as colour inks.
 def modes(groups):
-    """The older build's fifth quality is 720 by 360; the sixth, of the 1270 and the 2000, 360 by 360."""
-    return [(program, build, ["-d", quality, *inks], dots) for program, build, inks, qualities in groups
-            for quality, dots in [(quality, {0: 1440, 4: 720 if build == "older" else 360, 5: 360}.get(quality, 720))
-                                  for quality in qualities]]
+    """Qualities 0 and 1 are 1440 across and 2 and 3 are 720. The fifth is 360 by 720 on the newer build's wide models
+    and 720 by 360 elsewhere; the sixth, of the 1270 and the 2000, is 360 by 360."""
+    def across(program, build, quality):
+        newer_wide = build == "newer" and program in ("gw_stylus10000", "gw_stylus10600")
+        return 1440 if quality < 2 else 360 if quality == 5 or (quality == 4 and newer_wide) else 720
+    return [(program, build, ["-d", quality, *inks], across(program, build, quality))
+            for program, build, inks, qualities in groups for quality in qualities]
 
 
 MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "older", ["-I", 1], [0, 2, 4]),
@@ -32,8 +35,8 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "o
                ("gw_stylus10600", "newer", ["-I", 1], [0, 2, 4]), ("gw_stylus10600", "newer", ["-I", 4], [0, 2, 4]),
                ("gw_stylus10000", "newer", ["-I", 2], [0, 2, 4]), ("gw_stylus10000", "newer", ["-I", 3], [2, 4]),
                ("gw_stylus10000", "newer", ["-I", 4], [0, 2, 4]),
-               ("epson2000", "newer", [], [0, 2, 5]),
-               ("epson2000", "older", [], [0, 2, 5]), ("epson5500", "older", [], [0, 2])])
+               ("epson2000", "newer", [], [0, 2, 4, 5]),
+               ("epson2000", "older", [], [0, 2, 4, 5]), ("epson5500", "older", [], [0, 2])])
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("epson5500", "newer", [], [0, 2]), ("gw_stylus10000", "newer", [], [0]),
                             ("gw_stylus10600", "newer", [], [0]), ("epson1270", "newer", [], [0, 2]),

@@ -20,6 +20,8 @@ struct Splits {
 
 /// How strong a light ink is beside the next darker one. In the 8-bit split, 49151 of light ink stand for 20560.
 inline constexpr double kLightInkStrength = 20560.0 / 49151;
+/// What an ink lays down at its limit, in the model of the print that the worked-out curves are made for.
+inline constexpr double kSolidDensity = 2.0;
 
 /// The split of 8-bit rasters, which follows the ink curves: `ratio` is the share of full ink at which those end.
 InkSplit make_split_tables_8(double ratio);

@@ -31,9 +31,6 @@ RgbPath rgb_path(const Stylus10000Inks& inks);
 /// The density that the density paths carry to a full amount of colour.
 double max_density(const Stylus10000Inks& inks);
 
-/// What an ink lays down at its limit, in the model of the print that the worked-out curves are made for.
-inline constexpr double kSolidDensity = 2.0;
-
 struct Tuning {
     CurveSet curves;
     HueLevels hue_levels;

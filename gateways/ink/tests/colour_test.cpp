@@ -326,7 +326,7 @@ TEST(Stylus10000Tones, GraysReadAsLightnessAreEvenInLightness)
             const double solid = mode.density({0, 65535, 65535})[0];
             const auto lightness = [&](double value) {
                 const auto gray = static_cast<std::uint16_t>(std::lround(value * kFullInk));
-                const double density = stylus10000::kSolidDensity * mode.density({gray, gray, gray})[1] / solid;
+                const double density = kSolidDensity * mode.density({gray, gray, gray})[1] / solid;
                 return numerics::lstar_from_y(std::pow(10, -density));
             };
             const double darkest = lightness(0);

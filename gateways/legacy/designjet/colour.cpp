@@ -7,7 +7,6 @@
 #include "gateways/ink/screen/threshold_array.h"
 #include "gateways/runtime/exit_code.h"
 #include "numerics/lightness.h"
-#include "numerics/rounding.h"
 #include "platform/paths.h"
 
 #include <fmt/core.h>
@@ -81,11 +80,11 @@ constexpr float kHueWeight[25] = {0.667f, 1, 0.667f, 0.333f, 0,     0.2f, 0.4f, 
                                   0.2f,   0, 0.25f,  0.5f,   0.75f, 1,    0.75f, 0.5f, 0.25f, 0, 0.333f, 0.667f};
 constexpr float kFullCorner = 0.8f;
 
-// Under full black, what each colour keeps at the gray corner of the built-in grid.
+// The inks of full coverage, the last point of the built-in grid. Black comes in past three tenths of a full gray
+// and grows to its amount there.
 constexpr std::uint16_t kFullCoverage[6] = {38178, 27784, 32753, 58982, 15246, 15246};
 constexpr double kBlackStart = 0.3;
 constexpr double kBlackPower = 1.6;
-constexpr double kColourRemoved = 0.15;
 
 constexpr char kLutFileName[] = "roland.luts";
 
@@ -143,42 +142,6 @@ ink::HueModel hue_model(float saturation)
     return ink::build_hue_model(ramps, kFullCorner);
 }
 
-/// The wedge of the hue model that holds a colour of cyan, magenta and yellow.
-int hue_sector(int p0, int p1, int p2)
-{
-    int low = 0;
-    int low_value = p0;
-    if (p2 < low_value)
-        low = 2, low_value = p2;
-    if (p1 < low_value)
-        low = 1, low_value = p1;
-    int high = 0;
-    int high_value = p0;
-    if (p2 > high_value)
-        high = 2, high_value = p2;
-    if (p1 > high_value)
-        high = 1, high_value = p1;
-    const int d = high_value - low_value;
-    if (d == 0)
-        return 0;
-    switch (high * 3 + low) {
-    case 1:
-        return 8 + 4 * (high_value - p2) / d;
-    case 2:
-        return 15 + 4 * (p1 - high_value) / d;
-    case 3:
-        return 23 + 4 * (p2 - high_value) / d;
-    case 5:
-        return 16 + 4 * (high_value - p0) / d;
-    case 6:
-        return 4 * (high_value - p1) / d;
-    case 7:
-        return 7 + 4 * (p0 - high_value) / d;
-    default:
-        return 0;
-    }
-}
-
 Table expanded(const Curve& curve)
 {
     return ink::spline_curve_table(curve, ink::Rounding::Down);
@@ -225,22 +188,42 @@ ink::InkTables chain_tables(const std::array<Table, 10>& curves, std::span<const
     return tables;
 }
 
-/// The input of a split colour that lays down the density that `reference` gives an amount, by a print in which
-/// density follows the ink and a light ink is kLightInkStrength as strong.
-Table balanced_input(const ink::InkSplit& split, const Table& dark_curve, const Table& light_curve,
-                     const Table& reference)
-{
-    std::vector<double> density(ink::kFullInk + 1);
-    double highest = 0;
-    for (int v = 0; v <= ink::kFullInk; ++v) {
-        highest = std::max(highest, dark_curve[split.dark[v]] + ink::kLightInkStrength * light_curve[split.light[v]]);
-        density[v] = highest;
+/// How much ink reaches the paper for each amount of one colour, through its curves and, if it has two inks, its
+/// split, in the print model the built-in curves are made for: density follows the ink, and a light ink has
+/// kLightInkStrength. Where more of the colour lays down no more, the most that a smaller amount reached is kept.
+class ColourResponse {
+public:
+    explicit ColourResponse(const Table& curve) : ColourResponse([&](int v) { return double(curve[v]); }) {}
+
+    ColourResponse(const ink::InkSplit& split, const Table& dark_curve, const Table& light_curve)
+        : ColourResponse(
+              [&](int v) { return dark_curve[split.dark[v]] + ink::kLightInkStrength * light_curve[split.light[v]]; })
+    {
     }
-    return ink::make_table([&](int amount) {
-        const double wanted = std::min<double>(reference[amount], density.back());
-        return static_cast<double>(std::lower_bound(density.begin(), density.end(), wanted) - density.begin());
-    });
-}
+
+    /// Full ink is 1.
+    double full() const { return ink_.back(); }
+
+    /// The least amount that lays down `ink`, or the whole amount where nothing reaches it.
+    int amount_for(double ink) const
+    {
+        return static_cast<int>(
+            std::min<std::ptrdiff_t>(std::lower_bound(ink_.begin(), ink_.end(), ink) - ink_.begin(), ink::kFullInk));
+    }
+
+private:
+    template <typename Ink>
+    explicit ColourResponse(Ink ink_at) : ink_(ink::kFullInk + 1)
+    {
+        double highest = 0;
+        for (int v = 0; v <= ink::kFullInk; ++v) {
+            highest = std::max(highest, ink_at(v) / ink::kFullInk);
+            ink_[v] = highest;
+        }
+    }
+
+    std::vector<double> ink_;
+};
 
 /// 16-bit RGB: even steps of lightness, then hue and saturation, then the grid.
 class RgbStage final : public ink::ColourStage {
@@ -339,13 +322,13 @@ ink::Separation rgb_separation(int samples, const InkCurves& curves, const ink::
                                const std::optional<ink::ProfileInks>& profile)
 {
     // A profile may bring its own grid and its paper's darkest density.
-    const bool own_grid =
-        profile && profile->grid && profile->grid->points >= 2 && profile->grid->channels == Lut3d::kChannels;
-    auto lut = own_grid ? std::make_shared<Lut3d>(profile->grid->points, profile->grid->values)
-                        : std::make_shared<Lut3d>(kBuiltInGridPoints,
-                                                  built_in_grid(curves.saturation, ink_set, curves.tables));
     const double max_density =
         profile && profile->max_density.value_or(0) > 0 ? *profile->max_density : kDefaultMaxDensity;
+    const bool own_grid =
+        profile && profile->grid && profile->grid->points >= 2 && profile->grid->channels == Lut3d::kChannels;
+    auto lut = own_grid
+                   ? std::make_shared<Lut3d>(profile->grid->points, profile->grid->values)
+                   : std::make_shared<Lut3d>(kBuiltInGridPoints, built_in_grid(ink_set, curves.tables, max_density));
     return {std::make_shared<RgbStage>(samples, make_lightness_table(max_density), std::move(lut)),
             ink::direct_inks(colour)};
 }
@@ -481,46 +464,60 @@ void Lut3d::eval(int c0, int c1, int c2, std::uint16_t* out) const
             std::clamp(((k[0] * f[0] + k[1] * f[1] + k[2] * f[2]) >> 10) + k[3], 0, ink::kFullInk));
 }
 
-std::vector<std::uint16_t> built_in_grid(float saturation, int ink_set, const std::array<Table, 10>& curves)
+std::vector<std::uint16_t> built_in_grid(int ink_set, const std::array<Table, 10>& curves, double max_density)
 {
-    // The hue model of CMYK rasters, so that a colour prints alike whichever way it comes.
-    const ink::HueModel model = hue_model(saturation);
     const ink::Splits splits = ink::make_split_tables_16(built_in_splits(ink_set));
-    // Cyan and magenta are fed so that, through their curves and splits, they lay down as much density as yellow
-    // does for the same amount: equal amounts stay gray.
-    const Table cyan = balanced_input(splits.cyan, curves[ink::Cyan], curves[ink::LightCyan], curves[ink::Yellow]);
-    const Table magenta =
-        balanced_input(splits.magenta, curves[ink::Magenta], curves[ink::LightMagenta], curves[ink::Yellow]);
+    const ColourResponse colours[3] = {{splits.cyan, curves[ink::Cyan], curves[ink::LightCyan]},
+                                       {splits.magenta, curves[ink::Magenta], curves[ink::LightMagenta]},
+                                       ColourResponse(curves[ink::Yellow])};
+    const ColourResponse black(curves[ink::Black]);
+    const double black_at_full = double(curves[ink::Black][kFullCoverage[ink::Black]]) / ink::kFullInk;
+    // The lightness of the darkest input, and the ink that each of red, green and blue needs to be that dark.
+    const double lowest = numerics::lstar_from_y(std::pow(10.0, -max_density));
+    const double gray_at_full = max_density / ink::kSolidDensity;
+    const auto density_of = [&](double input) {
+        return -std::log10(numerics::y_from_lstar(lowest + (1 - lowest) * input));
+    };
+
     constexpr int g = kBuiltInGridPoints;
     std::vector<std::uint16_t> grid;
     grid.reserve(static_cast<std::size_t>(g) * g * g * Lut3d::kChannels);
     for (int i2 = 0; i2 < g; ++i2)
         for (int i1 = 0; i1 < g; ++i1)
             for (int i0 = 0; i0 < g; ++i0) {
-                const int amounts[3] = {i0 * ink::kFullInk / (g - 1), i1 * ink::kFullInk / (g - 1),
-                                        i2 * ink::kFullInk / (g - 1)};
-                const auto& weights = model[hue_sector(amounts[0], amounts[1], amounts[2])];
-                const double gray = *std::min_element(amounts, amounts + 3) / double(ink::kFullInk);
-                const double black =
-                    gray <= kBlackStart ? 0 : std::pow((gray - kBlackStart) / (1 - kBlackStart), kBlackPower);
-                double colour[3];
-                for (int c = 0; c < 3; ++c) {
-                    const double kept =
-                        weights[c][0] * amounts[0] + weights[c][1] * amounts[1] + weights[c][2] * amounts[2];
-                    colour[c] = std::clamp(kept - kColourRemoved * black * ink::kFullInk, 0.0, 65535.0);
+                if (i0 == g - 1 && i1 == g - 1 && i2 == g - 1) {
+                    grid.insert(grid.end(), std::begin(kFullCoverage), std::end(kFullCoverage));
+                    continue;
                 }
-                const std::uint16_t c = cyan[static_cast<std::uint16_t>(colour[0])];
-                const std::uint16_t m = magenta[static_cast<std::uint16_t>(colour[1])];
-                double point[Lut3d::kChannels] = {
-                    double(splits.cyan.dark[c]),       double(splits.magenta.dark[m]), colour[2],
-                    black * kFullCoverage[ink::Black], double(splits.cyan.light[c]),   double(splits.magenta.light[m])};
-                // Towards the gray corner, the colours meet the amounts that full coverage is known to take.
-                const double corner = std::pow(gray, 4);
-                for (int channel = 0; channel < Lut3d::kChannels; ++channel) {
-                    if (channel != ink::Black)
-                        point[channel] += (kFullCoverage[channel] - point[channel]) * corner;
-                    grid.push_back(numerics::round_to_u16(point[channel]));
-                }
+                // The grid is reached through the lightness table and the shading, which keep hue and saturation:
+                // the lightest of red, green and blue is even in lightness, and the others keep their ratio to it.
+                // Going back gives the raster's colour, and each of its three is made as dark as its value says.
+                const double shade[3] = {1 - double(i0) / (g - 1), 1 - double(i1) / (g - 1), 1 - double(i2) / (g - 1)};
+                const double lightest = std::max({shade[0], shade[1], shade[2]});
+                const double lightest_input =
+                    (numerics::lstar_from_y(std::pow(10.0, -(1 - lightest) * max_density)) - lowest) / (1 - lowest);
+                double wanted[3];
+                for (int c = 0; c < 3; ++c)
+                    wanted[c] = density_of(shade[c] / lightest * lightest_input) / ink::kSolidDensity;
+                // Black takes over the gray that all three share, past its start, and whatever of it a colour cannot
+                // reach alone.
+                const double gray = std::min({wanted[0], wanted[1], wanted[2]});
+                const double share = gray / gray_at_full;
+                double black_ink =
+                    share <= kBlackStart
+                        ? 0
+                        : black_at_full * std::pow((share - kBlackStart) / (1 - kBlackStart), kBlackPower);
+                for (int c = 0; c < 3; ++c)
+                    black_ink = std::max(black_ink, wanted[c] - colours[c].full());
+                black_ink = std::min({black_ink, gray, black.full()});
+                int amounts[3];
+                for (int c = 0; c < 3; ++c)
+                    amounts[c] = colours[c].amount_for(std::max(0.0, wanted[c] - black_ink));
+                const std::uint16_t point[Lut3d::kChannels] = {
+                    splits.cyan.dark[amounts[0]],           splits.magenta.dark[amounts[1]],
+                    static_cast<std::uint16_t>(amounts[2]), static_cast<std::uint16_t>(black.amount_for(black_ink)),
+                    splits.cyan.light[amounts[0]],          splits.magenta.light[amounts[1]]};
+                grid.insert(grid.end(), std::begin(point), std::end(point));
             }
     return grid;
 }

@@ -62,7 +62,8 @@ private:
 };
 
 inline constexpr int kBuiltInGridPoints = 31;
-/// Worked out from the hue model, black generation, the split of cyan and magenta and the ink curves.
-std::vector<std::uint16_t> built_in_grid(float saturation, int ink_set, const std::array<ink::Table, 10>& curves);
+/// The inks that print each colour that reaches the grid as it was in the raster, up to `max_density`: worked out from
+/// black generation, the split of cyan and magenta and the ink curves.
+std::vector<std::uint16_t> built_in_grid(int ink_set, const std::array<ink::Table, 10>& curves, double max_density);
 
 } // namespace ov::designjet

@@ -2,11 +2,13 @@
 #include "formats/ink_data.h"
 #include "gateways/legacy/designjet/colour.h"
 #include "gateways/legacy/designjet/halftone.h"
+#include "numerics/lightness.h"
 #include "tests/support/support.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 namespace ov::designjet {
@@ -148,7 +150,7 @@ TEST(Colour, TheBuiltInGridGoesFromPaperToTheFullCorner)
 {
     const JobSettings settings({"HP130", "-d", "1"});
     const InkCurves curves = build_ink_curves(settings, {3, 2}, std::nullopt, std::nullopt);
-    const std::vector<std::uint16_t> grid = built_in_grid(curves.saturation, 0, curves.tables);
+    const std::vector<std::uint16_t> grid = built_in_grid(0, curves.tables, kDefaultMaxDensity);
     ASSERT_EQ(grid.size(), 31u * 31 * 31 * 6);
     EXPECT_TRUE(std::all_of(grid.begin(), grid.begin() + 6, [](std::uint16_t v) { return v == 0; }));
     EXPECT_EQ(std::vector<std::uint16_t>(grid.end() - 6, grid.end()),
@@ -156,20 +158,6 @@ TEST(Colour, TheBuiltInGridGoesFromPaperToTheFullCorner)
     // Along the gray axis, black never falls.
     for (int i = 1; i < 31; ++i)
         EXPECT_GE(grid[((i * 31 + i) * 31 + i) * 6 + ink::Black], grid[(((i - 1) * 31 + i - 1) * 31 + i - 1) * 6 + 3]);
-}
-
-TEST(Colour, TheBuiltInGridTurnsHuesAsTheCmykModelDoes)
-{
-    // Ink set 0 holds secondaries back by 0.85: a hue's row keeps 1 - 0.15 of its weight.
-    const JobSettings settings({"HP130", "-d", "1"});
-    const InkCurves curves = build_ink_curves(settings, {3, 2}, std::nullopt, std::nullopt);
-    const std::vector<std::uint16_t> grid = built_in_grid(curves.saturation, 0, curves.tables);
-    const auto point = [&](int i0, int i1, int i2) { return &grid[((i2 * 31 + i1) * 31 + i0) * 6]; };
-    // Full cyan takes 0.4 of yellow, and full magenta half of cyan.
-    EXPECT_EQ(point(30, 0, 0)[ink::Yellow], 24641); // 0.4 × 0.94 × 65535
-    EXPECT_GT(point(0, 30, 0)[ink::Cyan] + point(0, 30, 0)[ink::LightCyan], 10000);
-    // Full yellow stays pure.
-    EXPECT_THAT(std::vector(point(0, 0, 30), point(0, 0, 30) + 6), testing::ElementsAre(0, 0, 65535, 0, 0, 0));
 }
 
 TEST(Colour, TheCmykModelKeepsFourFifthsOfGrayAndTurnsCyanTowardYellow)
@@ -213,6 +201,54 @@ std::vector<std::uint16_t> inks_of(const ink::Separation& separation, const std:
     for (int ink = 0; ink < kInks; ++ink)
         values.push_back(inks[ink][0]);
     return values;
+}
+
+/// The red, green and blue density of a pixel's inks, by the print model that the built-in curves are made for.
+std::array<double, 3> densities_of(const std::vector<std::uint16_t>& inks)
+{
+    const auto ink = [&](int which) { return inks[which] / 65535.0; };
+    const double black = ink(ink::Black);
+    return {ink::kSolidDensity * (ink(ink::Cyan) + ink::kLightInkStrength * ink(ink::LightCyan) + black),
+            ink::kSolidDensity * (ink(ink::Magenta) + ink::kLightInkStrength * ink(ink::LightMagenta) + black),
+            ink::kSolidDensity * (ink(ink::Yellow) + black)};
+}
+
+TEST(Colour, RgbPrintsEachColourAsDarkAsItIsAndKeepsItsHue)
+{
+    // Each of red, green and blue is as dark as the lightness scale makes its value, whatever the other two are.
+    const double lowest = numerics::lstar_from_y(std::pow(10.0, -kDefaultMaxDensity));
+    const auto density = [&](double value) {
+        return -std::log10(numerics::y_from_lstar(lowest + (1 - lowest) * value));
+    };
+    const std::array<double, 3> colours[] = {{0.1, 0.1, 0.1},  {0.5, 0.5, 0.5},  {0.9, 0.9, 0.9},
+                                             {0.3, 0.45, 0.8}, {0.8, 0.6, 0.45}, {0.5, 0.5, 0.2},
+                                             {0.4, 0.1, 0.1},  {0.2, 0.7, 0.3},  {0.95, 0.3, 0.9}};
+    // Full colours: where a value is full there is no ink on it at all, where it is none its colour is near the most
+    // that its inks lay down.
+    const std::array<double, 3> full[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
+    for (const auto& command : {Arguments{"HP130", "-d", "1"}, Arguments{"HP130", "-d", "2", "-I", "3"}}) {
+        const ink::Separation rgb = make_separation(JobSettings(command), {3, 2});
+        const auto printed = [&](const std::array<double, 3>& colour) {
+            return densities_of(inks_of(rgb, {static_cast<std::uint16_t>(colour[0] * 65535),
+                                              static_cast<std::uint16_t>(colour[1] * 65535),
+                                              static_cast<std::uint16_t>(colour[2] * 65535)}));
+        };
+        for (const auto& colour : colours) {
+            const std::array<double, 3> got = printed(colour);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(got[c], density(colour[c]), 0.05)
+                    << command.back() << " " << colour[0] << " " << colour[1] << " " << colour[2] << " channel " << c;
+        }
+        for (const auto& colour : full) {
+            const std::array<double, 3> got = printed(colour);
+            for (int c = 0; c < 3; ++c) {
+                if (colour[c] == 1)
+                    EXPECT_EQ(got[c], 0) << command.back() << " " << colour[0] << colour[1] << colour[2];
+                else
+                    EXPECT_GT(got[c], 1.8) << command.back() << " " << colour[0] << colour[1] << colour[2];
+            }
+        }
+    }
 }
 
 TEST(Colour, AProfileGivesTheCurvesTheGridAndTheDarkestDensity)

@@ -129,20 +129,48 @@ class Look(PageTest):
                 self.assertLess(gray[-1], 60)
                 self.assertTrue(np.all(np.diff(gray) < 2), gray)
 
+    def print_picture(self, model, quality, pixels, sample_type):
+        stream = raster_stream(pixels.astype(sample_type) * (257 if sample_type == np.uint16 else 1), dpi=(300, 300))
+        page = self.print_page(model, "-d", quality, *PAPER, stream=stream)
+        return page.picture(ppi=30).astype(float)
+
     def test_a_photograph_looks_like_itself(self):
         pixels = photograph(300, 450)
-        for sample_type in np.uint8, np.uint16:
-            with self.subTest(bits=8 * np.dtype(sample_type).itemsize):
-                stream = raster_stream(pixels.astype(sample_type) * (257 if sample_type == np.uint16 else 1),
-                                       dpi=(300, 300))
-                page = self.print_page("HP90", "-d", 2, *PAPER, stream=stream)
-                printed = page.picture(ppi=30).astype(float)[:30, :45]
-                original = pixels.reshape(30, 10, 45, 10, 3).mean(axis=(1, 3))
-                # The print model is not sRGB, so tones differ some; colours must not.
-                self.assertLess(np.abs(printed - original).mean(), 35)
-                for channel in range(3):
-                    self.assertGreater(np.corrcoef(printed[..., channel].ravel(),
-                                                   original[..., channel].ravel())[0, 1], 0.9)
+        original = pixels.reshape(30, 10, 45, 10, 3).mean(axis=(1, 3))
+        # The finest screen at 1200 dpi, three levels at 600 dpi, and the coarsest resolution.
+        for model, quality in ("hp5060", 0), ("HP90", 2), ("HP30", 6):
+            errors = {}
+            for sample_type in np.uint8, np.uint16:
+                bits = 8 * np.dtype(sample_type).itemsize
+                with self.subTest(model=model, quality=quality, bits=bits):
+                    printed = self.print_picture(model, quality, pixels, sample_type)[:30, :45]
+                    # Without a curve file 8-bit rasters print straight and so heavy; colours must hold all the same.
+                    errors[bits] = np.abs(printed - original).mean()
+                    self.assertLess(errors[bits], 34)
+                    for channel in range(3):
+                        self.assertGreater(np.corrcoef(printed[..., channel].ravel(),
+                                                       original[..., channel].ravel())[0, 1], 0.96)
+            # 16-bit rasters go through the grid, which is made for this model of the print.
+            with self.subTest(model=model, quality=quality):
+                self.assertLess(errors[16], errors[8])
+
+    def test_full_colours_keep_their_hue(self):
+        # Red, green, blue, cyan, magenta and yellow, then three grays.
+        colours = np.array([(255, 0, 0), (0, 255, 0), (0, 0, 255), (0, 255, 255), (255, 0, 255), (255, 255, 0),
+                            (64, 64, 64), (128, 128, 128), (192, 192, 192)], np.uint8)
+        patches = colours[None].repeat(30, axis=0).repeat(30, axis=1)
+        for model, quality in ("hp5060", 0), ("HP130", 1), ("HP30", 6):
+            for sample_type in np.uint8, np.uint16:
+                with self.subTest(model=model, quality=quality, bits=8 * np.dtype(sample_type).itemsize):
+                    printed = self.print_picture(model, quality, patches, sample_type)[1, :27].reshape(9, 3, 3)
+                    printed = printed.mean(axis=1)
+                    full = colours[:6] == 255
+                    # What is full gets no ink, what is none as much as the colour's inks make.
+                    self.assertTrue(np.all(printed[:6][full] > 250), printed[:6])
+                    self.assertTrue(np.all(printed[:6][~full] < 40), printed[:6])
+                    grays = printed[6:]
+                    self.assertTrue(np.all(np.ptp(grays, axis=1) < 4), grays)
+                    self.assertTrue(np.all(np.diff(grays.mean(axis=1)) > 30), grays)
 
 
 if __name__ == "__main__":

@@ -113,6 +113,41 @@ Curve rising_curve(int limit, double middle, double rise, const DotRule& rule, d
     return curve_of([&](double x) { return screen.input_for(full * bend(share(bend(x, input_middle)), middle)); });
 }
 
+/// The cubic from (x0, y0) rising at m0 to (x1, y1) rising at m1, at x.
+double cubic_between(double x, double x0, double y0, double m0, double x1, double y1, double m1)
+{
+    const double width = x1 - x0;
+    const double t = (x - x0) / width;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * width * m0 + (3 * t2 - 2 * t3) * y1 +
+           (t3 - t2) * width * m1;
+}
+
+/// The newer build's 5500 reads colour as lightness and hands a gray of v to each colour as full_corner * v, which
+/// would leave photographs light; so its curves rise faster than lightness up to the deep tones, as the older build's
+/// do. Its black at its limit lays down less than the colour of a full gray, and the worked-out splits let cyan and
+/// magenta, whose limits are above yellow's, pass it as yellow nears its own limit. So the rise eases off before the
+/// darkest gray, which lays down only kGrayShare of the limit, and the rest is left to saturated colours.
+Curve gray_held_curve(int limit, double middle, double full_corner, const DotRule& rule)
+{
+    constexpr double kRise = 1.2;
+    constexpr double kKnee = 0.6;
+    constexpr double kGrayShare = 0.91;
+    constexpr double kGraySlope = 0.4;
+    constexpr double kEndSlope = 0.4;
+    const auto share = [=](double x) {
+        if (x <= kKnee)
+            return kRise * x;
+        if (x <= full_corner)
+            return cubic_between(x, kKnee, kRise * kKnee, kRise, full_corner, kGrayShare, kGraySlope);
+        return cubic_between(x, full_corner, kGrayShare, kGraySlope, 1, 1, kEndSlope);
+    };
+    const InkResponse screen(identity_curve(), rule);
+    const double full = screen(static_cast<double>(limit) / kFullInk);
+    return curve_of([&](double x) { return screen.input_for(full * bend(share(x), middle)); });
+}
+
 const CurveRecipe& recipe_for(const Stylus10000Inks& inks, Resolution print)
 {
     if (!is_wide(inks.model))
@@ -314,6 +349,10 @@ Tuning tuning_for(const Stylus10000Inks& inks, Resolution print, const ScreenDes
             tuning.curves[ink] = rising_curve(recipe.ends[ink], by_density ? kLinearInDensity : recipe.lightness_middle,
                                               rise, rule, by_density ? recipe.density_middle : 0.5);
     }
+    if (inks.model == Model::Stylus5500 && inks.build == Build::Newer)
+        for (int ink = 0; ink < kBasicInks; ++ink)
+            tuning.curves[ink] = gray_held_curve(recipe.ends[ink], recipe.lightness_middle,
+                                                 tuning.hue_levels.full_corner, screen.planes[ink].rule);
     if (!inks.variable_dots)
         tuning.light_use = kOneDotLightUse;
     if (inks.build == Build::Older)

@@ -164,7 +164,9 @@ BlackCurves lightness_black_curves(const BlackGeneration& generation, const InkR
     };
     const auto progress = [&](double gray) { return std::max(gray - generation.start, 0.0) / (1 - generation.start); };
     const auto remaining = [&](double gray) {
-        return std::lerp(alone(gray), generation.remainder, std::pow(progress(gray), 2));
+        const double weight = std::pow(progress(gray), 2);
+        return generation.shares_from_start ? alone(gray) * std::lerp(1.0, generation.remainder, weight)
+                                            : std::lerp(alone(gray), generation.remainder, weight);
     };
     const auto black_for = [&](double gray) {
         return progress(gray) > 0 ? black.input_for(std::max(wanted(gray) - colour(remaining(gray)), 0.0)) : 0;

@@ -45,6 +45,9 @@ InkSplit balanced_black_split(const InkResponse& black, int light_blacks);
 struct BlackGeneration {
     double start;     ///< the amount of gray, 0 to 1, at which black begins
     double remainder; ///< the colour left under full black
+    /// Even in lightness only: from `start` on, the colour left is a share of the gray that falls to `remainder`, so
+    /// that colour is taken away, and black may come in, from there, and not only once the gray passes `remainder`.
+    bool shares_from_start = false;
 };
 
 /// Black makes up for the colour that is taken from under it. `full_corner` is that of the hue model.

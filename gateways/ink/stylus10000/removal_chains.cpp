@@ -42,9 +42,11 @@ constexpr RemovalTuning kNarrow{kNarrowChains, {0.4, 48 / 255.0}};
 constexpr RemovalTuning k5500{kNarrowChains, {0.5, 1.0}};
 /// The 1270's yellow lays down little below the middle of its curve and stops at two thirds of a solid cyan, the colour
 /// of a gray follows it, and its black is weak at its limit. On the newer build, black carries the grays from the
-/// lightest on, as light as each is asked to be, and takes no colour away. The older build hands a full gray more of
-/// each colour, which without removal would leave its dark grays with a cast.
+/// lightest on, as light as each is asked to be, and takes no colour away.
 constexpr RemovalTuning k1270{kNarrowChains, {0.05, 1.0}, true};
+/// The older build's full corner is given and hands a full gray more of each colour, which would leave its dark grays
+/// with a cast: it takes a share of the colour away from the first gray on, down to 0.8 of it under full black.
+constexpr RemovalTuning kOlder1270{kNarrowChains, {0.05, 0.8, true}, true};
 constexpr RemovalTuning kOlder{{kOlderLargest, kPigmentSmallest, kPigmentBlack}, {0.25, 60 / 255.0}};
 constexpr RemovalTuning kOlderPigment{kOlder.chains, {0.4, 0.5}, true};
 constexpr RemovalTuning kDye{{kDyeLargest, kDyeSmallest, kDyeBlack}, {0.45, 48 / 255.0}};
@@ -66,10 +68,10 @@ constexpr BlackGeneration kHuePathBlack{0.45, 0.1};
 
 RemovalTuning removal_by_set(const Stylus10000Inks& inks, Resolution print)
 {
+    if (inks.model == Model::Stylus1270)
+        return inks.build == Build::Newer ? k1270 : kOlder1270;
     if (!is_wide(inks.model))
-        return inks.model == Model::Stylus5500                                 ? k5500
-               : inks.model == Model::Stylus1270 && inks.build == Build::Newer ? k1270
-                                                                               : kNarrow;
+        return inks.model == Model::Stylus5500 ? k5500 : kNarrow;
     if (inks.build == Build::Older)
         return inks.ink_set == InkSet::Pigment ? kOlderPigment : kOlder;
     const bool coarse = print == Resolution{360, 720};

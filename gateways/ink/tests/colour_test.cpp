@@ -338,6 +338,7 @@ TEST(Stylus10000Tones, GraysReadAsLightnessAreEvenInLightness)
 
 INSTANTIATE_TEST_SUITE_P(Models, Stylus10000Tones,
                          testing::Values(std::tuple{Model::Stylus1270, InkSet::Dye, Build::Newer},
+                                         std::tuple{Model::Stylus1270, InkSet::Dye, Build::Older},
                                          std::tuple{Model::Stylus5500, InkSet::Pigment, Build::Newer},
                                          std::tuple{Model::Stylus2000, InkSet::Pigment, Build::Newer},
                                          std::tuple{Model::Stylus10000, InkSet::Pigment, Build::Newer},

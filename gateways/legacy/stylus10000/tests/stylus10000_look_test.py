@@ -11,12 +11,11 @@ from printing import PageTest
 # (program, build, options, dots per inch across). By the decoder's model of the inks, these modes do not yet give a
 # faithful picture: the newer dye at 1440, whose yellow must pass through the middle point that it is given, which
 # lays down about a third of the density asked for (black carries its grays, which are true, but colours print light);
-# the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan (on the newer
-# build black carries its grays too; on the older, whose full corner is given, that would leave a cast); the 5500 with
-# one dot size, whose grays keep to its weak yellow; and matte ink on the 10000 at 1440, whose lightness path takes the
-# middle colour's loss from the neutral one while its matte removal takes nearly all of the smallest colour, so that
-# dull blue-greens print green. The 1270's monochrome set is not measured here: it prints six grays on the channels
-# that the model reads as colour inks.
+# the 1270, whose yellow is held both by its middle point and by an end at two thirds of a solid cyan (black carries
+# its grays too); the 5500 with one dot size, whose grays keep to its weak yellow; and matte ink on the 10000 at 1440,
+# whose lightness path takes the middle colour's loss from the neutral one while its matte removal takes nearly all of
+# the smallest colour, so that dull blue-greens print green. The 1270's monochrome set is not measured here: it prints
+# six grays on the channels that the model reads as colour inks.
 def modes(groups):
     """Qualities 0 and 1 are 1440 across and 2 and 3 are 720. The fifth is 360 by 720 on the newer build's wide models
     and 720 by 360 elsewhere; the sixth, of the 1270 and the 2000, is 360 by 360."""
@@ -40,7 +39,7 @@ MODES = modes([("gw_stylus10000", "older", [], [0, 2, 4]), ("gw_stylus10000", "o
 # Modes whose ramps and black are true, though not yet their photograph.
 RAMP_MODES = MODES + modes([("gw_stylus10000", "newer", [], [0]),
                             ("gw_stylus10600", "newer", [], [0]), ("epson1270", "newer", [], [0, 2]),
-                            ("gw_stylus10000", "newer", ["-I", 3], [0])])
+                            ("epson1270", "older", [], [0, 2]), ("gw_stylus10000", "newer", ["-I", 3], [0])])
 PAPER = ["-w", 12, "-h", 20]
 PATCH = 24
 

@@ -1,21 +1,15 @@
 """The DesignJet gateway: its time for each dot beside Gutenprint's Stylus Pro 10000 path, and its memory."""
 
 import gutenprint
-from gateway_runs import long_page_megabytes, use_one_core
+from gateway_runs import long_page_megabytes, photograph_speedups
 from gateway_stream import Gateways, raster_stream
-from harness import best_time, limit, run_quietly, speedup
+from harness import limit
 from photograph import photograph
 from tcp_sink import TcpSink
 
 # The finest quality of the roll models.
 RESOLUTION = 1200
 GUTENPRINT_DOTS_PER_SQUARE_INCH = 1440 * 720
-
-
-def print_photograph(gateways, raster, width_in, length_in, **options):
-    with raster.open("rb") as stream:
-        command = gateways.command("hp5060", "-R", RESOLUTION, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
-        run_quietly(command, stdin=stream, env=gateways.env, **options)
 
 
 def memory_for(gateways, work, width_in, length_in):
@@ -33,11 +27,10 @@ def measure(work):
     dots = width_in * length_in * RESOLUTION**2
     with TcpSink(keep=False) as sink:
         gateways = Gateways(work, sink.device)
-        seconds = best_time(lambda: print_photograph(gateways, raster, width_in, length_in))
+        command = gateways.command("hp5060", "-R", RESOLUTION, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
         case = f"{width_in} x {length_in} in 16-bit photograph, hp5060, {RESOLUTION} dpi, for Gutenprint's dots"
         # Gutenprint's time for as many dots as the DesignJet prints.
-        yield speedup(case, seconds, "Gutenprint 10000 1440 x 720", per_dot * dots, 1)
-        alone = best_time(lambda: print_photograph(gateways, raster, width_in, length_in, preexec_fn=use_one_core))
-        yield speedup(f"{case}, one core", alone, "Gutenprint 10000 1440 x 720", per_dot * dots, 1)
+        yield from photograph_speedups(gateways, command, raster, case, "Gutenprint 10000 1440 x 720", per_dot * dots,
+                                       (1, 1))
         megabytes = memory_for(gateways, work, 60, 10)
         yield limit(f"60 x 10 in, hp5060, {RESOLUTION} dpi: memory", megabytes, "MB", 128)

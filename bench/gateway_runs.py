@@ -1,15 +1,28 @@
-"""What the gateways' benchmarks share: running on one core, and the peak memory of a long page."""
+"""What the gateways' benchmarks share: a photograph timed on all cores and on one, and a long page's peak memory."""
 
 import os
 import subprocess
 
 from gateway_stream import raster_header
-from harness import peak_megabytes
+from harness import best_time, peak_megabytes, run_quietly, speedup
 from photograph import photograph
 
 
 def use_one_core():
     os.sched_setaffinity(0, [min(os.sched_getaffinity(0))])
+
+
+def photograph_speedups(gateways, command, raster, case, yardstick, theirs, targets):
+    """`command` printing the `raster` file, on all cores and on one, beside `theirs` seconds: two speed-ups, whose
+    targets are `targets`."""
+    def print_photograph(**options):
+        with raster.open("rb") as stream:
+            run_quietly(command, stdin=stream, env=gateways.env, **options)
+
+    everywhere, alone = targets
+    yield speedup(case, best_time(print_photograph), yardstick, theirs, everywhere)
+    yield speedup(f"{case}, one core", best_time(lambda: print_photograph(preexec_fn=use_one_core)), yardstick, theirs,
+                  alone)
 
 
 def long_page_megabytes(gateways, work, command, width_in, length_in, ppi=360, sample_bytes=1):

@@ -1,6 +1,7 @@
 #include "queuedeck/queuedeck_window.h"
 
 #include "platform/paths.h"
+#include "qt/controls.h"
 #include "qt/messages.h"
 #include "qt/utf8.h"
 #include "qt/window_state.h"
@@ -23,7 +24,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -455,9 +455,7 @@ void CQueuedeckWindow::OnArchive(const std::vector<int>& jobs)
 
 void CQueuedeckWindow::OnRestore()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose an archive"), "/",
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    const QString folder = qt::choose_folder(this, tr("Choose an archive"));
     if (folder.isEmpty())
         return;
     CUnArchiveJobDlg dialog(printer_, this);

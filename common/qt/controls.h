@@ -13,5 +13,7 @@ namespace ov::qt {
 QLabel* paragraph(const QString& text = {});
 /// OK accepts the dialog, Cancel rejects it.
 QWidget* ok_cancel_buttons(QDialog& dialog);
+/// Asks for a folder, starting at `start`, with links left as they are; empty when none is chosen.
+QString choose_folder(QWidget* parent, const QString& title, const QString& start = "/");
 
 } // namespace ov::qt

@@ -1,5 +1,6 @@
 #include "queuedeck/archive/archive_dialog.h"
 
+#include "qt/controls.h"
 #include "qt/messages.h"
 #include "qt/utf8.h"
 #include "queuedeck/archive/job_archive.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +50,8 @@ CArchiveJobsDlg::CArchiveJobsDlg(ArchiveSettings& settings, const QString& print
 
 void CArchiveJobsDlg::OnChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose a directory"), folder_->text().isEmpty() ? "/" : folder_->text(),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    const QString folder =
+        qt::choose_folder(this, tr("Choose a directory"), folder_->text().isEmpty() ? "/" : folder_->text());
     if (!folder.isEmpty())
         folder_->setText(folder);
     raise();

@@ -1,11 +1,12 @@
 #include "queuedeck/archive/restore_dialog.h"
 
+#include "qt/controls.h"
 #include "qt/messages.h"
 #include "qt/utf8.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,9 +48,7 @@ bool CUnArchiveJobDlg::SetArchiveFolder(const QString& folder)
 
 void CUnArchiveJobDlg::OnChooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose a directory"), "/",
-        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    const QString folder = qt::choose_folder(this, tr("Choose a directory"));
     if (!folder.isEmpty())
         source_->setText(folder);
     raise();

@@ -1,8 +1,11 @@
 // The entry point of every graphical test program. Set OV_TEST_PLATFORM=xcb to watch the tests on a display.
+// Sizes that follow from text are the same on every machine: 96 dots per inch and one font family.
 
 #include "qt/application.h"
 #include "tests/support/support.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -26,6 +29,11 @@ int main(int argc, char** argv)
     const ov::test::TempDataRoot root;
     const ov::test::ScopedEnv platform("QT_QPA_PLATFORM",
                                        qEnvironmentVariable("OV_TEST_PLATFORM", "offscreen").toStdString());
-    return ov::qt::run_application(argc, argv, {.program = "tests", .settings_name = "tests", .version = "1.0"},
-                                   [] { return RUN_ALL_TESTS(); });
+    const ov::test::ScopedEnv dpi("QT_FONT_DPI", "96");
+    return ov::qt::run_application(argc, argv, {.program = "tests", .settings_name = "tests", .version = "1.0"}, [] {
+        QFont font = QApplication::font();
+        font.setFamily("DejaVu Sans");
+        QApplication::setFont(font);
+        return RUN_ALL_TESTS();
+    });
 }

@@ -1,6 +1,6 @@
 # The kinds of target that the graphical programs add to those of Targets.cmake.
 
-find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Concurrent Svg Test LinguistTools)
+find_package(Qt5 5.15 REQUIRED COMPONENTS Widgets Concurrent Svg Test LinguistTools Xml)
 
 # ov_qt_resources(<target> [ROOT] FILES <file>...)
 # Compiles .qrc files, or with ROOT plain files that appear as ":/<file name>", into every program that links

@@ -26,7 +26,7 @@ enum Tag : std::uint16_t {
     kIccProfile = 34675,
 };
 enum FieldType : std::uint16_t { kShort = 3, kLong = 4, kRational = 5, kUndefined = 7 };
-enum Photometric : std::uint16_t { kBlackIsZero = 1, kRgb = 2, kSeparated = 5 };
+enum Photometric : std::uint16_t { kWhiteIsZero = 0, kBlackIsZero = 1, kRgb = 2, kSeparated = 5 };
 constexpr std::uint16_t kUncompressed = 1;
 constexpr std::uint16_t kInch = 2;
 
@@ -98,7 +98,8 @@ Bytes make_tail(const TiffLayout& layout, const Offsets& offsets, std::size_t pr
         {kImageLength, kLong, height},
         {kBitsPerSample, kShort, samples == 1 ? bits : offsets.bits_per_sample, samples},
         {kCompression, kShort, kUncompressed},
-        {kPhotometric, kShort, samples == 1 ? kBlackIsZero : (samples == 3 ? kRgb : kSeparated)},
+        {kPhotometric, kShort,
+         samples == 1 ? (layout.white_is_zero ? kWhiteIsZero : kBlackIsZero) : (samples == 3 ? kRgb : kSeparated)},
         {kStripOffsets, kLong, offsets.strip},
         {kSamplesPerPixel, kShort, samples},
         {kRowsPerStrip, kLong, height},
@@ -141,6 +142,38 @@ std::string read_profile(const fs::path& path)
     } catch (const std::system_error&) {
         return "";
     }
+}
+
+/// A profile that was asked for and cannot be read is worth a line, though the page is written without it.
+std::string read_named_profile(const fs::path& path)
+{
+    if (path.empty())
+        return "";
+    try {
+        return read_file(path);
+    } catch (const std::system_error& error) {
+        std::fputs(fmt::format("Can't open ICM profile, error {}\n", error.code().message()).c_str(), stderr);
+        return "";
+    }
+}
+
+constexpr int kSelectedTriples = 7;
+constexpr std::size_t kTripleBytes = 6;
+
+TiffLayout paper_layout(const GatewayRasterHeader& header, const PaperPage& paper, std::int64_t first_row)
+{
+    const int samples = header.samples_per_pixel;
+    const bool selects = samples == kSelectedTriples && header.bytes_per_sample == 2;
+    if (samples != 1 && samples != 3 && samples != 4 && !selects)
+        throw TiffError(TiffError::Unsupported,
+                        fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()", samples));
+    return {.width = paper.width,
+            .height = std::max(paper.length, first_row + std::max(header.rows, 0)),
+            .samples_per_pixel = selects ? 3 : samples,
+            .white_is_zero = true,
+            .bytes_per_sample = header.bytes_per_sample,
+            .x_resolution = header.x_resolution,
+            .y_resolution = header.y_resolution};
 }
 
 std::int64_t to_pixels(float inches, int resolution)
@@ -232,6 +265,56 @@ void FileDriverTiff::finish()
 {
     fill_with_paper(page_.height);
     writer_.finish();
+}
+
+PaperPageTiff::PaperPageTiff(const fs::path& path, const GatewayRasterHeader& header, const PaperPage& paper,
+                             const fs::path& profile)
+    : layout_(paper_layout(header, paper, std::max<std::int64_t>(0, header.y_offset + paper.top_margin))),
+      selects_triples_(header.samples_per_pixel == kSelectedTriples),
+      writer_(path, layout_, bytes_of(read_named_profile(profile))),
+      paper_row_(static_cast<std::size_t>(layout_.width) * layout_.samples_per_pixel * layout_.bytes_per_sample,
+                 layout_.samples_per_pixel == 3 ? 0xFF : 0),
+      left_bytes_(
+          static_cast<std::size_t>(std::clamp<std::int64_t>(header.x_offset + paper.left_margin, 0, layout_.width)) *
+          layout_.samples_per_pixel * layout_.bytes_per_sample),
+      first_row_(std::max<std::int64_t>(0, header.y_offset + paper.top_margin))
+{
+    fill_with_paper(first_row_);
+}
+
+void PaperPageTiff::write_row(ByteView row)
+{
+    if (next_row_ == layout_.height)
+        return;
+    ++next_row_;
+    if (selects_triples_) {
+        // Each pixel is a selector and two triples; the file takes one triple.
+        constexpr std::size_t kPixel = 2 + 2 * kTripleBytes;
+        row_.clear();
+        for (std::size_t at = 0; at + kPixel <= row.size(); at += kPixel) {
+            const bool first = (row[at] | row[at + 1] << 8) < 0xFFFF;
+            const auto triple = row.subspan(at + 2 + (first ? 0 : kTripleBytes), kTripleBytes);
+            row_.insert(row_.end(), triple.begin(), triple.end());
+        }
+        row = row_;
+    }
+    const ByteView paper = paper_row_;
+    const std::size_t shown = std::min(row.size(), paper.size() - left_bytes_);
+    writer_.write(paper.first(left_bytes_));
+    writer_.write(row.first(shown));
+    writer_.write(paper.subspan(left_bytes_ + shown));
+}
+
+void PaperPageTiff::finish()
+{
+    fill_with_paper(layout_.height);
+    writer_.finish();
+}
+
+void PaperPageTiff::fill_with_paper(std::int64_t up_to_row)
+{
+    for (; next_row_ < std::min(up_to_row, layout_.height); ++next_row_)
+        writer_.write(paper_row_);
 }
 
 void FileDriverTiff::fill_with_paper(std::int64_t up_to_row)

@@ -20,8 +20,10 @@ public:
 struct TiffLayout {
     std::int64_t width = 0;
     std::int64_t height = 0;
-    /// 1 is grey with black at 0, 3 is RGB, 4 is CMYK.
+    /// 1 is grey, 3 is RGB, 4 is CMYK.
     int samples_per_pixel = 0;
+    /// For one sample: 0 is white, as ink amounts are, instead of black.
+    bool white_is_zero = false;
     int bytes_per_sample = 1;
     int x_resolution = 0;
     int y_resolution = 0;
@@ -71,6 +73,43 @@ private:
     TiffStripWriter writer_;
     Bytes paper_row_;
     std::size_t left_bytes_;
+    std::int64_t next_row_ = 0;
+};
+
+/// The paper in pixels, and where its printable area begins.
+struct PaperPage {
+    std::int64_t width = 0;
+    std::int64_t length = 0;
+    std::int64_t left_margin = 0;
+    std::int64_t top_margin = 0;
+};
+
+/// A page of the paper's size with the rows of a gateway raster stream at their offsets within the printable area.
+/// Rows are cut at the paper's right edge, and the page grows downwards until every row fits. One sample is an ink
+/// amount (0 is white), 3 are RGB, 4 CMYK; 7 are 16-bit samples of a selector and two RGB triples, of which the
+/// first is kept while the selector is below 65535 and the second otherwise, so that the file holds 16-bit RGB.
+class PaperPageTiff {
+public:
+    /// Throws TiffError (Unsupported) for other samples. A `profile` that cannot be read is reported and left out.
+    PaperPageTiff(const std::filesystem::path& path, const GatewayRasterHeader& header, const PaperPage& paper,
+                  const std::filesystem::path& profile = {});
+
+    /// Bytes past the edge are dropped; a short row is taken as far as it goes.
+    void write_row(ByteView row);
+    void finish();
+
+    const TiffLayout& layout() const { return layout_; }
+
+private:
+    void fill_with_paper(std::int64_t up_to_row);
+
+    TiffLayout layout_;
+    bool selects_triples_;
+    TiffStripWriter writer_;
+    Bytes paper_row_;
+    Bytes row_;
+    std::size_t left_bytes_;
+    std::int64_t first_row_;
     std::int64_t next_row_ = 0;
 };
 

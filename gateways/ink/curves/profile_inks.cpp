@@ -66,6 +66,8 @@ GrayCurves read_gray(const QmdtTable& items)
     return gray;
 }
 
+} // namespace
+
 QmdtTable load_qmdt_tag(const std::filesystem::path& path)
 {
     icOwned<icProfile_t_tag> profile;
@@ -83,8 +85,6 @@ QmdtTable load_qmdt_tag(const std::filesystem::path& path)
     icTagFree(&tag);
     return QmdtTable(bytes.data());
 }
-
-} // namespace
 
 std::optional<ProfileInks> read_profile_inks(const QmdtTable& items)
 {

@@ -51,6 +51,9 @@ struct ProfileInks {
     std::optional<QmdtGrid> grid;
 };
 
+/// The private data of a profile. Throws QmdtError when it does not load or has none.
+QmdtTable load_qmdt_tag(const std::filesystem::path& path);
+
 /// Nothing unless the six ink curves are there. Other items are left out where they are missing or damaged.
 std::optional<ProfileInks> read_profile_inks(const QmdtTable& items);
 /// Nothing for an empty path, and for a profile that does not load or has no private data.

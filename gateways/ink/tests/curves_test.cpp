@@ -2,6 +2,7 @@
 #include "ink_support.h"
 
 #include "formats/ink_data.h"
+#include "gateways/ink/curves/channel_tables.h"
 #include "tests/support/support.h"
 
 #include <fmt/core.h>
@@ -206,6 +207,41 @@ TEST_F(Calibration, UnusableFilesAreReportedAndIgnored)
         EXPECT_FALSE(load(reference, current));
         EXPECT_THAT(warnings_, HasSubstr("cannot be used"));
     }
+}
+
+TEST(ChannelTables, SpreadItems71To73OverEverySampleThroughTheirPoints)
+{
+    const ChannelTables identity = ChannelTables::identity();
+    for (const int t : {0, 1, 300, 32768, 65534, 65535})
+        EXPECT_NEAR(identity.table(0)[static_cast<std::size_t>(t)], t, 1) << t;
+    std::vector<std::uint8_t> bytes = {0, 1, 127, 128, 254, 255};
+    const std::vector<std::uint8_t> kept = bytes;
+    identity.apply(std::span(bytes));
+    EXPECT_EQ(bytes, kept);
+
+    Samples half(256), full(256), square(256);
+    for (std::size_t i = 0; i < 256; ++i) {
+        half[i] = static_cast<std::uint16_t>(i * 128);
+        full[i] = static_cast<std::uint16_t>(i * 257);
+        square[i] = static_cast<std::uint16_t>(i * i);
+    }
+    const TempDir folder;
+    const auto tables = ChannelTables::load(
+        write_profile(folder, "rgb.icm", QmdtWriter().u16s(71, half).u16s(72, full).u16s(73, square)));
+    ASSERT_TRUE(tables);
+    // A straight curve stays straight; a bent one passes through its points.
+    EXPECT_EQ(tables->table(0)[65535], 32640);
+    EXPECT_NEAR(tables->table(0)[32767], 16320, 1);
+    for (const std::size_t i : {0u, 17u, 128u, 255u})
+        EXPECT_EQ(tables->table(2)[i * 257], i * i) << i;
+    Samples pixel = {65535, 0, 128 * 257};
+    tables->apply(std::span(pixel));
+    EXPECT_EQ(pixel, (Samples{32640, 0, 128 * 128}));
+
+    for (const auto& items :
+         {QmdtWriter().u16s(71, half).u16s(72, full), QmdtWriter().u16s(71, half).u16s(72, full).u16s(73, Samples(9))})
+        EXPECT_FALSE(ChannelTables::load(write_profile(folder, "partial.icm", items)));
+    EXPECT_FALSE(ChannelTables::load(folder / "missing.icm"));
 }
 
 } // namespace

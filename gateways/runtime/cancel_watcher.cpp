@@ -16,8 +16,13 @@ CancelWatcher::CancelWatcher(const std::string& printer)
 
 void CancelWatcher::check() const
 {
-    if (event_ && (event_->is_set() || cancelled_.raised()))
+    if (cancelled())
         throw JobCancelled();
+}
+
+bool CancelWatcher::cancelled() const
+{
+    return event_ && (event_->is_set() || cancelled_.raised());
 }
 
 // The event belongs to other processes too, so it cannot be set to wake this thread at the job's end.

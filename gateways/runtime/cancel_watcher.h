@@ -20,6 +20,7 @@ public:
 
     /// Throws JobCancelled once the event has been set.
     void check() const;
+    bool cancelled() const;
     /// For waits that a cancel breaks off.
     Wait wait() const { return {.interrupter = &cancelled_}; }
 

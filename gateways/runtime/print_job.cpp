@@ -10,6 +10,8 @@ namespace {
 
 /// How long a cancelled job waits for the printer to confirm the end.
 constexpr Duration kCancelPatience = std::chrono::seconds(5);
+/// A job that ends in order still sends its last commands, which the printer takes at its own pace.
+constexpr Duration kOrderlyEndPatience = std::chrono::seconds(60);
 
 } // namespace
 
@@ -39,6 +41,30 @@ void PrintJob::run(const Sender& send, const Sender& send_reset)
     } catch (const ShortRaster&) {
         cancel_job(send_reset);
     }
+}
+
+void PrintJob::run_in_order(const Sender& send, const Sender& end_in_order)
+{
+    bool short_raster = false;
+    try {
+        send(*this);
+        close_output();
+        return;
+    } catch (const JobCancelled&) {
+    } catch (const ShortRaster&) {
+        short_raster = true;
+    }
+    const bool cancelled = cancel_.cancelled();
+    if (cancelled || short_raster)
+        std::fputs(fmt::format("{}: Job Cancelled\n", printer_).c_str(), stderr);
+    end_in_order(*this);
+    try {
+        port_->close({kOrderlyEndPatience});
+    } catch (const std::system_error& error) {
+        fail(error, {});
+    }
+    if (short_raster && !cancelled)
+        throw ProgramError(ExitCode::BadInput, "");
 }
 
 void PrintJob::write_port(ByteView bytes, const WriteFailure& failure)

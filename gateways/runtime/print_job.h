@@ -29,6 +29,10 @@ public:
     /// Calls `send`, then closes the port. When `send` throws JobCancelled or ShortRaster, `send_reset` brings the
     /// printer to rest and the program ends as cancelled.
     void run(const Sender& send, const Sender& send_reset);
+    /// For the families that end a broken-off job in order instead of resetting the printer: when `send` throws
+    /// JobCancelled or ShortRaster, `end_in_order` closes the page and the job, and the port is closed. A cancel then
+    /// ends the program with 0, a short raster with 1 unless the job has been cancelled as well.
+    void run_in_order(const Sender& send, const Sender& end_in_order);
 
     /// Nothing is buffered, so callers gather small commands. Ends the program when the port fails.
     void write_port(ByteView bytes, const WriteFailure& failure = {});

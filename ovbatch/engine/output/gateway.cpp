@@ -189,11 +189,14 @@ PrinterQueryReply Gateway::query() const
 
 Destination Gateway::destination() const
 {
-    const bool gray_inks = family_.reports_gray_ink_sets && (reply_.flags & PrinterQueryReply::kTakesColour) == 0;
+    const bool lab_gray = family_.gray_ink_sets_as_lab && (job_.header.ink_set == 2 || job_.header.ink_set == 3);
+    const bool gray_inks =
+        lab_gray || (family_.reports_gray_ink_sets && (reply_.flags & PrinterQueryReply::kTakesColour) == 0);
     return {.kind = job_.header.print_to_file ? Destination::File
                     : gray_inks               ? Destination::GrayInks
                                               : Destination::ColourInks,
-            .sixteen_bits = (reply_.flags & PrinterQueryReply::kTakesSixteenBits) != 0};
+            .sixteen_bits = (reply_.flags & PrinterQueryReply::kTakesSixteenBits) != 0,
+            .lab = lab_gray ? family_.gray_ink_sets_as_lab : nullptr};
 }
 
 std::unique_ptr<PageOutput> Gateway::start(GatewayRasterHeader header, const std::filesystem::path& profile) const

@@ -73,6 +73,25 @@ constexpr GatewayFamily kFamilies[] = {
                  .profile = 'P',
                  .ink_limit = 'l'},
      .reports_gray_ink_sets = true},
+    // It may look for its printer for a while before it reads the raster.
+    {.program = "gw_canon_xml",
+     .letters = {.quality = 'd',
+                 .ink_set = 'I',
+                 .paper_source = 't',
+                 .media_name = 'M',
+                 .page_size = 's',
+                 .width = 'w',
+                 .length = 'h',
+                 .sheet = 'c',
+                 .autocut = 'a',
+                 .borderless = 'b',
+                 .center_margins = 'C',
+                 .inked_area = 'D',
+                 .profile = 'P',
+                 .job_name = 'j',
+                 .file = 'o'},
+     .extra_flags = "L",
+     .gray_ink_sets_as_lab = &imaging::kCanonLabMatrix},
 };
 
 /// Leaves out the options for which a family has no letter.
@@ -100,13 +119,17 @@ public:
 };
 
 /// These words come from outside, and a gateway has options that send or write any file.
-void add_extra_switches(ArgumentList& list, std::string_view allowed, std::string_view extra)
+void add_extra_switches(ArgumentList& list, const GatewayFamily& family, std::string_view extra)
 {
     const std::vector<std::string_view> words = split_words(extra);
-    for (std::size_t at = 0; at + 1 < words.size(); ++at) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
         const std::string_view word = words[at];
-        if (word.size() == 2 && word[0] == '-' && allowed.find(word[1]) != allowed.npos &&
-            parse_number<double>(words[at + 1]))
+        if (word.size() != 2 || word[0] != '-')
+            continue;
+        if (family.extra_flags.find(word[1]) != std::string_view::npos)
+            list.flag(word[1], true);
+        else if (family.extra_switches.find(word[1]) != std::string_view::npos && at + 1 < words.size() &&
+                 parse_number<double>(words[at + 1]))
             list.text(word[1], std::string(words[++at]));
     }
 }
@@ -156,8 +179,9 @@ std::vector<std::string> print_arguments(const GatewayFamily& family, const std:
     list.flag(letter.inked_area, header.inked_area);
     list.text(letter.profile, files.profile);
     list.index(letter.ink_limit, job.regions.front().ink_reduction.front());
+    list.text(letter.job_name, header.job_name);
     list.text(letter.file, files.output);
-    add_extra_switches(list, family.extra_switches, header.extra_params);
+    add_extra_switches(list, family, header.extra_params);
     return list.words;
 }
 

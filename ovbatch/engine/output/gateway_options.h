@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/job_description.h"
+#include "imaging/inverted_lab.h"
 
 namespace ov::engine {
 
@@ -23,6 +24,7 @@ struct GatewayLetters {
     char inked_area = 0;
     char profile = 0;
     char ink_limit = 0;
+    char job_name = 0;
     /// Without it, a job that prints to a folder never reaches the gateway: the engine writes the file itself.
     char file = 0;
     /// `width` and `length` take the printable size, the page less the job's margins, instead of the page's.
@@ -35,10 +37,15 @@ struct GatewayFamily {
     GatewayLetters letters;
     /// The switches, each with a number, that the printer options dialog can write for this family.
     std::string_view extra_switches;
+    /// Those that stand alone.
+    std::string_view extra_flags;
     /// Its query reply tells whether the ink set is one of the gray sets.
     bool reports_gray_ink_sets = false;
     /// It makes use of the job's printer context or XML.
     bool reads_block = false;
+    /// It takes the pages of the gray ink sets 2 and 3 as inverted CIELAB, which it turns back into RGB through this
+    /// row; its query reply does not say so.
+    const imaging::LabMatrix* gray_ink_sets_as_lab = nullptr;
 };
 
 /// Null for a program that the engine cannot drive.

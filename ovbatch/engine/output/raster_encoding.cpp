@@ -56,8 +56,12 @@ ByteView RasterEncoding::encode(std::span<std::uint16_t> pixels) const
 {
     if (space_ == DeviceSpace::Gray && destination_.kind != Destination::File)
         gray_to_amount(pixels);
-    if (space_ == DeviceSpace::Rgb && destination_.kind == Destination::GrayInks)
-        rgb_to_amount(pixels);
+    if (space_ == DeviceSpace::Rgb && destination_.kind == Destination::GrayInks) {
+        if (destination_.lab)
+            imaging::rgb_to_inverted_lab(*destination_.lab, pixels);
+        else
+            rgb_to_amount(pixels);
+    }
     return destination_.sixteen_bits ? bytes_of(pixels) : narrow_in_place(pixels);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formats/gateway_stream.h"
+#include "imaging/inverted_lab.h"
 #include "ovbatch/engine/page/page.h"
 
 namespace ov::engine {
@@ -12,6 +13,8 @@ struct Destination {
 
     Kind kind = ColourInks;
     bool sixteen_bits = false;
+    /// For gray inks: RGB goes as inverted CIELAB, made through this row.
+    const imaging::LabMatrix* lab = nullptr;
 };
 
 class RasterEncoding {

@@ -33,7 +33,8 @@ unsigned FindAdapter(const std::string& target)
 /// One question, and its answers for as long as they are waited for.
 class Question {
 public:
-    Question(UdpSocket socket, const Bytes& request, Wait wait) : socket_(std::move(socket)), left_(wait)
+    Question(UdpSocket socket, const Bytes& request, Wait wait, std::FILE* messages)
+        : socket_(std::move(socket)), left_(wait), messages_(messages)
     {
         socket_.send(request);
     }
@@ -49,7 +50,7 @@ public:
                 break;
             if (DiscoveredPrinter printer; ParseSnmpResponse(datagram->content, printer))
                 return Answer{datagram->sender, std::move(printer)};
-            fmt::print("Response data :NG\n");
+            fmt::print(messages_, "Response data :NG\n");
         }
         return std::nullopt;
     }
@@ -57,6 +58,7 @@ public:
 private:
     UdpSocket socket_;
     Wait left_;
+    std::FILE* messages_;
 };
 
 class Search {
@@ -92,7 +94,8 @@ private:
     {
         return {UdpSocket({address, settings_.port}, interface_),
                 snmp_get_request(object, settings_.community),
-                {limit, cancel_}};
+                {limit, cancel_},
+                settings_.messages};
     }
 
     const DiscoverySettings& settings_;
@@ -100,12 +103,24 @@ private:
     unsigned interface_;
 };
 
+/// The text after "MDL:" up to the next ";".
+std::string_view usb_model_of(const UsbPrinter& printer)
+{
+    const std::string_view id = printer.device_id;
+    const std::size_t start = id.find("MDL:");
+    if (start == std::string_view::npos)
+        return {};
+    const std::string_view rest = id.substr(start + 4);
+    return rest.substr(0, rest.find(';'));
+}
+
 } // namespace
 
-DiscoverySettings stored_discovery_settings()
+DiscoverySettings stored_discovery_settings(std::FILE* messages)
 {
     constexpr std::string_view kSection = "Discovery";
     DiscoverySettings settings;
+    settings.messages = messages;
     try {
         const IniFile file = machine_settings();
         settings.community = file.get(kSection, "Community").value_or(settings.community);
@@ -114,7 +129,7 @@ DiscoverySettings stored_discovery_settings()
         if (port && *port <= UINT16_MAX)
             settings.port = static_cast<std::uint16_t>(*port);
     } catch (const std::system_error& error) {
-        fmt::print("{}\n", error.what());
+        fmt::print(messages, "{}\n", error.what());
     }
     return settings;
 }
@@ -129,17 +144,23 @@ std::string DiscoverNetworkPrinter(const std::string& model, const DiscoverySett
                 return address;
     } catch (const std::system_error& error) {
         if (error.code() != std::errc::operation_canceled)
-            fmt::print("{}\n", error.what());
+            fmt::print(settings.messages, "{}\n", error.what());
     }
     return {};
 }
 
-std::string FindCanonUsbPort()
+std::string FindCanonUsbPort(std::string_view model)
 {
-    for (const UsbPrinter& printer : list_usb_printers())
-        if (printer.made_by("Canon"))
+    std::string first;
+    for (const UsbPrinter& printer : list_usb_printers()) {
+        if (!printer.made_by("Canon"))
+            continue;
+        if (!model.empty() && usb_model_of(printer) == model)
             return printer.port_name();
-    return {};
+        if (first.empty())
+            first = printer.port_name();
+    }
+    return first;
 }
 
 } // namespace ov::discovery

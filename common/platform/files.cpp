@@ -19,7 +19,7 @@ fs::path folder_of(const fs::path& file)
 /// Creates a hidden file of a new name in `folder`.
 Fd create_unique(const fs::path& folder, fs::path& created)
 {
-    std::string name = folder / ".ov-XXXXXX";
+    std::string name = folder / (std::string(kReplacementPrefix) + "XXXXXX");
     Fd fd(::mkostemp(name.data(), O_CLOEXEC));
     if (!fd)
         throw_errno(folder.string());

@@ -35,6 +35,9 @@ void write_at(int fd, std::uint64_t offset, ByteView bytes);
 void sync_file(int fd);
 void sync_folder(const std::filesystem::path& folder);
 
+/// How the hidden files that a ReplacementFile writes begin. A process that is killed leaves them behind.
+inline constexpr std::string_view kReplacementPrefix = ".ov-";
+
 /// The next content of a file: written beside it, and put in its place by `commit` or else removed.
 class ReplacementFile {
 public:

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kSpoolerSection = "Spooler";
 constexpr std::string_view kPortKey = "TcpmuxPort";
 constexpr std::string_view kAddressKey = "TcpmuxAddress";
+constexpr std::string_view kPrintsFolderKey = "PrintsFolder";
 
 std::string_view without_blanks(std::string_view text)
 {
@@ -36,6 +37,17 @@ std::uint16_t service_port()
 {
     constexpr std::uint16_t kAssignedPort = 1;
     return find_tcp_service("tcpmux").value_or(kAssignedPort);
+}
+
+template <class Number>
+void read_number(const IniFile& settings, std::string_view key, Number& number)
+{
+    const std::string text = settings.get(kSpoolerSection, key).value_or("");
+    Number value{};
+    const char* const end = text.data() + text.size();
+    if (const auto [ptr, error] = std::from_chars(text.data(), end, value);
+        error == std::errc() && ptr == end && value > 0)
+        number = value;
 }
 
 void store(std::string_view key, std::string_view value)
@@ -155,6 +167,29 @@ std::string tcpmux_address()
 void store_tcpmux_address(std::string_view address)
 {
     store(kAddressKey, address);
+}
+
+SpoolerLimits spooler_limits()
+{
+    const IniFile settings = machine_settings();
+    SpoolerLimits limits;
+    auto idle = limits.idle_client.count(), stalled = limits.stalled_printer.count();
+    read_number(settings, "IdleClientSeconds", idle);
+    read_number(settings, "StalledPrinterSeconds", stalled);
+    read_number(settings, "MostConnections", limits.most_connections);
+    read_number(settings, "LargestDescriptionBytes", limits.largest_description);
+    limits.idle_client = std::chrono::seconds(idle);
+    limits.stalled_printer = std::chrono::seconds(stalled);
+    return limits;
+}
+
+std::filesystem::path prints_folder()
+{
+    const std::filesystem::path named = machine_settings().get(kSpoolerSection, kPrintsFolderKey).value_or("");
+    // Only a folder below the data root will do.
+    const bool inside = !named.empty() && named.is_relative() &&
+                        std::none_of(named.begin(), named.end(), [](const auto& part) { return part == ".."; });
+    return data_root() / (inside ? named : "prints");
 }
 
 } // namespace ov

@@ -1,6 +1,7 @@
 // Settings in INI files, for the programs without Qt, and the settings of the TCPMUX listener and its clients.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -48,5 +49,23 @@ void store_tcpmux_port(std::uint16_t port);
 /// The address that the listener binds to: loopback unless the setting says otherwise.
 std::string tcpmux_address();
 void store_tcpmux_address(std::string_view address);
+
+/// The limits that keep one client, one job or one printer from holding up everybody's printing. Each is a whole
+/// number under "[Spooler]" in the machine settings; a missing or damaged entry gives the default.
+struct SpoolerLimits {
+    /// A client that sends nothing for this long is disconnected.
+    std::chrono::seconds idle_client{600};
+    /// The connections that the listener serves at once.
+    int most_connections = 64;
+    /// The largest job description that a server accepts.
+    std::uint64_t largest_description = 64 << 20;
+    /// A printer that takes nothing for this long is reported, while the gateway goes on waiting.
+    std::chrono::seconds stalled_printer{60};
+};
+SpoolerLimits spooler_limits();
+
+/// Where jobs that came over the network may print to files: the "PrintsFolder" setting, "prints" by default, below
+/// the data root.
+std::filesystem::path prints_folder();
 
 } // namespace ov

@@ -2,6 +2,7 @@
 #include "formats/spool_names.h"
 #include "platform/host.h"
 #include "spool/queue/job_move.h"
+#include "spool/queue/spool_log.h"
 #include "spool/server/failure.h"
 #include "spool/server/file_transfer.h"
 #include "spool/server/handlers.h"
@@ -49,10 +50,27 @@ public:
             fs::remove(file, ignored);
     }
 
-    void receive_options_and_description(Request& request)
+    void receive_options_and_description(Request& request, std::uint64_t largest_description)
     {
         receive(request, queue_.option_file(JobPlace::Queued, number_));
-        receive(request, queue_.description(JobPlace::Queued, number_));
+        request.next_line();
+        refuse_large_description(request, largest_description);
+        receive_announced(request, queue_.description(JobPlace::Queued, number_));
+    }
+
+    /// Notes in the log that the job will not come, since its client went before all of it had arrived.
+    void drop_broken(bool silent) const
+    {
+        if (files_.empty())
+            return;
+        try {
+            spool::append_to_log(queue_.printer(),
+                                 fmt::format("PrintServer: {} before job {} had arrived; what came of it is removed.",
+                                             silent ? "the client fell silent" : "the connection ended",
+                                             request_file_name(number_)));
+        } catch (const std::system_error&) {
+            // The files go all the same.
+        }
     }
 
     void receive_images(Connection& connection, Request& request)
@@ -81,6 +99,11 @@ private:
     void receive(Request& request, const fs::path& path)
     {
         request.next_line();
+        receive_announced(request, path);
+    }
+
+    void receive_announced(Request& request, const fs::path& path)
+    {
         files_.push_back(path);
         or_explain(open_failure(path), [&] {
             spool::ensure_subfolder(path.parent_path());
@@ -105,13 +128,30 @@ private:
 
 } // namespace
 
+/// Runs the steps of receiving a job, and logs a job that its client abandoned half-way.
+template <class Steps>
+void receiving(const NewJob& job, Steps steps)
+{
+    try {
+        steps();
+    } catch (const ConnectionLost& lost) {
+        job.drop_broken(lost.silent);
+        throw;
+    } catch (const InputEnded&) {
+        job.drop_broken(false);
+        throw;
+    }
+}
+
 void do_add_req(ClientState& client, Request& request)
 {
     request.expect(kOptionsLine);
     request.expect(kFileLine);
     NewJob job(request.record().printer, kAddLockFailure);
-    job.receive_options_and_description(request);
-    job.enqueue(client);
+    receiving(job, [&] {
+        job.receive_options_and_description(request, client.settings.largest_description);
+        job.enqueue(client);
+    });
 }
 
 void do_transfer_req(ClientState& client, Request& request)
@@ -120,9 +160,11 @@ void do_transfer_req(ClientState& client, Request& request)
     request.expect(kFileLine);
     request.expect(kSpaceLine);
     NewJob job(request.record().printer, "PrintServer: couldn't acquire queue lock in do_transfer_req.");
-    job.receive_options_and_description(request);
-    job.receive_images(client.connection, request);
-    job.enqueue(client);
+    receiving(job, [&] {
+        job.receive_options_and_description(request, client.settings.largest_description);
+        job.receive_images(client.connection, request);
+        job.enqueue(client);
+    });
 }
 
 } // namespace ov::print_server

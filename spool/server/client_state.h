@@ -1,6 +1,7 @@
 // What the server knows about its client from one request to the next.
 #pragma once
 
+#include "platform/settings.h"
 #include "spool/queue/monitor.h"
 #include "spool/server/connection.h"
 
@@ -14,6 +15,7 @@ struct ServerSettings {
     std::string own_address = "127.0.0.1";
     std::string client_address = "127.0.0.1";
     Duration second_connection_wait = std::chrono::seconds(90);
+    std::uint64_t largest_description = SpoolerLimits{}.largest_description;
 };
 
 struct ClientState {

@@ -16,8 +16,8 @@ auto on_stream(Action action)
 {
     try {
         return action();
-    } catch (const std::system_error&) {
-        throw ConnectionLost{};
+    } catch (const std::system_error& error) {
+        throw ConnectionLost{.silent = error.code() == std::errc::timed_out};
     }
 }
 

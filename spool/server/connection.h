@@ -7,7 +7,10 @@
 namespace ov::print_server {
 
 /// The client cannot be reached any more, so there is nobody to tell.
-struct ConnectionLost {};
+struct ConnectionLost {
+    /// It sent nothing, or took nothing, for longer than a client may stay silent.
+    bool silent = false;
+};
 
 /// Every call throws ConnectionLost when the stream fails.
 class Connection {

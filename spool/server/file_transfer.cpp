@@ -36,6 +36,13 @@ Fd open_regular_file(const fs::path& path)
     return open_file(path);
 }
 
+void refuse_large_description(const Request& request, std::uint64_t largest)
+{
+    if (request.bytes_due() > largest)
+        throw RequestError(fmt::format("PrintServer: the job description has {} bytes, more than the {} allowed.",
+                                       request.bytes_due(), largest));
+}
+
 SpaceWanted parse_space_wanted(std::string_view numbers)
 {
     const std::optional<std::int64_t> files = scan_number<std::int64_t>(numbers);

@@ -12,6 +12,10 @@ void receive_file(Request& request, const std::filesystem::path& path);
 /// Throws the std::system_error of a missing file for anything but a regular file.
 Fd open_regular_file(const std::filesystem::path& path);
 
+/// Fails the request when the bytes announced are more than a description may have. The engine reads a description
+/// whole, so its size is the memory that a client may make it take.
+void refuse_large_description(const Request& request, std::uint64_t largest);
+
 /// What a client announces before it sends files.
 struct SpaceWanted {
     std::int64_t files = 0;

@@ -29,12 +29,21 @@ spool::QueueRequestRecord leading_record(Request& request)
 }
 
 /// Gives the text of the reply.
-std::string store_side_file(Request& request, const QueueFolder& queue, const fs::path& path, const char* operation)
+bool job_exists(const QueueFolder& queue, int job)
 {
+    return fs::exists(queue.option_file(JobPlace::Queued, job)) || fs::exists(queue.option_file(JobPlace::Saved, job));
+}
+
+std::string store_side_file(Request& request, const QueueFolder& queue, int job, const fs::path& path,
+                            const char* operation)
+{
+    const std::string create_failure = fmt::format("Could not create file {} in {}(). ", path.string(), operation);
+    // Files of a job that does not exist would stay for ever, and pass to the job that gets its number.
+    if (!job_exists(queue, job))
+        or_explain(create_failure, [] { throw_missing_file(); });
     or_fail(fmt::format("Could not create folder {} in {}().", path.parent_path().string(), operation),
             [&] { spool::ensure_subfolder(path.parent_path()); });
-    or_explain(fmt::format("Could not create file {} in {}(). ", path.string(), operation),
-               [&] { receive_file(request, path); });
+    or_explain(create_failure, [&] { receive_file(request, path); });
     return fmt::format("{} on {}", path.filename().string(), queue.printer());
 }
 
@@ -76,7 +85,8 @@ void do_save_preview(ClientState& client, Request& request)
     const spool::QueueRequestRecord record = leading_record(request);
     const QueueFolder queue(record.printer);
     const fs::path path = queue.preview(record.selector);
-    client.connection.reply(spool::Letter::SavePreview, store_side_file(request, queue, path, "do_save_preview"));
+    client.connection.reply(spool::Letter::SavePreview,
+                            store_side_file(request, queue, record.selector, path, "do_save_preview"));
 }
 
 void do_save_text_file(ClientState& client, Request& request)
@@ -84,7 +94,8 @@ void do_save_text_file(ClientState& client, Request& request)
     const spool::QueueRequestRecord record = leading_record(request);
     const QueueFolder queue(record.printer);
     const fs::path path = queue.text(record.selector, record.user_id);
-    client.connection.reply(spool::Letter::SaveText, store_side_file(request, queue, path, "do_save_text_file"));
+    client.connection.reply(spool::Letter::SaveText,
+                            store_side_file(request, queue, record.selector, path, "do_save_text_file"));
 }
 
 void do_get_preview(ClientState& client, Request& request)

@@ -75,6 +75,8 @@ void procquereq(ClientState& client, Request& request)
 {
     const spool::QueueRequestRecord record = request.record();
     const QueueFolder queue(record.printer);
+    if (!fs::is_directory(queue.path()))
+        throw RequestError(fmt::format("PrintServer: printer {} not found.", record.printer));
     std::vector<int> jobs;
     switch (static_cast<spool::JobList>(record.selector)) {
     case spool::JobList::Queue: {

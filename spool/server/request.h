@@ -39,6 +39,9 @@ public:
     spool::QueueRequestRecord record();
     std::vector<spool::QueueRequestRecord> records();
 
+    /// What has been announced and not yet taken.
+    std::uint64_t bytes_due() const { return bytes_due_; }
+
     /// Notes lines that the client will send without waiting for an answer.
     void expect(const DialogueLine& line, std::int64_t times = 1);
     /// Reads the next of them, notes what it announces, and gives what stands after its colon.

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 #include "spool/queue/job_move.h"
 #include "spool/server/failure.h"
+#include "spool/server/file_transfer.h"
 #include "spool/server/handlers.h"
 #include "spool/server/queue_access.h"
 
@@ -36,9 +37,11 @@ void unremove_job(const spool::QueueRequestRecord& record)
 }
 
 /// Receives the next version of a file, which keeps the time of the old one: that is the job's posting time.
-std::unique_ptr<ReplacementFile> receive_edited(Request& request, const fs::path& path)
+std::unique_ptr<ReplacementFile> receive_edited(Request& request, const fs::path& path,
+                                                std::uint64_t largest = UINT64_MAX)
 {
     request.next_line();
+    refuse_large_description(request, largest);
     return or_explain(fmt::format("PrintServer: couldn't open {} in do_add_req(). ", path.string()), [&] {
         auto file = std::make_unique<ReplacementFile>(path);
         request.receive(file->fd());
@@ -95,7 +98,8 @@ void do_save_edited_job(ClientState& client, Request& request)
     const int job = named_job(record.printer, record.job);
     const JobPlace place = place_selected_by(record);
     const auto option_file = receive_edited(request, queue.option_file(place, job));
-    const auto description = receive_edited(request, queue.description(place, job));
+    const auto description =
+        receive_edited(request, queue.description(place, job), client.settings.largest_description);
 
     const auto lock = lock_queue(queue, "PrintServer: couldn't acquire queue lock in do_save_edited_job.");
     // It may have been printed or resubmitted while the files came in, and the edit would then reach nobody.

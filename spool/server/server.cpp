@@ -1,7 +1,10 @@
 #include "spool/server/server.h"
 
+#include "formats/spool_folder.h"
 #include "formats/text.h"
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 #include "platform/socket.h"
 #include "spool/queue/spool_log.h"
 #include "spool/server/failure.h"
@@ -91,7 +94,8 @@ std::optional<std::string> dispatch(std::string_view line, ClientState& client, 
 
 ServerSettings settings_for_standard_streams()
 {
-    ServerSettings settings{.scheduler = program_folder() / "sched"};
+    ServerSettings settings{.scheduler = program_folder() / "sched",
+                            .largest_description = spooler_limits().largest_description};
     try {
         settings.client_address = peer_endpoint(kStandardInput).address;
         settings.own_address = local_endpoint(kStandardInput).address;
@@ -99,6 +103,25 @@ ServerSettings settings_for_standard_streams()
         // Pipes.
     }
     return settings;
+}
+
+/// Removes what servers that were killed during an upload left behind. A day is longer than any upload takes.
+void remove_stale_uploads()
+{
+    namespace fs = std::filesystem;
+    constexpr auto kStale = std::chrono::hours(24);
+    const auto cutoff = fs::file_time_type::clock::now() - kStale;
+    std::error_code ignored;
+    for (const fs::path& top : {spool_folder(), GetColorFolder()}) {
+        for (auto entry = fs::recursive_directory_iterator(top, ignored); entry != fs::recursive_directory_iterator();
+             entry.increment(ignored)) {
+            if (entry.depth() >= 3)
+                entry.disable_recursion_pending();
+            if (entry->path().filename().native().starts_with(kReplacementPrefix) && entry->is_regular_file(ignored) &&
+                entry->last_write_time(ignored) < cutoff)
+                fs::remove(entry->path(), ignored);
+        }
+    }
 }
 
 } // namespace
@@ -128,11 +151,14 @@ int run()
     try {
         InitDataRoot();
         spool::trunc_log();
+        remove_stale_uploads();
     } catch (const std::system_error& error) {
         std::fputs(fmt::format("trunc_log: {}\n", error.what()).c_str(), stderr);
     }
-    InputStream in(kStandardInput);
-    OutputStream out(kStandardOutput);
+    // A client that neither sends nor reads must not keep its server, and what that server holds, for ever.
+    const Wait idle{spooler_limits().idle_client};
+    InputStream in(kStandardInput, idle);
+    OutputStream out(kStandardOutput, idle);
     return serve(in, out, settings_for_standard_streams());
 }
 

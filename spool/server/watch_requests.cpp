@@ -26,7 +26,9 @@ void do_setup_watch(ClientState& client, Request& request)
     const QueueFolder queue(record.printer);
     client.monitor = {};
     if (static_cast<spool::WatchCommand>(record.selector) == spool::WatchCommand::Start) {
-        std::optional<spool::Monitor> monitor = spool::Monitor::SetupIPCFam(queue);
+        std::optional<spool::Monitor> monitor;
+        if (std::filesystem::is_directory(queue.path()))
+            monitor = spool::Monitor::SetupIPCFam(queue);
         if (!monitor)
             throw RequestError("PrintServer: SetupIPCFam failed.");
         client.monitor = std::move(*monitor);

@@ -1,6 +1,8 @@
 """Hostile and broken clients get the error reply or lose their connection, and change nothing."""
 
+import os
 import struct
+import time
 import unittest
 
 from print_protocol import DISABLE, SERVER, file_request, framed, job_request, option_text, record
@@ -29,7 +31,9 @@ class Hostile(SpoolCase):
         self.before = self.snapshot()
 
     def snapshot(self):
-        return {name: content for name, content in files_in(self.scratch).items() if not name.endswith("seqfile")}
+        # Jobs that were cut short are noted in the log.
+        return {name: content for name, content in files_in(self.scratch).items()
+                if not name.endswith(("seqfile", "spool/log", "ov_log_lock.lock"))}
 
     def tearDown(self):
         self.assertEqual(self.snapshot(), self.before)
@@ -52,11 +56,17 @@ class Hostile(SpoolCase):
 
     def test_a_printer_that_is_not_installed_stays_so(self):
         self.assert_one_error(job_request("A", "Ghost", BAIT))
-        for letter in "VeSu":
+        for letter in "VeSuWPQ":
             self.assert_one_error(framed(letter, record("Ghost", "r-1")))
-        self.wire.watch("Ghost")
-        self.wire.status("Ghost")
         self.assertFalse(self.root.queue_folder("Ghost").exists())
+
+    def test_side_files_of_a_job_that_does_not_exist_are_refused(self):
+        self.wire.ask("V", record(PRINTER, selector=1) + b"preview")  # the saved job of setUp
+        (self.queue / "previews/p-1").unlink()
+        for letter in "Ve":
+            self.assert_one_error(framed(letter, record(PRINTER, selector=7) + b"side file"))
+        self.assertEqual(files_in(self.queue / "previews"), {})
+        self.assertFalse((self.queue / "texts").exists())
 
     def test_job_and_file_names_that_are_paths_or_commands(self):
         for job in ("../../../../../secret", "r-1/../r-1", "r-1 -e", "r--1", "r-99999999999", "r-", b"r" * 256):
@@ -114,6 +124,43 @@ class Hostile(SpoolCase):
         self.assertEqual(self.wire.jobs(PRINTER), [])
         stalled.close()
         stalled.process.wait()
+
+
+class Limits(SpoolCase):
+    def limit(self, **settings):
+        with (self.root.path / "settings.ini").open("a") as ini:
+            ini.write("[Spooler]\n" + "".join(f"{key}={value}\n" for key, value in settings.items()))
+
+    def test_a_silent_client_is_disconnected_and_its_unfinished_job_removed(self):
+        self.limit(IdleClientSeconds=1)
+        wire = self.connect()
+        wire.watch(PRINTER)
+        wire.send(job_request("A", PRINTER, bytes(100))[:-1])
+        wait_until((self.queue / "reqs/r-1").exists)
+        self.assertEqual(wire.process.wait(timeout=10), 1)
+        self.assertEqual(files_in(self.queue / "reqs"), {})
+        self.assertRegex(self.connect().log(), "Studio: PrintServer: the client fell silent before job r-1 had arrived")
+
+    def test_a_description_beyond_the_limit_is_refused(self):
+        self.limit(LargestDescriptionBytes=1000)
+        wire = self.connect()
+        self.assertEqual(wire.add(PRINTER, bytes(1000)), 1)
+        wire.send(job_request("A", PRINTER, bytes(1001)) + b"t:0\n")
+        with self.assert_refused("^PrintServer: the job description has 1001 bytes, more than the 1000 allowed.$"):
+            wire.reply_line()
+        self.assertEqual(wire.read(len(ALIVE)), ALIVE)
+        self.assertEqual(wire.jobs(PRINTER), [1])
+
+    def test_a_starting_server_removes_uploads_abandoned_a_day_ago(self):
+        reqs, color = self.queue / "reqs", self.root.path / "color"
+        for folder in (reqs, color):
+            folder.mkdir(exist_ok=True)
+            for name, age in [(".ov-old", 25), (".ov-new", 23), ("r-old", 25)]:
+                (folder / name).write_bytes(b"x")
+                os.utime(folder / name, (time.time() - age * 3600,) * 2)
+        self.connect().heartbeat()
+        for folder in (reqs, color):
+            self.assertEqual(sorted(set(files_in(folder)) & {".ov-old", ".ov-new", "r-old"}), [".ov-new", "r-old"])
 
 
 class Watchers(SpoolCase):

@@ -118,6 +118,9 @@ TEST_F(Window, TheStatusLineAndProgressFollowThePrintingJob)
     const int a = submit("A");
     open();
     ASSERT_TRUE(shows(JobListKind::Active, {a}));
+    // The status counts as printing only while a scheduler holds its lock.
+    const std::optional<NamedLock> scheduler = NamedLock::acquire(sched_lock_name(kPrinter), Duration::zero());
+    ASSERT_TRUE(scheduler);
     {
         const std::optional<NamedLock> lock = acquire_que_lock(kPrinter);
         ASSERT_TRUE(lock);

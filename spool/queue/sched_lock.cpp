@@ -15,6 +15,11 @@ std::optional<NamedLock> try_sched_lock(std::string_view printer)
 bool scheduler_is_running(std::string_view printer)
 {
     const auto que_lock = acquire_que_lock(printer);
+    return scheduler_is_running_under_que_lock(printer);
+}
+
+bool scheduler_is_running_under_que_lock(std::string_view printer)
+{
     return !NamedLock::acquire(sched_lock_name(printer), Duration::zero());
 }
 

@@ -12,5 +12,7 @@ namespace ov::spool {
 /// Nothing when a scheduler runs.
 std::optional<NamedLock> try_sched_lock(std::string_view printer);
 bool scheduler_is_running(std::string_view printer);
+/// The same for a caller that holds the printer's queue lock already.
+bool scheduler_is_running_under_que_lock(std::string_view printer);
 
 } // namespace ov::spool

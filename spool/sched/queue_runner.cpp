@@ -79,22 +79,28 @@ private:
                 retire(*status);
                 return std::nullopt;
             }
-            if (!arriving_.is_claimed_elsewhere(jobs.front())) {
-                announce(*status, jobs.front());
-                return jobs.front();
+            // A job whose side files are still on their way keeps its place, and those behind it go first.
+            const auto ready =
+                std::find_if(jobs.begin(), jobs.end(), [&](int job) { return !arriving_.is_claimed_elsewhere(job); });
+            if (ready != jobs.end()) {
+                announce(*status, *ready);
+                return *ready;
             }
             if (status->state != PrinterStatusRecord::kIdle)
                 go_idle(*status);
             lock.reset();
-            wait_for_arrival(jobs.front());
+            wait_for_arrival(jobs);
         }
     }
 
     /// Comes back now and then, because the queue may be reordered or disabled meanwhile.
-    void wait_for_arrival(int job) const
+    void wait_for_arrival(const std::vector<int>& jobs) const
     {
         const auto deadline = std::chrono::steady_clock::now() + 250ms;
-        while (arriving_.is_claimed_elsewhere(job) && std::chrono::steady_clock::now() < deadline)
+        const auto all_arriving = [&] {
+            return std::all_of(jobs.begin(), jobs.end(), [&](int job) { return arriving_.is_claimed_elsewhere(job); });
+        };
+        while (all_arriving() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(2ms);
     }
 

@@ -3,6 +3,7 @@
 #include "formats/option_file.h"
 #include "formats/spool_names.h"
 #include "platform/files.h"
+#include "spool/queue/sched_lock.h"
 #include "spool/server/failure.h"
 
 #include <fmt/core.h>
@@ -23,7 +24,21 @@ PrinterStatusRecord read_status(const QueueFolder& queue)
 {
     const std::string path = queue.pstatus();
     try {
-        return get_que_status(queue);
+        // A missing file is a new queue's; a missing folder is no queue at all.
+        if (!std::filesystem::is_directory(queue.path()))
+            throw_missing_file();
+        PrinterStatusRecord status = get_que_status(queue);
+        if ((status.sched_pid != 0 || status.state != PrinterStatusRecord::kIdle) &&
+            !spool::scheduler_is_running_under_que_lock(queue.printer())) {
+            status.sched_pid = 0;
+            status.state = PrinterStatusRecord::kIdle;
+            try {
+                put_que_status(queue, status);
+            } catch (const std::system_error&) {
+                // The next look tries again.
+            }
+        }
+        return status;
     } catch (const std::system_error& error) {
         throw RequestError(fmt::format("ov_print_server\nCouldn't open {}: {}.", path, error.code().message()));
     } catch (const StreamError& error) {

@@ -9,6 +9,8 @@ namespace ov::print_server {
 
 /// Holds nothing for a printer without a folder, so that made-up names leave no locks behind.
 std::optional<NamedLock> lock_queue(const QueueFolder& queue, const char* failure);
+/// A job counts as printing only while the scheduler that wrote so lives. The status of one that died is set right,
+/// so that its job can be removed and nobody waits for it.
 PrinterStatusRecord read_status(const QueueFolder& queue);
 
 /// The number of the job that a record names.

@@ -115,6 +115,33 @@ class Scheduler(SpoolCase):
             self.assertTrue(self.wait_for_scheduler(self.wire).enabled)
         self.assertEqual(self.log_messages(), ["text", "text"])
 
+    def test_a_job_still_arriving_keeps_its_place_while_those_behind_it_print(self):
+        hanging = self.connect()
+        first = hanging.add(PRINTER, b"")  # and then neither schedules nor hangs up
+        second = self.wire.add(PRINTER, b"")
+        self.wire.schedule(PRINTER)
+        wait_until(lambda: second in self.printed(), "the second job", seconds=1)
+        self.assertEqual(self.wire.jobs(PRINTER), [first])
+        hanging.schedule(PRINTER)
+        self.wait_for_scheduler(self.wire)
+        self.assertEqual(self.printed(), [second, first])
+
+    def test_the_job_of_a_dead_scheduler_is_removed_and_never_printed(self):
+        self.print_one(f"echo %PROG%30; {until_file('never')}")
+        wait_until(lambda: self.wire.status(PRINTER)[3:6] == (1, 1, 30))
+        os.kill(self.wire.status(PRINTER).sched_pid, signal.SIGKILL)
+        alone = [self.wire.process.pid]
+        wait_until(lambda: self.root.processes() == alone, "the end of the scheduler and its script")
+        self.wire.on_jobs("R", PRINTER, 1)
+        status = self.wire.status(PRINTER)
+        self.assertEqual((status.sched_pid, status.state, status.enabled), (0, 0, 1))
+        self.assertEqual((self.wire.jobs(PRINTER), self.wire.jobs(PRINTER, saved=True)), ([], [1]))
+        self.set_script()
+        self.wire.add(PRINTER, b"")
+        self.wire.schedule(PRINTER)
+        self.wait_for_scheduler(self.wire)
+        self.assertEqual(self.printed(), [1, 2])
+
     def test_cuts_take_turns_beside_the_queue_but_do_not_start_while_it_prints(self):
         cut = record(PRINTER, f"r-{self.add_saved(self.wire)}")
         self.set_script(f"""[ $1 = -U ] && {{ echo %PROG%50; {until_file("cut")}; exit 1; }}; {until_file("print")}""")

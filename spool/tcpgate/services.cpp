@@ -20,18 +20,26 @@ void answer(const Fd& socket, std::string_view text)
     write_all(socket.get(), text, {Duration::zero()});
 }
 
-void start(const TcpmuxService& service, const Fd& socket)
+void start(const TcpmuxService& service, const Fd& socket, ServedConnections& served)
 {
+    // Each connection costs a process, so a crowd of them would take the memory that printing needs.
+    if (!served.has_room())
+        return answer(socket, "-Too many connections; try again later\r\n");
     // A client that vanished would otherwise keep its server, and the jobs that server holds back, for good.
     keep_alive(socket.get());
-    Child({.program = service.program,
-           .arguments = service.arguments,
-           .input = Redirect::to(socket.get()),
-           .output = Redirect::to(socket.get())})
-        .detach();
+    served.add({.program = service.program,
+                .arguments = service.arguments,
+                .input = Redirect::to(socket.get()),
+                .output = Redirect::to(socket.get())});
 }
 
 } // namespace
+
+bool ServedConnections::has_room()
+{
+    children_.remove_if([](Child& child) { return child.wait_for({Duration::zero()}).has_value(); });
+    return std::ssize(children_) < most_;
+}
 
 std::vector<TcpmuxService> read_services()
 {
@@ -41,13 +49,13 @@ std::vector<TcpmuxService> read_services()
     return parse_tcpgate_conf(std::filesystem::exists(path) ? read_file(path) : "");
 }
 
-void hand_over(const Fd& socket, std::string_view service_name)
+void hand_over(const Fd& socket, std::string_view service_name, ServedConnections& served)
 {
     std::string names;
     try {
         for (const TcpmuxService& service : read_services()) {
             if (equals_ignoring_case(service.name, service_name))
-                return start(service, socket);
+                return start(service, socket, served);
             names += service.name + "\r\n";
         }
     } catch (const std::system_error& error) {

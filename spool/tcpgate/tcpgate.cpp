@@ -32,7 +32,7 @@ struct Caller {
 };
 
 /// Reads what has arrived of the service line, and closes the listener's end once the caller is dealt with.
-void hear(Caller& caller)
+void hear(Caller& caller, ServedConnections& served)
 {
     try {
         // Byte by byte, since all that follows the line belongs to the service.
@@ -43,7 +43,7 @@ void hear(Caller& caller)
             if (read_some(caller.socket.get(), byte) == 0)
                 break;
             if (byte[0] == '\n') {
-                hand_over(caller.socket, trim(caller.line));
+                hand_over(caller.socket, trim(caller.line), served);
                 break;
             }
             caller.line += text_of(byte);
@@ -68,6 +68,7 @@ void admit(const Fd& listener, std::deque<Caller>& callers)
 
 [[noreturn]] void listen_on(const Fd& listener)
 {
+    ServedConnections served(spooler_limits().most_connections);
     std::deque<Caller> callers; // the oldest first
     for (;;) {
         std::vector<int> sockets;
@@ -80,7 +81,7 @@ void admit(const Fd& listener, std::deque<Caller>& callers)
 
         for (std::size_t i = 0; i < callers.size(); ++i)
             if (ready[i])
-                hear(callers[i]);
+                hear(callers[i], served);
         std::erase_if(callers, [now = Clock::now()](auto& caller) { return !caller.socket || caller.deadline <= now; });
         if (ready.back())
             admit(listener, callers);

@@ -5,7 +5,7 @@ import socket
 import unittest
 
 from print_protocol import Wire
-from product import PRODUCT
+from product import PRODUCT, wait_until
 from spool_case import SpoolCase, accepts
 
 TCPGATE = PRODUCT / "spool/mux/tcpgate"
@@ -40,6 +40,16 @@ class Listener(SpoolCase):
         self.root.start_listener()
         for _ in range(300):
             self.call().sendall(b"ov_pr")
+        with Wire.over_tcp(self.root) as wire:
+            self.assertEqual(wire.heartbeat(), 0)
+
+    def test_connections_beyond_the_limit_are_turned_away_until_one_ends(self):
+        (self.root.path / "settings.ini").write_text("[Spooler]\nMostConnections=3\n")
+        self.root.start_listener()
+        served = [self.enterContext(Wire.over_tcp(self.root)) for _ in range(3)]
+        self.assertEqual(self.converse(b"ov_print_server\r\n"), b"-Too many connections; try again later\r\n")
+        served.pop().close()
+        wait_until(lambda: len(self.root.processes()) == 3, "the end of a server")
         with Wire.over_tcp(self.root) as wire:
             self.assertEqual(wire.heartbeat(), 0)
 

@@ -59,8 +59,16 @@ public:
 
     Submitted run()
     {
-        if (attempt("Couldn't setup watch.\n%1", [&] { client_.do_watch(request_.printer, WatchCommand::Start); })) {
-            do_que_add();
+        // Watching only makes the progress shown sooner, and the slots for it can all be taken: the job goes anyway.
+        bool watching = false;
+        try {
+            client_.do_watch(request_.printer, WatchCommand::Start);
+            watching = true;
+        } catch (const ClientError& error) {
+            reporter_.ReportPrintingMessage({"Couldn't setup watch.\n%1", {error.what()}});
+        }
+        do_que_add();
+        if (watching) {
             const bool complete = result_.complete;
             attempt("Couldn't remove watch.\n%1", [&] { client_.do_watch(request_.printer, WatchCommand::Stop); });
             result_.complete = complete; // the job is none the worse for it

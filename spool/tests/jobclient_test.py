@@ -64,6 +64,14 @@ class JobClient(SpoolCase):
             self.assertTrue(self.description.exists())
         self.assertEqual((self.queue / "que").read_text(), "")
 
+    def test_a_job_is_queued_when_every_watch_slot_is_taken(self):
+        for _ in range(128):
+            self.connect().watch(PRINTER)
+        self.describe()
+        result = self.jobclient("-p", PRINTER, self.description)
+        self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"r-1\n", b""))
+        self.assertEqual(self.connect().jobs(PRINTER), [1])
+
 
 if __name__ == "__main__":
     unittest.main()

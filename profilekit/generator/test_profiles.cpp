@@ -35,7 +35,9 @@ Values flip_if_rgb(Values values)
     return values;
 }
 
-ProfileWriter colour_printer(icSignature space, const std::string& description)
+/// Profiles made by simple tools often hold only a few points an axis in the tables from the connection space.
+ProfileWriter colour_printer(icSignature space, const std::string& description, int to_pcs_points = 17,
+                             int from_pcs_points = 33)
 {
     const int inks = space == 'CMYK' ? 4 : 3;
     const PrinterModel model(inks);
@@ -51,7 +53,7 @@ ProfileWriter colour_printer(icSignature space, const std::string& description)
                 value = std::pow(value, 1 / kOutputGamma);
             return device;
         };
-        return LutRecipe{.outputs = inks, .grid_points = 33, .grid = grid, .output_curve = [](double x) {
+        return LutRecipe{.outputs = inks, .grid_points = from_pcs_points, .grid = grid, .output_curve = [](double x) {
                              return std::pow(x, kOutputGamma);
                          }};
     };
@@ -60,7 +62,7 @@ ProfileWriter colour_printer(icSignature space, const std::string& description)
     };
 
     ProfileWriter profile('prtr', space, 'Lab ', description, kPaper);
-    profile.add_lut({'A2B0', 'A2B1', 'A2B2'}, {.inputs = inks, .grid_points = 17, .grid = to_lab});
+    profile.add_lut({'A2B0', 'A2B1', 'A2B2'}, {.inputs = inks, .grid_points = to_pcs_points, .grid = to_lab});
     profile.add_lut({'B2A0', 'B2A2'}, from_lab(model.black()));
     profile.add_lut({'B2A1'}, from_lab(0));
     return profile;
@@ -161,6 +163,19 @@ void write_test_profiles(const std::filesystem::path& folder)
 {
     colour_printer('RGB ', "Test RGB Printer").save(folder / "rgb_printer.icm");
     colour_printer('CMYK', "Test CMYK Printer").save(folder / "cmyk_printer.icm");
+    constexpr int kCoarsePoints = 5;
+    colour_printer('CMYK', "Test CMYK Printer With Coarse Tables", 17, kCoarsePoints)
+        .save(folder / "coarse_cmyk_printer.icm");
+
+    // A gray printer that goes by lightness: its curve runs from its black's L* to its paper's, which is 100.
+    constexpr double kBlackLightness = 0.12;
+    constexpr int kCurveEntries = 256;
+    ProfileWriter lightness_gray('prtr', 'GRAY', 'Lab ', "Test Gray Printer By Lightness", kPaper);
+    const auto lightness = [](double x) {
+        return (kBlackLightness + (1 - kBlackLightness) * std::pow(x, 0.8)) * kLabTop;
+    };
+    lightness_gray.add_curve('kTRC', sample_curve(lightness, kCurveEntries));
+    lightness_gray.save(folder / "gray_lab_printer.icm");
 
     ProfileWriter with_ink_data = colour_printer('RGB ', "Test RGB Printer With Ink Data");
     with_ink_data.add_bytes(kQmdtSignature, ink_data_tag());

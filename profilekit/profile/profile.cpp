@@ -35,14 +35,19 @@ icOwned<icProfileInternal> open_profile(const char* path)
     return profile;
 }
 
+/// A tag that lies past the end is kept in the table but holds nothing: only a caller that needs it is refused.
 void copy_tags(const ProfileSource& source, std::vector<icProfileInternal::Tag>& tags)
 {
     std::uint64_t end = 0;
-    for (const auto& tag : tags)
-        end = std::max(end, tag.offset + tag.size);
+    for (const auto& tag : tags) {
+        if (tag.offset + tag.size <= source.size())
+            end = std::max(end, tag.offset + tag.size);
+    }
     const auto storage = std::make_shared<const Bytes>(source.read(0, end));
-    for (auto& tag : tags)
+    for (auto& tag : tags) {
         tag.storage = storage;
+        tag.damaged = tag.offset + tag.size > end;
+    }
 }
 
 icDateTime local_date_time()
@@ -100,6 +105,7 @@ Bytes icProfileInternal::read(icTagSignature sig) const
 {
     const Tag* tag = find_tag(tags, sig);
     require(tag, icTagAbsent);
+    require(!tag->damaged, icReadFailed);
     if (!tag->storage)
         return ProfileSource(file.get()).read(tag->offset, tag->size);
     return {tag->bytes().begin(), tag->bytes().end()};

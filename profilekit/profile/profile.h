@@ -10,6 +10,8 @@ struct icProfileInternal {
         std::uint32_t size = 0;
         /// What `offset` points into, shared so that many entries for the same bytes cost nothing. Null: the file.
         std::shared_ptr<const ov::Bytes> storage;
+        /// The entry points past the end of what it was read from, so it has no bytes.
+        bool damaged = false;
 
         ov::ByteView bytes() const { return ov::ByteView(*storage).subspan(offset, size); }
     };
@@ -24,7 +26,7 @@ struct icProfileInternal {
     ov::Bytes read(icTagSignature sig) const;
     /// Adds or replaces a tag; throws icBadProfile unless the profile is editable.
     void put(icTagSignature sig, ov::Bytes bytes);
-    /// From here on the file is not needed. Throws icReadFailed when a tag lies outside it.
+    /// From here on the file is not needed. A tag that lies outside it is damaged and fails to read.
     void load_tags();
 };
 

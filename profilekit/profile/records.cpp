@@ -73,6 +73,12 @@ std::size_t claimed_size(const void* image)
 
 icXYZNumber parse_xyz_tag(ByteView tag)
 {
+    require(tag_reader(tag).u32() == 'XYZ ', icBadTag);
+    return parse_xyz_values(tag);
+}
+
+icXYZNumber parse_xyz_values(ByteView tag)
+{
     ByteReader in = tag_reader(tag);
     in.skip(kTagBaseSize);
     return {in.i32(), in.i32(), in.i32()};

@@ -26,6 +26,7 @@ public:
     void require_range(std::uint64_t offset, std::uint64_t count) const;
     Bytes read(std::uint64_t offset, std::uint64_t count) const;
     icHeader header(std::uint64_t offset = 0) const;
+    std::uint64_t size() const { return size_; }
     std::vector<icTag_safe64bit> tag_table(std::uint64_t offset = kTagTableOffset) const;
 
 private:
@@ -41,8 +42,11 @@ inline ByteReader tag_reader(ByteView tag)
     return {tag, std::endian::big};
 }
 
-/// The first number of an 'XYZ ' tag, whatever type it claims.
+/// The first number of an 'XYZ ' tag in file order. Throws icBadTag for a tag of another type: the bytes of such a tag
+/// (or of a header that a damaged offset points into) are no colour.
 icXYZNumber parse_xyz_tag(ByteView tag);
+/// The first number of an XYZ tag whose type has been checked already.
+icXYZNumber parse_xyz_values(ByteView tag);
 
 /// Zeroed memory that the caller releases with icFree.
 void* allocate_for_caller(std::size_t size);

@@ -19,6 +19,7 @@ Bytes file_image(icProfileInternal& profile)
 
     table.u32(static_cast<std::uint32_t>(profile.tags.size()));
     for (const auto& tag : profile.tags) {
+        require(!tag.damaged, icWriteFailed);
         const auto [place, is_new] = offset_of_content.try_emplace(text_of(tag.bytes()), data_offset + data.size());
         if (is_new)
             data.bytes(tag.bytes()).zeros(-tag.size % 4);

@@ -34,8 +34,9 @@ int read_media_white(Source source, const icTagList_safe64bit* list, std::uint16
     if (const int code = icReadTag(source, entry, icOut(tag)))
         return code;
     return guarded([&] {
+        require(tag->type == 'XYZ ', icBadTag);
         const ByteView bytes(reinterpret_cast<const std::uint8_t*>(tag.get()), entry->size);
-        const icWhitePoint point = white_point_of(parse_xyz_tag(bytes));
+        const icWhitePoint point = white_point_of(parse_xyz_values(bytes));
         std::copy(point.begin(), point.end(), white);
     });
 }

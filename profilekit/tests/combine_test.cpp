@@ -73,6 +73,16 @@ TEST(Combine, ChoosesItsGridFromTheChain)
     EXPECT_EQ(join(press_profile(), press_profile())->gridPoints, 33);
     EXPECT_EQ(join(press_profile(), press_profile(), icPerceptual, 0, icCombineCoarseGrid)->gridPoints, 17);
     EXPECT_EQ(join(srgb_profile(), srgb_profile())->gridPoints, 3);
+    // However coarse the printer's own table, RGB into CMYK gets a fine grid and anything else a fair one.
+    EXPECT_EQ(join(srgb_profile(), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 33);
+    EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 11);
+    EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"), icPerceptual, 0,
+                   icCombineCoarseGrid)
+                  ->gridPoints,
+              17);
+    EXPECT_EQ(join(system_profile("Gray.icc"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 17);
+    // The step from XYZ to Lab between a matrix source and a gray curve is a curve that the grid must hold.
+    EXPECT_EQ(join(srgb_profile(), model_profile("gray_lab_printer.icm"))->gridPoints, 31);
     EXPECT_EQ(join(gray, srgb_profile())->gridPoints, 17);
     EXPECT_EQ(join(gray, srgb_profile(), icPerceptual, std::nullopt)->gridPoints, 3);
     EXPECT_EQ(join(gray, toned)->gridPoints, 255);

@@ -106,11 +106,17 @@ struct Bounds {
 constexpr Bounds kMatrixBounds{0.02, 0.1, 0.2};
 constexpr Bounds kTableBounds{0.5, 2.5};
 
-void expect_agreement(const Colours& ours, const Colours& judged, Bounds bounds)
+double delta_e_2000(const cmsCIELab* a, const cmsCIELab* b)
+{
+    return cmsCIE2000DeltaE(a, b, 1, 1, 1);
+}
+
+void expect_agreement(const Colours& ours, const Colours& judged, Bounds bounds,
+                      double (*difference)(const cmsCIELab*, const cmsCIELab*) = cmsDeltaE)
 {
     std::vector<double> errors;
     for (std::size_t i = 0; i < ours.size(); ++i)
-        errors.push_back(cmsDeltaE(&ours[i], &judged[i]));
+        errors.push_back(difference(&ours[i], &judged[i]));
     std::sort(errors.begin(), errors.end());
     EXPECT_LE(std::accumulate(errors.begin(), errors.end(), 0.0) / errors.size(), bounds.mean);
     EXPECT_LE(errors[errors.size() * 99 / 100], bounds.percentile_99);
@@ -233,6 +239,35 @@ TEST(AgainstLittleCms, CombinedChainsToPrinters)
         expect_agreement(judged_colours(to, run(join(source, target, intent), device)), judged_colours(to, judged),
                          kTableBounds);
     }
+}
+
+/// In ΔE2000. A printer table of five points an axis is sampled no coarser than LittleCMS samples a chain, and the step
+/// from XYZ to Lab between an RGB source and a gray printer that goes by lightness is held in a grid. (LittleCMS reads
+/// a lut16 table from Lab trilinearly, so for a coarse table of that type it disagrees with any simplex interpolation;
+/// the coarse press profile here holds version 4 tables.)
+TEST(AgainstLittleCms, CombinedChainsIntoCoarseAndLightnessPrinters)
+{
+    const std::tuple<std::filesystem::path, std::filesystem::path, Bounds> cases[] = {
+        {srgb_profile(), system_profile("ghostscript/ps_cmyk.icc"), {0.5, 1.5, 2.5}},
+        {default_profile("AdobeRGB1998.icc"), system_profile("ghostscript/ps_cmyk.icc"), {0.5, 1.5, 2.5}},
+        {srgb_profile(), model_profile("gray_lab_printer.icm"), {0.3, 1, 1.5}},
+        {system_profile("colord/ProPhotoRGB.icc"), model_profile("gray_lab_printer.icm"), {0.3, 1, 1.5}},
+    };
+    for (const auto& [source, target, bounds] : cases) {
+        SCOPED_TRACE(testing::Message() << source << " to " << target);
+        const Judge from = judge_of(source), to = judge_of(target);
+        const Samples device = random_samples(kPixels * 3);
+        Samples judged(kPixels * channels_of(to));
+        judge_converts(from, samples_format(from), device.data(), to, samples_format(to), judged.data(), kPixels,
+                       INTENT_RELATIVE_COLORIMETRIC);
+        expect_agreement(judged_colours(to, run(join(source, target), device)), judged_colours(to, judged), bounds,
+                         delta_e_2000);
+    }
+    // Mid gray prints at its own lightness.
+    const Samples mid_gray{32768, 32768, 32768};
+    const Colours printed = judged_colours(judge_of(model_profile("gray_lab_printer.icm")),
+                                           run(join(srgb_profile(), model_profile("gray_lab_printer.icm")), mid_gray));
+    EXPECT_NEAR(printed[0].L, judged_colours(judge_of(srgb_profile()), mid_gray)[0].L, 0.1);
 }
 
 TEST(AgainstLittleCms, OurRgbSpacesAreThePublishedOnes)

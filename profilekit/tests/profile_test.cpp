@@ -231,20 +231,86 @@ TEST(Profile, SearchCriteriaCompareWholeDates)
     }
 }
 
+/// The three loaders agree: a profile is refused for a tag past the end only where that tag is needed.
 TEST(DamagedProfile, CountsAndOffsetsBeyondTheDataFailWithoutAllocating)
 {
     const Bytes sound = saved(rgb_profile(curve_tag({}), curve_tag({}), curve_tag({})));
     const Bytes huge = {0xff, 0xff, 0xff, 0xf0};
     const TempDir folder;
-    for (const Bytes& image : {cut(sound, 4), cut(sound, sound.size() - 140), patched(sound, 128, huge),
-                               patched(sound, 148, huge), patched(sound, 152, huge)}) {
-        Profile profile;
-        EXPECT_EQ(icProfileLoadFromBuffer(nullptr, image.data(), image.size(), icOut(profile)), icReadFailed);
+    // The copyright is entry 0 and the red curve entry 1; entries hold a signature, an offset and a size.
+    const std::tuple<const char*, Bytes, int, int> cases[] = {
+        {"a header cut short", cut(sound, sound.size() - 4), icReadFailed, icReadFailed},
+        {"a table that counts 2^32 entries", patched(sound, 128, huge), icReadFailed, icReadFailed},
+        {"the colorants cut off", cut(sound, 60), icOk, icReadFailed},
+        {"a curve far past the end", patched(sound, 148, huge), icOk, icReadFailed},
+        {"a curve of 4 GiB", patched(sound, 152, huge), icOk, icReadFailed},
+        {"the notice far past the end", patched(sound, 136, huge), icOk, icOk},
+    };
+    for (const auto& [fault, image, loaded, transformed] : cases) {
+        SCOPED_TRACE(fault);
         const auto path = folder.write("p", text_of(image));
-        EXPECT_EQ(icProfileLoadProfile(nullptr, path.c_str(), nullptr, icOut(profile)), icReadFailed);
-        Xform xform;
-        if (icLoadProfile(path.c_str(), icOut(profile)) == icOk) {
-            EXPECT_EQ(icXformGet(profile.get(), icPerceptual, icDeviceToPcs, icOut(xform)), icReadFailed);
+        Profile profiles[3];
+        EXPECT_EQ(icProfileLoadFromBuffer(nullptr, image.data(), image.size(), icOut(profiles[0])), loaded);
+        EXPECT_EQ(icProfileLoadProfile(nullptr, path.c_str(), nullptr, icOut(profiles[1])), loaded);
+        EXPECT_EQ(icLoadProfile(path.c_str(), icOut(profiles[2])), loaded);
+        for (const Profile& profile : profiles) {
+            Xform xform;
+            if (profile) {
+                EXPECT_EQ(icXformGet(profile.get(), icPerceptual, icDeviceToPcs, icOut(xform)), transformed);
+            }
+        }
+    }
+    const Bytes unread_notice = patched(sound, 136, huge);
+    Profile profile;
+    ASSERT_EQ(icProfileLoadFromBuffer(nullptr, unread_notice.data(), unread_notice.size(), icOut(profile)), icOk);
+    char notice[40];
+    EXPECT_EQ(icGetCopyright(profile.get(), notice, sizeof notice), icReadFailed);
+    EXPECT_EQ(icProfileSaveProfile(profile.get(), (folder / "again").c_str()), icWriteFailed);
+}
+
+/// A tag whose type is not the one its signature calls for is no tag, wherever its bytes come from.
+TEST(DamagedProfile, AnXyzTagOfAnotherTypeIsRefused)
+{
+    const Bytes line = curve_tag({});
+    Bytes image = saved(rgb_profile(line, line, line));
+    // Entry 4, the red colorant, now points at the header's rendering intent, flags and illuminant.
+    const std::size_t red_entry = 132 + 4 * 12;
+    ASSERT_EQ(text_of(ByteView(image).subspan(red_entry, 4)), "rXYZ");
+    image = patched(image, red_entry + 4, {0, 0, 0, 64});
+    Profile profile;
+    ASSERT_EQ(icProfileLoadFromBuffer(nullptr, image.data(), image.size(), icOut(profile)), icOk);
+    Xform xform;
+    EXPECT_EQ(icXformGet(profile.get(), icPerceptual, icDeviceToPcs, icOut(xform)), icBadTag);
+
+    const Profile curve_as_white = rgb_profile(line, line, line);
+    ASSERT_EQ(icTagAdd(curve_as_white.get(), 'wtpt', line.size(), line.data()), icOk);
+    const TempDir folder;
+    const auto path = folder.write("p", text_of(saved(curve_as_white)));
+    std::FILE* file = icOpenProfile(path.c_str());
+    ASSERT_TRUE(file);
+    icHeader header;
+    ASSERT_EQ(icReadHeader(file, &header), icOk);
+    icTagList_safe64bit* list = nullptr;
+    ASSERT_EQ(icReadTagTable(file, &list), icOk);
+    std::uint16_t white[3];
+    EXPECT_EQ(icGetMediaWhitepoint(file, list, white), icBadTag);
+    icFree(list);
+    icCloseProfile(file);
+}
+
+/// Pixels of the header's width would be read with a transform of another.
+TEST(DamagedProfile, AHeaderThatNamesAnotherColourSpaceIsRefused)
+{
+    const Bytes line = curve_tag({});
+    const Profile six_channels = rgb_profile(line, line, line);
+    icHeader header;
+    ASSERT_EQ(icProfileGetHeader(six_channels.get(), &header), icOk);
+    for (const icSignature space : {icSignature{'6CLR'}, icSignature{'CMYK'}, icSignature{'2CLR'}}) {
+        header.colorSpace = space;
+        ASSERT_EQ(icProfileSetHeader(six_channels.get(), &header), icOk);
+        for (const icTransType direction : {icDeviceToPcs, icPcsToDevice}) {
+            Xform xform;
+            EXPECT_EQ(icXformGet(six_channels.get(), icPerceptual, direction, icOut(xform)), icBadProfile);
         }
     }
 }
@@ -268,6 +334,7 @@ TEST(DamagedProfile, MalformedTagsGiveNoTransform)
         {"parameters missing", 'gTRC', parametric_tag(4, {2, 1})},
         {"no curve at all", 'gTRC', xyz_tag(1, 1, 1)},
         {"a short colorant", 'bXYZ', cut(xyz_tag(1, 1, 1), 1)},
+        {"a curve for a colorant", 'gXYZ', line},
     };
     for (const auto& [fault, sig, tag] : cases) {
         const Profile profile = rgb_profile(line, line, line);

@@ -21,6 +21,10 @@ constexpr double kMaxCells = 1 << 22;
 constexpr int kCoarseGridPoints = 17;
 constexpr int kCurvedGridPoints = 31;
 constexpr int kLinearGridPoints = 3;
+/// However coarse the profiles' own tables, interpolating between theirs and ours compounds two errors.
+constexpr int kLeastTableGridPoints = 17;
+/// Into a press or printer, RGB is held as finely as the finest common printer tables.
+constexpr int kLeastRgbToCmykGridPoints = 33;
 constexpr std::size_t kCellsPerTask = 64 * kBlockPixels;
 
 struct Options {
@@ -35,16 +39,52 @@ struct GridPlan {
     Interpolation interpolation = Interpolation::Simplex;
 };
 
+/// Whether a step does more inside the grid than a matrix, an offset or a scale does. The first step's curves may go
+/// to the input tables and the last step's always go to the output tables, so at the ends only what lies between
+/// counts.
+bool bends_inside_grid(const icXformInternal& step, bool is_first, bool is_last)
+{
+    switch (step.kind) {
+    case 'AbsX':
+    case 'Flar':
+        return false;
+    case 'TrcM':
+        return !is_first;
+    case 'MatT':
+        return !is_last;
+    default:
+        return true;
+    }
+}
+
+bool bends_anywhere(const Chain& chain)
+{
+    const auto& steps = chain.steps();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (bends_inside_grid(*steps[i], i == 0, i + 1 == steps.size()))
+            return true;
+    }
+    return false;
+}
+
 /// For a chain that has no grid of its own to go by.
 GridPlan plan_without_grid(const Chain& chain, const Options& options)
 {
     const icXformInternal& first = chain.first();
     if (chain.last().kind == 'LtoK' || chain.last().kind == 'XtoL')
         return {first.inChannels == 1 ? kMaxGridPoints : kCurvedGridPoints};
-    // Behind a flare step the source's curves are inside the grid.
-    if (first.kind == 'LtoX' || first.kind == 'KtoL' || (first.kind == 'Flar' && first.inChannels == 3))
+    // A curve between the ends, such as the step between XYZ and Lab, needs a grid to hold it. The source's curves
+    // then stay in the grid too: lightness is nearly straight in encoded device values, not in linear ones.
+    if (bends_anywhere(chain))
         return {kCurvedGridPoints};
     return {options.flare && first.inChannels == 1 ? kCoarseGridPoints : kLinearGridPoints, true};
+}
+
+/// The finest grid that the profiles' own tables ask for, and no coarser than a table must be.
+int table_grid_points(const Chain& chain, int largest_given)
+{
+    const bool rgb_to_cmyk = chain.first().inSpace == 'RGB ' && chain.last().outSpace == 'CMYK';
+    return std::max(largest_given, rgb_to_cmyk ? kLeastRgbToCmykGridPoints : kLeastTableGridPoints);
 }
 
 int integer_root(int value, int degree)
@@ -62,6 +102,8 @@ GridPlan plan_grid(const Chain& chain, const Options& options)
     }
     if (plan.points < kLinearGridPoints)
         plan = plan_without_grid(chain, options);
+    else
+        plan.points = table_grid_points(chain, plan.points);
 
     const int inputs = chain.first().inChannels;
     const int budget = kSampleBudget / channels;

@@ -69,12 +69,60 @@ void build(const icProfileInternal& profile, const Toning& toning, icXformIntern
     }
 }
 
+/// The channels of a colour space that the header may name; nothing for a space of no fixed count.
+std::optional<int> channels_of_space(icSignature space)
+{
+    switch (space) {
+    case 'GRAY':
+        return 1;
+    case 'XYZ ':
+    case 'Lab ':
+    case 'Luv ':
+    case 'YCbr':
+    case 'Yxy ':
+    case 'RGB ':
+    case 'HSV ':
+    case 'HLS ':
+    case 'CMY ':
+        return 3;
+    case 'CMYK':
+        return 4;
+    default:
+        break;
+    }
+    // '2CLR' to 'FCLR' name their count in the first character, as a hexadecimal digit.
+    if ((space & 0x00FFFFFF) == 0x00434C52) {
+        const int digit = static_cast<int>(space >> 24);
+        if (digit >= '2' && digit <= '9')
+            return digit - '0';
+        if (digit >= 'A' && digit <= 'F')
+            return digit - 'A' + 10;
+    }
+    return std::nullopt;
+}
+
+/// A header that names another colour space than the one that the tags work in is damaged: the transform would read
+/// or write pixels of the wrong width.
+void require_header_fits(const icXformInternal& xform)
+{
+    const auto fits = [](icSignature space, int channels) {
+        const std::optional<int> expected = channels_of_space(space);
+        return !expected || *expected == channels;
+    };
+    const bool checks_output = xform.direction != icGamutCheck;
+    require(fits(xform.inSpace, xform.inChannels) && (!checks_output || fits(xform.outSpace, xform.outChannels)),
+            icBadProfile);
+}
+
 int get_xform(const icProfile_t_tag* profile, icRenderingIntent intent, icTransType direction, const Toning& toning,
               icXform_t_tag** result, DisplayWhite display_white = DisplayWhite::AsTagged)
 {
     return guarded_make(result, [&] {
         icXformInternal xform = describe(valid(profile), intent, direction, display_white);
         build(*profile, toning, xform);
+        // A toned gray drives several gray inks from the one gray of its header.
+        if (xform.data && xform.kind != 'KtoL' && xform.kind != 'LtoK')
+            require_header_fits(xform);
         return handle_of(std::move(xform));
     });
 }

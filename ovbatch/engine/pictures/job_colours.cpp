@@ -69,12 +69,21 @@ const JobProfile& assigned_for(ColourSpace space, const JobProfiles& profiles)
     return own.name.empty() || space == ColourSpace::Lab ? profiles.input : own;
 }
 
+/// A profile loads although tags it does not need are damaged; the gateway needs the way into the printer.
+void require_way_into_device(const NamedProfile* printer)
+{
+    icOwned<icXform_t_tag> into_device;
+    if (printer && icXformGet(printer->profile.handle(), icPerceptual, icPcsToDevice, icOut(into_device)) != icOk)
+        fail("the printer profile {} is damaged: it has no readable way into the printer.", printer->path.string());
+}
+
 } // namespace
 
 JobColours::JobColours(const JobDescription& job)
 {
     for (const JobRegionRecord& region : job.regions) {
         const NamedProfile* printer = find(region.profiles.printer);
+        require_way_into_device(printer);
         // For a film a gray profile gives the dot gain, and says nothing about the printer.
         const bool is_dot_gain = !region.separations.empty() && space_of(printer) == DeviceSpace::Gray;
         if (!printer || is_dot_gain)

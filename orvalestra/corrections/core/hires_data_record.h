@@ -1,0 +1,59 @@
+// A region's image at full resolution, gathered once when the corrections window opens and shared by the window, its
+// two views, the reader thread and the region that describes the source. The pixels lie in memory, or in a work file
+// below the data root when they are too many for memory; either way they are interleaved, row after row.
+#pragma once
+
+#include "platform/fd.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace ov::app {
+
+struct HiResDataRecord {
+    /// UTF-8.
+    std::string path;
+    /// The region's source kind.
+    std::int32_t kind = 0;
+    /// Pixel size of the source; for a PDF page read through the converter, exchanged when the region lies turned by a
+    /// quarter.
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    /// 1 gray, 3 RGB, 4 CMYK.
+    std::int32_t channels = 0;
+    std::int32_t bytesPerSample = 0;
+    /// The region's rotation code.
+    std::int32_t rotation = 0;
+    /// The page of a multi-page source.
+    std::int32_t page = 0;
+    /// Set when the user cancels the gathering; the reader thread polls it.
+    std::atomic<bool> cancel{false};
+
+    /// height x width x channels x bytes per sample.
+    std::uint64_t ByteSize() const;
+    std::uint64_t RowBytes() const;
+
+    /// Room for the whole image in memory, zeroed.
+    void HoldInMemory();
+    /// Room in a nameless work file of that folder instead, which goes with the record.
+    void HoldInWorkFile(const std::filesystem::path& folder);
+    bool InMemory() const { return !memory_.empty(); }
+    bool InWorkFile() const { return static_cast<bool>(workFile_); }
+
+    /// Pixels from `offset` on, counted from the first row's first byte. Throws std::out_of_range for bytes outside
+    /// the image, and std::system_error when the work file fails.
+    void Write(std::uint64_t offset, ByteView bytes);
+    void Read(std::uint64_t offset, ByteSpan bytes) const;
+    /// The pixels in memory; empty for a work file.
+    ByteView Memory() const { return memory_; }
+
+private:
+    void RequireInside(std::uint64_t offset, std::uint64_t count) const;
+
+    Bytes memory_;
+    Fd workFile_;
+};
+
+} // namespace ov::app

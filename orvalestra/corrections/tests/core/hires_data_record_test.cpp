@@ -1,0 +1,62 @@
+#include "corrections/core/hires_data_record.h"
+
+#include <gmock/gmock.h>
+
+namespace ov::app {
+namespace {
+
+void make_rgb16(HiResDataRecord& record, int width, int height)
+{
+    record.width = width;
+    record.height = height;
+    record.channels = 3;
+    record.bytesPerSample = 2;
+}
+
+TEST(HiResDataRecord, StartsEmptyAndUncancelled)
+{
+    const HiResDataRecord record;
+    EXPECT_EQ(record.ByteSize(), 0u);
+    EXPECT_FALSE(record.InMemory());
+    EXPECT_FALSE(record.InWorkFile());
+    EXPECT_FALSE(record.cancel);
+    EXPECT_TRUE(record.path.empty());
+}
+
+TEST(HiResDataRecord, HoldsRowsInMemoryOrInAWorkFile)
+{
+    for (const bool in_file : {false, true}) {
+        HiResDataRecord record;
+        make_rgb16(record, 5, 4);
+        EXPECT_EQ(record.RowBytes(), 30u);
+        EXPECT_EQ(record.ByteSize(), 120u);
+        if (in_file)
+            record.HoldInWorkFile(std::filesystem::temp_directory_path());
+        else
+            record.HoldInMemory();
+        EXPECT_EQ(record.InWorkFile(), in_file);
+        EXPECT_EQ(record.Memory().size(), in_file ? 0u : 120u);
+
+        const Bytes last_row(30, 0xA5);
+        record.Write(90, last_row);
+        Bytes read(32);
+        record.Read(88, read);
+        EXPECT_THAT(ByteView(read).first(2), testing::ElementsAre(0, 0));
+        EXPECT_THAT(ByteView(read).subspan(2), testing::ElementsAreArray(last_row));
+
+        EXPECT_THROW(record.Write(91, last_row), std::out_of_range);
+        Bytes beyond(1);
+        EXPECT_THROW(record.Read(120, beyond), std::out_of_range);
+    }
+}
+
+TEST(HiResDataRecord, RefusesPixelsBeforeItHasRoom)
+{
+    HiResDataRecord record;
+    make_rgb16(record, 2, 2);
+    const Bytes row(12, 1);
+    EXPECT_THROW(record.Write(0, row), std::out_of_range);
+}
+
+} // namespace
+} // namespace ov::app

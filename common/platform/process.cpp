@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -131,6 +132,16 @@ Child::Child(const Command& command) : leads_group_(command.group != Command::Pa
                                            c_strings(words).data(), c_strings(environment).data()))
         throw std::system_error(failure, std::generic_category(), command.program.string());
 
+    // The spawn returns once the child runs the new program, which so far has only been loaded.
+    if (command.address_space_bytes) {
+        const rlimit limit{.rlim_cur = *command.address_space_bytes, .rlim_max = *command.address_space_bytes};
+        if (::prlimit(pid_, RLIMIT_AS, &limit, nullptr) != 0) {
+            const std::error_code failure(errno, std::generic_category());
+            ::kill(pid_, SIGKILL);
+            reap(pid_);
+            throw std::system_error(failure, command.program.string());
+        }
+    }
     handle_ = Fd(static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0)));
     if (!handle_) {
         const std::error_code failure(errno, std::generic_category());

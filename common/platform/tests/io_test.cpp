@@ -78,6 +78,15 @@ TEST(Child, ReportsHowItEnded)
     EXPECT_EQ(error_of([] { run_captured({"sleep", {"100"}}, {}, {20ms}); }), std::errc::timed_out);
 }
 
+TEST(Child, CanBeHeldToAnAddressSpace)
+{
+    constexpr std::uint64_t kLimit = 256 << 20;
+    Command command{.program = "sh", .arguments = {"-c", "ulimit -v"}, .address_space_bytes = kLimit};
+    EXPECT_EQ(run_captured(command).output, std::to_string(kLimit / 1024) + "\n");
+    command.address_space_bytes.reset();
+    EXPECT_NE(run_captured(command).output, std::to_string(kLimit / 1024) + "\n");
+}
+
 TEST(Socket, CarriesLinesAndBytesAndNeverWaitsUnbounded)
 {
     const Fd listener = tcp_listen("127.0.0.1", 0);

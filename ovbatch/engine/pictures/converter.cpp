@@ -2,14 +2,24 @@
 
 #include "ovbatch/engine/failure.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
+
+#include <charconv>
 
 namespace ov::engine {
 namespace {
 
+constexpr std::uint64_t kMiB = 1 << 20;
+constexpr std::uint64_t kDefaultAddressSpaceMiB = 4096;
+
 Child start(const ConverterCall& call)
 {
-    Command command{
-        .program = call.program, .arguments = call.options, .input = Redirect::Null, .output = Redirect::Piped};
+    Command command{.program = call.program,
+                    .arguments = call.options,
+                    .input = Redirect::Null,
+                    .output = Redirect::Piped,
+                    .address_space_bytes =
+                        call.address_space_bytes ? std::optional(call.address_space_bytes) : std::nullopt};
     command.arguments.push_back(call.file);
     try {
         return Child(command);
@@ -19,6 +29,15 @@ Child start(const ConverterCall& call)
 }
 
 } // namespace
+
+std::uint64_t converter_address_space_bytes()
+{
+    const std::string text = machine_settings().get("Engine", "ConverterAddressSpaceMiB").value_or("");
+    std::uint64_t mib = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mib);
+    const bool usable = error == std::errc() && end == text.data() + text.size() && mib > 0 && mib < (1ull << 40);
+    return (usable ? mib : kDefaultAddressSpaceMiB) * kMiB;
+}
 
 imaging::RasterFormat Decoding::format() const
 {
@@ -45,7 +64,7 @@ ConverterCall Converters::call(FileKind kind, std::vector<std::string> options, 
     const FilterEntry* filter = config_.filter_for_type(static_cast<int>(kind));
     if (!filter)
         fail("no converter is listed for {}, of file type {}.", file.string(), static_cast<int>(kind));
-    return {GetFiltersFolder() / filter->command, std::move(options), file};
+    return {GetFiltersFolder() / filter->command, std::move(options), file, address_space_bytes_};
 }
 
 const ConverterRasterHeader& Converters::header_of(const ConverterCall& call)
@@ -71,8 +90,13 @@ auto ConverterRun::reading(Read read)
     } catch (const StreamError&) {
         // The converter says why as it ends, and that belongs in the log before our own line.
         constexpr Duration kTimeToExplain(500);
-        child_.wait_for({kTimeToExplain});
-        fail("couldn't read the picture {} through {}.", call_.file.string(), call_.program.filename().string());
+        const std::optional<int> ending = child_.wait_for({kTimeToExplain});
+        const std::string converter = call_.program.filename().string();
+        if (ending && *ending != 0 && call_.address_space_bytes > 0)
+            fail("couldn't read the picture {} through {}: it ended with code {}, and may have reached its limit of "
+                 "{} MiB of address space.",
+                 call_.file.string(), converter, *ending, call_.address_space_bytes / kMiB);
+        fail("couldn't read the picture {} through {}.", call_.file.string(), converter);
     }
 }
 

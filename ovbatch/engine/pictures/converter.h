@@ -15,9 +15,15 @@ struct ConverterCall {
     std::filesystem::path program;
     std::vector<std::string> options;
     std::filesystem::path file;
+    /// What the converter may map; a file built to explode then stops it instead of the machine.
+    std::uint64_t address_space_bytes = 0;
 
     auto operator<=>(const ConverterCall&) const = default;
 };
+
+/// The setting `ConverterAddressSpaceMiB` of the section [Engine] in the machine's settings; 4 GiB when it is absent
+/// or no positive number.
+std::uint64_t converter_address_space_bytes();
 
 /// One run of a converter, and the pixels that are taken from it.
 struct Decoding {
@@ -46,7 +52,10 @@ struct Decoding {
 /// Asks converters about files, each question once. Everything throws ProgramError with the file's name.
 class Converters {
 public:
-    Converters(const Config& config, Wait wait) : config_(config), wait_(wait) {}
+    Converters(const Config& config, Wait wait)
+        : config_(config), wait_(wait), address_space_bytes_(converter_address_space_bytes())
+    {
+    }
 
     ConverterCall call(FileKind kind, std::vector<std::string> options, const std::filesystem::path& file) const;
     const ConverterRasterHeader& header_of(const ConverterCall& call);
@@ -56,6 +65,7 @@ public:
 private:
     const Config& config_;
     Wait wait_;
+    std::uint64_t address_space_bytes_;
     std::map<ConverterCall, ConverterRasterHeader> headers_;
 };
 

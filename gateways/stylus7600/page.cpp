@@ -35,6 +35,14 @@ float screen_factor(const JobSettings& settings)
     return thinned ? kThinnedScreen : 1;
 }
 
+/// Sheets, and the SureColor roll, begin above the paper: there the head creeps in before the page's first row.
+bool head_starts_above_paper(const JobSettings& settings)
+{
+    if (!settings.family().always_woven)
+        return false;
+    return settings.options.sheet || (settings.family().page_rule == PageRule::SureColor && !settings.borderless);
+}
+
 /// The image as the page encoders take it.
 struct PlacedImage {
     gateway::RasterInput& input;
@@ -135,13 +143,11 @@ WeaveExtent weave_extent(const JobSettings& settings, const gateway::Placement& 
 
     WeaveExtent extent{.first_row = image.y * rows_per_pixel(settings) + shift,
                        .page_bottom = printable_rows(settings) - 1};
-    if (settings.options.sheet && settings.family().always_woven) {
-        // The head starts before the sheet, and does its creeping there.
+    if (head_starts_above_paper(settings)) {
+        // The head starts before the paper, and does its creeping there.
         extent.head_row = -(settings.quality.resolution.y + top_feed);
         if (settings.borderless)
             extent.bottom_reserve = geometry.feather * geometry.pitch;
-        else
-            extent.page_bottom -= extent.head_row;
     } else {
         const int lead_in = std::max(geometry.lead_in(), top_feed);
         extent.first_row += lead_in;

@@ -48,7 +48,7 @@ PageFrame surecolor_frame(const JobSettings& settings)
         return {.top = kAbovePaper, .bottom = sheet.bottom, .top_feed = sheet.top};
     if (settings.borderless)
         return {.top_feed = roll.top - 1};
-    return {.top = kAbovePaper, .bottom = roll.bottom, .top_feed = roll.top - 1};
+    return {.top = kAbovePaper, .bottom = roll.bottom, .top_feed = roll.top};
 }
 
 PageFrame stylus3800_frame(const JobSettings& settings)
@@ -56,8 +56,8 @@ PageFrame stylus3800_frame(const JobSettings& settings)
     const MarginSet& sheet = settings.model.margins[kSheet];
     const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
     if (settings.borderless)
-        return {.top = borderless.top + 1, .bottom = borderless.top + borderless.bottom - 137};
-    return {.top = sheet.top, .bottom = sheet.top + sheet.bottom};
+        return {.top = borderless.top + 1, .bottom = borderless.bottom};
+    return {.top = sheet.top, .bottom = sheet.bottom};
 }
 
 PageFrame fixed_frame(const JobSettings& settings)

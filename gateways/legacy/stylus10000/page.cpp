@@ -37,7 +37,19 @@ int rows_per_inch(const JobSettings& settings)
 
 int printable_rows(const JobSettings& settings)
 {
-    return static_cast<int>(static_cast<float>(rows_per_inch(settings)) * settings.printable.length);
+    return gateway::whole_dots(settings.printable.length, rows_per_inch(settings));
+}
+
+WeaveGeometry weave_geometry(const JobSettings& settings)
+{
+    return {head_of(settings.model), settings.quality.resolution, settings.quality.passes,
+            settings.ink_set == InkSet::Photo};
+}
+
+/// The rows that the paper creeps before the page's first row, while the weave's row classes come round.
+int lead_rows(const JobSettings& settings)
+{
+    return settings.model.weaves_itself() ? 0 : weave_geometry(settings).lead(rows_per_inch(settings));
 }
 
 /// The image as the page encoders take it.
@@ -97,12 +109,10 @@ void send_image_single_row(gateway::PrintJob& job, const JobSettings& settings, 
 void send_image(gateway::PrintJob& job, const JobSettings& settings, gateway::RasterInput& input,
                 const PlacedImage& image)
 {
-    const WeaveGeometry geometry(head_of(settings.model), settings.quality.resolution, image.passes,
-                                 settings.ink_set == InkSet::Photo);
+    const WeaveGeometry geometry = weave_geometry(settings);
     const int lead = geometry.lead(rows_per_inch(settings));
-    const int top_lead = std::min(lead, rows_per_inch(settings) * 42 / kWorkingResolution);
     WeaveExtent extent{.first_row = image.placement.y * settings.rows_per_pixel() + lead,
-                       .page_bottom = printable_rows(settings) + top_lead - 1};
+                       .page_bottom = printable_rows(settings) + lead - 1};
     const int last_image_row = std::min(extent.first_row + image_rows(settings, image) - 1, extent.page_bottom);
     // The inks whose nozzles stand higher print the image's last rows from rows below it.
     const escp::Stagger stagger = stagger_of(settings.model, geometry.spacing);
@@ -302,7 +312,7 @@ escp::PageSetup make_page_setup(const JobSettings& settings, const gateway::Plac
         .horizontal_divisor = 1,
         .width = width,
         .length = length,
-        .top = top * c / kWorkingResolution,
+        .top = top * c / kWorkingResolution - lead_rows(settings) * c / rows_per_inch,
         .bottom = length - bottom * c / kWorkingResolution,
         .bidirectional = settings.high_speed,
         .dot_size = dot_size(settings),

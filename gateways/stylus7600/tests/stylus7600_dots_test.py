@@ -15,7 +15,8 @@ PRO = [(2880, 1440), (1440, 720), (1440, 720), (720, 720), (360, 720)]
 X900 = [(2880, 1440), (720, 1440), (720, 1440), (720, 720), (360, 720)]
 SURECOLOR = [(2880, 1440), (1440, 720), (720, 720), (360, 720)]
 PHOTO = [(2880, 1440), (1440, 1440), (1440, 720), (720, 720)]
-# Models that take the same commands; the resolution of each quality; the rows that a roll is fed before the image.
+# Models that take the same commands; the resolution of each quality; the rows from the head's start to the roll's
+# printable area (the SureColor printers start an inch above the paper, as on sheets).
 FAMILIES = [
     ("3880 3800", PRO, [0] * 5),
     ("4800 7800 9800 4880 7880 9880", PRO, [0] * 5),
@@ -23,8 +24,8 @@ FAMILIES = [
     ("9600", PRO, [0] * 5),
     ("4900 7900 9900", X900, [0] * 5),
     ("7890 9890", X900, [0] * 5),
-    ("P600", SURECOLOR, [164, 82, 82, 82]),
-    ("P800", SURECOLOR, [164, 82, 82, 82]),
+    ("P600", SURECOLOR, [1440 + 168, 720 + 84, 720 + 84, 720 + 84]),
+    ("P800", SURECOLOR, [1440 + 168, 720 + 84, 720 + 84, 720 + 84]),
     ("2880 2400", PHOTO, [128, 64, 16, 8]),
 ]
 

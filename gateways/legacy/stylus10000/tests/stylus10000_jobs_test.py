@@ -74,12 +74,13 @@ class Answers(PageTest):
 
 class PageSetup(PageTest):
     def test_the_page_is_set_up_in_print_rows(self):
-        # (program, build, options): unit command, page length, paper size, page format, remote-mode commands.
+        # (program, build, options): unit command, page length, paper size, page format, remote-mode commands. The page
+        # format begins the weave's lead of 80 rows above the printable area's top, 84 or 164 rows below the edge.
         roll = [("R:SN", b"\0\x01\0"), ("R:PP", b"\0\x03\0"), ("R:SN", b"\0\x05\x33")]
         cases = [
-            ("gw_stylus10000", "newer", ["-c"], (8640, 7200, 8640, 84, 8640 - 396)),
-            ("gw_stylus10000", "newer", [], (8346, 7200, 8346, 164, 8346 - 400)),
-            ("gw_stylus10000", "older", [], (9120, 7368, 9120, 84, 9120 - 396)),
+            ("gw_stylus10000", "newer", ["-c"], (8640, 7200, 8640, 84 - 80, 8640 - 396)),
+            ("gw_stylus10000", "newer", [], (8346, 7200, 8346, 164 - 80, 8346 - 400)),
+            ("gw_stylus10000", "older", [], (9120, 7368, 9120, 84 - 80, 9120 - 396)),
         ]
         for name, build, options, (length, width, paper_length, top, bottom) in cases:
             with self.subTest(name=name, build=build, options=options):

@@ -13,6 +13,7 @@ void set_paper_setting(MediaSettings& media, double value)
     const int magnitude = gateway::to_int(std::abs(value));
     media.paper_setting = magnitude > kLargestPaperSetting ? 0 : magnitude;
     media.negative_setting = gateway::to_int(value) < 0;
+    media.feed_adjustment.reset();
 }
 
 } // namespace

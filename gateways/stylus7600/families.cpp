@@ -21,7 +21,8 @@ constexpr Quality kX800Qualities[] = {
 };
 constexpr Quality k3800Qualities[] = {
     {"2880",        {2880, 1440}, 2880, false, 0x12},
-    {"1440 8-Pass", {1440,  720}, 1440, true,  0x10, 4, 1, 0x00, true},
+    // The printer is told of no eight-pass weave, so the second mode prints as the third.
+    {"1440 as 4P",  {1440,  720}, 1440, true,  0x10, 4, 1, 0x00, true},
     {"1440 4-Pass", {1440,  720}, 1440, true,  0x10, 4, 1, 0x00, true},
     {" 720",        { 720,  720}, 1440, true,  0x10},
     {" 360",        { 360,  720}, 1440, true,  0x11},
@@ -65,14 +66,16 @@ constexpr Quality unlisted(std::uint8_t dot_size)
     return {"", {1440, 1440}, 2880, false, dot_size};
 }
 
-constexpr Family large_format(std::span<const Quality> qualities, int planes, escp::JobEnd job_end)
+constexpr Family large_format(std::span<const Quality> qualities, int planes, escp::JobEnd job_end,
+                              bool black_ink_choice = true)
 {
     return {.qualities = qualities,
             .unlisted_quality = unlisted(0x12),
             .page_rule = PageRule::FixedBorderlessSheet,
             .microweave = MicroweaveForm::Long,
             .job_end = job_end,
-            .planes = planes};
+            .planes = planes,
+            .black_ink_choice = black_ink_choice};
 }
 
 constexpr Family desktop(std::span<const Quality> qualities, PageRule page_rule)
@@ -99,8 +102,10 @@ constexpr Family kStylusPro3800 = {.qualities = k3800Qualities,
                                    .page_rule = PageRule::Stylus3800,
                                    .microweave = MicroweaveForm::LongWithBorderless,
                                    .filler = false,
-                                   .carriage_return = true};
-constexpr Family kStylusProX800 = large_format(kX800Qualities, 8, escp::JobEnd::LoadDefaults);
+                                   .carriage_return = true,
+                                   .black_ink_choice = true};
+constexpr Family kStylusProX800 = large_format(kX800Qualities, 8, escp::JobEnd::LoadDefaults, false);
+constexpr Family kStylusProX880 = large_format(kX800Qualities, 8, escp::JobEnd::LoadDefaults);
 constexpr Family kStylusPro11880 = large_format(k11880Qualities, 8, escp::JobEnd::AnnounceAndLoadDefaults);
 constexpr Family kStylusProX890 = large_format(kX900Qualities, 8, escp::JobEnd::AnnounceAndLoadDefaults);
 constexpr Family kStylusProX900 = large_format(kX900Qualities, 10, escp::JobEnd::AnnounceAndLoadDefaults);

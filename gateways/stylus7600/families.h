@@ -44,10 +44,13 @@ struct Family {
     bool filler = true;
     bool carriage_return = false;
     bool shaped_hues = false;
+    /// Holds photo and matte black and switches between them, so it is told which black a job needs.
+    bool black_ink_choice = false;
 };
 
 extern const Family kGeneric;
 extern const Family kStylusProX800;
+extern const Family kStylusProX880;
 extern const Family kStylusPro3800;
 extern const Family kStylusPro11880;
 extern const Family kStylusProX890;

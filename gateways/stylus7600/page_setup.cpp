@@ -14,12 +14,14 @@ constexpr int kSheetGrip = 198;
 /// The woven printers start with their first nozzle an inch before the paper.
 constexpr int kAbovePaper = -360;
 
-// By the medium's finish (plain, matte, glossy), then by quality. Not proven on a printer.
+// By the medium's finish (plain, matte, glossy), then by quality. Our own, not proven on a printer.
 constexpr std::uint8_t kPrintMethods[][4] = {
     {0x50, 0x40, 0x30, 0x20},
     {0x51, 0x41, 0x31, 0x21},
     {0x52, 0x42, 0x32, 0x22},
 };
+// The P600 and P800 by the finish alone: plain, matte, fine-art matte and photo paper.
+constexpr std::uint8_t kSureColorPrintMethods[] = {0x50, 0x71, 0x73, 0xA0};
 
 PageFrame stylus_photo_frame(const JobSettings& settings)
 {
@@ -68,34 +70,52 @@ PageFrame fixed_frame(const JobSettings& settings)
     return {.top = kEdge, .bottom = to_the_edge ? kEdge : kSheetGrip};
 }
 
+bool has_desktop_sheet_paths(const Family& family)
+{
+    return family.page_rule == PageRule::Stylus3800 || family.page_rule == PageRule::SureColor;
+}
+
 escp::PaperPath paper_path(const JobSettings& settings)
 {
     const int source = settings.options.paper_source.value_or(-1);
-    if (!settings.options.sheet || source < 0 || source >= std::ssize(settings.model.paper_sources))
+    const bool listed = source >= 0 && source < std::ssize(settings.model.paper_sources);
+    if (has_desktop_sheet_paths(settings.family())) {
+        // The 3800 and 3880 have no roll, so a job for the roll takes a sheet as well.
+        if (!settings.options.sheet && settings.family().page_rule == PageRule::SureColor)
+            return escp::sheet_or_roll(settings.options);
+        constexpr int kFrontSlot = 1;
+        return escp::desktop_sheet_path(listed ? source : kFrontSlot);
+    }
+    if (!settings.options.sheet || !listed)
         return escp::sheet_or_roll(settings.options);
     return source == 0 ? escp::PaperPath{escp::PaperPath::Feeder}
                        : escp::PaperPath{escp::PaperPath::Manual, source - 1};
 }
 
-escp::InkCode ink_code(ink::Stylus7600Inks::Kind kind)
+std::optional<escp::BlackInk> black_ink(const JobSettings& settings)
 {
     using Kind = ink::Stylus7600Inks::Kind;
-    if (kind == Kind::Dye)
-        return escp::InkCode::Dye;
-    return kind == Kind::Matte ? escp::InkCode::MatteBlack : escp::InkCode::PhotoBlack;
+    const Kind kind = settings.inks.set.kind;
+    if (!settings.family().black_ink_choice || kind == Kind::Dye)
+        return std::nullopt;
+    return kind == Kind::Matte ? escp::BlackInk::Matte : escp::BlackInk::Photo;
 }
 
 escp::RemoteCommands build_remote_commands(const JobSettings& settings)
 {
     if (settings.family().page_rule == PageRule::StylusPhoto)
         return escp::desktop_commands(paper_path(settings));
-    return escp::large_format_commands(settings.options, paper_path(settings), ink_code(settings.inks.set.kind));
+    return escp::large_format_commands(settings.options, paper_path(settings), black_ink(settings));
 }
 
 std::uint8_t choose_print_method(const JobSettings& settings)
 {
     const escp::Medium* medium = lookup_media(settings.options.media_name);
-    const auto& methods = kPrintMethods[static_cast<int>(medium ? medium->finish : escp::Finish::Glossy)];
+    const escp::Finish finish = medium ? medium->finish : escp::Finish::Glossy;
+    if (settings.family().page_rule == PageRule::SureColor)
+        return kSureColorPrintMethods[static_cast<int>(finish)];
+    const auto& methods =
+        kPrintMethods[static_cast<int>(finish == escp::Finish::FineArt ? escp::Finish::Matte : finish)];
     return methods[settings.quality_index < std::ssize(methods) ? settings.quality_index : 0];
 }
 

@@ -124,20 +124,6 @@ void send_image(gateway::PrintJob& job, const JobSettings& settings, gateway::Ra
         job, strips, image.band_format, [&] { return weave.next_pass(); }, stagger, geometry.nozzles);
 }
 
-escp::InkCode ink_code(InkSet ink_set)
-{
-    switch (ink_set) {
-    case InkSet::Pigment:
-        return escp::InkCode::Pigment;
-    case InkSet::Photo:
-        return escp::InkCode::PhotoBlack;
-    case InkSet::Matte:
-        return escp::InkCode::MatteBlack;
-    default:
-        return escp::InkCode::Dye;
-    }
-}
-
 std::uint8_t dot_size(const JobSettings& settings)
 {
     const auto [across, down] = settings.quality.resolution;
@@ -223,40 +209,34 @@ escp::Stagger stagger_of(const Model& model, int spacing)
 
 escp::RemoteCommands build_remote_commands(const JobSettings& settings)
 {
+    // No black-ink command: these printers hold one black, and an unknown code could start an ink changeover.
     const escp::StylusOptions& options = settings.options;
     const escp::MediaSettings& media = options.media;
     const escp::PaperPath path = escp::sheet_or_roll(options);
     if (settings.model.number == 4) {
         constexpr int kPaperSetting = 0x58;
-        constexpr int kNeutralHeadAdjustment = 71;
         return {
             {"SN", {0, 0x01, media.value_b}},
             {"PP", {0, path.way, path.slot}},
             {"SN", {0, 0x05, media.value_a}},
             {"AC", {0, options.auto_cut && !options.sheet}},
             {"AC", {0, 0x40}},
-            {"IK", {0, static_cast<int>(ink_code(settings.ink_set))}},
-            {"SN", {0, 0x0A, 1}},
-            {"SN", {0, 0x82, kNeutralHeadAdjustment}},
             {"SN", {0, 0x04, kPaperSetting}},
-            {"PH", {0, media.value_c}},
+            {"PH", {0, escp::paper_thickness(media)}},
         };
     }
     if (settings.model.number != 2)
         return escp::desktop_commands();
     if (!settings.older())
-        return escp::large_format_commands(options, path, ink_code(settings.ink_set));
-    // The older build knows no head adjustment.
+        return escp::large_format_commands(options, path, std::nullopt);
     return {
         {"SN", {0, 0x01, media.value_b}},
         {"PP", {0, path.way, path.slot}},
         {"SN", {0, 0x05, media.value_a}},
         {"AC", {0, options.auto_cut && !options.sheet}},
         {"AC", {0, options.trim_to_image ? 0x41 : 0x40}},
-        {"IK", {0, settings.ink_set == InkSet::Pigment}},
-        {"SN", {0, 0x0A, media.negative_setting}},
-        {"SN", {0, 0x04, media.paper_setting}},
-        {"PH", {0, media.value_c}},
+        {"SN", {0, 0x04, media.feed()}},
+        {"PH", {0, escp::paper_thickness(media)}},
     };
 }
 

@@ -56,7 +56,8 @@ TEST(Settings, TheLaterOfMediumAndPaperSettingWins)
         escp::MediaSettings media;
     } cases[] = {
         {{"epson7800", "-M", "Bark"}, {0, 51, 0, 0, false}},
-        {{"epson7800", "-F20", "-M", "premium luster photo 250 roll"}, {102, 0, 0, 3, true}},
+        {{"epson7800", "-F20", "-M", "premium luster photo 250 roll"}, {102, 0, 0, 3, true, 128}},
+        {{"epson7800", "-M", "Premium Luster Photo Paper", "-F20"}, {20, 0, 0, 3, false}},
         {{"epson7800", "-M", "Enhanced Synthetic Paper", "-F-20"}, {20, 26, 0, 1, true}},
         {{"epson7800", "-M", "Velvet Fine Art Roll"}, {116, 0, 0, 4, false}},
         {{"epson7800", "-M", "Velvet Fine Art Sheet", "-F256"}, {0, 0, 1, 7, false}},

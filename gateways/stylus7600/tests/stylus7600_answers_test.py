@@ -29,19 +29,19 @@ class Answers(GatewayTest):
         self.assertEqual(struct.unpack_from("<5I2f5I2f", reply),
                          (0, 0xE0000208, 0x06303905, 11904, 15504, 17, 1200, 360, 0, 0, 7, 10, 8.5, 14))
         self.assertEqual(reply[128 + 6 * 12:][:12], b"4012".ljust(12, b"\0"))
-        self.assertEqual(reply[248 + 12:][:24], b"1440 8-Pass\x001440 4-Pass\0")
+        self.assertEqual(reply[248 + 12:][:24], b"1440 as 4P\0\x001440 4-Pass\0")
         self.assertEqual(struct.unpack_from("<5I", reply, 452), (4, 180, 360, 720, 1440))
         self.assertEqual(struct.unpack_from("<I", self.answer("epson3800", "-I", 4, "-q"), 4), (0xE0000200,))
 
     def test_description(self):
         block = self.answer("epson3800", "-Q")
-        self.assertEqual(len(block), 613)
+        self.assertEqual(len(block), 611)
         self.assertEqual(struct.unpack_from("<7I2f23I", block),
-                         (613, 6, 0, 0xA0000008, 3, 11904, 19824, 17, 1200, 0, 360, 0, 0, 0, 4, 0, 7, 10, 6, 16, 12, 3)
+                         (611, 6, 0, 0xA0000008, 3, 11904, 19824, 17, 1200, 0, 360, 0, 0, 0, 4, 0, 7, 10, 6, 16, 12, 3)
                          + (0,) * 10)
         names = block[200:-160].decode().split("\0")
         self.assertEqual(names[6:9] + names[15:19] + names[-3:], [
-            "4012", "2880", "1440 8-Pass", " 720 HS", " 360 HS", "KCMYcm Pigment", "KMCMYcm Pigment", "Front Manual",
+            "4012", "2880", "1440 as 4P", " 720 HS", " 360 HS", "KCMYcm Pigment", "KMCMYcm Pigment", "Front Manual",
             "Rear Manual", ""])
         np.testing.assert_allclose(np.frombuffer(block[-160:-96], "<f4") * 360,
                                    [42] * 8 + [-71] * 4 + [-41, -41, -15, -15], rtol=1e-6)

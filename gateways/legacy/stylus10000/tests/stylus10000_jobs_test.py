@@ -92,8 +92,8 @@ class PageSetup(PageTest):
         # The older build's job block on the roll, and the reset's.
         remote = [(name, parameters) for name, parameters in page.commands if name.startswith("R:") and name != "R:"]
         self.assertEqual(remote[:3], roll)
-        self.assertEqual([name for name, _ in remote], ["R:SN", "R:PP", "R:SN", "R:AC", "R:AC", "R:IK", "R:SN", "R:SN",
-                                                        "R:PH", "R:LD"])
+        self.assertEqual([name for name, _ in remote], ["R:SN", "R:PP", "R:SN", "R:AC", "R:AC", "R:SN", "R:PH",
+                                                        "R:LD"])
 
 
     def test_a_quality_past_the_one_way_list_prints_the_same_mode_in_both_directions(self):

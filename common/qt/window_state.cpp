@@ -13,16 +13,22 @@ constexpr int kDefaultColumnWidth = 80;
 
 } // namespace
 
-void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, QSize default_size)
+void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, const WindowDefaults& defaults)
 {
     settings.beginGroup(group);
-    window.resize(settings.value("WindowSize", default_size).toSize());
-    const QPoint position = settings.value("WindowPosition", kDefaultPosition).toPoint();
-    window.move(QGuiApplication::screenAt(position) ? position : kDefaultPosition);
-    window.setVisible(settings.value("WindowVisible", false).toBool());
+    window.resize(settings.value("WindowSize", defaults.size).toSize());
+    const QPoint fallback = defaults.position(window.size());
+    const QPoint position = settings.value("WindowPosition", fallback).toPoint();
+    window.move(QGuiApplication::screenAt(position) ? position : fallback);
+    window.setVisible(settings.value("WindowVisible", defaults.visible).toBool());
     if (settings.value("WindowMaximized", false).toBool())
         window.showMaximized();
     settings.endGroup();
+}
+
+void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, QSize default_size)
+{
+    RestoreWindowGeometry(settings, group, window, WindowDefaults{.size = default_size});
 }
 
 void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget& window)

@@ -1,8 +1,10 @@
 // What a window remembers between runs: its geometry and the widths of its columns.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QHeaderView;
 class QSettings;
@@ -12,7 +14,16 @@ namespace ov::qt {
 
 inline constexpr const char* kMainWindowGroup = "MainWindowState";
 
+/// How a window opens when its group holds no keys.
+struct WindowDefaults {
+    QSize size{200, 200};
+    /// The place of a window of the given size. It is also taken when the stored place lies on no screen.
+    std::function<QPoint(QSize)> position = [](QSize) { return QPoint(50, 50); };
+    bool visible = false;
+};
+
 /// A window whose stored place lies on no screen any more opens at the default place.
+void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, const WindowDefaults& defaults);
 void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, QSize default_size = {200, 200});
 void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget& window);
 

@@ -1,0 +1,37 @@
+// A settings snapshot: a complete set of working settings for one printer, which the user keeps in a file and loads
+// again later. Loading one makes its printer current and its settings the store's.
+#pragma once
+
+#include "canvas/records/image_properties.h"
+#include "printing/records/print_setup.h"
+#include "shell/records/app_preferences.h"
+
+#include <QByteArray>
+#include <optional>
+
+namespace ov::app {
+
+/// The keys of a snapshot file besides those of the preferences and the print setup.
+inline constexpr const char* kSnapshotPrinterKey = "CurrenlySelectedPrinter";
+inline constexpr const char* kSnapshotDriverContextKey = "V.O.K.Context";
+inline constexpr const char* kSnapshotDriverNameKey = "V.O.K.Name";
+inline constexpr const char* kSnapshotImagePropertiesGroup = "ImageProperties";
+
+struct SettingsSnapshot {
+    QString printer_name;
+    SAppPreferences preferences;
+    CPrintSetup print_setup;
+    /// For a printer driven through the system's driver: the context of the system printer chosen for it, as
+    /// hexadecimal text, and that printer's name. Empty for other printers.
+    QByteArray driver_context;
+    QString driver_printer_name;
+    std::optional<ImageProperties> image_properties;
+
+    /// Writes the driver context as "<printer>.context" into `contexts_folder`, where the printing subsystem finds a
+    /// printer's context: the name's length and UTF-8 bytes, then the context's length and bytes, lengths 32-bit
+    /// little-endian. The file is replaced whole or not at all. False when the text is no context or the file cannot
+    /// be written.
+    bool RestoreVokContext(const QString& contexts_folder) const;
+};
+
+} // namespace ov::app

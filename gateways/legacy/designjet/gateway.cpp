@@ -52,13 +52,29 @@ void report_cancel_twice(const std::string& printer, const Job& job)
 
 void print(gateway::PrintJob& job, const JobSettings& settings, const std::optional<Fd>& input_file)
 {
-    job.run(
-        [&](gateway::PrintJob& open_job) {
-            gateway::RasterInput input(input_file ? input_file->get() : kStandardInput, open_job.cancel().wait(),
-                                       gateway::ResolutionDown::SameAsAcross);
-            send_page(open_job, settings, input);
-        },
-        send_reset);
+    // A cancelled job whose end cannot be sent fails with the end's message and code, not as cancelled.
+    std::optional<ProgramError> end_failure;
+    try {
+        job.run(
+            [&](gateway::PrintJob& open_job) {
+                gateway::RasterInput input(input_file ? input_file->get() : kStandardInput, open_job.cancel().wait(),
+                                           gateway::ResolutionDown::SameAsAcross);
+                send_page(open_job, settings, input);
+            },
+            [&](gateway::PrintJob& open_job) {
+                try {
+                    send_reset(open_job);
+                } catch (const ProgramError& error) {
+                    end_failure = error;
+                    throw;
+                }
+            });
+    } catch (const ProgramError& error) {
+        if (!end_failure || error.exit_code() != static_cast<int>(gateway::ExitCode::Cancelled))
+            throw;
+        std::fputs(fmt::format("{}: Job Cancelled\n", settings.options.printer).c_str(), stderr);
+        throw *end_failure;
+    }
 }
 
 } // namespace

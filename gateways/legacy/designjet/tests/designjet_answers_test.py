@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import select
 import socket
 import struct
 import subprocess
@@ -239,6 +240,20 @@ class Endings(GatewayTest):
         with self.cancel_event():
             code, _, messages = self.run_gateway("HP30", *PAPER)
         self.assertEqual((code, messages), (3, CANCELLED))
+
+    def test_a_cancel_whose_end_cannot_be_sent_fails_as_the_end_does(self):
+        # The printer takes the first rows and is gone by the time the job is cancelled.
+        printer = self.gateways.root / "printer"
+        os.mkfifo(printer)
+        with self.gateways.start("hp5060", "-d", 1, *PAPER, "-f", "/dev/stdin", printer) as gateway:
+            with open(printer, "rb", buffering=0) as taken:
+                gateway.stdin.write(LONG_PAGE[:40_000])  # it then waits for the rest
+                wait_until(lambda: select.select([taken], [], [], 0)[0] and taken.read(1 << 16), "the first rows")
+            with self.cancel_event():
+                self.assertEqual(gateway.wait(60), 5)
+            messages = gateway.stderr.read().decode().removeprefix(NO_CALIBRATION)
+        self.assertRegex(messages, rf"^{CANCELLED}Error\(32\): couldn't write to file device.\n"
+                                   r"Error: unable to send rtlEndGraf.\n$")
 
 
 class Settings(GatewayTest):

@@ -2,7 +2,9 @@
 
 import random
 import re
+import signal
 import unittest
+from pathlib import Path
 
 import numpy as np
 
@@ -51,9 +53,23 @@ class Commands(RunningTest):
         text = self.job({"COPIES": 2, "PRINT_TO_FILE": folder, "JOBNAME": "../a/b"})
         self.studio.run_engine(text)
         self.studio.run_engine(text, "-n", 1)
-        self.assertEqual([run[run.index("-o") + 1] for run in self.gateway.take_runs()],
-                         [str(folder / f"_._a_b-{number}.tif") for number in (2, 3, 4)])
+        work_files = [Path(run[run.index("-o") + 1]) for run in self.gateway.take_runs()]
+        self.assertEqual([(path.parent, path.name[0]) for path in work_files], [(folder, ".")] * 3)
+        self.assertEqual(sorted(path.name for path in folder.iterdir()),
+                         ["_._a_b-2.tif", "_._a_b-3.tif", "_._a_b-4.tif", "_._a_b.tif"])
         self.assertEqual((folder / "_._a_b.tif").read_text(), "older")
+
+    def test_a_page_cut_short_by_a_crash_never_bears_the_jobs_name(self):
+        folder = self.studio.scratch / "out"
+        folder.mkdir()
+        text = self.job({"PRINT_TO_FILE": folder})
+        self.gateway.behave('while [ "$1" != -o ]; do shift; done; echo half >"$2"; kill -KILL $PPID; sleep 5')
+        self.assertEqual(self.studio.run_engine(text, check=False).returncode, -signal.SIGKILL)
+        [left] = folder.iterdir()
+        self.assertTrue(left.name.startswith("."))
+        self.gateway.behave('while [ "$1" != -o ]; do shift; done; echo whole >"$2"; cat >/dev/null')
+        self.studio.run_engine(text)
+        self.assertEqual({path.name: path.read_text() for path in folder.iterdir()}, {"job.tif": "whole\n"})
 
     def test_for_a_gateway_that_writes_no_files_the_engine_writes_the_page_and_prints_nothing(self):
         folder = self.studio.scratch / "out"

@@ -2,7 +2,9 @@
 
 #include "platform/stream.h"
 
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +136,47 @@ void ReplacementFile::commit()
         throw_errno(target_.string());
     temporary_.clear();
     sync_folder(folder_of(target_));
+}
+
+Fd create_locked_file(const fs::path& folder, std::string_view prefix, std::string_view suffix, fs::path& created)
+{
+    std::string name = folder / (std::string(prefix) + "XXXXXX" + std::string(suffix));
+    Fd fd(::mkostemps(name.data(), static_cast<int>(suffix.size()), O_CLOEXEC));
+    if (!fd)
+        throw_errno(folder.string());
+    ::fchmod(fd.get(), kSharedFileMode);
+    ::flock(fd.get(), LOCK_EX);
+    created = name;
+    return fd;
+}
+
+void remove_abandoned_files(const fs::path& folder, std::string_view prefix, std::string_view suffix)
+{
+    std::error_code ignored;
+    for (auto entry = fs::directory_iterator(folder, ignored); entry != fs::directory_iterator();
+         entry.increment(ignored)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(prefix) || !name.ends_with(suffix))
+            continue;
+        const Fd file(::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (file && ::flock(file.get(), LOCK_EX | LOCK_NB) == 0)
+            ::unlink(entry->path().c_str());
+    }
+}
+
+bool rename_unless_taken(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    if (errno != EINVAL)
+        throw_errno(to.string());
+    // A file system that cannot refuse to replace.
+    if (fs::exists(to))
+        return false;
+    fs::rename(from, to);
+    return true;
 }
 
 void replace_file(const fs::path& path, std::string_view content, unsigned mode)

@@ -58,6 +58,15 @@ private:
 
 void replace_file(const std::filesystem::path& path, std::string_view content, unsigned mode = kSharedFileMode);
 
+/// A new hidden file in `folder` whose name begins with `prefix` and ends with `suffix`, locked for as long as the
+/// descriptor is open: that tells a file being written from one that a killed writer left.
+Fd create_locked_file(const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix,
+                      std::filesystem::path& created);
+/// Removes the files of such names in `folder` that nobody holds locked.
+void remove_abandoned_files(const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix);
+/// Renames unless `to` exists already; false then.
+bool rename_unless_taken(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// Room on the disk without a name, so that it cannot outlive its process, however that ends.
 Fd open_work_file(const std::filesystem::path& folder);
 

@@ -6,8 +6,13 @@
 
 #include <algorithm>
 
+namespace fs = std::filesystem;
+
 namespace ov::engine {
 namespace {
+
+constexpr std::string_view kWorkPrefix = ".ov-page-";
+constexpr std::string_view kWorkSuffix = ".tif";
 
 /// The name comes from outside and must stay one visible component of a path.
 std::string file_stem(std::string_view job_name)
@@ -29,26 +34,39 @@ std::string file_stem(std::string_view job_name)
 
 } // namespace
 
-OutputFile::OutputFile(const std::filesystem::path& folder, std::string_view job_name)
+OutputFile::OutputFile(const fs::path& folder, std::string_view job_name) : folder_(folder), stem_(file_stem(job_name))
 {
-    const std::string stem = file_stem(job_name);
-    for (int number = 1;; ++number) {
-        path_ = folder / (number == 1 ? stem + ".tif" : fmt::format("{}-{}.tif", stem, number));
-        try {
-            open_file(path_, Open::CreateNew);
-            return;
-        } catch (const std::system_error& error) {
-            if (error.code() != std::errc::file_exists)
-                fail(ExitCode::OutputNotStarted, "couldn't create {} ({}).", path_.string(), error.code().message());
+    remove_abandoned_files(folder_, kWorkPrefix, kWorkSuffix);
+    try {
+        file_ = create_locked_file(folder_, kWorkPrefix, kWorkSuffix, work_);
+    } catch (const std::system_error& error) {
+        fail(ExitCode::OutputNotStarted, "couldn't create {} ({}).", (folder_ / (stem_ + ".tif")).string(),
+             error.code().message());
+    }
+}
+
+void OutputFile::keep()
+{
+    try {
+        sync_file(file_.get());
+        for (int number = 1;; ++number) {
+            const fs::path path = folder_ / (number == 1 ? stem_ + ".tif" : fmt::format("{}-{}.tif", stem_, number));
+            if (rename_unless_taken(work_, path)) {
+                kept_ = path;
+                break;
+            }
         }
+        sync_folder(folder_);
+    } catch (const std::system_error& error) {
+        fail(ExitCode::OutputFailed, "couldn't name the page in {} ({}).", folder_.string(), error.code().message());
     }
 }
 
 OutputFile::~OutputFile()
 {
     std::error_code ignored;
-    if (!kept_)
-        std::filesystem::remove(path_, ignored);
+    if (kept_.empty())
+        fs::remove(work_, ignored);
 }
 
 } // namespace ov::engine

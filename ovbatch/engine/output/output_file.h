@@ -1,24 +1,35 @@
 // The file that a page gets when the job prints to a folder.
 #pragma once
 
+#include "platform/fd.h"
+
 #include <filesystem>
 
 namespace ov::engine {
 
-/// A new ".tif" name made from the job's. It is claimed by creating the file, so no two pages get the same and nothing
-/// is overwritten. Unless it is kept the file is removed again.
+/// The page is written under a hidden work name and gets a new ".tif" name made from the job's only once it is
+/// whole, so that a crash never leaves a broken file under that name and nothing is overwritten. Unless it is kept
+/// the work file is removed again; one that a crash left is removed by the next job that prints to the folder.
 class OutputFile {
 public:
     OutputFile(const std::filesystem::path& folder, std::string_view job_name);
     OutputFile(const OutputFile&) = delete;
     ~OutputFile();
 
-    const std::filesystem::path& path() const { return path_; }
-    void keep() { kept_ = true; }
+    /// Where the page is written.
+    const std::filesystem::path& path() const { return work_; }
+    /// Gives the page its name.
+    void keep();
+    /// The name that the page got.
+    const std::filesystem::path& kept_path() const { return kept_; }
 
 private:
-    std::filesystem::path path_;
-    bool kept_ = false;
+    std::filesystem::path folder_;
+    std::string stem_;
+    std::filesystem::path work_;
+    /// Locked for as long as the page is written, which tells a live work file from one left by a crash.
+    Fd file_;
+    std::filesystem::path kept_;
 };
 
 } // namespace ov::engine

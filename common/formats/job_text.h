@@ -64,6 +64,19 @@ using UnreadableLines = std::vector<std::string>;
 /// The message for one of them, with its line end.
 std::string cannot_parse_message(std::string_view line);
 
+/// Reads a number that stands whole: white space or nothing follows it. So "1e9" is no whole number, and "12 mm" is
+/// 12.
+template <class T>
+std::optional<T> scan_whole_number(std::string_view& text)
+{
+    std::string_view rest = text;
+    const std::optional<T> number = scan_number<T>(rest);
+    if (!number || (!rest.empty() && rest.front() != ' ' && rest.front() != '\t' && rest.front() != '\r'))
+        return std::nullopt;
+    text = rest;
+    return number;
+}
+
 /// Reads the values of one range of lines into fields. A field keeps its value when its line is missing or does not
 /// parse. Each `read` tells whether the line is there.
 class JobFields {
@@ -93,7 +106,7 @@ public:
                 return (numbers && ...) && ((fields = *numbers, true) && ...);
             };
             // Braces make the scans run from left to right.
-            return std::apply(assign, std::tuple{scan_number<Numbers>(value)...});
+            return std::apply(assign, std::tuple{scan_whole_number<Numbers>(value)...});
         });
     }
 
@@ -109,7 +122,7 @@ public:
         return read_with(keyword, [&](std::string_view value) {
             std::vector<Number> numbers;
             while (numbers.size() < fields.size()) {
-                const std::optional<Number> number = scan_number<Number>(value);
+                const std::optional<Number> number = scan_whole_number<Number>(value);
                 if (!number)
                     return false;
                 numbers.push_back(*number);

@@ -4,6 +4,8 @@
 #include "ovbatch/engine/page/crop_marks.h"
 #include "ovbatch/engine/pictures/original.h"
 
+#include <algorithm>
+
 namespace ov::engine {
 namespace {
 
@@ -49,6 +51,17 @@ int inked_rows(const Page& page)
             include(mark);
     }
     return rows;
+}
+
+/// Whether any picture or mark of the job falls within the page. A job without one would print a blank sheet.
+bool lands_on_page(const Page& page)
+{
+    const auto visible = [&](Area area) { return !intersection(area, page.size.area()).empty(); };
+    return std::any_of(page.layers.begin(), page.layers.end(), [&](const Layer& layer) {
+        return (layer.picture && std::any_of(layer.placement.stamps.begin(), layer.placement.stamps.end(),
+                                             [&](const Stamp& stamp) { return visible(stamp.box); })) ||
+               std::any_of(layer.marks.begin(), layer.marks.end(), visible);
+    });
 }
 
 class PagePlanner {
@@ -127,6 +140,8 @@ Page plan_page(const JobDescription& job, const JobFiles& files, const PrinterQu
         }
     }
     planner.finish();
+    if (!lands_on_page(page))
+        fail("nothing of the job lands on the page.");
     if (cut_marks) {
         // On top of everything, so that no picture hides them from the cutter's sensor.
         page.registration = registration_marks(page.size, header.margins.value_or(JobPageMargins()), dpi);

@@ -1,0 +1,26 @@
+// A global toning: two tints laid over the gray of a print, their blend, and whether they split the tones.
+#pragma once
+
+namespace ov::app {
+
+/// Tints are CIELAB; the first is the shadows'.
+struct SGlobalToning {
+    /// The single-precision number nearest 75.82934: the lightness of a neutral tint.
+    static constexpr float kNeutralLightness = 75.829338f;
+
+    float first_l = kNeutralLightness;
+    float first_a = 0;
+    float first_b = 0;
+    float second_l = kNeutralLightness;
+    float second_a = 0;
+    float second_b = 0;
+    /// Percent.
+    int blend = 50;
+    bool split_tones = false;
+    /// The toning is on: the record was filled from a toning document.
+    bool loaded = false;
+
+    bool operator==(const SGlobalToning&) const = default;
+};
+
+} // namespace ov::app

@@ -141,8 +141,10 @@ void CBezierFlattener::Subdivide(ContourPoint p0, ContourPoint p1, ContourPoint 
             const float a = cross(p1 - p0, d) / squared_chord_;
             const float b = cross(p2 - p0, d) / squared_chord_;
             if (std::fabs(a) > kNegligible || std::fabs(b) > kNegligible) {
-                const float larger = std::max(a, b);
-                const float ratio = a > b ? b / a : a / b;
+                // Larger and smaller in size: a curve and its mirror image stray from their chords alike.
+                const bool a_larger = std::fabs(a) >= std::fabs(b);
+                const float larger = a_larger ? a : b;
+                const float ratio = a_larger ? b / a : a / b;
                 const float f = ((ratio + 3.180556f) * 0.072f * ratio + 0.449f) * larger;
                 error = f * f * squared_chord_;
             }

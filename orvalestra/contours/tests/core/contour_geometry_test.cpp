@@ -1,5 +1,6 @@
 #include "contour_fixtures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gmock/gmock.h>
 #include <limits>
@@ -37,6 +38,38 @@ TEST(BezierFlattener, CoincidentAndStraightCurvesNeedNoInnerPoints)
     const double turn = 2 - std::sqrt(2.0);
     EXPECT_NEAR(beyond[1].x, 60 * turn * (1 - turn) + 10 * turn * turn * turn, 1e-3);
     EXPECT_EQ(beyond.back(), (ContourPoint{10, 0}));
+}
+
+/// How far the true curve strays from the polyline at worst.
+double stray(const std::vector<ContourPoint>& line, ContourPoint p0, ContourPoint p1, ContourPoint p2, ContourPoint p3)
+{
+    double worst = 0;
+    for (int i = 0; i <= 1000; ++i) {
+        const double t = i / 1000.0;
+        const double u = 1 - t;
+        const double x = u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x;
+        const double y = u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y;
+        double nearest = 1e30;
+        for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+            const double ax = line[k].x, ay = line[k].y, dx = line[k + 1].x - ax, dy = line[k + 1].y - ay;
+            const double along = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            nearest = std::min(nearest, std::hypot(x - ax - along * dx, y - ay - along * dy));
+        }
+        worst = std::max(worst, nearest);
+    }
+    return worst;
+}
+
+TEST(BezierFlattener, StaysWithinToleranceOfACurveThatCrossesItsChord)
+{
+    // The first control point lies a little to one side, the second far to the other: the curve strays 2.26 from its
+    // chord, mostly on the second one's side.
+    for (const float side : {1.0f, -1.0f}) {
+        const ContourPoint p0{0, 0}, p1{33, -1.5f * side}, p2{66, 5.8f * side}, p3{100, 0};
+        const auto line = flattened(p0, p1, p2, p3, 2.0f);
+        EXPECT_GT(line.size(), 2u);
+        EXPECT_LE(stray(line, p0, p1, p2, p3), 2.0);
+    }
 }
 
 TEST(BezierFlattener, ALoopIsSplitAndAnInfinitePointRefused)

@@ -1,14 +1,17 @@
 #include "corrections/records/tints.h"
 
+#include "qt/core/plist.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace ov::app {
 
@@ -35,6 +38,14 @@ constexpr const ScaleRange& range_of(TintScale scale)
 }
 
 constexpr int kWidePrinterTypes[] = {64, 65, 66, 67, 68, 69, 74, 80, 81, 82, 90, 91};
+
+/// The shortest text that reads back as the same single-precision number.
+QString real_text(float value)
+{
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return QString::fromLatin1(text.data(), static_cast<int>(end - text.data()));
+}
 
 /// Rounds halves away from zero.
 int nearest(double value)
@@ -76,45 +87,45 @@ bool ReadNarrowGamutTints(STints& tints, const QString& path, TintScale scale)
     if (path.isEmpty())
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
         return false;
 
     STints read = tints;
-    std::array<bool, 8> taken{};
+    std::vector<int> unread{0, 1, 2, 3, 4, 5, 6, 7};
     int count = 0;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement())
-        return false;
-    // The keys of every element below the root, each followed by its value element.
-    while (xml.readNextStartElement()) {
-        QString key;
-        while (xml.readNextStartElement()) {
-            const QString name = xml.name().toString().toLower();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (name == QLatin1String("key")) {
-                key = text;
+    for (QDomNode child = document.documentElement().firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElement() || !child.hasChildNodes())
+            continue;
+        // A key that matches takes the element after it as its value, whatever that is, and the walk goes on after
+        // the value.
+        for (QDomNode node = child.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            QDomElement value;
+            if (qt::PlistFindKey(node, kHandleLeftKey, value)) {
+                if (const QVariant real = qt::PlistElementValue(value, "real"); real.isValid())
+                    read.HandleLeft = real.toString().toFloat();
                 continue;
             }
-            if (key == kHandleLeftKey && name == QLatin1String("real")) {
-                read.HandleLeft = text.toFloat();
-            } else if (key == kHandleRightKey && name == QLatin1String("real")) {
-                read.HandleRight = text.toFloat();
-            } else if (key.startsWith(kAbKey) && name == QLatin1String("integer") && !text.isEmpty()) {
-                bool is_index = false;
-                const int k = QStringView(key).mid(kAbKey.size()).toInt(&is_index);
-                if (is_index && key.size() == kAbKey.size() + 1 && k >= 0 && k < 8 && !taken[k]) {
+            if (qt::PlistFindKey(node, kHandleRightKey, value)) {
+                if (const QVariant real = qt::PlistElementValue(value, "real"); real.isValid())
+                    read.HandleRight = real.toString().toFloat();
+                continue;
+            }
+            for (auto index = unread.begin(); index != unread.end(); ++index) {
+                if (!qt::PlistFindKey(node, kAbKey + QString::number(*index), value))
+                    continue;
+                const QString text = qt::PlistElementValue(value, "integer").toString();
+                if (!text.isEmpty()) {
                     constexpr int kLimit = std::numeric_limits<std::int16_t>::max();
-                    const int percent = std::clamp(text.trimmed().toInt(), -kLimit, kLimit);
-                    read.AB[k] = PercentToTintHandle(static_cast<std::int16_t>(percent), scale);
-                    taken[k] = true;
+                    const int percent = std::clamp(text.toInt(), -kLimit, kLimit);
+                    read.AB[*index] = PercentToTintHandle(static_cast<std::int16_t>(percent), scale);
                     ++count;
                 }
+                unread.erase(index);
+                break;
             }
-            key.clear();
         }
     }
-    if (xml.hasError())
-        return false;
     read.RangeCount = std::max(0, (count - 2) / 2);
     tints = read;
     return true;
@@ -124,34 +135,23 @@ bool WriteNarrowGamutTints(const STints& tints, const QString& path, TintScale s
 {
     if (path.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Failed to save file" << path;
-        return false;
-    }
-    QXmlStreamWriter xml(&file);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE plist>"));
-    xml.writeStartElement(QStringLiteral("plist"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1"));
-    xml.writeStartElement(QStringLiteral("dict"));
+    QDomDocument document(QDomImplementation().createDocumentType(QStringLiteral("plist"), {}, {}));
+    QDomElement root = document.createElement(QStringLiteral("plist"));
+    root.setAttribute(QStringLiteral("version"), 1);
+    document.appendChild(root);
+    QDomElement dict = document.createElement(QStringLiteral("dict"));
+    root.appendChild(dict);
     const int last = std::min(2 * tints.RangeCount + 1, int(tints.AB.size()) - 1);
-    for (int k = 0; k <= last; ++k) {
-        xml.writeTextElement(QStringLiteral("key"), kAbKey + QString::number(k));
-        xml.writeTextElement(QStringLiteral("integer"), QString::number(TintHandleToPercent(tints.AB[k], scale)));
-    }
-    if (tints.RangeCount >= 2) {
-        xml.writeTextElement(QStringLiteral("key"), kHandleLeftKey);
-        xml.writeTextElement(QStringLiteral("real"), QString::number(tints.HandleLeft));
-    }
-    if (tints.RangeCount == 3) {
-        xml.writeTextElement(QStringLiteral("key"), kHandleRightKey);
-        xml.writeTextElement(QStringLiteral("real"), QString::number(tints.HandleRight));
-    }
-    xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
+    for (int k = 0; k <= last; ++k)
+        qt::PlistAppendEntry(document, dict, kAbKey + QString::number(k), QStringLiteral("integer"),
+                             TintHandleToPercent(tints.AB[k], scale));
+    if (tints.RangeCount >= 2)
+        qt::PlistAppendEntry(document, dict, kHandleLeftKey, QStringLiteral("real"), real_text(tints.HandleLeft));
+    if (tints.RangeCount == 3)
+        qt::PlistAppendEntry(document, dict, kHandleRightKey, QStringLiteral("real"), real_text(tints.HandleRight));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(document.toString(1).toUtf8()) < 0 || !file.commit()) {
         qDebug() << "Failed to save file" << path;
         return false;
     }

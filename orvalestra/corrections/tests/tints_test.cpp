@@ -23,8 +23,7 @@ void write_text(const QString& path, const QByteArray& text)
 
 QByteArray plist(const QByteArray& pairs)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist>\n<plist version=\"1\"><dict>" + pairs +
-           "</dict></plist>\n";
+    return "<!DOCTYPE plist>\n<plist version=\"1\"><dict>" + pairs + "</dict></plist>\n";
 }
 
 TEST(TintScale, ConvertsAndClampsOnBothScales)
@@ -85,8 +84,9 @@ TEST(TintDocuments, WritesTheKeysThatTheRangesUse)
     const QString path = folder.filePath("tints.plist");
     ASSERT_TRUE(WriteNarrowGamutTints(STints(), path, TintScale::Narrow));
     const QByteArray text = contents(path);
-    EXPECT_TRUE(text.contains("<!DOCTYPE plist>"));
-    EXPECT_TRUE(text.contains("<plist version=\"1\">\n <dict>\n  <key>AB_0</key>\n  <integer>50</integer>"));
+    EXPECT_TRUE(text.startsWith(
+        "<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>AB_0</key>\n  <integer>50</integer>"));
+    EXPECT_TRUE(text.endsWith("</real>\n </dict>\n</plist>\n"));
     EXPECT_TRUE(
         text.contains("<key>AB_7</key>\n  <integer>50</integer>\n  <key>HandleLeft</key>\n  <real>0.3333</real>\n"
                       "  <key>HandleRight</key>\n  <real>0.6666</real>"));
@@ -117,18 +117,30 @@ TEST(TintDocuments, ReadsKeysInAnyOrderOnceEach)
                            "<key>AB_3</key><integer>100</integer>"
                            "<key>AB_1</key><integer>0</integer>"
                            "<key>AB_3</key><integer>0</integer>"
-                           "<key>AB_0</key><integer>-50</integer>"
+                           "<key>AB_0</key><INTEGER>-50</INTEGER>"
+                           "<Key>AB_5</Key><integer>100</integer>"
                            "<key>AB_2</key><integer></integer>"
-                           "<key>AB_2</key><INTEGER>200</INTEGER>"
+                           "<key>AB_2</key><integer>100</integer>"
+                           "<key>AB_4</key><key>AB_6</key><integer>100</integer>"
+                           "<key>AB_7</key><integer>200</integer>"
                            "<key>AB_12</key><integer>10</integer>"
                            "<key>HandleLeft</key><integer>1</integer>"
                            "<key>HandleRight</key><Real>0.75</Real>"));
     STints tints;
     ASSERT_TRUE(ReadNarrowGamutTints(tints, path, TintScale::Narrow));
-    EXPECT_THAT(tints.AB, testing::ElementsAre(30208, 30208, 35328, 35328, 0x8000, 0x8000, 0x8000, 0x8000));
+    // A key counts as read even when its value is empty or of another type, so its later copies are ignored.
+    EXPECT_THAT(tints.AB, testing::ElementsAre(30208, 30208, 0x8000, 35328, 0x8000, 0x8000, 0x8000, 35328));
     EXPECT_EQ(tints.RangeCount, 1);
     EXPECT_FLOAT_EQ(tints.HandleLeft, 0.3333f);
     EXPECT_FLOAT_EQ(tints.HandleRight, 0.75f);
+
+    // A global toning document has none of these keys.
+    write_text(path, plist("<key>Global_Tint_Lab_0</key><real>75.8</real><key>Global_Tint_Split</key><false/>"));
+    STints other;
+    other.AB[0] = 31000;
+    ASSERT_TRUE(ReadNarrowGamutTints(other, path, TintScale::Wide));
+    EXPECT_EQ(other.RangeCount, 0);
+    EXPECT_EQ(other.AB[0], 31000);
 }
 
 TEST(TintDocuments, FailuresLeaveRecordAndFileAlone)

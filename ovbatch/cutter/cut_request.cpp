@@ -136,8 +136,13 @@ std::vector<ContourMapEntry> read_contour_map(const JobText& text)
 
 RegistrationMarks read_marks(const JobText& text)
 {
+    constexpr std::string_view kKeyword = "REG_MARKS";
     RegistrationMarks marks;
-    const std::optional<std::size_t> index = text.find_keyword("REG_MARKS");
+    const std::optional<std::size_t> index = text.find_keyword(kKeyword);
+    // A line that names the marks without a colon would leave them where the job did not ask for them.
+    for (std::size_t line = 0; line < index.value_or(text.size()); ++line)
+        if (text.line(line).find(kKeyword) != std::string::npos && text.line(line).find(':') == std::string::npos)
+            unreadable(text, line);
     if (!index)
         return marks;
     // Values that the line leaves out keep their defaults.

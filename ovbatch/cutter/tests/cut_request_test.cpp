@@ -148,6 +148,7 @@ TEST(CutRequest, RefusesCountsAndIndicesThatTheFileDoesNotHold)
              entries({"0 4 0 0 1 0 1"}),
          "CONTOURS_END"},
         {"REG_MARKS: 4 2 x\n" + entries({"0 4 0 0 1 0 1"}), "REG_MARKS"},
+        {"REG_MARKS 4 2 1 2 3 4\n" + entries({"0 4 0 0 1 0 1"}), "REG_MARKS 4 2 1 2 3 4"},
     };
     for (const auto& [text, line] : cases) {
         const CutRequest request = read_cut_request(JobText(text));

@@ -5,6 +5,9 @@
 #include "spool/server/handlers.h"
 #include "spool/server/queue_access.h"
 
+#include <cstdio>
+#include <fmt/core.h>
+
 namespace ov::print_server {
 namespace {
 
@@ -18,15 +21,24 @@ void signal_printing_job(const PrinterStatusRecord& status, const std::string& e
         event->set();
 }
 
-void move_to_saved(const QueueFolder& queue, int job)
+/// False, once it has said why, when the job's files cannot be moved: then the job stays queued, so that it is not
+/// lost, and the request goes on with the next job.
+bool move_to_saved(const QueueFolder& queue, int job)
 {
-    auto move = or_explain("PrintServer: remove_job: ", [&] { return spool::JobMove(queue, job, JobPlace::Saved); });
+    std::optional<spool::JobMove> move;
+    try {
+        move.emplace(queue, job, JobPlace::Saved);
+    } catch (const std::system_error& error) {
+        std::fputs(fmt::format("PrintServer: remove_job: {}\n", error.code().message()).c_str(), stderr);
+        return false;
+    }
     or_fail("PrintServer: couldn't remove job from que.", [&] {
         std::vector<int> jobs = get_que(queue);
         std::erase(jobs, job);
         put_que(queue, jobs);
     });
-    move.commit();
+    move->commit();
+    return true;
 }
 
 } // namespace
@@ -42,8 +54,7 @@ void do_remove_job(ClientState& client, Request& request)
         if (status.is_printing(job)) {
             // The scheduler takes it out of the queue once it has stopped.
             signal_printing_job(status, cancel_event_name(queue.printer()));
-        } else {
-            move_to_saved(queue, job);
+        } else if (move_to_saved(queue, job)) {
             client.monitor.raise(spool::kQueueFileRewritten | spool::kSavedJobsChanged | spool::kQueueChanged);
         }
     }

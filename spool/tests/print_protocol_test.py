@@ -3,10 +3,11 @@
 import re
 import socket
 import struct
+import subprocess
 import time
 import unittest
 
-from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, Wire, file_request, framed, job_request, option_text, record
+from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, SERVER, Wire, file_request, framed, job_request, option_text, record
 from product import wait_until
 from spool_case import PRINTER, SpoolCase, files_in
 
@@ -113,6 +114,22 @@ class OverPipes(SpoolCase):
             self.assertEqual((self.queue / "que").read_text().split(), [f"r-{job}" for job in order])
         self.wire.on_jobs("R", PRINTER, 10, 9)
         self.assertEqual(self.wire.jobs(PRINTER, saved=True), [9, 10])
+
+    def test_a_job_that_cannot_be_moved_stays_queued_and_the_others_are_removed(self):
+        # A connection whose messages are kept.
+        messages = self.scratch / "messages"
+        with open(messages, "wb") as kept:
+            server = self.root.start(SERVER, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=kept)
+        self.wire = self.enterContext(Wire(server.stdout, server.stdin, server))
+        for job in (1, 2, 3):
+            self.exchange(job_request("A", PRINTER, b""), text_reply("A", f"r-{job} on {HOST}:Studio\n"))
+        (self.queue / "saved/r-2").mkdir(parents=True)
+        (self.queue / "saved/r-2/in the way").touch()
+        self.exchange(framed("R", b"".join(record(PRINTER, f"r-{job}") for job in (1, 2, 3))), b"R:0 0 0\n")
+        self.assertEqual((self.queue / "que").read_text().split(), ["r-2"])
+        self.assertEqual(set(files_in(self.queue / "saved")), {"r-1", "d-1", "r-3", "d-3", "r-2/in the way"})
+        self.assertTrue((self.queue / "reqs/r-2").exists() and (self.queue / "reqs/d-2").exists())
+        self.assertRegex(messages.read_text(), r"^PrintServer: remove_job: \S.*\n$")
 
     def test_a_job_without_its_description_is_not_resubmitted(self):
         self.add_saved(self.wire)

@@ -1,8 +1,10 @@
 #include "shell/records/window_places.h"
 #include "shell/ui/window_states.h"
+#include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -61,6 +63,13 @@ TEST_F(WindowStates, WithoutKeysEachGroupHasItsPlace)
         QWidget window;
         RestoreWindowState(context(), kBorderBrowserState, window);
         EXPECT_EQ(window.geometry(), QRect(1470, 730, 400, 300));
+        const QString folder = qEnvironmentVariable("OV_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            window.setStyleSheet("background: #4080c0");
+            window.show();
+            test::process_until([&] { return window.isVisible(); });
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/border_browser_place.png");
+        }
     }
 }
 

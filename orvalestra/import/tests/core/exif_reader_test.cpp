@@ -34,7 +34,12 @@ public:
         return offset;
     }
     std::uint32_t end() const { return offset_of(directories_.size()); }
+    /// Offsets are known once the directories are laid out.
     void set_next(std::size_t index, std::uint32_t next) { directories_[index].next = next; }
+    void set_value(std::size_t index, std::size_t entry, std::uint32_t value)
+    {
+        directories_[index].entries[entry].value = value;
+    }
 
     Bytes bytes(const Bytes& tail = {}) const
     {
@@ -68,17 +73,15 @@ private:
 Bytes camera_block(std::endian order, std::uint16_t color_space, std::uint16_t compression, const Bytes& thumbnail)
 {
     ExifBlock block(order);
-    block.directory({{0x010F, kLong, 0}, {0x8769, kLong, 0}});
+    block.directory({{0x010F, kLong, 7}, {0x8769, kLong, 0}});
     block.directory({{0xA001, kShort, color_space}});
-    block.directory({{0x0103, kShort, compression}, {0x0201, kLong, 0}, {0x0202, kLong, 0}});
-    // Offsets are known once the layout is.
-    ExifBlock laid(order);
-    laid.directory({{0x010F, kLong, 7}, {0x8769, kLong, block.offset_of(1)}}, block.offset_of(2));
-    laid.directory({{0xA001, kShort, color_space}});
-    laid.directory({{0x0103, kShort, compression},
-                    {0x0201, kLong, block.end()},
-                    {0x0202, kLong, static_cast<std::uint32_t>(thumbnail.size())}});
-    return laid.bytes(thumbnail);
+    block.directory({{0x0103, kShort, compression},
+                     {0x0201, kLong, 0},
+                     {0x0202, kLong, static_cast<std::uint32_t>(thumbnail.size())}});
+    block.set_value(0, 1, block.offset_of(1));
+    block.set_next(0, block.offset_of(2));
+    block.set_value(2, 1, block.end());
+    return block.bytes(thumbnail);
 }
 
 const Bytes kThumbnail{0xFF, 0xD8, 1, 2, 3, 0xFF, 0xD9};
@@ -139,13 +142,11 @@ TEST(ExifReader, ColourSpaceInTheMainChainSetsTheThumbnailsFlag)
 TEST(ExifReader, AChainThatLoopsBackEnds)
 {
     for (const std::endian order : {std::endian::little, std::endian::big}) {
-        ExifBlock block(order);
-        block.directory({{0x0103, kShort, 6}});
-        block.directory({{0x0201, kLong, 0}, {0x0202, kLong, 2}});
-        const std::uint32_t data = block.end();
         ExifBlock looping(order);
-        looping.directory({{0x0103, kShort, 6}}, block.offset_of(1));
-        looping.directory({{0x0201, kLong, data}, {0x0202, kLong, 2}}, 8);
+        looping.directory({{0x0103, kShort, 6}});
+        looping.directory({{0x0201, kLong, 0}, {0x0202, kLong, 2}}, 8);
+        looping.set_next(0, looping.offset_of(1));
+        looping.set_value(1, 0, looping.end());
         const Bytes bytes = looping.bytes({0xAB, 0xCD});
         ByteView thumbnail;
         bool srgb = false;

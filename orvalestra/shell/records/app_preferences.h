@@ -2,6 +2,7 @@
 // their settings keys. Lengths are in inches.
 #pragma once
 
+#include "shell/core/units.h"
 #include "shell/records/setting_rows.h"
 
 #include <QStringList>
@@ -35,6 +36,8 @@ struct SAppPreferences {
     void Save(QSettings& settings) const;
 
     bool IsTemplateMode() const { return LayoutMode == 3 || LayoutMode == 4; }
+    /// The unit that dialogs and palettes show lengths in.
+    DisplayUnit Units() const { return static_cast<DisplayUnit>(MeasurementUnits); }
 
     bool DoUseThumbnails;
     bool DoUseAlpha;

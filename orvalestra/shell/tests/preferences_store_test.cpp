@@ -202,6 +202,7 @@ TEST(PreferencesStore, AFirstRunHasTheDefaults)
         EXPECT_EQ(store.Preferences.FileBrowserPath, q(data_root() / "test images") + '/');
         EXPECT_EQ(store.Preferences.TextFont.family(), "Lucida Grande");
         EXPECT_FALSE(store.IsTemplateMode());
+        EXPECT_EQ(store.Preferences.Units(), DisplayUnit::Inches);
     }
     QSettings saved(dir.files().current, QSettings::IniFormat);
     saved.beginGroup("GlobalSettings");

@@ -17,7 +17,7 @@ auto on_stream(Action action)
     try {
         return action();
     } catch (const std::system_error& error) {
-        throw ConnectionLost{.silent = error.code() == std::errc::timed_out};
+        throw ConnectionLost{.silent = error.code() == std::errc::timed_out, .error = error.code()};
     }
 }
 

@@ -10,6 +10,7 @@ namespace ov::print_server {
 struct ConnectionLost {
     /// It sent nothing, or took nothing, for longer than a client may stay silent.
     bool silent = false;
+    std::error_code error;
 };
 
 /// Every call throws ConnectionLost when the stream fails.

@@ -6,6 +6,7 @@
 #include "spool/server/handlers.h"
 #include "spool/server/queue_access.h"
 
+#include <cstdio>
 #include <fmt/core.h>
 
 namespace fs = std::filesystem;
@@ -68,7 +69,14 @@ void get_sub_dirs(ClientState& client, Request&)
     ByteWriter entries = spool::wire_writer();
     for (const std::string& printer : printers)
         spool::QueueRequestRecord{.printer = printer}.write(entries);
-    send_list(client.connection, spool::Letter::ListPrinters, entries, printers.size());
+    try {
+        send_list(client.connection, spool::Letter::ListPrinters, entries, printers.size());
+        client.connection.flush();
+    } catch (const ConnectionLost&) {
+        // The client is gone, so only the server's own messages can tell.
+        std::fputs("PrintServer: couldn't send printer list.\n", stderr);
+        throw;
+    }
 }
 
 void procquereq(ClientState& client, Request& request)
@@ -113,14 +121,26 @@ void send_log_req(ClientState& client, Request& request)
     request.body();
     std::string text;
     try {
-        text = spool::read_log_end() + '\0';
+        text = spool::read_log_end();
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::timed_out)
             throw RequestError("PrintServer: couldn't acquire log lock in send_log_req().");
         throw RequestError(fmt::format("PrintServer: couldn't open {} in send_log_req(). {}", spool_log_path().string(),
                                        error.code().message()));
     }
-    client.connection.write(fmt::format("l:0 {}\n{}", text.size(), text));
+    // The text ends with a NUL, which the count includes.
+    bool text_sent = false;
+    try {
+        client.connection.write(fmt::format("l:0 {}\n{}", text.size() + 1, text));
+        client.connection.flush();
+        text_sent = true;
+        client.connection.write(std::string_view("\0", 1));
+        client.connection.flush();
+    } catch (const ConnectionLost& lost) {
+        const std::string where = text_sent ? " EOF" : "0";
+        std::fputs(fmt::format("PrintServer: send_log_req({}): {}\n", where, lost.error.message()).c_str(), stderr);
+        throw;
+    }
 }
 
 } // namespace ov::print_server

@@ -131,6 +131,20 @@ class OverPipes(SpoolCase):
         self.assertTrue((self.queue / "reqs/r-2").exists() and (self.queue / "reqs/d-2").exists())
         self.assertRegex(messages.read_text(), r"^PrintServer: remove_job: \S.*\n$")
 
+    def test_a_list_that_its_client_no_longer_takes_is_told_in_the_server_messages(self):
+        (self.queue.parent.parent / "log").write_text("a line\n")
+        for request, message in [(b"L:0\n", r"PrintServer: couldn't send printer list.\n"),
+                                 (framed("l", record("")), r"PrintServer: send_log_req\(0\): Broken pipe\n")]:
+            with self.subTest(request=request[:2]), open(self.scratch / "messages", "w+b") as kept:
+                server = self.root.start(SERVER, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=kept)
+                server.stdout.readline()
+                server.stdout.close()
+                server.stdin.write(request)
+                server.stdin.close()
+                server.wait(30)
+                kept.seek(0)
+                self.assertRegex(kept.read().decode(), f"^{message}$")
+
     def test_a_job_without_its_description_is_not_resubmitted(self):
         self.add_saved(self.wire)
         (self.queue / "saved/d-1").unlink()

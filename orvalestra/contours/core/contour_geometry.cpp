@@ -235,8 +235,7 @@ void BuildContourSet(std::vector<ContourPolyline> polylines, std::int32_t flags,
     }
     std::erase_if(polylines, [](const ContourPolyline& p) { return p.n() < 3 || !(p.area > 0); });
 
-    std::vector<std::int32_t> order(polylines.size());
-    SortByAreaDescending(polylines, order);
+    SortByAreaDescending(polylines, {});
 
     for (std::size_t i = 0; i < polylines.size(); ++i) {
         for (std::size_t j = 0; j < polylines.size(); ++j) {

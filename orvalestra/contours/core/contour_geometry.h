@@ -76,7 +76,7 @@ inline constexpr std::int32_t kKeepInteriors = 8;
 /// parameters stay. Without `kKeepInteriors` in `flags`, contours inside others are left out.
 void BuildContourSet(std::vector<ContourPolyline> polylines, std::int32_t flags, CContourSet& set);
 
-/// Largest area first, keeping the order of equals; `parallel` moves along.
+/// Largest area first, keeping the order of equals. `parallel` is empty, or as long as `polylines` and moves along.
 void SortByAreaDescending(std::span<ContourPolyline> polylines, std::span<std::int32_t> parallel);
 
 /// Derives the chord and, for an arc, its middle, centre, radius and angles from the end points and the bulge.

@@ -105,25 +105,33 @@ void CPSDReaderModule::FindTransparencyChannel(FileCursor layers)
 {
     // All layer records come first, then the data of their channels in the same order.
     FileCursor info = layers.take_section();
+    const int signed_count = info.i16();
+    // A negative count says that the merged picture's first channel after its colour is the composite's transparency.
+    if (signed_count < 0 && header_.channels > stored_colour_channels()) {
+        merged_transparency_ = stored_colour_channels();
+        transparency_bounds_ = PsdLayerBounds{.bottom = header_.rows, .right = header_.columns};
+        return;
+    }
+    // The transparency of one of several layers is not the document's; only a document of one layer has it there.
+    if (std::abs(signed_count) != 1)
+        return;
     std::optional<PsdLayerBounds> found;
     std::uint64_t data_before = 0, data_length = 0;
-    for (int count = std::abs(info.i16()); count > 0; --count) {
-        const PsdLayerBounds bounds{info.i32(), info.i32(), info.i32(), info.i32()};
-        for (int channels = info.u16(); channels > 0; --channels) {
-            const int id = info.i16();
-            const std::uint32_t length = info.u32();
-            if (!found && id == kTransparencyChannel) {
-                found = bounds;
-                data_length = length;
-            } else if (!found) {
-                data_before += length;
-            }
+    const PsdLayerBounds bounds{info.i32(), info.i32(), info.i32(), info.i32()};
+    for (int channels = info.u16(); channels > 0; --channels) {
+        const int id = info.i16();
+        const std::uint32_t length = info.u32();
+        if (!found && id == kTransparencyChannel) {
+            found = bounds;
+            data_length = length;
+        } else if (!found) {
+            data_before += length;
         }
-        if (text_of(info.bytes(4)) != "8BIM")
-            return;
-        info.skip(8); // blend mode, opacity, clipping, flags, filler
-        info.take_section();
     }
+    if (text_of(info.bytes(4)) != "8BIM")
+        return;
+    info.skip(8); // blend mode, opacity, clipping, flags, filler
+    info.take_section();
     if (!found || found->width() < 0 || found->height() < 0)
         return;
     info.skip(data_before);
@@ -162,6 +170,25 @@ void CPSDReaderModule::check_supported() const
     }
     if (!merged_->readable())
         throw StreamError("unsupported compression mode.");
+    if (!has_composite())
+        throw UnsupportedPicture("the document was saved without a composite image: open it and save it again with "
+                                 "the compatibility of its files maximised");
+}
+
+bool CPSDReaderModule::has_composite() const
+{
+    // The version information: a version, then a flag that says whether the merged picture is real.
+    const Resource* info = find_resource(Resource::kVersionInfo);
+    if (!info || info->data.remaining() < 5)
+        return true;
+    FileCursor data = info->data;
+    data.skip(4);
+    return data.u8() != 0;
+}
+
+int CPSDReaderModule::stored_colour_channels() const
+{
+    return header_.colour_mode == PsdHeader::kIndexed ? 1 : GetSamplesPerPixel();
 }
 
 int CPSDReaderModule::GetSamplesPerPixel() const
@@ -209,7 +236,7 @@ std::optional<PsdThumbnail> CPSDReaderModule::ReadThumbnail() const
     const auto latest = std::find_if(resources_.rbegin(), resources_.rend(), [](const Resource& entry) {
         return entry.id == Resource::kThumbnail || entry.id == Resource::kOldThumbnail;
     });
-    if (latest == resources_.rend() || transparency_)
+    if (latest == resources_.rend() || transparency_bounds_)
         return std::nullopt;
     try {
         return decode_thumbnail(latest->data.rest());
@@ -241,9 +268,16 @@ void CPSDReaderModule::look_up_colours(ByteView indexes, ByteSpan out, int leadi
     }
 }
 
+ByteView CPSDReaderModule::transparency_row(std::int64_t row)
+{
+    if (merged_transparency_)
+        return merged_->PsdReadScanline(std::uint64_t(*merged_transparency_) * header_.rows + row);
+    return transparency_.value().PsdReadScanline(row);
+}
+
 void CPSDReaderModule::ReadTransparencyRow(ByteSpan out, std::int64_t row)
 {
-    const ByteView stored = transparency_.value().PsdReadScanline(row);
+    const ByteView stored = transparency_row(row);
     const std::size_t width = transparency_bounds_->width();
     if (header_.depth != 16)
         return spread_samples(stored, header_.depth, 0, width, out.data(), 1);
@@ -260,7 +294,7 @@ void CPSDReaderModule::read_alpha(ByteSpan out, std::int32_t row)
     const std::int64_t left = std::max<std::int64_t>(layer.left, 0);
     const std::int64_t right = std::min<std::int64_t>(layer.right, header_.columns);
     if (row >= layer.top && row < layer.bottom && left < right)
-        spread_samples(transparency_->PsdReadScanline(row - layer.top), header_.depth, left - layer.left, right - left,
+        spread_samples(transparency_row(row - layer.top), header_.depth, left - layer.left, right - left,
                        &out[left * pixel_bytes], samples);
 }
 

@@ -50,9 +50,10 @@ public:
     /// so many samples at the start of each pixel of `out` are left as they are.
     void ReadRow(ByteSpan out, std::int32_t row, int leading_samples = 0);
 
-    /// The bounds of the layer whose transparency stands for the picture's, when that was wanted and found.
+    /// Where the picture's transparency comes from, when that was wanted and found: the merged picture's own
+    /// transparency channel, which then covers the canvas, or else the one layer of a document of one layer.
     const std::optional<PsdLayerBounds>& transparency_bounds() const { return transparency_bounds_; }
-    /// One row of that layer, counted from its top, as wide as the layer and at one byte a pixel.
+    /// One row of that transparency, counted from its top, as wide as it and at one byte a pixel.
     void ReadTransparencyRow(ByteSpan out, std::int64_t row);
     /// Sets the first sample of each pixel of `out` to the alpha of a row of the picture: 0 outside the layer.
     void read_alpha(ByteSpan out, std::int32_t row);
@@ -63,6 +64,11 @@ private:
     void FindTransparencyChannel(FileCursor layers);
     void PrepareImageData(FileCursor& file);
     const PsdResourceEntry* find_resource(std::uint16_t id) const;
+    /// False when the document says that its merged picture is a stand-in for the composite that it lacks.
+    bool has_composite() const;
+    /// The channels that make up a pixel's colour, as stored.
+    int stored_colour_channels() const;
+    ByteView transparency_row(std::int64_t row);
     std::uint64_t stored_row_bytes(std::uint64_t columns) const { return (header_.depth * columns + 7) / 8; }
     void look_up_colours(ByteView indexes, ByteSpan out, int leading_samples) const;
 
@@ -72,6 +78,8 @@ private:
     std::optional<ChannelRows> merged_;
     std::optional<PsdLayerBounds> transparency_bounds_;
     std::optional<ChannelRows> transparency_;
+    /// The transparency is the merged picture's channel of this number.
+    std::optional<int> merged_transparency_;
 };
 
 } // namespace ov::converters

@@ -12,6 +12,7 @@ struct PsdResourceEntry {
         kOldThumbnail = 1033,
         kThumbnail = 1036,
         kProfile = 1039,
+        kVersionInfo = 1057,
         kFirstPath = 2000,
         kLastPath = 2997,
         kContourDocument = 56027,

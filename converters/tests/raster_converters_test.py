@@ -254,15 +254,42 @@ class Photoshop(ConverterTest):
             write_psd(self.file, picture(samples), mode, 1, colour_map=colour_map)
             self.assert_pixels(decoded_by_pillow(self.file, "RGB" if colour_map else None))
 
-    def test_alpha_is_the_first_layer_transparency_clipped_to_the_canvas(self):
+    def test_alpha_of_one_layer_is_its_transparency_clipped_to_the_canvas(self):
         for dtype, compression in (np.uint8, 1), (np.uint16, 0):
             gray, mask = picture(1, dtype), noise(20, 30, 1, dtype, seed=2)[..., 0]
-            layers = [(0, 0, {0: gray[..., 0]}), (25, -4, {0: ~mask, -1: mask}), (0, 0, {-1: ~mask})]
-            write_psd(self.file, gray, PSD_GRAY, layers=files.psd_layers(layers, compression))
+            layers = files.psd_layers([(25, -4, {0: ~mask, -1: mask})], compression)
+            write_psd(self.file, gray, PSD_GRAY, layers=layers)
             alpha = np.zeros_like(gray)
             alpha[25:, :26, 0] = mask[:12, 4:]
             self.assert_pixels(np.dstack([alpha, gray, gray, gray]), "-alpha", "-gray", alpha=True)
             self.assert_pixels(gray)
+
+    def test_alpha_of_several_layers_is_the_merged_pictures_own(self):
+        mask = noise(20, 30, 1, seed=2)[..., 0]
+        layers = [(0, 0, {0: mask}), (25, -4, {0: ~mask, -1: mask}), (0, 0, {-1: ~mask})]
+        rgba = picture(4)
+        for dtype, compression in (np.uint8, 1), (np.uint16, 0):
+            with self.subTest(dtype=dtype):
+                rgba = picture(4, dtype)
+                write_psd(self.file, rgba, PSD_RGB, compression, layers=files.psd_layers(layers, compression))
+                self.assert_pixels(alpha_first(rgba), "-alpha", alpha=True)
+        # An opaque document of several layers stores no transparency of its own: a layer's is not the document's.
+        write_psd(self.file, picture(3), PSD_RGB, layers=files.psd_layers(layers, 0))
+        self.assert_pixels(picture(3), "-alpha")
+        # Without the negative layer count, an extra channel is a saved selection or a spot colour.
+        write_psd(self.file, rgba, PSD_RGB, layers=files.psd_layers(layers, 0, merged_transparency=False))
+        self.assert_pixels(rgba[..., :3], "-alpha")
+
+    def test_a_document_without_composite_is_refused(self):
+        def version_info(real_composite):
+            writer = "Photo editor".encode("utf-16-be")
+            return struct.pack(">IB", 1, real_composite) + struct.pack(">I", len(writer) // 2) + writer + bytes(8)
+
+        write_psd(self.file, picture(3), PSD_RGB, resources=[(1057, b"", version_info(0))])
+        self.assertIn("saved without a composite image", self.assert_refused(2, "-profile"))
+        self.assertIn("saved without a composite image", self.assert_refused(2, "-hdronly"))
+        write_psd(self.file, picture(3), PSD_RGB, resources=[(1057, b"", version_info(1))])
+        self.assert_pixels(picture(3))
 
     def test_layer_section_of_exactly_65536_bytes(self):
         write_psd(self.file, picture(3), PSD_RGB, layers=bytes(65536))

@@ -96,8 +96,9 @@ def psd_channels(pixels, compression):
     return struct.pack(">H", compression) + table + b"".join(rows)
 
 
-def psd_layers(layers, compression):
-    """The content of a layer section; each layer is (top, left, {channel id: array of rows and columns})."""
+def psd_layers(layers, compression, merged_transparency=True):
+    """The content of a layer section; each layer is (top, left, {channel id: array of rows and columns}). A negative
+    layer count says that the merged picture's first extra channel is its transparency."""
     records, data = b"", b""
     for top, left, channels in layers:
         height, width = next(iter(channels.values())).shape
@@ -107,7 +108,8 @@ def psd_layers(layers, compression):
             records += struct.pack(">hI", identifier, len(stored))
             data += stored
         records += b"8BIMnorm\xff\0\0\0" + psd_section(bytes(12))
-    return psd_section(struct.pack(">h", -len(layers)) + records + data)
+    count = -len(layers) if merged_transparency else len(layers)
+    return psd_section(struct.pack(">h", count) + records + data)
 
 
 def psd_start(shape, bits, mode, colour_map=b"", resources=(), layers=b"", version=1):

@@ -3,6 +3,8 @@
 #include "converters/raster/picture.h"
 #include "formats/byte_io.h"
 
+#include <cmath>
+
 namespace ov::converters {
 namespace {
 
@@ -10,12 +12,65 @@ constexpr std::string_view kExifSignature("Exif\0\0", 6);
 enum Tag { kXResolution = 282, kYResolution = 283, kResolutionUnit = 296 };
 enum Unit { kNoUnit = 1, kInch = 2, kCentimetre = 3 };
 
-double rational_at(const ByteReader& data, std::uint32_t offset)
+/// TIFF's field types, with the bytes that one value of each takes.
+enum FieldType {
+    kByte = 1,
+    kAscii,
+    kShort,
+    kLong,
+    kRational,
+    kSignedByte,
+    kUndefined,
+    kSignedShort,
+    kSignedLong,
+    kSignedRational,
+    kFloat,
+    kDouble
+};
+constexpr int kTypeSizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+
+/// The first value of a field as the number it stands for; nothing for text, bytes of no type, or a type TIFF lacks.
+std::optional<double> first_number(const ByteReader& data, int type, std::uint32_t count, ByteReader inline_value)
 {
-    ByteReader field = data.slice(offset, 8);
-    const double numerator = field.u32();
-    const double denominator = field.u32();
-    return denominator > 0 ? numerator / denominator : 0;
+    if (type < kByte || type > kDouble || type == kAscii || type == kUndefined || count == 0)
+        return std::nullopt;
+    // A value of up to four bytes stands in the entry itself; a longer one where the entry points.
+    ByteReader value = kTypeSizes[type] <= 4 ? inline_value : data.slice(inline_value.u32(), kTypeSizes[type]);
+    const auto ratio = [](double numerator, double denominator) -> std::optional<double> {
+        return denominator != 0 ? std::optional(numerator / denominator) : std::nullopt;
+    };
+    switch (type) {
+    case kByte:
+        return value.u8();
+    case kSignedByte:
+        return static_cast<std::int8_t>(value.u8());
+    case kShort:
+        return value.u16();
+    case kSignedShort:
+        return value.i16();
+    case kLong:
+        return value.u32();
+    case kSignedLong:
+        return value.i32();
+    case kRational: {
+        const double numerator = value.u32();
+        return ratio(numerator, value.u32());
+    }
+    case kSignedRational: {
+        const double numerator = value.i32();
+        return ratio(numerator, value.i32());
+    }
+    case kFloat:
+        return value.f32();
+    default:
+        return value.f64();
+    }
+}
+
+/// Zero for what is not a positive number.
+double positive(std::optional<double> number)
+{
+    return number && std::isfinite(*number) && *number > 0 ? *number : 0;
 }
 
 Resolution read_first_directory(ByteView tiff)
@@ -24,18 +79,19 @@ Resolution read_first_directory(ByteView tiff)
     data.skip(4);
     data.seek(data.u32());
     Resolution resolution;
-    int unit = kInch;
+    std::optional<double> unit = kInch;
     for (int entries = data.u16(); entries > 0; --entries) {
         const int tag = data.u16();
-        data.skip(6);
-        ByteReader value = data.slice(data.position(), 4);
+        const int type = data.u16();
+        const std::uint32_t count = data.u32();
+        const ByteReader value = data.slice(data.position(), 4);
         data.skip(4);
         if (tag == kXResolution)
-            resolution.x = rational_at(data, value.u32());
+            resolution.x = positive(first_number(data, type, count, value));
         else if (tag == kYResolution)
-            resolution.y = rational_at(data, value.u32());
+            resolution.y = positive(first_number(data, type, count, value));
         else if (tag == kResolutionUnit)
-            unit = value.u16();
+            unit = first_number(data, type, count, value);
     }
     const double scale = unit == kInch ? 1 : unit == kCentimetre ? kCentimetresPerInch : 0;
     return {resolution.x * scale, resolution.y * scale};

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
 #include <png.h>
 
 namespace ov::converters {
@@ -31,19 +32,25 @@ public:
             png_set_read_fn(png, this, on_read);
             png_set_option(png, PNG_SKIP_sRGB_CHECK_PROFILE, PNG_OPTION_ON);
             png_read_info(png, info);
-            png_set_expand(png);
+            // Palette indexes are looked up here: the library would paint those beyond the palette black.
+            if (png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE)
+                png_set_packing(png);
+            else
+                png_set_expand(png);
             png_set_swap_alpha(png);
             png_set_swap(png);
             passes_ = png_set_interlace_handling(png);
             png_read_update_info(png, info);
         });
         const int type = png_get_color_type(png, info);
+        if (type == PNG_COLOR_TYPE_PALETTE)
+            read_palette();
         const double inches_per_metre = 100 / kCentimetresPerInch;
         format_ = {.rows = static_cast<std::int32_t>(png_get_image_height(png, info)),
                    .columns = static_cast<std::int32_t>(png_get_image_width(png, info)),
                    .colour_samples = type & PNG_COLOR_MASK_COLOR ? 3 : 1,
-                   .bytes_per_sample = png_get_bit_depth(png, info) / 8,
-                   .alpha = (type & PNG_COLOR_MASK_ALPHA) != 0,
+                   .bytes_per_sample = palette_.empty() ? png_get_bit_depth(png, info) / 8 : 1,
+                   .alpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || palette_alpha_,
                    .x_resolution = png_get_x_pixels_per_meter(png, info) / inches_per_metre,
                    .y_resolution = png_get_y_pixels_per_meter(png, info) / inches_per_metre};
     }
@@ -62,11 +69,16 @@ public:
 
     void read_row(ByteSpan row) override
     {
-        if (passes_ == 1)
-            return decode(row.data());
-        if (!assembled_)
-            assemble_passes(row);
-        read_at(assembled_.get(), next_row_++ * row.size(), row);
+        ByteSpan stored = palette_.empty() ? row : ByteSpan(indexes_);
+        if (passes_ == 1) {
+            decode(stored.data());
+        } else {
+            if (!assembled_)
+                assemble_passes(stored);
+            read_at(assembled_.get(), next_row_++ * stored.size(), stored);
+        }
+        if (!palette_.empty())
+            look_up(row);
     }
 
 private:
@@ -82,6 +94,37 @@ private:
     void decode(png_bytep row)
     {
         guarded([&] { png_read_row(png, row, nullptr); });
+        if (row && !palette_.empty() &&
+            std::any_of(indexes_.begin(), indexes_.end(), [&](std::uint8_t index) { return index >= entries_; }))
+            throw UnsupportedPicture("Read palette index exceeding num_palette: the picture uses colours that its "
+                                     "palette lacks.\n");
+    }
+
+    /// Colours, and the transparency of the first entries when the picture gives them.
+    void read_palette()
+    {
+        png_colorp colours = nullptr;
+        int entries = 0;
+        png_get_PLTE(png, info, &colours, &entries);
+        png_bytep alphas = nullptr;
+        int alpha_entries = 0;
+        if (png_get_valid(png, info, PNG_INFO_tRNS))
+            png_get_tRNS(png, info, &alphas, &alpha_entries, nullptr);
+        palette_alpha_ = alpha_entries > 0;
+        entries_ = entries;
+        for (int index = 0; index < entries; ++index) {
+            if (palette_alpha_)
+                palette_.push_back(index < alpha_entries ? alphas[index] : 0xFF);
+            palette_.insert(palette_.end(), {colours[index].red, colours[index].green, colours[index].blue});
+        }
+        indexes_.resize(png_get_image_width(png, info));
+    }
+
+    void look_up(ByteSpan row) const
+    {
+        const std::size_t pixel_bytes = palette_alpha_ ? 4 : 3;
+        for (std::size_t x = 0; x < indexes_.size(); ++x)
+            std::copy_n(&palette_[indexes_[x] * pixel_bytes], pixel_bytes, &row[x * pixel_bytes]);
     }
 
     /// No row of an interlaced picture is whole before the last pass, so it is put together on the disk.
@@ -127,6 +170,11 @@ private:
     std::string error_;
     PictureFormat format_;
     int passes_ = 1;
+    /// Of a picture of palette indexes: the entries as pixels, how many there are, and the row's indexes.
+    Bytes palette_;
+    bool palette_alpha_ = false;
+    int entries_ = 0;
+    Bytes indexes_;
     Fd assembled_;
     std::uint64_t next_row_ = 0;
 };

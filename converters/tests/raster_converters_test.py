@@ -172,6 +172,44 @@ class Jpeg(ConverterTest):
         self.save()
         self.assert_profile_and_size(b"", 0, 0)
 
+    def test_exif_resolution_is_read_by_its_field_type(self):
+        def exif(*entries):
+            """A big-endian first directory; each entry is (tag, type, count, value bytes). Long values follow it."""
+            head, tail = b"", b""
+            end = 8 + 2 + 12 * len(entries) + 4
+            for tag, kind, count, value in entries:
+                if len(value) > 4:
+                    head += struct.pack(">HHII", tag, kind, count, end + len(tail))
+                    tail += value
+                else:
+                    head += struct.pack(">HHI", tag, kind, count) + value.ljust(4, b"\0")
+            return b"Exif\0\0MM\0*" + struct.pack(">IH", 8, len(entries)) + head + bytes(4) + tail
+
+        def both(kind, value, count=1):
+            return (282, kind, count, value), (283, kind, count, value)
+
+        inch = (296, files.SHORT, 1, struct.pack(">H", 2))
+        cases = [
+            (both(files.LONG, struct.pack(">I", 300)), 300),
+            (both(files.SHORT, struct.pack(">H", 150)), 150),
+            (both(10, struct.pack(">ii", 600, 2)), 300),
+            (both(12, struct.pack(">d", 240.0)), 240),
+            (both(11, struct.pack(">f", 200.0)), 200),
+            (both(files.RATIONAL, struct.pack(">II", 100, 1)) + ((296, files.SHORT, 1, struct.pack(">H", 3)),), 254),
+            (both(2, b"300\0"), None),
+            (both(10, struct.pack(">ii", -300, 1)), None),
+            (both(files.RATIONAL, struct.pack(">II", 0, 0)), None),
+            (both(files.LONG, struct.pack(">I", 300), count=0), None),
+        ]
+        for entries, resolution in cases:
+            with self.subTest(entries=entries):
+                self.save(exif=exif(inch, *entries))
+                width = COLUMNS / resolution if resolution else 0
+                self.assert_profile_and_size(b"", width, ROWS / resolution if resolution else 0)
+        # Without a resolution in the Exif data, the JFIF one holds.
+        self.save(exif=exif(inch, *both(2, b"300\0")), dpi=(90, 90))
+        self.assert_profile_and_size(b"", COLUMNS / 90, ROWS / 90)
+
     def test_missing_end_marker_is_harmless_but_missing_scans_are_not(self):
         self.save()
         expected = decoded_by_pillow(self.file)
@@ -201,6 +239,20 @@ class Png(ConverterTest):
                 write_png(self.file, picture(1) >> 6, colour_type, bits, interlaced=True, chunks=chunks)
                 expected, alpha = decoded_by_pillow(self.file, mode), "A" in mode
                 self.assert_pixels(alpha_first(expected) if alpha else expected, alpha=alpha)
+
+    def test_palette_indexes_beyond_the_palette_are_refused(self):
+        palette = (b"PLTE", noise(1, 4, 3).tobytes())
+        for interlaced in False, True:
+            for row in 0, ROWS - 1:
+                with self.subTest(interlaced=interlaced, row=row):
+                    indexes = (picture(1) >> 6) % 4
+                    indexes[row, 3] = 9
+                    write_png(self.file, indexes, 3, 4, interlaced=interlaced, chunks=[palette])
+                    result = run_converter(self.converter, self.file)
+                    self.assertEqual(result.returncode, 2)
+                    self.assertIn(b"pngraster: Read palette index exceeding num_palette", result.stderr)
+                    if row == 0 or interlaced:
+                        self.assertEqual(result.stdout, FAILURE_HEADER)
 
     def test_profile_and_resolution(self):
         chunks = [(b"iCCP", b"p\0\0" + zlib.compress(PROFILE)), (b"pHYs", struct.pack(">IIB", 10000, 5000, 1))]

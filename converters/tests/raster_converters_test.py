@@ -89,6 +89,24 @@ class Tiff(ConverterTest):
         self.recode("-c", "packbits", "-p", "separate", "-r", "5000")
         self.assert_pixels(pixels)
 
+    def test_rows_per_strip_that_the_strips_do_not_hold_are_refused(self):
+        """A RowsPerStrip that disagrees with the stored strips, up to one that overflows libtiff's strip arithmetic,
+        would have rows of one strip or plane read as those of another."""
+        pixels = picture(3)
+        for planar in "contig", "separate":
+            write_tiff(self.other, pixels)
+            self.recode("-p", planar, "-r", "13")
+            stored = bytearray(self.file.read_bytes())
+            entries = struct.unpack_from("<H", stored, struct.unpack_from("<I", stored, 4)[0])[0]
+            first = struct.unpack_from("<I", stored, 4)[0] + 2
+            entry = next(at for at in range(first, first + 12 * entries, 12) if stored[at:at + 2] == b"\x16\x01")
+            for rows_per_strip in 12, 40, 2**31, 2**32 - 1, 2**32 - 48:
+                with self.subTest(planar=planar, rows_per_strip=rows_per_strip):
+                    stored[entry + 2:entry + 12] = struct.pack("<HII", files.LONG, 1, rows_per_strip)
+                    self.file.write_bytes(stored)
+                    result = run_converter(self.converter, self.file)
+                    self.assertEqual((result.returncode, result.stdout), (1, FAILURE_HEADER))
+
     def test_lossy_and_fax_codecs_agree_with_pillow(self):
         for way, pixels, bits in [("jpeg -r 16", picture(3), None), ("jpeg:r -t", picture(3), None),
                                   ("g4", picture(1) >> 7, 1), ("g3:2d -f lsb2msb", picture(1) >> 7, 1)]:

@@ -10,6 +10,10 @@ namespace {
 
 /// Warnings that mean that pixels were made up.
 constexpr std::string_view kSignsOfDamage[] = {"remature", "bad Huffman", "instead of RST", "Line length mismatch"};
+/// Warnings that mean that the library went by other strips than the file states, so that rows could be read from
+/// the wrong places.
+constexpr std::string_view kSignsOfGuessedStrips[] = {"StripByteCounts\" field", "Incorrect count for \"Strip",
+                                                      "Incorrect count for \"Tile"};
 
 TiffFile& owner(void* self)
 {
@@ -39,7 +43,7 @@ TiffFile::TiffFile(const std::filesystem::path& path, Access access)
     const auto on_size = [](thandle_t self) -> toff_t { return owner(self).size(); };
     tiff_.reset(TIFFClientOpenExt(path.c_str(), "r", this, on_read, no_write, on_seek, no_close, on_size, on_map,
                                   nullptr, options.get()));
-    if (!tiff_)
+    if (!tiff_ || guessed_strips_)
         throw_complaint();
 }
 
@@ -66,6 +70,12 @@ int TiffFile::on_warning(TIFF*, void* self, const char*, const char* format, va_
     for (const std::string_view sign : kSignsOfDamage)
         if (text.find(sign) != text.npos)
             owner(self).complaint_ = text;
+    for (const std::string_view sign : kSignsOfGuessedStrips) {
+        if (text.find(sign) != text.npos) {
+            owner(self).complaint_ = "the picture's strips do not agree with its rows per strip (" + text + ")";
+            owner(self).guessed_strips_ = true;
+        }
+    }
     return 1;
 }
 

@@ -58,6 +58,7 @@ private:
     std::uint64_t position_ = 0;
     std::optional<MappedFile> mapping_;
     std::string complaint_;
+    bool guessed_strips_ = false;
     std::unique_ptr<TIFF, void (*)(TIFF*)> tiff_{nullptr, TIFFClose};
 };
 

@@ -108,6 +108,30 @@ private:
             if (offset > directory_.size() || size > directory_.size() - offset)
                 throw StreamError("the file ends before the picture does");
         }
+        if (!TIFFIsTiled(tiff) && word(TIFFTAG_COMPRESSION) == COMPRESSION_NONE)
+            check_strips_hold_their_rows();
+    }
+
+    /// The rows per strip say where each row lies; stored strips that are shorter than that would be read across each
+    /// other, so that rows of one plane or strip turn up in another.
+    void check_strips_hold_their_rows() const
+    {
+        TIFF* tiff = directory_.get();
+        const std::uint64_t rows = format_.rows;
+        const std::uint64_t rows_per_strip =
+            std::clamp<std::uint64_t>(directory_.field<std::uint32_t>(TIFFTAG_ROWSPERSTRIP, UINT32_MAX), 1, rows);
+        const std::uint64_t strips_per_plane = (rows + rows_per_strip - 1) / rows_per_strip;
+        const std::uint64_t planes =
+            word(TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE ? word(TIFFTAG_SAMPLESPERPIXEL) : 1;
+        const std::uint32_t strips = TIFFNumberOfStrips(tiff);
+        if (strips != strips_per_plane * planes)
+            throw StreamError("the picture's strips do not agree with its rows per strip");
+        for (std::uint32_t strip = 0; strip < strips; ++strip) {
+            const std::uint64_t first_row = strip % strips_per_plane * rows_per_strip;
+            const auto strip_rows = static_cast<std::uint32_t>(std::min(rows_per_strip, rows - first_row));
+            if (TIFFGetStrileByteCount(tiff, strip) < TIFFVStripSize64(tiff, strip_rows))
+                throw StreamError("the picture's strips do not agree with its rows per strip");
+        }
     }
 
     int photometric() const

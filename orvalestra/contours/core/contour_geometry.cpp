@@ -364,7 +364,7 @@ std::vector<ContourVertex> FlattenContour(std::span<const CContourSegment> segme
         const double half_step = std::acos(std::clamp((radius - tolerance) / radius, -1.0, 1.0));
         const double span = s.bulge > 0 ? arc->theta2 - arc->theta1 : arc->theta1 - arc->theta2;
         const double wanted = std::ceil(span / (2 * half_step));
-        const int steps = static_cast<int>(std::isfinite(wanted) ? std::clamp(wanted, 2.0, kMaxArcSteps) : 2.0);
+        const int steps = static_cast<int>(std::isnan(wanted) ? 2.0 : std::clamp(wanted, 2.0, kMaxArcSteps));
         const double step = (static_cast<double>(arc->theta2) - arc->theta1) / steps;
         for (int i = 1; i < steps; ++i) {
             const double angle = arc->theta1 + i * step;

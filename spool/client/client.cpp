@@ -238,7 +238,8 @@ void Client::send_save_cut_job(const std::string& printer, int job, const std::s
 StatusText get_status_text(const PrinterStatusRecord& status)
 {
     std::string queue = status.enabled ? "Status: Queue is ready: " : "Status: Queue is paused: ";
-    if (!status.enabled && status.reason && *status.reason != kUnknownReason)
+    // An enabled queue has a reason only while a job's programs complain, of a printer that takes nothing, say.
+    if (status.reason && *status.reason != kUnknownReason)
         queue += fmt::format(" -- {}: ", *status.reason);
     if (status.state & PrinterStatusRecord::kPrinting)
         return {fmt::format("{}Printing r-{}; {} %", queue, status.job_number, status.percent), status.percent};

@@ -7,6 +7,7 @@
 #include "spool/sched/child_runner.h"
 
 #include <fmt/core.h>
+#include <mutex>
 
 namespace ov::sched {
 namespace {
@@ -73,14 +74,22 @@ Arguments engine_options(const Printer& printer, JobPlace place, int job)
     return options;
 }
 
+constexpr std::string_view kErrorMark = "Error:";
+
+/// `on_error` sees each line that begins "Error:", before it is logged. It may be called from two threads at once.
 int run_script(const Printer& printer, Arguments arguments, JobPlace place, int job,
-               const std::function<void(Progress)>& on_progress)
+               const std::function<void(Progress)>& on_progress,
+               const std::function<void(std::string_view)>& on_error = {})
 {
     for (std::string& option : engine_options(printer, place, job))
         arguments.push_back(std::move(option));
     arguments.push_back(printer.queue().description(place, job));
 
-    const LineHandler log = [&](std::string_view line) { printer.log(line); };
+    const LineHandler log = [&](std::string_view line) {
+        if (on_error && line.starts_with(kErrorMark))
+            on_error(trim(line));
+        printer.log(line);
+    };
     const LineHandler handle_child_line = [&](std::string_view line) {
         if (const std::optional<Progress> progress = parse_progress(line))
             on_progress(*progress);
@@ -92,14 +101,29 @@ int run_script(const Printer& printer, Arguments arguments, JobPlace place, int 
 
 } // namespace
 
-int print_job(const Printer& printer, int job)
+JobOutcome print_job(const Printer& printer, int job)
 {
-    return run_script(printer, {}, JobPlace::Queued, job, [&](Progress progress) {
+    JobOutcome outcome;
+    std::mutex last_error;
+    const auto on_progress = [&](Progress progress) {
         printer.update_status([&](PrinterStatusRecord& status) {
             status.state = progress.state;
             status.percent = progress.percent;
         });
-    });
+    };
+    // The status is written before the log: on a full disk only the status may find room.
+    const auto on_error = [&](std::string_view line) {
+        {
+            const std::lock_guard lock(last_error);
+            outcome.last_error = line;
+        }
+        printer.update_status([&](PrinterStatusRecord& status) {
+            if (status.enabled)
+                status.reason = std::string(line);
+        });
+    };
+    outcome.result = run_script(printer, {}, JobPlace::Queued, job, on_progress, on_error);
+    return outcome;
 }
 
 void cut_job(const Printer& printer, int job, const std::optional<std::string>& target)

@@ -20,6 +20,15 @@ struct QueueFailure : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Carries the job's last error, since the log that has the rest may be out of reach: on a full disk, for one.
+std::string failure_reason(int job, const JobOutcome& outcome)
+{
+    std::string reason = fmt::format("Job {} finished with error # {}", request_file_name(job), outcome.result);
+    if (!outcome.last_error.empty())
+        reason += ": " + outcome.last_error;
+    return reason;
+}
+
 class QueueRunner {
 public:
     QueueRunner(const Printer& printer, NamedLock sched_lock)
@@ -32,8 +41,8 @@ public:
     {
         try {
             while (const std::optional<int> job = start_next_job()) {
-                if (const int result = print_job(printer_, *job); result != 0)
-                    fail(fmt::format("Job {} finished with error # {}", request_file_name(*job), result));
+                if (const JobOutcome outcome = print_job(printer_, *job); outcome.result != 0)
+                    fail(failure_reason(*job, outcome));
                 remove_current_job(*job);
             }
         } catch (const QueueFailure& failure) {
@@ -114,6 +123,8 @@ private:
         status.job_number = job;
         status.percent = 0;
         status.state_since = status_time();
+        if (status.enabled)
+            status.reason.reset(); // what the last job's programs complained of
         if (!printer_.write_status(status))
             fail("Sched: unable to save que status in print_job.");
     }
@@ -155,6 +166,8 @@ private:
     void retire(PrinterStatusRecord status)
     {
         status.sched_pid = 0;
+        if (status.enabled)
+            status.reason.reset();
         go_idle(status);
         sched_lock_.reset();
     }

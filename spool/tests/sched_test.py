@@ -4,6 +4,7 @@ import os
 import shutil
 import signal
 import unittest
+from unittest.mock import ANY
 
 from print_protocol import DISABLE, ENABLE, SERVER, Refused, Wire, record
 from product import PRODUCT, TOOLS, wait_until
@@ -84,6 +85,17 @@ class Scheduler(SpoolCase):
         self.wire.schedule(PRINTER)
         self.wait_for_scheduler(self.wire)
         self.assertEqual(self.printed(), [1, 1, 1, 1, 2])
+
+    def test_the_last_error_of_a_job_shows_while_it_prints_and_is_the_reason_when_it_fails(self):
+        self.print_one(f"echo 'Error: one' >&2; echo 'Error: the printer takes no data' >&2; {until_file('go')}; exit 1")
+        wait_until(lambda: self.wire.status(PRINTER)[1:] == (1, ANY, 1, 1, 0, ANY, "Error: the printer takes no data"))
+        self.release("go")
+        status = self.wait_for_scheduler(self.wire)
+        self.assertEqual((status.enabled, status.reason),
+                         (0, "Job r-1 finished with error # 1: Error: the printer takes no data"))
+        self.wire.schedule(PRINTER, ENABLE)
+        self.print_one("")
+        self.assertEqual(self.wait_for_scheduler(self.wire).reason, "")
 
     def test_remove_and_kill_stop_the_printing_job_and_not_the_next(self):
         self.set_script(f"""case $job in

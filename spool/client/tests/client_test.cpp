@@ -190,6 +190,9 @@ TEST(StatusText, NamesTheReasonAndTheWorkInHand)
               "Status: Queue is ready: Processing r-17-3; 40 %");
     EXPECT_EQ(get_status_text({.state = 1, .job_number = 2, .percent = 5, .reason = "jam"}).line,
               "Status: Queue is paused:  -- jam: Printing r-2; 5 %");
+    EXPECT_EQ(
+        get_status_text({.enabled = true, .state = 1, .job_number = 3, .percent = 13, .reason = "Error: stuck"}).line,
+        "Status: Queue is ready:  -- Error: stuck: Printing r-3; 13 %");
 }
 
 /// Sends its script to the first client, whatever that asks, and then stays silent.

@@ -1,6 +1,10 @@
 """Jobs on their whole road, through the real client, server, scheduler, engine, converters and gateway."""
 
+import ctypes
+import socket
+import subprocess
 import sys
+import time
 import unittest
 from pathlib import Path
 
@@ -175,6 +179,46 @@ class Interruptions(unittest.TestCase):
                 wait_until(lambda: not studio.processes(), "the end of the job's processes", seconds=20)
                 with Wire.over_pipes(studio) as wire:
                     self.assertTrue(wire.status(PRINTER).enabled, wire.log())
+
+
+    def test_a_printer_that_takes_no_data_is_reported_once_and_its_job_can_be_cancelled(self):
+        with socket.create_server(("127.0.0.1", 0)) as deaf:  # it never reads what arrives
+            device = f"127.0.0.1/{deaf.getsockname()[1]}"
+            with Studio("epson3880", device) as studio, Wire.over_pipes(studio) as wire:
+                with (studio.path / "settings.ini").open("a") as settings:
+                    settings.write("[Spooler]\nStalledPrinterSeconds=2\n")
+                job = studio.submit(self.long_job(studio))
+                message = f"Error: the printer takes no data on {device}"
+                wait_until(lambda: message in wire.log(), "the report of the silent printer", seconds=70)
+                self.assertEqual(wire.status(PRINTER).reason, message)
+                time.sleep(3)
+                self.assertEqual(wire.log().count(message), 1)
+                wire.on_jobs("R", PRINTER, job)
+                wait_until(lambda: not wire.jobs(PRINTER), "the end of the cancelled job", seconds=31)
+                self.assertEqual(wire.jobs(PRINTER, saved=True), [job])
+
+
+    def test_on_a_full_disk_the_status_names_the_cause(self):
+        studio = self.enterContext(Studio())
+        spool = studio.path / "spool"
+        content = {path: (path.read_bytes(), path.stat().st_mode) for path in spool.rglob("*") if path.is_file()}
+        if ctypes.CDLL(None).unshare(0x20000) != 0:  # a mount namespace of this process's own
+            self.skipTest("this system lets no test mount a volume")
+        subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "small", spool], check=True)
+        self.addCleanup(subprocess.run, ["umount", "--lazy", spool], check=True)
+        for path, (data, mode) in content.items():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+            path.chmod(mode)
+        wire = self.enterContext(Wire.over_pipes(studio))
+        job = wire.add(PRINTER, description(block(quarters(studio.scratch), ROTATE=1), page=(4, 4)).encode())
+        with self.assertRaises(OSError):
+            (spool / "filler").write_bytes(bytes(4 << 20))
+        wire.schedule(PRINTER)
+        status = wait_until(lambda: (status := wire.status(PRINTER)).sched_pid == 0 and status, "the end")
+        self.assertEqual((status.enabled, wire.jobs(PRINTER)), (0, [job]))
+        self.assertRegex(status.reason, r"^Job r-1 finished with error # 1: Error: .*No space left on device")
 
 
 class FirstPrint(unittest.TestCase):

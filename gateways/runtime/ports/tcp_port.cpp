@@ -1,7 +1,10 @@
 // A printer on the network, named "host/port".
 #include "formats/text.h"
 #include "gateways/runtime/ports/port.h"
+#include "platform/settings.h"
 #include "platform/socket.h"
+
+#include <cstdio>
 
 #include <fmt/core.h>
 
@@ -10,10 +13,28 @@ namespace {
 
 class TcpPort final : public Port {
 public:
-    explicit TcpPort(Fd socket) : socket_(std::move(socket)) {}
+    TcpPort(Fd socket, std::string_view name)
+        : socket_(std::move(socket)), name_(name), stall_limit_(spooler_limits().stalled_printer)
+    {
+    }
 
     std::string_view kind() const override { return "tcp"; }
-    void write(ByteView bytes) override { write_all(socket_.get(), bytes); }
+
+    /// A printer that is out of paper takes nothing until it has been seen to, so the wait goes on. But the user
+    /// is told once, since a printer that never takes anything looks the same.
+    void write(ByteView bytes) override
+    {
+        while (!bytes.empty()) {
+            try {
+                bytes = bytes.subspan(write_some(socket_.get(), bytes, {reported_ ? kForever : stall_limit_}));
+            } catch (const std::system_error& error) {
+                if (error.code() != std::errc::timed_out)
+                    throw;
+                std::fputs(fmt::format("Error: the printer takes no data on {}\n", name_).c_str(), stderr);
+                reported_ = true;
+            }
+        }
+    }
     void close(Wait wait) override
     {
         wait_until_delivered(socket_.get(), wait);
@@ -23,6 +44,9 @@ public:
 
 private:
     Fd socket_;
+    std::string name_;
+    Duration stall_limit_;
+    bool reported_ = false;
 };
 
 struct HostAndService {
@@ -62,7 +86,7 @@ std::unique_ptr<Port> connect_to_server(std::string_view name, Wait wait)
 {
     const auto [host, service] = split_host_port(name);
     try {
-        return std::make_unique<TcpPort>(tcp_connect(host, port_of(service), wait));
+        return std::make_unique<TcpPort>(tcp_connect(host, port_of(service), wait), name);
     } catch (const std::system_error& error) {
         if (error.code().category() == resolver_category())
             throw PortOpenError{.reason = "driver: unknown host\n"};

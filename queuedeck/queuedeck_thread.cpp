@@ -5,6 +5,8 @@
 #include "qt/utf8.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <fmt/core.h>
 
 namespace ov::queuedeck {
 CQueuedeckThread::CQueuedeckThread(WorkerSettings settings) : settings_(std::move(settings))
@@ -126,26 +128,25 @@ void CQueuedeckThread::perform(const op::Start&)
         for (const std::string& host : read_ov_hosts())
             if (!host.empty())
                 hosts_.push_back(qt::to_qt(host));
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
         // Without a hosts file only this computer is offered.
+        std::fputs(fmt::format("Couldn't open ov_hosts.: {}\n", error.code().message()).c_str(), stderr);
     }
     const int index = std::max(0, static_cast<int>(hosts_.indexOf(settings_.last_host)));
     emit SignalToUpdateHostsMenu(hosts_, index);
-    select_host(index, true);
+    select_host(index);
 }
 
 void CQueuedeckThread::perform(const op::SelectHost& select)
 {
-    select_host(select.index, false);
+    select_host(select.index);
 }
 
-void CQueuedeckThread::select_host(int index, bool keep_wanted_printer)
+void CQueuedeckThread::select_host(int index)
 {
     if (index < 0 || index >= hosts_.size())
         return;
     const QString previous_printer = qt::to_qt(printer_);
-    if (!keep_wanted_printer)
-        settings_.last_printer.clear();
     const std::string wanted = hosts_[index].toStdString();
     const std::string previous = host_;
     disconnect();

@@ -79,7 +79,8 @@ private:
     void perform(const op::CutJobs& cut);
     void perform(const op::SaveCutJob& save);
 
-    void select_host(int index, bool keep_wanted_printer);
+    /// Opens the printer that was last used, when the host has one of that name, else its first.
+    void select_host(int index);
     void start_watching();
     void poll();
     bool reconnect();

@@ -372,7 +372,6 @@ void CQueuedeckWindow::SlotToDisplayError(const QString& text)
 
 void CQueuedeckWindow::OnHostChange(int index)
 {
-    settings_.SetCurrentPrinter({});
     worker_->QueueOperation(op::SelectHost{index});
 }
 

@@ -403,6 +403,30 @@ TEST_F(Window, FiveThousandSavedJobsAllShowWithTheirCutMarks)
     std::cout << "50 scroll steps painted in " << scrolling.elapsed() << " ms\n";
 }
 
+TEST_F(Window, WithoutAHostsFileItOffersThisComputerAndSaysWhy)
+{
+    testing::internal::CaptureStderr();
+    open();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Couldn't open ov_hosts.: No such file or directory\n"));
+    EXPECT_TRUE(action_named(*window, "localhost"));
+}
+
+TEST_F(Window, AnotherHostOpensThePrinterLastUsedWhenItHasOneOfThatName)
+{
+    // This computer's own server under another name, as a remote host would be.
+    add_to_ov_hosts("127.0.0.1");
+    const Captured installed = run_captured(
+        {.program = ov::test::tools_dir() / "install_printer", .arguments = {"Zinc", "epson3880", "127.0.0.1/9"}});
+    ASSERT_EQ(installed.exit_code, 0);
+    QSettings().setValue("CurrentPrinter", "Zinc");
+    open("Zinc");
+    action_named(*window, "127.0.0.1")->trigger();
+    ASSERT_TRUE(soon([&] { return window->current_host() == "127.0.0.1"; }));
+    EXPECT_TRUE(soon([&] { return window->current_printer() == "Zinc"; }));
+    EXPECT_EQ(QSettings().value("CurrentPrinter").toString(), "Zinc");
+}
+
 TEST_F(Window, AnotherHostsJobsAreNotReadFromThisComputersSpool)
 {
     // This computer's own server under another name, as a remote host would be.

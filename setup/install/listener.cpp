@@ -47,14 +47,24 @@ void choose_usable_port()
 void setup_servers()
 {
     const fs::path path = tcpgate_conf_path();
-    try {
+    const std::string backup = path.string() + ".orig";
+    // Each step says what failed, with the system's reason.
+    const auto step = [&](std::string_view message, auto&& action) {
+        try {
+            return action();
+        } catch (const std::system_error& error) {
+            throw SetupError(fmt::format("{} {}", message, error.code().message()));
+        }
+    };
+    const std::string opening = fmt::format("Error: couldn't open {} in setup_servers.", path.string());
+    const std::string before = step(opening, [&] {
         ensure_folder(path.parent_path());
-        const std::string before = fs::exists(path) ? read_file(path) : "";
-        replace_file(path.string() + ".orig", before, kConfigurationMode);
-        replace_file(path, with_print_server_service(before, GetProgramsFolder()), kConfigurationMode);
-    } catch (const std::system_error& error) {
-        throw SetupError(fmt::format("Error: couldn't update {}. {}", path.string(), error.code().message()));
-    }
+        return fs::exists(path) ? read_file(path) : std::string();
+    });
+    step(fmt::format("Error: couldn't backup {}. setup_servers:", path.string()),
+         [&] { replace_file(backup, before, kConfigurationMode); });
+    step(fmt::format("Error: couldn't add line to {}.", path.string()),
+         [&] { replace_file(path, with_print_server_service(before, GetProgramsFolder()), kConfigurationMode); });
 }
 
 void start_listener()

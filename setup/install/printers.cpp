@@ -51,6 +51,10 @@ void setup_spooler(const std::string& printer)
     const QueueFolder queue(printer);
     try {
         ensure_folder(queue.path());
+    } catch (const std::system_error& error) {
+        throw SetupError(fmt::format("setup_spooler: {}", error.code().message()));
+    }
+    try {
         ensure_folder(spool_tmp_folder());
         const std::optional<NamedLock> lock = acquire_que_lock(printer);
         if (!lock)
@@ -70,6 +74,11 @@ void setup_spooler(const std::string& printer)
 
 void update_ovhost(const std::string& host)
 {
+    try {
+        ensure_folder(spool_folder());
+    } catch (const std::system_error& error) {
+        throw SetupError(fmt::format("setup_spooler: {}", error.code().message()));
+    }
     try {
         add_to_ov_hosts(host);
     } catch (const std::system_error& error) {

@@ -116,8 +116,35 @@ TEST_F(Install, ReportsEveryStepThatFailed)
     replace_file(root / "printers", "in the way");
     replace_file(root / "spool/printers", "in the way");
     EXPECT_THAT([] { add("A"); },
-                ThrowsMessage<SetupError>(AllOf(HasSubstr("make_ov_script"), HasSubstr("the queue of A"))));
+                ThrowsMessage<SetupError>(AllOf(HasSubstr("make_ov_script"), HasSubstr("setup_spooler: "))));
     EXPECT_TRUE(fs::exists(tcpgate_conf_path()));
+}
+
+TEST_F(Install, EachStepOfTheQueueAndTheListenerSaysWhatFailed)
+{
+    const struct {
+        fs::path in_the_way; ///< a file where a folder belongs, or a folder where a file belongs
+        bool folder;
+        std::string message;
+    } cases[] = {
+        {"spool/printers", false, "setup_spooler: "},
+        {"spool/mux", false, "Error: couldn't open " + tcpgate_conf_path().string() + " in setup_servers."},
+        {"spool/mux/tcpgate.conf.orig/x", true, "Error: couldn't backup " + tcpgate_conf_path().string() + "."},
+    };
+    for (const auto& [in_the_way, folder, message] : cases) {
+        fs::remove_all(root);
+        PrepareDataRoot();
+        ensure_folder((root / in_the_way).parent_path());
+        if (folder)
+            ensure_folder(root / in_the_way);
+        else
+            replace_file(root / in_the_way, "in the way");
+        EXPECT_THAT([] { add("A"); }, ThrowsMessage<SetupError>(HasSubstr(message))) << in_the_way;
+    }
+    fs::remove_all(root);
+    PrepareDataRoot();
+    replace_file(root / "spool", "in the way");
+    EXPECT_THAT([] { add("A", "elsewhere"); }, ThrowsMessage<SetupError>(HasSubstr("setup_spooler: ")));
 }
 
 TEST_F(Install, DeletingSparesTheFoldersThatAnotherEntryUses)

@@ -1,6 +1,7 @@
 #include "platform/socket.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <array>
 #include <csignal>
 #include <fcntl.h>
@@ -238,6 +239,18 @@ std::error_code close_socket(Fd socket, Wait wait)
         return error.code();
     }
     return {};
+}
+
+bool is_numeric_ipv4(std::string_view text)
+{
+    in_addr address{};
+    return ::inet_pton(AF_INET, std::string(text).c_str(), &address) == 1;
+}
+
+bool is_numeric_ipv6(std::string_view text)
+{
+    in6_addr address{};
+    return ::inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
 }
 
 } // namespace ov

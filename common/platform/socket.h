@@ -33,6 +33,10 @@ Endpoint peer_endpoint(int socket);
 /// The numeric addresses of `host`, IPv4 first.
 std::vector<std::string> resolve_host(const std::string& host, Wait wait = {});
 
+/// Whether `text` is an IPv4 address in dots, or an IPv6 address; nothing is looked up.
+bool is_numeric_ipv4(std::string_view text);
+bool is_numeric_ipv6(std::string_view text);
+
 /// The port of a TCP service in the system's list.
 std::optional<std::uint16_t> find_tcp_service(const std::string& name);
 

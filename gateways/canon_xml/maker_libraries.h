@@ -1,0 +1,82 @@
+// Canon's closed libraries: the raster compressor `cnwssgrc` and the printer-information library `cnwsupi`, which
+// reaches a printer on USB. Both are loaded at run time from the gateway's folder.
+//
+// Tests put stand-ins in their place. A stand-in carries a marker; the gateway loads one only while
+// $OV_TEST_STAND_INS names the folder that holds it, and says so.
+#pragma once
+
+#include "platform/bytes.h"
+#include "platform/library.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ov::canon {
+
+inline constexpr const char* kStandInsVariable = "OV_TEST_STAND_INS";
+/// The text that every stand-in carries.
+inline constexpr std::string_view kStandInMarker = "ov-test-stand-in-of-a-maker-library";
+
+/// Where a library of this name is looked for: the stand-ins' folder while the tests name one, else beside the
+/// gateway.
+std::filesystem::path maker_library_path(std::string_view file_name);
+
+/// Nothing when the file is missing, does not load, or is a stand-in outside the tests. A stand-in is announced on
+/// standard error.
+std::optional<SharedLibrary> load_maker_library(const std::filesystem::path& path);
+
+/// The compressor of the raster rows (method 4).
+class RowCompressor {
+public:
+    static constexpr std::string_view kFileName = "cnwssgrc.so";
+
+    /// Throws ProgramError (16) when the library is missing or lacks its function.
+    static RowCompressor load();
+
+    /// Compresses `row` against `seed` (none: on its own) into `out`, and gives the bytes written. Throws ProgramError
+    /// (16) when the library claims more than `out` holds.
+    std::size_t compress(ByteSpan out, const std::uint8_t* seed, ByteView row) const;
+
+private:
+    using Compress = int(std::uint8_t* out, const std::uint8_t* seed, const std::uint8_t* row, int count);
+    RowCompressor(SharedLibrary library, Compress* compress) : library_(std::move(library)), compress_(compress) {}
+
+    SharedLibrary library_;
+    Compress* compress_;
+};
+
+/// The printer-information library, for one run.
+class PrinterInformation {
+public:
+    static constexpr std::string_view kFileName = "cnwsupi.so";
+    /// What the library is asked for.
+    enum Request : int { Capability = 1, MediumInfo = 3, MediumName = 4, MediaList = 6, Status = 7 };
+
+    /// Nothing when the library is missing, lacks a function or does not start.
+    static std::unique_ptr<PrinterInformation> open();
+    ~PrinterInformation();
+
+    /// The printer's bytes, also written to `target`; nothing when it delivers none or `target` cannot be written.
+    std::optional<Bytes> request(const std::string& usb_port, Request kind, const std::string* argument,
+                                 const std::filesystem::path& target);
+
+private:
+    using Initialize = void*();
+    using GetFromPrinter = int(void* context, const char* port, int kind, const void* argument, int, int);
+    using Copy = int(void* context, void* buffer, std::uint32_t* size);
+    using GetError = int(void* context);
+    using Terminate = int(void* context);
+
+    PrinterInformation(SharedLibrary library) : library_(std::move(library)) {}
+
+    SharedLibrary library_;
+    void* context_ = nullptr;
+    GetFromPrinter* get_ = nullptr;
+    Copy* copy_ = nullptr;
+    GetError* error_ = nullptr;
+    Terminate* terminate_ = nullptr;
+};
+
+} // namespace ov::canon

@@ -1,0 +1,285 @@
+"""gw_canon_xml against a stand-in PRO printer on loopback: its questions, its media database, and its print jobs."""
+
+import contextlib
+import os
+import struct
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+import numpy as np
+
+from canon_printer import CanonPrinter, Medium, decode_raster, split_commands
+from gateway_stream import PRINTER, Gateways, raster_header, raster_stream
+from product import TOOLS, wait_until
+
+STAND_INS = {"OV_TEST_STAND_INS": str(TOOLS)}
+
+
+def parse_block(output):
+    size, kind = struct.unpack_from("<II", output)
+    return size, kind, output[8:]
+
+
+class CanonTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="ov-canon-")))
+        self.gateways = Gateways(self.root)
+        self.printer = self.enterContext(CanonPrinter(media=30))
+        self.gateways.connect(self.printer.device)
+        self.write_settings(self.printer.settings())
+        self.folder = self.root / "printers" / PRINTER
+
+    def write_settings(self, values):
+        text = "[Canon]\n" + "".join(f"{key}={value}\n" for key, value in values.items())
+        (self.root / "settings.ini").write_text(text)
+
+    def run_gateway(self, model, *options, stream=b"", env=None):
+        return self.gateways.run(model, *options, stream=stream, env=STAND_INS | (env or {}))
+
+    def describe(self, model="CanonIPG4000", *options):
+        result = self.run_gateway(model, "-Q", *options)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        size, kind, payload = parse_block(result.stdout)
+        self.assertEqual((kind, size), (9, len(payload)))
+        return payload, result.stderr.decode()
+
+
+class Answers(CanonTest):
+    def test_the_query_reply_holds_the_models_record_without_reading_ov_config(self):
+        (self.root / "ov_config").unlink()
+        result = self.run_gateway("CanonIPG4000", "-q", "-w", "3")
+        self.assertEqual((result.returncode, len(result.stdout)), (0, 500))
+        reply = result.stdout
+        status, flags, type_word, width, length = struct.unpack_from("<5I", reply)
+        self.assertEqual((status, flags, type_word), (0, 0xE0000208, 0x26305103))
+        self.assertEqual((width, length), (int(np.float32(44.25) * 300), int(np.float32(708.65) * 300)))
+        self.assertEqual(struct.unpack_from("<2f5I2f", reply, 20)[2:7], (300, 0, 0, 1, 1))
+        self.assertEqual((reply[128:134], reply[248:253]), (b"Dummy\0", b"fine\0"))
+        self.assertEqual(struct.unpack_from("<2I", reply, 368) + struct.unpack_from("<3I", reply, 452),
+                         (1, 100, 2, 300, 600))
+
+    def test_a_first_description_builds_the_database_and_a_later_one_fetches_only_what_changed(self):
+        self.printer.delay = 0.05
+        with subprocess.Popen([TOOLS / "canon_progress_watch"], env=self.gateways.env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True) as watch:
+            self.assertEqual(watch.stdout.readline(), "held\n")
+            payload, _ = self.describe()
+            watch.stdin.close()
+            texts = watch.stdout.read().splitlines()
+        # The watcher sees a text only when it stays long enough, as the dialog's poll does.
+        expected = ["Deploying initial XML database..", "Getting capabilities..", "Downloading media.."] + [
+            f"Downloading media {n} of 30" for n in range(1, 31)]
+        self.assertEqual(texts, [text for text in expected if text in texts])
+        self.assertTrue({"Getting capabilities..", "Downloading media 30 of 30"} <= set(texts), texts)
+        self.assertEqual(payload[-1:], b"\0")
+        subprocess.run(["xmllint", "--noout", "-"], input=payload[:-1], check=True)
+        query = ElementTree.fromstring(payload[:-1])
+        self.assertEqual((query.get("type"), query.find("PrinterModel").text), ("9", "2"))
+        media = query.find("Media")
+        self.assertEqual((media.get("num"), [m.find("Name").text for m in media][:2]),
+                         ("30", ["Stand-in Paper 1", "Stand-in Paper 2"]))
+        first = media[0]
+        self.assertEqual([q.text for q in first.find("Qualities")], ["fine", "normal", "draft"])
+        self.assertEqual([t.text for t in first.find("Trays")], ["auto", "roll_1", "manual_1"])
+        pages = query.find("PageSizes")
+        self.assertEqual([p.find("Name").text for p in pages],
+                         ["iso_a4_210x297mm", "na_letter_8.5x11in", "na_arch-d_24x36in", "iso_a2_420x594mm"])
+        a4 = pages[0]
+        self.assertEqual((float(a4.find("Width").text), a4.find("SupportsBorderless").text), (21000 / 2540, "true"))
+        self.assertEqual([float(m.text) for m in a4.find("Margins")], [300 / 2540] * 4 + [-300 / 2540] * 4)
+        self.assertEqual(len(self.printer.resource_fetches), 60)
+
+        # Nothing changed: nothing is fetched, and the stored database answers at once.
+        self.describe()
+        self.assertEqual(len(self.printer.resource_fetches), 60)
+
+        (self.folder / "medium30.icc").write_bytes(b"old profile")
+        (self.folder / "medium1.icc").write_bytes(b"kept profile")
+        self.printer.media[11].checksum = "2"
+        self.printer.media[29] = Medium(30, "7", icc="new30.icc")
+        self.printer.resource_fetches.clear()
+        with subprocess.Popen([TOOLS / "canon_progress_watch"], env=self.gateways.env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, text=True) as watch:
+            watch.stdout.readline()
+            self.describe("CanonIPG4000", "-w", "-20", "-h", "-20")
+            watch.stdin.close()
+            texts = watch.stdout.read().splitlines()
+        self.assertEqual([t for t in texts if t.startswith("Downloading media ")],
+                         ["Downloading media 12 of 30", "Downloading media 30 of 30"])
+        self.assertEqual(sorted(self.printer.resource_fetches),
+                         [("M012", "hmi2"), ("M012", "media_name"), ("M030", "hmi2"), ("M030", "media_name")])
+        files = {path.name for path in self.folder.iterdir()}
+        self.assertTrue({"M012_2_HMN.xml", "M030_7_HMI.xml", "medium1.icc"} <= files)
+        self.assertFalse({"M012_1_HMN.xml", "M030_1_HMI.xml", "medium30.icc", "PopHeader_new.xml"} & files)
+
+    def test_polls_while_the_printer_has_no_answer_and_takes_a_long_chunked_one_whole(self):
+        self.printer.capability_padding = 200_000
+        self.printer.behaviour["GetCapability"] = ["204", "204", "204"]
+        self.printer.media = self.printer.media[:1]
+        self.describe()
+        stored = (self.folder / "res_GetCapability.xml").read_bytes()
+        self.assertGreater(len(stored), 200_000)
+        subprocess.run(["xmllint", "--noout", "-"], input=stored, check=True)
+        gaps = np.diff(self.printer.gets[:4])
+        self.assertTrue(all(gap >= 0.09 for gap in gaps), gaps)
+
+    def test_a_misbehaving_printer_never_spoils_the_answers(self):
+        self.printer.media = self.printer.media[:2]
+        self.describe()
+        stored = (self.folder / "res_GetCapability.xml").read_bytes()
+        cases = [["bare"], ["409"], ["503"] * 4, ["timeout"] * 4]
+        for script in cases:
+            with self.subTest(script):
+                self.printer.behaviour["GetCapability"] = list(script)
+                payload, _ = self.describe("CanonIPG4000", "-w", "-20", "-h", "-20")
+                self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "2")
+                self.assertEqual((self.folder / "res_GetCapability.xml").read_bytes(), stored)
+                self.printer.behaviour["GetCapability"] = list(script)
+                result = self.run_gateway("CanonIPG4000", "-S")
+                self.assertEqual((result.returncode, result.stdout), (0, struct.pack("<i", -1)))
+        result = self.run_gateway("CanonIPG4000", "-S")
+        self.assertEqual(result.stdout, struct.pack("<i", 0))
+
+    def test_a_resource_exchange_that_always_times_out_ends(self):
+        self.printer.behaviour["ReceiveData"] = ["timeout"] * 20
+        payload, _ = self.describe()
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
+        self.assertEqual(self.printer.operations().count("StartResource"), 4)
+        self.assertFalse((self.folder / "PopHeader.xml").exists())
+
+    def test_ids_from_the_printer_name_no_file_outside_its_folder(self):
+        self.printer.media = [Medium(1), Medium(2)]
+        self.printer.media[0].id = "../x"
+        self.printer.media[1].checksum = "a/b"
+        payload, errors = self.describe()
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
+        self.assertIn("no usable id", errors)
+        self.assertEqual(sorted(p.name for p in (self.root / "printers").iterdir()), [PRINTER])
+        self.assertFalse(any("x_" in p.name for p in self.root.rglob("*")))
+
+    def test_an_installation_without_a_printer_answers_with_its_familys_text(self):
+        self.gateways.connect("client")
+        for model, media, sizes, printer_model, tail in (("CanonIPG4100", 78, 37, "4", b"\0\n"),
+                                                          ("CanonIPG6000", 65, 36, "1", b"\0\n"),
+                                                          ("CanonIPG1000", 20, 29, "0", b"\n")):
+            payload, _ = self.describe(model)
+            self.assertEqual(payload[-len(tail):], tail)
+            query = ElementTree.fromstring(payload.rstrip(b"\0\n"))
+            self.assertEqual((query.get("type"), query.find("PrinterModel").text), ("10", printer_model))
+            self.assertEqual((len(query.find("Media")), len(query.find("PageSizes"))), (media, sizes))
+        self.assertEqual(self.printer.documents, [])
+
+
+def picture(rows, columns, seed=1, dtype=np.uint8):
+    pixels = np.random.default_rng(seed).integers(0, np.iinfo(dtype).max, (rows, columns, 3), dtype=dtype,
+                                                  endpoint=True)
+    return pixels
+
+
+class Printing(CanonTest):
+    def setUp(self):
+        super().setUp()
+        self.printer.media = self.printer.media[:2]
+        self.describe()
+
+    def print_page(self, stream, *options, model="CanonIPG4000", env=None):
+        result = self.run_gateway(model, "-M", "Stand-in Paper 1", *options, stream=stream, env=env)
+        return result.returncode, result.stderr.decode()
+
+    def test_a_page_reaches_the_printer_in_blocks_between_its_documents(self):
+        pixels = picture(300, 900)
+        self.assertEqual(self.print_page(raster_stream(pixels), "-j", "Proof ]]> 1"), (0, "Note: "
+                         f"{TOOLS / 'cnwssgrc.so'} is a stand-in for tests.\n"))
+        documents, blocks = split_commands(self.printer.sink.job())
+        operations = [operation for operation, _ in documents]
+        self.assertEqual(operations[:3] + operations[-1:], ["StartJob", "SetJobConfiguration", "SetConfiguration",
+                                                            "EndJob"])
+        self.assertEqual(set(operations[3:-1]), {"SendData"})
+        self.assertTrue(all(flag == "ON" and len(data) == 65534 for flag, data in blocks[:-2]))
+        self.assertEqual((blocks[-1][0], blocks[-1][1]), ("OFF", b"\x1b%-12345X"))
+        raster = b"".join(data for _, data in blocks)
+        self.assertTrue(raster.startswith(b"\x1b%-12345X\x1b%0A\x1bE\x1b$v8W\x02\x03\x02\x08\x03\x08\x04\x08"
+                                          b"\x1b*t360R\x1b*p0X\x1b*p0Y\x1b*r1A\x1b*b4M"))
+        self.assertTrue(raster.endswith(b"\x1b*rC\x1b$E\x1b%-12345X"))
+        rows, _ = decode_raster(raster, 900, 3)
+        self.assertEqual(len(rows), 300)
+        planes = np.array([[np.frombuffer(plane, np.uint8) for plane in row] for row in rows])
+        np.testing.assert_array_equal(planes.transpose(0, 2, 1), pixels)
+        job_name = ElementTree.fromstring(documents[0][1]).find(".//{*}jobname").text
+        configuration = ElementTree.fromstring(documents[2][1])
+        values = {element.tag.split("}")[1]: element.text for element in configuration.find(".//{*}param_set")}
+        self.assertEqual((values["inputbin"], values["custom_papertype"], values["printquality"],
+                          values["clearcoat"], values["borderlessprint"]), ("auto", "M001", "q_fine", "auto", "OFF"))
+        self.assertTrue(job_name.startswith("Proof ]]"))
+
+    def test_twelve_bits_go_as_six_transfers_a_row_and_white_rows_as_a_skip(self):
+        pixels = np.full((6, 4, 3), 0xFFFF, np.uint16)
+        pixels[0] = 0
+        pixels[4, :, 1] = 0x1234
+        self.assertEqual(self.print_page(raster_stream(pixels), "-d", "2")[0], 0)
+        _, blocks = split_commands(self.printer.sink.job())
+        rows, commands = decode_raster(b"".join(data for _, data in blocks), 4, 6)
+        self.assertEqual(rows[0], [b"\xf0" * 4, b"\0" * 4] * 3)
+        self.assertEqual(rows[1:4], [None] * 3)
+        self.assertEqual(commands[6], ("skip", 3))
+        self.assertEqual(commands[7][0], "alone")
+        self.assertEqual(rows[4][2:4], [bytes([0xF1] * 4), bytes([0x23] * 4)])
+
+    def test_a_custom_size_goes_in_hundredths_of_a_millimetre(self):
+        self.assertEqual(self.print_page(raster_stream(picture(2, 2)), "-w", "10", "-h", "12")[0], 0)
+        documents, _ = split_commands(self.printer.sink.job())
+        values = {e.tag.split("}")[1]: e.text for e in ElementTree.fromstring(documents[2][1]).find(".//{*}param_set")}
+        self.assertEqual((values["papersize"], values["papersize_custom_width"], values["papersize_custom_height"]),
+                         ("UserDefinitionSize", "25400", "30480"))
+
+    def test_failures_end_with_their_codes(self):
+        stream = raster_stream(picture(4, 4))
+        self.assertEqual(self.print_page(stream, "-d", "9")[0], 129)
+        self.assertEqual(self.print_page(stream, "-s", "40")[0], 2)
+        result = self.gateways.run("CanonIPG4000", stream=stream, env={"OV_TEST_STAND_INS": ""})
+        self.assertEqual((result.returncode, result.stderr.decode().startswith(
+            "Error: the raster compression library ")), (16, True))
+        self.assertEqual(self.printer.sink.jobs, [])
+        self.write_settings(self.printer.settings() | {"PrintPort": 1})
+        code, errors = self.print_page(stream)
+        self.assertEqual(code, 7)
+        self.assertIn("connect", errors)
+        self.write_settings(self.printer.settings())
+        capability = self.folder / "res_GetCapability.xml"
+        capability.write_bytes(capability.read_bytes().replace(b'inputbin="auto">auto<', b'inputbin="auto">none<'))
+        self.assertEqual(self.print_page(stream)[0], 127)
+
+    def test_a_short_raster_still_ends_the_job_in_order(self):
+        code, errors = self.print_page(raster_stream(picture(5, 10))[:-7])
+        self.assertEqual(code, 1)
+        self.assertTrue(errors.endswith(f"Error: line 4: got 23 of 30 bytes in get_scanline.\n{PRINTER}: Job Cancelled\n"),
+                        errors)
+        documents, blocks = split_commands(self.printer.sink.job())
+        self.assertEqual(documents[-1][0], "EndJob")
+        rows, _ = decode_raster(b"".join(data for _, data in blocks), 10, 3)
+        self.assertEqual(len(rows), 4)
+
+    def test_a_cancel_still_sends_the_trailer_and_the_end_of_the_job(self):
+        pixels = picture(2000, 600)
+        stream = raster_stream(pixels)
+        gateway_env = self.gateways.env | STAND_INS
+        with subprocess.Popen(self.gateways.command("CanonIPG4000", "-M", "Stand-in Paper 1"), env=gateway_env,
+                              cwd=self.root, stdin=subprocess.PIPE, stderr=subprocess.PIPE) as gateway:
+            gateway.stdin.write(stream[:len(stream) // 2])
+            gateway.stdin.flush()
+            wait_until(lambda: self.printer.sink.received > 100_000, "the first blocks")
+            with subprocess.Popen([TOOLS / "platform_probe", "set", f"ov_{PRINTER}_cancel"], env=self.gateways.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE) as holder:
+                holder.stdout.readline()
+                self.assertEqual(gateway.wait(60), 0)
+        documents, blocks = split_commands(self.printer.sink.job())
+        self.assertEqual(documents[-1][0], "EndJob")
+        self.assertEqual(blocks[-1], ("OFF", b"\x1b%-12345X"))
+        self.assertTrue(b"".join(data for _, data in blocks).endswith(b"\x1b*rC\x1b$E\x1b%-12345X"))
+
+
+if __name__ == "__main__":
+    unittest.main()

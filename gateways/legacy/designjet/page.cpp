@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov::designjet {
@@ -77,8 +78,17 @@ void repeat_across(std::span<const std::uint16_t> in, int from, int to, std::spa
 
 } // namespace
 
+/// From the coarsest that the query reply offers to the finest that the printer prints. A raster beyond them would
+/// print at a size that nobody asked for: one of 1 pixel an inch, 100 inches long.
+constexpr int kCoarsestRaster = 150;
+constexpr int kFinestRaster = 1200;
+
 ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeader& header)
 {
+    if (header.x_resolution < kCoarsestRaster || header.x_resolution > kFinestRaster)
+        throw ProgramError(
+            gateway::ExitCode::Unsupported,
+            fmt::format("Error: the printer does not print a raster of {} pixels an inch.\n", header.x_resolution));
     const int resolution = settings.quality.resolution;
     ImagePlacement image{.x = std::max(header.x_offset, 0),
                          .columns = header.columns,
@@ -105,6 +115,8 @@ ImagePlacement place_image(const JobSettings& settings, const GatewayRasterHeade
     const int max_rows = scaled(settings.max_dots_down(), image.y_resolution, resolution);
     if (image.y + image.rows > max_rows)
         image.y = std::max(max_rows - image.rows, 0);
+    // What does not fit on the page is left out; the input is read to its end all the same.
+    image.rows = std::clamp(max_rows - image.y, 0, image.rows);
     return image;
 }
 

@@ -331,10 +331,16 @@ class Settings(GatewayTest):
             self.assertEqual(page.cursor[0], start // 32 * 32, x)
             inked = np.flatnonzero(page.levels()[3].any(axis=0))
             self.assertEqual((inked[0], inked[-1] + 1), (start, min(start + columns, printable)), x)
-        # An image taller than the page keeps its rows; only its offset gives way.
-        stream = raster_stream(np.zeros((7000, 4, 3), np.uint16), y=300, dpi=(600, 600))
-        page = self.pjl("HP130", "-d", 1, *PAPER, stream=stream)
-        self.assertEqual((page.cursor[1], len(page.rows)), (0, 7000))
+        # An image taller than the page gives way with its offset, and then loses what lies past the page's end:
+        # 10 inches at 600 dpi less the margins.
+        printed = []
+        for rows in 6000, 7000:
+            stream = raster_stream(np.zeros((rows, 4, 3), np.uint16), y=300, dpi=(600, 600))
+            page = self.pjl("HP130", "-d", 1, *PAPER, stream=stream)
+            printed.append((page.cursor[1], len(page.rows)))
+        self.assertEqual(printed[0], printed[1])
+        self.assertEqual(printed[0][0], 0)
+        self.assertLess(printed[0][1], 6000)
         # -C moves a sheet's image down by the difference of its bottom and top margins.
         stream = raster_stream(np.zeros((10, 4, 3), np.uint16), dpi=(600, 600))
         for model, options, y in ("HP130", ["-c", "-C"], round(7 / 25.4 * 600)), ("HP30", ["-c", "-C"], 213), \

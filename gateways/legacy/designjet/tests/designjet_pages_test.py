@@ -89,6 +89,22 @@ class Dots(PageTest):
         for option in "300", "1200", "720":
             self.assertEqual(len(self.print_page("hp5060", "-d", 1, "-R", option, *PAPER, stream=stream).rows), 10)
 
+    def test_a_raster_longer_than_the_page_is_cut_at_the_pages_end(self):
+        printed = {}
+        for rows in 2000, 3000, 4000:  # 10 inches at 300 pixels an inch is 3000 rows, less the margins
+            page = self.print_page("hp5060", "-d", 6, *PAPER, stream=raster_stream(noise(rows, 30), dpi=(300, 300)))
+            printed[rows] = len(page.rows)
+        self.assertEqual(printed[2000], 2000)
+        self.assertEqual(printed[4000], printed[3000])
+        self.assertLess(printed[3000], 3000)
+
+    def test_a_resolution_that_the_printer_does_not_print_is_refused(self):
+        for dpi in 1, 72, 2400:
+            with self.subTest(dpi=dpi):
+                result = self.gateways.run("hp5060", *PAPER, stream=raster_stream(noise(100, 8), dpi=(dpi, dpi)))
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(b"Error: the printer does not print a raster of %d pixels an inch." % dpi, result.stderr)
+
     def test_levels_by_model_and_quality(self):
         black = np.zeros((8, 64, 3), np.uint16)
         for model, quality, levels, announced in ("hp5060", 0, 2, 2), ("hp5060", 1, 2, 4), ("HP90", 1, 3, 4):

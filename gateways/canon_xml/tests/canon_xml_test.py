@@ -280,6 +280,83 @@ class Printing(CanonTest):
         self.assertEqual(blocks[-1], ("OFF", b"\x1b%-12345X"))
         self.assertTrue(b"".join(data for _, data in blocks).endswith(b"\x1b*rC\x1b$E\x1b%-12345X"))
 
+    def test_gray_jobs_arrive_as_inverted_lab_and_print_as_rgb(self):
+        pixels = np.array([[[0, 32896, 32896], [65535, 32896, 32896], [32768, 32896, 32896]]], np.uint16)
+        self.assertEqual(self.print_page(raster_stream(pixels), "-I", "2")[0], 0)
+        _, blocks = split_commands(self.printer.sink.job())
+        rows, _ = decode_raster(b"".join(data for _, data in blocks), 3, 3)
+        planes = np.array([np.frombuffer(plane, np.uint8) for plane in rows[0]])
+        np.testing.assert_array_equal(planes[:, :2], [[255, 0]] * 3)
+        self.assertTrue(60 < planes[0, 2] < 140 and len(set(planes[:, 2])) == 1, planes)
+
+    def test_a_file_job_is_a_page_of_the_paper_with_the_rows_inside_its_margins(self):
+        from PIL import Image
+
+        pixels = picture(20, 30)
+        code, errors = self.print_page(raster_stream(pixels, x=5), "-o", "page", "-w", "4", "-h", "3",
+                                       env={"OV_TEST_STAND_INS": ""})
+        self.assertEqual((code, errors), (0, ""))
+        with Image.open(self.root / "page.tif") as page:
+            self.assertEqual((page.mode, page.size), ("RGB", (1440, 1080)))
+            picture_area = np.asarray(page)
+        # 3 mm margins at 360 pixels an inch, as the printer reads them back from hundredths of a millimetre.
+        np.testing.assert_array_equal(picture_area[43:63, 48:78], pixels)
+        self.assertTrue((picture_area[:43] == 255).all() and (picture_area[63:] == 255).all())
+        code, errors = self.print_page(raster_header(2, 2, samples=2), "-o", "page")
+        self.assertEqual((code, errors), (2, "Unsupported Samples Per Pixel (2) in ProcessFileImage()\n"))
+        self.assertEqual(self.print_page(raster_stream(pixels)[:-1], "-o", "page")[0], 1)
+        self.assertEqual(self.print_page(raster_stream(pixels), "-o", str(self.root / "none/page"))[0], 7)
+
+
+class Usb(CanonTest):
+    def setUp(self):
+        super().setUp()
+        self.fixtures = self.root / "fixtures"
+        self.fixtures.mkdir()
+        from canon_printer import capability_document, media_list, reply
+
+        media = [Medium(1), Medium(2)]
+        (self.fixtures / "capability.xml").write_bytes(capability_document())
+        (self.fixtures / "popheader.xml").write_bytes(media_list(media))
+        (self.fixtures / "status.xml").write_bytes(reply("GetStatus", params="<ivec:response>OK</ivec:response>"))
+        for medium in media:
+            (self.fixtures / f"{medium.id}_HMN.xml").write_bytes(medium.name_file())
+            (self.fixtures / f"{medium.id}_HMI.xml").write_bytes(medium.info_file())
+        self.env = {"OV_UPI_FIXTURES": str(self.fixtures)}
+        self.gateways.connect("usb")
+        self.devices = [self.plug_in(0, "MFG:Canon;MDL:PRO-2000;"), self.plug_in(1, "MFG:Canon;MDL:PRO-4000;")]
+
+    def plug_in(self, number, device_id):
+        identity = self.root / f"sys/class/usbmisc/lp{number}/device/ieee1284_id"
+        device = self.root / f"dev/usb/lp{number}"
+        for path, text in (identity, device_id), (device, ""):
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+        return device
+
+    def test_the_printer_of_the_model_is_asked_and_printed_to_through_the_library(self):
+        payload, _ = self.describe("CanonIPG4000")
+        media = ElementTree.fromstring(payload[:-1]).find("Media")
+        self.assertEqual([m.find("Name").text for m in media], ["Stand-in Paper 1", "Stand-in Paper 2"])
+        requests = (self.fixtures / "requests.log").read_text().splitlines()
+        self.assertEqual(requests[:4], ["USB002 1 -", "USB002 6 -", "USB002 4 M001", "USB002 3 M001"])
+        result = self.run_gateway("CanonIPG4000", "-S", env=self.env)
+        self.assertEqual(result.stdout, struct.pack("<i", 0))
+        code = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 2", stream=raster_stream(picture(3, 5)),
+                                env=self.env).returncode
+        self.assertEqual(code, 0)
+        documents, _ = split_commands(self.devices[1].read_bytes())
+        self.assertEqual((documents[0][0], documents[-1][0]), ("StartJob", "EndJob"))
+        self.assertEqual(self.devices[0].read_bytes(), b"")
+        self.assertEqual(self.printer.documents, [])
+
+    def describe(self, model="CanonIPG4000", *options):
+        result = self.run_gateway(model, "-Q", *options, env=self.env)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        size, kind, payload = parse_block(result.stdout)
+        self.assertEqual((kind, size), (9, len(payload)))
+        return payload, result.stderr.decode()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -99,6 +99,17 @@ Bytes six_ink_data_tag()
 
 /// What the DesignJet gateway takes from a profile: six ink curves, the three factors whose last is the paper's darkest
 /// density, a grid of inks over RGB and the inks of each gray.
+/// The three channel curves of an RGB printer's gateway: one rises faster than light, one slower, one has a knee.
+Bytes rgb_curves_data_tag()
+{
+    const auto curve = [](auto shape) { return sample_curve(shape, QmdtTable::kCurveLength); };
+    QmdtWriter tag;
+    tag.u16s(71, curve([](double x) { return std::pow(x, 0.7); }));
+    tag.u16s(72, curve([](double x) { return std::pow(x, 1.6); }));
+    tag.u16s(73, curve([](double x) { return x < 0.6 ? 0.4 * x : 0.24 + 1.9 * (x - 0.6); }));
+    return tag.tag();
+}
+
 Bytes designjet_data_tag()
 {
     constexpr int kGridPoints = 5;
@@ -188,6 +199,10 @@ void write_test_profiles(const std::filesystem::path& folder)
     ProfileWriter with_designjet_inks = colour_printer('RGB ', "Test DesignJet Printer With Ink Data");
     with_designjet_inks.add_bytes(kQmdtSignature, designjet_data_tag());
     with_designjet_inks.save(folder / "designjet_printer_qmdt.icm");
+
+    ProfileWriter with_rgb_curves = colour_printer('RGB ', "Test RGB Printer With Channel Curves");
+    with_rgb_curves.add_bytes(kQmdtSignature, rgb_curves_data_tag());
+    with_rgb_curves.save(folder / "rgb_curves_printer_qmdt.icm");
 
     ProfileWriter gray('prtr', 'GRAY', 'Lab ', "Test Toned Gray Printer", kPaper);
     gray.add_bytes('qmgd', gray_chart_tag(GrayChartKind::Centred));

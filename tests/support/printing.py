@@ -71,10 +71,10 @@ class StandInGateway:
 class Studio(DataRoot):
     """A data root with one printer, and the test profiles in its colour folder."""
 
-    def __init__(self, model=None, device="127.0.0.1/9"):
-        """Without a model the printer gets a stand-in, which is `self.gateway`."""
+    def __init__(self, model=None, device="127.0.0.1/9", family="gw_stylus7600"):
+        """Without a model the printer gets a stand-in of the `family`'s gateway, which is `self.gateway`."""
         super().__init__()
-        self.gateway = None if model else StandInGateway(self.scratch / "gateway")
+        self.gateway = None if model else StandInGateway(self.scratch / "gateway", family)
         self.install_printer(PRINTER, model or self.gateway.path, device)
         self.queue = self.queue_folder(PRINTER)
         self.colour = self.path / "color"

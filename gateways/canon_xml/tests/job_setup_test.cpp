@@ -8,9 +8,9 @@
 namespace ov::canon {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::Pointwise;
-using testing::DoubleNear;
 
 JobSettings settings_of(std::string program, std::vector<std::string> options)
 {
@@ -43,8 +43,8 @@ TEST(PageSize, ACustomSizeGetsTheModelsMargins)
     constexpr double kMm = 1 / 25.4;
     const CanonPageSize roll = choose_page_size(settings_of("CanonIPG4000", {"-w", "10", "-h", "12"}), {});
     EXPECT_EQ((std::tuple{roll.name, roll.borderless, roll.width_in}), (std::tuple{"UserDefinitionSize", true, 10.0}));
-    EXPECT_THAT(roll.margins, Pointwise(DoubleNear(1e-12), {3 * kMm, 3 * kMm, 3 * kMm, 3 * kMm, -2 * kMm, -2 * kMm,
-                                                            -2 * kMm, -2 * kMm}));
+    EXPECT_THAT(roll.margins, Pointwise(DoubleNear(1e-12),
+                                        {3 * kMm, 3 * kMm, 3 * kMm, 3 * kMm, -2 * kMm, -2 * kMm, -2 * kMm, -2 * kMm}));
     const CanonPageSize sheet = choose_page_size(settings_of("CanonIPG4000", {"-w", "10", "-h", "12", "-c"}), {});
     EXPECT_THAT(sheet.margins, Pointwise(DoubleNear(1e-12), {3 * kMm, 3 * kMm, 20 * kMm, 3 * kMm}));
     for (const auto& [width, side] : {std::pair{"8.5", 0.25}, {"8.65", 3.4 * kMm}}) {
@@ -56,7 +56,10 @@ TEST(PageSize, ACustomSizeGetsTheModelsMargins)
 
 TEST(PageSize, AListedSizeOnASheetLosesItsBorderlessMargins)
 {
-    const std::vector<CanonPageSize> table(5, {.name = "A", .borderless = true, .width_in = 8, .height_in = 10,
+    const std::vector<CanonPageSize> table(5, {.name = "A",
+                                               .borderless = true,
+                                               .width_in = 8,
+                                               .height_in = 10,
                                                .margins = {0.1, 0.1, 0.1, 0.1, -0.1, -0.1, -0.1, -0.1}});
     const CanonPageSize page = choose_page_size(settings_of("CanonIPG2000", {"-s", "3", "-c"}), table);
     EXPECT_FALSE(page.borderless);
@@ -72,7 +75,8 @@ TEST(PageSize, AListedSizeOnASheetLosesItsBorderlessMargins)
     EXPECT_THROW(printable_area(settings_of("CanonIPG2000", {}), CanonPageSize{.margins = {0.1}}), ProgramError);
 }
 
-constexpr std::string_view kDesktopCapability = R"(<?xml version="1.0"?><cmd xmlns:ivec="x"><ivec:contents><ivec:param_set>
+constexpr std::string_view kDesktopCapability =
+    R"(<?xml version="1.0"?><cmd xmlns:ivec="x"><ivec:contents><ivec:param_set>
 <ivec:inputbin>auto,asf</ivec:inputbin><ivec:inputbinid inputbin="asf">ASF</ivec:inputbinid>
 <ivec:inputbin_logical_name inputbin="asf">asf_1</ivec:inputbin_logical_name>
 <ivec:printarea_border papersize="a4"/><ivec:printarea_border papersize="UserDefinitionSize"/>

@@ -90,15 +90,16 @@ function(ov_tests name)
 endfunction()
 
 # ov_python_tests([<folder>])
-# Each *_test.py in the folder (by default tests/) is one CTest test; it can import from tests/support.
+# Each *_test.py in the folder (by default tests/) is one CTest test; it can import from tests/support. A file in which
+# a test skips counts as skipped.
 function(ov_python_tests)
     set(folder tests ${ARGN})
     list(GET folder -1 folder)
     file(GLOB scripts CONFIGURE_DEPENDS ${folder}/*_test.py)
     foreach(script IN LISTS scripts)
         cmake_path(GET script STEM name)
-        add_test(NAME ${name} COMMAND "${OV_PYTHON}" -B "${script}")
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT} ENVIRONMENT
+        add_test(NAME ${name} COMMAND "${OV_PYTHON}" -B "${PROJECT_SOURCE_DIR}/tests/support/run_test.py" "${script}")
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT} SKIP_RETURN_CODE 77 ENVIRONMENT
             "OV_BUILD_DIR=${PROJECT_BINARY_DIR};OV_SANITIZE=${OV_SANITIZE};PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support")
     endforeach()
 endfunction()

@@ -1,8 +1,6 @@
 """Jobs on their whole road, through the real client, server, scheduler, engine, converters and gateway."""
 
-import ctypes
 import socket
-import subprocess
 import sys
 import time
 import unittest
@@ -17,6 +15,7 @@ from print_protocol import Wire
 from printing import PRINTER, StandInGateway, Studio, read_tiff
 from product import PRODUCT, SOURCE, wait_until
 from tcp_sink import TcpSink
+from volumes import mount_private_volume
 
 CYAN, MAGENTA, YELLOW, BLACK = (0, 255, 255), (255, 0, 255), (255, 255, 0), (0, 0, 0)
 # What each example names as its picture, and where it puts it: left, top, width and height in dots.
@@ -202,11 +201,7 @@ class Interruptions(unittest.TestCase):
         studio = self.enterContext(Studio())
         spool = studio.path / "spool"
         content = {path: (path.read_bytes(), path.stat().st_mode) for path in spool.rglob("*") if path.is_file()}
-        if ctypes.CDLL(None).unshare(0x20000) != 0:  # a mount namespace of this process's own
-            self.skipTest("this system lets no test mount a volume")
-        subprocess.run(["mount", "--make-rprivate", "/"], check=True)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "small", spool], check=True)
-        self.addCleanup(subprocess.run, ["umount", "--lazy", spool], check=True)
+        mount_private_volume(self, spool, "2m")
         for path, (data, mode) in content.items():
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_bytes(data)

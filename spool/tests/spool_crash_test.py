@@ -1,11 +1,9 @@
 """No acknowledged job is lost: under load, when processes are killed, and when the disk is full."""
 
 import contextlib
-import ctypes
 import os
 import random
 import signal
-import subprocess
 import threading
 import time
 import unittest
@@ -14,6 +12,7 @@ from concurrent.futures import ThreadPoolExecutor
 from print_protocol import DISABLE, ENABLE, Refused, Wire, option_text
 from product import wait_until
 from spool_case import PRINTER, SpoolCase, files_in
+from volumes import mount_private_volume
 
 DESCRIPTION = b"IMAGES:0\n" * 500
 IMAGE = bytes(100_000)
@@ -104,13 +103,8 @@ class Survival(SpoolCase):
 
     def mount_small_disk(self):
         """Puts the queue folder on a volume of 1 MB that only this process and its children see."""
-        new_mount_namespace = 0x20000
-        if ctypes.CDLL(None).unshare(new_mount_namespace) != 0:
-            self.skipTest("this system lets no test mount a volume")
         content = files_in(self.queue)
-        subprocess.run(["mount", "--make-rprivate", "/"], check=True)
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "small", self.queue], check=True)
-        self.addCleanup(subprocess.run, ["umount", "--lazy", self.queue], check=True)
+        mount_private_volume(self, self.queue, "1m")
         for name, data in content.items():
             (self.queue / name).write_bytes(data)
         self.set_script()

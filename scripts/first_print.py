@@ -1,6 +1,7 @@
 """first_print.py FOLDER [PICTURE]: one picture on a Letter sheet, through the real queue into a TIFF file.
 
-The folder gets a data root with an Epson 3880 in it. The last line of the output is the file's path.
+The folder gets a data root with an Epson 3880 in it, and keeps the last print only. Of a PDF file the first page is
+printed. The last line of the output is the file's path.
 """
 
 import os
@@ -28,7 +29,9 @@ PRINTING, PROCESSING = 1, 2
 
 
 def identify(picture):
-    """The file's type and size, from the first converter that knows it."""
+    """The file's type and size, from the first converter that knows it; of a PDF file, its first page's."""
+    if not picture.is_file():
+        sys.exit(f"{picture}: no such file.")
     for suffix, converter in CONVERTERS.items():
         answer = subprocess.run([PRODUCT / "filters" / converter, "-hdronly", picture], capture_output=True)
         if answer.returncode == 0:
@@ -52,16 +55,29 @@ def page_with(picture, output_folder):
                        CUTSHEET=1, DPI=DPI, CROPMARKS=(0, 0.01, 0.25, -0.1), PRINT_TO_FILE=output_folder)
 
 
+def pages_of(picture):
+    """The number of pages of a PDF file, if pdfinfo can tell."""
+    try:
+        info = subprocess.run(["pdfinfo", picture], capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return None
+    return next((int(line.split()[1]) for line in info.splitlines() if line.startswith("Pages:")), None)
+
+
 def follow_queue(wire):
-    """Shows the printer's status until its queue is empty."""
+    """Shows how far the job has come, in steps of 10 %, until the queue is empty: first the engine's processing, then
+    the printing. A line is shown only when it is further on than the last."""
     shown = None
     while wire.jobs(PRINTER):
         status = wire.status(PRINTER)
         if not status.enabled:
             sys.exit(f"The job failed: {status.reason}\n{wire.log()}")
-        state = {PRINTING: "printing", PROCESSING: "processing"}.get(status.state & 0xFF)
-        if state and (line := f"  {state} {status.percent // 10 * 10:3} %") != shown:
-            print(shown := line, flush=True)
+        stage = {PROCESSING: 0, PRINTING: 1}.get(status.state & 0xFF)
+        # The scheduler says "printing" as it starts the job, before the engine reports anything.
+        starting = stage == 1 and status.percent == 0 and shown is None
+        if stage is not None and not starting and (shown is None or (stage, status.percent // 10 * 10) > shown):
+            shown = stage, status.percent // 10 * 10
+            print(f"  {('processing', 'printing')[stage]} {shown[1]:3} %", flush=True)
         time.sleep(0.01)
 
 
@@ -70,36 +86,38 @@ def main(folder, picture=None):
     root, prints = folder / "data", folder / "prints"
     prints.mkdir(parents=True, exist_ok=True)
     picture = Path(picture).resolve() if picture else write_tiff(folder / "balloons.tif", photograph(2400, 2000))
-    # A job that failed in an earlier run would still block the queue.
+    if picture.suffix.lower() == ".pdf" and (pages := pages_of(picture) or 0) > 1:
+        print(f"{picture.name} has {pages} pages; this prints the first.", flush=True)
+    # A job that failed in an earlier run would still block the queue, and only the last print is kept.
     shutil.rmtree(root, ignore_errors=True)
+    for earlier in prints.iterdir():
+        earlier.unlink()
     os.environ["ZEDIDIRI"] = str(root)
     request = folder / "job.txt"
     request.write_text(page_with(picture, prints))
 
     print(f"Installing the printer {PRINTER} in {root}", flush=True)
     subprocess.run([TOOLS / "install_printer", PRINTER, "epson3880", "127.0.0.1/9100"], check=True)
-    earlier = set(prints.iterdir())
     job = subprocess.check_output([PRODUCT / "spool/jobclient", "-p", PRINTER, request], text=True).strip()
     print(f"Queued {picture.name} as {job}", flush=True)
     server = subprocess.Popen(PRODUCT / "spool/ov_print_server", stdin=subprocess.PIPE, stdout=subprocess.PIPE)
     with server, Wire(server.stdout, server.stdin) as wire:
         follow_queue(wire)
-    printed = set(prints.iterdir()) - earlier
+    printed = list(prints.iterdir())
     if os.environ.get("DISPLAY") and (PRODUCT / "queuedeck").exists():
         show_queue(root)
     print("Printed to", *printed, sep="\n")
 
 
 def show_queue(root):
-    """Opens queuedeck on the data root, through a listener of its own, until its window is closed."""
-    print(f"Opening queuedeck on {root}; close its window to finish.", flush=True)
+    """Opens queuedeck on the data root, with a listener of its own that ends with its window, and does not wait."""
+    print(f"Opening queuedeck on {root}; it stays open when this ends.", flush=True)
     env = dict(os.environ, OV_TCPMUX_PORT=str(free_port()))
-    listener = subprocess.Popen([PRODUCT / "spool/mux/tcpgate"], env=env, stdin=subprocess.DEVNULL)
-    try:
-        subprocess.run([PRODUCT / "queuedeck"], env=env, check=False)
-    finally:
-        listener.terminate()
-        listener.wait()
+    # The listener lives as long as the window; neither holds this program's output open.
+    subprocess.Popen(["/bin/sh", "-c", '"$1" & listener=$!; "$2"; kill "$listener"', "show_queue",
+                      PRODUCT / "spool/mux/tcpgate", PRODUCT / "queuedeck"],
+                     env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                     start_new_session=True)
 
 
 if __name__ == "__main__":

@@ -100,7 +100,8 @@ class CanonPrinter:
     """`behaviour` maps an operation to the answers of its next GETs: "204", "409", "503", "timeout", "plain"
     (Content-Length), "bare" (neither length nor chunks); anything else, or an empty list, answers chunked."""
 
-    def __init__(self, media=3, clear_coat=True, capability_padding=0):
+    def __init__(self, media=3, clear_coat=True, capability_padding=0, keep=True):
+        """Without `keep` the sink only counts what it gets."""
         self.media = [Medium(n) for n in range(1, media + 1)]
         self.clear_coat = clear_coat
         self.capability_padding = capability_padding
@@ -115,7 +116,7 @@ class CanonPrinter:
         self._lock = threading.Lock()
         self._listener = socket.create_server(("127.0.0.1", 0))
         self.command_port = self._listener.getsockname()[1]
-        self.sink = TcpSink()
+        self.sink = TcpSink(keep=keep)
         self.device = self.sink.device
         self._running = True
         self._thread = threading.Thread(target=self._serve, daemon=True)

@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import socket
 import struct
 import subprocess
 import tempfile
@@ -356,6 +357,34 @@ class Usb(CanonTest):
         size, kind, payload = parse_block(result.stdout)
         self.assertEqual((kind, size), (9, len(payload)))
         return payload, result.stderr.decode()
+
+
+class Search(CanonTest):
+    def test_a_printer_without_an_address_is_found_by_its_model_on_the_network(self):
+        with socket.socket(type=socket.SOCK_DGRAM) as placeholder:
+            placeholder.bind(("127.0.0.1", 0))
+            port = placeholder.getsockname()[1]
+        configuration = self.root / "snmpd.conf"
+        configuration.write_text(
+            'rocommunity public 127.0.0.1\noverride .1.3.6.1.4.1.1602.1.1.1.1.0 octet_str "PRO-4000"\n'
+            'override .1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1 octet_str "MFG:Canon;CMD:IVEC;SOJ:CHMP;MDL:PRO-4000;"\n')
+        env = self.gateways.env | {"SNMP_PERSISTENT_DIR": str(self.root / "snmp"), "MIBS": ""}
+        agent = subprocess.Popen(["/usr/sbin/snmpd", "-f", "-C", "-c", configuration, "-I", "override,vacm_conf",
+                                  "-Le", f"udp:127.0.0.1:{port}"], env=env, stderr=subprocess.DEVNULL)
+        self.addCleanup(agent.wait)
+        self.addCleanup(agent.terminate)
+        settings = (self.root / "settings.ini").read_text()
+        (self.root / "settings.ini").write_text(settings + f"[Discovery]\nBroadcastAddress=127.0.0.1\nPort={port}\n")
+        self.gateways.connect("auto")
+        self.printer.media = self.printer.media[:1]
+        status = wait_until(lambda: self.run_gateway("CanonIPG4000", "-S").stdout == struct.pack("<i", 0),
+                            "the agent")
+        self.assertTrue(status)
+        payload, _ = self.describe()
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "1")
+        result = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 1", stream=raster_stream(picture(2, 3)))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(split_commands(self.printer.sink.job())[0][-1][0], "EndJob")
 
 
 if __name__ == "__main__":

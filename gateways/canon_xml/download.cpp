@@ -141,6 +141,8 @@ public:
         return info_.request(port_, PrinterInformation::MediaList, nullptr, target).has_value();
     }
 
+    bool needs_capability() const override { return false; }
+
     bool fetch_medium_file(const PrinterFolder&, std::string_view format, const std::string& id,
                            const fs::path& target) override
     {
@@ -217,7 +219,7 @@ bool rebuild_media_database(PrinterSource& source, const PrinterFolder& folder, 
         return false;
     }
     progress.post("Getting capabilities..");
-    if (!source.fetch_capability(folder))
+    if (!source.fetch_capability(folder) && source.needs_capability())
         return false;
     progress.post("Downloading media..");
 

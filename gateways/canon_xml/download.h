@@ -18,6 +18,8 @@ public:
     virtual ~PrinterSource() = default;
     /// The capability document, and over the network the status too. False when the printer did not answer.
     virtual bool fetch_capability(const PrinterFolder& folder) = 0;
+    /// Over USB the media are fetched even when the capability document did not come.
+    virtual bool needs_capability() const { return true; }
     virtual bool fetch_media_list(const std::filesystem::path& target) = 0;
     /// `format` is "media_name" or "hmi2". The file holds the medium's document alone.
     virtual bool fetch_medium_file(const PrinterFolder& folder, std::string_view format, const std::string& id,

@@ -180,7 +180,15 @@ void print(const JobSettings& settings, const JobSetup& setup, const Printer& pr
            const Documents& documents, XmlFiles& files, const PrinterFolder& folder, const RowCompressor& compressor)
 {
     gateway::PrintJob job(settings.printer);
-    gateway::RasterInput input(kStandardInput, job.cancel().wait());
+    std::optional<gateway::RasterInput> read;
+    try {
+        read.emplace(kStandardInput, job.cancel().wait());
+    } catch (const gateway::JobCancelled&) {
+        // Nothing has reached the printer, so nothing needs to be ended.
+        std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
+        return;
+    }
+    gateway::RasterInput& input = *read;
     const GatewayRasterHeader& header = input.header();
     if (header.samples_per_pixel != 3)
         throw ProgramError(ExitCode::Unsupported,

@@ -47,7 +47,18 @@ public:
     {
         const std::lock_guard lock(mutex_);
         deepest_nesting_ = std::max(deepest_nesting_, painter->device.deepest_nesting());
+        for (std::string& note : painter->device.notes)
+            if (std::find(notes_.begin(), notes_.end(), note) == notes_.end())
+                notes_.push_back(std::move(note));
+        painter->device.notes.clear();
         idle_.push_back(std::move(painter));
+    }
+
+    /// What the bands drawn so far noted, each once, in the order first seen.
+    std::vector<std::string> notes()
+    {
+        const std::lock_guard lock(mutex_);
+        return notes_;
     }
 
     /// Of transparency groups, in the bands drawn so far.
@@ -63,6 +74,7 @@ private:
     std::mutex mutex_;
     std::vector<std::unique_ptr<Painter>> idle_;
     int deepest_nesting_ = 0;
+    std::vector<std::string> notes_;
 };
 
 /// How the bands of one rendering are made.
@@ -73,7 +85,8 @@ struct BandRecipe {
     std::function<void(BandDevice&, const View&, ByteSpan rows)> draw;
 };
 
-void render_bands(const Document& document, const View& view, const BandRecipe& recipe, const RowSink& sink)
+void render_bands(const Document& document, const View& view, const BandRecipe& recipe, const RowSink& sink,
+                  const NoteSink& notes)
 {
     const Window& whole = view.window;
     if (whole.empty() || view.width <= 0 || view.height <= 0)
@@ -105,6 +118,9 @@ void render_bands(const Document& document, const View& view, const BandRecipe& 
     }
     while (!bands.empty())
         sink(bands.pop());
+    if (notes)
+        for (const std::string& note : painters.notes())
+            notes(note);
 }
 
 template <int Components, bool WithAlpha>
@@ -173,7 +189,7 @@ std::vector<ColourTarget> plate_passes(ColourManager& manager, const std::vector
 } // namespace
 
 void render_composite(const Document& document, const View& view, const ColourSettings& colours, bool with_alpha,
-                      const RowSink& sink)
+                      const RowSink& sink, const NoteSink& notes)
 {
     ColourManager manager(colours, document_streams(document));
     const ColourTarget target{.manager = &manager};
@@ -188,11 +204,11 @@ void render_composite(const Document& document, const View& view, const ColourSe
                             .smooth = view.smooth,
                             .overprint = overprint,
                             .opaque_paper = overprint && !with_alpha};
-    render_bands(document, view, {setup, colours.components + with_alpha, draw}, sink);
+    render_bands(document, view, {setup, colours.components + with_alpha, draw}, sink, notes);
 }
 
 void render_plates(const Document& document, const View& view, const ColourSettings& colours,
-                   const std::vector<std::string>& inks, const RowSink& sink)
+                   const std::vector<std::string>& inks, const RowSink& sink, const NoteSink& notes)
 {
     if (inks.empty())
         return;
@@ -210,7 +226,7 @@ void render_plates(const Document& document, const View& view, const ColourSetti
     };
     const DeviceSetup setup{
         .shared = &shared, .channels = kPlateChannels, .smooth = view.smooth, .overprint = true, .opaque_paper = true};
-    render_bands(document, view, {setup, static_cast<int>(inks.size()), draw}, sink);
+    render_bands(document, view, {setup, static_cast<int>(inks.size()), draw}, sink, notes);
 }
 
 } // namespace ov::pdf

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ov::pdfraster {
 namespace {
@@ -76,12 +77,16 @@ public:
             return;
 
         const pdf::RowSink sink = [fd](ByteView data) { send_data(fd, data); };
+        // What Poppler drew otherwise than the page says is printed all the same, and said.
+        const pdf::NoteSink notes = [&](const std::string& note) {
+            std::fputs(fmt::format("pdfraster: {}: {}.\n", settings_.input, note).c_str(), stderr);
+        };
         sink(colours_.output_profile);
         if (separations_) {
             send(out, kDataFailure, [&] { write_plane_counts(out); });
-            separations_->render(document_, colours_, sink);
+            separations_->render(document_, colours_, sink, notes);
         } else {
-            pdf::render_composite(document_, geometry_.view, colours_, settings_.alpha, sink);
+            pdf::render_composite(document_, geometry_.view, colours_, settings_.alpha, sink, notes);
         }
 
         if (settings_.send_spots)

@@ -18,13 +18,17 @@ Separations::Separations(const Settings& settings, const pdf::View& view, std::v
     films_.resize((planes_.size() + has_underlay()) * view.window.columns);
 }
 
-void Separations::render(const pdf::Document& document, const pdf::ColourSettings& colours, const pdf::RowSink& sink)
+void Separations::render(const pdf::Document& document, const pdf::ColourSettings& colours, const pdf::RowSink& sink,
+                         const pdf::NoteSink& notes)
 {
     const std::size_t row_bytes = inks_.size() * view_.window.columns;
-    pdf::render_plates(document, view_, colours, inks_, [&](ByteView rows) {
-        for (; !rows.empty(); rows = rows.subspan(row_bytes))
-            add_row(rows.first(row_bytes), sink);
-    });
+    pdf::render_plates(
+        document, view_, colours, inks_,
+        [&](ByteView rows) {
+            for (; !rows.empty(); rows = rows.subspan(row_bytes))
+                add_row(rows.first(row_bytes), sink);
+        },
+        notes);
 }
 
 void Separations::add_row(ByteView inks, const pdf::RowSink& sink)

@@ -18,7 +18,8 @@ public:
     bool has_underlay() const { return underlay_.has_value(); }
 
     /// The planes are films: 255 is no ink.
-    void render(const pdf::Document& document, const pdf::ColourSettings& colours, const pdf::RowSink& sink);
+    void render(const pdf::Document& document, const pdf::ColourSettings& colours, const pdf::RowSink& sink,
+                const pdf::NoteSink& notes);
 
 private:
     void add_row(ByteView inks, const pdf::RowSink& sink);

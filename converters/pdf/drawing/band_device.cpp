@@ -3,6 +3,8 @@
 #include "converters/pdf/colour/poppler_colours.h"
 #include "converters/pdf/drawing/path_shape.h"
 
+#include <GfxFont.h>
+#include <fmt/core.h>
 #include <splash/Splash.h>
 #include <splash/SplashBitmap.h>
 #include <splash/SplashFont.h>
@@ -100,6 +102,25 @@ Pixel BandDevice::solid_colour(GfxColorSpace& space, const GfxColor& colour)
         return {};
     set_overprinted_channels(space, target());
     return map_colour(make_colour_map(space, target()), colour, space.getNComps());
+}
+
+void BandDevice::updateFont(GfxState* state)
+{
+    SplashOutputDev::updateFont(state);
+    // A font that the file does not carry is drawn with one that the machine has, which may look quite different;
+    // only the fourteen standard fonts have faithful stand-ins by name.
+    const GfxFont* font = state->getFont().get();
+    Ref embedded;
+    if (!font || font->getType() == fontType3 ||
+        (font->getEmbeddedFontID(&embedded) && source_.document().getXRef()->fetch(embedded).isStream()))
+        return;
+    const std::string name = font->getName().value_or("");
+    static constexpr std::string_view kStandardFonts[] = {"Courier", "Helvetica", "Times", "Symbol", "ZapfDingbats"};
+    const std::string_view family = std::string_view(name).substr(name.find('+') == 6 ? 7 : 0);
+    if (std::none_of(std::begin(kStandardFonts), std::end(kStandardFonts),
+                     [&](std::string_view standard) { return family.starts_with(standard); }))
+        report_note(fmt::format("the font '{}' is not in the file, and a font of this machine stands in for it",
+                                name.empty() ? "without a name" : name));
 }
 
 void BandDevice::updateFillColor(GfxState* state)

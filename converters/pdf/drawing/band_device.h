@@ -43,6 +43,7 @@ public:
 
     void startPage(int page, GfxState* state, XRef* xref) override;
 
+    void updateFont(GfxState* state) override;
     void updateFillColorSpace(GfxState*) override {}
     void updateStrokeColorSpace(GfxState*) override {}
     void updateFillColor(GfxState* state) override;

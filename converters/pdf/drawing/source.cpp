@@ -16,10 +16,13 @@ namespace {
 /// Poppler draws on past any damage and only reports it. Most reports are about harmless sloppiness; these mean
 /// that something is missing from the page.
 constexpr std::string_view kSignsOfLostContent[] = {
-    "flate stream",           "LZW stream",      "JBIG2 stream",     "Unknown filter", "Weird page contents",
-    "Page contents",          "XObject '",       "XObject subtype",  "Bad form",       "Unknown pattern",
-    "Bad image parameters",   "Bad color space", "Unknown font tag", "No font in",     "Couldn't find a font",
-    "Couldn't create a font",
+    "flate stream", "LZW stream",      "JBIG2 stream", "Unknown filter",  "Weird page contents",  "Page contents",
+    "XObject '",    "XObject subtype", "Bad form",     "Unknown pattern", "Bad image parameters", "Bad color space",
+};
+/// These mean that Poppler drew text with a font of its own choice, or without the font that the page names: the
+/// page is printed as Poppler draws it, and the report goes with it.
+constexpr std::string_view kSignsOfSubstitution[] = {
+    "Unknown font tag", "No font in", "Couldn't find a font", "Couldn't create a font", "font file may be invalid",
 };
 
 /// The run that this thread is drawing. Poppler's one error callback carries no context.
@@ -28,8 +31,12 @@ thread_local DrawingRun* current_run = nullptr;
 void hear_error(ErrorCategory, Goffset, const char* message)
 {
     const auto is_in_message = [&](std::string_view sign) { return std::string_view(message).find(sign) != sign.npos; };
-    if (current_run && std::any_of(std::begin(kSignsOfLostContent), std::end(kSignsOfLostContent), is_in_message))
+    if (!current_run)
+        return;
+    if (std::any_of(std::begin(kSignsOfLostContent), std::end(kSignsOfLostContent), is_in_message))
         current_run->report_damage(message);
+    else if (std::any_of(std::begin(kSignsOfSubstitution), std::end(kSignsOfSubstitution), is_in_message))
+        current_run->report_note(message);
 }
 
 std::string read_stretch(int fd, std::uint64_t offset, std::size_t length)
@@ -39,21 +46,25 @@ std::string read_stretch(int fd, std::uint64_t offset, std::size_t length)
     return text;
 }
 
+struct FileEnds {
+    bool has_header = false;
+    bool is_complete = false;
+};
+
 /// Poppler takes any file for a PDF, and makes what it can of one that was cut short.
-void check_both_ends(const std::filesystem::path& path)
+FileEnds look_at_both_ends(const std::filesystem::path& path)
 {
     constexpr std::size_t kHeadBytes = 1024;
     constexpr std::uint64_t kTailBytes = 64 << 10;
     try {
         const Fd file = open_file(path);
-        if (read_stretch(file.get(), 0, kHeadBytes).find("%PDF-") == std::string::npos)
-            throw NotPdfError("this is no PDF file");
+        FileEnds ends{.has_header = read_stretch(file.get(), 0, kHeadBytes).find("%PDF-") != std::string::npos};
         const std::string tail =
             read_stretch(file.get(), std::max(size_of_file(file.get()), kTailBytes) - kTailBytes, kTailBytes);
         // Every revision ends with the mark, so an object behind the last one belongs to an unfinished revision.
         const std::size_t mark = tail.rfind("%%EOF");
-        if (mark == std::string::npos || tail.find(" obj", mark) != std::string::npos)
-            throw PdfError("the file is incomplete");
+        ends.is_complete = mark != std::string::npos && tail.find(" obj", mark) == std::string::npos;
+        return ends;
     } catch (const std::system_error& error) {
         throw PdfError(error.code().message());
     }
@@ -91,6 +102,18 @@ void DrawingRun::report_damage(std::string_view what)
         failure = std::make_exception_ptr(PdfError(fmt::format("the page is damaged: {}", what)));
 }
 
+void DrawingRun::report_note(std::string_view what)
+{
+    if (std::find(notes.begin(), notes.end(), what) == notes.end())
+        notes.emplace_back(what);
+}
+
+void note_on_this_page(std::string_view what)
+{
+    if (current_run)
+        current_run->report_note(what);
+}
+
 void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_per_pixel)
 {
     if (!is_inline)
@@ -103,8 +126,14 @@ void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_
 
 Source::Source(const std::filesystem::path& path) : library_(hear_error)
 {
-    check_both_ends(path);
+    const FileEnds ends = look_at_both_ends(path);
     document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.string()));
+    // Without its first line, a file is a PDF only when Poppler finds one in it.
+    if (!ends.has_header && (!document_->isOk() || !ends.is_complete))
+        throw NotPdfError("this is no PDF file");
+    lacks_header_ = !ends.has_header;
+    if (!ends.is_complete)
+        throw PdfError("the file is incomplete");
     if (!document_->isOk())
         throw PdfError(document_->getErrorCode() == errEncrypted ? "the file needs a password" : "the file is damaged");
 }
@@ -146,6 +175,8 @@ void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
         throw PdfError("the page is damaged: its content is missing");
 
     run = {.page_to_window = page_to_window(page, view)};
+    if (lacks_header_)
+        run.report_note("the file lacks its first line, \"%PDF-\", and is read all the same");
     const auto has_failed = [](void* watched) { return static_cast<DrawingRun*>(watched)->failure != nullptr; };
     // At 72 dpi the box is in pixels; it only sets the size of the bitmap.
     constexpr double kDpi = 72;

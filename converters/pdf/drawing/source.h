@@ -22,9 +22,15 @@ struct DrawingRun {
     Affine page_to_window{};
     /// Exceptions must not unwind through Poppler: a device leaves the first one here, which ends the run.
     std::exception_ptr failure;
+    /// What Poppler drew otherwise than the page says, such as text in a font that stands in for a missing one.
+    std::vector<std::string> notes;
 
     void report_damage(std::string_view what);
+    void report_note(std::string_view what);
 };
+
+/// Adds a note to the run that this thread is drawing, if any.
+void note_on_this_page(std::string_view what);
 
 /// The data of an inline image lies in the page description, so it must be read even when it is not needed.
 void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_per_pixel);
@@ -88,6 +94,7 @@ private:
 
     GlobalParamsIniter library_;
     std::unique_ptr<PDFDoc> document_;
+    bool lacks_header_ = false;
 };
 
 } // namespace ov::pdf

@@ -1,6 +1,7 @@
 #include "converters/pdf/images/image_decoder.h"
 
 #include "converters/pdf/document.h"
+#include "converters/pdf/drawing/source.h"
 #include "platform/simd.h"
 
 #include <Stream.h>
@@ -110,10 +111,16 @@ public:
     const std::uint8_t* next_row()
     {
         const int wanted = static_cast<int>(packed_.size());
-        const int got = stream_.doGetChars(wanted, packed_.data());
-        // Some writers drop the last few bytes; those keep the values of the row above.
-        if (--rows_left_ > 0 ? got < wanted : got <= 0)
-            throw PdfError("the page is damaged: the data of an image ends early");
+        const int got = std::max(stream_.doGetChars(wanted, packed_.data()), 0);
+        // Some writers drop the last few bytes; those keep the values of the row above. Beyond that the rest is
+        // filled as Poppler fills it, with bytes of all ones.
+        if (--rows_left_ > 0 ? got < wanted : got == 0) {
+            std::fill(packed_.begin() + got, packed_.end(), 0xFF);
+            if (!reported_short_) {
+                note_on_this_page("the data of an image ends early, and the rest of the image is filled in");
+                reported_short_ = true;
+            }
+        }
         if (bits_ == 8)
             return packed_.data();
         const int kept_bits = std::min(bits_, 8);
@@ -126,6 +133,7 @@ private:
     Stream& stream_;
     int bits_;
     int rows_left_;
+    bool reported_short_ = false;
     Bytes packed_;
     Bytes samples_;
 };

@@ -157,7 +157,6 @@ class Failures(PdfCase):
             "cut before the table": whole[:whole.index(b"xref")],
             "an unfinished revision": whole + b"9 0 obj\n<<",
             "a missing image": whole.replace(b"/I Do", b"/J Do"),
-            "a short image": whole.replace(b"/Height 8", b"/Height 9"),
             "a mask without width": whole.replace(b"/Width 8 /Height 8  /ColorSpace /DeviceGray", b"/Width - /Height 8  /ColorSpace /DeviceGray"),
             "missing contents": whole.replace(b"/Contents 5", b"/Contents 9"),
             "endless dashes": whole.replace(b"/S CS 5 5 60 60 re", b"[1] 0 d 0 0 m 2000000000 9 l"),
@@ -169,6 +168,36 @@ class Failures(PdfCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertTrue(result.stderr.startswith(b"pdfraster: "))
                 self.assertLess(len(result.stdout), 72 * 72 * 3)
+
+    def test_what_poppler_draws_otherwise_is_printed_and_said(self):
+        whole = self.sample().read_bytes()
+        # Image data that ends early is filled with bytes of all ones, as Poppler fills it.
+        pdf = Pdf()
+        padded = [np.concatenate([noise(*shape), np.full((1, *shape[1:]), 255, np.uint8)]) for shape in ((8, 8, 3), (8, 8))]
+        image = pdf.image(padded[0], "/DeviceRGB", f"/SMask {pdf.image(padded[1], '/DeviceGray')}")
+        resources = f"/XObject << /I {image} >> /ColorSpace << /S {spot('ovcut')} >> {HELVETICA}"
+        content = "/S CS 5 5 60 60 re S BT /F 12 Tf 9 9 Td (Text) Tj ET 30 9 -9 30 20 20 cm /I Do"
+        filled = self.pixels(pdf.page(content, resources=resources).save(self.folder / "filled.pdf"), "-contoursOff")
+        font = "/Font << /F << /Type /Font /Subtype /TrueType /BaseFont /Broken /FirstChar 32 /LastChar 126 " \
+               "/FontDescriptor << /Type /FontDescriptor /FontName /Broken /Flags 32 /FontBBox [0 0 1000 1000] " \
+               "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 99 0 R >> >> >>"
+        for name, data, note, expected in [
+            ("a short image", whole.replace(b"/Height 8", b"/Height 9"), b"the data of an image ends early", filled),
+            ("no first line", whole.replace(b"%PDF-1.6\n", b""), b'lacks its first line, "%PDF-"',
+             self.pixels(self.folder / "page.pdf", "-contoursOff")),
+            ("a font that is not there", whole.replace(HELVETICA.encode(), font.encode()), b"font", None),
+        ]:
+            with self.subTest(name):
+                (self.folder / "odd.pdf").write_bytes(data)
+                result = run_converter("pdfraster", *AT_72_DPI, "-contoursOff", self.folder / "odd.pdf")
+                self.assertEqual(result.returncode, 0)
+                self.assertIn(b"pdfraster: ", result.stderr)
+                self.assertIn(note, result.stderr)
+                stream = Stream(result.stdout)
+                stream.profile()
+                pixels = stream.pixels()
+                if expected is not None:
+                    np.testing.assert_array_equal(pixels, expected)
 
     def test_mutated_files_give_a_whole_picture_or_a_failure(self):
         whole = self.sample().read_bytes()

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 
+#include <Annot.h>
 #include <ErrorCodes.h>
 #include <OutputDev.h>
 #include <fmt/core.h>
@@ -186,6 +187,10 @@ void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
                 has_failed, &run);
         current_run = &run;
         page.display(&gfx);
+        // As a viewer prints them: only those with the print flag that are not hidden, which Poppler decides.
+        if (Annots* annotations = page.getAnnots())
+            for (Annot* annotation : annotations->getAnnots())
+                annotation->draw(&gfx, true);
         current_run = nullptr;
     }
     if (run.failure)

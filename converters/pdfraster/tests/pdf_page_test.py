@@ -109,6 +109,26 @@ class CutPaths(PdfCase):
         self.assert_close(self.pixels(path, "-contoursOff"), 255)
 
 
+    def test_annotations_print_as_a_viewer_prints_them(self):
+        pdf = Pdf()
+
+        def annotation(rect, flags, content, resources=""):
+            left, bottom, right, top = rect
+            look = pdf.form(content, f"0 0 {right - left} {top - bottom}", f"/Resources << {resources} >>")
+            return pdf.add(f"<< /Type /Annot /Subtype /Stamp /Rect [{left} {bottom} {right} {top}] /F {flags} "
+                           f"/AP << /N {look} >> >>")
+
+        printed = annotation((10, 10, 30, 30), 4, "1 0 0 rg 0 0 20 20 re f")
+        never_printed = annotation((40, 10, 60, 30), 0, "0 1 0 rg 0 0 20 20 re f")
+        hidden = annotation((40, 40, 60, 60), 4 | 2, "0 0 1 rg 0 0 20 20 re f")
+        cut = annotation((10, 40, 30, 60), 4, "/Cut CS 1 SCN 4 w 2 2 16 16 re S", self.INKS)
+        path = self.save(pdf.page("", entries=f"/Annots [{printed} {never_printed} {hidden} {cut}]"))
+        expected = np.full((72, 72, 3), 255, np.uint8)
+        expected[42:62, 10:30] = (255, 0, 0)
+        self.assert_close(self.pixels(path, "-contoursOff"), expected)
+        self.assertLess(self.pixels(path)[12:30, 10:30].min(), 255)
+
+
 class Failures(PdfCase):
     def sample(self):
         pdf = Pdf()

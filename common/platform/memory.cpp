@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace ov {
 
@@ -11,6 +12,14 @@ void keep_freed_memory()
     ::mallopt(M_MMAP_THRESHOLD, kLargestKeptBuffer);
     ::mallopt(M_TRIM_THRESHOLD, INT_MAX);
     ::mallopt(M_ARENA_MAX, 1);
+}
+
+std::optional<std::uint64_t> address_space_limit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    return limit.rlim_cur;
 }
 
 } // namespace ov

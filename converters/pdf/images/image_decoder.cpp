@@ -2,7 +2,10 @@
 
 #include "converters/pdf/document.h"
 #include "converters/pdf/drawing/source.h"
+#include "platform/memory.h"
 #include "platform/simd.h"
+
+#include <fmt/core.h>
 
 #include <Stream.h>
 
@@ -209,6 +212,15 @@ SampleMeaning colour_key_samples(const GfxImageColorMap& colours, const int* ran
 ImageStore::Image decode_image(const ImageSource& source, const SampleMeaning& meaning, Reduction reduction,
                                ImageSpace& space)
 {
+    // A few kilobytes of a packed stream can stand for gigabytes of samples. An image that this process could not
+    // even hold is refused before any of it is unpacked.
+    const double decoded_bytes =
+        std::ceil(1.0 * source.columns * meaning.components * meaning.bits / 8) * std::max(source.rows, 0);
+    if (const std::optional<std::uint64_t> limit = address_space_limit(); limit && decoded_bytes > *limit)
+        throw PdfError(
+            fmt::format("the page holds an image of {} by {} pixels, whose {:.0f} MiB of samples are more than "
+                        "the {} MiB of address space that this converter may use",
+                        source.columns, source.rows, decoded_bytes / (1 << 20), *limit >> 20));
     SampleReader reader(source, meaning);
     const auto image = std::make_shared<StoredImage>(space, (source.columns - 1) / reduction.across + 1,
                                                      (source.rows - 1) / reduction.down + 1, meaning.channels);

@@ -1,14 +1,17 @@
 """Composite output: colour, transparency, images, and bands."""
 
 import io
+import resource
 import subprocess
 import unittest
+import zlib
 
 import numpy as np
 from PIL import Image, ImageCms
 
-from pdf_case import GRAY, PRESS, SRGB, WIDE_RGB, PdfCase, noise
+from pdf_case import AT_72_DPI, GRAY, PRESS, SRGB, WIDE_RGB, PdfCase, noise
 from pdf_files import HELVETICA, Pdf, spot
+from product import PRODUCT
 
 MODES = {1: "L", 3: "RGB", 4: "CMYK"}
 COMPONENTS = {GRAY: 1, SRGB: 3, WIDE_RGB: 3, PRESS: 4}
@@ -194,6 +197,24 @@ class Images(PdfCase):
         path = self.save(pdf.page("4200 0 0 4200 0 0 cm /I Do", "4100 0 4200 80", resources))
         self.assert_close(self.pixels(path, "-op", PRESS, "-rot", 1), np.rot90(picture[-80:, -100:], -1))
         self.assertEqual(list((self.folder / "tmp").iterdir()), [])
+
+
+    def test_an_image_that_unpacks_past_the_address_space_is_refused_before_it_is_unpacked(self):
+        """Zeros packed twice: a few kilobytes that stand for 1.2 GB of samples, under a limit of 1 GiB."""
+        packer, once = zlib.compressobj(9), b""
+        for _ in range(20000 * 3 * 20000 // (1 << 24)):
+            once += packer.compress(bytes(1 << 24))
+        once += packer.compress(bytes(20000 * 3 * 20000 % (1 << 24))) + packer.flush()
+        pdf = Pdf()
+        image = pdf.stream(zlib.compress(once, 9), "/Subtype /Image /Width 20000 /Height 20000 /ColorSpace /DeviceRGB "
+                                                    "/BitsPerComponent 8 /Filter [/FlateDecode /FlateDecode]")
+        path = self.save(pdf.page("72 0 0 72 0 0 cm /I Do", resources=f"/XObject << /I {image} >>"))
+        limit = 1 << 30
+        result = subprocess.run([PRODUCT / "filters/pdfraster", *map(str, AT_72_DPI), path], capture_output=True, timeout=60,
+                                preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(b"an image of 20000 by 20000 pixels", result.stderr)
+        self.assertIn(b"1024 MiB of address space", result.stderr)
 
 
 class WholePages(PdfCase):

@@ -314,7 +314,9 @@ bool BandDevice::paint_image(Splash& splash, GfxState& state, const Object* ref,
     return true;
 }
 
-// For a stencil that is filled with a pattern. The mask ends with the graphics state, which Poppler has just saved.
+// For a stencil that is filled with a pattern. The pattern is painted into a group of its own, background and all,
+// which goes onto the page through the stencil once: painting each through it would let the background show through
+// the stencil's soft edges under the shading.
 void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height,
                                           bool invert, bool is_inline, double*)
 {
@@ -332,7 +334,26 @@ void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* 
     if (const SplashBitmap* outer = getSplash()->getSoftMask())
         std::transform(levels.begin(), levels.end(), outer->getDataPtr(), levels.begin(),
                        [](int level, int outer_level) { return level * outer_level / 255; });
-    getSplash()->setSoftMask(mask.release());
+    stencils_.push_back(std::move(mask));
+    // The unit square is where the stencil lies.
+    constexpr double kStencilBox[] = {0, 0, 1, 1};
+    beginTransparencyGroup(state, kStencilBox, nullptr, true, false, false);
+}
+
+void BandDevice::unsetSoftMaskFromImageMask(GfxState* state, double*)
+{
+    // Poppler leaves the stencil's outline behind, and the next fill would paint it.
+    state->clearPath();
+    if (stencils_.empty())
+        return;
+    endTransparencyGroup(state);
+    Splash& page = *getSplash();
+    page.saveState();
+    page.setSoftMask(stencils_.back().release());
+    stencils_.pop_back();
+    constexpr double kStencilBox[] = {0, 0, 1, 1};
+    paintTransparencyGroup(state, kStencilBox);
+    page.restoreState();
 }
 
 void BandDevice::drawImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,

@@ -69,8 +69,7 @@ public:
 
     void setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
                                   bool is_inline, double* base_matrix) override;
-    /// Poppler leaves the stencil's outline behind, and the next fill would paint it.
-    void unsetSoftMaskFromImageMask(GfxState* state, double*) override { state->clearPath(); }
+    void unsetSoftMaskFromImageMask(GfxState* state, double* base_matrix) override;
     void drawImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height, bool invert,
                        bool interpolate, bool is_inline) override;
     void drawImage(GfxState* state, Object* ref, Stream* stream, int width, int height, GfxImageColorMap* colours,
@@ -103,6 +102,8 @@ private:
     View view_;
     const ColourTarget* page_target_ = nullptr;
     GroupStack groups_;
+    /// Of the stencils that patterns are filling, innermost last: each one's level at every pixel of the bitmap.
+    std::vector<std::unique_ptr<SplashBitmap>> stencils_;
 };
 
 } // namespace ov::pdf

@@ -189,6 +189,19 @@ class Images(PdfCase):
         content = "q /Pattern cs /P scn 8 0 0 8 0 0 cm /I Do Q 4 0 0 4 0 0 cm 9 9 1 1 re f"
         self.assert_close(self.pixels(self.save(pdf.page(content, "0 0 8 8", resources)))[..., 0], bits * 255)
 
+    def test_a_shading_background_stays_behind_the_shading_in_a_stencil(self):
+        """The shading covers the stencil, so its black background must not show, not even at the soft edges that
+        averaging a fine stencil gives."""
+        bits = noise(64, 64) > 127
+        pdf = Pdf()
+        stencil = pdf.raw_image(np.packbits(bits, axis=1).tobytes(), 64, 64, "/ImageMask true")
+        light = gradient("/DeviceGray", "0.8", "0.8", "0 0 8 0")[:-2] + "/Background [0] >>"
+        resources = f"/XObject << /I {stencil} >> /Pattern << /P << /PatternType 2 /Shading {light} >> >>"
+        content = "/Pattern cs /P scn 8 0 0 8 0 0 cm /I Do"
+        gray = self.pixels(self.save(pdf.page(content, "0 0 8 8", resources)))[..., 0]
+        self.assertGreaterEqual(gray.min(), 204)
+        self.assertTrue(((gray > 205) & (gray < 254)).any(), gray)
+
     def test_an_image_too_large_for_memory_goes_through_a_work_file(self):
         picture = np.zeros((4200, 4200, 4), np.uint8)
         picture[-50:, -60:] = noise(50, 60, 4)

@@ -3,6 +3,7 @@
 #include "shell/records/settings_snapshot.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "tools/changed_preferences.h"
 
 #include <QColor>
 #include <QDir>
@@ -191,6 +192,21 @@ QJsonObject python_ini_section(const QString& file, const QString& section)
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
+/// Every key that a store wrote came back, but the one that holds for one run only.
+void expect_changed(const SAppPreferences& loaded, const SAppPreferences& changed)
+{
+    for (const SettingRow<SAppPreferences>& row : PreferenceRows())
+        std::visit(
+            [&](auto member) {
+                if (row.form == StoredForm::WriteOnly)
+                    EXPECT_FALSE(loaded.*member == changed.*member) << row.key << " holds for one run only";
+                else
+                    EXPECT_TRUE(loaded.*member == changed.*member) << row.key;
+            },
+            row.member);
+    EXPECT_THAT(loaded.BrowserFavorites, ElementsAre("/photos/a", "", "/photos/b"));
+}
+
 TEST(PreferencesStore, AFirstRunHasTheDefaults)
 {
     const StoreFiles dir;
@@ -224,44 +240,13 @@ TEST(PreferencesStore, EveryKeySurvivesARestart)
     SAppPreferences changed;
     {
         CGlobalSettings store(dir.files());
-        // Every member away from its default, each in its own way.
-        for (const SettingRow<SAppPreferences>& row : PreferenceRows())
-            std::visit(
-                [&](auto member) {
-                    auto& value = store.Preferences.*member;
-                    using T = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<T, bool>)
-                        value = !value;
-                    else if constexpr (std::is_same_v<T, QString>)
-                        value = QString::fromUtf8("/data/\xC3\xA9t\xC3\xA9 ") + row.key;
-                    else if constexpr (std::is_same_v<T, QColor>)
-                        value = QColor(12, 34, 56);
-                    else if constexpr (std::is_same_v<T, QFont>)
-                        value = QFont("DejaVu Serif", 17);
-                    else if constexpr (std::is_same_v<T, std::uint32_t>)
-                        value = 0x2A0F;
-                    else
-                        value = value + T(3) / T(2) + T(1);
-                },
-                row.member);
-        store.Preferences.PreviewBitmapSize = 768;
-        store.Preferences.BrowserFavorites = QStringList{"/photos/a", "", "/photos/b"};
+        ChangeEveryPreference(store.Preferences);
         store.CustomPageSizes = {{.name = "Card", .width = 4, .height = 6}, {.name = "Banner", .width = 24.5f}};
         changed = store.Preferences;
     }
 
     const CGlobalSettings store(dir.files());
-    const SAppPreferences& loaded = store.Preferences;
-    for (const SettingRow<SAppPreferences>& row : PreferenceRows())
-        std::visit(
-            [&](auto member) {
-                if (row.form == StoredForm::WriteOnly)
-                    EXPECT_FALSE(loaded.*member == changed.*member) << row.key << " holds for one run only";
-                else
-                    EXPECT_TRUE(loaded.*member == changed.*member) << row.key;
-            },
-            row.member);
-    EXPECT_THAT(loaded.BrowserFavorites, ElementsAre("/photos/a", "", "/photos/b"));
+    expect_changed(store.Preferences, changed);
     EXPECT_THAT(store.CustomPageSizes, ElementsAre(SCustomPageSize{.name = "Card", .width = 4, .height = 6},
                                                    SCustomPageSize{.name = "Banner", .width = 24.5f}));
 
@@ -513,10 +498,11 @@ TEST(PreferencesStore, SurvivesARestartOfTheProgram)
 {
     const StoreFiles dir;
     ASSERT_EQ(QProcess::execute(probe(), {dir.files().current, "set"}), 0);
+    // This process has not seen the file before, so every value is read from its text.
     CGlobalSettings store(dir.files());
-    EXPECT_EQ(store.Preferences.ZoomFactorIndex, 9);
-    EXPECT_TRUE(store.Preferences.DoUseAlpha);
-    EXPECT_EQ(store.Preferences.TemplateLayoutChosen, QString::fromUtf8("Cartes postales \xC3\xA9t\xC3\xA9"));
+    SAppPreferences changed;
+    ChangeEveryPreference(changed);
+    expect_changed(store.Preferences, changed);
     EXPECT_EQ(store.settings().value("CurrentPrinter"), "Probe Printer");
 }
 
@@ -536,7 +522,9 @@ TEST(PreferencesStore, AKilledProgramLeavesAWholeFile)
         QSettings saved(dir.files().current, QSettings::IniFormat);
         saved.beginGroup("GlobalSettings");
         EXPECT_EQ(saved.childKeys().size(), 117) << "run " << run;
-        EXPECT_GT(saved.value("ZoomFactorIndex").toInt(), 9) << "run " << run;
+        SAppPreferences changed;
+        ChangeEveryPreference(changed);
+        EXPECT_GT(saved.value("ZoomFactorIndex").toInt(), changed.ZoomFactorIndex) << "run " << run;
         EXPECT_TRUE(saved.value("DoUseAlpha").toBool()) << "run " << run;
     }
 }

@@ -1,7 +1,8 @@
 // Runs the preferences store in a process of its own, so that tests can restart it or kill it.
-//   settings_probe FILE set    sets a few preferences and a printer, and ends normally
+//   settings_probe FILE set    sets every preference otherwise and a printer, and ends normally
 //   settings_probe FILE loop   saves again and again, changing one preference each time, until it is killed
 
+#include "changed_preferences.h"
 #include "shell/records/global_settings.h"
 
 #include <QGuiApplication>
@@ -15,9 +16,7 @@ int main(int argc, char** argv)
     QGuiApplication application(argc, argv);
     ov::app::CGlobalSettings store({.current = QString::fromLocal8Bit(argv[1])});
     if (std::strcmp(argv[2], "set") == 0) {
-        store.Preferences.ZoomFactorIndex = 9;
-        store.Preferences.DoUseAlpha = true;
-        store.Preferences.TemplateLayoutChosen = QString::fromUtf8("Cartes postales \xC3\xA9t\xC3\xA9");
+        ov::app::ChangeEveryPreference(store.Preferences);
         store.SetCurrentPrinter("Probe Printer");
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "corrections/records/tints.h"
 
-#include <QFile>
+#include "tests/support/qt/files.h"
+
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -8,18 +9,8 @@
 namespace ov::app {
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_text(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
+using ov::test::file_bytes;
+using ov::test::write_file;
 
 QByteArray plist(const QByteArray& pairs)
 {
@@ -73,7 +64,7 @@ TEST(TintDocuments, EveryPercentageSurvivesSaveLoadSave)
             ASSERT_TRUE(WriteNarrowGamutTints(loaded, second, scale));
             EXPECT_EQ(loaded, tints) << percent;
             EXPECT_EQ(TintHandleToPercent(loaded.AB[7], scale), percent);
-            EXPECT_EQ(contents(first), contents(second));
+            EXPECT_EQ(file_bytes(first), file_bytes(second));
         }
     }
 }
@@ -83,7 +74,7 @@ TEST(TintDocuments, WritesTheKeysThatTheRangesUse)
     QTemporaryDir folder;
     const QString path = folder.filePath("tints.plist");
     ASSERT_TRUE(WriteNarrowGamutTints(STints(), path, TintScale::Narrow));
-    const QByteArray text = contents(path);
+    const QByteArray text = file_bytes(path);
     EXPECT_TRUE(text.startsWith(
         "<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>AB_0</key>\n  <integer>50</integer>"));
     EXPECT_TRUE(text.endsWith("</real>\n </dict>\n</plist>\n"));
@@ -99,7 +90,7 @@ TEST(TintDocuments, WritesTheKeysThatTheRangesUse)
     flat.RangeCount = 0;
     flat.AB[1] = 35328;
     ASSERT_TRUE(WriteNarrowGamutTints(flat, path, TintScale::Narrow));
-    const QByteArray flat_text = contents(path);
+    const QByteArray flat_text = file_bytes(path);
     EXPECT_TRUE(flat_text.contains("<key>AB_1</key>\n  <integer>100</integer>"));
     EXPECT_FALSE(flat_text.contains("AB_2"));
     EXPECT_FALSE(flat_text.contains("Handle"));
@@ -113,7 +104,7 @@ TEST(TintDocuments, ReadsKeysInAnyOrderOnceEach)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("tints.plist");
-    write_text(path, plist("<key>Other</key><integer>7</integer>"
+    write_file(path, plist("<key>Other</key><integer>7</integer>"
                            "<key>AB_3</key><integer>100</integer>"
                            "<key>AB_1</key><integer>0</integer>"
                            "<key>AB_3</key><integer>0</integer>"
@@ -135,7 +126,7 @@ TEST(TintDocuments, ReadsKeysInAnyOrderOnceEach)
     EXPECT_FLOAT_EQ(tints.HandleRight, 0.75f);
 
     // A global toning document has none of these keys.
-    write_text(path, plist("<key>Global_Tint_Lab_0</key><real>75.8</real><key>Global_Tint_Split</key><false/>"));
+    write_file(path, plist("<key>Global_Tint_Lab_0</key><real>75.8</real><key>Global_Tint_Split</key><false/>"));
     STints other;
     other.AB[0] = 31000;
     ASSERT_TRUE(ReadNarrowGamutTints(other, path, TintScale::Wide));
@@ -147,7 +138,7 @@ TEST(TintDocuments, FailuresLeaveRecordAndFileAlone)
 {
     QTemporaryDir folder;
     const QString broken = folder.filePath("broken.plist");
-    write_text(broken, "<plist><dict><key>AB_0</key><integer>100</integer><key>AB_1</key>");
+    write_file(broken, "<plist><dict><key>AB_0</key><integer>100</integer><key>AB_1</key>");
     STints tints;
     tints.RangeCount = 2;
     const STints before = tints;

@@ -13,6 +13,7 @@ namespace ov::app {
 namespace {
 
 using test::arc_set;
+using test::ids;
 using test::square;
 
 /// A set of every kind of entry: three that are cut, and three that are not.
@@ -43,14 +44,6 @@ CContourSet mixed_set()
     rejected.id = 6;
     set.entries.push_back(rejected);
     return set;
-}
-
-std::vector<std::int32_t> ids(const CContourSet& set)
-{
-    std::vector<std::int32_t> out;
-    for (const CContourEntry& e : set.entries)
-        out.push_back(e.id);
-    return out;
 }
 
 /// Floats come back to the eight digits they are written with.

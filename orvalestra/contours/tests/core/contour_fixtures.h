@@ -4,6 +4,7 @@
 #include "contours/core/contour_geometry.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace ov::app::test {
 
@@ -30,6 +31,15 @@ inline CContourSet arc_set()
     set.RefHeight = 300;
     BuildContourSet({polyline({{100, 50, 0.5f}, {300, 50}, {300, 250, -0.25f}, {100, 250}})}, kKeepInteriors, set);
     return set;
+}
+
+/// The ids of the set's entries, in order.
+inline std::vector<std::int32_t> ids(const CContourSet& set)
+{
+    std::vector<std::int32_t> out;
+    for (const CContourEntry& e : set.entries)
+        out.push_back(e.id);
+    return out;
 }
 
 } // namespace ov::app::test

@@ -8,6 +8,7 @@ namespace ov::app {
 namespace {
 
 using test::arc_set;
+using test::ids;
 
 CContourEntry entry(std::int32_t id, bool marked = false)
 {
@@ -17,14 +18,6 @@ CContourEntry entry(std::int32_t id, bool marked = false)
     e.segments.resize(3);
     e.area = 1e6f;
     return e;
-}
-
-std::vector<std::int32_t> ids(const CContourSet& set)
-{
-    std::vector<std::int32_t> out;
-    for (const CContourEntry& e : set.entries)
-        out.push_back(e.id);
-    return out;
 }
 
 /// The arc of a segment as its own fields draw it agrees with its end points and bulge.

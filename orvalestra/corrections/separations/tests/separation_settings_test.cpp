@@ -1,7 +1,8 @@
 #include "corrections/separations/records/dot_shapes.h"
 #include "corrections/separations/records/separation_settings.h"
 
-#include <QFile>
+#include "tests/support/qt/files.h"
+
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -9,18 +10,8 @@
 namespace ov::app {
 namespace {
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write_text(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
+using ov::test::file_bytes;
+using ov::test::write_file;
 
 TEST(DotShapes, ListsNamesInOrderWithTheirCodes)
 {
@@ -107,7 +98,7 @@ TEST(SeparationSettings, DocumentsKeepScreensInCodeUnitOrder)
     settings.SetPrinted("Yellow", false);
     ASSERT_TRUE(settings.Save(path));
 
-    const QByteArray text = contents(path);
+    const QByteArray text = file_bytes(path);
     EXPECT_TRUE(text.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Planes>\n"));
     EXPECT_TRUE(text.contains("<Plane angle=\"22.5\" frequency=\"65\" pattern=\"10\">\n"
                               "        <name>Cyan</name>\n    </Plane>"));
@@ -129,7 +120,7 @@ TEST(SeparationSettings, LoadingReadsWhatIsThereAndMergingWaitsForThePlanes)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("screens");
-    write_text(path, "<?xml version=\"1.0\"?><Whatever>"
+    write_file(path, "<?xml version=\"1.0\"?><Whatever>"
                      "<Plane><name>Bare</name></Plane>"
                      "<Plane angle=\"x\" frequency=\"70\" pattern=\"9\"><note>skip</note><name>Odd</name></Plane>"
                      "<Plane angle=\"15\"></Plane>"

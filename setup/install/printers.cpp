@@ -126,15 +126,6 @@ void delete_folder_tree(const fs::path& folder)
 
 } // namespace
 
-bool is_valid_printer_name(std::string_view name)
-{
-    const auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-               std::string_view("_~@#").find(c) != std::string_view::npos;
-    };
-    return !name.empty() && name.size() <= kLongestPrinterName && std::ranges::all_of(name, allowed);
-}
-
 void add_printer(const AddPrinterRequest& request, Listener listener)
 {
     check_name(request.name);

@@ -2,14 +2,10 @@
 #pragma once
 
 #include "formats/ov_config_edit.h"
+#include "formats/printer_name.h"
 #include "setup/install/setup_error.h"
 
 namespace ov::setup {
-
-/// What the print server's request record has room for.
-inline constexpr int kLongestPrinterName = 63;
-/// ASCII letters, digits and "_~@#".
-bool is_valid_printer_name(std::string_view name);
 
 /// The device of a printer whose queue another host holds.
 inline constexpr std::string_view kClientDevice = "client";

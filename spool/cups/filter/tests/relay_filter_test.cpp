@@ -1,0 +1,38 @@
+#include "spool/cups/filter/relay_filter.h"
+
+#include <gmock/gmock.h>
+
+using namespace ov::relay;
+
+TEST(RelayFilter, CutsTheMarginsOfTheChosenSet)
+{
+    RelayChoices choices;
+    for (std::size_t i = 0; i < 16; ++i)
+        choices.margins_in[i] = static_cast<float>(i) / 10;
+    const auto set = [&](bool roll, bool borderless) {
+        choices.settings.roll = roll;
+        choices.settings.borderless = borderless;
+        return choices.margin_set()[0];
+    };
+    EXPECT_FLOAT_EQ(set(false, false), 0.0f);
+    EXPECT_FLOAT_EQ(set(true, false), 0.4f);
+    EXPECT_FLOAT_EQ(set(false, true), 0.8f);
+    EXPECT_FLOAT_EQ(set(true, true), 1.2f);
+
+    // A letter page at 360 dpi with the 3880's sheet margins: 0.12 inch aside, 0.12 on top, 0.56 below.
+    const auto area = cut_margins(3060, 3960, 360, {0.12f, 0.12f, 0.12f, 0.56f});
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->left, 43u);
+    EXPECT_EQ(area->top, 43u);
+    EXPECT_EQ(area->width, 3060u - 86u);
+    EXPECT_EQ(area->height, 3960u - 43u - 202u);
+    EXPECT_FALSE(cut_margins(100, 100, 100, {0.5f, 0.5f, 0, 0}));
+}
+
+TEST(RelayFilter, ReadsSixteenMarginsOrNone)
+{
+    EXPECT_FLOAT_EQ(parse_margins("0 0.1 0.2 0.3 1 1 1 1 2 2 2 2 3 3 3 3.5")[15], 3.5f);
+    EXPECT_THROW(parse_margins("0 0.1 0.2"), std::invalid_argument);
+    EXPECT_THROW(parse_margins("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 nan"), std::invalid_argument);
+    EXPECT_THROW(parse_margins("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -1"), std::invalid_argument);
+}

@@ -8,8 +8,11 @@ namespace {
 struct KindLayout {
     DescriptionKind kind;
     std::size_t head_words = 0; ///< header included; 0 for the text kinds
+    std::size_t counts_at = 56; ///< from the start of the block
+    bool has_ink_sets = true;
     bool has_margins = false;
     bool has_sources = false;
+    bool has_page_values = false;
     bool size_counts_header = true;
 
     std::size_t lists_offset() const { return head_words * 4 - kExtendedQueryHeaderSize; }
@@ -17,7 +20,14 @@ struct KindLayout {
 };
 
 constexpr KindLayout kLayouts[] = {
+    {.kind = DescriptionKind::Binary1, .head_words = 22, .counts_at = 52, .has_ink_sets = false},
     {.kind = DescriptionKind::Binary2, .head_words = 25},
+    {.kind = DescriptionKind::Binary3, .head_words = 28, .counts_at = 60, .has_sources = true},
+    {.kind = DescriptionKind::Binary4,
+     .head_words = 23,
+     .counts_at = 52,
+     .has_ink_sets = false,
+     .has_page_values = true},
     {.kind = DescriptionKind::Binary5, .head_words = 30, .has_margins = true},
     {.kind = DescriptionKind::Binary6, .head_words = 32, .has_margins = true, .has_sources = true},
     {.kind = DescriptionKind::Binary664, .head_words = 42, .has_margins = true, .has_sources = true},
@@ -56,15 +66,18 @@ std::uint32_t count_of(const List& list)
 void write_head(ByteWriter& out, const PrinterDescription& description, const KindLayout& layout)
 {
     out.u32(0).u32(kHeadFlags).u32(kHeadConstant).i32(description.width_dots).i32(description.length_dots);
-    out.f32(description.max_width_in).f32(description.max_length_in).u32(0).u32(description.unit_resolution).zeros(12);
+    out.f32(description.max_width_in).f32(description.max_length_in).u32(0).u32(description.unit_resolution);
+    out.zeros(layout.counts_at - kExtendedQueryHeaderSize - out.size());
     out.u32(count_of(description.resolutions)).u32(count_of(description.extra_values));
-    out.u32(count_of(description.page_sizes)).u32(count_of(description.qualities)).u32(count_of(description.ink_sets));
-    if (layout.has_margins) {
+    out.u32(count_of(description.page_sizes)).u32(count_of(description.qualities));
+    if (layout.has_ink_sets)
+        out.u32(count_of(description.ink_sets));
+    if (layout.has_margins)
         out.u32(count_of(description.margins_in)).u32(count_of(description.borderless_widths));
-        if (layout.has_sources)
-            out.u32(count_of(description.paper_sources));
+    if (layout.has_sources)
+        out.u32(count_of(description.paper_sources));
+    if (layout.has_margins)
         out.u32(description.option_flags);
-    }
     out.zeros(layout.lists_offset() - out.size());
 }
 
@@ -77,13 +90,18 @@ void write_names(ByteWriter& out, const std::vector<std::string>& names)
 std::string read_name(ByteReader& in)
 {
     std::string name;
-    while (const std::uint8_t byte = in.u8())
+    while (const std::uint8_t byte = in.u8()) {
+        if (name.size() == kLongestDescriptionName)
+            throw StreamError("a name of a printer description is too long");
         name += static_cast<char>(byte);
+    }
     return name;
 }
 
 std::vector<std::string> read_names(ByteReader& in, std::uint32_t count)
 {
+    if (count > in.remaining())
+        throw StreamError("a printer description lists more names than it holds");
     std::vector<std::string> names;
     while (names.size() < count)
         names.push_back(read_name(in));
@@ -127,12 +145,15 @@ DescriptionBlock encode_printer_description(const PrinterDescription& descriptio
     ByteWriter out(std::endian::little);
     write_head(out, description, layout);
     out.bytes(bytes_of(description.resolutions)).bytes(bytes_of(description.extra_values));
+    if (layout.has_page_values)
+        out.bytes(bytes_of(description.page_values));
     for (const PageSize& page : description.page_sizes)
         out.f32(page.width_in).f32(page.length_in);
     for (const PageSize& page : description.page_sizes)
         out.bytes(page.name).u8(0);
     write_names(out, description.qualities);
-    write_names(out, description.ink_sets);
+    if (layout.has_ink_sets)
+        write_names(out, description.ink_sets);
     if (layout.has_sources)
         write_names(out, description.paper_sources);
     if (layout.has_margins) {
@@ -155,12 +176,12 @@ PrinterDescription decode_printer_description(const DescriptionBlock& block)
                                    .max_length_in = in.f32()};
     in.skip(4);
     description.unit_resolution = in.u32();
-    in.skip(12);
+    in.seek(layout.counts_at - kExtendedQueryHeaderSize);
     const std::uint32_t resolutions = in.u32();
     const std::uint32_t extra_values = in.u32();
     const std::uint32_t pages = in.u32();
     const std::uint32_t qualities = in.u32();
-    const std::uint32_t ink_sets = in.u32();
+    const std::uint32_t ink_sets = layout.has_ink_sets ? in.u32() : 0;
     const std::uint32_t margins = layout.has_margins ? in.u32() : 0;
     const std::uint32_t ranges = layout.has_margins ? in.u32() : 0;
     const std::uint32_t sources = layout.has_sources ? in.u32() : 0;
@@ -169,6 +190,11 @@ PrinterDescription decode_printer_description(const DescriptionBlock& block)
     in.seek(layout.lists_offset());
     description.resolutions = in.array<float>(resolutions);
     description.extra_values = in.array<std::uint32_t>(extra_values);
+    if (layout.has_page_values)
+        description.page_values = in.array<std::uint32_t>(pages);
+    // Each page size takes at least 9 bytes: the check comes before the allocation.
+    if (pages > in.remaining() / 9)
+        throw StreamError("a printer description lists more page sizes than it holds");
     while (description.page_sizes.size() < pages)
         description.page_sizes.push_back({.width_in = in.f32(), .length_in = in.f32()});
     for (PageSize& page : description.page_sizes)

@@ -7,7 +7,10 @@
 namespace ov {
 
 enum class DescriptionKind : std::uint32_t {
+    Binary1 = 1,     ///< page sizes and qualities
     Binary2 = 2,     ///< page sizes, qualities and ink sets
+    Binary3 = 3,     ///< also paper sources
+    Binary4 = 4,     ///< kind 1 with one more value for each page size
     Binary5 = 5,     ///< also margins, borderless widths and the option word
     Binary6 = 6,     ///< also paper sources
     Binary664 = 664, ///< kind 6 with a longer head
@@ -61,12 +64,16 @@ struct PrinterDescription {
     /// Sets of left, right, top and bottom: sheet, roll, borderless sheet, borderless roll.
     std::vector<float> margins_in;
     std::vector<WidthRange> borderless_widths;
+    /// Kind 4's value for each page size.
+    std::vector<std::uint32_t> page_values;
 
     bool operator==(const PrinterDescription&) const = default;
 };
 
 DescriptionBlock encode_printer_description(const PrinterDescription& description);
-/// Throws StreamError when the block is not binary or a list runs past its end.
+/// The longest name that a binary description may hold.
+inline constexpr std::size_t kLongestDescriptionName = 1023;
+/// Throws StreamError when the block is not binary, a list runs past its end or a name is too long.
 PrinterDescription decode_printer_description(const DescriptionBlock& block);
 
 } // namespace ov

@@ -90,5 +90,48 @@ TEST(PrinterDescription, EachKindCarriesItsListsBehindItsOwnHead)
     }
 }
 
+TEST(PrinterDescription, ReadsTheOlderKindsAtTheirOwnOffsets)
+{
+    // Counts at 52 (kinds 1 and 4) or 60 (kind 3), lists from 88, 92 or 112, as the older gateways lay them out.
+    const auto block = [](std::uint32_t kind, std::size_t counts, std::size_t lists, bool inks, bool sources,
+                          bool values) {
+        ByteWriter out(std::endian::little);
+        out.zeros(counts - 8);
+        out.u32(1).u32(0).u32(1).u32(2);
+        if (inks)
+            out.u32(1);
+        if (sources)
+            out.u32(2);
+        out.zeros(lists - 8 - out.size()).f32(720);
+        if (values)
+            out.u32(99);
+        out.f32(8.5f).f32(11).bytes("Letter").u8(0).bytes("Fine").u8(0).bytes("Draft").u8(0);
+        if (inks)
+            out.bytes("Photo").u8(0);
+        if (sources)
+            out.bytes("Roll").u8(0).bytes("Sheet").u8(0);
+        return DescriptionBlock{static_cast<DescriptionKind>(kind), out.take()};
+    };
+    const PrinterDescription one = decode_printer_description(block(1, 52, 88, false, false, false));
+    EXPECT_EQ(one.resolutions, std::vector<float>{720});
+    EXPECT_EQ(one.page_sizes, (std::vector<PageSize>{{"Letter", 8.5f, 11}}));
+    EXPECT_EQ(one.qualities, (std::vector<std::string>{"Fine", "Draft"}));
+    const PrinterDescription three = decode_printer_description(block(3, 60, 112, true, true, false));
+    EXPECT_EQ(three.ink_sets, std::vector<std::string>{"Photo"});
+    EXPECT_EQ(three.paper_sources, (std::vector<std::string>{"Roll", "Sheet"}));
+    const PrinterDescription four = decode_printer_description(block(4, 52, 92, false, false, true));
+    EXPECT_EQ(four.page_values, std::vector<std::uint32_t>{99});
+    EXPECT_EQ(four.qualities, one.qualities);
+    for (const PrinterDescription& description : {one, three, four})
+        EXPECT_EQ(decode_printer_description(encode_printer_description(description)), description);
+
+    DescriptionBlock huge = block(1, 52, 88, false, false, false);
+    huge.body[52 - 8 + 12] = 0xFF; // the count of qualities
+    EXPECT_THROW(decode_printer_description(huge), StreamError);
+    DescriptionBlock long_name = block(1, 52, 88, false, false, false);
+    long_name.body.insert(long_name.body.begin() + 88 - 8 + 4 + 8, 1024, 'x');
+    EXPECT_THROW(decode_printer_description(long_name), StreamError);
+}
+
 } // namespace
 } // namespace ov

@@ -1,6 +1,8 @@
 #include "platform/cups/queues.h"
 
 #include <cups/cups.h>
+// Listing devices has no newer interface than the administrative one.
+#include <cups/adminutil.h>
 
 #include <system_error>
 
@@ -45,7 +47,81 @@ std::string option_of(const cups_dest_t& queue, const char* name)
     return value ? value : "";
 }
 
+std::string queue_uri(const std::string& name)
+{
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     name.c_str());
+    return uri;
+}
+
+using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+
+Response ask(http_t* connection, ipp_t* request, const char* resource = "/admin/", const char* file = nullptr)
+{
+    Response response(file ? cupsDoFileRequest(connection, request, resource, file)
+                           : cupsDoRequest(connection, request, resource),
+                      ippDelete);
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw_last_error();
+    return response;
+}
+
 } // namespace
+
+void add_system_queue(const NewQueue& queue)
+{
+    const Connection connection = connect();
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_ADD_MODIFY_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue_uri(queue.name).c_str());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, queue.device_uri.c_str());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-info", nullptr, queue.info.c_str());
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_NAME, "printer-error-policy", nullptr, "abort-job");
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-shared", 0);
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+    ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_IDLE);
+    ask(connection.get(), request, "/admin/", queue.ppd_path.c_str());
+}
+
+void delete_system_queue(const std::string& name)
+{
+    const Connection connection = connect();
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_DELETE_PRINTER);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue_uri(name).c_str());
+    ask(connection.get(), request);
+}
+
+std::vector<std::string> queue_state_reasons(const std::string& name)
+{
+    const Connection connection = connect();
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queue_uri(name).c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-reasons");
+    const Response response = ask(connection.get(), request, "/");
+    std::vector<std::string> reasons;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response.get(), "printer-state-reasons", IPP_TAG_KEYWORD))
+        for (int index = 0; index < ippGetCount(attribute); ++index)
+            reasons.emplace_back(ippGetString(attribute, index, nullptr));
+    return reasons;
+}
+
+std::vector<SystemDevice> list_system_devices(const std::string& scheme)
+{
+    const Connection connection = connect();
+    std::vector<SystemDevice> devices;
+    const auto found = [](const char* device_class, const char*, const char* info, const char*, const char* uri,
+                          const char*, void* context) {
+        static_cast<std::vector<SystemDevice>*>(context)->push_back({device_class, uri, info});
+    };
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const ipp_status_t status =
+        cupsGetDevices(connection.get(), CUPS_TIMEOUT_DEFAULT, scheme.c_str(), CUPS_EXCLUDE_NONE, found, &devices);
+#pragma GCC diagnostic pop
+    if (status != IPP_STATUS_OK)
+        throw_last_error();
+    return devices;
+}
 
 std::vector<SystemPrinter> list_system_printers()
 {

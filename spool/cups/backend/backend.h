@@ -2,8 +2,8 @@
 // URI's data root and makes each page a job there (see docs/programs/orvalestra-relay.md).
 #pragma once
 
+#include "formats/relay_uri.h"
 #include "platform/program.h"
-#include "spool/cups/backend/relay_uri.h"
 
 #include <sys/types.h>
 

@@ -45,18 +45,14 @@ bool marked_true(ppd_file_t* ppd, const char* option)
     return choice && std::strcmp(choice, "True") == 0;
 }
 
-/// The number at the end of a choice such as "Inkset3".
+/// The place of the marked choice among the option's choices, which the PPD lists in the printer's order.
 std::int32_t marked_position(ppd_file_t* ppd, const char* option)
 {
-    const char* choice = marked(ppd, option);
-    if (!choice)
-        return 0;
-    std::string_view text = choice;
-    const std::size_t digits = text.find_last_not_of("0123456789") + 1;
-    std::int32_t position = 0;
-    for (const char c : text.substr(digits))
-        position = position * 10 + (c - '0');
-    return position;
+    const ppd_option_t* found = ppdFindOption(ppd, option);
+    for (int index = 0; found && index < found->num_choices; ++index)
+        if (found->choices[index].marked)
+            return index;
+    return 0;
 }
 
 /// A name that the PPD keeps beside a choice, in an attribute of the choice's keyword.
@@ -254,7 +250,7 @@ std::array<float, 16> parse_margins(std::string_view text)
     for (float& margin : margins) {
         char* end = nullptr;
         const double value = std::strtod(at, &end);
-        if (end == at || !std::isfinite(value) || value < 0)
+        if (end == at || !std::isfinite(value))
             throw std::invalid_argument(fmt::format("The PPD's margins \"{}\" are not sixteen numbers.", text));
         margin = static_cast<float>(value);
         at = end;

@@ -30,7 +30,8 @@ struct CutArea {
 std::optional<CutArea> cut_margins(std::uint32_t width, std::uint32_t height, unsigned resolution,
                                    const std::array<float, 4>& margins_in);
 
-/// Throws std::invalid_argument for text that is no list of sixteen numbers.
+/// Negative margins reach past the paper's edge. Throws std::invalid_argument for text that is no list of sixteen
+/// numbers.
 std::array<float, 16> parse_margins(std::string_view text);
 
 int run_filter(const Arguments& arguments);

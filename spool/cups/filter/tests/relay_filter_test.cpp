@@ -34,5 +34,7 @@ TEST(RelayFilter, ReadsSixteenMarginsOrNone)
     EXPECT_FLOAT_EQ(parse_margins("0 0.1 0.2 0.3 1 1 1 1 2 2 2 2 3 3 3 3.5")[15], 3.5f);
     EXPECT_THROW(parse_margins("0 0.1 0.2"), std::invalid_argument);
     EXPECT_THROW(parse_margins("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 nan"), std::invalid_argument);
-    EXPECT_THROW(parse_margins("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -1"), std::invalid_argument);
+    // Borderless sets may reach past the paper's edge; no pixel is cut there.
+    EXPECT_FLOAT_EQ(parse_margins("0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -0.04")[15], -0.04f);
+    EXPECT_EQ(cut_margins(100, 100, 100, {-0.2f, 0, 0, 0})->width, 100u);
 }

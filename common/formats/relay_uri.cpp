@@ -1,11 +1,10 @@
-#include "spool/cups/backend/relay_uri.h"
+#include "formats/relay_uri.h"
 
 #include "formats/printer_name.h"
-#include "spool/relay/cutter.h"
 
 #include <fmt/core.h>
 
-namespace ov::relay {
+namespace ov {
 namespace {
 
 bool is_unreserved(char c)
@@ -48,12 +47,12 @@ std::string unescape(std::string_view text, std::string_view uri)
         const int high = at + 2 < text.size() ? hex_digit(text[at + 1]) : -1;
         const int low = high >= 0 ? hex_digit(text[at + 2]) : -1;
         if (low < 0)
-            throw RelayError(fmt::format("The device URI {} holds a malformed escape.", uri));
+            throw RelayUriError(fmt::format("The device URI {} holds a malformed escape.", uri));
         out += static_cast<char>(high * 16 + low);
         at += 2;
     }
     if (out.find('\0') != out.npos)
-        throw RelayError(fmt::format("The device URI {} holds a zero byte.", uri));
+        throw RelayUriError(fmt::format("The device URI {} holds a zero byte.", uri));
     return out;
 }
 
@@ -69,26 +68,26 @@ RelayUri parse_relay_uri(std::string_view uri)
 {
     const std::string prefix = fmt::format("{}://", kRelayScheme);
     if (!uri.starts_with(prefix))
-        throw RelayError(fmt::format("The device URI {} is not one of an Orvalestra relay.", uri));
+        throw RelayUriError(fmt::format("The device URI {} is not one of an Orvalestra relay.", uri));
     std::string_view rest = uri.substr(prefix.size());
     const std::size_t slash = rest.find('/');
     const std::size_t query = rest.find('?');
     if (slash == rest.npos || query == rest.npos || query < slash)
-        throw RelayError(fmt::format("The device URI {} names no printer and data root.", uri));
+        throw RelayUriError(fmt::format("The device URI {} names no printer and data root.", uri));
     RelayUri parsed;
     parsed.host = unescape(rest.substr(0, slash), uri);
     parsed.printer = unescape(rest.substr(slash + 1, query - slash - 1), uri);
     const std::string_view parameters = rest.substr(query + 1);
     if (!parameters.starts_with("root=") || parameters.find('&') != parameters.npos)
-        throw RelayError(fmt::format("The device URI {} names no data root.", uri));
+        throw RelayUriError(fmt::format("The device URI {} names no data root.", uri));
     parsed.data_root = unescape(parameters.substr(5), uri);
     if (parsed.host.empty())
-        throw RelayError(fmt::format("The device URI {} names no host.", uri));
+        throw RelayUriError(fmt::format("The device URI {} names no host.", uri));
     if (!is_valid_printer_name(parsed.printer))
-        throw RelayError(fmt::format("\"{}\" is not a valid printer name.", parsed.printer));
+        throw RelayUriError(fmt::format("\"{}\" is not a valid printer name.", parsed.printer));
     if (!parsed.data_root.is_absolute() || parsed.data_root.lexically_normal() != parsed.data_root)
-        throw RelayError(fmt::format("The data root {} is no absolute, plain path.", parsed.data_root.string()));
+        throw RelayUriError(fmt::format("The data root {} is no absolute, plain path.", parsed.data_root.string()));
     return parsed;
 }
 
-} // namespace ov::relay
+} // namespace ov

@@ -34,7 +34,7 @@ TEST(RelayUri, RefusesWhatCouldLeadElsewhere)
         try {
             parse_relay_uri(uri);
             ADD_FAILURE() << uri << " was taken";
-        } catch (const RelayError& error) {
+        } catch (const RelayUriError& error) {
             EXPECT_THAT(error.what(), HasSubstr(message)) << uri;
         }
     }

@@ -47,11 +47,11 @@ void message(std::string_view level, std::string_view text)
     std::fflush(stderr);
 }
 
-/// Fails unless all of the input arrives; a cancel counts as a failure.
-void feed(int fd, PageCutter& cutter)
+/// Fails unless all of the input arrives; a cancel counts as a failure. Returns the count of bytes.
+std::uint64_t feed(int fd, PageCutter& cutter)
 {
     Bytes buffer(kReadSize);
-    for (;;) {
+    for (std::uint64_t received = 0;;) {
         const ssize_t got = ::read(fd, buffer.data(), buffer.size());
         if (cancelled)
             throw RelayError(fmt::format("The job was cancelled in page {}.", cutter.pages_finished() + 1));
@@ -61,7 +61,8 @@ void feed(int fd, PageCutter& cutter)
             throw RelayError(fmt::format("The print data cannot be read: {}", std::strerror(errno)));
         }
         if (got == 0)
-            return;
+            return received;
+        received += static_cast<std::uint64_t>(got);
         cutter.write(ByteView(buffer).first(static_cast<std::size_t>(got)));
     }
 }
@@ -75,21 +76,26 @@ std::string device_uri(const Arguments& arguments)
 int print(const Arguments& arguments)
 {
     const RelayUri uri = parse_relay_uri(device_uri(arguments));
-    become_data_root_owner(uri.data_root);
-    check_printer_installed(uri);
-
+    // CUPS's own spool file is for root alone: it is opened before the backend becomes the data root's owner.
     Fd file;
     if (arguments.size() == 7) {
         file = Fd(::open(arguments[6].c_str(), O_RDONLY | O_CLOEXEC));
         if (!file)
             throw RelayError(fmt::format("The print data {} cannot be opened: {}", arguments[6], std::strerror(errno)));
     }
+    become_data_root_owner(uri.data_root);
+    check_printer_installed(uri);
     RelayHandover handover(
         {.printer = uri.printer, .host = uri.host, .document = arguments[3], .warn = [](const std::string& text) {
              message("WARNING", text);
          }});
     PageCutter cutter(handover);
-    feed(file ? file.get() : kStandardInput, cutter);
+    const std::uint64_t received = feed(file ? file.get() : kStandardInput, cutter);
+    // When a filter before this one fails, it says so itself, and nothing arrives here.
+    if (received == 0) {
+        message("INFO", "No print data arrived.");
+        return static_cast<int>(BackendExit::Failed);
+    }
     cutter.finish();
     for (const int job : handover.queued_jobs())
         message("INFO", fmt::format("Queued as job {} of {}", job, uri.printer));

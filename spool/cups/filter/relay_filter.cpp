@@ -117,6 +117,19 @@ void check_format(const cups_page_header2_t& page, int number)
         throw FilterError(fmt::format("Page {} has no pixels.", number));
 }
 
+/// A raster that does not cover its whole page covers the imageable area that the renderer took from the PPD.
+RasterPlace place_of(const cups_page_header2_t& page)
+{
+    const double resolution = page.HWResolution[0];
+    RasterPlace place{.page_width_in = page.cupsPageSize[0] / kPointsPerInch,
+                      .page_height_in = page.cupsPageSize[1] / kPointsPerInch};
+    if (std::abs(page.cupsWidth - place.page_width_in * resolution) > 1)
+        place.left_in = page.cupsImagingBBox[0] / kPointsPerInch;
+    if (std::abs(page.cupsHeight - place.page_height_in * resolution) > 1)
+        place.top_in = (page.cupsPageSize[1] - page.cupsImagingBBox[3]) / kPointsPerInch;
+    return place;
+}
+
 RelayPortHeader first_header(const RelayChoices& choices, const cups_page_header2_t& page, const CutArea& area)
 {
     const auto resolution = static_cast<float>(page.HWResolution[0]);
@@ -132,8 +145,9 @@ RelayPortHeader first_header(const RelayChoices& choices, const cups_page_header
     header.media_height_in = page.cupsPageSize[1] / kPointsPerInch;
     header.page_width_in = static_cast<float>(area.width) / resolution;
     header.page_height_in = static_cast<float>(area.height) / resolution;
-    header.left_offset_in = static_cast<float>(area.left) / resolution;
-    header.top_offset_in = static_cast<float>(area.top) / resolution;
+    const RasterPlace place = place_of(page);
+    header.left_offset_in = static_cast<float>(place.left_in + area.left / resolution);
+    header.top_offset_in = static_cast<float>(place.top_in + area.top / resolution);
     header.image_resolution = resolution;
     header.print_resolution = resolution;
     return header;
@@ -192,7 +206,8 @@ int filter(const Arguments& arguments)
         check_format(page, number);
         if (!first) {
             first = page;
-            area = cut_margins(page.cupsWidth, page.cupsHeight, page.HWResolution[0], choices.margin_set());
+            area = cut_margins(page.cupsWidth, page.cupsHeight, page.HWResolution[0], choices.margin_set(),
+                               place_of(page));
             if (!area)
                 throw FilterError(fmt::format("The margins leave nothing of a page of {} by {} pixels.", page.cupsWidth,
                                               page.cupsHeight));
@@ -227,19 +242,23 @@ std::array<float, 4> RelayChoices::margin_set() const
 }
 
 std::optional<CutArea> cut_margins(std::uint32_t width, std::uint32_t height, unsigned resolution,
-                                   const std::array<float, 4>& margins_in)
+                                   const std::array<float, 4>& margins_in, const RasterPlace& place)
 {
-    std::array<std::uint64_t, 4> dots{};
-    for (std::size_t side = 0; side < 4; ++side) {
-        const double value = std::round(static_cast<double>(margins_in[side]) * resolution);
-        dots[side] = value > 0 ? static_cast<std::uint64_t>(std::min(value, 1e12)) : 0;
-    }
-    if (dots[0] + dots[1] >= width || dots[2] + dots[3] >= height)
+    // The part of the page inside the margins, and then of the raster, in the raster's pixels.
+    const auto pixels = [&](double inches) { return std::round(inches * resolution); };
+    const auto [left_in, right_in, top_in, bottom_in] = margins_in;
+    const double first_column = std::max(0.0, pixels(std::max<double>(left_in, 0) - place.left_in));
+    const double first_row = std::max(0.0, pixels(std::max<double>(top_in, 0) - place.top_in));
+    const double end_column =
+        std::min<double>(width, pixels(place.page_width_in - std::max<double>(right_in, 0) - place.left_in));
+    const double end_row =
+        std::min<double>(height, pixels(place.page_height_in - std::max<double>(bottom_in, 0) - place.top_in));
+    if (end_column <= first_column || end_row <= first_row)
         return std::nullopt;
-    return CutArea{.left = static_cast<std::uint32_t>(dots[0]),
-                   .top = static_cast<std::uint32_t>(dots[2]),
-                   .width = static_cast<std::uint32_t>(width - dots[0] - dots[1]),
-                   .height = static_cast<std::uint32_t>(height - dots[2] - dots[3])};
+    return CutArea{.left = static_cast<std::uint32_t>(first_column),
+                   .top = static_cast<std::uint32_t>(first_row),
+                   .width = static_cast<std::uint32_t>(end_column - first_column),
+                   .height = static_cast<std::uint32_t>(end_row - first_row)};
 }
 
 std::array<float, 16> parse_margins(std::string_view text)

@@ -19,7 +19,15 @@ struct RelayChoices {
     std::array<float, 4> margin_set() const;
 };
 
-/// What is left of a page once the margins are cut off.
+/// Where a raster lies on its page, in inches: some renderers leave out the printer's margins themselves.
+struct RasterPlace {
+    double left_in = 0;
+    double top_in = 0;
+    double page_width_in = 0;
+    double page_height_in = 0;
+};
+
+/// What is left of a raster once the page's margins are cut off, in pixels of the raster.
 struct CutArea {
     std::uint32_t left = 0;
     std::uint32_t top = 0;
@@ -28,7 +36,7 @@ struct CutArea {
 };
 /// Nothing when the margins leave no pixel.
 std::optional<CutArea> cut_margins(std::uint32_t width, std::uint32_t height, unsigned resolution,
-                                   const std::array<float, 4>& margins_in);
+                                   const std::array<float, 4>& margins_in, const RasterPlace& place);
 
 /// Negative margins reach past the paper's edge. Throws std::invalid_argument for text that is no list of sixteen
 /// numbers.

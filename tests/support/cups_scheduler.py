@@ -32,6 +32,7 @@ ServerBin {server_bin}
 ErrorLog {home}/error_log
 AccessLog {home}/access_log
 PageLog {home}/page_log
+FileDevice Yes
 """
 
 
@@ -49,6 +50,42 @@ def make_server_bin(folder, programs):
     for kind, paths in programs.items():
         for path in paths:
             (folder / kind / Path(path).name).symlink_to(path)
+
+
+GET_JOB = """\
+{{
+OPERATION Get-Job-Attributes
+GROUP operation-attributes-tag
+ATTR charset attributes-charset utf-8
+ATTR naturalLanguage attributes-natural-language en
+ATTR uri printer-uri $uri
+ATTR integer job-id {job_id}
+ATTR name requesting-user-name root
+ATTR keyword requested-attributes all,media-col
+}}
+"""
+
+
+def paper_driver(papers):
+    """The description of a printer that takes PDF as it is, on the papers given."""
+    default = papers[0][0]
+    lines = ['*PPD-Adobe: "4.3"', '*FormatVersion: "4.3"', '*FileVersion: "1.0"', "*LanguageVersion: English",
+             "*LanguageEncoding: ISOLatin1", '*PCFileName: "PAPERS.PPD"', '*Manufacturer: "Test"',
+             '*Product: "(Papers)"', '*ModelName: "Papers"', '*ShortNickName: "Papers"', '*NickName: "Papers"',
+             '*PSVersion: "(3010.000) 0"', '*LanguageLevel: "3"', "*ColorDevice: True", "*DefaultColorSpace: RGB",
+             "*FileSystem: False", '*Throughput: "1"', "*LandscapeOrientation: Plus90", "*TTRasterizer: Type42",
+             '*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 gziptoany"']
+    for keyword in "PageSize", "PageRegion":
+        lines += [f"*OpenUI *{keyword}: PickOne", f"*Default{keyword}: {default}"]
+        lines += [f'*{keyword} {n}: "<</PageSize[{w} {h}]>>setpagedevice"' for n, w, h in papers]
+        lines.append(f"*CloseUI: *{keyword}")
+    lines.append(f"*DefaultImageableArea: {default}")
+    lines += [f'*ImageableArea {n}: "0 0 {w} {h}"' for n, w, h in papers]
+    lines.append(f"*DefaultPaperDimension: {default}")
+    lines += [f'*PaperDimension {n}: "{w} {h}"' for n, w, h in papers]
+    lines += ["*OpenUI *Resolution: PickOne", "*DefaultResolution: 360dpi",
+              '*Resolution 360dpi: "<</HWResolution[360 360]>>setpagedevice"', "*CloseUI: *Resolution"]
+    return "\n".join(lines) + "\n"
 
 
 class CupsScheduler:
@@ -91,6 +128,24 @@ class CupsScheduler:
     def error_log(self):
         path = self.home / "error_log"
         return path.read_text(errors="replace") if path.exists() else ""
+
+    def add_file_queue(self, name, folder, papers):
+        """A queue that writes each job's PDF document to `folder`/page.pdf, and lists `papers`, each a name with a
+        width and a length in points."""
+        folder = Path(folder)
+        folder.mkdir(parents=True, exist_ok=True)
+        folder.chmod(0o777)  # the filter runs as another user
+        description = folder.parent / f"{name}.ppd"
+        description.write_text(paper_driver(papers))
+        self._ask("/usr/sbin/lpadmin", "-p", name, "-E", "-v", f"file://{folder}/page.pdf", "-P", description)
+        return folder / "page.pdf"
+
+    def job_attributes(self, queue, job_id):
+        """The attributes that the scheduler keeps of a job, as ipptool prints them."""
+        test = Path(self.socket).parent / "get-job.test"
+        test.write_text(GET_JOB.format(job_id=job_id))
+        uri = "ipp://" + str(self.socket).replace("/", "%2F") + f"/printers/{queue}"
+        return self._ask("ipptool", "-tv", uri, test, check=False)
 
     def waiting_jobs(self):
         return self._ask("lpstat", "-o").splitlines()

@@ -4,6 +4,7 @@
 // Listing devices has no newer interface than the administrative one.
 #include <cups/adminutil.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace ov {
@@ -153,34 +154,91 @@ void check_system_printer(const std::string& name)
         throw_last_error();
 }
 
-struct RawPrintJob::State {
+namespace {
+
+std::string queue_resource(const std::string& queue)
+{
+    return "/printers/" + queue;
+}
+
+void add_attribute(ipp_t* target, ipp_tag_t group, const JobAttribute& attribute)
+{
+    const char* name = attribute.name.c_str();
+    switch (attribute.type) {
+    case JobAttribute::Type::Integer:
+        ippAddInteger(target, group, IPP_TAG_INTEGER, name, attribute.number);
+        break;
+    case JobAttribute::Type::Enum:
+        ippAddInteger(target, group, IPP_TAG_ENUM, name, attribute.number);
+        break;
+    case JobAttribute::Type::Keyword:
+        ippAddString(target, group, IPP_TAG_KEYWORD, name, nullptr, attribute.text.c_str());
+        break;
+    case JobAttribute::Type::Name:
+        ippAddString(target, group, IPP_TAG_NAME, name, nullptr, attribute.text.c_str());
+        break;
+    case JobAttribute::Type::Resolution:
+        ippAddResolution(target, group, name, IPP_RES_PER_INCH, attribute.number, attribute.second);
+        break;
+    case JobAttribute::Type::Collection: {
+        ipp_t* members = ippNew();
+        for (const JobAttribute& member : attribute.members)
+            add_attribute(members, IPP_TAG_ZERO, member);
+        ippAddCollection(target, group, name, members);
+        ippDelete(members);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+struct DocumentPrintJob::State {
     std::string queue;
     Connection connection = connect();
     int unfinished_job = 0;
 
-    ~State()
+    void cancel()
     {
         if (unfinished_job == 0)
             return;
-        // The job's own connection is in the middle of a request.
+        // The job's own connection may be in the middle of a request.
         if (const Connection second = try_connect())
             cupsCancelJob2(second.get(), queue.c_str(), unfinished_job, 0);
+        unfinished_job = 0;
     }
+
+    ~State() { cancel(); }
 };
 
-RawPrintJob::RawPrintJob(const std::string& queue, const std::string& title) : state_(new State{queue})
+DocumentPrintJob::DocumentPrintJob(const std::string& queue, const std::string& title, const std::string& format,
+                                   const std::vector<JobAttribute>& attributes)
+    : state_(new State{queue})
 {
     check_system_printer(queue);
     http_t* http = state_->connection.get();
-    state_->unfinished_job = cupsCreateJob(http, queue.c_str(), title.c_str(), 0, nullptr);
-    if (state_->unfinished_job == 0 || cupsStartDocument(http, queue.c_str(), state_->unfinished_job, title.c_str(),
-                                                         CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.c_str());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    for (const JobAttribute& attribute : attributes)
+        add_attribute(request, IPP_TAG_JOB, attribute);
+    ipp_t* response = cupsDoRequest(http, request, queue_resource(queue).c_str());
+    if (ipp_attribute_t* id = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+        state_->unfinished_job = ippGetInteger(id, 0);
+    ippDelete(response);
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE || state_->unfinished_job == 0 ||
+        cupsStartDocument(http, queue.c_str(), state_->unfinished_job, title.c_str(), format.c_str(), 1) !=
+            HTTP_STATUS_CONTINUE)
         throw_last_error();
 }
 
-RawPrintJob::~RawPrintJob() = default;
+DocumentPrintJob::~DocumentPrintJob() = default;
 
-void RawPrintJob::write(ByteView bytes)
+void DocumentPrintJob::write(ByteView bytes)
 {
     // An empty chunk would end the document.
     if (!bytes.empty() &&
@@ -188,11 +246,57 @@ void RawPrintJob::write(ByteView bytes)
         throw_last_error();
 }
 
-void RawPrintJob::finish()
+void DocumentPrintJob::finish()
 {
     if (cupsFinishDocument(state_->connection.get(), state_->queue.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         throw_last_error();
     state_->unfinished_job = 0;
+}
+
+void DocumentPrintJob::withdraw()
+{
+    state_->cancel();
+}
+
+RawPrintJob::RawPrintJob(const std::string& queue, const std::string& title)
+    : DocumentPrintJob(queue, title, CUPS_FORMAT_RAW)
+{
+}
+
+QueueDetails read_queue_details(const std::string& name)
+{
+    const Connection connection = connect();
+    http_t* http = connection.get();
+    cups_dest_t* queue = cupsGetNamedDest(http, name.c_str(), nullptr);
+    if (!queue)
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), name);
+    QueueDetails details;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(http, queue)) {
+        const int count = cupsGetDestMediaCount(http, queue, info, 0);
+        for (int index = 0; index < count; ++index) {
+            cups_size_t size{};
+            if (!cupsGetDestMediaByIndex(http, queue, info, index, 0, &size))
+                continue;
+            details.media.push_back({size.media, size.width, size.length});
+            details.max_width_hmm = std::max(details.max_width_hmm, size.width);
+            details.max_length_hmm = std::max(details.max_length_hmm, size.length);
+        }
+        if (ipp_attribute_t* resolution = cupsFindDestDefault(http, queue, info, "printer-resolution")) {
+            ipp_res_t units = IPP_RES_PER_INCH;
+            details.resolution_across_dpi = ippGetResolution(resolution, 0, &details.resolution_down_dpi, &units);
+            if (units == IPP_RES_PER_CM) {
+                details.resolution_across_dpi = details.resolution_across_dpi * 254 / 100;
+                details.resolution_down_dpi = details.resolution_down_dpi * 254 / 100;
+            }
+        }
+        if (ipp_attribute_t* types = cupsFindDestSupported(http, queue, info, "media-type"))
+            for (int index = 0; index < ippGetCount(types); ++index)
+                if (const char* type = ippGetString(types, index, nullptr))
+                    details.media_types.emplace_back(type);
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, queue);
+    return details;
 }
 
 } // namespace ov

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ov {
 
@@ -46,20 +47,80 @@ struct SystemDevice {
 /// The devices that the scheduler's backends for `scheme` offer.
 std::vector<SystemDevice> list_system_devices(const std::string& scheme);
 
-/// A job whose bytes reach the printer unfiltered. One that is destroyed unfinished is withdrawn from the queue.
-class RawPrintJob {
+/// One attribute of a job as IPP carries it. A collection holds its members.
+struct JobAttribute {
+    enum class Type { Integer, Enum, Keyword, Name, Resolution, Collection };
+
+    std::string name;
+    Type type = Type::Integer;
+    int number = 0;
+    int second = 0; ///< the resolution down
+    std::string text;
+    std::vector<JobAttribute> members;
+
+    static JobAttribute integer(std::string name, int value) { return {std::move(name), Type::Integer, value}; }
+    static JobAttribute enumeration(std::string name, int value) { return {std::move(name), Type::Enum, value}; }
+    static JobAttribute keyword(std::string name, std::string value)
+    {
+        return {std::move(name), Type::Keyword, 0, 0, std::move(value)};
+    }
+    static JobAttribute resolution(std::string name, int across_dpi, int down_dpi)
+    {
+        return {std::move(name), Type::Resolution, across_dpi, down_dpi};
+    }
+    static JobAttribute collection(std::string name, std::vector<JobAttribute> members)
+    {
+        return {std::move(name), Type::Collection, 0, 0, {}, std::move(members)};
+    }
+};
+
+/// A job of one document in a format that the queue's filters turn into what its printer takes. One that is destroyed
+/// unfinished is withdrawn from the queue.
+class DocumentPrintJob {
 public:
-    RawPrintJob(const std::string& queue, const std::string& title);
-    RawPrintJob(const RawPrintJob&) = delete;
-    ~RawPrintJob();
+    /// `format` is a MIME type. The job is named `title`, which goes out as `job-name` too.
+    DocumentPrintJob(const std::string& queue, const std::string& title, const std::string& format,
+                     const std::vector<JobAttribute>& attributes = {});
+    DocumentPrintJob(const DocumentPrintJob&) = delete;
+    ~DocumentPrintJob();
 
     void write(ByteView bytes);
     /// Returns once the scheduler has accepted the whole job.
     void finish();
+    /// Withdraws the job now.
+    void withdraw();
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+/// A job whose bytes reach the printer unfiltered.
+class RawPrintJob : public DocumentPrintJob {
+public:
+    RawPrintJob(const std::string& queue, const std::string& title);
+};
+
+/// A paper that a queue lists, in hundredths of a millimetre.
+struct QueueMedia {
+    std::string name;
+    int width_hmm = 0;
+    int length_hmm = 0;
+};
+
+/// What a queue says of itself. Lists are empty and values 0 where it says nothing.
+struct QueueDetails {
+    std::vector<QueueMedia> media;
+    /// The resolution it prints at by default, in dots per inch.
+    int resolution_across_dpi = 0;
+    int resolution_down_dpi = 0;
+    /// The largest paper it takes, in hundredths of a millimetre.
+    int max_width_hmm = 0;
+    int max_length_hmm = 0;
+    std::vector<std::string> media_types;
+};
+
+/// Throws unless the queue exists.
+QueueDetails read_queue_details(const std::string& name);
 
 } // namespace ov

@@ -1,0 +1,158 @@
+#include "gateways/kit_osdriver/osdriver/gateway.h"
+
+#include "formats/ov_config.h"
+#include "formats/tiff_writer.h"
+#include "gateways/kit_osdriver/osdriver/answers.h"
+#include "gateways/kit_osdriver/osdriver/system_page.h"
+#include "gateways/runtime/exit_code.h"
+#include "gateways/runtime/job_options.h"
+#include "gateways/runtime/modes.h"
+#include "platform/fd.h"
+
+#include <fmt/core.h>
+
+namespace ov::osdriver {
+namespace {
+
+/// The printer's profile cannot be read, or holds no curves.
+constexpr int kNoColourSetUp = 14;
+constexpr int kPrinterFailure = 15;
+/// A profile of this name stands for the driver's own colour.
+constexpr std::string_view kDriverProfile = "defaultprinter.icm";
+
+std::string queue_of(const JobSettings& settings)
+{
+    if (settings.printer.empty())
+        throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
+    const PortLookup entry = read_printer_port(settings.printer, PrinterKey::Name);
+    switch (entry.status) {
+    case PortLookup::NoConfigFile:
+        throw ProgramError(gateway::ExitCode::NoConfigFile, "can not open ov_config file to read.\n");
+    case PortLookup::NotListed:
+        throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
+    case PortLookup::ImproperEntry:
+        break;
+    case PortLookup::Found:
+        if (!entry.device.empty())
+            return entry.device;
+        break;
+    }
+    throw ProgramError(gateway::ExitCode::NotConfigured, "Error: improper configuration file entry\n");
+}
+
+std::optional<ink::ChannelTables> load_colour_tables(const JobSettings& settings)
+{
+    if (settings.profile.find(kDriverProfile) != std::string::npos)
+        return std::nullopt;
+    if (settings.profile.empty())
+        throw ProgramError(kNoColourSetUp, "Error: a job on this printer needs its printer profile (-P).\n");
+    auto tables = ink::ChannelTables::load(gateway::make_color_path(settings.profile));
+    if (!tables)
+        throw ProgramError(kNoColourSetUp,
+                           fmt::format("Error: the printer profile {} holds no colour curves.\n", settings.profile));
+    return tables;
+}
+
+gateway::RasterInput read_raster_header()
+{
+    try {
+        return gateway::RasterInput(kStandardInput);
+    } catch (const ProgramError& error) {
+        if (error.exit_code() == static_cast<int>(gateway::ExitCode::BadInput))
+            throw ProgramError(gateway::ExitCode::BadInput, "Error in fread DoProcessRaster()\n");
+        throw;
+    }
+}
+
+/// The paper is the page in effect; without one, as large as the raster needs.
+void write_file_page(JobSettings& settings)
+{
+    gateway::RasterInput input = read_raster_header();
+    const GatewayRasterHeader& header = input.header();
+    const int r = settings.resolution;
+    float width_in = 0, length_in = 0;
+    if (settings.requested_width_in > 1 && settings.requested_length_in > 1) {
+        width_in = settings.requested_width_in;
+        length_in = settings.requested_length_in;
+    } else if (settings.page_size >= 0) {
+        const PageSize& page = settings.tables().page_sizes[static_cast<std::size_t>(settings.page_size)];
+        width_in = page.width_in;
+        length_in = page.length_in;
+    }
+    const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
+    const PaperPage paper{.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
+                          .length = gateway::nearest_dots(length_in, r)};
+    try {
+        PaperPageTiff page(file_driver_path(settings.output_file), header, paper, settings.profile);
+        Bytes row(header.row_bytes());
+        for (int y = 0; y < header.rows; ++y) {
+            input.get_scanline(row);
+            page.write_row(row);
+        }
+        page.finish();
+    } catch (const TiffError& error) {
+        if (error.cause == TiffError::Unsupported)
+            throw ProgramError(
+                gateway::ExitCode::Unsupported,
+                fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()\n", header.samples_per_pixel));
+        throw ProgramError(gateway::ExitCode::PortFailure, fmt::format("{}\n", error.what()));
+    } catch (const gateway::ShortRaster&) {
+        throw ProgramError(gateway::ExitCode::BadInput, "");
+    }
+}
+
+void print_job(JobSettings& settings)
+{
+    const std::string queue = queue_of(settings);
+    const std::optional<ink::ChannelTables> tables = load_colour_tables(settings);
+    QueueDetails details;
+    try {
+        details = read_queue_details(queue);
+    } catch (const std::system_error& error) {
+        throw ProgramError(kPrinterFailure, fmt::format("Can't open printer {}: {}\n", queue, error.what()));
+    }
+    gateway::RasterInput input = read_raster_header();
+    const GatewayRasterHeader& header = input.header();
+    if (header.samples_per_pixel != 3)
+        throw ProgramError(
+            gateway::ExitCode::Unsupported,
+            fmt::format("Error: this printer takes RGB rows, not {} samples.\n", header.samples_per_pixel));
+    take_requested_size(settings);
+    compute_margins(settings);
+    const std::vector<DriverPaper> papers = driver_papers(details.media);
+    constexpr float kHundredthsPerInch = 2540.0f;
+    PaperInEffect paper{static_cast<int>(settings.width_in * kHundredthsPerInch + 0.5f),
+                        static_cast<int>(settings.length_in * kHundredthsPerInch + 0.5f)};
+    if (!settings.is_canon())
+        paper = paper_in_effect(epson_devmode(settings, papers).fields, papers);
+    print_on_queue(settings, queue, input, tables ? &*tables : nullptr, paper);
+}
+
+} // namespace
+
+int run(const Arguments& arguments)
+{
+    JobSettings settings = read_settings(arguments);
+    switch (settings.mode) {
+    case Mode::Query:
+        gateway::write_answer(query_reply(settings));
+        break;
+    case Mode::Describe:
+        gateway::write_answer(printer_description(settings));
+        break;
+    case Mode::Status:
+        if (settings.printer.empty())
+            throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
+        gateway::write_status(0);
+        break;
+    case Mode::File:
+        write_file_page(settings);
+        break;
+    case Mode::Print:
+        print_job(settings);
+        break;
+    }
+    return static_cast<int>(gateway::ExitCode::Success);
+}
+
+} // namespace ov::osdriver

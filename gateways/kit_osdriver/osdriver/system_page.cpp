@@ -1,0 +1,147 @@
+#include "gateways/kit_osdriver/osdriver/system_page.h"
+
+#include "formats/packbits.h"
+#include "gateways/runtime/exit_code.h"
+#include "gateways/runtime/termination.h"
+#include "platform/ordered_tasks.h"
+#include "platform/program.h"
+
+#include <fmt/core.h>
+
+namespace ov::osdriver {
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr int kStripRows = 64;
+/// IPP's print-quality values.
+enum Quality { kDraft = 3, kNormal = 4, kHigh = 5 };
+/// What the printer takes from the job's title.
+constexpr std::string_view kJobTitle = "Orvalestra gateway";
+constexpr int kPrinterFailure = 15;
+
+int quality_of(int index)
+{
+    switch (index % 3) {
+    case 0:
+        return kHigh;
+    case 1:
+        return kNormal;
+    default:
+        return kDraft;
+    }
+}
+
+struct PackedStrip {
+    Bytes bytes;
+};
+
+/// Rows of 8-bit RGB, packed each on its own.
+PackedStrip pack_strip(const GatewayRasterHeader& header, ByteView raster, int rows, const ink::ChannelTables* tables)
+{
+    const std::size_t columns = static_cast<std::size_t>(header.columns);
+    const std::size_t samples = columns * 3;
+    Bytes row(samples);
+    std::vector<std::uint16_t> wide(header.bytes_per_sample == 2 ? samples : 0);
+    PackedStrip strip;
+    strip.bytes.resize(static_cast<std::size_t>(rows) * packed_size_limit(samples));
+    std::size_t used = 0;
+    for (int y = 0; y < rows; ++y) {
+        const ByteView in = raster.subspan(static_cast<std::size_t>(y) * header.row_bytes(), header.row_bytes());
+        if (header.bytes_per_sample == 2) {
+            std::memcpy(wide.data(), in.data(), samples * 2);
+            if (tables)
+                tables->apply(std::span(wide));
+            for (std::size_t i = 0; i < samples; ++i)
+                row[i] = static_cast<std::uint8_t>(wide[i] >> 8);
+        } else {
+            std::ranges::copy(in, row.begin());
+            if (tables)
+                tables->apply(std::span(row));
+        }
+        used += pack_row(ByteSpan(strip.bytes).subspan(used), row);
+    }
+    strip.bytes.resize(used);
+    return strip;
+}
+
+} // namespace
+
+std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper)
+{
+    std::vector<JobAttribute> media{
+        JobAttribute::collection("media-size", {JobAttribute::integer("x-dimension", paper.width_hmm),
+                                                JobAttribute::integer("y-dimension", paper.length_hmm)})};
+    if (settings.borderless)
+        for (const char* edge : {"media-bottom-margin", "media-left-margin", "media-right-margin", "media-top-margin"})
+            media.push_back(JobAttribute::integer(edge, 0));
+    if (!settings.media_name.empty())
+        media.push_back(JobAttribute::keyword("media-type", settings.media_name));
+    const char* source =
+        settings.is_canon() ? (settings.manual_feed ? "manual" : "auto") : (settings.sheet ? "auto" : "main-roll");
+    media.push_back(JobAttribute::keyword("media-source", source));
+    std::vector<JobAttribute> attributes{
+        JobAttribute::collection("media-col", std::move(media)),
+        JobAttribute::resolution("printer-resolution", settings.resolution, settings.resolution),
+        JobAttribute::enumeration("print-quality", quality_of(settings.quality)),
+        JobAttribute::keyword("print-scaling", "none"),
+    };
+    if (settings.monochrome)
+        attributes.push_back(JobAttribute::keyword("print-color-mode", "monochrome"));
+    return attributes;
+}
+
+PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterHeader& header, PaperInEffect paper)
+{
+    constexpr double kHundredthsPerInch = 2540.0;
+    const double across = kPointsPerInch / header.x_resolution;
+    const double down = kPointsPerInch / header.y_resolution;
+    return {.paper_width_pt = paper.width_hmm / kHundredthsPerInch * kPointsPerInch,
+            .paper_length_pt = paper.length_hmm / kHundredthsPerInch * kPointsPerInch,
+            .x_pt = header.x_offset * across + settings.margins.left * kPointsPerInch,
+            .y_pt = header.y_offset * down + settings.margins.top * kPointsPerInch,
+            .width_pt = header.columns * across,
+            .length_pt = header.rows * down,
+            .columns = header.columns,
+            .rows = header.rows};
+}
+
+void print_on_queue(const JobSettings& settings, const std::string& queue, gateway::RasterInput& input,
+                    const ink::ChannelTables* tables, PaperInEffect paper)
+{
+    const GatewayRasterHeader& header = input.header();
+    const std::string title = settings.job_name.empty() ? std::string(kJobTitle) : settings.job_name;
+    std::optional<DocumentPrintJob> job;
+    try {
+        job.emplace(queue, title, "application/pdf", job_attributes(settings, paper));
+    } catch (const std::system_error& error) {
+        throw ProgramError(kPrinterFailure,
+                           fmt::format("Error: the printer {} takes no job: {}\n", queue, error.what()));
+    }
+    const gateway::WithdrawOnTermination guard([&] { job->withdraw(); });
+    const auto send = [&](ByteView bytes) { job->write(bytes); };
+    try {
+        PdfImagePage page(send, page_geometry(settings, header, paper));
+        OrderedTasks<PackedStrip> strips;
+        int next_row = 0;
+        const auto take = [&] { page.write_packed_rows(strips.pop().bytes); };
+        while (next_row < header.rows) {
+            const int rows = std::min(kStripRows, header.rows - next_row);
+            auto raster = std::make_shared<Bytes>(static_cast<std::size_t>(rows) * header.row_bytes());
+            input.get_scanlines(rows, *raster);
+            if (strips.full())
+                take();
+            strips.push([&header, raster, rows, tables] { return pack_strip(header, *raster, rows, tables); });
+            next_row += rows;
+        }
+        while (!strips.empty())
+            take();
+        page.finish();
+        job->finish();
+    } catch (const gateway::ShortRaster&) {
+        throw ProgramError(gateway::ExitCode::BadInput, "");
+    } catch (const std::system_error& error) {
+        throw ProgramError(kPrinterFailure, fmt::format("Error: the printer {} failed: {}\n", queue, error.what()));
+    }
+}
+
+} // namespace ov::osdriver

@@ -1,0 +1,22 @@
+// The page of a system-printer gateway: one CUPS job of one PDF page, with the job's settings as IPP attributes.
+#pragma once
+
+#include "formats/pdf_image_page.h"
+#include "gateways/ink/curves/channel_tables.h"
+#include "gateways/kit_osdriver/osdriver/devmode.h"
+#include "gateways/runtime/raster_input.h"
+
+namespace ov::osdriver {
+
+/// What the queue is asked for besides the document.
+std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper);
+
+/// Where the raster lies on the paper, and how large the paper is.
+PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterHeader& header, PaperInEffect paper);
+
+/// Reads the rows, converts them through `tables` where there are any, and sends the page. A job that does not reach
+/// the scheduler whole is withdrawn. Throws ProgramError: 15 when the queue fails, 1 for a short raster.
+void print_on_queue(const JobSettings& settings, const std::string& queue, gateway::RasterInput& input,
+                    const ink::ChannelTables* tables, PaperInEffect paper);
+
+} // namespace ov::osdriver

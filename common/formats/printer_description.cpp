@@ -129,6 +129,11 @@ Bytes encode_description_block(const DescriptionBlock& block)
 std::optional<DescriptionBlock> read_description_block(InputStream& in)
 {
     const Bytes bytes = in.read_bytes(kExtendedQueryHeaderSize);
+    return read_description_block(bytes, in);
+}
+
+std::optional<DescriptionBlock> read_description_block(ByteView bytes, InputStream& in)
+{
     ByteReader header(bytes, std::endian::little);
     const std::uint32_t size = header.u32();
     const KindLayout* layout = find_layout(static_cast<DescriptionKind>(header.u32()));

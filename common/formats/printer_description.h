@@ -36,6 +36,8 @@ struct DescriptionBlock {
 Bytes encode_description_block(const DescriptionBlock& block);
 /// Nothing for a kind that is unknown. Throws StreamError for a short or malformed block.
 std::optional<DescriptionBlock> read_description_block(InputStream& in);
+/// The same with the 8 header bytes already read; `in` holds the body.
+std::optional<DescriptionBlock> read_description_block(ByteView header, InputStream& in);
 
 /// Paper widths that can be printed without a border, both bounds included.
 struct WidthRange {

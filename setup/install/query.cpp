@@ -1,7 +1,7 @@
 #include "setup/install/query.h"
 
+#include "formats/gateway_query.h"
 #include "platform/paths.h"
-#include "platform/process.h"
 #include "setup/install/setup_error.h"
 
 #include <fmt/core.h>
@@ -16,17 +16,13 @@ bool is_gateway_installed(const std::string& gateway)
 
 PrinterQueryReply query_printer_status(const std::string& printer, const std::string& gateway, Wait wait)
 {
-    Captured answer;
     try {
-        answer = run_captured(
-            {.program = GetDriversFolder() / gateway, .arguments = {"-p", printer, "-q"}, .group = Command::OwnGroup},
-            {}, wait);
-    } catch (const std::system_error& error) {
-        throw SetupError(fmt::format("Couldn't contact {}, {}", gateway, error.code().message()));
+        return query_gateway(GetDriversFolder() / gateway, type_query_arguments(printer), wait);
+    } catch (const GatewayQueryError& error) {
+        if (error.kind == GatewayQueryError::NotStarted)
+            throw SetupError(fmt::format("Couldn't contact {}, {}", gateway, error.error.message()));
+        throw SetupError(fmt::format("Can't query printer driver. It ended with status {}.", error.exit_code));
     }
-    if (answer.output.size() < PrinterQueryReply::kSize)
-        throw SetupError(fmt::format("Can't query printer driver. It ended with status {}.", answer.exit_code));
-    return decode_query_reply(bytes_of(answer.output));
 }
 
 } // namespace ov::setup

@@ -1,0 +1,90 @@
+#include "formats/gateway_query.h"
+
+#include "platform/process.h"
+#include "platform/stream.h"
+
+namespace ov {
+namespace {
+
+Child start_gateway(const std::filesystem::path& gateway, const std::vector<std::string>& arguments)
+{
+    try {
+        return Child({.program = gateway,
+                      .arguments = arguments,
+                      .input = Redirect::Null,
+                      .output = Redirect::Piped,
+                      .group = Command::OwnGroup});
+    } catch (const std::system_error& error) {
+        throw GatewayQueryError(GatewayQueryError::NotStarted, error.code(), 0);
+    }
+}
+
+/// Waits for the gateway's end; one that outlasts the wait is ended first.
+int end_gateway(Child& child, Wait wait)
+{
+    child.output = Fd();
+    if (const std::optional<int> code = child.wait_for(wait))
+        return *code;
+    child.kill();
+    return child.wait();
+}
+
+} // namespace
+
+GatewayQueryError::GatewayQueryError(Kind kind, std::error_code error, int exit_code)
+    : std::runtime_error(error ? error.message() : "the printer's gateway gave no full answer"), kind(kind),
+      error(error), exit_code(exit_code)
+{
+}
+
+std::vector<std::string> type_query_arguments(const std::string& printer)
+{
+    return {"-p", printer, "-q"};
+}
+
+std::vector<std::string> description_query_arguments(const std::string& printer, std::optional<int> resolution_dpi)
+{
+    std::vector<std::string> arguments{"-p", printer};
+    if (resolution_dpi)
+        arguments.insert(arguments.end(), {"-R", std::to_string(*resolution_dpi)});
+    arguments.emplace_back("-Q");
+    return arguments;
+}
+
+PrinterQueryReply query_gateway(const std::filesystem::path& gateway, const std::vector<std::string>& arguments,
+                                Wait wait)
+{
+    Child child = start_gateway(gateway, arguments);
+    Bytes reply(PrinterQueryReply::kSize);
+    std::size_t count = 0;
+    try {
+        count = read_fully(child.output.get(), reply, wait);
+    } catch (const std::system_error&) {
+        // A gateway that stalls counts as one that answers short.
+    }
+    const int exit_code = end_gateway(child, wait);
+    if (count < reply.size())
+        throw GatewayQueryError(GatewayQueryError::ShortReply, {}, exit_code);
+    return decode_query_reply(reply);
+}
+
+std::optional<DescriptionBlock> describe_gateway(const std::filesystem::path& gateway,
+                                                 const std::vector<std::string>& arguments, Wait wait)
+{
+    Child child = start_gateway(gateway, arguments);
+    InputStream in(child.output.get(), wait);
+    std::optional<DescriptionBlock> block;
+    GatewayQueryError::Kind failure = GatewayQueryError::NoHeader;
+    try {
+        const Bytes header = in.read_bytes(kExtendedQueryHeaderSize);
+        failure = GatewayQueryError::BadBlock;
+        block = read_description_block(header, in);
+    } catch (const std::exception&) {
+        end_gateway(child, wait);
+        throw GatewayQueryError(failure, {}, 0);
+    }
+    end_gateway(child, wait);
+    return block;
+}
+
+} // namespace ov

@@ -127,6 +127,7 @@ void CGlobalSettings::save_printer_group()
     if (current_printer_.isEmpty())
         return;
     settings_->beginGroup(current_printer_);
+    SavePrintSetup(PrintSetup, *settings_);
     SaveFavoriteProfiles();
     settings_->endGroup();
 }
@@ -137,6 +138,7 @@ void CGlobalSettings::SetCurrentPrinter(const QString& printer)
     current_printer_ = printer;
     settings_->setValue(kCurrentPrinterKey, printer);
     settings_->beginGroup(printer);
+    LoadPrintSetup(PrintSetup, *settings_);
     LoadFavoriteProfiles();
     settings_->endGroup();
 }

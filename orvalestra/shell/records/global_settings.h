@@ -1,6 +1,6 @@
 // The preferences store: everything the layout program keeps for its user between runs, in one INI file. The
-// preferences are written when the store is destroyed, a printer's favourite profiles when another printer becomes
-// current. Other parts keep keys of their own in `settings()`.
+// preferences are written when the store is destroyed, a printer's print setup and favourite profiles when another
+// printer becomes current and when the store is destroyed. Other parts keep keys of their own in `settings()`.
 #pragma once
 
 #include "printing/records/print_setup.h"
@@ -56,8 +56,8 @@ public:
     void Save();
 
     QString GetCurrentPrinter() const { return current_printer_; }
-    /// Keeps the favourites of the printer left in its group, writes `CurrentPrinter` and takes the new printer's
-    /// from its group. The same name again saves and reloads.
+    /// Keeps the print setup and favourites of the printer left in its group, writes `CurrentPrinter` and takes the
+    /// new printer's from its group. The same name again saves and reloads.
     void SetCurrentPrinter(const QString& printer);
 
     void LoadBrowserFavorites();

@@ -1,0 +1,181 @@
+// Asks a printer of the data root's ov_config what it offers, through the printer state and its real gateway, and
+// prints every accessor's answer as JSON, so that tests can hold them against their own reading of the gateway's bytes.
+//
+//   printer_probe NAME [--sheet] [--borderless] [--centre] [--inkset N] [--custom W H] [--media NAME]
+//                      [--extra-xml TEXT] [--select-medium N] [--select-quality N]
+//   printer_probe --all
+#include "platform/paths.h"
+#include "printing/model/printer_state.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdio>
+
+using ov::GetDriversFolder;
+using namespace ov::app;
+
+namespace {
+
+/// Runs the description query on this thread and tells what the progress window would show.
+class ProbeHost : public PrinterStateHost {
+public:
+    void ShowCritical(const QString& text) override { criticals.append(text); }
+    FetchedDescription RunDescriptionQuery(const DescriptionQuery& query) override
+    {
+        QStringList arguments;
+        for (const std::string& argument : query.arguments)
+            arguments.append(QString::fromStdString(argument));
+        description_arguments = arguments;
+        FetchedDescription fetched = FetchPrinterDescription(query);
+        result = fetched.result;
+        return fetched;
+    }
+
+    QJsonArray criticals;
+    QString result;
+    QStringList description_arguments;
+};
+
+QJsonArray list(const QStringList& texts)
+{
+    return QJsonArray::fromStringList(texts);
+}
+
+QJsonValue optional_list(const std::optional<QStringList>& texts)
+{
+    return texts ? QJsonValue(list(*texts)) : QJsonValue();
+}
+
+QJsonObject margins_json(const PageMarginsF& m, float width, float height)
+{
+    return {{"left", m.left},     {"top", m.top},   {"right", m.right},
+            {"bottom", m.bottom}, {"width", width}, {"height", height}};
+}
+
+/// The page after the active catalogue's own margins; nothing for a printer without one.
+QJsonValue catalogue_margins(const PrinterState& state, int index)
+{
+    const PrinterState::PageSizeF page = state.GetPageSize(index);
+    float width = page.width;
+    float height = page.length;
+    PageMarginsF margins;
+    const MarginFlags8 flags = state.CatalogueFlags();
+    if (!state.Kind7().PageSizes.isEmpty())
+        CPListMediaCatalog::ApplyMargins(state.Kind7().PageSizes, index, width, height, margins, flags);
+    else if (!state.Kind8().PageSizes.isEmpty())
+        state.Kind8().ApplyMargins(width, height, margins, flags);
+    else if (!state.Canon().PageSizes.isEmpty())
+        state.Canon().ApplyMargins(index, width, height, margins, flags);
+    else if (!state.Latex().Media.isEmpty())
+        state.Latex().ApplyMargins(width, height, margins, flags);
+    else
+        return QJsonValue();
+    return margins_json(margins, width, height);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QStringList arguments = application.arguments().mid(1);
+    PrinterTable table;
+    const QString config_message = table.get_conf();
+    CPrintSetup setup;
+    ProbeHost host;
+    PrinterState state(table, setup, GetDriversFolder(), host);
+    QJsonObject out{{"config_message", config_message}};
+
+    if (arguments.value(0) == "--all") {
+        const std::optional<std::vector<int>> codes = state.QueryAllPrinters();
+        QJsonArray values;
+        for (const int code : codes.value_or(std::vector<int>{}))
+            values.append(code);
+        out["codes"] = codes ? QJsonValue(values) : QJsonValue();
+        out["criticals"] = host.criticals;
+        std::puts(QJsonDocument(out).toJson().constData());
+        return 0;
+    }
+
+    const QString printer = arguments.takeFirst();
+    std::vector<std::pair<int, int>> selection;
+    while (!arguments.isEmpty()) {
+        const QString option = arguments.takeFirst();
+        if (option == "--sheet")
+            state.SetSheetMode(true);
+        else if (option == "--borderless")
+            state.SetBorderless(true);
+        else if (option == "--centre")
+            state.SetCenterMargins(true);
+        else if (option == "--inkset")
+            state.SetCurrentInksetIndex(arguments.takeFirst().toInt());
+        else if (option == "--custom") {
+            setup.CustomSizeWidthSelected = arguments.takeFirst().toFloat();
+            setup.CustomSizeHeightSelected = arguments.takeFirst().toFloat();
+        } else if (option == "--media")
+            setup.MediaName = arguments.takeFirst();
+        else if (option == "--extra-xml")
+            setup.ExtraXML = arguments.takeFirst();
+    }
+
+    table.SelectPrinterByName(printer);
+    const bool answered = state.QueryCurrentPrinter(printer);
+    if (!setup.MediaName.isEmpty()) {
+        state.SetChosenMediaName(state.Kind8().ChosenMediaName, setup.MediaName);
+        state.SetChosenMediaName(state.Canon().ChosenMediaName, setup.MediaName);
+    }
+
+    out["answered"] = answered;
+    out["criticals"] = host.criticals;
+    out["result"] = host.result;
+    out["description_arguments"] = list(host.description_arguments);
+    out["type_word"] = static_cast<qint64>(state.PrinterTypeWord());
+    out["type_code"] = state.PrinterTypeCode();
+    out["max_width"] = state.MaxPrintableWidth();
+    out["max_length"] = state.MaxPrintableLength();
+    out["dpi"] = state.CurrentDpi();
+    out["page_size_index"] = state.CurrentPageSizeIndex();
+    out["quality_index"] = state.CurrentQualityIndex();
+    out["resolution_index"] = state.CurrentResolutionIndex();
+    out["resolutions"] = list(state.GetResolutionNames());
+    const QStringList names = state.GetPageSizeNames();
+    out["page_size_names"] = list(names);
+    QJsonArray sizes;
+    QJsonArray catalogue;
+    for (int i = 0; i < names.size(); ++i) {
+        const PrinterState::PageSizeF size = state.GetPageSize(i);
+        sizes.append(QJsonArray{size.width, size.length});
+        catalogue.append(catalogue_margins(state, i));
+    }
+    out["page_sizes"] = sizes;
+    out["catalogue_margins"] = catalogue;
+    const PrinterState::PageSizeF custom = state.GetPageSize(PrinterState::kCustomPageSize);
+    out["custom_size"] = QJsonArray{custom.width, custom.length};
+    out["custom_margins"] = catalogue_margins(state, PrinterState::kCustomPageSize);
+    out["qualities"] = list(state.GetQualityNames());
+    out["ink_sets"] = optional_list(state.GetInksetNames());
+    out["paper_sources"] = optional_list(state.GetPaperSourceNames());
+    QJsonArray margins;
+    for (const MarginSet& set : state.GetPrinterMargins())
+        for (const double value : {set.left, set.right, set.top, set.bottom})
+            margins.append(value);
+    out["margins"] = margins;
+    QJsonArray ranges;
+    for (const WidthRange& range : state.GetBorderlessWidths())
+        ranges.append(QJsonArray{range.from_in, range.to_in});
+    out["borderless_widths"] = ranges;
+    out["option_flags"] = static_cast<qint64>(state.PrinterOptionFlags());
+    out["minimum_length"] = state.MinimumPageLength();
+    out["minimum_width"] = state.MinimumPageWidth();
+    QJsonArray built_in;
+    for (const MediaChoice& choice : state.BuiltInDescription().MediaChoices())
+        built_in.append(choice.name);
+    out["built_in_media"] = built_in;
+    out["latex_selection"] = QString::fromUtf8(state.Latex().WriteSelection());
+    out["latex_selected"] = QJsonArray{state.Latex().SelectedMedium, state.Latex().SelectedQuality};
+    out["canon_ink_sets"] = list(state.Canon().InkSets);
+    std::puts(QJsonDocument(out).toJson().constData());
+    return 0;
+}

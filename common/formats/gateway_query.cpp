@@ -1,7 +1,10 @@
 #include "formats/gateway_query.h"
 
+#include "formats/byte_io.h"
 #include "platform/process.h"
+
 #include "platform/stream.h"
+#include <algorithm>
 
 namespace ov {
 namespace {
@@ -69,7 +72,8 @@ PrinterQueryReply query_gateway(const std::filesystem::path& gateway, const std:
 }
 
 std::optional<DescriptionBlock> describe_gateway(const std::filesystem::path& gateway,
-                                                 const std::vector<std::string>& arguments, Wait wait)
+                                                 const std::vector<std::string>& arguments,
+                                                 std::span<const DescriptionKind> wanted, Wait wait)
 {
     Child child = start_gateway(gateway, arguments);
     InputStream in(child.output.get(), wait);
@@ -78,7 +82,11 @@ std::optional<DescriptionBlock> describe_gateway(const std::filesystem::path& ga
     try {
         const Bytes header = in.read_bytes(kExtendedQueryHeaderSize);
         failure = GatewayQueryError::BadBlock;
-        block = read_description_block(header, in);
+        ByteReader words(header, std::endian::little);
+        words.skip(4);
+        const auto kind = static_cast<DescriptionKind>(words.u32());
+        if (wanted.empty() || std::ranges::find(wanted, kind) != wanted.end())
+            block = read_description_block(header, in);
     } catch (const std::exception&) {
         end_gateway(child, wait);
         throw GatewayQueryError(failure, {}, 0);

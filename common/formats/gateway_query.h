@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,9 +42,11 @@ std::vector<std::string> description_query_arguments(const std::string& printer,
 PrinterQueryReply query_gateway(const std::filesystem::path& gateway, const std::vector<std::string>& arguments,
                                 Wait wait = {});
 
-/// Runs `gateway` with `arguments` and reads the one block it answers with; nothing for a kind that no reader knows.
-/// Whatever follows the block is left unread. Throws GatewayQueryError.
+/// Runs `gateway` with `arguments` and reads the one block it answers with; nothing for a kind that no reader knows
+/// or that is not among `wanted` (when that is not empty), whose body is then left unread, as is whatever follows
+/// the block. Throws GatewayQueryError.
 std::optional<DescriptionBlock> describe_gateway(const std::filesystem::path& gateway,
-                                                 const std::vector<std::string>& arguments, Wait wait = {});
+                                                 const std::vector<std::string>& arguments,
+                                                 std::span<const DescriptionKind> wanted = {}, Wait wait = {});
 
 } // namespace ov

@@ -90,7 +90,8 @@ TEST_F(GatewayQuery, AKindWithoutAReaderGivesNoBlockAndTheArgumentsReachTheGatew
     const std::filesystem::path seen = scratch / "seen";
     const auto gateway =
         script("kind3", "echo \"$@\" > '" + seen.string() + "'; printf '\\010\\000\\000\\000\\003\\000\\000\\000'");
-    EXPECT_FALSE(describe_gateway(gateway, description_query_arguments("Studio", 720)));
+    constexpr DescriptionKind kWanted[] = {DescriptionKind::Binary6, DescriptionKind::MediaXml};
+    EXPECT_FALSE(describe_gateway(gateway, description_query_arguments("Studio", 720), kWanted));
     EXPECT_EQ(read_file(seen), "-p Studio -R 720 -Q\n");
 }
 

@@ -12,6 +12,13 @@ QString tr(const char* text)
     return QCoreApplication::translate("CQueryWorker", text);
 }
 
+/// The kinds that have a reader here; the gateway's answer of any other kind is left unread.
+constexpr DescriptionKind kReadKinds[] = {
+    DescriptionKind::Binary2,   DescriptionKind::Binary5,      DescriptionKind::Binary6,
+    DescriptionKind::Binary664, DescriptionKind::PropertyList, DescriptionKind::PropertyListEx,
+    DescriptionKind::CanonXml,  DescriptionKind::MediaXml,
+};
+
 /// A list of the property list may be no wider than the printer prints, with a tenth of an inch to spare.
 constexpr double kWidthAllowance = 0.1;
 
@@ -50,7 +57,7 @@ FetchedDescription FetchPrinterDescription(const DescriptionQuery& query)
 {
     FetchedDescription fetched{.result = tr("Done")};
     try {
-        if (const std::optional<DescriptionBlock> block = describe_gateway(query.gateway, query.arguments))
+        if (const std::optional<DescriptionBlock> block = describe_gateway(query.gateway, query.arguments, kReadKinds))
             fetched.description = parse(*block, query.max_printable_width_in);
     } catch (const GatewayQueryError& error) {
         switch (error.kind) {

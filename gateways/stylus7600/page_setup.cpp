@@ -114,8 +114,9 @@ std::uint8_t choose_print_method(const JobSettings& settings)
     const escp::Finish finish = medium ? medium->finish : escp::Finish::Glossy;
     if (settings.family().page_rule == PageRule::SureColor)
         return kSureColorPrintMethods[static_cast<int>(finish)];
-    const auto& methods =
-        kPrintMethods[static_cast<int>(finish == escp::Finish::FineArt ? escp::Finish::Matte : finish)];
+    // Fine-art papers are matte papers to these printers.
+    const int row = finish == escp::Finish::Plain ? 0 : finish == escp::Finish::Glossy ? 2 : 1;
+    const auto& methods = kPrintMethods[row];
     return methods[settings.quality_index < std::ssize(methods) ? settings.quality_index : 0];
 }
 

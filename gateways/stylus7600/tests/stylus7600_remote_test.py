@@ -68,6 +68,9 @@ class RemoteMode(PageTest):
                 self.assertIn(("SN", f"0004{feed:02x}"), sent)
                 self.assertEqual([code for name, code in sent if name == "PH"], [f"00{thickness:02x}"])
                 self.assertEqual(self.remote("epsonP800", "-M", medium, "-d", 1)[1], method)
+        # The 2400 and 2880 choose by finish and quality.
+        for medium, method in ("Photo Glossy Paper", "42"), ("Canvas", "41"), ("Plain Paper", "40"):
+            self.assertEqual(self.remote("epson2880", "-M", medium, "-d", 1)[1], method, medium)
         # A paper setting given after the medium is what the printer's feed is set to.
         self.assertIn(("SN", "00040c"), self.commands_named({"SN"}, "epson9880", "-M", "Glossy Film", "-F", 12))
 

@@ -1,45 +1,12 @@
 #include "contours/core/contour_document.h"
 
-#include "formats/text.h"
-
-#include <tinyxml2.h>
+#include "shell/core/xml_fields.h"
 
 namespace ov::app {
 namespace {
 
 using tinyxml2::XMLElement;
 using tinyxml2::XMLPrinter;
-
-void write(XMLPrinter& printer, const char* name, const std::string& text)
-{
-    printer.OpenElement(name);
-    printer.PushText(text.c_str());
-    printer.CloseElement();
-}
-
-void write(XMLPrinter& printer, const char* name, float value)
-{
-    write(printer, name, xml_float_text(value));
-}
-
-void write(XMLPrinter& printer, const char* name, std::int32_t value)
-{
-    write(printer, name, std::to_string(value));
-}
-
-template <class T>
-T number_of(const XMLElement* element)
-{
-    const char* const text = element ? element->GetText() : nullptr;
-    return parse_number<T>(text ? text : "").value_or(T{});
-}
-
-template <class T>
-void read(const XMLElement& parent, const char* name, T& field)
-{
-    if (const XMLElement* child = parent.FirstChildElement(name))
-        field = number_of<T>(child);
-}
 
 /// The `num` attribute of a list element; 0 when it is missing or no number.
 int count_of(const XMLElement& list)
@@ -53,24 +20,24 @@ int count_of(const XMLElement& list)
 void WriteContourSegment(XMLPrinter& printer, const CContourSegment& s)
 {
     printer.OpenElement("Segment");
-    write(printer, "x1", s.x1);
-    write(printer, "y1", s.y1);
-    write(printer, "x2", s.x2);
-    write(printer, "y2", s.y2);
-    write(printer, "x3", s.x3);
-    write(printer, "y3", s.y3);
-    write(printer, "bulge", s.bulge);
-    write(printer, "R", s.R);
-    write(printer, "cx", s.cx);
-    write(printer, "cy", s.cy);
-    write(printer, "theta1", s.theta1);
-    write(printer, "theta2", s.theta2);
+    write_xml_field(printer, "x1", s.x1);
+    write_xml_field(printer, "y1", s.y1);
+    write_xml_field(printer, "x2", s.x2);
+    write_xml_field(printer, "y2", s.y2);
+    write_xml_field(printer, "x3", s.x3);
+    write_xml_field(printer, "y3", s.y3);
+    write_xml_field(printer, "bulge", s.bulge);
+    write_xml_field(printer, "R", s.R);
+    write_xml_field(printer, "cx", s.cx);
+    write_xml_field(printer, "cy", s.cy);
+    write_xml_field(printer, "theta1", s.theta1);
+    write_xml_field(printer, "theta2", s.theta2);
     printer.OpenElement("m_uvects");
-    write(printer, "m_uvect", s.m_uvect[0]);
-    write(printer, "m_uvect", s.m_uvect[1]);
+    write_xml_field(printer, "m_uvect", s.m_uvect[0]);
+    write_xml_field(printer, "m_uvect", s.m_uvect[1]);
     printer.CloseElement();
-    write(printer, "m_dx", s.m_dx);
-    write(printer, "m_dy", s.m_dy);
+    write_xml_field(printer, "m_dx", s.m_dx);
+    write_xml_field(printer, "m_dy", s.m_dy);
     printer.CloseElement();
 }
 
@@ -82,16 +49,16 @@ void WriteContourEntry(XMLPrinter& printer, const CContourEntry& entry)
     for (const CContourSegment& segment : entry.segments)
         WriteContourSegment(printer, segment);
     printer.CloseElement();
-    write(printer, "area", entry.area);
-    write(printer, "sign", entry.sign);
-    write(printer, "interior", entry.interior);
-    write(printer, "isClosed", entry.isClosed);
-    write(printer, "id", entry.id);
-    write(printer, "selected", entry.selected);
-    write(printer, "active", entry.active);
-    write(printer, "force", entry.force);
-    write(printer, "hangerSpacing", entry.hangerSpacing);
-    write(printer, "hangerSize", entry.hangerSize);
+    write_xml_field(printer, "area", entry.area);
+    write_xml_field(printer, "sign", entry.sign);
+    write_xml_field(printer, "interior", entry.interior);
+    write_xml_field(printer, "isClosed", entry.isClosed);
+    write_xml_field(printer, "id", entry.id);
+    write_xml_field(printer, "selected", entry.selected);
+    write_xml_field(printer, "active", entry.active);
+    write_xml_field(printer, "force", entry.force);
+    write_xml_field(printer, "hangerSpacing", entry.hangerSpacing);
+    write_xml_field(printer, "hangerSize", entry.hangerSize);
     printer.CloseElement();
 }
 
@@ -99,9 +66,9 @@ std::string PrintContourDocument(const CContourSet& set)
 {
     XMLPrinter printer(nullptr, false);
     printer.OpenElement("OrvalestraContour");
-    write(printer, "type", set.type);
-    write(printer, "RefWidth", set.RefWidth);
-    write(printer, "RefHeight", set.RefHeight);
+    write_xml_field(printer, "type", set.type);
+    write_xml_field(printer, "RefWidth", set.RefWidth);
+    write_xml_field(printer, "RefHeight", set.RefHeight);
     printer.OpenElement("contours");
     printer.PushAttribute("num", set.CountCuttable());
     for (const CContourEntry& entry : set.entries)
@@ -117,25 +84,25 @@ std::string PrintContourDocument(const CContourSet& set)
 
 void ReadContourSegment(const XMLElement& element, CContourSegment& s)
 {
-    read(element, "x1", s.x1);
-    read(element, "y1", s.y1);
-    read(element, "x2", s.x2);
-    read(element, "y2", s.y2);
-    read(element, "x3", s.x3);
-    read(element, "y3", s.y3);
-    read(element, "bulge", s.bulge);
-    read(element, "R", s.R);
-    read(element, "cx", s.cx);
-    read(element, "cy", s.cy);
-    read(element, "theta1", s.theta1);
-    read(element, "theta2", s.theta2);
+    read_xml_field(element, "x1", s.x1);
+    read_xml_field(element, "y1", s.y1);
+    read_xml_field(element, "x2", s.x2);
+    read_xml_field(element, "y2", s.y2);
+    read_xml_field(element, "x3", s.x3);
+    read_xml_field(element, "y3", s.y3);
+    read_xml_field(element, "bulge", s.bulge);
+    read_xml_field(element, "R", s.R);
+    read_xml_field(element, "cx", s.cx);
+    read_xml_field(element, "cy", s.cy);
+    read_xml_field(element, "theta1", s.theta1);
+    read_xml_field(element, "theta2", s.theta2);
     if (const XMLElement* vector = element.FirstChildElement("m_uvects")) {
         const XMLElement* first = vector->FirstChildElement("m_uvect");
-        s.m_uvect[0] = number_of<float>(first);
-        s.m_uvect[1] = number_of<float>(first ? first->NextSiblingElement("m_uvect") : nullptr);
+        s.m_uvect[0] = xml_number<float>(first);
+        s.m_uvect[1] = xml_number<float>(first ? first->NextSiblingElement("m_uvect") : nullptr);
     }
-    read(element, "m_dx", s.m_dx);
-    read(element, "m_dy", s.m_dy);
+    read_xml_field(element, "m_dx", s.m_dx);
+    read_xml_field(element, "m_dy", s.m_dy);
 }
 
 bool ReadContourEntry(const XMLElement& element, CContourEntry& entry)
@@ -151,16 +118,16 @@ bool ReadContourEntry(const XMLElement& element, CContourEntry& entry)
             entry.segments.push_back(segment);
         }
     }
-    read(element, "area", entry.area);
-    read(element, "sign", entry.sign);
-    read(element, "interior", entry.interior);
-    read(element, "isClosed", entry.isClosed);
-    read(element, "id", entry.id);
-    read(element, "selected", entry.selected);
-    read(element, "active", entry.active);
-    read(element, "force", entry.force);
-    read(element, "hangerSpacing", entry.hangerSpacing);
-    read(element, "hangerSize", entry.hangerSize);
+    read_xml_field(element, "area", entry.area);
+    read_xml_field(element, "sign", entry.sign);
+    read_xml_field(element, "interior", entry.interior);
+    read_xml_field(element, "isClosed", entry.isClosed);
+    read_xml_field(element, "id", entry.id);
+    read_xml_field(element, "selected", entry.selected);
+    read_xml_field(element, "active", entry.active);
+    read_xml_field(element, "force", entry.force);
+    read_xml_field(element, "hangerSpacing", entry.hangerSpacing);
+    read_xml_field(element, "hangerSize", entry.hangerSize);
     return true;
 }
 
@@ -184,9 +151,9 @@ bool ParseContourDocument(CContourSet& set, std::string_view text)
             set.entries.push_back(std::move(entry));
         }
     }
-    read(*root, "type", set.type);
-    read(*root, "RefWidth", set.RefWidth);
-    read(*root, "RefHeight", set.RefHeight);
+    read_xml_field(*root, "type", set.type);
+    read_xml_field(*root, "RefWidth", set.RefWidth);
+    read_xml_field(*root, "RefHeight", set.RefHeight);
     if (const XMLElement* parameters = root->FirstChildElement("AssociatedContouringData"))
         set.contouringData.ReadXml(*parameters);
     return true;

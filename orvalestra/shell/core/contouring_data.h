@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace tinyxml2 {
 class XMLElement;
@@ -47,9 +46,6 @@ struct SContouringData {
 
     bool operator==(const SContouringData&) const = default;
 };
-
-/// A float as documents store it: "%.8g" in the C locale, whatever the program's locale.
-std::string xml_float_text(float value);
 
 /// The name under which the contouring passes know the record.
 using SContouringParams = SContouringData;

@@ -1,5 +1,7 @@
 #include "shell/core/text_helpers.h"
 
+#include "formats/text.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,11 +12,6 @@ namespace {
 char lower(char c)
 {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool equal_no_case(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
 }
 
 bool is_continuation_byte(char c)
@@ -52,7 +49,7 @@ FileKind FileKindFromSuffix(std::string_view path)
         return kFileOther;
     const std::string_view suffix = name.substr(dot + 1);
     for (const SuffixKind& row : kSuffixKinds)
-        if (equal_no_case(suffix, row.suffix))
+        if (equals_ignoring_case(suffix, row.suffix))
             return row.kind;
     return kFileOther;
 }

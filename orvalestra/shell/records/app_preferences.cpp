@@ -144,7 +144,7 @@ const std::array<Row, kPreferenceCount>& rows()
 
 QString test_images_folder()
 {
-    return QString::fromStdString((data_root() / "test images").string()) + '/';
+    return QString::fromStdString(data_folder("test images").string()) + '/';
 }
 
 } // namespace

@@ -56,11 +56,6 @@ QList<SCustomPageSize> read_page_sizes(QSettings& settings)
     return sizes;
 }
 
-QString colour_folder()
-{
-    return QString::fromStdString((data_root() / "color").string());
-}
-
 } // namespace
 
 SettingsFiles SettingsFiles::ForUser()
@@ -174,7 +169,7 @@ void CGlobalSettings::SaveCustomPageSizes()
 void CGlobalSettings::LoadFavoriteProfiles()
 {
     PrintSetup.FavoriteProfiles.clear();
-    const QString folder = colour_folder();
+    const QString folder = QString::fromStdString(GetColorFolder().string());
     const int count = settings_->beginReadArray(kFavProfilesArray);
     for (int i = 0; i < count; ++i) {
         settings_->setArrayIndex(i);

@@ -23,6 +23,8 @@ struct Service {
     /// The message for a body that is too large to hold.
     const char* out_of_memory = "PrintServer: out of memory.";
     const char* input_ended = "PrintServer: the request ends early.";
+    /// Its failures are also written among the server's own messages.
+    bool echoed = false;
 };
 
 // clang-format off
@@ -47,11 +49,11 @@ constexpr Service kServices[] = {
     {Letter::GetSavedFile, do_get_data_file,     "Out of memory in do_get_data_file().",
                                                  "Error during reading command"},
     {Letter::SavePreview,  do_save_preview,      "Out of memory in do_save_preview().",
-                                                 "Could not read data in do_save_preview()."},
+                                                 "Could not read data in do_save_preview().", true},
     {Letter::GetPreview,   do_get_preview,       "Out of memory in do_get_preview().",
-                                                 "Could not read data in do_get_preview()."},
+                                                 "Could not read data in do_get_preview().", true},
     {Letter::SaveText,     do_save_text_file,    "Out of memory in do_save_text_file().",
-                                                 "Could not read data in do_save_text_file()."},
+                                                 "Could not read data in do_save_text_file().", true},
     {Letter::CheckProfile, do_check_for_profile, "Out of memory in do_check_for_profile()."},
     {Letter::AddProfile,   do_add_profile,       "Out of memory in do_check_for_profile()."},
     {Letter::PutFile,      do_put_file,          "PrintServer: out of memory in do_put_file().",
@@ -66,7 +68,7 @@ constexpr Service kServices[] = {
 // clang-format on
 
 /// The message when the request failed.
-std::optional<std::string> attempt(const Service& service, ClientState& client, Request& request)
+std::optional<std::string> run_handler(const Service& service, ClientState& client, Request& request)
 {
     try {
         service.handler(client, request);
@@ -82,6 +84,14 @@ std::optional<std::string> attempt(const Service& service, ClientState& client, 
     } catch (const std::system_error& error) {
         return fmt::format("PrintServer: {}", error.what());
     }
+}
+
+std::optional<std::string> attempt(const Service& service, ClientState& client, Request& request)
+{
+    std::optional<std::string> failure = run_handler(service, client, request);
+    if (failure && service.echoed)
+        std::fputs(fmt::format("{}\n", *failure).c_str(), stderr);
+    return failure;
 }
 
 std::optional<std::string> dispatch(std::string_view line, ClientState& client, Request& request)

@@ -131,6 +131,19 @@ class OverPipes(SpoolCase):
         self.assertTrue((self.queue / "reqs/r-2").exists() and (self.queue / "reqs/d-2").exists())
         self.assertRegex(messages.read_text(), r"^PrintServer: remove_job: \S.*\n$")
 
+    def test_failures_of_previews_and_texts_are_also_in_the_server_messages(self):
+        with open(self.scratch / "messages", "w+b") as kept:
+            server = self.root.start(SERVER, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=kept)
+            self.wire = self.enterContext(Wire(server.stdout, server.stdin, server))
+            missing = "Could not determine file size in do_get_preview()."
+            self.exchange(framed("v", record(PRINTER, selector=9)), error_reply(missing))
+            self.exchange(b"x:0\n", error_reply("Unknown service request(x)."))
+            self.wire.send(b"-\n")
+            self.assertEqual(server.wait(30), 0)
+            kept.seek(0)
+            self.assertEqual(kept.read().decode(), missing + "\n")
+        self.wire = self.connect()
+
     def test_a_list_that_its_client_no_longer_takes_is_told_in_the_server_messages(self):
         (self.queue.parent.parent / "log").write_text("a line\n")
         for request, message in [(b"L:0\n", r"PrintServer: couldn't send printer list.\n"),

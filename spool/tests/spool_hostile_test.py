@@ -101,21 +101,24 @@ class Hostile(SpoolCase):
 
     def test_a_connection_cut_anywhere_inside_an_upload(self):
         content = b"x" * 50
-        for whole in [
-            job_request("A", PRINTER, content),
-            job_request("T", PRINTER, content) + b"C:2 1\n" + framed("F", content) * 2,
-            framed("E", record(PRINTER, "r-1", 1)) + framed("R", option_text("edited")) + framed("D", content),
-            framed("a", b"good.icc\0") + framed("F", content),
-            framed("V", record(PRINTER, selector=1) + content),
-            file_request("f", "new") + b"C:1 1\n" + framed("F", content),
-            framed("A", record(PRINTER)) + b"O:2147483647\nF:999999999999\n",
+        # The failures of a preview's upload also go among the server's own messages.
+        preview_failure = b"Could not read data in do_save_preview().\n"
+        for whole, messages in [
+            (job_request("A", PRINTER, content), b""),
+            (job_request("T", PRINTER, content) + b"C:2 1\n" + framed("F", content) * 2, b""),
+            (framed("E", record(PRINTER, "r-1", 1)) + framed("R", option_text("edited")) + framed("D", content), b""),
+            (framed("a", b"good.icc\0") + framed("F", content), b""),
+            (framed("V", record(PRINTER, selector=1) + content), preview_failure),
+            (file_request("f", "new") + b"C:1 1\n" + framed("F", content), b""),
+            (framed("A", record(PRINTER)) + b"O:2147483647\nF:999999999999\n", b""),
         ]:
             line_ends = [at for at, byte in enumerate(whole) if byte == ord("\n")]
             around_lines = {at + step for at in line_ends[1:][-3:] for step in (-2, 0, 1)}
             for cut in {10, len(whole) - 1, *around_lines}:
                 with self.subTest(sent=whole[:cut][-40:]):
                     result = self.root.run(SERVER, input=whole[:cut], check=False)
-                    self.assertEqual((result.returncode, b"Z:1 " in result.stdout, result.stderr), (1, True, b""))
+                    self.assertEqual((result.returncode, b"Z:1 " in result.stdout), (1, True))
+                    self.assertIn(result.stderr, {b"", messages})
 
     def test_a_stalled_upload_holds_nobody_up(self):
         stalled = self.connect()

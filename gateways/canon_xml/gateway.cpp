@@ -11,7 +11,6 @@
 #include "gateways/canon_xml/raster_stream.h"
 #include "gateways/runtime/modes.h"
 #include "platform/paths.h"
-#include "platform/socket.h"
 
 #include <fmt/core.h>
 
@@ -62,22 +61,6 @@ std::string read_device(const JobSettings& settings)
     return entry.device;
 }
 
-/// A host "/" a port, where the host is a dotted address or a name that resolves.
-bool is_tcp_address(std::string_view device)
-{
-    const std::size_t slash = device.find('/');
-    if (slash == std::string_view::npos || slash == 0 || slash + 1 == device.size())
-        return false;
-    const std::string host(device.substr(0, slash));
-    if (is_numeric_ipv4(host))
-        return true;
-    try {
-        return !resolve_host(host, {std::chrono::seconds(20)}).empty();
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 bool file_exists(const fs::path& path)
 {
     std::error_code ignored;
@@ -93,7 +76,8 @@ struct Printer {
 Printer locate_printer(const JobSettings& settings, const std::string& device, bool search)
 {
     Printer printer{device.substr(0, device.find('/')), ""};
-    if (!search || is_tcp_address(device))
+    // A name that does not resolve within this time is as good as none.
+    if (!search || gateway::is_tcp_address(device, {std::chrono::seconds(20)}))
         return printer;
     printer.usb_port = discovery::FindCanonUsbPort(settings.model.discovery_name);
     if (!printer.usb_port.empty()) {

@@ -13,6 +13,8 @@ constexpr int kColourMode = 2;
 constexpr int kComponents = 3;
 constexpr int kCompressionMethod = 4;
 constexpr int kRowsPerStrip = 32;
+/// What the rows read ahead may hold.
+constexpr std::size_t kBytesInFlight = 32u << 20;
 constexpr std::size_t kSmallestCompressedRow = 32;
 
 std::string esc(std::string_view text)
@@ -165,7 +167,10 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
     const std::size_t plane_bytes = previous_.size();
     bool ended_early = false;
     int next_row = 0;
-    OrderedTasks<Strip> strips;
+    // Enough strips to keep the pool busy, but no more than the budget holds, however many processors there are.
+    const std::size_t strip_bytes = (raster_bytes + plane_bytes) * kRowsPerStrip;
+    OrderedTasks<Strip> strips(
+        std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2, thread_count() + 2));
     const auto read_strip = [&] {
         const int wanted = std::min(kRowsPerStrip, rows - next_row);
         auto raster = std::make_shared<Bytes>(raster_bytes * static_cast<std::size_t>(wanted));

@@ -1,8 +1,10 @@
 // Asks a printer of the data root's ov_config what it offers, through the printer state and its real gateway, and
 // prints every accessor's answer as JSON, so that tests can hold them against their own reading of the gateway's bytes.
 //
-//   printer_probe NAME [--sheet] [--borderless] [--centre] [--inkset N] [--custom W H] [--media NAME]
-//                      [--extra-xml TEXT] [--select-medium N] [--select-quality N]
+//   printer_probe NAME [--then NAME] [--sheet] [--borderless] [--centre] [--inkset N] [--custom W H]
+//                      [--media NAME] [--extra-xml TEXT] [--select-latex MEDIUM QUALITY]
+//
+// With --then the second printer is asked after the first, in the same state, and the answers are the second's.
 //   printer_probe --all
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
@@ -99,8 +101,8 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    const QString printer = arguments.takeFirst();
-    std::vector<std::pair<int, int>> selection;
+    QStringList printers{arguments.takeFirst()};
+    std::optional<std::pair<int, int>> latex_selection;
     while (!arguments.isEmpty()) {
         const QString option = arguments.takeFirst();
         if (option == "--sheet")
@@ -118,10 +120,30 @@ int main(int argc, char** argv)
             setup.MediaName = arguments.takeFirst();
         else if (option == "--extra-xml")
             setup.ExtraXML = arguments.takeFirst();
+        else if (option == "--then")
+            printers.append(arguments.takeFirst());
+        else if (option == "--select-latex") {
+            const int medium = arguments.takeFirst().toInt();
+            latex_selection = {medium, arguments.takeFirst().toInt()};
+        }
     }
 
-    table.SelectPrinterByName(printer);
-    const bool answered = state.QueryCurrentPrinter(printer);
+    QJsonArray answers;
+    bool answered = false;
+    for (const QString& printer : printers) {
+        const int previous = table.CurrentPrinterIndex();
+        table.SelectPrinterByName(printer);
+        answered = state.QueryCurrentPrinter(printer);
+        // A printer that does not answer leaves the previous one current.
+        if (!answered)
+            table.SetCurrentPrinterIndex(previous);
+        answers.append(answered);
+    }
+    out["answers"] = answers;
+    if (latex_selection) {
+        state.Latex().SelectedMedium = latex_selection->first;
+        state.Latex().SelectedQuality = latex_selection->second;
+    }
     if (!setup.MediaName.isEmpty()) {
         state.SetChosenMediaName(state.Kind8().ChosenMediaName, setup.MediaName);
         state.SetChosenMediaName(state.Canon().ChosenMediaName, setup.MediaName);

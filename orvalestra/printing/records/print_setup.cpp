@@ -134,6 +134,16 @@ CPrintSetup::CPrintSetup()
         TintsRangesValues[i] = default_range_limit(i);
 }
 
+void ApplyPrinterOptionDefaults(CPrintSetup& setup, std::uint32_t option_flags)
+{
+    if (option_flags == 0 || setup.DefaultsSet)
+        return;
+    setup.SheetPaper = (option_flags & kOptionSheetPaper) != 0;
+    setup.AutoCutRollPaper = (option_flags & kOptionAutoCut) != 0;
+    setup.InkedArea = (option_flags & kOptionInkedArea) != 0;
+    setup.DefaultsSet = true;
+}
+
 void LoadPrintSetup(CPrintSetup& setup, QSettings& settings)
 {
     LoadRows<CPrintSetup>(setup, rows(), settings);

@@ -96,6 +96,17 @@ struct CPrintSetup {
     bool operator==(const CPrintSetup&) const = default;
 };
 
+/// Bits of a printer's option word: what a new print setup of the printer starts with.
+enum PrinterOptionBits : std::uint32_t {
+    kOptionSheetPaper = 1 << 0,
+    kOptionAutoCut = 1 << 1,
+    kOptionInkedArea = 1 << 2,
+};
+
+/// The first time a printer with options is used, its option word presets the paper, the cutter and the inked
+/// length; later the user's choices stand.
+void ApplyPrinterOptionDefaults(CPrintSetup& setup, std::uint32_t option_flags);
+
 /// Fills every setting from the group that `settings` has open; a missing key gives the default. The favourites are
 /// not touched.
 void LoadPrintSetup(CPrintSetup& setup, QSettings& settings);

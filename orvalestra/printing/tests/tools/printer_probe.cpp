@@ -6,7 +6,9 @@
 //
 // With --then the second printer is asked after the first, in the same state, and the answers are the second's.
 //   printer_probe --all
+//   printer_probe --photo-sizes
 #include "platform/paths.h"
+#include "printing/core/photo_sizes.h"
 #include "printing/model/printer_state.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,14 @@ int main(int argc, char** argv)
     PrinterState state(table, setup, GetDriversFolder(), host);
     QJsonObject out{{"config_message", config_message}};
 
+    if (arguments.value(0) == "--photo-sizes") {
+        QJsonArray sizes;
+        for (const SPhotoPrintSize& size : StandardPhotoPrintSizes)
+            sizes.append(QJsonArray{QString::fromUtf8(size.name.data(), static_cast<qsizetype>(size.name.size())),
+                                    size.width, size.height});
+        std::puts(QJsonDocument(sizes).toJson().constData());
+        return 0;
+    }
     if (arguments.value(0) == "--all") {
         const std::optional<std::vector<int>> codes = state.QueryAllPrinters();
         QJsonArray values;

@@ -1,0 +1,179 @@
+#include "printing/model/built_in_description.h"
+#include "printing/model/canon_media_catalog.h"
+#include "printing/model/latex_media_catalog.h"
+#include "printing/model/plist_media_catalog_ex.h"
+#include "printing/records/print_setup.h"
+
+#include <gmock/gmock.h>
+
+namespace ov::app {
+namespace {
+
+using testing::ElementsAre;
+
+QStringList names_of(const QList<MediaChoice>& choices)
+{
+    QStringList names;
+    for (const MediaChoice& choice : choices)
+        names.append(choice.name);
+    return names;
+}
+
+TEST(PListMediaCatalogEx, KeepsOnlyTheCutAndEdgeSwitchesWithTheirValues)
+{
+    CPListMediaCatalogEx catalogue;
+    catalogue.ExtendedParams = {
+        QVariantMap{{"Type", "CheckBox"}, {"Name", "Cut Method:x"}, {"Command", "-c"}},
+        QVariantMap{{"Type", "combobox"}, {"Name", "cut method:Normal,Single"}, {"Command", "-k"}},
+        QVariantMap{{"Type", "ComboBox"}, {"Name", "Paper Edge Quality:A,B"}, {"Command", "-H"}},
+    };
+    struct Case {
+        QString extra;
+        QString kept;
+    };
+    for (const Case& c : {Case{"-A 20 -k 1 -H 2", "-k 1 -H 2"}, Case{"-A 20  -k 1", "-k 1"}, Case{"-A 20 -k", ""},
+                          Case{"-H 3 -c 1", "-H 3"}, Case{"", ""}}) {
+        QString extra = c.extra;
+        catalogue.ParseExtendedParams(extra);
+        EXPECT_EQ(extra, c.kept) << c.extra.toStdString();
+    }
+}
+
+TEST(PListMediaCatalogEx, SheetMarginsOfTheChosenMediumAndTheMediaOfEachInkSet)
+{
+    CPListMediaCatalogEx catalogue;
+    qt::PrinterMediaEntry photo{.Name = "Luster", .Thickness = 44, .SupportsPhoto = true};
+    photo.MarginsSheet = {0.12, 0.12, 0.12, 0.63};
+    photo.MarginsRoll = {0.1, 0.1, 0.1};
+    const qt::PrinterMediaEntry matte{.Name = "Velvet", .SupportsMatte = true};
+    catalogue.Media = {photo, matte};
+    catalogue.ChosenMediaName = "luster";
+
+    float width = 8.5f;
+    float height = 11.0f;
+    PageMarginsF margins;
+    catalogue.ApplyMargins(width, height, margins, {.centre_margins = true, .sheet_mode = true});
+    EXPECT_EQ(margins, (PageMarginsF{0.12f, 0.63f, 0.12f, 0.63f}));
+    EXPECT_FLOAT_EQ(width, 8.5f - 0.24f);
+    EXPECT_EQ(height, 11.0f) << "a sheet keeps its length";
+
+    // Three roll values are no set: no margins.
+    width = 8.5f;
+    catalogue.ApplyMargins(width, height, margins, {});
+    EXPECT_EQ(margins, PageMarginsF{});
+
+    float length = 10.0f;
+    catalogue.MinimumLength = 11.0f;
+    catalogue.AdjustPageLength(8.5f, length, {.sheet_mode = true});
+    EXPECT_EQ(length, 11.0f);
+
+    EXPECT_THAT(catalogue.MediaChoices(3), ElementsAre(MediaChoice{"Velvet", 0}));
+    EXPECT_THAT(catalogue.MediaChoices(2), ElementsAre(MediaChoice{"Luster", 44}));
+    catalogue.SetBorderlessWidths({QString("20"), 20.28});
+    EXPECT_THAT(catalogue.BorderlessWidths, ElementsAre(20.0f, 20.28f));
+}
+
+TEST(CanonMediaCatalog, MarginsOfCustomAndListedSizesByModelAndMode)
+{
+    constexpr float mm3 = 0.11811024f;
+    constexpr float mm5 = 0.19685039f;
+    constexpr float mm20 = 0.78740156f;
+    constexpr float minus2 = -0.07874016f;
+    CCanonMediaCatalog catalogue;
+    catalogue.PageSizes = {
+        {.name = "four", .width = 10, .height = 12, .margins = {0.1, 0.2, 0.3, 0.4}},
+        {.name = "eight", .width = 10, .height = 12, .margins = {0.1, 0.2, 0.3, 0.4, 0.01, 0.02, 0.03, 0.04}}};
+    struct Case {
+        const char* what;
+        int model;
+        int index;
+        MarginFlags8 flags;
+        PageMarginsF expected;
+    };
+    const Case cases[] = {
+        {"desktop custom letter, centred", 0, -2, {.centre_margins = true}, {0.25f, mm5, 0.25f, mm5}},
+        {"roll model custom, roll, borderless", 1, -2, {.borderless = true}, {minus2, minus2, minus2, minus2}},
+        {"roll model custom, sheet", 1, -2, {.sheet_mode = true}, {mm3, mm3, mm3, mm20}},
+        {"listed on a roll model in sheet mode", 1, 1, {.sheet_mode = true}, {mm3, mm3, mm3, mm20}},
+        {"four margins, borderless", 0, 0, {.borderless = true}, {0.2f, 0.1f, 0.4f, 0.3f}},
+        {"eight margins, borderless", 0, 1, {.borderless = true}, {0.02f, 0.01f, 0.04f, 0.03f}},
+    };
+    for (const Case& c : cases) {
+        catalogue.PrinterModel = c.model;
+        float width = 8.5f;
+        float height = 11.0f;
+        PageMarginsF margins;
+        catalogue.ApplyMargins(c.index, width, height, margins, c.flags);
+        EXPECT_EQ(margins, c.expected) << c.what;
+        EXPECT_FLOAT_EQ(width, 8.5f - c.expected.left - c.expected.right) << c.what;
+    }
+}
+
+TEST(CanonMediaCatalog, ClearForgetsLimitsAndModelAndMediaFollowTheBlackInk)
+{
+    CCanonMediaCatalog catalogue;
+    const QByteArray document = "<Query><MinimumWidth>12</MinimumWidth><PrinterModel>3</PrinterModel>"
+                                "<TraySelectionForRoll>1</TraySelectionForRoll><Media>"
+                                "<Medium><Name>Matte</Name><InkSupported>mbk</InkSupported></Medium>"
+                                "<Medium><Name>Both</Name><InkSupported>MBK,PBK</InkSupported></Medium>"
+                                "<Medium><Name>No inks</Name></Medium></Media></Query>";
+    catalogue.Read(document.constData(), static_cast<std::size_t>(document.size()));
+    EXPECT_THAT(names_of(catalogue.MediaChoices(3)), ElementsAre("Matte", "Both"));
+    EXPECT_THAT(names_of(catalogue.MediaChoices(2)), ElementsAre("Both"));
+    EXPECT_EQ(catalogue.FindMedium().name, "Select Medium");
+    catalogue.Clear();
+    EXPECT_EQ(catalogue.MinimumWidth, 8.0f);
+    EXPECT_EQ(catalogue.PrinterModel, 0);
+    EXPECT_FALSE(catalogue.TraySelectionForRoll);
+    EXPECT_EQ(CCanonMediaCatalog::FriendlyPageSizeName("329X483MM"), "A3+");
+    EXPECT_TRUE(IsRollTray("Roll_1") && IsManualTray("MANUAL_1") && !IsRollTray("asf"));
+}
+
+TEST(LatexMediaCatalog, DropsMediaWithoutProfilesAndAddsUpQueries)
+{
+    const QByteArray text =
+        "<Query><InkSets><InkSet>A</InkSet></InkSets><PageSizes><PageSize><Name>Edge</Name><Width>1.0</Width>"
+        "<Height>5</Height></PageSize><PageSize><Name>Ok</Name><Width>1.01</Width><Height>5</Height></PageSize>"
+        "</PageSizes><Media><Medium><Name>No profile</Name><Qualities><Quality Name=\"Q\"/></Qualities></Medium>"
+        "</Media></Query><Query><InkSets><InkSet>B</InkSet></InkSets></Query>";
+    CLatexMediaCatalog catalogue;
+    catalogue.Read(text.constData(), static_cast<std::size_t>(text.size()));
+    EXPECT_THAT(catalogue.InkSets, ElementsAre("A", "B"));
+    ASSERT_EQ(catalogue.PageSizes.size(), 1);
+    EXPECT_EQ(catalogue.PageSizes[0].name, "Ok");
+    EXPECT_TRUE(catalogue.Media.isEmpty());
+    EXPECT_TRUE(catalogue.WriteSelection().isEmpty());
+}
+
+TEST(BuiltInDescriptions, FollowTheFamilyAndListEveryMedium)
+{
+    PrinterDescription description;
+    const PrinterDescription& first = BuiltInPrinterDescription(description, 57);
+    const QList<qt::PrinterMediaEntry> media = first.Media;
+    EXPECT_EQ(media.size(), 12);
+    EXPECT_EQ(media[7].Name, "Enhanced Matte");
+    EXPECT_FALSE(media[7].SupportsPhoto);
+    EXPECT_EQ(first.MediaChoices().size(), 12) << "whatever the ink set";
+    ASSERT_EQ(first.ExtendedParams.size(), 1);
+    EXPECT_EQ(first.ExtendedParams[0].toMap().value("Command"), "-A");
+    EXPECT_EQ(BuiltInPrinterDescription(description, 62).Media, media);
+    EXPECT_EQ(description.type_code, 62);
+    EXPECT_TRUE(BuiltInPrinterDescription(description, 68).Media.isEmpty());
+    EXPECT_TRUE(description.ExtendedParams.isEmpty());
+}
+
+TEST(PrintSetupDefaults, APrintersOptionWordPresetsItsFirstSetupOnly)
+{
+    CPrintSetup setup;
+    ApplyPrinterOptionDefaults(setup, 0);
+    EXPECT_FALSE(setup.DefaultsSet);
+    ApplyPrinterOptionDefaults(setup, 6);
+    EXPECT_TRUE(setup.AutoCutRollPaper && setup.InkedArea && setup.DefaultsSet);
+    EXPECT_FALSE(setup.SheetPaper);
+    setup.InkedArea = false;
+    ApplyPrinterOptionDefaults(setup, 7);
+    EXPECT_FALSE(setup.InkedArea || setup.SheetPaper);
+}
+
+} // namespace
+} // namespace ov::app

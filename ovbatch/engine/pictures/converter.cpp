@@ -12,14 +12,23 @@ namespace {
 constexpr std::uint64_t kMiB = 1 << 20;
 constexpr std::uint64_t kDefaultAddressSpaceMiB = 4096;
 
+// A sanitizer's shadow memory takes terabytes of address space, so a build with one cannot hold a converter to any
+// limit that a picture would need.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kCanLimitAddressSpace = false;
+#else
+constexpr bool kCanLimitAddressSpace = true;
+#endif
+
 Child start(const ConverterCall& call)
 {
     Command command{.program = call.program,
                     .arguments = call.options,
                     .input = Redirect::Null,
                     .output = Redirect::Piped,
-                    .address_space_bytes =
-                        call.address_space_bytes ? std::optional(call.address_space_bytes) : std::nullopt};
+                    .address_space_bytes = call.address_space_bytes && kCanLimitAddressSpace
+                                               ? std::optional(call.address_space_bytes)
+                                               : std::nullopt};
     command.arguments.push_back(call.file);
     try {
         return Child(command);

@@ -25,11 +25,11 @@ auto unless_cancelled(Read read)
 
 } // namespace
 
-RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down) : in_(fd, wait), dropped_(kDropPiece)
+RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down, Bytes* block) : in_(fd, wait), dropped_(kDropPiece)
 {
     widen_pipe(fd);
     try {
-        header_ = unless_cancelled([&] { return read_gateway_header(in_); });
+        header_ = unless_cancelled([&] { return read_gateway_header(in_, block); });
     } catch (const std::runtime_error&) {
         throw ProgramError(ExitCode::BadInput, "Error in fread image\n");
     }

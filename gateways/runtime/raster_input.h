@@ -13,9 +13,10 @@ enum class ResolutionDown { Read, SameAsAcross };
 
 class RasterInput {
 public:
-    /// Reads the header and drops an announced block. Ends the program when the header is short or describes no
-    /// picture. A `wait` that is broken off throws JobCancelled, here and for the rows.
-    explicit RasterInput(int fd, Wait wait = {}, ResolutionDown down = ResolutionDown::Read);
+    /// Reads the header and an announced block, which goes to `block` or is dropped when that is null. Ends the
+    /// program when the header is short or describes no picture. A `wait` that is broken off throws JobCancelled,
+    /// here and for the rows.
+    explicit RasterInput(int fd, Wait wait = {}, ResolutionDown down = ResolutionDown::Read, Bytes* block = nullptr);
 
     const GatewayRasterHeader& header() const { return header_; }
 

@@ -61,7 +61,7 @@ ATTR naturalLanguage attributes-natural-language en
 ATTR uri printer-uri $uri
 ATTR integer job-id {job_id}
 ATTR name requesting-user-name root
-ATTR keyword requested-attributes all,media-col
+ATTR keyword requested-attributes {names}
 }}
 """
 
@@ -140,10 +140,11 @@ class CupsScheduler:
         self._ask("/usr/sbin/lpadmin", "-p", name, "-E", "-v", f"file://{folder}/page.pdf", "-P", description)
         return folder / "page.pdf"
 
-    def job_attributes(self, queue, job_id):
-        """The attributes that the scheduler keeps of a job, as ipptool prints them."""
+    def job_attributes(self, queue, job_id, names=()):
+        """The attributes that the scheduler keeps of a job, as ipptool prints them. The scheduler leaves out
+        collections and attributes of its printers' own unless they are asked for by `names`."""
         test = Path(self.socket).parent / "get-job.test"
-        test.write_text(GET_JOB.format(job_id=job_id))
+        test.write_text(GET_JOB.format(job_id=job_id, names=",".join(["all", "media-col", *names])))
         uri = "ipp://" + str(self.socket).replace("/", "%2F") + f"/printers/{queue}"
         return self._ask("ipptool", "-tv", uri, test, check=False)
 

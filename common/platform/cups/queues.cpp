@@ -188,6 +188,9 @@ void add_attribute(ipp_t* target, ipp_tag_t group, const JobAttribute& attribute
         ippDelete(members);
         break;
     }
+    case JobAttribute::Type::Option:
+        cupsEncodeOption(target, group, name, attribute.text.c_str());
+        break;
     }
 }
 

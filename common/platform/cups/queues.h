@@ -49,7 +49,8 @@ std::vector<SystemDevice> list_system_devices(const std::string& scheme);
 
 /// One attribute of a job as IPP carries it. A collection holds its members.
 struct JobAttribute {
-    enum class Type { Integer, Enum, Keyword, Name, Resolution, Collection };
+    /// An option is a text as a queue's options give it, which the scheduler's rules turn into its IPP type.
+    enum class Type { Integer, Enum, Keyword, Name, Resolution, Collection, Option };
 
     std::string name;
     Type type = Type::Integer;
@@ -71,6 +72,10 @@ struct JobAttribute {
     static JobAttribute collection(std::string name, std::vector<JobAttribute> members)
     {
         return {std::move(name), Type::Collection, 0, 0, {}, std::move(members)};
+    }
+    static JobAttribute option(std::string name, std::string value)
+    {
+        return {std::move(name), Type::Option, 0, 0, std::move(value)};
     }
 };
 

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::uint32_t kReplyFlags = 0xE0000208;
 constexpr std::uint32_t kDriverTypeBase = 0x06300000;
+constexpr std::uint32_t kVokReplyFlags = 0xC0000208;
+/// Bit 28 tells the layout program that the printer's own driver prints.
+constexpr std::uint32_t kVokTypeBase = 0x16300000;
 /// Two words of the reply that the layout program takes as they are.
 constexpr std::size_t kFixedWordsAt = 368;
 constexpr std::uint32_t kFixedWords[] = {1, 100};
@@ -29,10 +32,11 @@ std::vector<std::string> names(std::span<const std::string_view> list)
 Bytes query_reply(const JobSettings& settings)
 {
     const FamilyTables& tables = settings.tables();
+    const bool vok = settings.model->family == Family::Vok;
     PrinterQueryReply reply{
-        .flags = kReplyFlags,
-        .type_word = kDriverTypeBase + (std::uint32_t{settings.model->letter_code} << 8) +
-                     static_cast<std::uint32_t>(settings.model->width_class),
+        .flags = vok ? kVokReplyFlags : kReplyFlags,
+        .type_word = (vok ? kVokTypeBase : kDriverTypeBase) + (std::uint32_t{settings.model->letter_code} << 8) +
+                     static_cast<std::uint32_t>(settings.width_class),
         .width_dots = gateway::nearest_dots(settings.width_in, settings.resolution),
         .length_dots = gateway::nearest_dots(settings.length_in, settings.resolution),
         .max_width_in = settings.width_in,
@@ -40,8 +44,12 @@ Bytes query_reply(const JobSettings& settings)
         .default_resolution = static_cast<std::uint32_t>(settings.resolution),
         .page_sizes = page_sizes(tables),
         .qualities = names(tables.reply_qualities),
-        .resolutions = {tables.resolutions.begin(), tables.resolutions.end()},
+        .resolutions = settings.resolutions.empty()
+                           ? std::vector<std::uint32_t>(tables.resolutions.begin(), tables.resolutions.end())
+                           : settings.resolutions,
     };
+    if (!settings.page_sizes.empty())
+        reply.page_sizes = settings.page_sizes;
     Bytes bytes = encode_query_reply(reply);
     ByteWriter fixed(std::endian::little);
     for (const std::uint32_t word : kFixedWords)

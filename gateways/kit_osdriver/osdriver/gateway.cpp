@@ -125,7 +125,12 @@ void print_job(JobSettings& settings)
                         static_cast<int>(settings.length_in * kHundredthsPerInch + 0.5f)};
     if (!settings.is_canon())
         paper = paper_in_effect(epson_devmode(settings, papers).fields, papers);
-    print_on_queue(settings, queue, input, tables ? &*tables : nullptr, paper);
+    print_on_queue({.queue = queue,
+                    .title = job_title(settings),
+                    .attributes = job_attributes(settings, paper),
+                    .geometry = page_geometry(settings, header, paper),
+                    .tables = tables ? &*tables : nullptr},
+                   input);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ constexpr Model kModels[] = {
     {"epsonp8000", Family::SureColor, 0x43, WidthClass::Inch44, 7, 44.0f},
 };
 
+constexpr Model kVokDesktop{"vokdesktop", Family::Vok, 100, WidthClass::Desktop, 1, 24.25f};
+constexpr Model kVokLarge{"voklarge", Family::Vok, 100, WidthClass::Large, 1, 24.25f};
+
 const PageSize kEpsonPages[] = {
     {"Letter", 8.5f, 11.0f},      {"A4", 8.27f, 11.69f},          {"A3", 11.69f, 16.54f},
     {"A3/B", 12.95f, 19.02f},     {"A2", 16.54f, 23.39f},         {"A1", 23.39f, 33.11f},
@@ -32,6 +35,9 @@ const PageSize kCanonPages[] = {
 };
 
 constexpr std::string_view kInkSets[] = {"Photo", "Matte"};
+constexpr std::string_view kVokInkSets[] = {"RGB"};
+constexpr int kVokResolutions[] = {300, 360};
+const PageSize kVokPages[] = {{"Letter", 8.5f, 11.0f}};
 constexpr int kEpsonResolutions[] = {360};
 constexpr int kCanonResolutions[] = {300, 600, 1200};
 
@@ -43,6 +49,7 @@ constexpr float kEdge = 7.0f / 60.0f;
 
 constexpr std::string_view kNamedQualities[] = {"Highest", "High", "Standard"};
 constexpr std::string_view kDotQualities[] = {"2880 dpi", "1440 dpi", "720 dpi"};
+constexpr std::string_view kVokQualities[] = {"Highest"};
 
 const FamilyTables kStylusTables{
     .page_sizes = kEpsonPages,
@@ -63,6 +70,20 @@ FamilyTables sure_color_tables()
 }
 
 const FamilyTables kSureColorTables = sure_color_tables();
+
+FamilyTables vok_tables()
+{
+    FamilyTables tables = kStylusTables;
+    tables.page_sizes = kVokPages;
+    tables.ink_sets = kVokInkSets;
+    tables.resolutions = kVokResolutions;
+    tables.borderless_widths = std::span(kEpsonRollWidths).first(1);
+    tables.margins[2] = tables.margins[3] = {};
+    tables.reply_qualities = kVokQualities;
+    return tables;
+}
+
+const FamilyTables kVokTables = vok_tables();
 
 const FamilyTables kCanonTables{
     .page_sizes = kCanonPages,
@@ -95,6 +116,11 @@ const Model* find_model(std::string_view program_name)
     return nullptr;
 }
 
+const Model& find_vok_model(std::string_view program_name)
+{
+    return begins_with(program_name, kVokLarge.prefix) ? kVokLarge : kVokDesktop;
+}
+
 std::span<const Model> all_models()
 {
     return kModels;
@@ -109,6 +135,8 @@ const FamilyTables& tables_of(const Model& model)
         return kStylusTables;
     case Family::SureColor:
         return kSureColorTables;
+    case Family::Vok:
+        return kVokTables;
     }
     return kStylusTables;
 }

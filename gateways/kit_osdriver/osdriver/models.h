@@ -13,10 +13,11 @@ enum class Family {
     Canon,     ///< the PRO-1000
     Stylus,    ///< the Stylus Pro 7890 and 9890
     SureColor, ///< the SureColor P6000 to P9000
+    Vok,       ///< any system printer, as the job's printer context names it
 };
 
 /// The last part of the printer type word: the widest paper class.
-enum class WidthClass : std::uint32_t { Inch24 = 2, Inch44 = 3, Canon = 5 };
+enum class WidthClass : std::uint32_t { Inch24 = 2, Inch44 = 3, Canon = 5, Desktop = 6, Large = 7 };
 
 struct Model {
     std::string_view prefix;
@@ -27,6 +28,9 @@ struct Model {
     std::size_t borderless_ranges;
     float max_width_in;
 };
+
+/// The Vok models: the large one by its name, the desktop one by any other.
+const Model& find_vok_model(std::string_view program_name);
 
 /// The first row whose prefix begins the program's file name, in any letter case.
 const Model* find_model(std::string_view program_name);

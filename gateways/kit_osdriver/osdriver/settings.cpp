@@ -11,7 +11,8 @@
 namespace ov::osdriver {
 namespace {
 
-constexpr std::string_view kLetters = "A:aBbCcDd:eF:f:gh:I:i:j:k:Ll:M:N:n:Oo:P:p:QqR:rSs:T:t:w:Z";
+constexpr CommandLine kDriverCommandLine{.letters = "A:aBbCcDd:eF:f:gh:I:i:k:Ll:M:N:n:Oo:P:p:QqR:rSs:T:t:w:Z",
+                                         .effective = "pqQSoRsIwhMdtbcakDBLAP"};
 constexpr int kAdjustmentLimit = 70;
 /// Qualities count 0 to 5: three of each kind.
 constexpr int kQualities = 6;
@@ -119,6 +120,12 @@ void apply(JobSettings& settings, const Option& option)
     case 'j':
         settings.job_name = text;
         break;
+    case 'x':
+        settings.printer_option = text;
+        break;
+    case 'z':
+        settings.context_follows = true;
+        break;
     default:
         break;
     }
@@ -128,22 +135,31 @@ void apply(JobSettings& settings, const Option& option)
 
 JobSettings read_settings(const Arguments& arguments)
 {
-    JobSettings settings;
-    settings.program = arguments.empty() ? std::string() : arguments.front();
-    const std::string name = gateway::ProgramBaseName(settings.program);
-    settings.model = find_model(name);
-    if (!settings.model)
+    const std::string name = gateway::ProgramBaseName(arguments.empty() ? std::string() : arguments.front());
+    const Model* model = find_model(name);
+    if (!model)
         throw ProgramError(gateway::ExitCode::Unsupported,
                            fmt::format("Error: {} is no model of this gateway.\n", name));
+    return read_settings(arguments, *model, kDriverCommandLine);
+}
+
+JobSettings read_settings(const Arguments& arguments, const Model& model, const CommandLine& line)
+{
+    JobSettings settings;
+    settings.program = arguments.empty() ? std::string() : arguments.front();
+    settings.model = &model;
+    settings.width_class = model.width_class;
     const FamilyTables& tables = settings.tables();
     settings.resolution = tables.default_resolution;
     settings.width_in = settings.model->max_width_in;
     settings.length_in = tables.max_length_in;
     settings.sheet = settings.is_canon();
-    OptionScanner scanner(arguments, kLetters);
+    OptionScanner scanner(arguments, line.letters);
     while (const auto option = scanner.getopt()) {
+        if (line.effective.find(option->letter) == std::string_view::npos)
+            continue;
         apply(settings, *option);
-        if (settings.mode != Mode::Print)
+        if (settings.mode != Mode::Print && !(settings.mode == Mode::Query && line.query_after_options))
             break;
     }
     if (settings.mode == Mode::Print && !settings.output_file.empty())

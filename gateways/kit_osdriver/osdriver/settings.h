@@ -38,16 +38,33 @@ struct JobSettings {
     std::string output_file;           ///< -o
     std::string profile;               ///< -P, as given
     std::string job_name;              ///< -j
+    bool context_follows = false;      ///< -z: a printer context comes before the raster of `-q`
+    std::string printer_option;        ///< -x
 
     MarginSet margins;
+    /// Where the printer context gives its own; empty for the model's.
+    std::vector<std::uint32_t> resolutions;
+    std::vector<PageSize> page_sizes;
+    /// The model's, unless the printer context names a wider paper.
+    WidthClass width_class = WidthClass::Inch24;
 
     const FamilyTables& tables() const { return tables_of(*model); }
     bool is_canon() const { return model->family == Family::Canon; }
 };
 
+/// The letters of a family's command line, and those of them that have an effect.
+struct CommandLine {
+    std::string_view letters;
+    std::string_view effective;
+    /// `-q` answers once all options are read, where others answer at once.
+    bool query_after_options = false;
+};
+
 /// The model from the program's name, then the options in order. An option after `-q`, `-Q` or `-S` has no effect.
 /// Throws ProgramError (2) for a name of no model and for a quality beyond the model's.
 JobSettings read_settings(const Arguments& arguments);
+/// The same for a model chosen otherwise.
+JobSettings read_settings(const Arguments& arguments, const Model& model, const CommandLine& line);
 
 /// The raster's size replaces the page's when the job gave one of its own.
 void take_requested_size(JobSettings& settings);

@@ -105,22 +105,27 @@ PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterH
             .rows = header.rows};
 }
 
-void print_on_queue(const JobSettings& settings, const std::string& queue, gateway::RasterInput& input,
-                    const ink::ChannelTables* tables, PaperInEffect paper)
+std::string job_title(const JobSettings& settings)
+{
+    return settings.job_name.empty() ? std::string(kJobTitle) : settings.job_name;
+}
+
+void print_on_queue(const QueueJob& queue_job, gateway::RasterInput& input)
 {
     const GatewayRasterHeader& header = input.header();
-    const std::string title = settings.job_name.empty() ? std::string(kJobTitle) : settings.job_name;
+    const std::string& queue = queue_job.queue;
     std::optional<DocumentPrintJob> job;
     try {
-        job.emplace(queue, title, "application/pdf", job_attributes(settings, paper));
+        job.emplace(queue, queue_job.title, "application/pdf", queue_job.attributes);
     } catch (const std::system_error& error) {
         throw ProgramError(kPrinterFailure,
                            fmt::format("Error: the printer {} takes no job: {}\n", queue, error.what()));
     }
     const gateway::WithdrawOnTermination guard([&] { job->withdraw(); });
     const auto send = [&](ByteView bytes) { job->write(bytes); };
+    const ink::ChannelTables* tables = queue_job.tables;
     try {
-        PdfImagePage page(send, page_geometry(settings, header, paper));
+        PdfImagePage page(send, queue_job.geometry);
         OrderedTasks<PackedStrip> strips;
         int next_row = 0;
         const auto take = [&] { page.write_packed_rows(strips.pop().bytes); };

@@ -14,9 +14,21 @@ std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEff
 /// Where the raster lies on the paper, and how large the paper is.
 PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterHeader& header, PaperInEffect paper);
 
-/// Reads the rows, converts them through `tables` where there are any, and sends the page. A job that does not reach
-/// the scheduler whole is withdrawn. Throws ProgramError: 15 when the queue fails, 1 for a short raster.
-void print_on_queue(const JobSettings& settings, const std::string& queue, gateway::RasterInput& input,
-                    const ink::ChannelTables* tables, PaperInEffect paper);
+/// What the queue is to print.
+struct QueueJob {
+    std::string queue;
+    std::string title;
+    std::vector<JobAttribute> attributes;
+    PdfImageGeometry geometry;
+    /// None: samples pass as they are.
+    const ink::ChannelTables* tables = nullptr;
+};
+
+/// The job's name: the one given, else the gateway's.
+std::string job_title(const JobSettings& settings);
+
+/// Reads the rows, converts them through the job's tables, and sends the page. A job that does not reach the scheduler
+/// whole is withdrawn. Throws ProgramError: 15 when the queue fails, 1 for a short raster.
+void print_on_queue(const QueueJob& job, gateway::RasterInput& input);
 
 } // namespace ov::osdriver

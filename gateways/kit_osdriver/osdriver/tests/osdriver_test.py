@@ -229,7 +229,7 @@ class SystemPrinter(GatewayTest):
         self.assertEqual(self.print_page("gw_osdriver", pixels, "-w", "8", "-h", "10", "-c", x=36, y=72).returncode, 0)
         self.wait_for_page()
         # 7/60 inch is 8.4 points, the offset a tenth of an inch across and a fifth down; PDF counts from the bottom.
-        self.assertIn(b"q 14.4000 0 0 7.2000 15.6000 690.0000 cm /Im0 Do Q", self.page.read_bytes())
+        self.assertIn(b"q 14.4000 0 0 7.2000 15.6000 690.0000 cm /Im0 Do Q", self.page.read_bytes()[:400])
 
     def test_a_long_roll_needs_a_listed_paper_and_a_short_raster_is_withdrawn(self):
         pixels = np.zeros((8, 8, 3), np.uint8)
@@ -237,7 +237,7 @@ class SystemPrinter(GatewayTest):
         result = self.print_page("gw_osdriver", pixels, "-w", "24.25", "-h", "150")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.wait_for_page()
-        self.assertIn(b"/MediaBox [0 0 1746.0000 10800.0000]", self.page.read_bytes())
+        self.assertIn(b"/MediaBox [0 0 1746.0000 10800.0000]", self.page.read_bytes()[:400])
         self.page.unlink()
         short = raster_stream(np.zeros((100, 100, 3), np.uint8))[:-1]
         result = self.run_model("gw_osdriver", "-P", "printer.icm", "-w", "8", "-h", "10", stream=short)

@@ -1,0 +1,247 @@
+#include "gateways/kit_osdriver/osdriver/vok.h"
+
+#include "formats/byte_io.h"
+#include "formats/printer_context.h"
+#include "formats/tiff_writer.h"
+#include "formats/utf16.h"
+#include "gateways/kit_osdriver/osdriver/answers.h"
+#include "gateways/kit_osdriver/osdriver/devmode.h"
+#include "gateways/kit_osdriver/osdriver/system_page.h"
+#include "gateways/runtime/exit_code.h"
+#include "gateways/runtime/modes.h"
+#include "platform/fd.h"
+#include "platform/stream.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace ov::osdriver {
+namespace {
+
+constexpr CommandLine kVokCommandLine{.letters = "A:aBbCcDd:eF:f:gh:I:i:j:k:Ll:M:N:n:Oo:P:p:QqR:rSs:T:t:w:x:Zz",
+                                      .effective = "qzQSoRswhPjx",
+                                      .query_after_options = true};
+constexpr int kPrinterFailure = 15;
+constexpr float kWidestDesktopPaperIn = 17.995f;
+constexpr int kFallbackResolution = 360;
+constexpr float kHundredthsPerInch = 2540.0f;
+constexpr float kTenthsPerInch = 254.0f;
+
+/// The queue that a printer context names, as the device that the job prints on.
+struct VokDevice {
+    std::string queue;
+    ov::DriverSettings fields;
+    std::vector<CupsOption> options;
+    QueueDetails details;
+    int resolution = kFallbackResolution;
+    /// The paper that the settings ask for, in hundredths of a millimetre.
+    PaperInEffect paper;
+    float max_paper_width_in = 0;
+};
+
+/// Nothing for a context that does not hold together or names no queue that answers.
+std::optional<VokDevice> open_device(ByteView block)
+{
+    VokDevice device;
+    try {
+        const PrinterContextBlock context = decode_printer_context_block(block);
+        device.queue = utf8_from_utf16(context.printer_name);
+        device.fields = decode_driver_settings(context.driver_settings);
+        device.options = decode_cups_options(driver_private_bytes(context.driver_settings));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Error: the printer context is damaged: %s\n", error.what());
+        return std::nullopt;
+    }
+    if (device.queue.empty())
+        return std::nullopt;
+    try {
+        device.details = read_queue_details(device.queue);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    const ov::DriverSettings& fields = device.fields;
+    if (fields.dmPrintQuality > 0)
+        device.resolution = fields.dmPrintQuality;
+    else if (device.details.resolution_across_dpi > 0)
+        device.resolution = device.details.resolution_across_dpi;
+    const std::vector<DriverPaper> papers = driver_papers(device.details.media);
+    if (fields.dmPaperWidth > 0 && fields.dmPaperLength > 0)
+        device.paper = paper_in_effect(fields, {});
+    else if (!papers.empty()) {
+        const auto listed =
+            std::ranges::find(papers, static_cast<std::uint16_t>(fields.dmPaperSize), &DriverPaper::number);
+        const DriverPaper& paper = listed != papers.end() ? *listed : papers.front();
+        device.paper = {paper.width_hmm, paper.length_hmm};
+    }
+    device.max_paper_width_in = static_cast<float>(device.details.max_width_hmm) / kHundredthsPerInch;
+    return device;
+}
+
+/// The queue's own name of the settings' media type, which counts from 1.
+std::string media_type_of(const VokDevice& device)
+{
+    const std::uint32_t type = device.fields.dmMediaType;
+    return type >= 1 && type <= device.details.media_types.size() ? device.details.media_types[type - 1]
+                                                                  : std::string();
+}
+
+/// What the device says of itself replaces the class's lists.
+void take_device(JobSettings& settings, const VokDevice& device)
+{
+    settings.resolution = device.resolution;
+    settings.resolutions = {static_cast<std::uint32_t>(device.resolution)};
+    if (device.paper.width_hmm > 0 && device.paper.length_hmm > 0)
+        settings.page_sizes = {
+            {"Letter", device.paper.width_hmm / kHundredthsPerInch, device.paper.length_hmm / kHundredthsPerInch}};
+}
+
+Bytes read_context_after_options()
+{
+    InputStream in(kStandardInput);
+    try {
+        const std::uint32_t length = ByteReader(in.read_bytes(4), std::endian::little).u32();
+        return in.read_bytes(length);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void answer_query(JobSettings& settings)
+{
+    if (settings.context_follows)
+        if (const auto device = open_device(read_context_after_options())) {
+            take_device(settings, *device);
+            if (device->max_paper_width_in > 0) {
+                settings.width_in = device->max_paper_width_in;
+                if (settings.width_in > kWidestDesktopPaperIn)
+                    settings.width_class = WidthClass::Large;
+            }
+        }
+    gateway::write_answer(query_reply(settings));
+}
+
+gateway::RasterInput read_raster(Bytes& context)
+{
+    try {
+        return gateway::RasterInput(kStandardInput, {}, gateway::ResolutionDown::Read, &context);
+    } catch (const ProgramError& error) {
+        if (error.exit_code() == static_cast<int>(gateway::ExitCode::BadInput))
+            throw ProgramError(gateway::ExitCode::BadInput, "Error in fread DoProcessRaster()\n");
+        throw;
+    }
+}
+
+std::vector<JobAttribute> vok_attributes(const VokDevice& device)
+{
+    std::vector<JobAttribute> media{
+        JobAttribute::collection("media-size", {JobAttribute::integer("x-dimension", device.paper.width_hmm),
+                                                JobAttribute::integer("y-dimension", device.paper.length_hmm)})};
+    if (const std::string type = media_type_of(device); !type.empty())
+        media.push_back(JobAttribute::keyword("media-type", type));
+    std::vector<JobAttribute> attributes{
+        JobAttribute::collection("media-col", std::move(media)),
+        JobAttribute::resolution("printer-resolution", device.resolution, device.resolution),
+        JobAttribute::keyword("print-scaling", "none"),
+    };
+    // The settings' own options come after what the gateway sets, and do not repeat it.
+    constexpr std::string_view kSetHere[] = {"media",      "media-col",          "media-size",
+                                             "media-type", "printer-resolution", "print-scaling",
+                                             "job-name",   "PageSize",           "Resolution"};
+    for (const CupsOption& option : device.options)
+        if (std::ranges::find(kSetHere, option.name) == std::end(kSetHere))
+            attributes.push_back(JobAttribute::option(option.name, option.value));
+    return attributes;
+}
+
+void print_page(JobSettings& settings)
+{
+    Bytes context;
+    gateway::RasterInput input = read_raster(context);
+    const GatewayRasterHeader& header = input.header();
+    std::optional<VokDevice> device;
+    if (header.pixel_type & GatewayRasterHeader::kPrinterContext)
+        device = open_device(context);
+    if (!device || device->paper.width_hmm <= 0 || device->paper.length_hmm <= 0)
+        throw ProgramError(kPrinterFailure, "Can't open printer.\n");
+    if (header.samples_per_pixel != 3)
+        throw ProgramError(
+            gateway::ExitCode::Unsupported,
+            fmt::format("Error: this printer takes RGB rows, not {} samples.\n", header.samples_per_pixel));
+    settings.margins = {};
+    print_on_queue({.queue = device->queue,
+                    .title = job_title(settings),
+                    .attributes = vok_attributes(*device),
+                    .geometry = page_geometry(settings, header, device->paper)},
+                   input);
+}
+
+void write_file(JobSettings& settings)
+{
+    Bytes context;
+    gateway::RasterInput input = read_raster(context);
+    const GatewayRasterHeader& header = input.header();
+    if (header.pixel_type & GatewayRasterHeader::kPrinterContext)
+        if (const auto device = open_device(context))
+            take_device(settings, *device);
+    const int r = settings.resolution;
+    float width_in = 0, length_in = 0;
+    if (settings.requested_width_in > 1 && settings.requested_length_in > 1) {
+        width_in = settings.requested_width_in;
+        length_in = settings.requested_length_in;
+    } else if (settings.page_size >= 0) {
+        const PageSize& page = settings.page_sizes.empty()
+                                   ? settings.tables().page_sizes[static_cast<std::size_t>(settings.page_size)]
+                                   : settings.page_sizes.front();
+        width_in = page.width_in;
+        length_in = page.length_in;
+    }
+    const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
+    const PaperPage paper{.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
+                          .length = gateway::nearest_dots(length_in, r)};
+    try {
+        PaperPageTiff page(file_driver_path(settings.output_file), header, paper, settings.profile);
+        Bytes row(header.row_bytes());
+        for (int y = 0; y < header.rows; ++y) {
+            input.get_scanline(row);
+            page.write_row(row);
+        }
+        page.finish();
+    } catch (const TiffError& error) {
+        if (error.cause == TiffError::Unsupported)
+            throw ProgramError(
+                gateway::ExitCode::Unsupported,
+                fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()\n", header.samples_per_pixel));
+        throw ProgramError(gateway::ExitCode::PortFailure, fmt::format("{}\n", error.what()));
+    } catch (const gateway::ShortRaster&) {
+        throw ProgramError(gateway::ExitCode::BadInput, "");
+    }
+}
+
+} // namespace
+
+int run_vok(const Arguments& arguments)
+{
+    const std::string name = gateway::ProgramBaseName(arguments.empty() ? std::string() : arguments.front());
+    JobSettings settings = read_settings(arguments, find_vok_model(name), kVokCommandLine);
+    switch (settings.mode) {
+    case Mode::Query:
+        answer_query(settings);
+        break;
+    case Mode::Describe:
+        gateway::write_answer(printer_description(settings));
+        break;
+    case Mode::Status:
+        gateway::write_status(0);
+        break;
+    case Mode::File:
+        write_file(settings);
+        break;
+    case Mode::Print:
+        print_page(settings);
+        break;
+    }
+    return static_cast<int>(gateway::ExitCode::Success);
+}
+
+} // namespace ov::osdriver

@@ -43,6 +43,22 @@ TEST(GatewayOptions, OtherRowsKeepTheirNumberedSwitchesOnly)
     EXPECT_EQ(std::count(words.begin(), words.end(), "-L"), 0);
 }
 
+TEST(GatewayOptions, TheSystemPrinterRowsTakeTheirLetters)
+{
+    const GatewayFamily* driver = find_gateway_family("gw_osdriver");
+    ASSERT_TRUE(driver);
+    JobDescription job = canon_job("-B -A 5 -k 2 -L -T 3");
+    job.header.media_name = "Canvas Matte";
+    EXPECT_THAT(print_arguments(*driver, "P9000", job, {.profile = "p.icm"}),
+                ElementsAre("-p", "P9000", "-R", "300", "-d", "1", "-I", "2", "-M", "Canvas Matte", "-s", "3", "-b",
+                            "-P", "p.icm", "-B", "-A", "5", "-k", "2", "-L"));
+    const GatewayFamily* vok = find_gateway_family("vokdriver");
+    ASSERT_TRUE(vok);
+    EXPECT_TRUE(vok->reads_block);
+    EXPECT_THAT(print_arguments(*vok, "Desk", job, {.output = "page.tif"}),
+                ElementsAre("-p", "Desk", "-R", "300", "-s", "3", "-j", "Proof 7", "-o", "page.tif"));
+}
+
 TEST(RasterEncoding, GrayInkSetsOfACanonGoAsInvertedLab)
 {
     const RasterEncoding encoding(

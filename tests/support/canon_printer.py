@@ -113,6 +113,8 @@ class CanonPrinter:
         self.job_id = "31415926"
         # Seconds before each answer.
         self.delay = 0
+        # Operations whose POST is answered with a head longer than the exchange takes.
+        self.long_post_heads = set()
         self._lock = threading.Lock()
         self._listener = socket.create_server(("127.0.0.1", 0))
         self.command_port = self._listener.getsockname()[1]
@@ -183,7 +185,8 @@ class CanonPrinter:
                     with self._lock:
                         self.documents.append((operation, service, document))
                     pending = (operation, service, root)
-                    connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n")
+                    padding = b"X-Padding: " + b"x" * 1100 + b"\r\n" if operation in self.long_post_heads else b""
+                    connection.sendall(b"HTTP/1.1 200 OK\r\n" + padding + b"Content-Length: 0\r\n\r\n")
                 else:
                     self.gets.append(time.monotonic())
                     if not self._answer(connection, pending):

@@ -144,6 +144,31 @@ class Answers(CanonTest):
         result = self.run_gateway("CanonIPG4000", "-S")
         self.assertEqual(result.stdout, struct.pack("<i", 0))
 
+    def test_a_printer_that_hands_out_no_usable_job_identifier_or_too_long_a_head_gives_no_media(self):
+        self.printer.media = self.printer.media[:1]
+        self.printer.job_id = "123456789"
+        payload, errors = self.describe()
+        self.assertIn("JobID is not found.\nResponse file was not created.\n", errors)
+        self.assertEqual(self.printer.operations().count("ReceiveData"), 0)
+        self.printer.job_id = "31415926"
+        self.printer.long_post_heads = {"GetCapability"}
+        payload, _ = self.describe()
+        # After the first rebuild's two: four attempts, each taken for a writing time-out.
+        self.assertEqual(self.printer.operations().count("GetCapability"), 2 + 4)
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
+
+    def test_the_configuration_file_decides_first(self):
+        config = self.root / "ov_config"
+        cases = [("", 5, "printer attributes not found.\n"), ("PRINTER:host\n", 5, "Error: improper configuration "
+                 "file entry\n"), (f"PRINTER:host:{PRINTER}:prefix\n", 5, f"Error: the printer {PRINTER} has no port "
+                 "in ov_config.\n"), (None, 4, "can not open ov_config file to read.\n")]
+        for text, code, message in cases:
+            config.unlink(missing_ok=True)
+            if text is not None:
+                config.write_text(text)
+            result = self.run_gateway("CanonIPG4000", "-Q")
+            self.assertEqual((result.returncode, result.stderr.decode(), result.stdout), (code, message, b""))
+
     def test_a_resource_exchange_that_always_times_out_ends(self):
         self.printer.behaviour["ReceiveData"] = ["timeout"] * 20
         payload, _ = self.describe()

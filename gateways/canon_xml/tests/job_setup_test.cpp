@@ -1,5 +1,6 @@
 #include "gateways/canon_xml/job_setup.h"
 #include "gateways/canon_xml/media.h"
+#include "gateways/canon_xml/raster_stream.h"
 #include "tests/support/support.h"
 
 #include <fmt/core.h>
@@ -131,6 +132,23 @@ TEST(MediaDatabase, LoadsMediaInNameOrderAndSkipsTheUnreadable)
     EXPECT_DOUBLE_EQ(a4.width_in, 21000 / 2540.0);
     const CanonPageSize& letter = database.page_sizes()[1];
     EXPECT_EQ((std::tuple{letter.borderless, letter.width_in, letter.margins.size()}), (std::tuple{false, 0.0, 4u}));
+}
+
+TEST(RowConversion, NarrowSamplesWidenToTheQualitysBitsAndGrayBytesGoThroughTheWideArithmetic)
+{
+    const ink::ChannelTables identity = ink::ChannelTables::identity();
+    Bytes row = {0x00, 0x80, 0xFF};
+    Bytes planes(6);
+    RowConversion{.columns = 1, .bytes_per_sample = 1, .bits = 12, .tables = &identity}.convert(row, planes);
+    // 12 bits: the sample moves up by 4, and the four bits above it are set.
+    EXPECT_THAT(planes, ElementsAre(0xF0, 0x00, 0xF8, 0x00, 0xFF, 0xF0));
+
+    const imaging::InvertedLabToRgb lab(imaging::kCanonLabMatrix);
+    Bytes gray = {0, 128, 128, 255, 128, 128};
+    Bytes gray_planes(6);
+    RowConversion{.columns = 2, .bytes_per_sample = 1, .bits = 8, .tables = &identity, .lab = &lab}.convert(
+        gray, gray_planes);
+    EXPECT_THAT(gray_planes, ElementsAre(255, 0, 255, 0, 255, 0));
 }
 
 } // namespace

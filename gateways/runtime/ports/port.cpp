@@ -22,11 +22,11 @@ std::unique_ptr<Port> open_kind(PortKind kind, const std::string& name, const Po
     case PortKind::Usb:
         return open_usb(name, rules);
     case PortKind::Tcp:
-        return connect_to_server(name, wait);
+        return connect_to_server(name, rules, wait);
     case PortKind::SystemPrinter:
         break;
     }
-    return open_winprinter(name);
+    return open_winprinter(name, rules.document_title);
 }
 
 } // namespace
@@ -37,7 +37,8 @@ PortKind choose_port_kind(std::string_view name, const PortRules& rules, Wait wa
         return PortKind::FireWire;
     if (starts_with_ignoring_case(name, "usb") || (rules.epson_names && starts_with_ignoring_case(name, "epusb")))
         return PortKind::Usb;
-    return is_tcp_address(name, wait) ? PortKind::Tcp : PortKind::SystemPrinter;
+    const bool tcp = rules.tcp_names == TcpNames::HostAndPort ? is_tcp_address(name, wait) : is_dotted_address(name);
+    return tcp ? PortKind::Tcp : PortKind::SystemPrinter;
 }
 
 std::unique_ptr<Port> open_port(const std::string& name, const PortRules& rules, Wait wait)

@@ -33,6 +33,16 @@ struct PortOpenError {
     std::string verdict;
 };
 
+/// Which port names stand for a printer on the network.
+enum class TcpNames {
+    HostAndPort,   ///< a host that resolves, "/", and a port number or service name
+    DottedDefault, ///< a dotted IPv4 address, with "/" and a port or service, else port 9100
+    DottedOnly,    ///< a dotted IPv4 address; the job goes to port 9100 whatever port follows it
+};
+
+/// The port of the printers that take their jobs on a raw socket.
+inline constexpr std::uint16_t kRawPrintPort = 9100;
+
 /// What differs between the families of gateways.
 struct PortRules {
     /// Whose printer a USB port name without a number stands for.
@@ -41,6 +51,9 @@ struct PortRules {
     bool epson_names = false;
     int missing_usb_status = kUnreachable;
     std::string_view missing_usb_reason = "Make sure epson usb printer drivers are installed\n";
+    TcpNames tcp_names = TcpNames::HostAndPort;
+    /// The job's name on a system printer's queue.
+    std::string_view document_title = "Sample";
 };
 
 enum class PortKind { FireWire, Usb, Tcp, SystemPrinter };
@@ -48,6 +61,8 @@ enum class PortKind { FireWire, Usb, Tcp, SystemPrinter };
 PortKind choose_port_kind(std::string_view name, const PortRules& rules, Wait wait = {});
 /// A host that resolves, "/", and a port number or service name.
 bool is_tcp_address(std::string_view name, Wait wait = {});
+/// A dotted IPv4 address, alone or before "/"; nothing is looked up.
+bool is_dotted_address(std::string_view name);
 
 // These throw PortOpenError.
 std::unique_ptr<Port> open_port(const std::string& name, const PortRules& rules, Wait wait = {});
@@ -55,8 +70,10 @@ std::unique_ptr<Port> open_port(const std::string& name, const PortRules& rules,
 void check_port(const std::string& name, const PortRules& rules);
 
 std::unique_ptr<Port> connect_to_server(std::string_view name, Wait wait);
+/// The same for a port name that the rules count as a network printer.
+std::unique_ptr<Port> connect_to_server(std::string_view name, const PortRules& rules, Wait wait);
 std::unique_ptr<Port> open_usb(std::string_view name, const PortRules& rules);
-std::unique_ptr<Port> open_winprinter(const std::string& name);
+std::unique_ptr<Port> open_winprinter(const std::string& name, std::string_view title = "Sample");
 void check_winprinter(const std::string& name);
 
 /// A port that writes to an open device or file.

@@ -11,7 +11,9 @@ namespace {
 
 class SystemPrinterPort final : public Port {
 public:
-    explicit SystemPrinterPort(const std::string& queue) : job_(std::in_place, queue, "Sample") {}
+    SystemPrinterPort(const std::string& queue, std::string_view title) : job_(std::in_place, queue, std::string(title))
+    {
+    }
 
     std::string_view kind() const override { return "windows"; }
     void write(ByteView bytes) override { job_->write(bytes); }
@@ -31,10 +33,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<Port> open_winprinter(const std::string& name)
+std::unique_ptr<Port> open_winprinter(const std::string& name, std::string_view title)
 {
     try {
-        return std::make_unique<SystemPrinterPort>(name);
+        return std::make_unique<SystemPrinterPort>(name, title);
     } catch (const std::system_error& error) {
         fail(error);
     }

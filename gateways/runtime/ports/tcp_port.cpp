@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/socket.h"
 
+#include <arpa/inet.h>
 #include <cstdio>
 
 #include <fmt/core.h>
@@ -80,6 +81,26 @@ bool is_tcp_address(std::string_view name, Wait wait)
     } catch (const std::system_error&) {
         return false;
     }
+}
+
+bool is_dotted_address(std::string_view name)
+{
+    const std::string host = split_host_port(name).host;
+    in_addr address{};
+    return ::inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
+
+std::unique_ptr<Port> connect_to_server(std::string_view name, const PortRules& rules, Wait wait)
+{
+    if (rules.tcp_names == TcpNames::HostAndPort)
+        return connect_to_server(name, wait);
+    auto [host, service] = split_host_port(name);
+    if (service.empty() || rules.tcp_names == TcpNames::DottedOnly)
+        service = std::to_string(kRawPrintPort);
+    // The broadcast address reaches no one printer.
+    if (host == "255.255.255.255")
+        throw PortOpenError{.reason = "driver: unknown host\n"};
+    return connect_to_server(host + "/" + service, wait);
 }
 
 std::unique_ptr<Port> connect_to_server(std::string_view name, Wait wait)

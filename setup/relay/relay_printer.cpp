@@ -33,12 +33,12 @@ auto step(std::string_view what, Action action)
     }
 }
 
-/// The relay queues' URIs of this data root, parsed.
-std::optional<RelayUri> our_relay_uri(const SystemPrinter& queue)
+/// The URI of a relay queue, parsed, when it belongs to the scope.
+std::optional<RelayUri> relay_uri_of(const SystemPrinter& queue, RelayScope scope = RelayScope::ThisDataRoot)
 {
     try {
         RelayUri uri = parse_relay_uri(queue.device_uri);
-        if (fs::equivalent(uri.data_root, data_root()))
+        if (scope == RelayScope::AllDataRoots || fs::equivalent(uri.data_root, data_root()))
             return uri;
     } catch (const std::exception&) {
     }
@@ -145,7 +145,7 @@ std::vector<bool> relay_flags(const PrinterTable& printers)
 {
     std::vector<bool> flags(printers.size(), false);
     for (const SystemPrinter& queue : list_system_printers())
-        if (const std::optional<RelayUri> uri = our_relay_uri(queue))
+        if (const std::optional<RelayUri> uri = relay_uri_of(queue))
             for (std::size_t row = 0; row < printers.size(); ++row)
                 if (printers[row].name == uri->printer &&
                     ::strcasecmp(printers[row].host.c_str(), uri->host.c_str()) == 0)
@@ -153,11 +153,11 @@ std::vector<bool> relay_flags(const PrinterTable& printers)
     return flags;
 }
 
-std::vector<std::string> RemoveRelayPrinters()
+std::vector<std::string> RemoveRelayPrinters(RelayScope scope)
 {
     std::vector<std::string> removed;
     for (const SystemPrinter& queue : list_system_printers()) {
-        if (!our_relay_uri(queue))
+        if (!relay_uri_of(queue, scope))
             continue;
         try {
             delete_system_queue(queue.name);

@@ -25,8 +25,9 @@ void AddRelayPrinter(const PrinterEntry& printer, Wait wait);
 /// For each printer, whether a relay queue names its host and name in this data root.
 std::vector<bool> relay_flags(const PrinterTable& printers);
 
-/// Deletes the relay queues of this data root, going on past failures, which it reports on standard error.
-/// Returns the names of the queues that are gone.
-std::vector<std::string> RemoveRelayPrinters();
+enum class RelayScope { ThisDataRoot, AllDataRoots };
+/// Deletes relay queues, going on past failures, which it reports on standard error. Returns the names of the queues
+/// that are gone.
+std::vector<std::string> RemoveRelayPrinters(RelayScope scope = RelayScope::ThisDataRoot);
 
 } // namespace ov::setup

@@ -1,5 +1,7 @@
 #include "setup/ovsetup/printer_list_model.h"
 
+#include <algorithm>
+
 #include "formats/printer_models.h"
 #include "platform/host.h"
 #include "qt/utf8.h"
@@ -32,6 +34,39 @@ void CReadOnlyItemModel::record_printer_type(const QString& printer, int model_c
 bool CReadOnlyItemModel::IsVokPrinter(int row) const
 {
     return query_result(row).model_code == kVokModelCode;
+}
+
+QString CReadOnlyItemModel::key_of(const PrinterEntry& printer)
+{
+    return DisplayHostName(printer.host) + '\n' + QString::fromStdString(printer.name);
+}
+
+void CReadOnlyItemModel::record_relay_flags(const PrinterTable& printers, const QVector<bool>& flags)
+{
+    relay_printers_.clear();
+    for (int row = 0; row < flags.size() && row < static_cast<int>(printers.size()); ++row)
+        if (flags[row])
+            relay_printers_.insert(key_of(printers[static_cast<std::size_t>(row)]));
+}
+
+void CReadOnlyItemModel::record_relay_printer(const PrinterEntry& printer)
+{
+    relay_printers_.insert(key_of(printer));
+}
+
+bool CReadOnlyItemModel::HasRelayPrinter(int row) const
+{
+    return row >= 0 && row < rowCount() &&
+           relay_printers_.contains(key_of(printers_.at(static_cast<std::size_t>(row))));
+}
+
+bool CReadOnlyItemModel::SupportsRelayPrinter(int row) const
+{
+    // 0 means no answer yet; the others print through a system driver, which has its own queue.
+    constexpr int kWithoutRelay[] = {0, kVokModelCode, 64, 65, 66, 67, 68, 69, 74, 80, 81, 82};
+    if (row < 0 || row >= rowCount() || !query_results_.contains(text(row, Printer)))
+        return false;
+    return std::ranges::find(kWithoutRelay, query_result(row).model_code) == std::end(kWithoutRelay);
 }
 
 int CReadOnlyItemModel::rowCount(const QModelIndex& parent) const

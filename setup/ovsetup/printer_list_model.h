@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
+#include <QVector>
 
 namespace ov::setup {
 
@@ -25,6 +27,13 @@ public:
     /// False until its gateway has answered.
     bool IsVokPrinter(int row) const;
 
+    /// Flags for the rows of `printers`, which is the table that they were found for.
+    void record_relay_flags(const PrinterTable& printers, const QVector<bool>& flags);
+    void record_relay_printer(const PrinterEntry& printer);
+    bool HasRelayPrinter(int row) const;
+    /// False until its gateway has answered, and for printers that print through a system driver.
+    bool SupportsRelayPrinter(int row) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,8 +48,12 @@ private:
     QueryResult query_result(int row) const;
     QString text(int row, int column) const;
 
+    static QString key_of(const PrinterEntry& printer);
+
     PrinterTable printers_;
     QHash<QString, QueryResult> query_results_;
+    /// By host and name, so that a refresh of the list keeps them.
+    QSet<QString> relay_printers_;
 };
 
 } // namespace ov::setup

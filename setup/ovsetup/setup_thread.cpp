@@ -3,6 +3,9 @@
 #include "qt/utf8.h"
 #include "setup/install/data_root.h"
 #include "setup/install/query.h"
+#include "setup/relay/relay_printer.h"
+
+#include <QDebug>
 
 namespace ov::setup {
 namespace {
@@ -24,6 +27,7 @@ QString missing_gateway_text(const std::string& printer, const std::string& gate
 COVSetupThread::COVSetupThread()
 {
     qRegisterMetaType<PrinterTable>();
+    qRegisterMetaType<PrinterEntry>();
 }
 
 COVSetupThread::~COVSetupThread()
@@ -118,6 +122,30 @@ void COVSetupThread::perform(const task::SwitchHost& change)
 void COVSetupThread::perform(const task::SwitchConnection& change)
 {
     change_and_reload([&] { switch_connection(change.printer, change.device); });
+}
+
+void COVSetupThread::perform(const task::CheckRelay& check)
+{
+    // Without a scheduler no printer has a relay queue.
+    std::vector<bool> flags(check.printers.size(), false);
+    try {
+        flags = relay_flags(check.printers);
+    } catch (const std::exception& error) {
+        qDebug() << "The relay queues could not be listed:" << error.what();
+    }
+    emit SignalToRecordRelayFlags(check.printers, QVector<bool>(flags.begin(), flags.end()));
+}
+
+void COVSetupThread::perform(const task::AddRelay& add)
+{
+    try {
+        AddRelayPrinter(add.printer, {kQueryLimit, &stop_});
+        emit SignalToRecordRelayPrinter(add.printer);
+    } catch (const RelayBackendMissing&) {
+        emit SignalToDisplayWarning(tr("Orvalestra Relay port driver is not installed. Install it to continue."));
+    } catch (const std::exception& error) {
+        emit SignalToDisplayError(tr("Error: %1").arg(QString::fromStdString(error.what())));
+    }
 }
 
 void COVSetupThread::report_failure_of(const std::function<void()>& work)

@@ -33,11 +33,18 @@ struct SwitchConnection {
     PrinterId printer;
     std::string device;
 };
+/// Finds which printers have their relay queue.
+struct CheckRelay {
+    PrinterTable printers;
+};
+struct AddRelay {
+    PrinterEntry printer;
+};
 
 } // namespace task
 
 using Task = std::variant<task::PrepareDataRoot, task::Reload, task::Query, task::Add, task::Delete, task::SwitchHost,
-                          task::SwitchConnection>;
+                          task::SwitchConnection, task::CheckRelay, task::AddRelay>;
 
 /// Its signals carry copies, so it shares nothing with the window and never waits for it.
 class COVSetupThread : public QThread {
@@ -58,6 +65,10 @@ signals:
     void SignalToUpdatePrintersList(const ov::PrinterTable& printers);
     /// `problem` is empty when the gateway answered.
     void SignalToRecordPrinterType(const QString& printer, int model_code, const QString& problem);
+    /// The printers of the table, in its order, that have their relay queue.
+    void SignalToRecordRelayFlags(const ov::PrinterTable& printers, const QVector<bool>& flags);
+    void SignalToRecordRelayPrinter(const ov::PrinterEntry& printer);
+    void SignalToDisplayWarning(const QString& outStr);
     void SignalToStartChasingBars();
     void SignalToStopChasingBars();
 
@@ -73,6 +84,8 @@ private:
     void perform(const task::Delete& deletion);
     void perform(const task::SwitchHost& change);
     void perform(const task::SwitchConnection& change);
+    void perform(const task::CheckRelay& check);
+    void perform(const task::AddRelay& add);
     void report_failure_of(const std::function<void()>& work);
     void change_and_reload(const std::function<void()>& change);
 
@@ -85,3 +98,4 @@ private:
 } // namespace ov::setup
 
 Q_DECLARE_METATYPE(ov::PrinterTable)
+Q_DECLARE_METATYPE(ov::PrinterEntry)

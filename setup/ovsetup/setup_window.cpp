@@ -65,6 +65,7 @@ QWidget* COVSetupWindow::make_printers_group()
     for (const int column : {CReadOnlyItemModel::Printer, CReadOnlyItemModel::Connection})
         list_->setColumnWidth(column, kDefaultColumnWidth);
     connect(list_, &QTreeView::customContextMenuRequested, this, &COVSetupWindow::OnCustomContextMenu);
+    connect(list_, &QTreeView::clicked, this, &COVSetupWindow::OnPrinterClicked);
 
     auto* group = new QGroupBox(tr("Installed Orvalestra printers:"));
     (new QHBoxLayout(group))->addWidget(list_);
@@ -75,11 +76,12 @@ QLayout* COVSetupWindow::make_button_row()
 {
     auto* add = new QPushButton(tr("Add Printer"));
     auto* remove = new QPushButton(tr("Delete Printer"));
-    auto* relay = new QPushButton(tr("Add Relay"));
+    auto* relay = relay_button_ = new QPushButton(tr("Add Relay"));
     connect(add, &QPushButton::clicked, this, &COVSetupWindow::OnAddButton);
     connect(remove, &QPushButton::clicked, this, &COVSetupWindow::OnDeleteButton);
+    connect(relay, &QPushButton::clicked, this, &COVSetupWindow::OnRelayButton);
     relay->setEnabled(false);
-    relay->setToolTip(tr("Relay printing is not available in this version."));
+    relay->setToolTip(tr("Makes a CUPS queue through which any program prints to the chosen printer."));
 
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {add, remove, relay})
@@ -103,6 +105,10 @@ void COVSetupWindow::connect_thread()
     connect(&thread_, &Thread::SignalToDisplayError, this, &COVSetupWindow::SlotToDisplayError);
     connect(&thread_, &Thread::SignalToUpdatePrintersList, this, &COVSetupWindow::SlotToUpdateInstalledPrinters);
     connect(&thread_, &Thread::SignalToRecordPrinterType, &model_, &CReadOnlyItemModel::record_printer_type);
+    connect(&thread_, &Thread::SignalToRecordRelayFlags, &model_, &CReadOnlyItemModel::record_relay_flags);
+    connect(&thread_, &Thread::SignalToRecordRelayPrinter, &model_, &CReadOnlyItemModel::record_relay_printer);
+    connect(&thread_, &Thread::SignalToDisplayWarning, this,
+            [this](const QString& text) { qt::show_warning(this, tr("Warning"), text); });
     connect(&thread_, &Thread::SignalToStartChasingBars, this, [this] { busy_->set_active(true); });
     connect(&thread_, &Thread::SignalToStopChasingBars, this, [this] { busy_->set_active(false); });
 }
@@ -132,6 +138,7 @@ void COVSetupWindow::closeEvent(QCloseEvent* event)
 void COVSetupWindow::SlotToUpdateInstalledPrinters(const PrinterTable& printers)
 {
     model_.set_printers(printers);
+    thread_.QueueTask(task::CheckRelay{printers});
     for (const PrinterEntry& printer : printers)
         thread_.QueueTask(task::Query{printer});
 }
@@ -181,6 +188,20 @@ void COVSetupWindow::OnDeleteButton()
             .arg(to_qt(printer.name).toHtmlEscaped(), DisplayHostName(printer.host).toHtmlEscaped());
     if (qt::ask_yes_no(this, tr("Delete printer"), question, Qt::RichText))
         thread_.QueueTask(task::Delete{printer});
+}
+
+void COVSetupWindow::OnRelayButton()
+{
+    const QModelIndexList selected = list_->selectionModel()->selectedRows();
+    if (selected.size() != 1)
+        return qt::show_warning(this, tr("Warning"), tr("Choose single printer to add Relay option."));
+    thread_.QueueTask(task::AddRelay{model_.printers().at(static_cast<std::size_t>(selected.front().row()))});
+    relay_button_->setEnabled(false);
+}
+
+void COVSetupWindow::OnPrinterClicked(const QModelIndex& index)
+{
+    relay_button_->setEnabled(!model_.HasRelayPrinter(index.row()) && model_.SupportsRelayPrinter(index.row()));
 }
 
 void COVSetupWindow::OnCustomContextMenu(const QPoint& point)

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class QPushButton;
 class QTreeView;
 
 namespace ov::qt {
@@ -37,6 +38,8 @@ private:
 
     void OnAddButton();
     void OnDeleteButton();
+    void OnRelayButton();
+    void OnPrinterClicked(const QModelIndex& index);
     void OnCustomContextMenu(const QPoint& point);
     void OnSwitchHost(const PrinterEntry& printer, const QPoint& position);
     void OnSwitchConnection(const PrinterEntry& printer, const QPoint& position);
@@ -48,6 +51,7 @@ private:
     COVSetupThread thread_;
     qt::CChasingBars* busy_;
     QTreeView* list_;
+    QPushButton* relay_button_ = nullptr;
 };
 
 } // namespace ov::setup

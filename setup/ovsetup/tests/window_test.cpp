@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeView>
 #include <fmt/core.h>
@@ -242,6 +243,40 @@ TEST_F(Window, EveryFailureIsShown)
     EXPECT_THAT(boxes.await(2),
                 testing::UnorderedElementsAre(StartsWith("OV Setup: Installation cancelled. Can't modify config file"),
                                               "OV Setup: Improper configuration file entry"));
+}
+
+TEST_F(Window, OffersARelayQueueOnlyToPrintersThatCanHaveOne)
+{
+    const test::ScopedEnv no_scheduler{"CUPS_SERVER", root / "no-scheduler.sock"};
+    install("Stylus", gateway_of_model(62));
+    root.write("reply-80", text_of(encode_query_reply({.type_word = 80 << 8})));
+    install("Canon", gateway("canon", "cat \"$ZEDIDIRI/reply-80\""));
+    open();
+    expect_rows({"Stylus USB localhost", "Canon USB localhost"});
+    const auto relay_button = [&] {
+        for (QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->text() == "Add Relay")
+                return button;
+        throw std::logic_error("no relay button");
+    };
+    EXPECT_FALSE(relay_button()->isEnabled());
+
+    // Once the gateways have answered: the Canon network printer prints through its own system driver.
+    const auto click_row = [&](int row) { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, centre_of(row)); };
+    test::process_until([&] {
+        click_row(0);
+        return relay_button()->isEnabled();
+    });
+    list().clearSelection();
+    click(*window, "Add Relay");
+    EXPECT_THAT(boxes.take(), ElementsAre("Warning: Choose single printer to add Relay option."));
+    click_row(1);
+    EXPECT_FALSE(relay_button()->isEnabled());
+
+    click_row(0);
+    click(*window, "Add Relay");
+    EXPECT_FALSE(relay_button()->isEnabled());
+    EXPECT_THAT(boxes.await(), ElementsAre(StartsWith("OV Setup: Error: The CUPS scheduler could not be asked")));
 }
 
 TEST_F(Window, NothingIsAddedOrDeletedWhileTheQueueViewerRuns)

@@ -12,8 +12,8 @@ int main(int argc, char** argv)
         if (arguments.size() > 2 || (arguments.size() == 2 && arguments[1] != "--all"))
             throw ov::ProgramError(2, "Usage: remove_relay_printers [--all]\n");
         using ov::setup::RelayScope;
-        for (const std::string& queue :
-             ov::setup::RemoveRelayPrinters(arguments.size() == 2 ? RelayScope::AllDataRoots : RelayScope::ThisDataRoot))
+        for (const std::string& queue : ov::setup::RemoveRelayPrinters(
+                 arguments.size() == 2 ? RelayScope::AllDataRoots : RelayScope::ThisDataRoot))
             fmt::print("{}\n", queue);
         return 0;
     });

@@ -33,6 +33,10 @@ def can_run_cups():
     return os.geteuid() == 0 and Path("/usr/sbin/cupsd").exists() and Path("/usr/lib/cups/filter/gstoraster").exists()
 
 
+# The relay queue is made by OVSetup's library, which a build without Qt lacks.
+HAS_SETUP = (TOOLS / "add_relay").exists()
+
+
 def patches_pdf(path, pages=1, size=LETTER):
     """Colour patches and a smooth ramp, one set to a page, each page a little different."""
     program = [f"<</PageSize [{size[0]} {size[1]}]>> setpagedevice"]
@@ -92,6 +96,7 @@ def cups_raster(width, height, colour_space=1, bits=8, channels=3):
 
 
 @unittest.skipUnless(can_run_cups(), "a CUPS scheduler that runs backends as root needs root and cups-filters")
+@unittest.skipUnless(HAS_SETUP, "the relay set-up is built only with the graphical programs")
 class RelayQueue(unittest.TestCase):
     def setUp(self):
         self.sink = self.enterContext(TcpSink())

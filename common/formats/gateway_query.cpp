@@ -26,8 +26,12 @@ Child start_gateway(const std::filesystem::path& gateway, const std::vector<std:
 int end_gateway(Child& child, Wait wait)
 {
     child.output = Fd();
-    if (const std::optional<int> code = child.wait_for(wait))
-        return *code;
+    try {
+        if (const std::optional<int> code = child.wait_for(wait))
+            return *code;
+    } catch (const std::system_error&) {
+        // Broken off: the gateway is ended like one that outlasts the wait.
+    }
     child.kill();
     return child.wait();
 }

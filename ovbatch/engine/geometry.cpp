@@ -3,20 +3,6 @@
 #include "formats/job_description.h"
 
 namespace ov::engine {
-namespace {
-
-Area with_mirrors(const Orientation& orientation, Area area, Size size)
-{
-    return {orientation.mirror_x ? mirrored(area.columns, size.width) : area.columns,
-            orientation.mirror_y ? mirrored(area.rows, size.height) : area.rows};
-}
-
-Area with_transposition(const Orientation& orientation, Area area)
-{
-    return orientation.transposed ? Area{area.rows, area.columns} : area;
-}
-
-} // namespace
 
 Area enclosing(Area a, Area b)
 {
@@ -26,28 +12,10 @@ Area enclosing(Area a, Area b)
     return {span(a.columns, b.columns), span(a.rows, b.rows)};
 }
 
-Orientation Orientation::of(int quarter_turns, std::optional<char> flip)
+Orientation orientation_of(int quarter_turns, std::optional<char> flip)
 {
-    constexpr Orientation kTurns[] = {
-        {},
-        {.transposed = true, .mirror_y = true},
-        {.mirror_x = true, .mirror_y = true},
-        {.transposed = true, .mirror_x = true},
-    };
-    Orientation orientation = kTurns[quarter_turns & 3];
-    orientation.mirror_x ^= flip == JobRegionRecord::kFlipLeftToRight;
-    orientation.mirror_y ^= flip == JobRegionRecord::kFlipTopToBottom;
-    return orientation;
-}
-
-Area Orientation::source_of(Area area, Size size) const
-{
-    return with_transposition(*this, with_mirrors(*this, area, size));
-}
-
-Area Orientation::result_of(Area area, Size size) const
-{
-    return with_mirrors(*this, with_transposition(*this, area), applied_to(size));
+    return Orientation::turned(quarter_turns, flip == JobRegionRecord::kFlipLeftToRight,
+                               flip == JobRegionRecord::kFlipTopToBottom);
 }
 
 } // namespace ov::engine

@@ -1,6 +1,7 @@
 // Areas of pixels, and the eight ways in which a picture can be turned and mirrored.
 #pragma once
 
+#include "imaging/orientation.h"
 #include "imaging/raster.h"
 
 #include <algorithm>
@@ -10,17 +11,9 @@
 namespace ov::engine {
 
 using imaging::Area;
+using imaging::Orientation;
 using imaging::Range;
-
-struct Size {
-    int width = 0;
-    int height = 0;
-
-    Area area() const { return {{0, width}, {0, height}}; }
-    Size transposed() const { return {height, width}; }
-
-    bool operator==(const Size&) const = default;
-};
+using imaging::Size;
 
 inline Size size_of(Area area)
 {
@@ -67,20 +60,7 @@ inline int to_dots(double inches, double dpi)
     return static_cast<int>(std::floor(inches * dpi + 0.5));
 }
 
-/// First rows and columns change places, then the result is mirrored.
-struct Orientation {
-    bool transposed = false;
-    bool mirror_x = false;
-    bool mirror_y = false;
-
-    /// Counter-clockwise quarter turns, then the mirror that a job's flip letter names.
-    static Orientation of(int quarter_turns, std::optional<char> flip);
-
-    Size applied_to(Size size) const { return transposed ? size.transposed() : size; }
-    /// The part of the source that shows in `area` of a result of `size`.
-    Area source_of(Area area, Size size) const;
-    /// Where `area` of a source of `size` shows in the result.
-    Area result_of(Area area, Size size) const;
-};
+/// Counter-clockwise quarter turns, then the mirror that a job's flip letter names.
+Orientation orientation_of(int quarter_turns, std::optional<char> flip);
 
 } // namespace ov::engine

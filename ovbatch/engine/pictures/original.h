@@ -36,7 +36,7 @@ public:
     virtual Picture plan(Size size, Area shown) const = 0;
 
 protected:
-    Orientation orientation() const { return Orientation::of(request_.placement.rotation, request_.region.flip); }
+    Orientation orientation() const { return orientation_of(request_.placement.rotation, request_.region.flip); }
     /// The block's crop of a source of this size.
     Area crop_of(Size source) const;
     /// The natural size of a crop whose pixels are this many dots wide and high.

@@ -80,7 +80,7 @@ PdfOriginal::Options PdfOriginal::page_options(double dpi, double x_scale, doubl
 
 PdfOriginal::Options PdfOriginal::geometry_options(int quarter_turns, Size size, Area window) const
 {
-    const Orientation turn = Orientation::of(quarter_turns, std::nullopt);
+    const Orientation turn = Orientation::turned(quarter_turns);
     const Size page = turn.applied_to(source_);
     const Area crop = turn.result_of(crop_, source_);
     const Rendering x = render_axis(page.width, crop.columns, size.width, window.columns);

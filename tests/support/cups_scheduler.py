@@ -8,7 +8,7 @@ import os
 import subprocess
 from pathlib import Path
 
-from product import wait_until
+from product import free_port, wait_until
 
 CONFIGURATION = """\
 Listen {socket}
@@ -89,7 +89,8 @@ def paper_driver(papers):
 
 
 class CupsScheduler:
-    def __init__(self, folder, programs=None):
+    def __init__(self, folder, programs=None, tcp=False):
+        """With `tcp` it listens on a loopback port too, at `self.address`: lpoptions finds a queue's PPD only there."""
         folder = Path(folder)
         folder.chmod(0o755)  # started by root, the scheduler runs its backends as another user
         home = folder / "cups"
@@ -100,7 +101,12 @@ class CupsScheduler:
         if programs is not None:
             server_bin = home / "serverbin"
             make_server_bin(server_bin, programs)
-        (home / "cupsd.conf").write_text(CONFIGURATION.format(socket=self.socket))
+        configuration = CONFIGURATION.format(socket=self.socket)
+        self.address = None
+        if tcp:
+            self.address = f"127.0.0.1:{free_port()}"
+            configuration = f"Listen {self.address}\n{configuration}"
+        (home / "cupsd.conf").write_text(configuration)
         (home / "cups-files.conf").write_text(FILES.format(home=home, server_bin=server_bin))
         self._process = subprocess.Popen(
             ["/usr/sbin/cupsd", "-f", "-c", home / "cupsd.conf", "-s", home / "cups-files.conf"])

@@ -78,7 +78,7 @@ class AddRelay(unittest.TestCase):
         cls.root = DataRoot()
         os.chmod(cls.root.scratch, 0o755)
         cls.cups = CupsScheduler(Path(tempfile.mkdtemp(dir=cls.root.scratch)),
-                                 {"backend": [BACKEND], "filter": [FILTER]})
+                                 {"backend": [BACKEND], "filter": [FILTER]}, tcp=True)
         cls.env = dict(cls.root.env, CUPS_SERVER=str(cls.cups.socket), LC_ALL="C")
 
     @classmethod
@@ -140,11 +140,16 @@ class AddRelay(unittest.TestCase):
         self.assertEqual(values["OV_Path_to_Spool"], str(self.root.path / "spool/printers/Epson3880"))
         self.assertEqual(values["OV_SaveJobsInFolder"], str(self.root.path / "spool/tmp"))
 
-        _, options = self.ppd_options("Epson3880")
+        self.ppd_options("Epson3880")
+        listed = subprocess.run(["lpoptions", "-p", "Epson3880", "-l"], env=dict(self.env, CUPS_SERVER=self.cups.address),
+                                capture_output=True, text=True, check=True).stdout
+        options = {line.split("/")[0]: line.split(": ", 1)[1].replace("*", "").split() for line in listed.splitlines()}
         self.assertEqual(options["Resolution"], [f"{dpi}dpi" for dpi in dict.fromkeys(resolutions)])
+        self.assertEqual(options["OVMedia"][:2], ["PremiumLusterPhoto", "PremiumGlossyPhoto"])
         self.assertEqual(len(options["OVMedia"]), 12)
-        self.assertEqual(len(options["OVInkset"]), len(values["OV_Inkset_Array"].split(";")) - 1)
-        self.assertEqual(len(options["OVQuality"]), len(values["OV_Quality_Array"].split(";")) - 1)
+        for option, value in [("OVInkset", "OV_Inkset_Array"), ("OVQuality", "OV_Quality_Array"),
+                              ("OVPaperSource", "OV_PaperSrc_Array")]:
+            self.assertEqual(len(options[option]), len(values[value].split(";")) - 1, option)
         self.assertIn(f"orvalestra-relay://127.0.0.1/Epson3880?root=", self.queues())
 
     def test_kind_five_gives_sixteen_of_its_margins_and_its_names(self):

@@ -28,6 +28,7 @@ COVSetupThread::COVSetupThread()
 {
     qRegisterMetaType<PrinterTable>();
     qRegisterMetaType<PrinterEntry>();
+    qRegisterMetaType<QVector<bool>>();
 }
 
 COVSetupThread::~COVSetupThread()

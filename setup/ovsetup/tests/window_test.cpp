@@ -1,5 +1,6 @@
 #include "formats/query_reply.h"
 #include "formats/queue_files.h"
+#include "platform/cups/queues.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/process.h"
@@ -17,6 +18,7 @@
 #include <QTreeView>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,49 @@ bool is_listener_up()
         return false;
     }
 }
+
+/// A CUPS scheduler of the test's own, whose backends and filters are the system's and the relay's.
+class TestScheduler {
+public:
+    explicit TestScheduler(const fs::path& folder) : home_(folder / "cups")
+    {
+        const fs::path server_bin = home_ / "serverbin";
+        fs::create_directories(home_ / "spool/tmp");
+        for (const fs::directory_entry& kind : fs::directory_iterator(kSystemServerBin)) {
+            fs::create_directories(server_bin / kind.path().filename());
+            if (kind.is_directory())
+                for (const fs::directory_entry& program : fs::directory_iterator(kind.path()))
+                    fs::create_symlink(program.path(), server_bin / kind.path().filename() / program.path().filename());
+        }
+        fs::create_symlink(test::product_dir() / "spool/cups/orvalestra-relay",
+                           server_bin / "backend/orvalestra-relay");
+        fs::create_symlink(test::product_dir() / "spool/cups/ovrelay", server_bin / "filter/ovrelay");
+        const fs::path socket = home_ / "cups.sock";
+        replace_file(home_ / "cupsd.conf", fmt::format("Listen {}\nBrowsing No\nWebInterface No\n<Policy default>\n"
+                                                       "<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",
+                                                       socket.string()));
+        replace_file(home_ / "cups-files.conf",
+                     fmt::format("ServerRoot {0}\nStateDir {0}\nCacheDir {0}\nRequestRoot {0}/spool\n"
+                                 "TempDir {0}/spool/tmp\nServerBin {1}\nErrorLog {0}/error_log\n"
+                                 "AccessLog {0}/access_log\nPageLog {0}/page_log\n",
+                                 home_.string(), server_bin.string()));
+        cupsd_.emplace(Command{.program = "/usr/sbin/cupsd",
+                               .arguments = {"-f", "-c", home_ / "cupsd.conf", "-s", home_ / "cups-files.conf"},
+                               .output = Redirect::Null,
+                               .error = Redirect::Null});
+        server_.emplace("CUPS_SERVER", socket.string());
+        test::eventually([&] { return fs::exists(socket); });
+    }
+
+    static bool can_run() { return ::geteuid() == 0 && fs::exists("/usr/sbin/cupsd"); }
+
+private:
+    static constexpr const char* kSystemServerBin = "/usr/lib/cups";
+
+    fs::path home_;
+    std::optional<Child> cupsd_;
+    std::optional<test::ScopedEnv> server_;
+};
 
 class Window : public testing::Test {
 protected:
@@ -277,6 +322,43 @@ TEST_F(Window, OffersARelayQueueOnlyToPrintersThatCanHaveOne)
     click(*window, "Add Relay");
     EXPECT_FALSE(relay_button()->isEnabled());
     EXPECT_THAT(boxes.await(), ElementsAre(StartsWith("OV Setup: Error: The CUPS scheduler could not be asked")));
+}
+
+TEST_F(Window, AddRelayMakesTheQueueOnceAndRemembersIt)
+{
+    if (!TestScheduler::can_run())
+        GTEST_SKIP() << "a CUPS scheduler that runs backends as root needs root";
+    const TestScheduler cups(root.path());
+    install("Epson3880", "epson3880", "127.0.0.1/9");
+    open();
+    expect_rows({"Epson3880 127.0.0.1/9 localhost"});
+    const auto relay = [&] { return test::button(*window, "Add Relay").isEnabled(); };
+    const auto click_row = [&] { QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, centre_of(0)); };
+    ASSERT_TRUE(test::process_until([&] {
+        click_row();
+        return relay();
+    }));
+    click(*window, "Add Relay");
+    // The settings are written last, once the queue is there.
+    const auto has_queue = [&] {
+        const std::vector<SystemPrinter> queues = list_system_printers();
+        return queues.size() == 1 && queues[0].name == "Epson3880" &&
+               queues[0].device_uri.starts_with("orvalestra-relay://127.0.0.1/Epson3880?root=") &&
+               fs::exists(root / "relay/Epson3880.ini");
+    };
+    ASSERT_TRUE(test::process_until(has_queue));
+    EXPECT_THAT(boxes.take(), IsEmpty());
+
+    // The next start finds the queue: the printer is not offered another.
+    window.reset();
+    open();
+    expect_rows({"Epson3880 127.0.0.1/9 localhost"});
+    // Long enough for the gateway's answer, which alone would enable the button.
+    for (int round = 0; round < 20; ++round) {
+        QTest::qWait(50);
+        click_row();
+        EXPECT_FALSE(relay());
+    }
 }
 
 TEST_F(Window, NothingIsAddedOrDeletedWhileTheQueueViewerRuns)

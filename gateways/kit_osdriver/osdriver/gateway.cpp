@@ -3,6 +3,7 @@
 #include "formats/ov_config.h"
 #include "formats/tiff_writer.h"
 #include "gateways/kit_osdriver/osdriver/answers.h"
+#include "gateways/kit_osdriver/osdriver/canon_settings.h"
 #include "gateways/kit_osdriver/osdriver/system_page.h"
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/job_options.h"
@@ -123,8 +124,13 @@ void print_job(JobSettings& settings)
     constexpr float kHundredthsPerInch = 2540.0f;
     PaperInEffect paper{static_cast<int>(settings.width_in * kHundredthsPerInch + 0.5f),
                         static_cast<int>(settings.length_in * kHundredthsPerInch + 0.5f)};
-    if (!settings.is_canon())
+    if (settings.is_canon()) {
+        const DevmodeBlock block = canon_devmode(settings, papers, details.media_types);
+        settings.resolution = canon_quality(canon_media_number(settings), settings.quality).resolution;
+        paper = paper_in_effect(block.fields, papers);
+    } else {
         paper = paper_in_effect(epson_devmode(settings, papers).fields, papers);
+    }
     print_on_queue({.queue = queue,
                     .title = job_title(settings),
                     .attributes = job_attributes(settings, paper),

@@ -14,8 +14,6 @@ namespace {
 constexpr CommandLine kDriverCommandLine{.letters = "A:aBbCcDd:eF:f:gh:I:i:k:Ll:M:N:n:Oo:P:p:QqR:rSs:T:t:w:Z",
                                          .effective = "pqQSoRsIwhMdtbcakDBLAP"};
 constexpr int kAdjustmentLimit = 70;
-/// Qualities count 0 to 5: three of each kind.
-constexpr int kQualities = 6;
 
 /// An argument of anything but digits and points leaves its option without effect.
 std::optional<int> whole_number(const std::string& text)
@@ -77,12 +75,8 @@ void apply(JobSettings& settings, const Option& option)
         settings.media_name = text.substr(0, 255);
         break;
     case 'd':
-        if (const auto index = whole_number(text)) {
-            if (*index >= kQualities)
-                throw ProgramError(gateway::ExitCode::Unsupported,
-                                   fmt::format("Error: quality {} is beyond this printer's.\n", *index));
+        if (const auto index = whole_number(text))
             settings.quality = *index;
-        }
         break;
     case 't':
         if (const auto feed = whole_number(text))

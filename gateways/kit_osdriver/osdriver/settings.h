@@ -61,7 +61,7 @@ struct CommandLine {
 };
 
 /// The model from the program's name, then the options in order. An option after `-q`, `-Q` or `-S` has no effect.
-/// Throws ProgramError (2) for a name of no model and for a quality beyond the model's.
+/// Throws ProgramError (2) for a name of no model.
 JobSettings read_settings(const Arguments& arguments);
 /// The same for a model chosen otherwise.
 JobSettings read_settings(const Arguments& arguments, const Model& model, const CommandLine& line);

@@ -1,6 +1,7 @@
 #include "gateways/kit_osdriver/osdriver/system_page.h"
 
 #include "formats/packbits.h"
+#include "gateways/kit_osdriver/osdriver/canon_settings.h"
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/termination.h"
 #include "platform/ordered_tasks.h"
@@ -74,7 +75,10 @@ std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEff
     if (settings.borderless)
         for (const char* edge : {"media-bottom-margin", "media-left-margin", "media-right-margin", "media-top-margin"})
             media.push_back(JobAttribute::integer(edge, 0));
-    if (!settings.media_name.empty())
+    if (settings.is_canon())
+        media.push_back(JobAttribute::keyword("media-type",
+                                              std::string(canon_media_keyword(canon_media_number(settings)))));
+    else if (!settings.media_name.empty())
         media.push_back(JobAttribute::keyword("media-type", settings.media_name));
     const char* source =
         settings.is_canon() ? (settings.manual_feed ? "manual" : "auto") : (settings.sheet ? "auto" : "main-roll");

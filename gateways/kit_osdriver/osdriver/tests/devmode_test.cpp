@@ -1,3 +1,4 @@
+#include "gateways/kit_osdriver/osdriver/canon_settings.h"
 #include "gateways/kit_osdriver/osdriver/devmode.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-M", "Premium Luster Photo Paper (260)", "-d", "0", "-w", "24", "-h", "30"},
                     256,
                     {{330, 2, 360}, {328, 1, 4}, {336, 1, 5}, {338, 1, 3}}},
+        DevmodeCase{"AQualityBeyondTheTableTakesDefaults",
+                    "gw_osdriver",
+                    {"-M", "Premium Luster Photo Paper (260)", "-d", "6", "-w", "10", "-h", "10"},
+                    256,
+                    {{330, 2, 0}, {328, 1, 0}, {336, 1, 3}, {338, 1, 3}}},
         DevmodeCase{"UnknownMediaTakesDefaults",
                     "gw_osdriver",
                     {"-M", "Cardboard", "-w", "10", "-h", "10"},
@@ -161,8 +167,64 @@ TEST(EpsonSettings, ProgramNamesChooseTheirRows)
     EXPECT_EQ(settings_for("gw_osdriver", {}).model->letter_code, 0x41);
     EXPECT_EQ(settings_for("epsonP9000vt", {}).model->letter_code, 0x42);
     EXPECT_THROW(settings_for("epson3880", {}), ProgramError);
-    EXPECT_THROW(settings_for("gw_osdriver", {"-d", "6"}), ProgramError);
     EXPECT_EQ(settings_for("gw_osdriver", {"-A", "-5"}).driver_adjustment, 0);
+}
+
+} // namespace
+} // namespace ov::osdriver
+
+namespace ov::osdriver {
+namespace {
+
+TEST(CanonSettings, TheMediumAndQualityChooseNumberKeywordAndResolution)
+{
+    struct Case {
+        std::vector<std::string> options;
+        int number;
+        std::string_view keyword;
+        int resolution;
+    };
+    const Case cases[] = {
+        {{}, 63, "PhotoPaperProLuster", 1200},
+        {{"-I", "1"}, 28, "MattePhoto", 600},
+        {{"-M", "Canvas", "-I", "1", "-d", "2"}, 78, "BoxCanvas", 600},
+        // A medium that the ink set cannot print on is plain paper.
+        {{"-M", "Canvas"}, 0, "Plain", 600},
+        {{"-M", "Canvas", "-d", "2"}, 0, "Plain", 300},
+        {{"-M", "Plain Paper", "-I", "1", "-d", "2"}, 0, "Plain", 300},
+        {{"-M", "Photo Paper Plus Glossy II", "-d", "2"}, 50, "PhotoPaperPlusGlossy2", 600},
+        {{"-M", "Photo Paper Plus Glossy II", "-d", "4"}, 50, "PhotoPaperPlusGlossy2", 1200},
+        {{"-M", "Photo Paper Pro Platinum", "-d", "1"}, 51, "PhotoPaperProPlatinum", 600},
+    };
+    for (const Case& c : cases) {
+        const JobSettings settings = settings_for("canonipg1000", c.options);
+        const int number = canon_media_number(settings);
+        EXPECT_EQ(number, c.number) << testing::PrintToString(c.options);
+        EXPECT_EQ(canon_media_keyword(number), c.keyword);
+        EXPECT_EQ(canon_quality(number, settings.quality).resolution, c.resolution)
+            << testing::PrintToString(c.options);
+    }
+}
+
+TEST(CanonSettings, TheRecordCarriesSizesQualityAndMediaType)
+{
+    JobSettings settings = settings_for("canonipg1000", {"-w", "8.5", "-h", "11", "-d", "0"});
+    take_requested_size(settings);
+    const DriverPaper letter{257, 2159, 2794, 21590, 27940};
+    const DevmodeBlock block = canon_devmode(settings, std::vector{letter}, {"Plain", "PhotoPaperProLuster"});
+    EXPECT_EQ(block.fields.dmPaperSize, 257);
+    EXPECT_EQ(block.fields.dmPrintQuality, -4);
+    EXPECT_EQ(block.fields.dmMediaType, 1u);
+    for (const std::size_t at : {260u, 300u, 3024u, 3040u, 3308u, 2928u})
+        EXPECT_EQ(read_at(block, at, 4), 21590u) << at;
+    for (const std::size_t at : {264u, 304u, 3028u, 3044u, 3312u, 2924u})
+        EXPECT_EQ(read_at(block, at, 4), 27940u) << at;
+    EXPECT_EQ(read_at(block, 372, 2), 1200u);
+    EXPECT_EQ(read_at(block, 2332, 1), 1u);
+    EXPECT_EQ(read_at(block, 2956, 1), 2u);
+    EXPECT_EQ(read_at(block, 2922, 2), 0xFFFCu);
+    EXPECT_EQ(read_at(block, 2344, 1), 2u);
+    EXPECT_EQ(read_at(block, 3988, 4), 1u);
 }
 
 } // namespace

@@ -118,7 +118,6 @@ class Answers(GatewayTest):
             (("epson3880", "-q"), True, 2, b"Error: epson3880 is no model of this gateway.\n"),
             (("gw_osdriver", "-S"), False, 5, b"printer attributes not found.\n"),
             (("gw_osdriver", "-P", "x.icm"), False, 5, b"printer attributes not found.\n"),
-            (("gw_osdriver", "-d", "6", "-q"), True, 2, None),
             (("gw_osdriver",), True, 14, None),
         ]
         for (model, *options), printer, code, message in cases:
@@ -244,6 +243,18 @@ class SystemPrinter(GatewayTest):
         self.assertEqual(result.returncode, 1)
         self.assertEqual(self.cups.waiting_jobs(), [])
         self.assertFalse(self.page.exists())
+
+    def test_the_pro_1000_asks_for_its_medium_by_keyword_and_its_resolution(self):
+        pixels = np.zeros((20, 20, 3), np.uint8)
+        result = self.run_model("canonipg1000", "-P", "printer.icm", "-s", "1", "-t", "1", "-d", "0",
+                                stream=raster_stream(pixels))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.wait_for_page()
+        attributes = self.cups.job_attributes("Roll", self.completed_job())
+        for text in ("media-type=PhotoPaperProLuster", "media-source=manual", "x-dimension=21590 y-dimension=27940",
+                     "printer-resolution (resolution) = 1200dpi", "print-quality (enum) = high"):
+            self.assertIn(text, attributes)
+        self.assertIn(b"/MediaBox [0 0 612.0000 792.0000]", self.page.read_bytes()[:400])
 
     def test_runs_that_cannot_print(self):
         pixels = np.zeros((8, 8, 3), np.uint8)

@@ -15,7 +15,7 @@ from scipy.interpolate import CubicSpline
 from cups_scheduler import CupsScheduler
 from gateway_stream import PRINTER, Gateways, raster_stream
 from photograph import photograph
-from product import BUILD, PRODUCT
+from product import BUILD, PRODUCT, wait_until
 
 # Rows that other gateways' names hold on the set-up's side; the tests reach them through links of their own.
 OWN_LINKS = ("epson7890", "epson9890", "canonipg1000", "epson3880")
@@ -196,7 +196,6 @@ class SystemPrinter(GatewayTest):
         return int(jobs[-1].split()[0].rsplit("-", 1)[1]) if jobs else None
 
     def wait_for_page(self):
-        from product import wait_until
         return wait_until(lambda: self.page.exists() and self.completed_job() and self.page.read_bytes(),
                           "the page")
 
@@ -255,6 +254,23 @@ class SystemPrinter(GatewayTest):
                      "printer-resolution (resolution) = 1200dpi", "print-quality (enum) = high"):
             self.assertIn(text, attributes)
         self.assertIn(b"/MediaBox [0 0 612.0000 792.0000]", self.page.read_bytes()[:400])
+
+    def test_a_job_told_to_stop_is_withdrawn(self):
+        rows = 400
+        pixels = np.zeros((rows, 100, 3), np.uint8)
+        words = [PRODUCT / "drivers/gw_osdriver", "-p", PRINTER, "-P", "printer.icm", "-w", "8", "-h", "10"]
+        gateway = subprocess.Popen(words, stdin=subprocess.PIPE, stderr=subprocess.PIPE, env=self.gateways.env,
+                                   cwd=self.folder)
+        stream = raster_stream(pixels)
+        gateway.stdin.write(stream[:len(stream) // 2])
+        gateway.stdin.flush()
+        wait_until(lambda: self.cups.waiting_jobs(), "the job to be queued")
+        gateway.terminate()
+        gateway.stdin.close()
+        self.assertNotEqual(gateway.wait(60), 0)
+        gateway.stderr.close()
+        wait_until(lambda: not self.cups.waiting_jobs(), "the job to be withdrawn")
+        self.assertFalse(self.page.exists())
 
     def test_runs_that_cannot_print(self):
         pixels = np.zeros((8, 8, 3), np.uint8)

@@ -1,173 +1,217 @@
 #include "converters/svgraster/svg_picture.h"
 
-#include "formats/text.h"
 #include "platform/files.h"
 
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
+#include <librsvg/rsvg.h>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace ov::converters {
 namespace {
 
+/// A length without a unit, and one in pixels, is a 72nd of an inch, as in the layout program.
 constexpr double kUnitsPerInch = 72;
-constexpr std::pair<std::string_view, double> kUnitsOfLength[] = {
-    {"", kUnitsPerInch},
-    {"px", kUnitsPerInch},
-    {"pt", 72},
-    {"pc", 6},
-    {"in", 1},
-    {"cm", kCentimetresPerInch},
-    {"mm", 10 * kCentimetresPerInch},
-};
-
+constexpr double kPointsPerInch = 72;
+constexpr double kPicasPerInch = 6;
 constexpr int kBandBytes = 32 << 20;
-/// Qt paints on 16-bit coordinates, so a band is painted in tiles.
+/// Cairo draws on surfaces of at most 32767 pixels a side, so a band is painted in tiles.
 constexpr int kTileSide = 16384;
 constexpr double kLongestSide = 1 << 20;
 
-/// The root element's size in inches, and what it shows in the drawing's own units. A side that is not given is 0.
-struct Viewport {
-    QSizeF inches;
-    bool has_view_box = false;
-    bool stretches = false;
+struct GObjectRelease {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+using Handle = std::unique_ptr<RsvgHandle, GObjectRelease>;
+using File = std::unique_ptr<GFile, GObjectRelease>;
+
+struct CairoRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    void operator()(cairo_t* context) const { cairo_destroy(context); }
 };
 
-double length_in_inches(const QStringRef& attribute)
+/// Inches, or 0 for a length that is relative to something outside the drawing or not given.
+double length_in_inches(gboolean given, const RsvgLength& length)
 {
-    const std::string text = attribute.toString().toStdString();
-    std::string_view rest = text;
-    const double number = scan_number<double>(rest).value_or(0);
-    for (const auto& [unit, per_inch] : kUnitsOfLength)
-        if (trim(rest) == unit)
-            return std::max(number, 0.0) / per_inch;
-    return 0;
+    if (!given || length.length <= 0)
+        return 0;
+    switch (length.unit) {
+    case RSVG_UNIT_PX:
+        return length.length / kUnitsPerInch;
+    case RSVG_UNIT_IN:
+        return length.length;
+    case RSVG_UNIT_CM:
+        return length.length / kCentimetresPerInch;
+    case RSVG_UNIT_MM:
+        return length.length / (10 * kCentimetresPerInch);
+    case RSVG_UNIT_PT:
+        return length.length / kPointsPerInch;
+    case RSVG_UNIT_PC:
+        return length.length / kPicasPerInch;
+    default:
+        return 0;
+    }
 }
 
-Viewport read_viewport(const std::filesystem::path& path)
-{
-    const Fd input = open_file(path);
-    QFile file;
-    file.open(input.get(), QIODevice::ReadOnly);
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement() || xml.name() != QLatin1String("svg"))
-        throw ForeignFile();
-    const QXmlStreamAttributes root = xml.attributes();
-    return {{length_in_inches(root.value("width")), length_in_inches(root.value("height"))},
-            root.hasAttribute("viewBox"),
-            root.value("preserveAspectRatio").trimmed() == QLatin1String("none")};
-}
+/// The size in inches of a drawing, from the root element's width, height and view box.
+class Extent {
+public:
+    explicit Extent(RsvgHandle* handle)
+    {
+        gboolean has_width = false, has_height = false, has_view_box = false;
+        RsvgLength width{}, height{};
+        RsvgRectangle view_box{};
+        rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_view_box,
+                                             &view_box);
+        given_ = {length_in_inches(has_width, width), length_in_inches(has_height, height)};
+        if (has_view_box) {
+            shown_ = {view_box.width, view_box.height};
+        } else {
+            // Without a view box, what the drawing shows is what it draws, from its origin on.
+            const RsvgRectangle anywhere{0, 0, 1, 1};
+            RsvgRectangle ink{}, logical{};
+            if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &anywhere, &ink, &logical, nullptr))
+                shown_ = {logical.x + logical.width, logical.y + logical.height};
+            if (given_[0] > 0)
+                shown_[0] = given_[0] * kUnitsPerInch;
+            if (given_[1] > 0)
+                shown_[1] = given_[1] * kUnitsPerInch;
+        }
+    }
 
-/// Fonts need an application object, but no display. The bare platform, unlike the off-screen one, leaves nothing
-/// behind when it closes, which keeps the leak checker quiet.
-class OffscreenApplication {
-    std::array<std::string, 3> words_{"svgraster", "-platform", "minimal:enable_fonts"};
-    std::array<char*, 4> argv_{words_[0].data(), words_[1].data(), words_[2].data(), nullptr};
-    int argc_ = 3;
-    QGuiApplication application_{argc_, argv_.data()};
+    bool empty() const { return !(shown_[0] > 0 && shown_[1] > 0); }
+
+    /// A side that is not given follows from the other and the shape of what is shown.
+    std::array<double, 2> inches() const
+    {
+        const auto [width, height] = given_;
+        if (width > 0 && height > 0)
+            return given_;
+        if (width > 0)
+            return {width, shown_[1] * width / shown_[0]};
+        if (height > 0)
+            return {shown_[0] * height / shown_[1], height};
+        return {shown_[0] / kUnitsPerInch, shown_[1] / kUnitsPerInch};
+    }
+
+private:
+    std::array<double, 2> given_{};
+    std::array<double, 2> shown_{};
 };
+
+/// Only files in the drawing's own folder and below are drawn into it: librsvg resolves a reference against the
+/// drawing's own place and refuses one that leads out of its folder, and it fetches nothing from the network.
+Handle open_drawing(const std::filesystem::path& path)
+{
+    const File file(g_file_new_for_path(std::filesystem::absolute(path).c_str()));
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_gfile_sync(file.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error));
+    if (!handle) {
+        const std::string reason = error ? error->message : "the drawing cannot be read";
+        g_clear_error(&error);
+        throw StreamError(reason);
+    }
+    rsvg_handle_set_dpi(handle.get(), kUnitsPerInch);
+    return handle;
+}
+
+/// Cairo's pixels are words of alpha, red, green and blue, with the colours multiplied by alpha.
+void unpremultiply(const std::uint32_t* pixels, int count, ByteSpan row)
+{
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t pixel = pixels[x];
+        const unsigned alpha = pixel >> 24;
+        const auto straight = [alpha](unsigned colour) {
+            return static_cast<std::uint8_t>(alpha == 0 ? 0 : std::min(255u, (colour * 255 + alpha / 2) / alpha));
+        };
+        row[4 * x] = static_cast<std::uint8_t>(alpha);
+        row[4 * x + 1] = straight(pixel >> 16 & 0xFF);
+        row[4 * x + 2] = straight(pixel >> 8 & 0xFF);
+        row[4 * x + 3] = straight(pixel & 0xFF);
+    }
+}
 
 class SvgPicture : public Picture {
 public:
-    SvgPicture(const ConverterOptions& options, Viewport viewport)
+    SvgPicture(const ConverterOptions& options, Handle handle) : handle_(std::move(handle))
     {
-        if (!renderer_.load(QString::fromStdString(std::filesystem::absolute(options.input))))
-            throw StreamError("the drawing cannot be read");
-        // Without a view box Qt would size the drawing at 90 units an inch, rounded.
-        if (!viewport.has_view_box && !viewport.inches.isEmpty())
-            renderer_.setViewBox(QRectF({}, viewport.inches * kUnitsPerInch));
-        const QSizeF shown = renderer_.viewBoxF().size();
-        if (shown.isEmpty())
+        const Extent extent(handle_.get());
+        if (extent.empty())
             throw StreamError("the drawing is empty");
-
-        const QSizeF inches = complete_size(viewport.inches, shown);
-        const QSizeF pixels = inches * options.dpi;
-        if (!(pixels.width() <= kLongestSide && pixels.height() <= kLongestSide))
+        const auto [width_in, height_in] = extent.inches();
+        const double columns = width_in * options.dpi, rows = height_in * options.dpi;
+        if (!(columns <= kLongestSide && rows <= kLongestSide))
             throw UnsupportedPicture("the drawing is too large.\n");
-        const QSize size = pixels.toSize().expandedTo({1, 1});
-        format_ = {.rows = size.height(),
-                   .columns = size.width(),
-                   .colour_samples = 3,
-                   .alpha = true,
-                   .x_resolution = size.width() / inches.width(),
-                   .y_resolution = size.height() / inches.height()};
-
-        // A view box of another shape than the viewport is fitted and centred.
-        const QSizeF filled = viewport.stretches ? inches : shown.scaled(inches, Qt::KeepAspectRatio);
-        target_.setSize({filled.width() * format_.x_resolution, filled.height() * format_.y_resolution});
-        target_.moveCenter(QRectF({}, size).center());
-        renderer_.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        const auto whole_pixels = [](double pixels) { return std::max(static_cast<int>(std::lround(pixels)), 1); };
+        format_ = {.rows = whole_pixels(rows), .columns = whole_pixels(columns), .colour_samples = 3, .alpha = true};
+        format_.x_resolution = format_.columns / width_in;
+        format_.y_resolution = format_.rows / height_in;
     }
 
     const PictureFormat& format() const override { return format_; }
 
     void read_row(ByteSpan row) override
     {
-        if (next_row_ == band_top_ + band_.height())
+        if (next_row_ == band_top_ + band_rows_)
             paint_band();
-        const auto* pixels = reinterpret_cast<const QRgb*>(band_.constScanLine(next_row_++ - band_top_));
-        for (int x = 0; x < format_.columns; ++x) {
-            const QRgb pixel = qUnpremultiply(pixels[x]);
-            const int samples[] = {qAlpha(pixel), qRed(pixel), qGreen(pixel), qBlue(pixel)};
-            std::copy_n(samples, 4, &row[4 * x]);
-        }
+        const std::size_t words = band_.size() / band_rows_;
+        unpremultiply(&band_[(next_row_++ - band_top_) * words], format_.columns, row);
     }
 
 private:
-    /// A side that is not given follows from the other and the shape of what is shown.
-    static QSizeF complete_size(QSizeF given, QSizeF shown)
-    {
-        if (!given.isEmpty())
-            return given;
-        if (given.width() > 0)
-            return shown * (given.width() / shown.width());
-        if (given.height() > 0)
-            return shown * (given.height() / shown.height());
-        return shown / kUnitsPerInch;
-    }
-
     void paint_band()
     {
-        if (band_.isNull()) {
-            const int rows = std::min({kBandBytes / (4 * format_.columns), kTileSide, format_.rows});
-            band_ = QImage(format_.columns, rows, QImage::Format_ARGB32_Premultiplied);
-            if (band_.isNull())
-                throw std::bad_alloc();
+        if (band_.empty()) {
+            band_rows_ = std::clamp(kBandBytes / (4 * format_.columns), 1, std::min(kTileSide, format_.rows));
+            band_.resize(static_cast<std::size_t>(band_rows_) * format_.columns);
         }
         band_top_ = next_row_;
-        band_.fill(Qt::transparent);
-        for (int left = 0; left < band_.width(); left += kTileSide) {
-            QImage tile(band_.bits() + 4 * left, std::min(kTileSide, band_.width() - left), band_.height(),
-                        band_.bytesPerLine(), band_.format());
-            QPainter painter(&tile);
-            painter.translate(-left, -band_top_);
-            renderer_.render(&painter, target_);
+        std::fill(band_.begin(), band_.end(), 0);
+        const int stride = 4 * format_.columns;
+        // The drawing fills the picture; its own view box and aspect ratio place it there.
+        const RsvgRectangle whole{0, 0, static_cast<double>(format_.columns), static_cast<double>(format_.rows)};
+        for (int left = 0; left < format_.columns; left += kTileSide) {
+            auto* pixels = reinterpret_cast<unsigned char*>(&band_[left]);
+            const std::unique_ptr<cairo_surface_t, CairoRelease> tile(cairo_image_surface_create_for_data(
+                pixels, CAIRO_FORMAT_ARGB32, std::min(kTileSide, format_.columns - left), band_rows_, stride));
+            const std::unique_ptr<cairo_t, CairoRelease> cairo(cairo_create(tile.get()));
+            cairo_translate(cairo.get(), -left, -band_top_);
+            GError* error = nullptr;
+            if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &whole, &error)) {
+                const std::string reason = error ? error->message : "the drawing cannot be drawn";
+                g_clear_error(&error);
+                throw StreamError(reason);
+            }
+            cairo_surface_flush(tile.get());
         }
     }
 
-    OffscreenApplication application_;
-    QSvgRenderer renderer_;
+    Handle handle_;
     PictureFormat format_;
-    QRectF target_;
-    QImage band_;
+    std::vector<std::uint32_t> band_;
+    int band_rows_ = 0;
     int band_top_ = 0;
     int next_row_ = 0;
 };
+
+/// Converters are tried on every file, so only a file whose root element is an SVG one is taken.
+bool looks_like_svg(const std::filesystem::path& path)
+{
+    constexpr std::size_t kHeadBytes = 4096;
+    const Fd file = open_file(path);
+    std::string head(kHeadBytes, '\0');
+    head.resize(read_at(file.get(), 0, writable_bytes_of(head)));
+    return head.find("<svg") != std::string::npos;
+}
 
 } // namespace
 
 std::unique_ptr<Picture> open_svg(const ConverterOptions& options)
 {
-    const Viewport viewport = read_viewport(options.input);
-    // Qt's remarks on its surroundings and on what it skips would fill the spool log with every job.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    return std::make_unique<SvgPicture>(options, viewport);
+    if (!looks_like_svg(options.input))
+        throw ForeignFile();
+    return std::make_unique<SvgPicture>(options, open_drawing(options.input));
 }
 
 } // namespace ov::converters

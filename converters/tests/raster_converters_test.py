@@ -306,6 +306,42 @@ class Svg(ConverterTest):
         self.draw('width="4" height="2" viewBox="10 10 5 5"', '<rect x="10" y="10" width="5" height="5"/>')
         assert_array_equal(self.convert("-dpi", 72).pixels()[..., 0], [[0, 255, 255, 0]] * 2)
 
+    def test_svg_1_1_and_css_are_drawn(self):
+        """Each drawing paints the left half of four by two pixels, in opaque blue, by another of the means that SVG
+        Tiny lacks."""
+        blue = '<rect width="4" height="2" fill="#00f"/>'
+        for name, content in [
+            ("clip path", '<clipPath id="c"><rect width="2" height="2"/></clipPath><g clip-path="url(#c)">' + blue + "</g>"),
+            ("mask", '<mask id="m"><rect width="2" height="2" fill="#fff"/></mask><g mask="url(#m)">' + blue + "</g>"),
+            ("pattern", '<pattern id="p" width="1" height="1" patternUnits="userSpaceOnUse"><rect width="1" height="1" '
+                        'fill="#00f"/></pattern><rect width="2" height="2" fill="url(#p)"/>'),
+            ("filter", '<filter id="f" x="0" y="0" width="1" height="1"><feFlood flood-color="#00f"/></filter>'
+                       '<rect width="2" height="2" fill="#f00" filter="url(#f)"/>'),
+            ("style sheet", '<style>.half { fill: #00f }</style><rect class="half" width="2" height="2" fill="#f00"/>'),
+            ("percentages", '<rect width="50%" height="100%" fill="#00f"/>'),
+        ]:
+            with self.subTest(name):
+                self.draw('width="4" height="2"', content)
+                expected = np.zeros((2, 4, 4), np.uint8)
+                expected[:, :2] = (255, 0, 0, 255)
+                assert_array_equal(self.convert("-dpi", 72).pixels(), expected)
+
+    def test_pictures_are_drawn_only_from_the_drawings_folder_and_below(self):
+        folder = self.file.parent / "drawing"
+        (folder / "below").mkdir(parents=True)
+        Image.new("RGB", (1, 1), (0, 0, 255)).save(folder / "inside.png")
+        Image.new("RGB", (1, 1), (0, 0, 255)).save(folder / "below/deeper.png")
+        Image.new("RGB", (1, 1), (0, 0, 255)).save(self.file.parent / "outside.png")
+        drawing = folder / "drawing.svg"
+        references = ["inside.png", "below/deeper.png", "../outside.png", (self.file.parent / "outside.png").as_uri()]
+        images = "".join(f'<image x="{x}" width="1" height="1" preserveAspectRatio="none" xlink:href="{href}"/>'
+                         for x, href in enumerate(references))
+        drawing.write_text('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                           f'width="4" height="1">{images}</svg>')
+        pixels = convert(self.converter, "-dpi", 72, drawing).pixels()
+        assert_array_equal(pixels[0, :, 0], [255, 255, 0, 0])
+        assert_array_equal(pixels[0, :2], [(255, 0, 0, 255)] * 2)
+
 
 class Photoshop(ConverterTest):
     converter = "psdraster"

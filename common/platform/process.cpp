@@ -132,7 +132,8 @@ Child::Child(const Command& command) : leads_group_(command.group != Command::Pa
                                            c_strings(words).data(), c_strings(environment).data()))
         throw std::system_error(failure, std::generic_category(), command.program.string());
 
-    // The spawn returns once the child runs the new program, which so far has only been loaded.
+    // The spawn returns once the child runs the new program, so the limit holds from its first moments on: the few
+    // that pass before are spent loading it, not on what a limit is for.
     if (command.address_space_bytes) {
         const rlimit limit{.rlim_cur = *command.address_space_bytes, .rlim_max = *command.address_space_bytes};
         if (::prlimit(pid_, RLIMIT_AS, &limit, nullptr) != 0) {

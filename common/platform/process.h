@@ -47,7 +47,8 @@ struct Command {
     Group group = Parents;
     /// One more descriptor for the child; it gets no others.
     int hand_over = -1;
-    /// The most address space that the child may map; its allocations beyond it fail. Nothing: no limit.
+    /// The most address space that the child may map; its allocations beyond it fail. It holds from just after the
+    /// program starts. Nothing: no limit.
     std::optional<std::uint64_t> address_space_bytes;
 };
 

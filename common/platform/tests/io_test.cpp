@@ -81,10 +81,15 @@ TEST(Child, ReportsHowItEnded)
 TEST(Child, CanBeHeldToAnAddressSpace)
 {
     constexpr std::uint64_t kLimit = 256 << 20;
-    Command command{.program = "sh", .arguments = {"-c", "ulimit -v"}, .address_space_bytes = kLimit};
-    EXPECT_EQ(run_captured(command).output, std::to_string(kLimit / 1024) + "\n");
+    const std::string limited = std::to_string(kLimit / 1024) + "\n";
+    // The limit is set as the child starts to run; by the time it has read its input, it holds.
+    Command command{.program = "sh",
+                    .arguments = {"-c", "read line; ulimit -v"},
+                    .input = Redirect::Piped,
+                    .address_space_bytes = kLimit};
+    EXPECT_EQ(run_captured(command, "go\n").output, limited);
     command.address_space_bytes.reset();
-    EXPECT_NE(run_captured(command).output, std::to_string(kLimit / 1024) + "\n");
+    EXPECT_NE(run_captured(command, "go\n").output, limited);
 }
 
 TEST(Socket, CarriesLinesAndBytesAndNeverWaitsUnbounded)

@@ -225,6 +225,8 @@ class Images(PdfCase):
         limit = 1 << 30
         result = subprocess.run([PRODUCT / "filters/pdfraster", *map(str, AT_72_DPI), path], capture_output=True, timeout=60,
                                 preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+        if b"Sanitizer" in result.stderr:
+            self.skipTest("the sanitizers cannot run under a limit of the address space")
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertIn(b"an image of 20000 by 20000 pixels", result.stderr)
         self.assertIn(b"1024 MiB of address space", result.stderr)

@@ -101,7 +101,7 @@ auto ConverterRun::reading(Read read)
         constexpr Duration kTimeToExplain(500);
         const std::optional<int> ending = child_.wait_for({kTimeToExplain});
         const std::string converter = call_.program.filename().string();
-        if (ending && *ending != 0 && call_.address_space_bytes > 0)
+        if (ending && *ending != 0 && call_.address_space_bytes > 0 && kCanLimitAddressSpace)
             fail("couldn't read the picture {} through {}: it ended with code {}, and may have reached its limit of "
                  "{} MiB of address space.",
                  call_.file.string(), converter, *ending, call_.address_space_bytes / kMiB);

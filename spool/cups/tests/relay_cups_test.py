@@ -340,7 +340,8 @@ class RelayQueue(unittest.TestCase):
                 self.assertEqual(client.wait(timeout=120), 0, client.stderr.read())
         for job in jobs:
             self.assertEqual(self.wait_for_job(job), [])
-        numbers = [int(path.name[2:]) for path in self.studio.queue.glob("*/r-*")]
+        # A job that the scheduler is moving to "saved" may show in both folders for a moment.
+        numbers = {int(path.name[2:]) for path in self.studio.queue.glob("*/r-*")}
         self.assertEqual(sorted(numbers), list(range(1, 41)))
 
 

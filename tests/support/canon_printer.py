@@ -34,16 +34,24 @@ def reply(operation, service="print", params=""):
             f'</ivec:param_set></ivec:contents></cmd>').encode()
 
 
-def capability_document(clear_coat=True, padding=0):
-    """Its page sizes and trays as the large-format printers list them: by page size, with margins per bin."""
+def capability_document(clear_coat=True, padding=0, desktop=False):
+    """Its page sizes and trays as the large-format printers list them, by page size with margins per bin, or as the
+    desktop printer does, by print area with margins per page size; there only A4 prints without borders."""
     params = "<ivec:inputbin>" + ",".join(bin for bin, _, _ in TRAYS) + "</ivec:inputbin>"
     params += "".join(f'<ivec:inputbinid inputbin="{bin}">{ident}</ivec:inputbinid>' for bin, ident, _ in TRAYS)
     params += "".join(f'<ivec:inputbin_logical_name inputbin="{bin}">{logical}</ivec:inputbin_logical_name>'
                       for bin, _, logical in TRAYS)
     for name, width, height in PAGE_SIZES:
         params += f'<ivec:papersize_size papersize="{name}">{width},{height}</ivec:papersize_size>'
-    params += '<ivec:margin_border inputbin="auto">300,300,300,300</ivec:margin_border>'
-    params += '<ivec:margin_borderless inputbin="auto">-300,-300,-300,-300</ivec:margin_borderless>'
+    if desktop:
+        for name, _, _ in PAGE_SIZES:
+            params += f'<ivec:printarea_border papersize="{name}"/>'
+            params += f'<ivec:margin_border papersize="{name}">300,340,500,340</ivec:margin_border>'
+        params += '<ivec:printarea_borderless papersize="iso_a4_210x297mm"/>'
+        params += '<ivec:margin_borderless papersize="iso_a4_210x297mm">-200,-280,-500,-280</ivec:margin_borderless>'
+    else:
+        params += '<ivec:margin_border inputbin="auto">300,300,300,300</ivec:margin_border>'
+        params += '<ivec:margin_borderless inputbin="auto">-300,-300,-300,-300</ivec:margin_borderless>'
     if clear_coat:
         params += "<ivec:clearcoat>auto,all</ivec:clearcoat>"
     if padding:
@@ -100,8 +108,9 @@ class CanonPrinter:
     """`behaviour` maps an operation to the answers of its next GETs: "204", "409", "503", "timeout", "plain"
     (Content-Length), "bare" (neither length nor chunks); anything else, or an empty list, answers chunked."""
 
-    def __init__(self, media=3, clear_coat=True, capability_padding=0, keep=True):
-        """Without `keep` the sink only counts what it gets."""
+    def __init__(self, media=3, clear_coat=True, capability_padding=0, keep=True, desktop=False):
+        """Without `keep` the sink only counts what it gets; `desktop` lists its sizes as the PRO-1000 does."""
+        self.desktop = desktop
         self.media = [Medium(n) for n in range(1, media + 1)]
         self.clear_coat = clear_coat
         self.capability_padding = capability_padding
@@ -221,7 +230,7 @@ class CanonPrinter:
     def _body(self, operation, service, root):
         params = root.find(f"{IVEC}contents/{IVEC}param_set")
         if operation == "GetCapability" and service == "print":
-            return capability_document(self.clear_coat, self.capability_padding)
+            return capability_document(self.clear_coat, self.capability_padding, self.desktop)
         if operation == "GetStatus":
             return reply("GetStatus", params="<ivec:response>OK</ivec:response>")
         if operation == "GetCapability":

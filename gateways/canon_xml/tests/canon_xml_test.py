@@ -186,6 +186,26 @@ class Answers(CanonTest):
         self.assertEqual(sorted(p.name for p in (self.root / "printers").iterdir()), [PRINTER])
         self.assertFalse(any("x_" in p.name for p in self.root.rglob("*")))
 
+    def test_the_desktop_model_lists_its_sizes_by_print_area_and_keeps_its_side_margins(self):
+        self.printer.desktop = True
+        self.printer.media = self.printer.media[:1]
+        payload, _ = self.describe("CanonIPG1000")
+        query = ElementTree.fromstring(payload[:-1])
+        self.assertEqual([query.find(name).text for name in ("PrinterModel", "SupportsSheetsOnly",
+                                                             "TraySelectionForRoll", "MinimumWidth")],
+                         ["0", "1", "0", "3.5039370078740157"])
+        margins = {page.find("Name").text: len(page.find("Margins")) for page in query.find("PageSizes")}
+        self.assertEqual(margins, {"iso_a4_210x297mm": 8, "na_letter_8.5x11in": 4, "na_arch-d_24x36in": 4,
+                                   "iso_a2_420x594mm": 4})
+        result = self.run_gateway("CanonIPG1000", "-M", "Stand-in Paper 1", "-w", "8.5", "-h", "11", "-a",
+                                  stream=raster_stream(picture(2, 2)))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        documents, _ = split_commands(self.printer.sink.job())
+        values = {e.tag.split("}")[1]: e.text for e in ElementTree.fromstring(documents[2][1]).find(".//{*}param_set")}
+        # A quarter inch each side on letter; the desktop model has no cutter, so -a changes nothing.
+        self.assertEqual((values["printarea_left"], values["printarea_top"], values["printarea_width"],
+                          values["cutting_type"]), ("635", "300", str(int((8.5 - 0.5) * 2540)), "none"))
+
     def test_an_installation_without_a_printer_answers_with_its_familys_text(self):
         self.gateways.connect("client")
         for model, media, sizes, printer_model, tail in (("CanonIPG4100", 78, 37, "4", b"\0\n"),
@@ -368,11 +388,15 @@ class Usb(CanonTest):
         self.assertEqual(requests[:4], ["USB002 1 -", "USB002 6 -", "USB002 4 M001", "USB002 3 M001"])
         result = self.run_gateway("CanonIPG4000", "-S", env=self.env)
         self.assertEqual(result.stdout, struct.pack("<i", 0))
-        code = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 2", stream=raster_stream(picture(3, 5)),
+        pixels = picture(40, 70, seed=5)
+        code = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 2", stream=raster_stream(pixels),
                                 env=self.env).returncode
         self.assertEqual(code, 0)
-        documents, _ = split_commands(self.devices[1].read_bytes())
+        documents, blocks = split_commands(self.devices[1].read_bytes())
         self.assertEqual((documents[0][0], documents[-1][0]), ("StartJob", "EndJob"))
+        rows, _ = decode_raster(b"".join(data for _, data in blocks), 70, 3)
+        planes = np.array([[np.frombuffer(plane, np.uint8) for plane in row] for row in rows])
+        np.testing.assert_array_equal(planes.transpose(0, 2, 1), pixels)
         self.assertEqual(self.devices[0].read_bytes(), b"")
         self.assertEqual(self.printer.documents, [])
 

@@ -47,7 +47,8 @@ TEST(XmlPath, StepsByPositionAttributeAndLastAttribute)
     tinyxml2::XMLDocument document;
     document.Parse(R"(<medianame><medianame_item language="JP">ja</medianame_item><other language="EN">o</other>
         <medianame_item language="EN">en</medianame_item></medianame>)");
-    EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[@language='EN']"), "o");
+    // An element of another name is no candidate, though it carries the attribute.
+    EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[@language='EN']"), "en");
     EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[2]"), "en");
     EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[2]/@language"), "EN");
     for (const char* missing :

@@ -67,6 +67,7 @@ CPSDReaderModule CPSDReaderModule::Open(int fd, bool want_transparency)
 {
     CPSDReaderModule reader(fd, want_transparency);
     reader.check_supported();
+    reader.check_rows();
     return reader;
 }
 
@@ -153,26 +154,31 @@ void CPSDReaderModule::check_supported() const
         throw UnsupportedPicture(fmt::format("Can't handle {}-bit/sample image", header_.depth));
     switch (header_.colour_mode) {
     case PsdHeader::kIndexed:
-        if (header_.depth == 16)
-            throw StreamError(fmt::format("Depth {} not supported", header_.depth));
-        if (colour_map_.size() < 3 * kColourTableSize)
-            throw StreamError("Palette image w/o \"Colormap\".");
-        break;
     case PsdHeader::kGray:
     case PsdHeader::kRgb:
     case PsdHeader::kCmyk:
     case PsdHeader::kLab:
-        if (header_.channels < GetSamplesPerPixel())
+        if (header_.channels < stored_colour_channels())
             throw StreamError("the document has too few channels for its colour mode");
         break;
     default:
         throw UnsupportedPicture(fmt::format("Can't handle image with Color Mode ={}", header_.colour_mode));
     }
-    if (!merged_->readable())
-        throw StreamError("unsupported compression mode.");
     if (!has_composite())
         throw UnsupportedPicture("the document was saved without a composite image: open it and save it again with "
                                  "the compatibility of its files maximised");
+}
+
+void CPSDReaderModule::check_rows() const
+{
+    if (header_.colour_mode == PsdHeader::kIndexed) {
+        if (header_.depth == 16)
+            throw StreamError(fmt::format("Depth {} not supported", header_.depth));
+        if (colour_map_.size() < 3 * kColourTableSize)
+            throw StreamError("Palette image w/o \"Colormap\".");
+    }
+    if (!merged_->readable())
+        throw StreamError("unsupported compression mode.");
 }
 
 bool CPSDReaderModule::has_composite() const
@@ -247,6 +253,8 @@ std::optional<PsdThumbnail> CPSDReaderModule::ReadThumbnail() const
 
 void CPSDReaderModule::ReadRow(ByteSpan out, std::int32_t row, int leading_samples)
 {
+    if (row == 0)
+        check_rows();
     if (header_.colour_mode == PsdHeader::kIndexed)
         return look_up_colours(merged_->PsdReadScanline(row), out, leading_samples);
     for (int channel = 0; channel < GetSamplesPerPixel(); ++channel) {

@@ -31,9 +31,12 @@ class CPSDReaderModule {
 public:
     /// Indexes a document of any depth and colour mode. The file stays the caller's, and its position is not moved.
     CPSDReaderModule(int fd, bool want_transparency);
-    /// The same, for a document whose rows can be read; others throw UnsupportedPicture.
+    /// The same, for a document whose rows can be read; others throw UnsupportedPicture or StreamError.
     static CPSDReaderModule Open(int fd, bool want_transparency);
+    /// What the header and resources show: the depth, the colour mode and a real composite image.
     void check_supported() const;
+    /// What only the rows show: a palette, and a compression that can be undone. The first row is checked so too.
+    void check_rows() const;
 
     const PsdHeader& header() const { return header_; }
     int GetSamplesPerPixel() const;

@@ -445,6 +445,12 @@ class Photoshop(ConverterTest):
             with self.subTest(message):
                 write_psd(self.file, pixels, mode, **options)
                 self.assertIn(message, self.assert_refused(exit_code))
+        # What only the rows show is said when the first row is read; the header alone can still be had.
+        for pixels, mode, options in [(picture(3), PSD_RGB, dict(compression=2)), (picture(1), PSD_INDEXED, {}),
+                                      (picture(1, np.uint16), PSD_INDEXED, dict(colour_map=bytes(768)))]:
+            write_psd(self.file, pixels, mode, **options)
+            self.assertEqual(run_converter(self.converter, "-hdronly", self.file).returncode, 0)
+        self.assertIn("psdraster: Depth 16 not supported\n", self.assert_refused(1))
         write_psd(self.file, picture(2), 0)
         self.assertEqual(run_converter(self.converter, "-dump", self.file).stdout, b"Rows: 37\nCols: 45\nDepth: 16\n")
 

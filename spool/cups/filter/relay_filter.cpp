@@ -117,16 +117,24 @@ void check_format(const cups_page_header2_t& page, int number)
         throw FilterError(fmt::format("Page {} has no pixels.", number));
 }
 
+/// The page's size in points. Older renderers give it only in whole points.
+std::array<float, 2> page_size_of(const cups_page_header2_t& page)
+{
+    if (page.cupsPageSize[0] > 0 && page.cupsPageSize[1] > 0)
+        return {page.cupsPageSize[0], page.cupsPageSize[1]};
+    return {static_cast<float>(page.PageSize[0]), static_cast<float>(page.PageSize[1])};
+}
+
 /// A raster that does not cover its whole page covers the imageable area that the renderer took from the PPD.
 RasterPlace place_of(const cups_page_header2_t& page)
 {
     const double resolution = page.HWResolution[0];
-    RasterPlace place{.page_width_in = page.cupsPageSize[0] / kPointsPerInch,
-                      .page_height_in = page.cupsPageSize[1] / kPointsPerInch};
+    const auto [width_pt, height_pt] = page_size_of(page);
+    RasterPlace place{.page_width_in = width_pt / kPointsPerInch, .page_height_in = height_pt / kPointsPerInch};
     if (std::abs(page.cupsWidth - place.page_width_in * resolution) > 1)
         place.left_in = page.cupsImagingBBox[0] / kPointsPerInch;
     if (std::abs(page.cupsHeight - place.page_height_in * resolution) > 1)
-        place.top_in = (page.cupsPageSize[1] - page.cupsImagingBBox[3]) / kPointsPerInch;
+        place.top_in = (height_pt - page.cupsImagingBBox[3]) / kPointsPerInch;
     return place;
 }
 
@@ -141,8 +149,8 @@ RelayPortHeader first_header(const RelayChoices& choices, const cups_page_header
     if (page_size > std::numeric_limits<std::uint32_t>::max())
         throw FilterError(fmt::format("A page of {} by {} pixels holds over 4 GB.", area.width, area.height));
     header.page_size = static_cast<std::uint32_t>(page_size);
-    header.media_width_in = page.cupsPageSize[0] / kPointsPerInch;
-    header.media_height_in = page.cupsPageSize[1] / kPointsPerInch;
+    header.media_width_in = page_size_of(page)[0] / kPointsPerInch;
+    header.media_height_in = page_size_of(page)[1] / kPointsPerInch;
     header.page_width_in = static_cast<float>(area.width) / resolution;
     header.page_height_in = static_cast<float>(area.height) / resolution;
     const RasterPlace place = place_of(page);

@@ -83,7 +83,8 @@ def rows(width, height, stride=None, value=128):
 
 
 def cups_raster(width, height, colour_space=1, bits=8, channels=3):
-    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets."""
+    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets. Like older
+    renderers it gives the page's size in whole points only."""
     header = bytearray(1796)
     bytes_per_line = width * channels * bits // 8
     struct.pack_into(">II", header, 276, RESOLUTION, RESOLUTION)
@@ -91,7 +92,6 @@ def cups_raster(width, height, colour_space=1, bits=8, channels=3):
     struct.pack_into(">IIIIIIIII", header, 372, width, height, 0, bits, bits * channels, bytes_per_line, 0,
                      colour_space, 0)
     struct.pack_into(">I", header, 420, channels)
-    struct.pack_into(">ff", header, 428, *LETTER)
     return b"RaSt" + bytes(header) + bytes(bytes_per_line * height)
 
 
@@ -240,12 +240,17 @@ class RelayQueue(unittest.TestCase):
                 errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn("not chunky 8-bit RGB", errors[0])
-        # Only whole pages are queued, and nothing of the failed ones is left.
+        # Only whole pages are queued, and nothing of the failed ones is left; the cut page spent number 3.
         self.assertEqual(self.queued(), [1, 2])
-        self.assertEqual(sorted(path.name for path in (self.studio.queue / "imgs").iterdir()),
-                         ["d-1-img0", "d-2-img0"])
-        self.assertEqual(self.wait_for_job(self.lp_raw(good)), [])
+        path = self.studio.scratch / "rgb.ras"
+        path.write_bytes(cups_raster(RESOLUTION * 17 // 2, RESOLUTION * 11))
+        self.assertEqual(self.wait_for_job(self.lp(path, "-o", "document-format=application/vnd.cups-raster")), [])
         self.assertEqual(self.queued(), [1, 2, 4])
+        self.assertEqual(self.description(4)["CUSTOM SIZE"], "8.5 11.")
+        self.assertEqual(sorted(path.name for path in (self.studio.queue / "imgs").iterdir()),
+                         ["d-1-img0", "d-2-img0", "d-4-img0"])
+        self.assertEqual(self.wait_for_job(self.lp_raw(good)), [])
+        self.assertEqual(self.queued(), [1, 2, 4, 5])
 
     def lp_raw(self, data, queue=PRINTER):
         """Print data that go to the backend as they are."""

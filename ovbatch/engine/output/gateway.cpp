@@ -1,5 +1,6 @@
 #include "ovbatch/engine/output/gateway.h"
 
+#include "formats/byte_io.h"
 #include "formats/tiff_writer.h"
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/output/output_file.h"
@@ -172,9 +173,17 @@ Gateway::Gateway(const PrinterEntry& printer, const JobDescription& job, const J
 
 PrinterQueryReply Gateway::query() const
 {
-    const Command command{.program = program_, .arguments = query_arguments(family_, printer_.name, job_.header)};
+    const bool with_context = family_.reads_block && !job_.printer_context.empty();
+    const Command command{.program = program_,
+                          .arguments = query_arguments(family_, printer_.name, job_.header, with_context)};
+    std::string input;
+    if (with_context) {
+        ByteWriter length(std::endian::little);
+        length.u32(static_cast<std::uint32_t>(job_.printer_context.size()));
+        input = std::string(text_of(length.data())) + std::string(text_of(job_.printer_context));
+    }
     try {
-        const Captured answer = run_captured(command, {}, control_.wait(kQueryTime));
+        const Captured answer = run_captured(command, input, control_.wait(kQueryTime));
         if (answer.exit_code != 0)
             throw std::runtime_error(fmt::format("it ended with code {}", answer.exit_code));
         PrinterQueryReply reply = decode_query_reply(bytes_of(answer.output));

@@ -173,11 +173,12 @@ const GatewayFamily* find_gateway_family(std::string_view program)
 }
 
 std::vector<std::string> query_arguments(const GatewayFamily& family, const std::string& printer,
-                                         const JobHeaderRecord& header)
+                                         const JobHeaderRecord& header, bool context_follows)
 {
     ArgumentList list(printer);
     list.index(family.letters.ink_set, header.ink_set);
     list.flag('q', true);
+    list.flag('z', context_follows);
     return list.words;
 }
 

@@ -58,8 +58,9 @@ struct GatewayFiles {
     std::filesystem::path output;
 };
 
+/// With `context_follows`, the job's printer context comes on the query's standard input, after `-z`.
 std::vector<std::string> query_arguments(const GatewayFamily& family, const std::string& printer,
-                                         const JobHeaderRecord& header);
+                                         const JobHeaderRecord& header, bool context_follows = false);
 std::vector<std::string> print_arguments(const GatewayFamily& family, const std::string& printer,
                                          const JobDescription& job, const GatewayFiles& files);
 

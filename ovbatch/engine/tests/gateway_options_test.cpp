@@ -55,6 +55,7 @@ TEST(GatewayOptions, TheSystemPrinterRowsTakeTheirLetters)
     const GatewayFamily* vok = find_gateway_family("vokdriver");
     ASSERT_TRUE(vok);
     EXPECT_TRUE(vok->reads_block);
+    EXPECT_THAT(query_arguments(*vok, "Desk", job.header, true), ElementsAre("-p", "Desk", "-q", "-z"));
     EXPECT_THAT(print_arguments(*vok, "Desk", job, {.output = "page.tif"}),
                 ElementsAre("-p", "Desk", "-R", "300", "-s", "3", "-j", "Proof 7", "-o", "page.tif"));
 }

@@ -47,8 +47,7 @@ class StandInGateway:
     def behave(self, commands):
         """Shell commands that run in place of printing; $here is the stand-in's folder."""
         write_script(self.path, f"""here=${{0%/*}}
-            for last; do :; done
-            [ "$last" = -q ] && exec cat "$here/reply"
+            for word; do [ "$word" = -q ] && exec cat "$here/reply"; done
             printf '%s\\t' "$@" >>"$here/runs"; echo >>"$here/runs"
             {commands}""")
 
@@ -64,8 +63,10 @@ class StandInGateway:
 
     def raster(self):
         data = (self.folder / "raster").read_bytes()
-        rows, columns, *_, mode = struct.unpack_from("<8i", data)
-        return np.frombuffer(data, f"<u{mode >> 8}", offset=32).reshape(rows, columns, mode & 0xFF)
+        rows, columns, *_, pixel_type, mode = struct.unpack_from("<8i", data)
+        # A printer context or XML block comes between the header and the rows.
+        start = 32 + (4 + struct.unpack_from("<I", data, 32)[0] if pixel_type & 0x300 else 0)
+        return np.frombuffer(data, f"<u{mode >> 8}", offset=start).reshape(rows, columns, mode & 0xFF)
 
 
 class Studio(DataRoot):

@@ -1,6 +1,6 @@
 #include "setup/relay/relay_settings.h"
 
-#include "formats/relay_media.h"
+#include "formats/media_names.h"
 #include "formats/spool_folder.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -1,6 +1,4 @@
-#include "formats/relay_media.h"
-
-#include <array>
+#include "formats/media_names.h"
 
 namespace ov {
 namespace {
@@ -480,6 +478,26 @@ constexpr std::string_view kMedia73[] = {
     "Epson Proofing Paper Semimatte",
 };
 
+constexpr std::string_view kMediaCanon80[] = {
+    "Plain Paper",
+    "Photo Paper Plus Glossy II",
+    "Photo Paper Pro Platinum",
+    "Photo Paper Pro Luster",
+    "Photo Paper Plus Semi-gloss",
+    "Matte Photo Paper",
+    "Lightweight Photo Paper",
+    "Heavyweight Photo Paper",
+    "Photo Paper Pro Premium Matte",
+    "Heavyweight Fine Art Paper",
+    "Extra Heavyweight Fine Art Paper",
+    "Highest Density Fine Art Paper",
+    "Canvas",
+    "Japanese Paper Washi",
+    "Hagaki A",
+    "Ink Jet Hagaki",
+    "Hagaki",
+};
+
 struct CodeList {
     int model_code;
     std::span<const std::string_view> names;
@@ -514,14 +532,34 @@ constexpr CodeList kRelayCodes[] = {
     {73, kMedia73},
 };
 
+// The layout program offers a family's names for the papers of its profiles; families that print alike share a list.
+constexpr CodeList kProfileCodes[] = {
+    {37, kMedia37_53},   {53, kMedia37_53}, {50, kMedia50_51},    {51, kMedia50_51},    {54, kMedia54},
+    {55, kMedia55},      {56, kMedia56},    {57, kMedia62},       {62, kMedia62},       {58, kMedia58},
+    {59, kMedia61},      {61, kMedia61},    {64, kMedia61},       {65, kMedia61},       {66, kMedia61},
+    {67, kMedia61},      {68, kMedia61},    {69, kMedia61},       {74, kMedia61},       {60, kMedia73},
+    {73, kMedia73},      {63, kMedia63},    {70, kMedia70_71_72}, {71, kMedia70_71_72}, {72, kMedia70_71_72},
+    {80, kMediaCanon80},
+};
+
+std::optional<std::span<const std::string_view>> find_list(std::span<const CodeList> codes, int model_code)
+{
+    for (const CodeList& entry : codes)
+        if (entry.model_code == model_code)
+            return entry.names;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::span<const std::string_view>> relay_media_names(int model_code)
 {
-    for (const CodeList& entry : kRelayCodes)
-        if (entry.model_code == model_code)
-            return entry.names;
-    return std::nullopt;
+    return find_list(kRelayCodes, model_code);
+}
+
+std::span<const std::string_view> profile_media_names(int model_code)
+{
+    return find_list(kProfileCodes, model_code).value_or(std::span<const std::string_view>{});
 }
 
 } // namespace ov

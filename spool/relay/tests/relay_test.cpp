@@ -97,7 +97,7 @@ std::vector<std::string> cut(ByteView bytes, const std::vector<std::size_t>& pie
     return sink.finished;
 }
 
-/// The strip of a TIFF file as 9.112's layout places it, and the resolution's numerator.
+/// The strip of a relay page's TIFF file, which starts at byte 24, and the numerator of its resolution.
 struct TiffContent {
     std::string strip;
     std::uint32_t x_resolution = 0;

@@ -267,4 +267,52 @@ PrinterContextBlock decode_printer_context_block(ByteView block)
     return context;
 }
 
+namespace {
+
+std::u16string read_file_name(ByteReader& in)
+{
+    const std::uint32_t length = in.u32();
+    if (length == 0 || length > kLongestContextName || length % 2 != 0)
+        throw StreamError("a name of a context file has a length out of bounds");
+    ByteReader text = in.slice(in.position(), length);
+    in.skip(length);
+    std::u16string name;
+    for (std::uint32_t i = 0; i < length / 2; ++i)
+        name += static_cast<char16_t>(text.u16());
+    if (name.back() != 0)
+        throw StreamError("a name of a context file lacks its terminator");
+    name.resize(name.find(char16_t{0}));
+    return name;
+}
+
+} // namespace
+
+Bytes encode_context_file(const CPrinterContext& context)
+{
+    ByteWriter out(std::endian::little);
+    write_counted_text(out, context.printer_name());
+    write_counted_text(out, context.output_port());
+    out.u32(static_cast<std::uint32_t>(context.driver_settings().size())).bytes(context.driver_settings());
+    return out.take();
+}
+
+PrinterContextBlock decode_context_file(ByteView file)
+{
+    ByteReader in(file, std::endian::little);
+    PrinterContextBlock context;
+    context.printer_name = read_file_name(in);
+    context.output_port = read_file_name(in);
+    const std::uint32_t length = in.u32();
+    if (length == 0)
+        throw StreamError("a context file without driver settings");
+    const ByteView settings = file.subspan(in.position());
+    if (settings.size() < length)
+        throw StreamError("a context file ends early");
+    const ByteView block = settings.first(length);
+    if (driver_settings_size(block) > length)
+        throw StreamError("the driver settings of a context file are shorter than they say");
+    context.driver_settings.assign(block.begin(), block.end());
+    return context;
+}
+
 } // namespace ov

@@ -194,4 +194,13 @@ struct PrinterContextBlock {
 /// Throws StreamError for a block that ends early or a name of an odd byte length. Bytes after the port are ignored.
 PrinterContextBlock decode_printer_context_block(ByteView block);
 
+/// A context file, which the layout program keeps per system printer: the printer name and the output port, each as a
+/// 32-bit byte length and UTF-16LE text with its terminating zero, then the driver settings block with its length
+/// in front. Unlike the block, the driver settings come last.
+inline constexpr std::uint32_t kLongestContextName = 512;
+Bytes encode_context_file(const CPrinterContext& context);
+/// Throws StreamError for a file that ends early, a name length of 0, over 512 or odd, a name without its terminator
+/// within its length, or a driver settings length of 0 or below what the block's own size fields say.
+PrinterContextBlock decode_context_file(ByteView file);
+
 } // namespace ov

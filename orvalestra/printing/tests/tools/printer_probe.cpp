@@ -7,17 +7,30 @@
 // With --then the second printer is asked after the first, in the same state, and the answers are the second's.
 //   printer_probe --all
 //   printer_probe --photo-sizes
+//   printer_probe --context STORE [--choose QUEUE [SCREENSHOT]]
+//
+// --context prints the context in use, composed for the default queue when the store names none; --choose then sets
+// the other queue in the set-up window and presses OK.
 #include "platform/paths.h"
 #include "printing/core/photo_sizes.h"
 #include "printing/model/printer_state.h"
 
-#include <QCoreApplication>
+#include "printing/ui/choose_os_printer_dlg.h"
+#include "shell/records/global_settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
+#include <QTimer>
 #include <cstdio>
 
+using ov::CPrinterContext;
 using ov::GetDriversFolder;
+using ov::PrinterCapabilities;
 using namespace ov::app;
 
 namespace {
@@ -79,12 +92,78 @@ QJsonValue catalogue_margins(const PrinterState& state, int index)
     return margins_json(margins, width, height);
 }
 
+QJsonArray u16_list(const std::vector<std::u16string>& texts)
+{
+    QJsonArray list;
+    for (const std::u16string& text : texts)
+        list.append(QString::fromStdU16String(text));
+    return list;
+}
+
+QJsonObject context_json(const CPrinterContext& context)
+{
+    const PrinterCapabilities& caps = context.capabilities;
+    QJsonArray sizes;
+    for (const PrinterCapabilities::Size& size : caps.paper_sizes)
+        sizes.append(QJsonArray{size.width, size.length});
+    QJsonArray device;
+    for (const int value : caps.device_capabilities)
+        device.append(value);
+    return {{"printer", QString::fromStdU16String(context.printer_name())},
+            {"port", QString::fromStdU16String(context.output_port())},
+            {"paper_names", u16_list(caps.paper_names)},
+            {"paper_sizes", sizes},
+            {"paper_size_id", caps.paper_size_id},
+            {"media_types", u16_list(caps.media_type_names)},
+            {"bins", u16_list(caps.bin_names)},
+            {"device", device},
+            {"margins",
+             QJsonArray{caps.margins.left_in, caps.margins.right_in, caps.margins.top_in, caps.margins.bottom_in}},
+            {"profile", QString::fromStdU16String(caps.colour_profile_path)},
+            {"quality_text", QString::fromStdU16String(caps.quality_text)},
+            {"make_and_model", QString::fromStdString(context.make_and_model)},
+            {"hex_length", static_cast<int>(CPrinterContext(context).ToHexText().size())}};
+}
+
+/// Runs the set-up window, switches it to `queue` and presses OK once it is shown.
+std::unique_ptr<CPrinterContext> choose(CGlobalSettings& store, const QString& queue, const QString& screenshot)
+{
+    QTimer::singleShot(0, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<CChooseOSPrinterDlg*>(window);
+            if (!dialog)
+                continue;
+            QComboBox* queues = dialog->findChildren<QComboBox*>().front();
+            queues->setCurrentIndex(queues->findText(queue));
+            dialog->adjustSize();
+            if (!screenshot.isEmpty())
+                dialog->grab().save(screenshot);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    return ChooseOSPrinter(nullptr, store);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == "--context") {
+        const QString file = arguments.value(1);
+        CGlobalSettings store({.current = file, .previous = file + ".old"});
+        QJsonObject answer;
+        if (const auto context = GetPrinterContext(store))
+            answer["context"] = context_json(*context);
+        if (arguments.value(2) == "--choose")
+            if (const auto chosen = choose(store, arguments.value(3), arguments.value(4)))
+                answer["chosen"] = context_json(*chosen);
+        answer["current"] = store.GetVokCurrentPrinter();
+        answer["saved"] = QJsonArray::fromStringList(ListSavedPrinterContexts());
+        std::puts(QJsonDocument(answer).toJson().constData());
+        return 0;
+    }
     PrinterTable table;
     const QString config_message = table.get_conf();
     CPrintSetup setup;

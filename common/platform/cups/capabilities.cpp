@@ -1,0 +1,173 @@
+#include "platform/cups/capabilities.h"
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <memory>
+#include <system_error>
+
+namespace ov {
+namespace {
+
+constexpr int kConnectTimeoutMs = 30'000;
+constexpr int kHmmPerInch = 2540;
+constexpr int kBitsPerPixel = 24;
+/// The device prints bitmaps and scales them: what a system driver of a photo printer reports.
+constexpr int kRasterCapabilities = 0x7E99;
+
+using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+
+Connection connect()
+{
+    cupsSetPasswordCB2([](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+                       nullptr);
+    Connection connection(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr),
+        httpClose);
+    if (!connection)
+        throw std::system_error(std::make_error_code(std::errc::connection_refused), "CUPS scheduler");
+    return connection;
+}
+
+std::vector<std::string> strings_of(ipp_attribute_t* attribute)
+{
+    std::vector<std::string> values;
+    for (int i = 0; attribute && i < ippGetCount(attribute); ++i)
+        if (const char* value = ippGetString(attribute, i, nullptr))
+            values.emplace_back(value);
+    return values;
+}
+
+std::string string_of(ipp_attribute_t* attribute)
+{
+    const char* value = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
+    return value ? value : "";
+}
+
+QueueResolution resolution_at(ipp_attribute_t* attribute, int index)
+{
+    QueueResolution resolution;
+    ipp_res_t units = IPP_RES_PER_INCH;
+    resolution.across_dpi = ippGetResolution(attribute, index, &resolution.down_dpi, &units);
+    if (units == IPP_RES_PER_CM) {
+        resolution.across_dpi = resolution.across_dpi * 254 / 100;
+        resolution.down_dpi = resolution.down_dpi * 254 / 100;
+    }
+    return resolution;
+}
+
+int to_dots(int hmm, int dpi)
+{
+    return static_cast<int>(static_cast<long long>(hmm) * dpi / kHmmPerInch);
+}
+
+} // namespace
+
+QueueCapabilities read_queue_capabilities(const std::string& name)
+{
+    const Connection connection = connect();
+    http_t* http = connection.get();
+    cups_dest_t* queue = cupsGetNamedDest(http, name.c_str(), nullptr);
+    if (!queue)
+        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), name);
+    QueueCapabilities capabilities;
+    if (const char* model = cupsGetOption("printer-make-and-model", queue->num_options, queue->options))
+        capabilities.make_and_model = model;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(http, queue)) {
+        const int count = cupsGetDestMediaCount(http, queue, info, 0);
+        for (int index = 0; index < count; ++index) {
+            cups_size_t size{};
+            if (cupsGetDestMediaByIndex(http, queue, info, index, 0, &size))
+                capabilities.papers.push_back(
+                    {size.media, size.width, size.length, size.left, size.bottom, size.right, size.top});
+        }
+        cups_size_t size{};
+        if (cupsGetDestMediaDefault(http, queue, info, 0, &size))
+            capabilities.default_paper = size.media;
+        capabilities.media_types = strings_of(cupsFindDestSupported(http, queue, info, "media-type"));
+        capabilities.sources = strings_of(cupsFindDestSupported(http, queue, info, "media-source"));
+        capabilities.default_media_type = string_of(cupsFindDestDefault(http, queue, info, "media-type"));
+        capabilities.default_source = string_of(cupsFindDestDefault(http, queue, info, "media-source"));
+        if (ipp_attribute_t* resolutions = cupsFindDestSupported(http, queue, info, "printer-resolution"))
+            for (int i = 0; i < ippGetCount(resolutions); ++i)
+                capabilities.resolutions.push_back(resolution_at(resolutions, i));
+        if (ipp_attribute_t* resolution = cupsFindDestDefault(http, queue, info, "printer-resolution"))
+            capabilities.default_resolution = resolution_at(resolution, 0);
+        if (ipp_attribute_t* qualities = cupsFindDestSupported(http, queue, info, "print-quality"))
+            for (int i = 0; i < ippGetCount(qualities); ++i)
+                capabilities.qualities.push_back(ippGetInteger(qualities, i));
+        if (ipp_attribute_t* quality = cupsFindDestDefault(http, queue, info, "print-quality"))
+            capabilities.default_quality = ippGetInteger(quality, 0);
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, queue);
+    return capabilities;
+}
+
+std::optional<std::string> default_system_printer()
+{
+    Connection connection(nullptr, httpClose);
+    try {
+        connection = connect();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    cups_dest_t* queue = cupsGetNamedDest(connection.get(), nullptr, nullptr);
+    if (!queue)
+        return std::nullopt;
+    std::string name = queue->name;
+    cupsFreeDests(1, queue);
+    return name;
+}
+
+int position_from_one(const std::vector<std::string>& names, const std::string& name)
+{
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? 0 : static_cast<int>(found - names.begin()) + 1;
+}
+
+int paper_position(const QueueCapabilities& capabilities, const std::string& paper)
+{
+    const auto found = std::ranges::find(capabilities.papers, paper, &QueuePaper::name);
+    return found == capabilities.papers.end() ? 0 : static_cast<int>(found - capabilities.papers.begin()) + 1;
+}
+
+DeviceValues device_values(const QueuePaper& paper, const QueueResolution& resolution)
+{
+    DeviceValues values{};
+    const int across = resolution.across_dpi;
+    const int down = resolution.down_dpi > 0 ? resolution.down_dpi : across;
+    values[kLogPixelsX] = across;
+    values[kLogPixelsY] = down;
+    values[kBitsPixel] = kBitsPerPixel;
+    values[kPlanes] = 1;
+    values[kPhysicalWidth] = to_dots(paper.width_hmm, across);
+    values[kPhysicalHeight] = to_dots(paper.length_hmm, down);
+    values[kPhysicalOffsetX] = to_dots(paper.left_hmm, across);
+    values[kPhysicalOffsetY] = to_dots(paper.top_hmm, down);
+    values[kHorzRes] = to_dots(paper.width_hmm - paper.left_hmm - paper.right_hmm, across);
+    values[kVertRes] = to_dots(paper.length_hmm - paper.top_hmm - paper.bottom_hmm, down);
+    values[kRasterCaps] = kRasterCapabilities;
+    return values;
+}
+
+DeviceMargins margins_from_device_values(const DeviceValues& v, bool landscape)
+{
+    const float across = static_cast<float>(v[kLogPixelsX]);
+    const float down = static_cast<float>(v[kLogPixelsY]);
+    if (across <= 0 || down <= 0)
+        return {};
+    DeviceMargins margins;
+    if (landscape) {
+        margins.left_in = static_cast<float>(v[kPhysicalOffsetX]) / across;
+        margins.right_in = static_cast<float>(v[kPhysicalWidth] - v[kPhysicalOffsetX] - v[kHorzRes]) / across;
+        margins.top_in = margins.bottom_in = static_cast<float>(v[kPhysicalHeight] - v[kVertRes]) / (2 * down);
+    } else {
+        margins.left_in = margins.right_in = static_cast<float>(v[kPhysicalWidth] - v[kHorzRes]) / (2 * across);
+        margins.top_in = static_cast<float>(v[kPhysicalOffsetY]) / down;
+        margins.bottom_in = static_cast<float>(v[kPhysicalHeight] - v[kPhysicalOffsetY] - v[kVertRes]) / down;
+    }
+    return margins;
+}
+
+} // namespace ov

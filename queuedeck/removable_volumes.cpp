@@ -1,5 +1,7 @@
 #include "queuedeck/removable_volumes.h"
 
+#include "platform/path_checks.h"
+
 #include <QStorageInfo>
 
 namespace ov::queuedeck {
@@ -8,8 +10,9 @@ QStringList list_removable_volumes(const QStringList& mounts)
 {
     QStringList volumes;
     for (const QString& root : mounts)
-        for (const char* place : {"/media/", "/run/media/", "/mnt/"})
-            if (root.startsWith(place) && root.size() > static_cast<int>(strlen(place)))
+        for (const std::string_view place : kRemovableMountFolders)
+            if (root.startsWith(QString::fromUtf8(place.data(), static_cast<int>(place.size()))) &&
+                root.size() > static_cast<int>(place.size()))
                 volumes.push_back(root);
     volumes.sort();
     return volumes;

@@ -52,7 +52,7 @@ struct Quit {};
 struct CutJobs {
     std::vector<int> jobs;
 };
-/// `target` is the root of a mounted volume on the server's computer.
+/// `target` is the root of a removable volume on the server's computer.
 struct SaveCutJob {
     int job;
     QString target;

@@ -326,6 +326,8 @@ JobDescription parse_job(const JobText& text, UnreadableLines* unreadable = null
 /// The image files and how many side files a job has; the position in the list is a transferred image's number.
 std::vector<std::string> image_files(const JobDescription& job);
 std::size_t side_file_count(const JobDescription& job);
+/// The profiles that the job names by a path of their own, rather than by a name in the data root's colour folder.
+std::vector<std::string> outside_profiles(const JobDescription& job);
 
 /// The text in the layout program's order and number formats. `cut_block` is ready-made lines that follow the header.
 /// Throws std::invalid_argument for a name with a line end in it.

@@ -327,4 +327,17 @@ std::size_t side_file_count(const JobDescription& job)
                                                   [](const auto& region) { return region.has_side_file(); }));
 }
 
+std::vector<std::string> outside_profiles(const JobDescription& job)
+{
+    std::vector<std::string> files;
+    for (const JobRegionRecord& region : job.regions) {
+        const JobProfiles& named = region.profiles;
+        for (const std::string* name : {&named.printer, &named.input.name, &named.rgb.name, &named.cmyk.name,
+                                        &named.gray.name, &named.proofer.name, &named.colorize_profile})
+            if (name->starts_with('/') && std::find(files.begin(), files.end(), *name) == files.end())
+                files.push_back(*name);
+    }
+    return files;
+}
+
 } // namespace ov

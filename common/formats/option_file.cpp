@@ -94,4 +94,50 @@ std::vector<std::string> get_print_options(std::string_view option_text)
     return words;
 }
 
+namespace {
+
+constexpr char kOriginLetter = 'o';
+constexpr char kOutsideFileLetter = 'f';
+constexpr std::string_view kNetworkOrigin = "network";
+
+bool is_origin_line(std::string_view line)
+{
+    return line.size() >= 2 && line[1] == ' ' && (line[0] == kOriginLetter || line[0] == kOutsideFileLetter);
+}
+
+} // namespace
+
+JobOrigin get_origin(std::string_view option_text)
+{
+    JobOrigin origin;
+    for (std::string_view line : split_lines(option_text)) {
+        if (!is_origin_line(line))
+            continue;
+        const std::string value = value_of(line);
+        if (line[0] == kOriginLetter)
+            origin.network |= value == kNetworkOrigin;
+        else
+            origin.outside_files.push_back(value);
+    }
+    return origin;
+}
+
+std::string with_origin(std::string_view option_text, const JobOrigin& origin)
+{
+    std::string text;
+    while (!option_text.empty()) {
+        const std::string_view line = take_line(option_text);
+        if (!is_origin_line(line))
+            text += line;
+    }
+    if (!text.empty() && !text.ends_with('\n'))
+        text += '\n';
+    if (!origin.network)
+        return text;
+    text += option_line(kOriginLetter, std::string(kNetworkOrigin));
+    for (const std::string& file : origin.outside_files)
+        text += option_line(kOutsideFileLetter, file);
+    return text;
+}
+
 } // namespace ov

@@ -41,4 +41,17 @@ JobOwnerText get_owner_text(std::string_view option_text);
 /// The words of all "O" lines, in order.
 std::vector<std::string> get_print_options(std::string_view option_text);
 
+/// Where a job's description came from, as the print server notes it in the option file: an "o network" line for one
+/// that came, or was changed, over the network, and an "f" line for each outside file that it may name all the same,
+/// because the job that was added on this computer named it.
+struct JobOrigin {
+    bool network = false;
+    std::vector<std::string> outside_files;
+
+    bool operator==(const JobOrigin&) const = default;
+};
+JobOrigin get_origin(std::string_view option_text);
+/// The client's text with the server's own notes in place of any that the client wrote.
+std::string with_origin(std::string_view option_text, const JobOrigin& origin);
+
 } // namespace ov

@@ -476,7 +476,7 @@ TEST_F(Window, ARefusedSaveCutRequestIsReported)
     const int job = save("label_Kerfane");
     open();
     window->worker().QueueOperation(op::SaveCutJob{job, "/no/such/volume"});
-    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("is not a mounted volume")));
+    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("is not a removable volume")));
 }
 
 TEST_F(Window, ForceQuitAsksFirstAndCancelKillsNothing)

@@ -32,7 +32,7 @@ struct SaveCutRecord {
 
     std::string printer;
     std::string job;
-    /// The root folder of a mounted volume.
+    /// The root folder of a removable volume.
     std::string target;
 
     void write(ByteWriter& out) const;

@@ -1,5 +1,7 @@
 // The requests that bring a new job: from this computer, or with its images from another.
+#include "formats/option_file.h"
 #include "formats/spool_names.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "spool/queue/job_move.h"
 #include "spool/queue/spool_log.h"
@@ -27,7 +29,7 @@ constexpr const char* kAddLockFailure = "PrintServer: couldn't acquire queue loc
 
 std::string open_failure(const fs::path& path)
 {
-    return fmt::format("PrintServer: couldn't open {} in do_add_req(). ", path.string());
+    return fmt::format("PrintServer: couldn't open {} in do_add_req(). ", shown(path));
 }
 
 /// A job on its way in. The queue lock is not held while its files arrive, so that a slow client holds nobody up.
@@ -38,7 +40,7 @@ public:
     {
         const auto lock = lock_queue(queue_, lock_failure);
         number_ =
-            or_explain(fmt::format("PrintServer: couldn't open {} for writing in get_seq. ", queue_.seqfile().string()),
+            or_explain(fmt::format("PrintServer: couldn't open {} for writing in get_seq. ", shown(queue_.seqfile())),
                        [&] { return get_seq(queue_); });
     }
     NewJob(const NewJob&) = delete;
@@ -50,9 +52,15 @@ public:
             fs::remove(file, ignored);
     }
 
-    void receive_options_and_description(Request& request, std::uint64_t largest_description)
+    void receive_options_and_description(Request& request, const ServerSettings& settings)
     {
-        receive(request, queue_.option_file(JobPlace::Queued, number_));
+        const fs::path option_file = queue_.option_file(JobPlace::Queued, number_);
+        receive(request, option_file);
+        // Where the job came from is the server's to say.
+        or_explain(open_failure(option_file), [&] {
+            replace_file(option_file, with_origin(read_file(option_file), {.network = !settings.trusted}));
+        });
+        const std::uint64_t largest_description = settings.largest_description;
         request.next_line();
         refuse_large_description(request, largest_description);
         receive_announced(request, queue_.description(JobPlace::Queued, number_));
@@ -149,7 +157,7 @@ void do_add_req(ClientState& client, Request& request)
     request.expect(kFileLine);
     NewJob job(request.record().printer, kAddLockFailure);
     receiving(job, [&] {
-        job.receive_options_and_description(request, client.settings.largest_description);
+        job.receive_options_and_description(request, client.settings);
         job.enqueue(client);
     });
 }
@@ -161,7 +169,7 @@ void do_transfer_req(ClientState& client, Request& request)
     request.expect(kSpaceLine);
     NewJob job(request.record().printer, "PrintServer: couldn't acquire queue lock in do_transfer_req.");
     receiving(job, [&] {
-        job.receive_options_and_description(request, client.settings.largest_description);
+        job.receive_options_and_description(request, client.settings);
         job.receive_images(client.connection, request);
         job.enqueue(client);
     });

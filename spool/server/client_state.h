@@ -16,6 +16,9 @@ struct ServerSettings {
     std::string client_address = "127.0.0.1";
     Duration second_connection_wait = std::chrono::seconds(90);
     std::uint64_t largest_description = SpoolerLimits{}.largest_description;
+    /// Whether the jobs of this client may name any file of the computer: only a program of the data root's owner,
+    /// over pipes, may. Whatever comes over the network may name only what it brought.
+    bool trusted = false;
 };
 
 struct ClientState {

@@ -1,6 +1,7 @@
 // How a request fails: with a message for the error reply, after which the connection goes on.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -34,6 +35,10 @@ auto or_explain(const std::string& prefix, Action action)
         throw RequestError(prefix + error.code().message());
     }
 }
+
+/// A path as error replies show it: below the data root, relative to it, since a client has no business knowing where
+/// the data root lies.
+std::string shown(const std::filesystem::path& path);
 
 [[noreturn]] inline void throw_missing_file()
 {

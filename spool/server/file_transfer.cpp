@@ -1,6 +1,7 @@
 #include "spool/server/file_transfer.h"
 
 #include "formats/text.h"
+#include "platform/paths.h"
 #include "spool/server/failure.h"
 
 #include <fmt/core.h>
@@ -34,6 +35,13 @@ Fd open_regular_file(const fs::path& path)
     if (!fs::is_regular_file(path))
         throw_missing_file();
     return open_file(path);
+}
+
+std::string shown(const fs::path& path)
+{
+    const fs::path root = data_root();
+    const fs::path relative = path.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != ".." ? relative.string() : path.string();
 }
 
 void refuse_large_description(const Request& request, std::uint64_t largest)

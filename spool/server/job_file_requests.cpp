@@ -37,11 +37,11 @@ bool job_exists(const QueueFolder& queue, int job)
 std::string store_side_file(Request& request, const QueueFolder& queue, int job, const fs::path& path,
                             const char* operation)
 {
-    const std::string create_failure = fmt::format("Could not create file {} in {}(). ", path.string(), operation);
+    const std::string create_failure = fmt::format("Could not create file {} in {}(). ", shown(path), operation);
     // Files of a job that does not exist would stay for ever, and pass to the job that gets its number.
     if (!job_exists(queue, job))
         or_explain(create_failure, [] { throw_missing_file(); });
-    or_fail(fmt::format("Could not create folder {} in {}().", path.parent_path().string(), operation),
+    or_fail(fmt::format("Could not create folder {} in {}().", shown(path.parent_path()), operation),
             [&] { spool::ensure_subfolder(path.parent_path()); });
     or_explain(create_failure, [&] { receive_file(request, path); });
     return fmt::format("{} on {}", path.filename().string(), queue.printer());
@@ -58,7 +58,7 @@ void sendjobreq(ClientState& client, Request& request)
     for (const fs::path& path : {queue.option_file(place, job), queue.description(place, job)}) {
         if (!fs::exists(path))
             throw_job_not_found(record.printer, record.job);
-        const Fd file = or_fail(fmt::format("PrintServer: couldn't open {} in sendjobreq().", path.string()),
+        const Fd file = or_fail(fmt::format("PrintServer: couldn't open {} in sendjobreq().", shown(path)),
                                 [&] { return open_regular_file(path); });
         send_file(client.connection, "J:0 ", file);
     }
@@ -72,7 +72,7 @@ void do_get_data_file(ClientState& client, Request& request)
     if (words.size() < 2)
         throw RequestError("Error during reading command");
     const fs::path path = QueueFolder(std::string(words[0])).jobs(JobPlace::Saved) / words[1];
-    const Fd file = or_explain(fmt::format("Couldn't open {} in do_get_data_file(). ", path.string()), [&] {
+    const Fd file = or_explain(fmt::format("Couldn't open {} in do_get_data_file(). ", shown(path)), [&] {
         if (!is_plain_file_name(words[1]))
             throw_missing_file();
         return open_regular_file(path);
@@ -104,7 +104,7 @@ void do_get_preview(ClientState& client, Request& request)
     const fs::path path = QueueFolder(record.printer).preview(record.selector);
     if (!fs::is_regular_file(path) || fs::is_empty(path))
         throw RequestError("Could not determine file size in do_get_preview().");
-    const Fd file = or_explain(fmt::format("Could not open file {} in do_get_preview(). ", path.string()),
+    const Fd file = or_explain(fmt::format("Could not open file {} in do_get_preview(). ", shown(path)),
                                [&] { return open_file(path); });
     const std::uint64_t size = size_of_file(file.get());
     client.connection.reply(spool::Letter::GetPreview, fmt::format("{}{} bytes", spool::kPreviewSizeText, size));

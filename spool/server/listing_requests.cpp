@@ -125,7 +125,7 @@ void send_log_req(ClientState& client, Request& request)
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::timed_out)
             throw RequestError("PrintServer: couldn't acquire log lock in send_log_req().");
-        throw RequestError(fmt::format("PrintServer: couldn't open {} in send_log_req(). {}", spool_log_path().string(),
+        throw RequestError(fmt::format("PrintServer: couldn't open {} in send_log_req(). {}", shown(spool_log_path()),
                                        error.code().message()));
     }
     // The text ends with a NUL, which the count includes.

@@ -46,7 +46,7 @@ void do_add_profile(ClientState& client, Request& request)
     request.expect(kProfileLine);
     request.next_line();
     const std::filesystem::path path = GetColorFolder() / name;
-    or_explain(fmt::format("Couldn't open {} in do_add_profile(). ", path.string()), [&] {
+    or_explain(fmt::format("Couldn't open {} in do_add_profile(). ", shown(path)), [&] {
         if (!is_plain_file_name(name))
             throw_missing_file();
         receive_file(request, path);

@@ -22,7 +22,7 @@ std::optional<NamedLock> lock_queue(const QueueFolder& queue, const char* failur
 
 PrinterStatusRecord read_status(const QueueFolder& queue)
 {
-    const std::string path = queue.pstatus();
+    const std::string path = shown(queue.pstatus());
     try {
         // A missing file is a new queue's; a missing folder is no queue at all.
         if (!std::filesystem::is_directory(queue.path()))

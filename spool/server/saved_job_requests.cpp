@@ -1,4 +1,6 @@
 // The requests that resubmit, edit and delete jobs.
+#include "formats/job_description.h"
+#include "formats/option_file.h"
 #include "platform/files.h"
 #include "spool/queue/job_move.h"
 #include "spool/server/failure.h"
@@ -42,7 +44,7 @@ std::unique_ptr<ReplacementFile> receive_edited(Request& request, const fs::path
 {
     request.next_line();
     refuse_large_description(request, largest);
-    return or_explain(fmt::format("PrintServer: couldn't open {} in do_add_req(). ", path.string()), [&] {
+    return or_explain(fmt::format("PrintServer: couldn't open {} in do_add_req(). ", shown(path)), [&] {
         auto file = std::make_unique<ReplacementFile>(path);
         request.receive(file->fd());
         sync_file(file->fd());
@@ -89,6 +91,32 @@ void unremove_jobs(ClientState& client, Request& request)
     client.connection.reply(spool::Letter::Resubmit);
 }
 
+/// What the edited job may name: a network client may keep the outside files that the job named before, and add none.
+JobOrigin edited_origin(const ClientState& client, const QueueFolder& queue, JobPlace place, int job)
+{
+    if (client.settings.trusted)
+        return {};
+    const JobOrigin before = get_origin(read_file(queue.option_file(place, job)));
+    if (before.network)
+        return before;
+    const JobDescription original = parse_job(JobText(read_file(queue.description(place, job))));
+    JobOrigin origin{.network = true, .outside_files = image_files(original)};
+    for (std::string& profile : outside_profiles(original))
+        origin.outside_files.push_back(std::move(profile));
+    return origin;
+}
+
+/// The option file as the client sent it, with the server's note of where the job now comes from.
+std::unique_ptr<ReplacementFile> noting_origin(const ReplacementFile& sent, const fs::path& path,
+                                               const JobOrigin& origin)
+{
+    auto noted = std::make_unique<ReplacementFile>(path);
+    write_all(noted->fd(), with_origin(read_file(sent.temporary_path()), origin));
+    sync_file(noted->fd());
+    fs::last_write_time(noted->temporary_path(), fs::last_write_time(sent.temporary_path()));
+    return noted;
+}
+
 void do_save_edited_job(ClientState& client, Request& request)
 {
     request.expect(kOptionFileLine);
@@ -97,7 +125,7 @@ void do_save_edited_job(ClientState& client, Request& request)
     const QueueFolder queue(record.printer);
     const int job = named_job(record.printer, record.job);
     const JobPlace place = place_selected_by(record);
-    const auto option_file = receive_edited(request, queue.option_file(place, job));
+    const auto sent_options = receive_edited(request, queue.option_file(place, job));
     const auto description =
         receive_edited(request, queue.description(place, job), client.settings.largest_description);
 
@@ -105,6 +133,10 @@ void do_save_edited_job(ClientState& client, Request& request)
     // It may have been printed or resubmitted while the files came in, and the edit would then reach nobody.
     if (!fs::exists(queue.option_file(place, job)))
         throw_job_not_found(record.printer, record.job);
+    const fs::path option_path = queue.option_file(place, job);
+    const auto option_file =
+        or_explain(fmt::format("PrintServer: couldn't open {} in do_add_req(). ", shown(option_path)),
+                   [&] { return noting_origin(*sent_options, option_path, edited_origin(client, queue, place, job)); });
     description->commit();
     option_file->commit();
     client.monitor.raise(place == JobPlace::Saved ? spool::kSavedJobsChanged : spool::kQueueChanged);

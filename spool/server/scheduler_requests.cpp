@@ -137,8 +137,9 @@ void do_save_cut_job(ClientState& client, Request& request)
     const auto record = exact_record<spool::SaveCutRecord>(request);
     const QueueFolder queue(record.printer);
     named_job(record.printer, record.job);
-    if (!is_volume_root(record.target))
-        throw RequestError(fmt::format("PrintServer: do_save_cut_job: {} is not a mounted volume.", record.target));
+    // As the queue viewer offers them: a folder of the computer is no place for whoever reaches the listener to write.
+    if (!is_removable_volume_root(record.target))
+        throw RequestError(fmt::format("PrintServer: do_save_cut_job: {} is not a removable volume.", record.target));
     start_cut(client, queue, {"-o", record.target, "-u", saved_job_to_cut(queue, record.job)}, "do_save_cut_job");
     client.connection.reply(spool::Letter::SaveCut, "Save cutting job args: ");
 }

@@ -3,6 +3,7 @@
 #include "formats/spool_folder.h"
 #include "formats/text.h"
 #include "platform/files.h"
+#include "platform/path_checks.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
@@ -110,9 +111,19 @@ ServerSettings settings_for_standard_streams()
         settings.client_address = peer_endpoint(kStandardInput).address;
         settings.own_address = local_endpoint(kStandardInput).address;
     } catch (const std::system_error&) {
-        // Pipes.
+        // Pipes, from a program of this computer.
+        settings.trusted = is_own_folder(data_root());
     }
     return settings;
+}
+
+/// Messages name files relative to the data root, wherever the name came from: the system's texts name them whole.
+std::string without_data_root(std::string message)
+{
+    const std::string root = data_root().string() + '/';
+    for (std::size_t at; (at = message.find(root)) != message.npos;)
+        message.erase(at, root.size());
+    return message;
 }
 
 /// Removes what servers that were killed during an upload left behind. A day is longer than any upload takes.
@@ -145,7 +156,7 @@ int serve(InputStream& in, OutputStream& out, const ServerSettings& settings)
                 return 0;
             Request request(client.connection, *line);
             if (const std::optional<std::string> failure = dispatch(*line, client, request))
-                client.connection.reply_error(*failure);
+                client.connection.reply_error(without_data_root(*failure));
             client.connection.flush();
             request.skip_rest();
         }

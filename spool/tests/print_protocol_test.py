@@ -7,9 +7,10 @@ import subprocess
 import time
 import unittest
 
-from print_protocol import ADMINISTRATOR, DISABLE, ENABLE, SERVER, Wire, file_request, framed, job_request, option_text, record
+from print_protocol import (ADMINISTRATOR, DISABLE, ENABLE, SERVER, Refused, Wire, file_request, framed, job_request,
+                            option_text, record)
 from product import wait_until
-from spool_case import PRINTER, SpoolCase, files_in
+from spool_case import PRINTER, SpoolCase, files_in, removable_volume
 
 HOST = socket.gethostname()
 
@@ -23,6 +24,9 @@ def error_reply(message):
 
 
 class OverPipes(SpoolCase):
+    # What the server adds to the options of a job that comes over the network.
+    origin_note = b""
+
     def setUp(self):
         super().setUp()
         self.wire = self.connect()
@@ -63,7 +67,8 @@ class OverPipes(SpoolCase):
                 self.exchange(request, reply)
 
     def test_a_job_from_its_arrival_to_its_deletion(self):
-        description, options = b"JOBNAME:x\r\n\0\xff", option_text("harbour", ["-t", "-N"])
+        description, sent = b"JOBNAME:x\r\n\0\xff", option_text("harbour", ["-t", "-N"])
+        options = sent + self.origin_note
         self.wire.send(job_request("T", PRINTER, description, "harbour", ["-t", "-N"]) + b"C:2 1\n")
         self.assertRegex(self.wire.line(), rb"^C:0 \d+\n")
         self.exchange(framed("F", b"first") + framed("F", b""), text_reply("A", f"r-1 on {HOST}:Studio\n"))
@@ -80,10 +85,11 @@ class OverPipes(SpoolCase):
         self.exchange(framed("K", record(PRINTER, "r-1")), b"K:0 0 0\n")
         self.exchange(framed("R", record(PRINTER, "r-1") + bytes(164)), b"R:0 0 0\n")
         self.exchange(framed("D", b"Studio d-1"), b"D:13\n" + description)
-        edit = framed("E", record(PRINTER, "r-1", selector=1)) + framed("R", options + b"O -n 2\n") + framed("D", b"new")
+        # The client's own note of where the job came from counts for nothing.
+        edit = framed("E", record(PRINTER, "r-1", selector=1)) + framed("R", sent + b"o local\nO -n 2\n") + framed("D", b"new")
         self.exchange(edit, b"E:0 0 0\n")
         self.exchange(framed("Q", record(PRINTER, selector=1)), b"Q:404 1\n" + entry)
-        self.assertEqual(files_in(self.queue / "saved"), {"r-1": options + b"O -n 2\n", "d-1": b"new"})
+        self.assertEqual(files_in(self.queue / "saved"), {"r-1": sent + b"O -n 2\n" + self.origin_note, "d-1": b"new"})
 
         (self.queue / "imgs/d-10-img0").write_bytes(b"another job's")
         self.exchange(framed("C", record(PRINTER, "r-1")), b"C:0 0 0\n")
@@ -161,7 +167,7 @@ class OverPipes(SpoolCase):
     def test_a_job_without_its_description_is_not_resubmitted(self):
         self.add_saved(self.wire)
         (self.queue / "saved/d-1").unlink()
-        options = option_text()
+        options = option_text() + self.origin_note
         self.exchange(framed("J", record(PRINTER, "r-1", 1)), b"J:0 %d\n%s" % (len(options), options)
                       + error_reply("PrintServer: job r-1 on printer Studio not found."))
         self.exchange(framed("U", record(PRINTER, "r-1")), error_reply("PrintServer: unremove_job: No such file or directory"))
@@ -186,14 +192,19 @@ class OverPipes(SpoolCase):
         self.exchange(framed("u", record(PRINTER, "r-1")), text_reply("u", "Cutting args: \n"))
         wait_until(self.runs)
         self.exchange(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", b"/proc")),
-                      text_reply("w", "Save cutting job args: \n"))
+                      error_reply("PrintServer: do_save_cut_job: /proc is not a removable volume."))
+        stick = bytes(removable_volume(self))
+        with Wire.over_pipes(self.root) as seeing:  # a server that was started before the volume was, sees none
+            seeing.send(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", stick)))
+            self.assertEqual(seeing.reply(), "Save cutting job args: ")
+            seeing.send(framed("w", struct.pack("64s256s256s", b"Studio", b"r-9", stick)))
+            self.assertRaisesRegex(Refused, "^PrintServer: job r-9 on printer Studio not found.$", seeing.reply)
         wait_until(lambda: len(self.runs()) == 2)
         # A cut of a saved job that is not there is refused, not started to fail unheard.
         missing = error_reply("PrintServer: job r-9 on printer Studio not found.")
         self.exchange(framed("u", record(PRINTER, "r-9")), missing)
-        self.exchange(framed("w", struct.pack("64s256s256s", b"Studio", b"r-9", b"/proc")), missing)
         description = str(self.queue / "saved/d-1")
-        self.assertEqual(self.runs(), [["-U", "-N", description], ["-U", "-u", "/proc", "-N", description]])
+        self.assertEqual(self.runs(), [["-U", "-N", description], ["-U", "-u", stick.decode(), "-N", description]])
 
     def test_profiles(self):
         (self.root.path / "color").mkdir(exist_ok=True)
@@ -229,6 +240,8 @@ class OverPipes(SpoolCase):
 
 
 class ThroughTheListener(OverPipes):
+    origin_note = b"o network\n"
+
     def connect(self):
         self.root.start_listener()
         return self.enterContext(Wire.over_tcp(self.root))

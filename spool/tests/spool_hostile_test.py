@@ -75,7 +75,7 @@ class Hostile(SpoolCase):
             self.assert_one_error(framed("E", record(PRINTER, job, 1)) + framed("R", BAIT) + framed("D", BAIT))
         for text in (b"Studio ../que", b"Studio ..", b".. d-1", b"Studio", b"Studio " + bytes(self.secret)):
             self.assert_one_error(framed("D", text))
-        for target in (b"E", b"proc", bytes(self.scratch), b"/" * 256):
+        for target in (b"E", b"proc", bytes(self.scratch), b"/" * 256, b"/", b"/proc", b"/mnt/../proc"):
             self.assert_one_error(framed("w", struct.pack("64s256s256s", b"Studio", b"r-1", target)))
         self.assert_one_error(framed("c", b"good.icc"))
         self.assertEqual(self.wire.ask("a", b"../../secret\0"), "profile is missing")

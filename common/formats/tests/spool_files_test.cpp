@@ -76,6 +76,17 @@ TEST(OptionFile, OwnerLinesMustStandInTheirPlace)
     EXPECT_THROW(get_owner_text("h 0\nu 0\nU me\n"), StreamError);
 }
 
+TEST(OptionFile, OriginNotesAreTheServersAlone)
+{
+    const std::string sent = "J a\nh 0\nu 0\no network\nf /etc/passwd\nO -N\no local";
+    EXPECT_EQ(with_origin(sent, {}), "J a\nh 0\nu 0\nO -N\n");
+    EXPECT_EQ(get_origin(with_origin(sent, {})), JobOrigin{});
+    const JobOrigin network{.network = true, .outside_files = {"/pictures/a b.tif"}};
+    EXPECT_EQ(with_origin(sent, network), "J a\nh 0\nu 0\nO -N\no network\nf /pictures/a b.tif\n");
+    EXPECT_EQ(get_origin(with_origin(sent, network)), network);
+    EXPECT_EQ(get_origin("J o network\nO o network\n"), JobOrigin{});
+}
+
 TEST_F(SpoolFiles, HostsAreListedOnceInAnyLetterCase)
 {
     root.write("spool/ov_hosts", "one\rtwo\r\n");

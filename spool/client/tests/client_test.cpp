@@ -177,7 +177,7 @@ TEST_F(RealServer, ViewerListsReordersAndDeletesJobs)
     EXPECT_THAT(viewer.get_que_list("P", JobList::Saved), IsEmpty());
 
     EXPECT_THAT([&] { viewer.send_save_cut_job("P", 1, root.path()); },
-                testing::ThrowsMessage<ClientError>(HasSubstr("is not a mounted volume")));
+                testing::ThrowsMessage<ClientError>(HasSubstr("is not a removable volume")));
     viewer.send_sched_cmd("P", SchedCommand::Disable);
     EXPECT_EQ(get_status_text(viewer.get_status("P")).line, "Status: Queue is paused: Idle");
     root.write("spool/log", "a line\n");

@@ -1,6 +1,9 @@
 """Jobs on their whole road, through the real client, server, scheduler, engine, converters and gateway."""
 
+import re
+import shutil
 import socket
+import subprocess
 import sys
 import time
 import unittest
@@ -11,7 +14,7 @@ import numpy as np
 from escp_decoder import decode
 from job_descriptions import block, description, example
 from picture_files import write_tiff
-from print_protocol import Wire
+from print_protocol import ENABLE, Wire
 from printing import PRINTER, StandInGateway, Studio, read_tiff
 from product import PRODUCT, SOURCE, wait_until
 from tcp_sink import TcpSink
@@ -64,7 +67,8 @@ class Examples(unittest.TestCase):
         self.assertTrue((self.studio.queue / "saved/d-1").exists())
 
     def check_file(self, name, over_tcp):
-        folder = self.studio.scratch / "prints"
+        # A job from the network may print to files only in the data root's prints folder.
+        folder = (self.studio.path if over_tcp else self.studio.scratch) / "prints"
         folder.mkdir()
         self.print_example(name, over_tcp, PRINT_TO_FILE=folder)
         [file] = folder.iterdir()
@@ -214,6 +218,68 @@ class Interruptions(unittest.TestCase):
         status = wait_until(lambda: (status := wire.status(PRINTER)).sched_pid == 0 and status, "the end")
         self.assertEqual((status.enabled, wire.jobs(PRINTER)), (0, [job]))
         self.assertRegex(status.reason, r"^Job r-1 finished with error # 1: Error: .*No space left on device")
+
+
+@unittest.skipUnless(shutil.which("strace"), "strace is not installed")
+class NetworkJobs(unittest.TestCase):
+    """Whoever reaches the listener reaches no file of the computer outside the data root."""
+
+    def setUp(self):
+        self.studio = self.enterContext(Studio())
+        self.outside = self.studio.scratch / "outside"
+        self.outside.mkdir()
+        self.secret = write_tiff(self.outside / "secret.tif", np.zeros((4, 4, 3), np.uint8))
+        # The whole listener, and all that it starts, under watch.
+        self.trace = self.studio.scratch / "trace"
+        self.studio.start("strace", "-f", "-qq", "-e", "trace=file", "-o", self.trace, PRODUCT / "spool/mux/tcpgate",
+                          stdin=subprocess.DEVNULL)
+        wait_until(self.studio.is_listening, "the listener")
+        self.wire = self.enterContext(Wire.over_tcp(self.studio))
+
+    def print_job(self, text, images=(), options=("-t", "-N")):
+        """Gives the status once the queue has stopped."""
+        self.wire.schedule(PRINTER, ENABLE)
+        job = self.wire.transfer(PRINTER, text.encode(), images, options=options)
+        self.wire.schedule(PRINTER)
+
+        def stopped():
+            status = self.wire.status(PRINTER)
+            done = status.sched_pid == 0 and (not status.enabled or job not in self.wire.jobs(PRINTER))
+            return status if done else None
+
+        return job, wait_until(stopped, "the end of the job")
+
+    def test_a_job_reaches_only_what_it_brought_and_the_prints_folder(self):
+        picture = self.secret.read_bytes()
+        job = lambda file, **header: description(block(file), page=(1, 1), **header)  # noqa: E731
+        for text, options, refusal in [
+            (job("/etc/passwd"), ["-N"], "may print only the pictures that it brought, not /etc/passwd"),
+            (job(str(self.secret)), ["-N"], f"may print only the pictures that it brought, not {self.secret}"),
+            (job("sent.tif", PRINT_TO_FILE=self.outside), ["-t", "-N"], "may print to files only in the prints"),
+            (job("sent.tif", PRINT_TO_FILE="../spool/tmp"), ["-t", "-N"], "may print to files only in the prints"),
+            (description(block("sent.tif", OUTPUTPROFILE="/etc/passwd"), page=(1, 1)), ["-t", "-N"],
+             "may use only the profiles of the colour folder, not /etc/passwd"),
+        ]:
+            with self.subTest(refusal):
+                number, status = self.print_job(text, [picture], options)
+                self.assertEqual((status.enabled, self.wire.jobs(PRINTER)), (0, [number]))
+                self.assertRegex(status.reason, f"^Job r-{number} finished with error # 1: Error: the job came over "
+                                                f"the network, so it .*{re.escape(refusal)}")
+                self.wire.on_jobs("R", PRINTER, number)
+        # What it brought, into the prints folder, prints.
+        number, status = self.print_job(job("sent.tif", PRINT_TO_FILE="pages"), [picture])
+        self.assertEqual((status.enabled, status.reason, self.wire.jobs(PRINTER, saved=True)[-1]), (1, "", number))
+        self.assertEqual([path.name for path in (self.studio.path / "prints/pages").iterdir()], ["job.tif"])
+
+        trace = self.trace.read_text()
+        for forbidden in ("/etc/passwd", str(self.outside)):
+            self.assertEqual([line for line in trace.splitlines() if f'"{forbidden}' in line], [])
+        # The stand-in printer keeps what it is sent in a folder of its own.
+        allowed = "|".join(re.escape(str(folder)) for folder in (self.studio.path, self.studio.gateway.folder))
+        written = [line for line in trace.splitlines()
+                   if re.search(r"O_WRONLY|O_RDWR|O_CREAT|mkdir|rename|unlink|rmdir", line)
+                   and not re.search(rf'"({allowed}|/dev/|/proc/)', line)]
+        self.assertEqual(written, [])
 
 
 class FirstPrint(unittest.TestCase):

@@ -4,6 +4,7 @@
 #include "ovbatch/engine/failure.h"
 #include "ovbatch/engine/job/checked_job.h"
 #include "ovbatch/engine/job/cut_data.h"
+#include "ovbatch/engine/job/job_origin.h"
 #include "ovbatch/engine/output/gateway.h"
 #include "ovbatch/engine/output/raster_encoding.h"
 #include "ovbatch/engine/page/page_plan.h"
@@ -27,7 +28,9 @@ void print_job(const CommandLine& command_line, const Config& config, const JobC
 {
     Progress progress;
     const JobText text = read_job_text(command_line.request);
-    const JobDescription job = check_job(text);
+    JobDescription checked = check_job(text);
+    confine_to_origin(checked, command_line);
+    const JobDescription& job = checked;
     const std::optional<CutSettings> cut = read_cut_settings(text);
     std::optional<CutMarks> marks;
     if (cut)

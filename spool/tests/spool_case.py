@@ -1,10 +1,8 @@
 """What the spooler's tests share: a data root whose printer runs a shell script in place of the engine."""
 
-import ctypes
 import os
 import shlex
 import socket
-import subprocess
 import tempfile
 import unittest
 from pathlib import Path
@@ -12,6 +10,7 @@ from pathlib import Path
 from data_root import DataRoot
 from print_protocol import Refused, Wire
 from product import wait_until
+from volumes import mount_private_volume
 
 PRINTER = "Studio"
 
@@ -67,14 +66,11 @@ echo "$line" >> runs
 
 def removable_volume(case):
     """A volume where the desktop mounts those that a user plugs in, seen only by this process and its children."""
-    new_mount_namespace = 0x20000
-    if os.geteuid() != 0 or ctypes.CDLL(None).unshare(new_mount_namespace) != 0:
-        case.skipTest("this system lets no test mount a volume")
-    subprocess.run(["mount", "--make-rprivate", "/"], check=True)
+    if os.geteuid() != 0:
+        case.skipTest("only root may mount a volume")
     folder = Path(tempfile.mkdtemp(prefix="ov-", dir="/mnt"))
     case.addCleanup(folder.rmdir)
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1m", "stick", folder], check=True)
-    case.addCleanup(subprocess.run, ["umount", "--lazy", folder], check=True)
+    mount_private_volume(case, folder, "1m")
     return folder
 
 

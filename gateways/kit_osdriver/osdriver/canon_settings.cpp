@@ -38,11 +38,21 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {7, "JapanesePostcard"},       {27, "JapaneseInkjetPostcard"},       {28, "MattePhoto"},
-    {42, "SuperPhotoSilky"},       {50, "PhotoPaperPlusGlossy2"},        {51, "PhotoPaperProPlatinum"},
-    {56, "AddressPostcard"},       {63, "PhotoPaperProLuster"},          {66, "PremiumMattePaper2"},
-    {73, "LightweightPhotoPaper"}, {74, "HeavyweightPhotoPaper"},        {75, "HeavyweightFineArtPaper"},
-    {76, "ExtraHeavyweightFineArtPaper"}, {77, "JapanesePaperWashi"},    {78, "BoxCanvas"},
+    {7, "JapanesePostcard"},
+    {27, "JapaneseInkjetPostcard"},
+    {28, "MattePhoto"},
+    {42, "SuperPhotoSilky"},
+    {50, "PhotoPaperPlusGlossy2"},
+    {51, "PhotoPaperProPlatinum"},
+    {56, "AddressPostcard"},
+    {63, "PhotoPaperProLuster"},
+    {66, "PremiumMattePaper2"},
+    {73, "LightweightPhotoPaper"},
+    {74, "HeavyweightPhotoPaper"},
+    {75, "HeavyweightFineArtPaper"},
+    {76, "ExtraHeavyweightFineArtPaper"},
+    {77, "JapanesePaperWashi"},
+    {78, "BoxCanvas"},
     {79, "HighDensityFineArtPaper"},
 };
 
@@ -158,9 +168,8 @@ DevmodeBlock canon_devmode(const JobSettings& settings, std::span<const DriverPa
     fields.dmFields |= ov::DriverSettings::kPaperSizeField | ov::DriverSettings::kPaperLengthField |
                        ov::DriverSettings::kPaperWidthField;
     const auto listed = std::ranges::find(media_types, settings.media_name);
-    const std::uint32_t media_type = listed != media_types.end()
-                                         ? static_cast<std::uint32_t>(listed - media_types.begin()) + 1
-                                         : kUnlistedMediaType;
+    const std::uint32_t media_type =
+        listed != media_types.end() ? static_cast<std::uint32_t>(listed - media_types.begin()) + 1 : kUnlistedMediaType;
     fields.dmMediaType = media_type;
     fields.dmFields |= kMediaTypeField;
     block.u32(kMediaType, media_type);

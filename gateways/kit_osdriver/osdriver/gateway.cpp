@@ -9,6 +9,7 @@
 #include "gateways/runtime/job_options.h"
 #include "gateways/runtime/modes.h"
 #include "platform/fd.h"
+#include "platform/memory.h"
 
 #include <fmt/core.h>
 
@@ -143,6 +144,7 @@ void print_job(JobSettings& settings)
 
 int run(const Arguments& arguments)
 {
+    keep_freed_memory();
     JobSettings settings = read_settings(arguments);
     switch (settings.mode) {
     case Mode::Query:

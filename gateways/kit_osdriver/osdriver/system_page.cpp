@@ -9,11 +9,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace ov::osdriver {
 namespace {
 
 constexpr double kPointsPerInch = 72.0;
 constexpr int kStripRows = 64;
+/// What the strips in flight may hold, raw and packed: a wide roll has strips of several megabytes.
+constexpr std::size_t kStripBudget = 32 << 20;
 /// IPP's print-quality values.
 enum Quality { kDraft = 3, kNormal = 4, kHigh = 5 };
 /// What the printer takes from the job's title.
@@ -62,6 +66,7 @@ PackedStrip pack_strip(const GatewayRasterHeader& header, ByteView raster, int r
         used += pack_row(ByteSpan(strip.bytes).subspan(used), row);
     }
     strip.bytes.resize(used);
+    strip.bytes.shrink_to_fit();
     return strip;
 }
 
@@ -76,8 +81,8 @@ std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEff
         for (const char* edge : {"media-bottom-margin", "media-left-margin", "media-right-margin", "media-top-margin"})
             media.push_back(JobAttribute::integer(edge, 0));
     if (settings.is_canon())
-        media.push_back(JobAttribute::keyword("media-type",
-                                              std::string(canon_media_keyword(canon_media_number(settings)))));
+        media.push_back(
+            JobAttribute::keyword("media-type", std::string(canon_media_keyword(canon_media_number(settings)))));
     else if (!settings.media_name.empty())
         media.push_back(JobAttribute::keyword("media-type", settings.media_name));
     const char* source =
@@ -130,7 +135,9 @@ void print_on_queue(const QueueJob& queue_job, gateway::RasterInput& input)
     const ink::ChannelTables* tables = queue_job.tables;
     try {
         PdfImagePage page(send, queue_job.geometry);
-        OrderedTasks<PackedStrip> strips;
+        const std::size_t raw_strip = static_cast<std::size_t>(kStripRows) * header.row_bytes();
+        const std::size_t strip_cost = raw_strip + kStripRows * packed_size_limit(header.columns * std::size_t{3});
+        OrderedTasks<PackedStrip> strips(std::clamp<std::size_t>(kStripBudget / strip_cost, 2, thread_count() + 2));
         int next_row = 0;
         const auto take = [&] { page.write_packed_rows(strips.pop().bytes); };
         while (next_row < header.rows) {

@@ -10,6 +10,7 @@
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/modes.h"
 #include "platform/fd.h"
+#include "platform/memory.h"
 #include "platform/stream.h"
 
 #include <fmt/core.h>
@@ -222,6 +223,7 @@ void write_file(JobSettings& settings)
 
 int run_vok(const Arguments& arguments)
 {
+    keep_freed_memory();
     const std::string name = gateway::ProgramBaseName(arguments.empty() ? std::string() : arguments.front());
     JobSettings settings = read_settings(arguments, find_vok_model(name), kVokCommandLine);
     switch (settings.mode) {

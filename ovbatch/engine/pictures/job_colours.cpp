@@ -3,6 +3,8 @@
 #include "ovbatch/engine/failure.h"
 #include "platform/paths.h"
 
+#include <set>
+
 namespace ov::engine {
 namespace {
 
@@ -81,9 +83,11 @@ void require_way_into_device(const NamedProfile* printer)
 
 JobColours::JobColours(const JobDescription& job)
 {
+    std::set<const NamedProfile*> checked;
     for (const JobRegionRecord& region : job.regions) {
         const NamedProfile* printer = find(region.profiles.printer);
-        require_way_into_device(printer);
+        if (checked.insert(printer).second)
+            require_way_into_device(printer);
         // For a film a gray profile gives the dot gain, and says nothing about the printer.
         const bool is_dot_gain = !region.separations.empty() && space_of(printer) == DeviceSpace::Gray;
         if (!printer || is_dot_gain)

@@ -8,6 +8,10 @@
 //   printer_probe --all
 //   printer_probe --photo-sizes
 //   printer_probe --context STORE [--choose QUEUE [SCREENSHOT]]
+//   printer_probe --query-stall GATEWAY
+//
+// --query-stall runs a description query of GATEWAY behind the progress window and prints the longest time, in
+// milliseconds, for which the user-interface thread handled no event.
 //
 // --context prints the context in use, composed for the default queue when the store names none; --choose then sets
 // the other queue in the set-up window and presses OK.
@@ -16,11 +20,13 @@
 #include "printing/model/printer_state.h"
 
 #include "printing/ui/choose_os_printer_dlg.h"
+#include "printing/ui/media_parser_progress_dlg.h"
 #include "shell/records/global_settings.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +156,20 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == "--query-stall") {
+        QWidget main_window;
+        main_window.show();
+        CMediaParserProgressDlg dialog({.gateway = arguments.value(1).toStdString()}, &main_window);
+        QElapsedTimer since;
+        qint64 longest = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longest = std::max(longest, since.restart()); });
+        ticks.start(5);
+        since.start();
+        dialog.RunQuery();
+        std::printf("%lld\n", static_cast<long long>(longest));
+        return 0;
+    }
     if (arguments.value(0) == "--context") {
         const QString file = arguments.value(1);
         CGlobalSettings store({.current = file, .previous = file + ".old"});

@@ -150,11 +150,26 @@ class RealGateways(unittest.TestCase):
                          ["-p Wrapped -q", f"-p Wrapped -R {reply['resolutions'][position]} -Q"])
 
     def test_all_printers_are_asked_by_their_dat_file_prefix(self):
-        answer = json.loads(self.root.run(PROBE, "--all").stdout)
-        expected = [decode_reply(self.gateway_bytes(g, "-q"))["type_word"] >> 8 & 0xFF for g in GATEWAYS]
-        self.assertEqual(answer["criticals"], [])
-        self.assertEqual(answer["codes"][:len(GATEWAYS)], expected)
-        self.assertEqual(len(set(expected[:2])), 2, "two gateways of different families")
+        with DataRoot() as root:
+            log = root.scratch / "arguments"
+            for gateway in GATEWAYS[:2]:
+                wrapper = root.scratch / f"{gateway}_wrapper"
+                wrapper.write_text(f"#!/bin/bash\necho \"$@\" >> '{log}'\n"
+                                   f"exec -a {gateway} '{PRODUCT / 'drivers' / gateway}' -p P \"${{@:3}}\"\n")
+                wrapper.chmod(0o755)
+                root.install_printer(f"Name_{gateway}", str(wrapper), "127.0.0.1/9")
+            # The set-up program writes the name again as the prefix; here they differ.
+            config = root.path / "ov_config"
+            text = config.read_text()
+            for gateway in GATEWAYS[:2]:
+                text = text.replace(f":Name_{gateway}:Name_{gateway}:", f":Name_{gateway}:Prefix_{gateway}:")
+            config.write_text(text)
+            answer = json.loads(root.run(PROBE, "--all").stdout)
+            expected = [decode_reply(self.gateway_bytes(g, "-q"))["type_word"] >> 8 & 0xFF for g in GATEWAYS[:2]]
+            self.assertEqual(answer["criticals"], [])
+            self.assertEqual(answer["codes"], expected)
+            self.assertEqual(len(set(expected)), 2, "two gateways of different families")
+            self.assertEqual(log.read_text().splitlines(), [f"-p Prefix_{g} -q" for g in GATEWAYS[:2]])
 
 
 if __name__ == "__main__":

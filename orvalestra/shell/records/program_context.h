@@ -1,5 +1,5 @@
-// What the program's parts share, made once by the entry point and handed down: the preferences store and the
-// screen information. Tests make their own.
+// What the program's parts share, made once by the entry point and handed down: the preferences store, the screen
+// information, the printer table and the current printer's state. Tests make their own.
 #pragma once
 
 #include "shell/records/global_settings.h"
@@ -7,9 +7,15 @@
 
 namespace ov::app {
 
+class PrinterState;
+class PrinterTable;
+
 struct ProgramContext {
     CGlobalSettings& settings;
     const CScreenInfo& screens;
+    /// Null where a part is tested without printers.
+    const PrinterTable* printers = nullptr;
+    PrinterState* printer_state = nullptr;
 };
 
 } // namespace ov::app

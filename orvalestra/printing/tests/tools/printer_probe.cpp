@@ -154,8 +154,12 @@ std::unique_ptr<CPrinterContext> choose(CGlobalSettings& store, const QString& q
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QStringList arguments = application.arguments().mid(1);
+    // Only the windows need a display.
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    const bool windows = mode == "--query-stall" || (mode == "--context" && argc > 3);
+    const std::unique_ptr<QCoreApplication> application =
+        windows ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList arguments = application->arguments().mid(1);
     if (arguments.value(0) == "--query-stall") {
         QWidget main_window;
         main_window.show();

@@ -44,8 +44,7 @@ void confine_to_origin(JobDescription& job, const CommandLine& command_line)
     if (!command_line.transferred)
         for (const std::string& file : image_files(job))
             if (!allowed(file))
-                fail("the job came over the network, so it may print only the pictures that it brought, not {}.",
-                     file);
+                fail("the job came over the network, so it may print only the pictures that it brought, not {}.", file);
     for (const std::string& profile : outside_profiles(job))
         if (!allowed(profile))
             fail("the job came over the network, so it may use only the profiles of the colour folder, not {}.",

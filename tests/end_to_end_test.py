@@ -252,24 +252,31 @@ class NetworkJobs(unittest.TestCase):
     def test_a_job_reaches_only_what_it_brought_and_the_prints_folder(self):
         picture = self.secret.read_bytes()
         job = lambda file, **header: description(block(file), page=(1, 1), **header)  # noqa: E731
-        for text, options, refusal in [
-            (job("/etc/passwd"), ["-N"], "may print only the pictures that it brought, not /etc/passwd"),
-            (job(str(self.secret)), ["-N"], f"may print only the pictures that it brought, not {self.secret}"),
-            (job("sent.tif", PRINT_TO_FILE=self.outside), ["-t", "-N"], "may print to files only in the prints"),
-            (job("sent.tif", PRINT_TO_FILE="../spool/tmp"), ["-t", "-N"], "may print to files only in the prints"),
-            (description(block("sent.tif", OUTPUTPROFILE="/etc/passwd"), page=(1, 1)), ["-t", "-N"],
+        drawing = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="9" '
+                   f'height="9"><rect width="9" height="9" fill="url(#ink)"/><image xlink:href="{self.secret}" '
+                   'width="9" height="9"/></svg>').encode()
+        for text, options, sent, refusal in [
+            (job("/etc/passwd"), ["-N"], picture, "may print only the pictures that it brought, not /etc/passwd"),
+            (job(str(self.secret)), ["-N"], picture, f"may print only the pictures that it brought, not {self.secret}"),
+            (job("sent.tif", PRINT_TO_FILE=self.outside), ["-t", "-N"], picture, "may print to files only in the"),
+            (job("sent.tif", PRINT_TO_FILE="../spool/tmp"), ["-t", "-N"], picture, "may print to files only in the"),
+            (description(block("sent.tif", OUTPUTPROFILE="/etc/passwd"), page=(1, 1)), ["-t", "-N"], picture,
              "may use only the profiles of the colour folder, not /etc/passwd"),
+            (job("sent.svg"), ["-t", "-N"], drawing, f"may refer to nothing outside itself, not to {self.secret}"),
         ]:
             with self.subTest(refusal):
-                number, status = self.print_job(text, [picture], options)
+                number, status = self.print_job(text, [sent], options)
                 self.assertEqual((status.enabled, self.wire.jobs(PRINTER)), (0, [number]))
                 self.assertRegex(status.reason, f"^Job r-{number} finished with error # 1: Error: the job came over "
-                                                f"the network, so it .*{re.escape(refusal)}")
+                                                f"the network, so it.*{re.escape(refusal)}")
                 self.wire.on_jobs("R", PRINTER, number)
-        # What it brought, into the prints folder, prints.
-        number, status = self.print_job(job("sent.tif", PRINT_TO_FILE="pages"), [picture])
-        self.assertEqual((status.enabled, status.reason, self.wire.jobs(PRINTER, saved=True)[-1]), (1, "", number))
-        self.assertEqual([path.name for path in (self.studio.path / "prints/pages").iterdir()], ["job.tif"])
+        # What it brought, into the prints folder, prints; a drawing may refer to itself.
+        alone = drawing.replace(str(self.secret).encode(), b"data:,")
+        for file, sent in ("sent.tif", picture), ("sent.svg", alone):
+            number, status = self.print_job(job(file, PRINT_TO_FILE="pages"), [sent])
+            self.assertEqual((status.enabled, status.reason, self.wire.jobs(PRINTER, saved=True)[-1]), (1, "", number))
+        self.assertEqual(sorted(path.name for path in (self.studio.path / "prints/pages").iterdir()),
+                         ["job-2.tif", "job.tif"])
 
         trace = self.trace.read_text()
         for forbidden in ("/etc/passwd", str(self.outside)):

@@ -40,8 +40,9 @@ void print_job(const CommandLine& command_line, const Config& config, const JobC
     JobColours colours(job);
     const RasterEncoding encoding(colours.space(), gateway.destination());
     Converters converters(config, control.wait());
-    const Page page =
-        plan_page(job, find_job_files(job, command_line), gateway.reply(), converters, colours, progress, marks);
+    const JobFiles files = find_job_files(job, command_line);
+    confine_drawings(job, files, command_line);
+    const Page page = plan_page(job, files, gateway.reply(), converters, colours, progress, marks);
     const auto append_cut_data = [&] {
         const std::string block = cut_data_block(job, page, *cut, *page.registration, !cut->blind);
         try {

@@ -9,11 +9,16 @@
 
 #include "formats/job_description.h"
 #include "ovbatch/engine/command_line.h"
+#include "ovbatch/engine/job/job_files.h"
 
 namespace ov::engine {
 
 /// Throws ProgramError for what the job may not reach. A job from the network gets its print folder inside the prints
 /// folder, where a relative one lies.
 void confine_to_origin(JobDescription& job, const CommandLine& command_line);
+
+/// A drawing that came over the network may refer to nothing but itself and the data that it holds: a transferred
+/// drawing shares its folder with the pictures of other jobs. Throws ProgramError for one that refers to more.
+void confine_drawings(const JobDescription& job, const JobFiles& files, const CommandLine& command_line);
 
 } // namespace ov::engine

@@ -27,6 +27,8 @@ FILTER = PRODUCT / "spool/cups/ovrelay"
 HEADER_SIZE = 3808
 RESOLUTION = 360
 LETTER = (612, 792)
+# The decoder's planes of these inks.
+CYAN, MAGENTA, YELLOW = 0, 1, 2
 
 
 def can_run_cups():
@@ -101,7 +103,7 @@ class RelayQueue(unittest.TestCase):
     def setUp(self):
         self.sink = self.enterContext(TcpSink())
         self.studio = self.enterContext(Studio("epson3880", self.sink.device))
-        for name, stand_in in [("sRGB.icc", "rgb_printer.icm"), ("luster3880.icc", "rgb_printer.icm")]:
+        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
             (self.studio.colour / name).write_bytes((self.studio.colour / stand_in).read_bytes())
         # The backend runs in CUPS's environment: it finds the listener's port in the data root.
         (self.studio.path / "settings.ini").write_text(f"[Spooler]\nTcpmuxPort={self.studio.port}\n")
@@ -148,17 +150,22 @@ class RelayQueue(unittest.TestCase):
     def description(self, job):
         return dict(line.split(":", 1) for line in (self.studio.queue / f"reqs/d-{job}").read_text().splitlines())
 
+    def cut_by_margins(self, pdf):
+        """The PDF's first page as pdftoppm renders it at the print's resolution, less the sheet margins."""
+        subprocess.run(["pdftoppm", "-r", str(RESOLUTION), "-png", "-singlefile", pdf, self.studio.scratch / "ppm"],
+                       check=True)
+        page = np.asarray(Image.open(self.studio.scratch / "ppm.png").convert("RGB"))
+        left, right, top, bottom = (round(margin * RESOLUTION) for margin in self.margins[:4])
+        return page[top:page.shape[0] - bottom, left:page.shape[1] - right]
+
     def test_a_pdf_becomes_a_job_whose_tiff_is_the_page_cut_by_the_sheet_margins(self):
         pdf = patches_pdf(self.studio.scratch / "patches.pdf")
         self.assertEqual(self.wait_for_job(self.lp(pdf, title="Patches")), [])
         self.assertEqual(self.queued(), [1])
         picture = np.asarray(Image.open(self.studio.queue / "imgs/d-1-img0"))
 
-        subprocess.run(["pdftoppm", "-r", str(RESOLUTION), "-png", "-singlefile", pdf, self.studio.scratch / "ppm"],
-                       check=True)
-        page = np.asarray(Image.open(self.studio.scratch / "ppm.png").convert("RGB"))
-        left, right, top, bottom = (round(margin * RESOLUTION) for margin in self.margins[:4])
-        expected = page[top:page.shape[0] - bottom, left:page.shape[1] - right]
+        expected = self.cut_by_margins(pdf)
+        left, _, top, _ = (round(margin * RESOLUTION) for margin in self.margins[:4])
         self.assertEqual(picture.shape, expected.shape)
         close = np.abs(picture.astype(int) - expected.astype(int)).max(axis=2) <= 3
         self.assertGreater(close.mean(), 0.99)
@@ -185,8 +192,21 @@ class RelayQueue(unittest.TestCase):
         inked = np.argwhere(expected.min(axis=2) < 250)
         self.assertLessEqual(abs(left_dot - inked[:, 1].min() * scale), 2 * scale)
         self.assertLessEqual(abs(right_dot - (inked[:, 1].max() + 1) * scale), 2 * scale)
+        # Each patch in its inks: red in magenta and yellow, blue in cyan and magenta.
+        first_row, first_column = inked.min(axis=0)
+        for (x, y), (wanted, unwanted) in {(72, 500): ((MAGENTA, YELLOW), CYAN),
+                                            (72, 100): ((CYAN, MAGENTA), YELLOW)}.items():
+            row = (LETTER[1] - y - 75) * RESOLUTION // 72 - top - first_row
+            column = (x + 75) * RESOLUTION // 72 - left - first_column
+            down = dots.resolution[1] / RESOLUTION
+            window = (int(top_dot + (row - 10) * down), int(left_dot + (column - 10) * scale),
+                      int(top_dot + (row + 10) * down), int(left_dot + (column + 10) * scale))
+            coverage = {ink: (dots.plane(ink, window) > 0).mean() for ink in (CYAN, MAGENTA, YELLOW)}
+            for ink in wanted:
+                self.assertGreater(coverage[ink], 0.3, (x, y, coverage))
+            self.assertLess(coverage[unwanted], 0.1, (x, y, coverage))
 
-    def test_pages_become_consecutive_jobs_and_a_text_file_prints_as_texttopdf_would(self):
+    def test_pages_become_consecutive_jobs_and_a_text_file_prints_as_cups_text_filter_renders_it(self):
         pdf = patches_pdf(self.studio.scratch / "three.pdf", pages=3)
         self.assertEqual(self.wait_for_job(self.lp(pdf, title="Three")), [])
         self.assertEqual(self.queued(), [1, 2, 3])
@@ -199,7 +219,18 @@ class RelayQueue(unittest.TestCase):
         text.write_text("Orvalestra relay\n" * 20)
         self.assertEqual(self.wait_for_job(self.lp(text)), [])
         self.assertEqual(self.queued(), [1, 2, 3, 4])
-        self.assertTrue((self.studio.queue / "imgs/d-4-img0").exists())
+        picture = np.asarray(Image.open(self.studio.queue / "imgs/d-4-img0"))
+        # CUPS's own text filter by hand, with the queue's PPD, then the PDF at the print's resolution.
+        by_hand = self.studio.scratch / "note.pdf"
+        with open(by_hand, "wb") as output:
+            subprocess.run(["/usr/lib/cups/filter/texttopdf", "1", "root", "note", "1", "media=Letter", text],
+                           env=dict(self.env, PPD=str(self.cups.home / f"ppd/{PRINTER}.ppd")), stdout=output,
+                           stderr=subprocess.DEVNULL, check=True)
+        self.assertEqual(picture.shape, self.cut_by_margins(by_hand).shape)
+        # Ghostscript renders the queue's copy, Poppler ours: the glyphs' edges differ by a little.
+        difference = np.abs(picture.astype(int) - self.cut_by_margins(by_hand).astype(int)).max(axis=2)
+        self.assertGreater((difference <= 3).mean(), 0.97)
+        self.assertLess(difference.mean(), 4)
 
     def test_a_hostile_title_stays_one_line_of_each_file(self):
         # CUPS itself turns a title with a line feed away; what one does is for the unit tests.

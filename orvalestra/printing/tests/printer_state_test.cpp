@@ -1,0 +1,120 @@
+#include "printing/model/printer_state.h"
+
+#include <QSignalSpy>
+#include <gmock/gmock.h>
+
+namespace ov::app {
+namespace {
+
+using testing::ElementsAre;
+
+/// Keeps the messages; no query reaches it here.
+class QuietHost : public PrinterStateHost {
+public:
+    void ShowCritical(const QString& text) override { shown.append(text); }
+    FetchedDescription RunDescriptionQuery(const DescriptionQuery&) override { return {}; }
+    QStringList shown;
+};
+
+class State : public testing::Test {
+protected:
+    void install(ParsedDescription description, QString reader_error = {})
+    {
+        state.InstallDescription({.result = "Done", .reader_error = reader_error, .description = description});
+    }
+
+    PrinterTable table;
+    CPrintSetup setup;
+    QuietHost host;
+    PrinterState state{table, setup, "/nowhere", host};
+};
+
+TEST_F(State, ABinaryDescriptionGivesMarginsRangesAndOptionsAndTheHelpersUseThem)
+{
+    ov::PrinterDescription binary{.kind = DescriptionKind::Binary6, .option_flags = 3};
+    binary.page_sizes = {{"Roll", 24.0f, 1.0f}};
+    binary.margins_in = {0.1f, 0.1f, 0.2f, 0.5f, 0.0f, 0.0f, 0.0f, 0.12f, 0, 0, 0, 0, 0, 0, 0, 0};
+    binary.borderless_widths = {{23.9f, 24.1f}};
+    install(binary);
+    EXPECT_THAT(state.GetPageSizeNames(), ElementsAre("Roll"));
+    EXPECT_EQ(state.GetPageSize(0).width, 24.0f);
+    EXPECT_EQ(state.GetPageSize(0).length, 11.0f) << "a length of 1 inch or less stands for letter";
+    EXPECT_EQ(state.GetPageSize(PrinterState::kCustomPageSize).width, 8.5f) << "no custom size was chosen";
+    EXPECT_EQ(state.PrinterOptionFlags(), 3u);
+    EXPECT_THAT(state.GetPaperSourceNames(), testing::Optional(QStringList()));
+    ASSERT_EQ(state.GetPrinterMargins().size(), 4u);
+
+    double width = 24.0;
+    double length = 30.0;
+    PageMargins margins;
+    state.ApplyPrinterMargins(true, width, length, margins);
+    EXPECT_DOUBLE_EQ(margins.bottom, 0.12f) << "the roll set";
+    state.SetBorderless(true);
+    EXPECT_TRUE(state.IsBorderlessWidth(state.GetBorderlessWidths(), 24.1));
+    EXPECT_FALSE(state.IsBorderlessWidth(state.GetBorderlessWidths(), 24.2));
+    width = 24.0;
+    length = 30.0;
+    state.ApplyPrinterMargins(true, width, length, margins);
+    EXPECT_EQ(width, 24.0) << "the roll borderless set";
+    state.SetBorderless(false);
+    EXPECT_FALSE(state.IsBorderlessWidth(state.GetBorderlessWidths(), 24.0));
+}
+
+TEST_F(State, WithoutADescriptionTheReplysListsStandAndReleasingForgetsEverything)
+{
+    EXPECT_EQ(state.CurrentDpi(), 360);
+    EXPECT_EQ(state.GetInksetNames(), std::nullopt);
+    EXPECT_EQ(state.GetPaperSourceNames(), std::nullopt);
+    EXPECT_EQ(state.PrinterOptionFlags(), 6u);
+    EXPECT_EQ(state.GetPrinterMargins().size(), 4u) << "the system driver's table, all zero";
+    EXPECT_EQ(state.MinimumPageWidth(), 1.0f);
+    EXPECT_FALSE(state.UseInkedAreaLength(true));
+
+    CLatexMediaCatalog latex;
+    latex.Media = {{.name = "Vinyl", .qualities = {}}};
+    install(latex);
+    EXPECT_THAT(state.GetQualityNames(), ElementsAre("Quality"));
+    state.ReleasePrinterDescriptions();
+    EXPECT_TRUE(state.Latex().Media.isEmpty());
+    EXPECT_TRUE(state.GetQualityNames().isEmpty()) << "the reply of no query has none";
+
+    install({}, "Error: can't query printer driver.");
+    EXPECT_THAT(host.shown, ElementsAre("Error: can't query printer driver."));
+}
+
+TEST_F(State, ASystemPrintersContextStandsForTheReply)
+{
+    CPrinterContext context(u"Office", u"usb://x", encode_driver_settings({}, {}));
+    PrinterCapabilities& caps = context.capabilities;
+    caps.device_capabilities[2] = 360;
+    caps.device_capabilities[3] = 720;
+    caps.device_capabilities[6] = 3060;
+    caps.device_capabilities[7] = 7920;
+    caps.paper_ids = {1, 2};
+    caps.paper_names = {u"na_letter_8.5x11in", u"iso_a4_210x297mm"};
+    caps.paper_size_id = 2;
+    caps.quality_text = u"720";
+    caps.margins = {0.1f, 0.2f, 0.3f, 0.4f};
+    caps.margin_copies.fill(caps.margins);
+    install(CPListMediaCatalogEx{.Qualities = {"Fine"}});
+    state.SetQueryRecordFromContext(context);
+    EXPECT_EQ(state.MaxPrintableWidth(), 8.5f);
+    EXPECT_EQ(state.MaxPrintableLength(), 11.0f);
+    EXPECT_THAT(state.GetPageSizeNames(), ElementsAre("iso_a4_210x")) << "cut to the 11 characters of a name field";
+    EXPECT_THAT(state.GetQualityNames(), ElementsAre("720")) << "the catalogue was released";
+    EXPECT_EQ(state.CurrentDpi(), 360);
+    const std::vector<MarginSet> sets = state.GetPrinterMargins();
+    ASSERT_EQ(sets.size(), 4u);
+    EXPECT_FLOAT_EQ(static_cast<float>(sets[3].bottom), 0.4f);
+}
+
+TEST_F(State, ChoosingAMediumTellsTheSettingsPanel)
+{
+    QSignalSpy changed(&state, &PrinterState::ChosenMediaNameChanged);
+    state.SetChosenMediaName(state.Canon().ChosenMediaName, "Gloss");
+    EXPECT_EQ(state.Canon().ChosenMediaName, "Gloss");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace
+} // namespace ov::app

@@ -1,5 +1,6 @@
 #include "shell/records/settings_snapshot.h"
 
+#include "formats/printer_context.h"
 #include "formats/text_codecs.h"
 
 #include <QDir>
@@ -7,38 +8,31 @@
 #include <QtEndian>
 
 namespace ov::app {
-namespace {
-
-void append_length(QByteArray& out, qsizetype length)
-{
-    char bytes[4];
-    qToLittleEndian(static_cast<quint32>(length), bytes);
-    out.append(bytes, sizeof bytes);
-}
-
-} // namespace
 
 bool SettingsSnapshot::RestoreVokContext(const QString& contexts_folder) const
 {
-    // The name comes from a file the user picked: it must not lead out of the folder.
-    if (printer_name.isEmpty() || printer_name.contains('/') || printer_name == "..")
-        return false;
     // An odd last character carries no whole byte.
     const qsizetype even = driver_context.size() & ~qsizetype{1};
-    const std::optional<Bytes> context = decode_hex(std::string_view(driver_context.constData(), even));
-    if (!context)
+    const std::optional<Bytes> block = decode_hex(std::string_view(driver_context.constData(), even));
+    if (!block)
         return false;
-
-    const QByteArray name = printer_name.toUtf8();
-    QByteArray content;
-    append_length(content, name.size());
-    content.append(name);
-    append_length(content, static_cast<qsizetype>(context->size()));
-    content.append(reinterpret_cast<const char*>(context->data()), static_cast<qsizetype>(context->size()));
-
+    Bytes file;
+    QString system_printer;
+    try {
+        const PrinterContextBlock context = decode_printer_context_block(*block);
+        system_printer = QString::fromStdU16String(context.printer_name);
+        file = encode_context_file(CPrinterContext(context.printer_name, context.output_port, context.driver_settings));
+    } catch (const std::exception&) {
+        return false;
+    }
+    // The name comes from a file the user picked: it must not lead out of the folder.
+    if (system_printer.isEmpty() || system_printer.contains('/') || system_printer.startsWith('.'))
+        return false;
     QDir().mkpath(contexts_folder);
-    QSaveFile file(QDir(contexts_folder).filePath(printer_name + ".context"));
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+    QSaveFile out(QDir(contexts_folder).filePath(system_printer + ".context"));
+    const auto size = static_cast<qint64>(file.size());
+    return out.open(QIODevice::WriteOnly) && out.write(reinterpret_cast<const char*>(file.data()), size) == size &&
+           out.commit();
 }
 
 } // namespace ov::app

@@ -27,10 +27,9 @@ struct SettingsSnapshot {
     QString driver_printer_name;
     std::optional<ImageProperties> image_properties;
 
-    /// Writes the driver context as "<printer>.context" into `contexts_folder`, where the printing subsystem finds a
-    /// printer's context: the name's length and UTF-8 bytes, then the context's length and bytes, lengths 32-bit
-    /// little-endian. The file is replaced whole or not at all. False when the text is no context or the file cannot
-    /// be written.
+    /// Writes the driver context as the context file of its system printer, "<system printer>.context", into
+    /// `contexts_folder`, where the printing subsystem finds it. The file is replaced whole or not at all. False when
+    /// the text is no context, its printer's name cannot name a file there, or the file cannot be written.
     bool RestoreVokContext(const QString& contexts_folder) const;
 };
 

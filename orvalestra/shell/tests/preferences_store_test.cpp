@@ -1,3 +1,4 @@
+#include "formats/printer_context.h"
 #include "platform/paths.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/settings_snapshot.h"
@@ -461,8 +462,9 @@ TEST(PreferencesStore, ASnapshotKeepsTheFavourites)
     SettingsSnapshot snapshot{.printer_name = "Office"};
     snapshot.preferences.ZoomFactorIndex = 7;
     snapshot.preferences.DoUseAlpha = true;
-    // "3C A0" is 0xC3, 0x0A, low nibble first; an odd last character is no byte.
-    snapshot.driver_context = "3CA0F";
+    // The context's text form: low nibble first; an odd last character is no byte.
+    CPrinterContext system(u"HP Color 1", u"usb://hp", encode_driver_settings({.dmPaperSize = 9}, {}));
+    snapshot.driver_context = QByteArray::fromStdString(system.ToHexText()) + "F";
     snapshot.driver_printer_name = "HP Color 1";
     store.ApplyPendingSnapshot(snapshot, dir.files().current + ".contexts");
 
@@ -473,9 +475,10 @@ TEST(PreferencesStore, ASnapshotKeepsTheFavourites)
     EXPECT_EQ(store.ChosenVokPrinter("Office"), "HP Color 1");
     EXPECT_EQ(store.GetVokCurrentPrinter(), "HP Color 1");
 
-    QFile context(dir.files().current + ".contexts/Office.context");
+    QFile context(dir.files().current + ".contexts/HP Color 1.context");
     ASSERT_TRUE(context.open(QIODevice::ReadOnly));
-    EXPECT_EQ(context.readAll(), QByteArray("\x06\0\0\0Office\x02\0\0\0\xC3\x0A", 16));
+    const Bytes file = encode_context_file(system);
+    EXPECT_EQ(context.readAll(), QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size())));
 
     // A snapshot of another printer without a system printer changes the preferences only.
     SettingsSnapshot plain{.printer_name = "Pro 9000"};
@@ -484,9 +487,13 @@ TEST(PreferencesStore, ASnapshotKeepsTheFavourites)
     EXPECT_EQ(store.ChosenVokPrinter("Pro 9000"), "");
     EXPECT_THAT(store.PrintSetup.FavoriteProfiles, ElementsAre(luster));
 
-    // A name from the file may not lead out of the contexts folder.
-    SettingsSnapshot escaping{.printer_name = "../Office", .driver_context = "3CA0"};
+    // A name from the file may not lead out of the contexts folder, and a text that is no context writes nothing.
+    CPrinterContext escaping_context(u"../Office", u"usb://hp", encode_driver_settings({}, {}));
+    SettingsSnapshot escaping{.printer_name = "Office",
+                              .driver_context = QByteArray::fromStdString(escaping_context.ToHexText())};
     EXPECT_FALSE(escaping.RestoreVokContext(dir.files().current + ".contexts"));
+    SettingsSnapshot broken{.printer_name = "Office", .driver_context = "3CA0"};
+    EXPECT_FALSE(broken.RestoreVokContext(dir.files().current + ".contexts"));
 }
 
 QString probe()

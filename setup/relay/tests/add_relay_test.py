@@ -67,6 +67,22 @@ def plist_block(kind, pages, media=(), inksets=(), sources=()):
     return struct.pack("<II", len(text) + 8, kind) + text
 
 
+def kind6_names(block):
+    """Qualities, ink sets and paper sources of a kind-6 description, walked by its table: counts from 56, data
+    from 128 in the order resolutions, values, page sizes, their names, qualities, ink sets, paper sources."""
+    resolutions, values, pages, qualities, ink_sets, _, _, sources = struct.unpack_from("<8I", block, 56)
+    at = 128 + 4 * resolutions + 4 * values + 8 * pages
+    lists = []
+    for count in (pages, qualities, ink_sets, sources):
+        names = []
+        for _ in range(count):
+            end = block.index(b"\0", at)
+            names.append(block[at:end].decode("latin-1"))
+            at = end + 1
+        lists.append(names)
+    return lists[1:]
+
+
 def can_run_cups():
     return os.geteuid() == 0 and Path("/usr/sbin/cupsd").exists()
 
@@ -131,8 +147,15 @@ class AddRelay(unittest.TestCase):
                                capture_output=True).stdout
         count, = struct.unpack_from("<I", reply, 0x1C4)
         resolutions = struct.unpack_from(f"<{count}I", reply, 0x1C8)
+        block = subprocess.run([PRODUCT / "drivers/epson3880", "-p", "Epson3880", "-Q"], env=self.root.env,
+                               capture_output=True).stdout
+        self.assertEqual(struct.unpack_from("<I", block, 4)[0], 6)
+        qualities, ink_sets, sources = kind6_names(block)
         values = self.settings("Epson3880")
         self.assertEqual(values["OV_Printer_Type"], str(struct.unpack_from("<I", reply, 8)[0]))
+        self.assertEqual(values["OV_Quality_Array"], "".join(f"{name};" for name in qualities))
+        self.assertEqual(values["OV_Inkset_Array"], "".join(f"{name};" for name in ink_sets))
+        self.assertEqual(values["OV_PaperSrc_Array"], "".join(f"{name};" for name in sources))
         self.assertEqual([int(word) for word in values["OV_DPI_Array"].split()], list(resolutions))
         self.assertEqual(len(values["OV_Margins_Array"].split()), 16)
         media = values["OV_Media_Array"].split(";")

@@ -26,6 +26,8 @@ STYLUS_MARGINS = {
     "epsonP800": {"sheet": (42, 42), "roll": (42, 42)},
     "epson3880": {"sheet": (42, 42), "roll": (42, 42)},
     "epson9880": {"sheet": (42, 198), "roll": (42, 42)},
+    "epson2880": {"sheet": (42, 42), "roll": (42, 42)},
+    "epson2400": {"sheet": (42, 42), "roll": (42, 42)},
 }
 # The Stylus Pro 10000 class begins the printable area at the top of its page format, and makes it as long as the paper
 # less the margins of its table: 82/360 and 196/360 inch on a sheet, 0.7 and 0.59166664 inch on the roll.
@@ -36,7 +38,7 @@ WIDE_STAGGER = {"gw_stylus10000": [4, 0, 4, 0, 0, 4], "gw_stylus10600": [2, 0, 2
 
 # (program, build folder, quality): woven and not, at both vertical pitches of the weave.
 MODES = [("epsonP600", None, 2), ("epsonP800", None, 1), ("epsonP800", None, 2), ("epson3880", None, 3),
-         ("epson9880", None, 3), ("gw_stylus10000", "newer", 3), ("gw_stylus10600", "newer", 1),
+         ("epson9880", None, 3), ("epson2880", None, 3), ("epson2400", None, 1), ("gw_stylus10000", "newer", 3), ("gw_stylus10600", "newer", 1),
          ("gw_stylus10000", "older", 3)]
 
 

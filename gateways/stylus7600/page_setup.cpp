@@ -26,17 +26,19 @@ constexpr std::uint8_t kSureColorPrintMethods[] = {0x50, 0x71, 0x73, 0xA0};
 PageFrame stylus_photo_frame(const JobSettings& settings)
 {
     const MarginSet& sheet = settings.model.margins[kSheet];
+    const MarginSet& roll = settings.model.margins[kRoll];
     const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
     if (settings.options.sheet && settings.borderless)
         return {
             .top = kAbovePaper, .bottom = borderless.top + borderless.bottom - 137, .image_shift = borderless.top - 29};
+    // The printable area begins at the top margin, which the paper is fed to before the first row.
     if (settings.options.sheet)
-        return {.top = kAbovePaper, .bottom = sheet.top + sheet.bottom - kEdge};
-    if (!settings.options.trim_to_image)
-        return {};
+        return {.top = kAbovePaper, .bottom = sheet.top + sheet.bottom - kEdge, .top_feed = sheet.top};
     if (settings.borderless)
-        return {.room_below_image = kEdge};
-    return {.bottom = kEdge, .room_below_image = 3 * kEdge};
+        return settings.options.trim_to_image ? PageFrame{.room_below_image = kEdge} : PageFrame{};
+    if (!settings.options.trim_to_image)
+        return {.bottom = roll.bottom, .top_feed = roll.top};
+    return {.bottom = roll.bottom, .top_feed = roll.top, .room_below_image = 3 * kEdge};
 }
 
 PageFrame surecolor_frame(const JobSettings& settings)

@@ -55,7 +55,12 @@ class Hostile(SpoolCase):
             self.assert_one_error(framed("E", record(printer, "r-1", 1)) + framed("R", BAIT) + framed("D", BAIT))
 
     def test_a_printer_that_is_not_installed_stays_so(self):
-        self.assert_one_error(job_request("A", "Ghost", BAIT))
+        # Error replies name files as the data root has them, and do not tell where it lies.
+        self.wire.send(job_request("A", "Ghost", BAIT))
+        with self.assert_refused("^PrintServer: couldn't open spool/printers/Ghost/seqfile for writing in get_seq. "):
+            self.wire.reply()
+        with self.assert_refused("^ov_print_server\nCouldn't open spool/printers/Ghost/pstatus: "):
+            self.wire.status("Ghost")
         for letter in "VeSuWPQ":
             self.assert_one_error(framed(letter, record("Ghost", "r-1")))
         self.assertFalse(self.root.queue_folder("Ghost").exists())

@@ -166,6 +166,10 @@ class Failures(RunningTest):
             self.assert_fails(self.job({"PRINT_TO_FILE": folder}, ROTATE=turns), "picture.tif")
         self.assertEqual(list(folder.iterdir()), [])
 
+    def test_a_description_beyond_the_limit_is_not_read(self):
+        (self.studio.path / "settings.ini").write_text("[Spooler]\nLargestDescriptionBytes=100\n")
+        self.assert_fails(self.job(), "more than the 100 allowed")
+
     def test_a_full_disk_fails_the_job_and_leaves_no_work_file(self):
         self.assert_fails(self.job(ROTATE=1), "work file", prefix=["prlimit", "--fsize=100000"])
         self.assertEqual(list((self.studio.path / "spool/tmp").iterdir()), [])

@@ -2,6 +2,7 @@
 
 #include "imaging/sharpener.h"
 #include "ovbatch/engine/failure.h"
+#include "platform/settings.h"
 
 #include <cmath>
 
@@ -172,6 +173,10 @@ JobDescription check_job(const JobText& text)
 JobText read_job_text(const std::filesystem::path& path)
 {
     try {
+        // Whole in memory, so a description of any size would take as much of it. The server takes none larger.
+        const std::uint64_t largest = spooler_limits().largest_description;
+        if (const std::uintmax_t size = std::filesystem::file_size(path); size > largest)
+            fail("the description {} has {} bytes, more than the {} allowed.", path.string(), size, largest);
         return get_strings(path);
     } catch (const std::system_error& error) {
         fail("couldn't open {} in get_strings ({}).", path.string(), error.code().message());

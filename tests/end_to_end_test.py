@@ -283,8 +283,9 @@ class NetworkJobs(unittest.TestCase):
             self.assertEqual([line for line in trace.splitlines() if f'"{forbidden}' in line], [])
         # The stand-in printer keeps what it is sent in a folder of its own.
         allowed = "|".join(re.escape(str(folder)) for folder in (self.studio.path, self.studio.gateway.folder))
+        # A call that another process interrupted names its path on its first line, not where it resumes.
         written = [line for line in trace.splitlines()
-                   if re.search(r"O_WRONLY|O_RDWR|O_CREAT|mkdir|rename|unlink|rmdir", line)
+                   if re.search(r"O_WRONLY|O_RDWR|O_CREAT|mkdir|rename|unlink|rmdir", line) and "resumed>" not in line
                    and not re.search(rf'"({allowed}|/dev/|/proc/)', line)]
         self.assertEqual(written, [])
 

@@ -145,8 +145,9 @@ DeviceValues device_values(const QueuePaper& paper, const QueueResolution& resol
     values[kPhysicalHeight] = to_dots(paper.length_hmm, down);
     values[kPhysicalOffsetX] = to_dots(paper.left_hmm, across);
     values[kPhysicalOffsetY] = to_dots(paper.top_hmm, down);
-    values[kHorzRes] = to_dots(paper.width_hmm - paper.left_hmm - paper.right_hmm, across);
-    values[kVertRes] = to_dots(paper.length_hmm - paper.top_hmm - paper.bottom_hmm, down);
+    // Each margin is rounded on its own, so that none is off by more than a dot.
+    values[kHorzRes] = values[kPhysicalWidth] - values[kPhysicalOffsetX] - to_dots(paper.right_hmm, across);
+    values[kVertRes] = values[kPhysicalHeight] - values[kPhysicalOffsetY] - to_dots(paper.bottom_hmm, down);
     values[kRasterCaps] = kRasterCapabilities;
     return values;
 }

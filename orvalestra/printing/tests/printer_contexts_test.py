@@ -19,7 +19,7 @@ from data_root import DataRoot
 from product import TOOLS
 
 PROBE = TOOLS / "printer_probe"
-MODELS = ["Epson Stylus Pro 3880", "Epson Stylus Photo R2400"]
+MODELS = ["Epson Stylus Pro 9900", "Epson Stylus Photo R2400"]
 
 
 def counted_text(data, at):
@@ -69,7 +69,7 @@ class SystemPrinterContexts(unittest.TestCase):
             if not line:
                 self.skipTest(f"printer-driver-gutenprint has no {model}")
             drivers.append(line.split()[0])
-        self.queues = ["Studio3880", "DeskR2400"]
+        self.queues = ["Studio9900", "DeskR2400"]
         for queue, driver in zip(self.queues, drivers):
             subprocess.run(["/usr/sbin/lpadmin", "-p", queue, "-E", "-v", f"file:///dev/null", "-m", driver],
                            env=self.cups.env, check=True, capture_output=True)

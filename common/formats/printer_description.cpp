@@ -37,9 +37,8 @@ constexpr KindLayout kLayouts[] = {
     {.kind = DescriptionKind::MediaXml, .size_counts_header = false},
 };
 
-// Words 3 and 4 of every binary kind; no reader looks at them.
+// Word 3 of every binary kind; no reader looks at it.
 constexpr std::uint32_t kHeadFlags = 0xA0000008;
-constexpr std::uint32_t kHeadConstant = 3;
 
 const KindLayout* find_layout(DescriptionKind kind)
 {
@@ -65,7 +64,7 @@ std::uint32_t count_of(const List& list)
 
 void write_head(ByteWriter& out, const PrinterDescription& description, const KindLayout& layout)
 {
-    out.u32(0).u32(kHeadFlags).u32(kHeadConstant).i32(description.width_dots).i32(description.length_dots);
+    out.u32(0).u32(kHeadFlags).u32(description.class_word).i32(description.width_dots).i32(description.length_dots);
     out.f32(description.max_width_in).f32(description.max_length_in).u32(0).u32(description.unit_resolution);
     out.zeros(layout.counts_at - kExtendedQueryHeaderSize - out.size());
     out.u32(count_of(description.resolutions)).u32(count_of(description.extra_values));
@@ -173,12 +172,14 @@ PrinterDescription decode_printer_description(const DescriptionBlock& block)
 {
     const KindLayout& layout = binary_layout(block.kind);
     ByteReader in(block.body, std::endian::little);
-    in.skip(12);
+    in.skip(8);
+    const std::uint32_t class_word = in.u32();
     PrinterDescription description{.kind = block.kind,
                                    .width_dots = in.i32(),
                                    .length_dots = in.i32(),
                                    .max_width_in = in.f32(),
                                    .max_length_in = in.f32()};
+    description.class_word = class_word;
     in.skip(4);
     description.unit_resolution = in.u32();
     in.seek(layout.counts_at - kExtendedQueryHeaderSize);

@@ -68,6 +68,8 @@ struct PrinterDescription {
     std::vector<WidthRange> borderless_widths;
     /// Kind 4's value for each page size.
     std::vector<std::uint32_t> page_values;
+    /// Word 4. Kind 664 carries the printer's width class there; the others a constant that no reader looks at.
+    std::uint32_t class_word = 3;
 
     bool operator==(const PrinterDescription&) const = default;
 };

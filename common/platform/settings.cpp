@@ -6,6 +6,7 @@
 #include "platform/stream.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 
@@ -87,6 +88,19 @@ std::optional<std::string> IniFile::get(std::string_view section, std::string_vi
 {
     for (const Line& line : lines_)
         if (line.section == section && line.key == key)
+            return line.value;
+    return std::nullopt;
+}
+
+std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const
+{
+    const auto same = [](std::string_view a, std::string_view b) {
+        return std::ranges::equal(a, b, [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    };
+    for (const Line& line : lines_)
+        if (!line.key.empty() && same(line.section, section) && same(line.key, key))
             return line.value;
     return std::nullopt;
 }

@@ -17,6 +17,8 @@ public:
     explicit IniFile(std::filesystem::path path);
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    /// The same, with sections and keys compared as a Windows profile file compares them: without regard to case.
+    std::optional<std::string> find(std::string_view section, std::string_view key) const;
     std::vector<std::string> keys(std::string_view section) const;
     /// Throws std::invalid_argument for a text that would not read back as it was given.
     void set(std::string_view section, std::string_view key, std::string_view value);

@@ -60,6 +60,16 @@ TEST(GatewayOptions, TheSystemPrinterRowsTakeTheirLetters)
                 ElementsAre("-p", "Desk", "-R", "300", "-s", "3", "-j", "Proof 7", "-o", "page.tif"));
 }
 
+TEST(GatewayOptions, TheKitRowTakesItsSwitchesAndGrayInkSetsAsLab)
+{
+    const GatewayFamily* kit = find_gateway_family("gw_surecolor_htm");
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->gray_ink_sets_as_lab, &imaging::kKitLabMatrix);
+    EXPECT_THAT(print_arguments(*kit, "P7500", canon_job("-H 1 -O -v -T 2 -B"), {}),
+                ElementsAre("-p", "P7500", "-d", "1", "-I", "2", "-s", "3", "-b", "-l", "100", "-j", "Proof 7", "-H",
+                            "1", "-O", "-v", "-T", "2"));
+}
+
 TEST(RasterEncoding, GrayInkSetsOfACanonGoAsInvertedLab)
 {
     const RasterEncoding encoding(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "layout/records/region/region_tiling.h"
+#include "printing/core/printer_margins.h"
 
 #include <QRectF>
 
@@ -11,14 +12,6 @@
 #include <vector>
 
 namespace ov::app {
-
-/// Margins of the pages in scene units. Negative values reach beyond the paper.
-struct PageMargins {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-};
 
 /// What a region needs to know of one page, in scene units.
 struct PageFrame {
@@ -54,6 +47,7 @@ struct RegionPages {
 
 /// The page grid as far as splitting needs it.
 struct SplitContext {
+    /// The pages' margins in scene units; negative ones reach beyond the paper.
     PageMargins margins;
     /// The preferences' pages overlap, in scene units.
     double overlapX = 0;

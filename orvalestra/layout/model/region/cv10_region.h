@@ -1,0 +1,98 @@
+// A region of the layout: a picture, text, boundary, template background or separation plane as it is placed and
+// printed. Its state is value records and its arithmetic free functions on them; this item forwards to both, and
+// leaves painting to the painter that its host installs.
+#pragma once
+
+#include "layout/core/region_geometry.h"
+#include "layout/model/region/region_host.h"
+#include "layout/model/region/region_tasks.h"
+#include "layout/records/region/region_records.h"
+#include "layout/records/region/region_turn.h"
+
+#include <QGraphicsObject>
+
+#include <cstdint>
+#include <functional>
+
+namespace ov::app {
+
+class Cv10Region : public QGraphicsObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kType = QGraphicsItem::UserType + 5;
+
+    /// An image region from the description that the opening delivered.
+    Cv10Region(RegionHost& host, const CImageDescription& description, QGraphicsItem* parent = nullptr);
+    /// A deep copy.
+    Cv10Region(RegionHost& host, const Cv10Region& source);
+    /// Stops the region's tasks before anything goes.
+    ~Cv10Region() override;
+
+    int type() const override { return kType; }
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    const RegionState& State() const { return state_; }
+    const RegionPages& Pages() const { return pages_; }
+    RegionTasks& Tasks() { return tasks_; }
+    /// Whole seconds; tests pass their own clock.
+    void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
+    /// Takes the source's records, less what each copy has of its own.
+    void CopyFrom(const Cv10Region& source);
+
+    // Geometry (inches unless said otherwise).
+    void SetPosition(double x, double y);
+    void MoveBy(double dx_mils, double dy_mils);
+    void SetScale(double sx, double sy);
+    void SetImageWidth(double width);
+    void SetImageHeight(double height);
+    void SetTileCountX(double count);
+    void SetTileCountY(double count);
+    void SetTiledWidth(double width);
+    void SetTiledHeight(double height);
+    void SetTileSpacingX(double spacing);
+    void SetTileSpacingY(double spacing);
+    void SetCrop(double left, double top, double width, double height);
+    void SetCropFractions(double left, double top, double width, double height);
+    void FitToMargins(float margin_x, float margin_y);
+    void CropToPage();
+    void Nudge(NudgeDirection direction);
+    void SetPages(const std::vector<int>& pages);
+
+    void GetGeometry(CRegionGeometry& geometry) const;
+    void GetStepAndRepeat(CStepAndRepeatState& state) const;
+    void GetExtent(double& x, double& y, double& width, double& height) const;
+    void GetCrop(double& left, double& top, double& width, double& height) const;
+    double CroppedWidth() const;
+    double CroppedHeight() const;
+    int TileCount() const;
+
+    // Quarter turns.
+    /// Turns the pixels in the preparation slot; the geometry turns with them when the task completes.
+    void Rotate(bool counter_clockwise);
+    /// Turns pixels and geometry at once, on the calling thread.
+    void RotateQuarter(bool counter_clockwise);
+    /// Turns to a wanted rotation, as undo and redo do.
+    void SetRotation(int rotation);
+
+signals:
+    void SignalSceneAboutMove(ov::app::Cv10Region* region);
+    /// A turn started by `Rotate` has been applied.
+    void TurnApplied();
+
+private:
+    void ApplyShape(const RegionShape& shape, RegionChanges changes);
+    void PlaceItem();
+    QString CropRefusal() const;
+    const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
+
+    RegionHost& host_;
+    RegionState state_;
+    RegionPages pages_;
+    RegionTasks tasks_;
+    std::function<std::int64_t()> clock_;
+};
+
+} // namespace ov::app

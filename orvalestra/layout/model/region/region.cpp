@@ -1,0 +1,118 @@
+#include "layout/model/region/cv10_region.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace ov::app {
+namespace {
+
+std::int64_t seconds_now()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+RegionPlacement placement_of(const CImageDescription& description)
+{
+    RegionPlacement p;
+    p.positionX = description.posX;
+    p.positionY = description.posY;
+    p.naturalWidth = description.widthInches;
+    p.naturalHeight = description.heightInches;
+    p.pixelWidth = description.previewColumns;
+    p.pixelHeight = description.previewRows;
+    p.scaleX = description.scaleX;
+    p.scaleY = description.scaleY;
+    return p;
+}
+
+} // namespace
+
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, QGraphicsItem* parent)
+    : QGraphicsObject(parent), host_(host), clock_(seconds_now)
+{
+    setObjectName(QStringLiteral("Cv10Region"));
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
+    setCacheMode(DeviceCoordinateCache);
+    setZValue(5.0);
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+    state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Image);
+    if (description.regionFlags & static_cast<std::uint32_t>(RegionFlag::ExchangeImage))
+        state_.flags.set(RegionFlag::ExchangeImage);
+    state_.source.description = description;
+    state_.source.displayName = QFileInfo(description.filePath).fileName();
+    state_.placement = placement_of(description);
+    state_.nudge.lastNudgeTime = clock_();
+    RegionShape shape = state_.shape();
+    update_tiled_size(shape);
+    state_.set_shape(shape);
+    PlaceItem();
+    SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+}
+
+Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source)
+    : QGraphicsObject(nullptr), host_(host), clock_(source.clock_)
+{
+    setObjectName(QStringLiteral("Cv10RegionDeepCopy"));
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
+    setCacheMode(DeviceCoordinateCache);
+    setZValue(5.0);
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+    state_.nudge.lastNudgeTime = clock_();
+    CopyFrom(source);
+}
+
+Cv10Region::~Cv10Region()
+{
+    tasks_.Stop();
+    host_.Forget(*this);
+}
+
+void Cv10Region::CopyFrom(const Cv10Region& source)
+{
+    const RegionNudge nudge = state_.nudge;
+    // A copy keeps its copies, border and crop: the item size follows from all of them.
+    state_ = source.state_;
+    state_.nudge = nudge;
+    RegionShape shape = state_.shape();
+    update_tiled_size(shape);
+    state_.set_shape(shape);
+    PlaceItem();
+}
+
+QRectF Cv10Region::boundingRect() const
+{
+    const auto sum = [](const std::vector<PageSplit>& splits) {
+        double total = 0;
+        for (const PageSplit& split : splits)
+            total += split.gap + split.overlap;
+        return total;
+    };
+    return {0, 0, state_.placement.itemWidth + sum(pages_.columnSplits),
+            state_.placement.itemHeight + sum(pages_.rowSplits)};
+}
+
+void Cv10Region::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    if (RegionPainter* region_painter = host_.Painter())
+        region_painter->Paint(*this, *painter, *option);
+}
+
+void Cv10Region::PlaceItem()
+{
+    const bool bordered = state_.flags.has(RegionFlag::Border) && state_.border;
+    const double x = bordered ? state_.border->geometry.positionX : state_.placement.positionX;
+    const double y = bordered ? state_.border->geometry.positionY : state_.placement.positionY;
+    setPos(x * 1000.0, y * 1000.0);
+}
+
+void Cv10Region::ApplyShape(const RegionShape& shape, RegionChanges changes)
+{
+    prepareGeometryChange();
+    state_.set_shape(shape);
+    host_.Refresh(*this, changes);
+}
+
+} // namespace ov::app

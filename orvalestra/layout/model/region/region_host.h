@@ -1,0 +1,80 @@
+// What a region asks of the layout that holds it: pages, preferences, the print setup, messages, the active region,
+// the undo stack and the refreshes that follow a change. The scene implements it; tests implement their own.
+#pragma once
+
+#include "layout/records/region/region_pages.h"
+#include "printing/records/print_setup.h"
+#include "shell/records/app_preferences.h"
+
+#include <QFlags>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QStyleOptionGraphicsItem;
+class QUndoCommand;
+
+namespace ov::app {
+
+class Cv10Region;
+class PrinterState;
+
+/// What a change touched, so that the host refreshes only the views that show it.
+enum class RegionChange : unsigned {
+    StatusText = 0x1,
+    Decorations = 0x2,
+    Pages = 0x4,
+    SettingsPanel = 0x8,
+    PropertiesPalette = 0x10,
+    Repaint = 0x20,
+    /// Everything that follows a change of size or position.
+    Geometry = StatusText | Decorations | Pages | SettingsPanel | PropertiesPalette | Repaint,
+};
+Q_DECLARE_FLAGS(RegionChanges, RegionChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(RegionChanges)
+
+enum class RegionMessage { Attention, Warning };
+
+/// Draws a region; the canvas installs one.
+class RegionPainter {
+public:
+    virtual ~RegionPainter() = default;
+    virtual void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) = 0;
+};
+
+class RegionHost {
+public:
+    virtual ~RegionHost() = default;
+
+    virtual const SAppPreferences& Preferences() const = 0;
+    /// Its `BlackPoint` and sharpening defaults are a new region's.
+    virtual const CPrintSetup& PrintSetup() const = 0;
+    /// None while no printer is chosen.
+    virtual PrinterState* Printer() const = 0;
+
+    virtual std::vector<PageFrame> PageFrames() const = 0;
+    virtual const PageFrame* PageRightOf(const PageFrame& page) const = 0;
+    virtual const PageFrame* PageBelow(const PageFrame& page) const = 0;
+    /// Of the page with this index, in inches.
+    virtual QPointF PageOrigin(int page_index) const = 0;
+    virtual bool BookMode() const = 0;
+    /// In scene units.
+    virtual double BindingGap() const = 0;
+    /// The scene's page margins, in scene units.
+    virtual PageMargins Margins() const = 0;
+
+    virtual void ShowMessage(RegionMessage kind, const QString& text) = 0;
+    virtual Cv10Region* ActiveRegion() const = 0;
+    virtual void SetActiveRegion(Cv10Region* region) = 0;
+    virtual void PushUndo(std::unique_ptr<QUndoCommand> command) = 0;
+    virtual void Refresh(Cv10Region& region, RegionChanges changes) = 0;
+    /// The region is about to go; the host drops every reference to it.
+    virtual void Forget(Cv10Region& region) = 0;
+    /// None draws nothing.
+    virtual RegionPainter* Painter() const = 0;
+};
+
+} // namespace ov::app

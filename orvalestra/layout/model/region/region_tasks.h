@@ -1,0 +1,51 @@
+// The background work of one region: a preparation slot (preview pixels, turns) and a contour slot. A change that a
+// running task reads first waits for it and applies its result, so that each task starts from the last one's; results
+// are applied on the GUI thread, and a region that goes away stops its tasks, dropping their results, first.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace ov::app {
+
+class RegionTasks : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Slot { Preparation, Contour };
+    /// Applies a task's result; runs on the GUI thread.
+    using Completion = std::function<void()>;
+    /// Runs on the global thread pool on a snapshot of what it needs, and hands back what applies the result.
+    using Body = std::function<Completion()>;
+
+    explicit RegionTasks(QObject* parent = nullptr);
+    ~RegionTasks() override;
+
+    /// Waits for the slot's running task and applies its result, makes `change` and starts `body`.
+    void Restart(Slot slot, const std::function<void()>& change, Body body);
+    /// Waits for the slot's running task and applies its result.
+    void Wait(Slot slot);
+    /// Waits for the slot's running task and drops its result.
+    void Abandon(Slot slot);
+    /// Waits for both slots and drops their results.
+    void Stop();
+    bool IsRunning(Slot slot) const;
+
+signals:
+    /// After a task's completion was applied.
+    void Finished(ov::app::RegionTasks::Slot slot);
+
+private:
+    using Watcher = QFutureWatcher<Completion>;
+    std::unique_ptr<Watcher>& watcher(Slot slot);
+    const std::unique_ptr<Watcher>& watcher(Slot slot) const;
+    void OnFinished(Slot slot);
+
+    std::unique_ptr<Watcher> preparation_;
+    std::unique_ptr<Watcher> contour_;
+};
+
+} // namespace ov::app

@@ -1,0 +1,258 @@
+#include "layout/model/region/cv10_region.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QUndoCommand>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ov::app {
+namespace {
+
+/// One row of letter pages, as a scene would hand them to a region.
+class TestHost : public RegionHost {
+public:
+    TestHost()
+    {
+        for (int i = 0; i < 2; ++i) {
+            const QRectF scene(i * 8500, 0, 8500, 11000);
+            frames.push_back(
+                {i, i, 0, scene, scene.adjusted(250, 250, -250, -250), scene.adjusted(250, 250, -250, -250)});
+        }
+    }
+
+    const SAppPreferences& Preferences() const override { return preferences; }
+    const CPrintSetup& PrintSetup() const override { return setup; }
+    PrinterState* Printer() const override { return nullptr; }
+    std::vector<PageFrame> PageFrames() const override { return frames; }
+    const PageFrame* PageRightOf(const PageFrame& page) const override
+    {
+        return page.index + 1 < static_cast<int>(frames.size()) ? &frames[page.index + 1] : nullptr;
+    }
+    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
+    QPointF PageOrigin(int page_index) const override { return {page_index * 8.5, 0}; }
+    bool BookMode() const override { return false; }
+    double BindingGap() const override { return 0; }
+    PageMargins Margins() const override { return {250, 250, 250, 250}; }
+    void ShowMessage(RegionMessage, const QString& text) override { messages.push_back(text); }
+    Cv10Region* ActiveRegion() const override { return active; }
+    void SetActiveRegion(Cv10Region* region) override { active = region; }
+    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
+    void Refresh(Cv10Region&, RegionChanges changes) override { refreshed |= changes; }
+    void Forget(Cv10Region& region) override
+    {
+        ++forgotten;
+        if (active == &region)
+            active = nullptr;
+    }
+    RegionPainter* Painter() const override { return nullptr; }
+
+    SAppPreferences preferences;
+    CPrintSetup setup;
+    std::vector<PageFrame> frames;
+    std::vector<QString> messages;
+    Cv10Region* active = nullptr;
+    RegionChanges refreshed;
+    int forgotten = 0;
+};
+
+/// A picture of `width` by `height` pixels of 3 bytes, each pixel numbered, at 100 pixels an inch.
+CImageDescription picture(int width, int height)
+{
+    CImageDescription description;
+    description.filePath = "/pictures/boat.tif";
+    description.widthInches = width / 100.0;
+    description.heightInches = height / 100.0;
+    description.pixelColumns = description.previewColumns = width;
+    description.pixelRows = description.previewRows = height;
+    description.channels = 3;
+    description.bytesPerSample = 1;
+    description.previewPixels.resize(width * height * 3);
+    for (int i = 0; i < description.previewPixels.size(); ++i)
+        description.previewPixels[i] = static_cast<char>(i * 7 / 3);
+    return description;
+}
+
+bool wait_for(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+TEST(RegionItem, ANewImageRegionStandsAtItsNaturalSize)
+{
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    EXPECT_EQ(region.type(), 0x10005);
+    EXPECT_EQ(region.objectName(), "Cv10Region");
+    EXPECT_EQ(region.State().source.displayName, "boat.tif");
+    const RegionPlacement& p = region.State().placement;
+    EXPECT_FALSE(p.cropped);
+    EXPECT_EQ(p.cropWidth, 1);
+    EXPECT_DOUBLE_EQ(p.tiledWidth, 3);
+    EXPECT_EQ(region.boundingRect(), QRectF(0, 0, 3000, 2000));
+}
+
+TEST(RegionItem, ATurnRunsInTheBackgroundAndFourRestoreTheRegion)
+{
+    TestHost host;
+    Cv10Region region(host, picture(301, 203));
+    region.SetCrop(0.1, 0.2, 0.5, 0.6);
+    const RegionState before = region.State();
+    int applied = 0;
+    QObject::connect(&region, &Cv10Region::TurnApplied, [&] { ++applied; });
+
+    region.Rotate(true);
+    ASSERT_TRUE(wait_for([&] { return applied == 1; }));
+    const RegionState& turned = region.State();
+    EXPECT_EQ(turned.placement.rotation, 1);
+    EXPECT_EQ(turned.source.description.previewColumns, 203);
+    EXPECT_DOUBLE_EQ(turned.placement.naturalWidth, 2.03);
+    // The top row of the turned picture is the source's right column.
+    EXPECT_EQ(turned.source.description.previewPixels.left(3), before.source.description.previewPixels.mid(300 * 3, 3));
+    EXPECT_EQ(region.boundingRect().size(), QSizeF(before.placement.itemHeight, before.placement.itemWidth));
+
+    // A turn asked for while another runs waits for it: no turn is lost.
+    for (int i = 0; i < 3; ++i)
+        region.Rotate(true);
+    ASSERT_TRUE(wait_for([&] { return applied == 4; }));
+    EXPECT_EQ(region.State().placement, before.placement);
+    EXPECT_EQ(region.State().source.description.previewPixels, before.source.description.previewPixels);
+}
+
+TEST(RegionItem, ATurnAskedForDuringAnotherStartsFromItsResult)
+{
+    TestHost host;
+    const CImageDescription description = picture(2000, 1500);
+    Cv10Region region(host, description);
+    int applied = 0;
+    QObject::connect(&region, &Cv10Region::TurnApplied, [&] { ++applied; });
+    region.Rotate(true);
+    region.Rotate(false);
+    ASSERT_TRUE(wait_for([&] { return applied == 2; }));
+    EXPECT_EQ(region.State().placement.rotation, 0);
+    EXPECT_EQ(region.State().source.description.previewPixels, description.previewPixels);
+}
+
+TEST(RegionItem, DeletingARegionWhileItTurnsStopsTheTurnFirst)
+{
+    TestHost host;
+    auto region = std::make_unique<Cv10Region>(host, picture(4000, 3000));
+    host.active = region.get();
+    bool applied = false;
+    QObject::connect(region.get(), &Cv10Region::TurnApplied, [&] { applied = true; });
+    region->Rotate(false);
+    region.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(host.forgotten, 1);
+    EXPECT_EQ(host.active, nullptr);
+}
+
+TEST(RegionItem, SetRotationTurnsTheShortWay)
+{
+    TestHost host;
+    Cv10Region region(host, picture(30, 20));
+    struct Case {
+        int wanted;
+        double natural_width;
+    };
+    for (const Case c : {Case{3, 0.2}, Case{1, 0.2}, Case{0, 0.3}, Case{2, 0.3}}) {
+        region.SetRotation(c.wanted);
+        EXPECT_EQ(region.State().placement.rotation, c.wanted);
+        EXPECT_DOUBLE_EQ(region.State().placement.naturalWidth, c.natural_width);
+    }
+}
+
+TEST(RegionItem, ADeepCopyEqualsItsSourceWithCopiesCropAndBorder)
+{
+    TestHost host;
+    Cv10Region source(host, picture(400, 300));
+    source.SetTileSpacingX(0.5);
+    source.SetTileCountX(2.5);
+    source.SetCrop(0, 0, 0.5, 1);
+    source.SetPosition(1, 2);
+    Cv10Region copy(host, source);
+    EXPECT_EQ(copy.objectName(), "Cv10RegionDeepCopy");
+    EXPECT_EQ(copy.State().placement, source.State().placement);
+    EXPECT_EQ(copy.State().flags, source.State().flags);
+    EXPECT_EQ(copy.pos(), source.pos());
+    EXPECT_EQ(copy.boundingRect(), source.boundingRect());
+}
+
+/// Resident memory of this process, from the kernel.
+std::optional<long> resident_bytes()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? std::optional(fields[1].toLong() * 4096) : std::nullopt;
+}
+
+TEST(RegionItem, CopiesShareTheirPixels)
+{
+    if (!resident_bytes())
+        GTEST_SKIP() << "no /proc/self/statm to read resident memory from";
+    TestHost host;
+    Cv10Region source(host, picture(2000, 2000));
+    const long before = *resident_bytes();
+    std::vector<std::unique_ptr<Cv10Region>> copies;
+    for (int i = 0; i < 200; ++i)
+        copies.push_back(std::make_unique<Cv10Region>(host, source));
+    EXPECT_LT(*resident_bytes() - before, 40L * 1024 * 1024);
+}
+
+TEST(RegionItem, CropFractionsKeepTheCopysSize)
+{
+    TestHost host;
+    Cv10Region region(host, picture(30, 20));
+    region.SetCropFractions(0, 0, 0.5, 0.5);
+    EXPECT_TRUE(region.State().flags.has(RegionFlag::Cropped));
+    // A crop whose left edge is the picture's right edge keeps nothing: no crop, and the copy keeps its size.
+    region.SetCropFractions(1, 0, 0.5, 0.5);
+    EXPECT_FALSE(region.State().flags.has(RegionFlag::Cropped));
+    EXPECT_NEAR(region.CroppedWidth(), 0.3, 1e-12);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(RegionItem, FitToMarginsAndNudgesMoveTheRegionOnItsPage)
+{
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    region.SetPages({0});
+    region.FitToMargins(0.5f, 0.5f);
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 5);
+    EXPECT_NEAR(region.State().placement.cropLeft, 0.25, 1e-12);
+    EXPECT_EQ(region.pos(), QPointF(500, 500));
+
+    std::int64_t now = 1000;
+    region.SetClock([&] { return now; });
+    for (int i = 0; i < 20; ++i)
+        region.Nudge(NudgeDirection::Right);
+    EXPECT_NEAR(region.pos().x(), 500 + 19 * 50 + 500, 1e-9);
+    now += 2;
+    region.Nudge(NudgeDirection::Down);
+    EXPECT_NEAR(region.pos().y(), 550, 1e-9);
+}
+
+TEST(RegionItem, ARegionAcrossTwoPagesSplitsAtTheFirstPagesEdge)
+{
+    TestHost host;
+    Cv10Region region(host, picture(1000, 200));
+    region.SetPosition(0.5, 1);
+    region.SetPages({0});
+    ASSERT_EQ(region.Pages().columnSplits.size(), 1u);
+    EXPECT_EQ(region.Pages().columnSplits[0], (PageSplit{8000 - 250, 500, 0, 0}));
+    EXPECT_EQ(region.Pages().pages, (std::vector<int>{0, 1}));
+    EXPECT_EQ(region.boundingRect().width(), 10000 + 500);
+}
+
+} // namespace
+} // namespace ov::app

@@ -145,6 +145,32 @@ TEST(LatexMediaCatalog, DropsMediaWithoutProfilesAndAddsUpQueries)
     EXPECT_TRUE(catalogue.WriteSelection().isEmpty());
 }
 
+TEST(LatexMediaCatalog, OffersTheLocalProfilesThatSuitTheInkSet)
+{
+    const auto profile = [](const char* name, std::uint32_t space, std::uint32_t device_class, bool gray_data) {
+        CProfileInfo info;
+        info.description = name;
+        info.colorSpace = space;
+        info.deviceClass = device_class;
+        info.hasGrayData = gray_data;
+        return info;
+    };
+    const std::vector<CProfileInfo> local = {
+        profile("Cmyk", 'CMYK', 'prtr', false), profile("Gray with data", 'GRAY', 'prtr', true),
+        profile("Gray display", 'GRAY', 'mntr', true), profile("Gray without data", 'GRAY', 'prtr', false)};
+    CLatexMediaCatalog catalogue;
+    catalogue.InkSets = QStringList{"Colour", "GrayPhoto"};
+    const auto names = [&](int ink_set) {
+        std::vector<std::string> found;
+        for (const CProfileInfo& info : FindMediaProfiles(catalogue, "/nowhere/", ink_set, "Vinyl", local))
+            found.push_back(info.description);
+        return found;
+    };
+    EXPECT_THAT(names(0), ElementsAre("Cmyk"));
+    EXPECT_THAT(names(1), ElementsAre("Gray with data"));
+    EXPECT_THAT(names(2), ElementsAre()) << "no such ink set";
+}
+
 TEST(BuiltInDescriptions, FollowTheFamilyAndListEveryMedium)
 {
     PrinterDescription description;

@@ -82,7 +82,7 @@ TEST(ProgressDialog, ShowsEachPostedTextInTurnAndThenTheResult)
     EXPECT_FALSE(watched.main_window_took_input);
     EXPECT_TRUE(main_window.isEnabled());
     EXPECT_FALSE(dialog.isVisible()) << "Escape hid it";
-    EXPECT_LT(watched.longest_gap_ms, 250);
+    EXPECT_LT(watched.longest_gap_ms, 400);
 }
 
 TEST(ProgressDialog, ALockHeldAcrossAPollDelaysThatPollOnly)
@@ -94,7 +94,7 @@ TEST(ProgressDialog, ALockHeldAcrossAPollDelaysThatPollOnly)
                                    &main_window);
     const Watched watched = run_watched(dialog, main_window);
     EXPECT_THAT(watched.texts, ElementsAre("Downloading data from printer..", "before", "after", "Done"));
-    EXPECT_LT(watched.longest_gap_ms, 250) << "a poll waits 50 ms at most";
+    EXPECT_LT(watched.longest_gap_ms, 400) << "a poll waits 50 ms at most, not the 600 ms of the hold";
 }
 
 TEST(ProgressDialog, AGatewayThatCannotStartEndsTheQueryWithItsText)

@@ -5,6 +5,7 @@
 #include <cups/adminutil.h>
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 
 namespace ov {
@@ -199,16 +200,17 @@ void add_attribute(ipp_t* target, ipp_tag_t group, const JobAttribute& attribute
 struct DocumentPrintJob::State {
     std::string queue;
     Connection connection = connect();
-    int unfinished_job = 0;
+    /// Another thread may withdraw the job while this one sends it.
+    std::atomic<int> unfinished_job = 0;
 
     void cancel()
     {
-        if (unfinished_job == 0)
+        const int job = unfinished_job.exchange(0);
+        if (job == 0)
             return;
         // The job's own connection may be in the middle of a request.
         if (const Connection second = try_connect())
-            cupsCancelJob2(second.get(), queue.c_str(), unfinished_job, 0);
-        unfinished_job = 0;
+            cupsCancelJob2(second.get(), queue.c_str(), job, 0);
     }
 
     ~State() { cancel(); }

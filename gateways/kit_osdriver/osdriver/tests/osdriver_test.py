@@ -276,6 +276,10 @@ class SystemPrinter(GatewayTest):
         pixels = np.zeros((8, 8, 3), np.uint8)
         self.assertEqual(self.print_page("gw_osdriver", pixels, "-P", "gone.icm").returncode, 14)
         self.assertEqual(self.print_page("gw_osdriver", np.zeros((8, 8, 4), np.uint8)).returncode, 2)
+        short_header = self.run_model("gw_osdriver", "-P", "printer.icm", stream=raster_stream(pixels)[:31])
+        self.assertEqual((short_header.returncode, short_header.stderr), (1, b"Error in fread DoProcessRaster()\n"))
+        self.assertEqual(self.cups.waiting_jobs(), [])
+        self.assertFalse(self.page.exists())
         self.gateways.connect("Nowhere")
         self.assertEqual(self.print_page("gw_osdriver", pixels).returncode, 15)
 

@@ -10,11 +10,15 @@
 #include "layout/records/region/region_turn.h"
 
 #include <QGraphicsObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace ov::app {
+
+class CTemplateData;
 
 class Cv10Region : public QGraphicsObject {
     Q_OBJECT
@@ -33,6 +37,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    RegionHost& Host() const { return host_; }
     const RegionState& State() const { return state_; }
     const RegionPages& Pages() const { return pages_; }
     RegionTasks& Tasks() { return tasks_; }
@@ -69,6 +74,15 @@ public:
     double CroppedHeight() const;
     int TileCount() const;
 
+    // Templates.
+    /// Links a region to the template background whose frame holds it, or to none.
+    void SetTemplateBackground(Cv10Region* owner);
+    Cv10Region* OwnerTemplateBackground() const { return owner_template_background_; }
+    /// The template that a template background stands for, which it owns.
+    void SetTemplateFrames(std::unique_ptr<CTemplateData> data);
+    /// The template that a region stands for or sits in.
+    CTemplateData* TemplateFrames() const;
+
     // Quarter turns.
     /// Turns the pixels in the preparation slot; the geometry turns with them when the task completes.
     void Rotate(bool counter_clockwise);
@@ -91,6 +105,8 @@ private:
     RegionHost& host_;
     RegionState state_;
     RegionPages pages_;
+    std::unique_ptr<CTemplateData> template_data_;
+    QPointer<Cv10Region> owner_template_background_;
     RegionTasks tasks_;
     std::function<std::int64_t()> clock_;
 };

@@ -1,5 +1,7 @@
 #include "layout/model/region/cv10_region.h"
 
+#include "layout/model/templates/template_data.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
@@ -67,7 +69,28 @@ Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source)
 Cv10Region::~Cv10Region()
 {
     tasks_.Stop();
+    if (owner_template_background_)
+        if (CTemplateData* data = owner_template_background_->TemplateFrames())
+            data->DetachRegion(this);
     host_.Forget(*this);
+}
+
+void Cv10Region::SetTemplateBackground(Cv10Region* owner)
+{
+    owner_template_background_ = owner;
+    state_.flags.set(RegionFlag::InTemplateFrame, owner != nullptr);
+}
+
+void Cv10Region::SetTemplateFrames(std::unique_ptr<CTemplateData> data)
+{
+    template_data_ = std::move(data);
+}
+
+CTemplateData* Cv10Region::TemplateFrames() const
+{
+    if (template_data_)
+        return template_data_.get();
+    return owner_template_background_ ? owner_template_background_->template_data_.get() : nullptr;
 }
 
 void Cv10Region::CopyFrom(const Cv10Region& source)
@@ -76,6 +99,11 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     // A copy keeps its copies, border and crop: the item size follows from all of them.
     state_ = source.state_;
     state_.nudge = nudge;
+    // A copy is linked to no template background until a template links it; a template background owns a copy of
+    // its template.
+    owner_template_background_ = nullptr;
+    state_.flags.clear(RegionFlag::InTemplateFrame);
+    template_data_ = source.template_data_ ? std::make_unique<CTemplateData>(*source.template_data_) : nullptr;
     RegionShape shape = state_.shape();
     update_tiled_size(shape);
     state_.set_shape(shape);

@@ -1,5 +1,6 @@
 """Jobs on their whole road, through the real client, server, scheduler, engine, converters and gateway."""
 
+import os
 import re
 import shutil
 import socket
@@ -231,8 +232,10 @@ class NetworkJobs(unittest.TestCase):
         self.secret = write_tiff(self.outside / "secret.tif", np.zeros((4, 4, 3), np.uint8))
         # The whole listener, and all that it starts, under watch.
         self.trace = self.studio.scratch / "trace"
-        self.studio.start("strace", "-f", "-qq", "-e", "trace=file", "-o", self.trace, PRODUCT / "spool/mux/tcpgate",
-                          stdin=subprocess.DEVNULL)
+        # The leak checker cannot work under a tracer.
+        sanitizer = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        self.studio.start("env", f"ASAN_OPTIONS={sanitizer}", "strace", "-f", "-qq", "-e", "trace=file", "-o", self.trace,
+                          PRODUCT / "spool/mux/tcpgate", stdin=subprocess.DEVNULL)
         wait_until(self.studio.is_listening, "the listener")
         self.wire = self.enterContext(Wire.over_tcp(self.studio))
 

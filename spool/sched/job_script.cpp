@@ -7,7 +7,6 @@
 #include "spool/sched/child_runner.h"
 
 #include <fmt/core.h>
-#include <mutex>
 
 namespace ov::sched {
 namespace {
@@ -76,7 +75,7 @@ Arguments engine_options(const Printer& printer, JobPlace place, int job)
 
 constexpr std::string_view kErrorMark = "Error:";
 
-/// `on_error` sees each line that begins "Error:", before it is logged. It may be called from two threads at once.
+/// `on_error` sees each line that begins "Error:", before it is logged.
 int run_script(const Printer& printer, Arguments arguments, JobPlace place, int job,
                const std::function<void(Progress)>& on_progress,
                const std::function<void(std::string_view)>& on_error = {})
@@ -104,7 +103,6 @@ int run_script(const Printer& printer, Arguments arguments, JobPlace place, int 
 JobOutcome print_job(const Printer& printer, int job)
 {
     JobOutcome outcome;
-    std::mutex last_error;
     const auto on_progress = [&](Progress progress) {
         printer.update_status([&](PrinterStatusRecord& status) {
             status.state = progress.state;
@@ -113,10 +111,7 @@ JobOutcome print_job(const Printer& printer, int job)
     };
     // The status is written before the log: on a full disk only the status may find room.
     const auto on_error = [&](std::string_view line) {
-        {
-            const std::lock_guard lock(last_error);
-            outcome.last_error = line;
-        }
+        outcome.last_error = line;
         printer.update_status([&](PrinterStatusRecord& status) {
             if (status.enabled)
                 status.reason = std::string(line);

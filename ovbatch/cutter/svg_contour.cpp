@@ -1,6 +1,6 @@
 #include "ovbatch/cutter/svg_contour.h"
 
-#include "ovbatch/cutter/svg/svg_outlines.h"
+#include "svg_outlines/svg_outlines.h"
 
 #include <fmt/core.h>
 
@@ -8,6 +8,12 @@
 
 namespace ov::cutter {
 namespace {
+
+using svg::OutlinePath;
+using svg::OutlinePoint;
+using svg::OutlineShape;
+using svg::read_svg_outlines;
+using svg::SvgOutlines;
 
 constexpr int kOrientations = 6;
 

@@ -1,4 +1,4 @@
-#include "ovbatch/cutter/svg/svg_outlines.h"
+#include "svg_outlines/svg_outlines.h"
 
 #include <QFile>
 #include <QPaintDevice>
@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
-namespace ov::cutter {
+namespace ov::svg {
 namespace {
 
 /// Paints nothing: it keeps each outline that the drawing paints, in the drawing's own coordinates.
@@ -141,4 +141,4 @@ SvgOutlines read_svg_outlines(const std::filesystem::path& path)
     return {std::move(device.engine().shapes), ""};
 }
 
-} // namespace ov::cutter
+} // namespace ov::svg

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ov::cutter {
+namespace ov::svg {
 
 struct OutlinePoint {
     double x = 0;
@@ -33,4 +33,4 @@ struct SvgOutlines {
 
 SvgOutlines read_svg_outlines(const std::filesystem::path& path);
 
-} // namespace ov::cutter
+} // namespace ov::svg

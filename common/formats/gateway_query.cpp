@@ -38,9 +38,10 @@ int end_gateway(Child& child, Wait wait)
 
 } // namespace
 
-GatewayQueryError::GatewayQueryError(Kind kind, std::error_code error, int exit_code)
+GatewayQueryError::GatewayQueryError(Kind kind, std::error_code error, int exit_code, std::size_t received,
+                                     std::optional<DescriptionKind> block_kind)
     : std::runtime_error(error ? error.message() : "the printer's gateway gave no full answer"), kind(kind),
-      error(error), exit_code(exit_code)
+      error(error), exit_code(exit_code), received(received), block_kind(block_kind)
 {
 }
 
@@ -71,7 +72,7 @@ PrinterQueryReply query_gateway(const std::filesystem::path& gateway, const std:
     }
     const int exit_code = end_gateway(child, wait);
     if (count < reply.size())
-        throw GatewayQueryError(GatewayQueryError::ShortReply, {}, exit_code);
+        throw GatewayQueryError(GatewayQueryError::ShortReply, {}, exit_code, count);
     return decode_query_reply(reply);
 }
 
@@ -82,18 +83,26 @@ std::optional<DescriptionBlock> describe_gateway(const std::filesystem::path& ga
     Child child = start_gateway(gateway, arguments);
     InputStream in(child.output.get(), wait);
     std::optional<DescriptionBlock> block;
-    GatewayQueryError::Kind failure = GatewayQueryError::NoHeader;
+    Bytes header(kExtendedQueryHeaderSize);
+    std::size_t received = 0;
+    std::optional<DescriptionKind> kind;
     try {
-        const Bytes header = in.read_bytes(kExtendedQueryHeaderSize);
-        failure = GatewayQueryError::BadBlock;
-        ByteReader words(header, std::endian::little);
-        words.skip(4);
-        const auto kind = static_cast<DescriptionKind>(words.u32());
-        if (wanted.empty() || std::ranges::find(wanted, kind) != wanted.end())
-            block = read_description_block(header, in);
+        received = in.read(header);
+        if (received == header.size()) {
+            ByteReader words(header, std::endian::little);
+            words.skip(4);
+            kind = static_cast<DescriptionKind>(words.u32());
+            if (wanted.empty() || std::ranges::find(wanted, *kind) != wanted.end())
+                block = read_description_block(header, in);
+        }
     } catch (const std::exception&) {
         end_gateway(child, wait);
-        throw GatewayQueryError(failure, {}, 0);
+        throw GatewayQueryError(kind ? GatewayQueryError::BadBlock : GatewayQueryError::NoHeader, {}, 0, received,
+                                kind);
+    }
+    if (!kind) {
+        const int exit_code = end_gateway(child, wait);
+        throw GatewayQueryError(GatewayQueryError::NoHeader, {}, exit_code, received);
     }
     end_gateway(child, wait);
     return block;

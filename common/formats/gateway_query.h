@@ -25,11 +25,16 @@ public:
         BadBlock,   ///< a block that ends early or whose lists run past its end
     };
 
-    GatewayQueryError(Kind kind, std::error_code error, int exit_code);
+    GatewayQueryError(Kind kind, std::error_code error, int exit_code, std::size_t received = 0,
+                      std::optional<DescriptionKind> block_kind = std::nullopt);
 
     Kind kind;
     std::error_code error;
     int exit_code = 0;
+    /// For a short reply or header: the bytes that did arrive.
+    std::size_t received = 0;
+    /// For a bad block: the kind that its header named.
+    std::optional<DescriptionKind> block_kind;
 };
 
 /// The arguments of the type query.

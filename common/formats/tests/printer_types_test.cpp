@@ -61,28 +61,37 @@ protected:
     const test::TempDir scratch;
 };
 
-TEST_F(GatewayQuery, EachFailureSaysWhichItIs)
+TEST_F(GatewayQuery, EachFailureSaysWhichItIsAndHowFarTheAnswerCame)
 {
-    const auto kind_of = [](const auto& run) {
+    struct Seen {
+        GatewayQueryError::Kind kind;
+        std::size_t received;
+        std::optional<DescriptionKind> block_kind;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto seen = [](const auto& run) {
         try {
             run();
         } catch (const GatewayQueryError& error) {
-            return error.kind;
+            return Seen{error.kind, error.received, error.block_kind};
         }
         ADD_FAILURE() << "no failure";
-        return GatewayQueryError::NotStarted;
+        return Seen{GatewayQueryError::NotStarted, 99, {}};
     };
     const auto arguments = type_query_arguments("A");
-    EXPECT_EQ(kind_of([&] { query_gateway(scratch / "absent", arguments); }), GatewayQueryError::NotStarted);
-    EXPECT_EQ(kind_of([&] { query_gateway(script("short", "head -c 100 /dev/zero; exit 3"), arguments); }),
-              GatewayQueryError::ShortReply);
-    EXPECT_EQ(kind_of([&] { describe_gateway(script("mute", "exit 0"), arguments); }), GatewayQueryError::NoHeader);
+    EXPECT_EQ(seen([&] { query_gateway(scratch / "absent", arguments); }), (Seen{GatewayQueryError::NotStarted, 0}));
+    EXPECT_EQ(seen([&] { query_gateway(script("short", "head -c 100 /dev/zero; exit 3"), arguments); }),
+              (Seen{GatewayQueryError::ShortReply, 100}));
+    EXPECT_EQ(seen([&] { describe_gateway(script("mute", "exit 0"), arguments); }),
+              (Seen{GatewayQueryError::NoHeader, 0}));
+    EXPECT_EQ(seen([&] { describe_gateway(script("half", R"(printf '\020\000\000')"), arguments); }),
+              (Seen{GatewayQueryError::NoHeader, 3}));
     // Kind 6 claims 200 bytes and sends 50.
-    EXPECT_EQ(kind_of([&] {
+    EXPECT_EQ(seen([&] {
                   describe_gateway(script("cut", R"(printf '\310\000\000\000\006\000\000\000'; head -c 42 /dev/zero)"),
                                    arguments);
               }),
-              GatewayQueryError::BadBlock);
+              (Seen{GatewayQueryError::BadBlock, 8, DescriptionKind::Binary6}));
 }
 
 TEST_F(GatewayQuery, AKindWithoutAReaderGivesNoBlockAndTheArgumentsReachTheGateway)

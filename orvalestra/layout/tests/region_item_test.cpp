@@ -254,5 +254,126 @@ TEST(RegionItem, ARegionAcrossTwoPagesSplitsAtTheFirstPagesEdge)
     EXPECT_EQ(region.boundingRect().width(), 10000 + 500);
 }
 
+TEST(RegionItem, PaletteValuesCompareWithTheirSign)
+{
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    region.SetPosition(0.5, 1);
+    CRegionGeometry values;
+    region.GetGeometry(values);
+    values.x = -0.5;
+    region.ApplyGeometry(values, true, false);
+    EXPECT_EQ(region.pos(), QPointF(-500, 1000));
+    values.x = -0.504;
+    values.width = 3.004;
+    region.ApplyGeometry(values, true, false);
+    EXPECT_EQ(region.pos(), QPointF(-500, 1000));
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 1);
+    values.width = 6;
+    region.ApplyGeometry(values, true, false);
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleY, 2);
+    values.width = 6;
+    values.height = 1;
+    region.GetGeometry(values);
+    values.height = 1;
+    region.ApplyGeometry(values, false, false);
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 2);
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleY, 0.5);
+}
+
+TEST(RegionItem, ADragToTheTopLeftMovesAndResizes)
+{
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    region.SetPosition(2, 2);
+    const QRectF rect = region.ProportionalResizeRect(Handle::Left, -1500, 0);
+    EXPECT_EQ(rect, QRectF(500, 2000, 4500, 3000));
+    region.CommitMoveOrResize(rect, true, Handle::TopLeft, false);
+    EXPECT_EQ(region.pos(), QPointF(500, 2000));
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 1.5);
+    region.CommitMoveOrResize(QRectF(1000, 1000, 1, 1), false, Handle::None, false);
+    EXPECT_EQ(region.pos(), QPointF(1000, 1000));
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 1.5);
+}
+
+TEST(RegionItem, FinishingAPlacementTrimsASmallOverhang)
+{
+    struct Case {
+        double overhang_mils;
+        bool trimmed;
+    };
+    for (const Case c : {Case{59, true}, Case{60, false}}) {
+        TestHost host;
+        Cv10Region region(host, picture(300, 200));
+        // The margins end at 8250; the region's right edge lies beyond by the overhang.
+        region.SetPosition((8250 + c.overhang_mils - 3000) / 1000.0, 1);
+        region.SetPages({0});
+        region.FinishPlacement();
+        EXPECT_EQ(region.State().flags.has(RegionFlag::Cropped), c.trimmed) << c.overhang_mils;
+        if (c.trimmed) {
+            EXPECT_NEAR(region.boundingRect().width(), 3000 - c.overhang_mils, 1e-6);
+        }
+        EXPECT_EQ(host.active, &region);
+    }
+}
+
+TEST(RegionItem, APendingTurnRunsBeforeThePendingCentring)
+{
+    TestHost host;
+    host.preferences.ProofMode = 0;
+    host.preferences.DoAutoCenter = true;
+    CImageDescription description = picture(300, 200);
+    description.rotateToCell = 1;
+    Cv10Region region(host, description);
+    region.ApplyImportSizing();
+    EXPECT_TRUE(region.State().flags.has(RegionFlag::TurnPending));
+    EXPECT_TRUE(region.State().flags.has(RegionFlag::CentrePending));
+    region.SetPages({0});
+    bool turned = false;
+    QObject::connect(&region, &Cv10Region::TurnApplied, [&] { turned = true; });
+    region.FinishPlacement();
+    ASSERT_TRUE(wait_for([&] { return turned; }));
+    EXPECT_EQ(region.State().placement.rotation, 1);
+    // Centred on the printable area of 8 by 10.5 inches from (0.25, 0.25), turned to 2 by 3 inches.
+    EXPECT_NEAR(region.pos().x(), (8000 - 2000) / 2.0 + 250, 1e-6);
+    EXPECT_NEAR(region.pos().y(), (10500 - 3000) / 2.0 + 250, 1e-6);
+    EXPECT_FALSE(region.State().flags.has(RegionFlag::CentrePending));
+}
+
+TEST(RegionItem, MirroredBothWaysIsAHalfTurn)
+{
+    TestHost host;
+    const CImageDescription description = picture(5, 3);
+    Cv10Region region(host, description);
+    int applied = 0;
+    QObject::connect(&region, &Cv10Region::MirrorApplied, [&] { ++applied; });
+    region.Mirror(true);
+    ASSERT_TRUE(wait_for([&] { return applied == 1; }));
+    EXPECT_TRUE(region.State().placement.flipLeftRight);
+    // The first pixel of the top row was the last one.
+    EXPECT_EQ(region.State().source.description.previewPixels.left(3), description.previewPixels.mid(4 * 3, 3));
+    region.Mirror(false);
+    ASSERT_TRUE(wait_for([&] { return applied == 2; }));
+    EXPECT_FALSE(region.State().placement.flipLeftRight);
+    EXPECT_FALSE(region.State().placement.flipTopBottom);
+    EXPECT_EQ(region.State().placement.rotation, 2);
+}
+
+TEST(RegionItem, StepAndRepeatValuesChangeOneThingAtATime)
+{
+    TestHost host;
+    Cv10Region region(host, picture(200, 100));
+    CStepAndRepeatState values;
+    region.GetStepAndRepeat(values);
+    values.steps = 2.5;
+    values.spacing_x = 0.5;
+    region.ApplyStepAndRepeatData(values);
+    EXPECT_DOUBLE_EQ(region.State().placement.tiledWidth, 6);
+    region.GetStepAndRepeat(values);
+    values.width = 8;
+    region.ApplyStepAndRepeatData(values);
+    EXPECT_DOUBLE_EQ(region.State().placement.steps, 3.25);
+}
+
 } // namespace
 } // namespace ov::app

@@ -6,6 +6,7 @@
 #include "layout/core/region_geometry.h"
 #include "layout/model/region/region_host.h"
 #include "layout/model/region/region_tasks.h"
+#include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
 #include "layout/records/region/region_turn.h"
 
@@ -66,6 +67,21 @@ public:
     void Nudge(NudgeDirection direction);
     void SetPages(const std::vector<int>& pages);
 
+    // Placement commands.
+    /// The first size from the import settings, and the placement steps it leaves pending.
+    void ApplyImportSizing();
+    /// Carries out what is pending once the region is in the layout; a pending turn runs first, in the background.
+    void FinishPlacement();
+    void CenterOnPage();
+    /// Values typed into the size and position palettes; differences below 0.005 change nothing.
+    void ApplyGeometry(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
+    void ApplyStepAndRepeatData(const CStepAndRepeatState& values);
+    /// Stores what a drag left: the rectangle (scene units) the handle or body was dragged to.
+    void CommitMoveOrResize(const QRectF& rect, bool resize, Handle handle, bool tile_drag);
+    QRectF ProportionalResizeRect(Handle handle, double dx, double dy) const;
+    /// Mirrors the picture in the background; mirrored both ways is a half turn.
+    void Mirror(bool horizontal);
+
     void GetGeometry(CRegionGeometry& geometry) const;
     void GetStepAndRepeat(CStepAndRepeatState& state) const;
     void GetExtent(double& x, double& y, double& width, double& height) const;
@@ -95,12 +111,15 @@ signals:
     void SignalSceneAboutMove(ov::app::Cv10Region* region);
     /// A turn started by `Rotate` has been applied.
     void TurnApplied();
+    /// A mirror started by `Mirror` has been applied.
+    void MirrorApplied();
 
 private:
     void ApplyShape(const RegionShape& shape, RegionChanges changes);
     void PlaceItem();
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
+    void FinishCentring();
 
     RegionHost& host_;
     RegionState state_;

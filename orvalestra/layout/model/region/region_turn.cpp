@@ -83,6 +83,34 @@ void Cv10Region::RotateQuarter(bool counter_clockwise)
     ApplyShape(quarter_turn(state_.shape(), turn), RegionChange::Geometry);
 }
 
+void Cv10Region::Mirror(bool horizontal)
+{
+    tasks_.Wait(RegionTasks::Slot::Preparation);
+    const PixelSnapshot picture = snapshot_of(state_.source.description);
+    tasks_.Restart(RegionTasks::Slot::Preparation, {}, [this, horizontal, picture]() -> RegionTasks::Completion {
+        PixelSnapshot mirrored = picture;
+        const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height * picture.pixel_bytes;
+        if (picture.width > 0 && picture.height > 0 && picture.pixel_bytes > 0 &&
+            static_cast<std::size_t>(picture.pixels.size()) >= size) {
+            auto bytes = std::as_writable_bytes(std::span(mirrored.pixels.data(), size));
+            mirror_pixels(bytes, picture.width, picture.height, picture.pixel_bytes,
+                          horizontal ? ov::app::Mirror::LeftRight : ov::app::Mirror::TopBottom);
+        }
+        return [this, horizontal, mirrored = std::move(mirrored)] {
+            state_.source.description.previewPixels = mirrored.pixels;
+            RegionPlacement& p = state_.placement;
+            (horizontal ? p.flipLeftRight : p.flipTopBottom) ^= true;
+            // Mirrored both ways is a half turn.
+            if (p.flipLeftRight && p.flipTopBottom) {
+                p.flipLeftRight = p.flipTopBottom = false;
+                p.rotation = (p.rotation + 2) % 4;
+            }
+            host_.Refresh(*this, RegionChange::Repaint | RegionChange::StatusText);
+            emit MirrorApplied();
+        };
+    });
+}
+
 void Cv10Region::SetRotation(int rotation)
 {
     const int current = state_.placement.rotation;

@@ -1,0 +1,221 @@
+#include "layout/model/region/cv10_region.h"
+#include "layout/records/region/region_crop.h"
+#include "shell/core/units.h"
+
+#include <cmath>
+#include <memory>
+
+namespace ov::app {
+namespace {
+
+constexpr double kMilsPerInch = 1000.0;
+
+bool differs(double a, double b)
+{
+    return std::abs(a - b) >= kGeometryTolerance;
+}
+
+bool fuzzy_one(double factor)
+{
+    return std::abs(factor - 1) * 1e12 <= std::min(std::abs(factor), 1.0);
+}
+
+} // namespace
+
+void Cv10Region::ApplyImportSizing()
+{
+    const SAppPreferences& prefs = host_.Preferences();
+    const std::vector<PageFrame> frames = host_.PageFrames();
+    const CImageDescription& description = state_.source.description;
+    ImportSizingInput in;
+    in.ProofMode = prefs.ProofMode;
+    in.LayoutMode = prefs.LayoutMode;
+    in.LockedWidth = prefs.LockedWidth;
+    in.LockedHeight = prefs.LockedHeight;
+    in.DoCropAndZoom = prefs.DoCropAndZoom;
+    in.DoAutoCenter = prefs.DoAutoCenter;
+    if (!frames.empty())
+        in.firstPageMargins = {frames.front().margins.width() / kMilsPerInch,
+                               frames.front().margins.height() / kMilsPerInch};
+    in.naturalWidth = state_.placement.naturalWidth;
+    in.naturalHeight = state_.placement.naturalHeight;
+    in.turnAsked = description.rotateToCell != 0;
+    in.turnAllowed = description.placedRotated != 0;
+    in.presetScaleValue = description.fitScale;
+    if (description.fitted)
+        in.presetScale = description.fitScale;
+    const ImportSizing sizing = import_sizing(in);
+    if (sizing.hintsCleared) {
+        state_.source.description.rotateToCell = 0;
+        state_.source.description.placedRotated = 0;
+    }
+    if (sizing.scale)
+        SetScale(*sizing.scale, *sizing.scale);
+    if (sizing.crop)
+        SetCrop(sizing.crop->left, sizing.crop->top, sizing.crop->width, sizing.crop->height);
+    if (sizing.moveX != 0 || sizing.moveY != 0)
+        SetPosition(state_.placement.positionX + sizing.moveX, state_.placement.positionY + sizing.moveY);
+    state_.flags.set(RegionFlag::TurnPending, sizing.turnPending);
+    state_.flags.set(RegionFlag::CentrePending, sizing.centrePending);
+    if (prefs.DoCropToPage && !frames.empty()) {
+        const QRectF bounds(pos(), QSizeF(state_.placement.itemWidth, state_.placement.itemHeight));
+        if (!frames.front().margins.contains(bounds))
+            state_.flags.set(RegionFlag::CropToPagePending);
+    }
+}
+
+void Cv10Region::FinishPlacement()
+{
+    if (host_.ActiveRegion() != this)
+        host_.SetActiveRegion(this);
+    setSelected(true);
+    host_.Refresh(*this, RegionChange::StatusText | RegionChange::Decorations | RegionChange::SettingsPanel |
+                             RegionChange::PropertiesPalette);
+    if (state_.flags.has(RegionFlag::CropToPagePending)) {
+        state_.flags.clear(RegionFlag::CropToPagePending);
+        host_.Refresh(*this, RegionChange::Pages);
+        CropToPage();
+    } else {
+        if (state_.flags.has(RegionFlag::CentrePending) && !state_.flags.has(RegionFlag::TurnPending)) {
+            state_.flags.clear(RegionFlag::CentrePending);
+            host_.Refresh(*this, RegionChange::Pages);
+            CenterOnPage();
+        }
+        host_.Refresh(*this, RegionChange::Pages);
+        const std::vector<PageFrame> frames = host_.PageFrames();
+        const PageFrame* page = pages_.pages.empty() ? nullptr : FirstPage(frames);
+        if (page && !state_.flags.has(RegionFlag::SeparationPlane)) {
+            const QRectF bounds(pos(), QSizeF(state_.placement.itemWidth, state_.placement.itemHeight));
+            const auto [fw, fh] = trim_factors(bounds, page->margins);
+            if (!fuzzy_one(fw) || !fuzzy_one(fh)) {
+                const RegionPlacement& p = state_.placement;
+                SetCrop(p.cropLeft, p.cropTop, p.cropWidth * fw, p.cropHeight * fh);
+            }
+        }
+    }
+    if (state_.flags.has(RegionFlag::TurnPending)) {
+        state_.flags.clear(RegionFlag::TurnPending);
+        // The centring waits for the turn's completion, not for a loop of events here.
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(this, &Cv10Region::TurnApplied, this, [this, once] {
+            disconnect(*once);
+            FinishCentring();
+        });
+        Rotate(true);
+    }
+}
+
+void Cv10Region::FinishCentring()
+{
+    if (!state_.flags.has(RegionFlag::CentrePending))
+        return;
+    state_.flags.clear(RegionFlag::CentrePending);
+    host_.Refresh(*this, RegionChange::Pages);
+    CenterOnPage();
+}
+
+void Cv10Region::CenterOnPage()
+{
+    if (pages_.pages.size() != 1)
+        return;
+    const std::vector<PageFrame> frames = host_.PageFrames();
+    const PageFrame* page = FirstPage(frames);
+    if (!page)
+        return;
+    const SizeIn copy = copy_size(state_.shape());
+    const QRectF printable(page->printable.topLeft() / kMilsPerInch, page->printable.size() / kMilsPerInch);
+    if (copy.width > printable.width() || copy.height > printable.height())
+        return;
+    SetPosition((printable.width() - copy.width) / 2 + printable.left(),
+                (printable.height() - copy.height) / 2 + printable.top());
+    host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
+}
+
+void Cv10Region::ApplyGeometry(const CRegionGeometry& values, bool keep_proportions, bool apply_scale)
+{
+    CRegionGeometry current;
+    GetGeometry(current);
+    if (differs(values.x, current.x) || differs(values.y, current.y))
+        SetPosition(values.x, values.y);
+    if (state_.flags.has(RegionFlag::ExchangeImage))
+        return;
+    const bool width_changed = differs(values.width, current.width);
+    const bool height_changed = differs(values.height, current.height);
+    if (!width_changed && !height_changed) {
+        if (!apply_scale) {
+            host_.Refresh(*this, RegionChange::Decorations);
+            return;
+        }
+        const bool sx_changed = differs(values.scale_x, current.scale_x);
+        const bool sy_changed = differs(values.scale_y, current.scale_y);
+        if (sy_changed)
+            SetScale(keep_proportions ? values.scale_y : current.scale_x, values.scale_y);
+        else if (sx_changed)
+            SetScale(values.scale_x, keep_proportions ? values.scale_x : current.scale_y);
+        host_.Refresh(*this, RegionChange::Decorations);
+        return;
+    }
+    const Axis axis = width_changed ? Axis::Across : Axis::Down;
+    const double size = width_changed ? values.width : values.height;
+    if (keep_proportions) {
+        // The natural size of one copy: the border's, or the picture's as cropped.
+        const RegionPlacement& p = state_.placement;
+        const imaging::CropFractions crop = p.crop();
+        const double natural =
+            state_.border
+                ? (width_changed ? state_.border->geometry.naturalWidth : state_.border->geometry.naturalHeight)
+                : (width_changed ? p.naturalWidth * crop.width : p.naturalHeight * crop.height);
+        SetScale(size / natural, size / natural);
+    } else {
+        ApplyShape(with_copy_size(state_.shape(), axis, size), RegionChange::StatusText);
+    }
+    host_.Refresh(*this, RegionChange::Decorations);
+}
+
+void Cv10Region::ApplyStepAndRepeatData(const CStepAndRepeatState& values)
+{
+    if (state_.flags.has(RegionFlag::ExchangeImage) || state_.flags.has(RegionFlag::Background))
+        return;
+    CStepAndRepeatState current;
+    GetStepAndRepeat(current);
+    if (differs(values.steps, current.steps) || differs(values.spacing_x, current.spacing_x)) {
+        if (differs(values.spacing_x, current.spacing_x))
+            SetTileSpacingX(values.spacing_x);
+        if (differs(values.steps, current.steps))
+            SetTileCountX(values.steps);
+    } else if (differs(values.repeats, current.repeats) || differs(values.spacing_y, current.spacing_y)) {
+        if (differs(values.spacing_y, current.spacing_y))
+            SetTileSpacingY(values.spacing_y);
+        if (differs(values.repeats, current.repeats))
+            SetTileCountY(values.repeats);
+    } else if (differs(values.width, current.width)) {
+        SetTiledWidth(values.width);
+    } else if (differs(values.height, current.height)) {
+        SetTiledHeight(values.height);
+    } else if (values.mode != current.mode) {
+        state_.placement.tileMode = values.mode;
+    }
+    host_.Refresh(*this, RegionChange::Repaint | RegionChange::Decorations);
+}
+
+void Cv10Region::CommitMoveOrResize(const QRectF& rect, bool resize, Handle handle, bool tile_drag)
+{
+    if (!resize) {
+        state_.set_shape(commit_move(state_.shape(), rect.topLeft() / kMilsPerInch));
+        PlaceItem();
+        host_.Refresh(*this, RegionChange::Geometry);
+        return;
+    }
+    if (const auto shape = commit_resize(state_.shape(), rect, handle, tile_drag)) {
+        ApplyShape(*shape, RegionChange::Geometry);
+        PlaceItem();
+    }
+}
+
+QRectF Cv10Region::ProportionalResizeRect(Handle handle, double dx, double dy) const
+{
+    const QRectF rect(pos(), QSizeF(state_.placement.itemWidth, state_.placement.itemHeight));
+    return proportional_resize_rect(rect, handle, dx, dy, state_.placement, false);
+}
+
+} // namespace ov::app

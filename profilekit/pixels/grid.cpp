@@ -168,7 +168,7 @@ Lanes blend_cell(const Descent& at, std::size_t inputs)
     return at.between(blend_cell(at.low(), inputs - 1), blend_cell(at.high(), inputs - 1));
 }
 
-/// Gray and CMYK have their descent unrolled; `Inputs` 0 serves any count.
+/// Gray, tables from Lab and CMYK have their descent unrolled; `Inputs` 0 serves any count.
 template <int Inputs>
 [[gnu::always_inline]] inline void blend_cells(const float* values, std::span<const Grid::Axis> axes,
                                                const Cells& cells, int count, float* __restrict blended)
@@ -187,6 +187,8 @@ OV_VECTORIZED void interpolate_multilinear(const float* values, std::span<const 
     for (int output = 0; output < outputs; output += kLanes) {
         if (axes.size() == 1)
             blend_cells<1>(values + output, axes, cells, block.count, blended);
+        else if (axes.size() == 3)
+            blend_cells<3>(values + output, axes, cells, block.count, blended);
         else if (axes.size() == 4)
             blend_cells<4>(values + output, axes, cells, block.count, blended);
         else

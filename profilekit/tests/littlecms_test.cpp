@@ -154,7 +154,7 @@ TEST(AgainstLittleCms, MatrixAndGrayCurveProfiles)
 TEST(AgainstLittleCms, TableProfiles)
 {
     for (const auto& path : {press_profile(), model_profile("cmyk_printer.icm"), model_profile("rgb_printer.icm"),
-                             default_profile("defaultprinter.icm")}) {
+                             model_profile("coarse_cmyk_printer.icm"), default_profile("defaultprinter.icm")}) {
         SCOPED_TRACE(path);
         expect_both_directions_agree(bytes_of(read_file(path)), kTableBounds);
     }
@@ -242,14 +242,16 @@ TEST(AgainstLittleCms, CombinedChainsToPrinters)
 }
 
 /// In ΔE2000. A printer table of five points an axis is sampled no coarser than LittleCMS samples a chain, and the step
-/// from XYZ to Lab between an RGB source and a gray printer that goes by lightness is held in a grid. (LittleCMS reads
-/// a lut16 table from Lab trilinearly, so for a coarse table of that type it disagrees with any simplex interpolation;
-/// the coarse press profile here holds version 4 tables.)
+/// from XYZ to Lab between an RGB source and a gray printer that goes by lightness is held in a grid. The coarse press
+/// profile goes by XYZ, which both interpolate by simplex; our coarse printer goes by Lab, which both interpolate among
+/// all the corners of a cell.
 TEST(AgainstLittleCms, CombinedChainsIntoCoarseAndLightnessPrinters)
 {
     const std::tuple<std::filesystem::path, std::filesystem::path, Bounds> cases[] = {
         {srgb_profile(), system_profile("ghostscript/ps_cmyk.icc"), {0.5, 1.5, 2.5}},
         {default_profile("AdobeRGB1998.icc"), system_profile("ghostscript/ps_cmyk.icc"), {0.5, 1.5, 2.5}},
+        {srgb_profile(), model_profile("coarse_cmyk_printer.icm"), {0.5, 1.5, 2.5}},
+        {default_profile("AdobeRGB1998.icc"), model_profile("coarse_cmyk_printer.icm"), {0.5, 1.5, 2.5}},
         {srgb_profile(), model_profile("gray_lab_printer.icm"), {0.3, 1, 1.5}},
         {system_profile("colord/ProPhotoRGB.icc"), model_profile("gray_lab_printer.icm"), {0.3, 1, 1.5}},
     };

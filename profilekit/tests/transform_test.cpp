@@ -149,6 +149,22 @@ TEST(Transform, LabIsScaledToANumberOfBits)
     EXPECT_THAT(xform->mediaWhite, testing::ElementsAreArray(kD50));
 }
 
+/// A cell whose highest corner alone is full: a simplex along the diagonal gives its centre half of it, the eight
+/// corners an eighth. Tables read from Lab take the corners, tables read from device values the simplex.
+TEST(Transform, InterpolatesTablesFromLabAmongAllCornersOfACell)
+{
+    Samples corner_only(8 * 3, 0);
+    std::fill(corner_only.end() - 3, corner_only.end(), 65535);
+    const Bytes tag = lut16_tag(3, 3, 2, corner_only);
+    const Xform from_lab = get(make_profile('prtr', 'RGB ', 'Lab ', {{'B2A0', tag}}), icPcsToDevice);
+    const Xform from_device = get(make_profile('prtr', 'RGB ', 'Lab ', {{'A2B0', tag}}), icDeviceToPcs);
+    const Samples centre{32768, 32768, 32768};
+    EXPECT_THAT(run(from_lab, centre), SamplesNear(Samples(3, 8192), 2));
+    EXPECT_THAT(run(from_device, centre), SamplesNear(Samples(3, 32768), 2));
+    // A chain from Lab is held the same way, so that it reads back from a profile as it was.
+    EXPECT_THAT(run(combine({from_lab.get()}), centre), SamplesNear(Samples(3, 8192), 2));
+}
+
 TEST(Transform, IsStoredInAProfileAndReadBack)
 {
     const Xform tables[] = {get(press_profile(), icPcsToDevice), combine({get(press_profile(), icPcsToDevice).get()})};

@@ -8,6 +8,16 @@
 
 namespace ov::profilekit {
 
+/// A simplex cuts each cell along its diagonal from the lowest corner to the highest, which in device values is the way
+/// from no ink to full ink, or from black to white, and follows the gray axis. In Lab that diagonal runs from dark
+/// green-blue to light red-yellow, across the gray axis (L* at a*, b* 0), so a table read from Lab is interpolated
+/// among all the corners of its cells: that favours no direction of hue, and agrees with other colour software on the
+/// coarse tables that simple profiling tools write.
+inline Interpolation interpolation_from(icSignature space)
+{
+    return space == 'Lab ' ? Interpolation::Multilinear : Interpolation::Simplex;
+}
+
 /// From a table, for the spaces that `xform` already names.
 void build_lut(LutTag lut, Interpolation interpolation, icXformInternal& xform);
 

@@ -117,6 +117,8 @@ GridPlan plan_grid(const Chain& chain, const Options& options)
         else
             plan.interpolation = Interpolation::Multilinear;
     }
+    if (interpolation_from(chain.first().inSpace) == Interpolation::Multilinear)
+        plan.interpolation = Interpolation::Multilinear;
     // The middle of each axis, which for Lab is the neutral one, is then a grid point.
     plan.points |= 1;
     require(std::pow(plan.points, inputs) <= kMaxCells, icOutOfMemory);

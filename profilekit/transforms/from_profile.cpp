@@ -59,7 +59,7 @@ void build(const icProfileInternal& profile, const Toning& toning, icXformIntern
         const Bytes tag = profile.read(*sig);
         xform.kind = tag_reader(tag).u32();
         if (is_lut_type(xform.kind))
-            build_lut(read_lut_tag(tag, xform.inSpace, xform.outSpace), Interpolation::Simplex, xform);
+            build_lut(read_lut_tag(tag, xform.inSpace, xform.outSpace), interpolation_from(xform.inSpace), xform);
     } else if (xform.direction != icDeviceToPcs && xform.direction != icPcsToDevice) {
         return;
     } else if (profile.header.colorSpace == 'GRAY' && profile.has('qmgd')) {

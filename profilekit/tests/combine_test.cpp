@@ -80,7 +80,8 @@ TEST(Combine, ChoosesItsGridFromTheChain)
                    icCombineCoarseGrid)
                   ->gridPoints,
               17);
-    EXPECT_EQ(join(system_profile("Gray.icc"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 17);
+    // A gray source takes the finest grid there is, which costs it little.
+    EXPECT_EQ(join(system_profile("Gray.icc"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 255);
     // The step from XYZ to Lab between a matrix source and a gray curve is a curve that the grid must hold.
     EXPECT_EQ(join(srgb_profile(), model_profile("gray_lab_printer.icm"))->gridPoints, 31);
     EXPECT_EQ(join(gray, srgb_profile())->gridPoints, 17);

@@ -80,9 +80,12 @@ GridPlan plan_without_grid(const Chain& chain, const Options& options)
     return {options.flare && first.inChannels == 1 ? kCoarseGridPoints : kLinearGridPoints, true};
 }
 
-/// The finest grid that the profiles' own tables ask for, and no coarser than a table must be.
+/// The finest grid that the profiles' own tables ask for, and no coarser than a table must be. A gray source costs one
+/// cell a point, so it takes the finest grid there is: its curve is steep next to black.
 int table_grid_points(const Chain& chain, int largest_given)
 {
+    if (chain.first().inChannels == 1)
+        return kMaxGridPoints;
     const bool rgb_to_cmyk = chain.first().inSpace == 'RGB ' && chain.last().outSpace == 'CMYK';
     return std::max(largest_given, rgb_to_cmyk ? kLeastRgbToCmykGridPoints : kLeastTableGridPoints);
 }

@@ -34,8 +34,9 @@ std::optional<double> first_number(const ByteReader& data, int type, std::uint32
 {
     if (type < kByte || type > kDouble || type == kAscii || type == kUndefined || count == 0)
         return std::nullopt;
-    // A value of up to four bytes stands in the entry itself; a longer one where the entry points.
-    ByteReader value = kTypeSizes[type] <= 4 ? inline_value : data.slice(inline_value.u32(), kTypeSizes[type]);
+    // Values of up to four bytes in all stand in the entry itself; longer ones where the entry points.
+    const bool stands_inline = std::uint64_t{count} * kTypeSizes[type] <= 4;
+    ByteReader value = stands_inline ? inline_value : data.slice(inline_value.u32(), kTypeSizes[type]);
     const auto ratio = [](double numerator, double denominator) -> std::optional<double> {
         return denominator != 0 ? std::optional(numerator / denominator) : std::nullopt;
     };

@@ -209,6 +209,8 @@ class Jpeg(ConverterTest):
         inch = (296, files.SHORT, 1, struct.pack(">H", 2))
         cases = [
             (both(files.LONG, struct.pack(">I", 300)), 300),
+            (both(files.LONG, struct.pack(">II", 300, 300), count=2), 300),
+            (both(files.SHORT, struct.pack(">HHH", 150, 0, 0), count=3), 150),
             (both(files.SHORT, struct.pack(">H", 150)), 150),
             (both(10, struct.pack(">ii", 600, 2)), 300),
             (both(12, struct.pack(">d", 240.0)), 240),

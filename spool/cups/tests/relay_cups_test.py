@@ -220,17 +220,19 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(self.wait_for_job(self.lp(text)), [])
         self.assertEqual(self.queued(), [1, 2, 3, 4])
         picture = np.asarray(Image.open(self.studio.queue / "imgs/d-4-img0"))
-        # CUPS's own text filter by hand, with the queue's PPD, then the PDF at the print's resolution.
+        # CUPS's own text filter by hand, with the queue's PPD and the character set that the scheduler gives its
+        # filters (without it the filter falls back to Courier), then the PDF at the print's resolution.
         by_hand = self.studio.scratch / "note.pdf"
         with open(by_hand, "wb") as output:
             subprocess.run(["/usr/lib/cups/filter/texttopdf", "1", "root", "note", "1", "media=Letter", text],
-                           env=dict(self.env, PPD=str(self.cups.home / f"ppd/{PRINTER}.ppd")), stdout=output,
-                           stderr=subprocess.DEVNULL, check=True)
-        self.assertEqual(picture.shape, self.cut_by_margins(by_hand).shape)
+                           env=dict(self.env, PPD=str(self.cups.home / f"ppd/{PRINTER}.ppd"), CHARSET="utf-8"),
+                           stdout=output, stderr=subprocess.DEVNULL, check=True)
+        expected = self.cut_by_margins(by_hand)
+        self.assertEqual(picture.shape, expected.shape)
         # Ghostscript renders the queue's copy, Poppler ours: the glyphs' edges differ by a little.
-        difference = np.abs(picture.astype(int) - self.cut_by_margins(by_hand).astype(int)).max(axis=2)
-        self.assertGreater((difference <= 3).mean(), 0.97)
-        self.assertLess(difference.mean(), 4)
+        difference = np.abs(picture.astype(int) - expected.astype(int)).max(axis=2)
+        self.assertGreater((difference <= 3).mean(), 0.99)
+        self.assertLess(difference.mean(), 2)
 
     def test_a_hostile_title_stays_one_line_of_each_file(self):
         # CUPS itself turns a title with a line feed away; what one does is for the unit tests.

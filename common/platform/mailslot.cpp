@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -56,6 +57,15 @@ Fd datagram_socket()
     return socket;
 }
 
+/// The owner, root and the data root's group may write to the mailslot.
+bool may_send(const ucred& sender)
+{
+    if (sender.uid == ::geteuid() || sender.uid == 0)
+        return true;
+    struct stat root = {};
+    return ::stat(data_root().c_str(), &root) == 0 && sender.gid == root.st_gid;
+}
+
 } // namespace
 
 Mailslot Mailslot::create(std::string_view name)
@@ -71,6 +81,9 @@ Mailslot Mailslot::create(std::string_view name)
     const ShortAddress address(path);
     if (::bind(socket.get(), address.get(), address.size()) != 0)
         throw_errno("bind " + path.string());
+    const int on = 1;
+    if (::setsockopt(socket.get(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0)
+        throw_errno("setsockopt SO_PASSCRED");
     ::chmod(path.c_str(), kSocketMode);
     return Mailslot(std::move(*owner), std::move(socket), path);
 }
@@ -86,35 +99,46 @@ Mailslot::~Mailslot()
 std::vector<Bytes> Mailslot::read_all()
 {
     std::vector<Bytes> messages;
+    Bytes message(kMailslotMessageLimit + 1);
     for (;;) {
-        const ssize_t size = ::recv(socket_.get(), nullptr, 0, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
-        if (size < 0) {
+        iovec data{.iov_base = message.data(), .iov_len = message.size()};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        msghdr header{};
+        header.msg_iov = &data;
+        header.msg_iovlen = 1;
+        header.msg_control = control;
+        header.msg_controllen = sizeof control;
+        const ssize_t got = ::recvmsg(socket_.get(), &header, MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (got < 0) {
             if (errno == EINTR)
                 continue;
             if (errno == EAGAIN || errno == EWOULDBLOCK)
                 return messages;
             throw_errno("recv");
         }
-        Bytes message(static_cast<std::size_t>(size));
-        const ssize_t got = ::recv(socket_.get(), message.data(), message.size(), MSG_DONTWAIT);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw_errno("recv");
-        }
-        message.resize(static_cast<std::size_t>(got));
-        messages.push_back(std::move(message));
+        const cmsghdr* credentials = CMSG_FIRSTHDR(&header);
+        const bool heard = credentials && credentials->cmsg_level == SOL_SOCKET &&
+                           credentials->cmsg_type == SCM_CREDENTIALS &&
+                           may_send(*reinterpret_cast<const ucred*>(CMSG_DATA(credentials)));
+        if (heard && (header.msg_flags & MSG_TRUNC) == 0 && static_cast<std::size_t>(got) <= kMailslotMessageLimit)
+            messages.emplace_back(message.begin(), message.begin() + got);
     }
 }
 
-bool send_to_mailslot(std::string_view name, ByteView message)
+bool send_to_mailslot(std::string_view name, ByteView message, Duration wait)
 {
     const fs::path path = socket_path(name);
     if (!fs::exists(path))
         return false;
     const Fd socket = datagram_socket();
+    // A receiver that has not read yet holds only a few messages; the sender waits for room rather than lose one.
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(wait).count();
+    const timeval limit{.tv_sec = static_cast<time_t>(micros / 1000000),
+                        .tv_usec = static_cast<suseconds_t>(micros % 1000000)};
+    if (::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) != 0)
+        throw_errno("setsockopt SO_SNDTIMEO");
     const ShortAddress address(path);
-    while (::sendto(socket.get(), message.data(), message.size(), MSG_DONTWAIT, address.get(), address.size()) < 0) {
+    while (::sendto(socket.get(), message.data(), message.size(), 0, address.get(), address.size()) < 0) {
         if (errno == EINTR)
             continue;
         if (errno == ECONNREFUSED || errno == ENOENT)

@@ -8,7 +8,13 @@
 
 namespace ov {
 
-/// The receiving end. Messages wait in the order sent until they are read.
+/// A message is at most this long; the receiver drops longer ones.
+inline constexpr std::size_t kMailslotMessageLimit = 64 * 1024;
+/// How long a sender waits for room while the receiver has not yet read what waits.
+inline constexpr Duration kMailslotSendWait = std::chrono::seconds(10);
+
+/// The receiving end. Messages wait in the order sent until they are read. Only this user, root and the data root's
+/// group are heard; what others send is dropped.
 class Mailslot {
 public:
     /// Throws std::system_error with std::errc::address_in_use when a living process owns the name.
@@ -35,7 +41,8 @@ private:
     std::filesystem::path path_;
 };
 
-/// False when nobody owns the name. Throws std::system_error for a message that cannot be sent.
-bool send_to_mailslot(std::string_view name, ByteView message);
+/// False when nobody owns the name. Waits up to `wait` while the receiver's messages fill its socket. Throws
+/// std::system_error for a message that cannot be sent, or that finds no room in time.
+bool send_to_mailslot(std::string_view name, ByteView message, Duration wait = kMailslotSendWait);
 
 } // namespace ov

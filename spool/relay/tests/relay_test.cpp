@@ -9,7 +9,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <grp.h>
 #include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace ov;
 using namespace ov::relay;
@@ -303,4 +308,63 @@ TEST(RelayMailslot, BelongsToOneOwnerAndTellsSendersWhenNobodyListens)
         EXPECT_THAT(slot.read_all(), ElementsAre(hello, Bytes{'2'}));
     }
     EXPECT_FALSE(send_to_mailslot("Slot", hello));
+}
+
+TEST(RelayMailslot, MakesASenderWaitForRoomRatherThanLoseAPage)
+{
+    const test::TempDataRoot root;
+    Mailslot slot = Mailslot::create("Slot");
+    // Far more pages than the socket holds before the listener's next look.
+    constexpr int kPages = 40;
+    std::string failure;
+    std::thread sender([&] {
+        try {
+            for (int page = 0; page < kPages; ++page)
+                send_to_mailslot("Slot", Bytes{static_cast<std::uint8_t>(page)});
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<Bytes> heard;
+    EXPECT_TRUE(test::eventually(
+        [&] {
+            for (Bytes& message : slot.read_all())
+                heard.push_back(std::move(message));
+            return heard.size() == kPages;
+        },
+        std::chrono::seconds(5)));
+    sender.join();
+    EXPECT_EQ(failure, "");
+    for (int page = 0; page < static_cast<int>(heard.size()); ++page)
+        EXPECT_EQ(heard[static_cast<std::size_t>(page)], Bytes{static_cast<std::uint8_t>(page)});
+}
+
+TEST(RelayMailslot, HearsOnlyItsUserRootAndTheDataRootsGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "senders of other users need root to start them";
+    const test::TempDataRoot root;
+    Mailslot slot = Mailslot::create("Slot");
+    // The socket is opened wide here, so that only the mailslot's own check can turn a stranger away.
+    for (const fs::path& folder : {root.path(), root.path() / "run"})
+        fs::permissions(folder, fs::perms::all);
+    fs::permissions(root.path() / "run/Slot.mailslot", fs::perms::all);
+    constexpr gid_t kGroup = 4321;
+    ASSERT_EQ(::chown(root.path().c_str(), 0, kGroup), 0);
+    const auto send_as = [](gid_t group, std::uint8_t mark) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const bool sent = ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(65534) == 0 &&
+                              send_to_mailslot("Slot", Bytes{mark});
+            ::_exit(sent ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    ASSERT_TRUE(send_as(kGroup, 1));
+    ASSERT_TRUE(send_as(kGroup + 1, 2));
+    send_to_mailslot("Slot", Bytes{3});
+    EXPECT_THAT(slot.read_all(), ElementsAre(Bytes{1}, Bytes{3}));
 }

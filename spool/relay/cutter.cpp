@@ -111,6 +111,7 @@ void PageCutter::take_row(ByteView row)
         page_->tiff.write(row.first(std::size_t{3} * header_->width));
         if (++rows_ < header_->height)
             return;
+        rows_ = 0;
         page_->tiff.finish();
     } catch (const TiffError& error) {
         fail(fmt::format("Page {} cannot be written: {}", pages_finished_ + 1, error.what()));

@@ -141,20 +141,25 @@ TEST(RelayCutter, GivesTheSameFilesHoweverTheBytesArrive)
 TEST(RelayCutter, FailsAndAbandonsAPageThatIsCutShort)
 {
     const test::TempDir folder;
-    Bytes bytes = document(2);
-    bytes.resize(bytes.size() - kStride - 1);
-    FolderSink sink(folder.path());
-    PageCutter cutter(sink);
-    cutter.write(bytes);
-    try {
-        cutter.finish();
-        FAIL() << "a short page was taken";
-    } catch (const RelayError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("inside page 2, after 2 of its 4 rows"));
+    // Cut inside page 2's last row, and inside its first, before the page has a file.
+    for (const auto& [cut_off, message, abandoned] :
+         {std::tuple{kStride + 1, "inside page 2, after 2 of its 4 rows", 1},
+          std::tuple{kHeight * kStride - 1, "inside page 2, after 0 of its 4 rows", 0}}) {
+        Bytes bytes = document(2);
+        bytes.resize(bytes.size() - cut_off);
+        FolderSink sink(folder.path());
+        PageCutter cutter(sink);
+        cutter.write(bytes);
+        try {
+            cutter.finish();
+            ADD_FAILURE() << "a short page was taken";
+        } catch (const RelayError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+        EXPECT_EQ(sink.finished.size(), 1u);
+        EXPECT_EQ(sink.abandoned, abandoned);
+        EXPECT_FALSE(fs::exists(folder / "page-2.tif"));
     }
-    EXPECT_EQ(sink.finished.size(), 1u);
-    EXPECT_EQ(sink.abandoned, 1);
-    EXPECT_FALSE(fs::exists(folder / "page-2.tif"));
 }
 
 TEST(RelayCutter, RefusesDataWithoutAValidHeader)

@@ -162,6 +162,27 @@ TEST(RelayCutter, FailsAndAbandonsAPageThatIsCutShort)
     }
 }
 
+TEST(RelayCutter, FailsAPageWhoseTiffCannotBeWrittenInsteadOfHandingItOver)
+{
+    // A file that opens but takes no byte, as on a full disk.
+    class FullDisk : public FolderSink {
+    public:
+        using FolderSink::FolderSink;
+        fs::path start_page(const RelayPortHeader&, int) override { return "/dev/full"; }
+    };
+    const test::TempDir folder;
+    FullDisk sink(folder.path());
+    PageCutter cutter(sink);
+    try {
+        cutter.write(document(1));
+        FAIL() << "a page that was not written was handed over";
+    } catch (const RelayError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Page 1 cannot be written"));
+    }
+    EXPECT_TRUE(sink.finished.empty());
+    EXPECT_EQ(sink.abandoned, 1);
+}
+
 TEST(RelayCutter, RefusesDataWithoutAValidHeader)
 {
     const test::TempDir folder;
@@ -266,6 +287,19 @@ TEST_F(RelayRoad, LeavesNothingOfAFailedPageAndKeepsTheEarlierOnes)
     for (const fs::path& file :
          {queue.image(2, 0), queue.description(JobPlace::Queued, 2), queue.option_file(JobPlace::Queued, 2)})
         EXPECT_FALSE(fs::exists(file)) << file;
+}
+
+TEST_F(RelayRoad, FailsAPageThatJobclientCannotSendAndRemovesItsFiles)
+{
+    RelayHandover road = handover("host.invalid");
+    PageCutter cutter(road);
+    try {
+        cutter.write(document(1, page()));
+        FAIL() << "a page that jobclient did not send counts as printed";
+    } catch (const RelayError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("jobclient could not send the page to host.invalid"));
+    }
+    EXPECT_TRUE(fs::is_empty(root_.path() / "spool/tmp"));
 }
 
 TEST_F(RelayRoad, TakesOnlyProfilesOfTheColourFolder)

@@ -129,6 +129,42 @@ TEST(CanonMediaCatalog, ClearForgetsLimitsAndModelAndMediaFollowTheBlackInk)
     EXPECT_TRUE(IsRollTray("Roll_1") && IsManualTray("MANUAL_1") && !IsRollTray("asf"));
 }
 
+TEST(MediaCatalogs, ClearLeavesNoValueOfThePreviousPrinter)
+{
+    // A printer whose description lacks these keys must not inherit them from the one before.
+    CPListMediaCatalogEx kind8;
+    qt::PListPrinterDescription description;
+    description.RollMarginsSetByPrinter = true;
+    description.MinimumLength = 30;
+    description.MinimumWidthRoll = 9;
+    kind8.Fill(description);
+    ASSERT_TRUE(kind8.RollMarginsSetByPrinter);
+    kind8.Clear();
+    kind8.Fill({});
+    EXPECT_FALSE(kind8.RollMarginsSetByPrinter);
+    EXPECT_EQ(kind8.MinimumLength, 0);
+    EXPECT_EQ(kind8.MinimumWidthRoll, 0);
+
+    CLatexMediaCatalog latex;
+    const QByteArray document = "<Query><MinimumWidth>3</MinimumWidth><MinimumHeight>4</MinimumHeight>"
+                                "<MaximumWidth>60</MaximumWidth><MaximumHeight>90</MaximumHeight>"
+                                "<PrinterModel>7</PrinterModel><Margins>"
+                                "<Standard left='0.2' right='0.2' top='0.1' bottom='0.5'/>"
+                                "<Borderless left='0' right='0' top='0' bottom='0'/>"
+                                "<EdgeHolder left='1' right='1' top='0' bottom='0'/></Margins></Query>";
+    latex.Read(document.constData(), static_cast<std::size_t>(document.size()));
+    ASSERT_EQ(latex.StandardMargins.size(), 4);
+    ASSERT_EQ(latex.PrinterModel, 7);
+    latex.Clear();
+    const QByteArray bare = "<Query><InkSets><InkSet>A</InkSet></InkSets></Query>";
+    latex.Read(bare.constData(), static_cast<std::size_t>(bare.size()));
+    EXPECT_TRUE(latex.StandardMargins.isEmpty() && latex.BorderlessMargins.isEmpty() &&
+                latex.EdgeHolderMargins.isEmpty());
+    EXPECT_EQ(std::tuple(latex.MinimumWidth, latex.MinimumHeight, latex.MaximumWidth, latex.MaximumHeight),
+              std::tuple(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(latex.PrinterModel, 0);
+}
+
 TEST(LatexMediaCatalog, DropsMediaWithoutProfilesAndAddsUpQueries)
 {
     const QByteArray text =

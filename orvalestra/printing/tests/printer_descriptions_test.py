@@ -279,6 +279,7 @@ class StandIns(unittest.TestCase):
         everyone = json.loads(self.root.run(PROBE, "--all").stdout)
         self.assertIsNone(everyone["codes"])
         self.assertEqual(len(everyone["criticals"]), 1)
+        self.assertRegex(everyone["criticals"][0], r"^[^:]+: Error: ", "the printer that failed is named")
 
 
 if __name__ == "__main__":

@@ -66,9 +66,14 @@ std::filesystem::path PrinterState::gateway_of(const PrinterEntry& row) const
 
 void PrinterState::report(const GatewayQueryError& error, const PrinterEntry& row, const QString& printer)
 {
-    QString text = error.kind == GatewayQueryError::NotStarted
-                       ? tr("Error: couldn't contact %1, %2").arg(text_of(row.gateway), text_of(error.error.message()))
-                       : tr("Error: can't query printer driver.");
+    QString text;
+    if (error.kind == GatewayQueryError::NotStarted)
+        text = tr("Error: couldn't contact %1, %2").arg(text_of(row.gateway), text_of(error.error.message()));
+    else if (printer.isEmpty())
+        text = tr("Error: can't query printer driver.");
+    else
+        // Asking every printer says why the answer fell short.
+        text = tr("Error: can't query printer driver. %1").arg(QString::fromUtf8(error.what()));
     if (!printer.isEmpty())
         text = tr("%1: %2").arg(printer, text);
     host_.ShowCritical(text);

@@ -279,7 +279,15 @@ class StandIns(unittest.TestCase):
         everyone = json.loads(self.root.run(PROBE, "--all").stdout)
         self.assertIsNone(everyone["codes"])
         self.assertEqual(len(everyone["criticals"]), 1)
-        self.assertRegex(everyone["criticals"][0], r"^[^:]+: Error: ", "the printer that failed is named")
+
+        with DataRoot() as root:
+            for printer in (good, short):
+                root.install_printer(printer, str(self.root.scratch / printer / f"standin_gateway_{printer}"),
+                                     "127.0.0.1/9")
+            everyone = json.loads(root.run(PROBE, "--all").stdout)
+        self.assertIsNone(everyone["codes"])
+        self.assertEqual(everyone["criticals"],
+                         [f"{short}: Error: can't query printer driver. the printer's gateway gave no full answer"])
 
 
 if __name__ == "__main__":

@@ -375,5 +375,70 @@ TEST(RegionItem, StepAndRepeatValuesChangeOneThingAtATime)
     EXPECT_DOUBLE_EQ(region.State().placement.steps, 3.25);
 }
 
+CImageDescription border_picture(double width, double height)
+{
+    CImageDescription border;
+    border.widthInches = width;
+    border.heightInches = height;
+    return border;
+}
+
+TEST(RegionItem, ABorderIsRefusedForSeveralCopiesOrAMismatchedFrame)
+{
+    struct Case {
+        double steps;
+        bool accepted;
+    };
+    for (const Case c : {Case{1.4, true}, Case{1.5, false}}) {
+        TestHost host;
+        Cv10Region region(host, picture(300, 200));
+        region.SetTileCountX(c.steps);
+        EXPECT_EQ(region.AssignBorder(border_picture(4, 4)), c.accepted) << c.steps;
+        EXPECT_EQ(region.State().flags.has(RegionFlag::Border), c.accepted);
+        EXPECT_EQ(host.messages.size(), c.accepted ? 0u : 1u);
+    }
+    // A framed picture of aspect 1.5 takes a border that differs by 0.03, not one that differs by 0.05.
+    for (const Case c : {Case{1.53, true}, Case{1.55, false}}) {
+        TestHost host;
+        Cv10Region owner(host, picture(10, 10));
+        Cv10Region framed(host, picture(300, 200));
+        framed.SetTemplateBackground(&owner);
+        EXPECT_EQ(framed.AssignBorder(border_picture(c.steps, 1)), c.accepted) << c.steps;
+        if (!c.accepted) {
+            EXPECT_EQ(host.messages.back(), "Border and image have different aspect ratios. Choose another border "
+                                            "to assign.");
+        }
+    }
+}
+
+TEST(RegionItem, APictureFitsIntoItsBorderAndLeavesWithIt)
+{
+    TestHost host;
+    Cv10Region region(host, picture(400, 200));
+    region.SetPosition(1, 1);
+    ASSERT_TRUE(region.AssignBorder(border_picture(6, 6)));
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 1.5);
+    EXPECT_DOUBLE_EQ(region.State().placement.positionY, 1 + 1.5);
+    EXPECT_EQ(region.boundingRect().size(), QSizeF(6000, 6000));
+    EXPECT_FLOAT_EQ(region.State().border->geometry.window.offsetY, 0.25f);
+    EXPECT_FLOAT_EQ(region.State().border->geometry.window.zoomY, 0.5f);
+    region.SetPosition(2, 2);
+    EXPECT_DOUBLE_EQ(region.State().placement.positionY, 3.5);
+    region.RejectBorder();
+    EXPECT_EQ(region.boundingRect().size(), QSizeF(6000, 3000));
+}
+
+TEST(RegionItem, TheTooltipNamesSizePositionAndPage)
+{
+    TestHost host;
+    Cv10Region region(host, picture(200, 100));
+    region.SetTileSpacingX(0.5);
+    region.SetTileCountX(3);
+    region.SetPosition(9.5, 1.25);
+    region.SetPages({1});
+    region.UpdateStatusText();
+    EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2)");
+}
+
 } // namespace
 } // namespace ov::app

@@ -67,6 +67,17 @@ public:
     void Nudge(NudgeDirection direction);
     void SetPages(const std::vector<int>& pages);
 
+    // Border.
+    /// Puts the picture into a border; refused, with a message, for a region with a background or several copies,
+    /// and for a framed picture whose aspect the border does not match.
+    bool AssignBorder(const CImageDescription& border);
+    void RejectBorder();
+
+    // Tooltip and pages.
+    void UpdateStatusText();
+    /// The index of the first covered page that holds the region's top-left corner; -1 for none.
+    int PageNumberAtPosition() const;
+
     // Placement commands.
     /// The first size from the import settings, and the placement steps it leaves pending.
     void ApplyImportSizing();

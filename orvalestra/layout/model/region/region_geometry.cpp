@@ -1,8 +1,6 @@
 #include "layout/model/region/cv10_region.h"
 #include "layout/records/region/region_crop.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace ov::app {
@@ -14,9 +12,8 @@ constexpr double kMilsPerInch = 1000.0;
 
 QString Cv10Region::CropRefusal() const
 {
-    return QCoreApplication::translate(
-        "Cv10Region", "Current image has background assigned and could not be resized. To apply crop, remove "
-                      "background first, then crop image and apply background.");
+    return tr("Current image has background assigned and could not be resized. To apply crop, remove background first, "
+              "then crop image and apply background.");
 }
 
 void Cv10Region::SetPosition(double x, double y)

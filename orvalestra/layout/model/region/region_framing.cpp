@@ -1,0 +1,110 @@
+#include "layout/model/region/cv10_region.h"
+#include "layout/records/region/region_status.h"
+
+#include <algorithm>
+
+namespace ov::app {
+namespace {
+
+constexpr double kMilsPerInch = 1000.0;
+
+} // namespace
+
+bool Cv10Region::AssignBorder(const CImageDescription& description)
+{
+    if (state_.flags.has(RegionFlag::Background)) {
+        host_.ShowMessage(RegionMessage::Attention,
+                          tr("Current image has background assigned and could not be resized. To apply border, remove "
+                             "background first, then apply border and background."));
+        return false;
+    }
+    if (!is_single_image(state_.placement)) {
+        host_.ShowMessage(RegionMessage::Warning, tr("Border could not be assigned to image with multiple step and "
+                                                     "repeats.\nAssign border to single image."));
+        return false;
+    }
+    RejectBorder();
+    RegionPlacement& p = state_.placement;
+    const SizeIn picture{p.naturalWidth * p.crop().width, p.naturalHeight * p.crop().height};
+    RegionBorder border{description,
+                        {.positionX = p.positionX,
+                         .positionY = p.positionY,
+                         .naturalWidth = description.widthInches,
+                         .naturalHeight = description.heightInches,
+                         .scaleX = description.scaleX,
+                         .scaleY = description.scaleY}};
+    RegionBorderGeometry& g = border.geometry;
+    if (state_.flags.has(RegionFlag::InTemplateFrame)) {
+        const auto scales = framed_border_scales({picture.width * p.scaleX, picture.height * p.scaleY},
+                                                 {g.naturalWidth, g.naturalHeight}, picture.height > picture.width);
+        if (!scales) {
+            state_.flags.clear(RegionFlag::Border);
+            host_.ShowMessage(RegionMessage::Warning,
+                              tr("Border and image have different aspect ratios. Choose another border to assign."));
+            return false;
+        }
+        g.scaleX = scales->first;
+        g.scaleY = scales->second;
+    } else {
+        const BorderFit fit = fit_into_border(picture, {g.naturalWidth, g.naturalHeight});
+        SetScale(fit.scale, fit.scale);
+        p.positionX += fit.moveX;
+        p.positionY += fit.moveY;
+    }
+    // Where the picture sits in the border, in fractions of the border's scaled size.
+    const double border_width = g.naturalWidth * g.scaleX;
+    const double border_height = g.naturalHeight * g.scaleY;
+    g.window.offsetX = BorderWindow::on_fraction_grid(
+        (p.positionX - p.scaleX * p.naturalWidth * p.crop().left - g.positionX) / border_width);
+    g.window.offsetY = BorderWindow::on_fraction_grid(
+        (p.positionY - p.scaleY * p.naturalHeight * p.crop().top - g.positionY) / border_height);
+    g.window.zoomX = BorderWindow::on_fraction_grid(p.scaleX * p.naturalWidth / border_width);
+    g.window.zoomY = BorderWindow::on_fraction_grid(p.scaleY * p.naturalHeight / border_height);
+    state_.border = std::move(border);
+    state_.flags.set(RegionFlag::Border);
+    RegionShape shape = state_.shape();
+    update_tiled_size(shape);
+    ApplyShape(shape, RegionChange::Geometry);
+    PlaceItem();
+    return true;
+}
+
+void Cv10Region::RejectBorder()
+{
+    if (!state_.border)
+        return;
+    state_.border.reset();
+    state_.flags.clear(RegionFlag::Border);
+    RegionShape shape = state_.shape();
+    update_tiled_size(shape);
+    ApplyShape(shape, RegionChange::Geometry);
+    PlaceItem();
+}
+
+int Cv10Region::PageNumberAtPosition() const
+{
+    const QPointF corner(state_.placement.positionX * kMilsPerInch, state_.placement.positionY * kMilsPerInch);
+    for (const PageFrame& frame : host_.PageFrames()) {
+        const bool covered = std::find(pages_.pages.begin(), pages_.pages.end(), frame.index) != pages_.pages.end();
+        if (covered && frame.scene.contains(corner))
+            return frame.index;
+    }
+    return -1;
+}
+
+void Cv10Region::UpdateStatusText()
+{
+    const CImageDescription& description = state_.source.description;
+    QString name = state_.source.displayName;
+    constexpr int kPdfPage = 3;
+    if (description.sourceKind == kPdfPage)
+        name += tr(", PDF-page ") + QString::number(description.pageNumber + 1);
+    CRegionGeometry origin;
+    GetGeometry(origin);
+    const int page = std::max(PageNumberAtPosition(), 0);
+    const QPointF page_origin = host_.PageOrigin(page);
+    setToolTip(region_status_text(name, tiled_size(state_.shape()), QPointF(origin.x, origin.y) - page_origin, page,
+                                  host_.Preferences().Units()));
+}
+
+} // namespace ov::app

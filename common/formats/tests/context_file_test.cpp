@@ -35,6 +35,11 @@ TEST(ContextFile, ANameOfUpTo512BytesIsReadAndLongerOrEmptyOnesAreRefused)
     Bytes cut = context_file(4, std::u16string(u"A\0", 2), settings);
     cut.resize(cut.size() - 10);
     EXPECT_THROW(decode_context_file(cut), StreamError);
+    const std::u16string name(u"A\0", 2);
+    EXPECT_THROW(decode_context_file(context_file(4, name, {})), StreamError) << "no driver settings";
+    const Bytes short_settings(settings.begin(), settings.end() - 1);
+    EXPECT_THROW(decode_context_file(context_file(4, name, short_settings)), StreamError)
+        << "fewer bytes than dmSize and dmDriverExtra say";
 }
 
 TEST(ContextFile, WritesNamesFirstAndTheBlockWritesTheDriverSettingsFirst)

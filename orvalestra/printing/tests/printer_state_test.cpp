@@ -1,4 +1,6 @@
+#include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
+#include "tests/support/support.h"
 
 #include <QSignalSpy>
 #include <gmock/gmock.h>
@@ -114,6 +116,23 @@ TEST_F(State, ChoosingAMediumTellsTheSettingsPanel)
     state.SetChosenMediaName(state.Canon().ChosenMediaName, "Gloss");
     EXPECT_EQ(state.Canon().ChosenMediaName, "Gloss");
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(PrinterContexts, AQueueNameThatWouldLeaveTheFolderIsNeitherSavedNorRead)
+{
+    const test::TempDataRoot root;
+    const Bytes settings = encode_driver_settings({}, {});
+    for (const char16_t* name : {u"../Outside", u"a/b", u".hidden", u""}) {
+        EXPECT_FALSE(SavePrinterContext(CPrinterContext(name, u"file:///dev/null", settings), nullptr))
+            << QString::fromStdU16String(name).toStdString();
+        EXPECT_EQ(LoadPrinterContext(QString::fromStdU16String(name)), nullptr);
+    }
+    EXPECT_FALSE(std::filesystem::exists(root.path() / "Outside.context"));
+    ASSERT_TRUE(SavePrinterContext(CPrinterContext(u"Studio", u"file:///dev/null", settings), nullptr));
+    const std::unique_ptr<CPrinterContext> read = LoadPrinterContext("Studio");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->printer_name(), u"Studio");
+    EXPECT_THAT(ListSavedPrinterContexts(), ElementsAre("Studio"));
 }
 
 } // namespace

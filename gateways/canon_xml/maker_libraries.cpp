@@ -4,41 +4,13 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 
-#include <cstdlib>
 #include <fmt/core.h>
 
 namespace ov::canon {
-namespace {
-
-bool carries_marker(const std::filesystem::path& path)
-{
-    try {
-        return read_file(path).find(kStandInMarker) != std::string::npos;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
-} // namespace
 
 std::filesystem::path maker_library_path(std::string_view file_name)
 {
-    const char* stand_ins = std::getenv(kStandInsVariable);
-    return (stand_ins && *stand_ins ? std::filesystem::path(stand_ins) : program_folder()) / file_name;
-}
-
-std::optional<SharedLibrary> load_maker_library(const std::filesystem::path& path)
-{
-    const char* stand_ins = std::getenv(kStandInsVariable);
-    const bool testing = stand_ins && *stand_ins;
-    // The file is looked at before it is loaded, so that a stand-in never runs outside the tests.
-    const bool stand_in = carries_marker(path);
-    if (stand_in != testing)
-        return std::nullopt;
-    std::optional<SharedLibrary> library = SharedLibrary::open(path);
-    if (library && stand_in)
-        std::fputs(fmt::format("Note: {} is a stand-in for tests.\n", path.string()).c_str(), stderr);
-    return library;
+    return gateway::stand_ins_folder().value_or(program_folder()) / file_name;
 }
 
 RowCompressor RowCompressor::load()

@@ -1,12 +1,11 @@
 // Canon's closed libraries: the raster compressor `cnwssgrc` and the printer-information library `cnwsupi`, which
 // reaches a printer on USB. Both are loaded at run time from the gateway's folder.
 //
-// Tests put stand-ins in their place. A stand-in carries a marker; the gateway loads one only while
-// $OV_TEST_STAND_INS names the folder that holds it, and says so.
+// Tests put stand-ins in their place; the shared loader says when one is taken.
 #pragma once
 
+#include "gateways/runtime/maker_library.h"
 #include "platform/bytes.h"
-#include "platform/library.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,17 +14,13 @@
 
 namespace ov::canon {
 
-inline constexpr const char* kStandInsVariable = "OV_TEST_STAND_INS";
-/// The text that every stand-in carries.
-inline constexpr std::string_view kStandInMarker = "ov-test-stand-in-of-a-maker-library";
+using gateway::kStandInMarker;
+using gateway::kStandInsVariable;
+using gateway::load_maker_library;
 
 /// Where a library of this name is looked for: the stand-ins' folder while the tests name one, else beside the
 /// gateway.
 std::filesystem::path maker_library_path(std::string_view file_name);
-
-/// Nothing when the file is missing, does not load, or is a stand-in outside the tests. A stand-in is announced on
-/// standard error.
-std::optional<SharedLibrary> load_maker_library(const std::filesystem::path& path);
 
 /// The compressor of the raster rows (method 4).
 class RowCompressor {

@@ -1,12 +1,17 @@
 #include "gateways/kit_osdriver/kit/gateway.h"
 
 #include "formats/tiff_writer.h"
+#include "gateways/ink/curves/channel_tables.h"
 #include "gateways/kit_osdriver/kit/answers.h"
+#include "gateways/kit_osdriver/kit/htm_config.h"
+#include "gateways/kit_osdriver/kit/kit_job.h"
 #include "gateways/runtime/exit_code.h"
+#include "gateways/runtime/job_options.h"
 #include "gateways/runtime/modes.h"
+#include "gateways/runtime/print_job.h"
 #include "gateways/runtime/raster_input.h"
+#include "imaging/inverted_lab.h"
 #include "platform/fd.h"
-#include "platform/library.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 
@@ -16,11 +21,6 @@
 
 namespace ov::kit {
 namespace {
-
-/// The kit is missing, or a step of its run failed.
-constexpr int kKitFailure = 16;
-/// What a profile file gives for a key that it lacks, on the system that the files come from.
-constexpr std::string_view kUnsetPath = "c:\\";
 
 std::int64_t rounded(double value)
 {
@@ -61,35 +61,54 @@ void write_file_page(const KitSettings& settings)
     }
 }
 
-/// The core module that the model's htm.ini names, in the model's folder. Modules that are named after the other
-/// system's libraries are looked for under the name of a shared object.
-std::filesystem::path core_module_path(const KitModel& model)
-{
-    const std::filesystem::path folder = data_root() / "HTM" / model.folder;
-    const std::filesystem::path ini = folder / "htm.ini";
-    std::error_code missing;
-    if (!std::filesystem::is_regular_file(ini, missing))
-        throw ProgramError(kKitFailure,
-                           fmt::format("Error: the print-engine kit {} is not installed.\n", ini.string()));
-    std::string name = IniFile(ini).find("FILESETTING", "core_module").value_or(std::string(kUnsetPath));
-    std::filesystem::path module = std::filesystem::path(name).filename();
-    if (name == kUnsetPath || module.empty())
-        throw ProgramError(kKitFailure, fmt::format("Error: {} names no print-engine kit.\n", ini.string()));
-    if (module.extension() == ".dll" || module.extension() == ".DLL")
-        module.replace_extension(".so");
-    return folder / module;
-}
+constexpr gateway::PortRules kPortRules{
+    .maker = "Epson", .epson_names = true, .tcp_names = gateway::TcpNames::DottedDefault};
 
-/// Ends the run before any port opens: on this system the kit is never there to drive.
-[[noreturn]] void refuse_without_kit(const KitSettings& settings)
+/// The job's page through the kit, which is bound before the port opens.
+void print_through_kit(const KitSettings& settings, const std::string& port_name)
 {
-    const std::filesystem::path module = core_module_path(*settings.model);
-    std::string problem;
-    if (!SharedLibrary::open(module, &problem))
-        throw ProgramError(kKitFailure,
-                           fmt::format("Error: the print-engine kit {} is not installed.\n", module.string()));
-    throw ProgramError(kKitFailure,
-                       fmt::format("Error: this gateway cannot drive the print-engine kit {} yet.\n", module.string()));
+    const std::filesystem::path model_folder = data_root() / "HTM" / settings.model->folder;
+    std::unique_ptr<HtmConfig> config = read_htm_ini(htm_ini_path(*settings.model), model_folder);
+    const KitCore core = KitCore::bind(config->files.core_module);
+
+    gateway::PrintJob job(settings.printer);
+    std::optional<gateway::RasterInput> read;
+    try {
+        read.emplace(kStandardInput, job.cancel().wait());
+    } catch (const gateway::JobCancelled&) {
+        // Nothing has reached the kit or the printer, so nothing needs to be ended.
+        std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
+        return;
+    }
+    gateway::RasterInput& input = *read;
+    const GatewayRasterHeader& header = input.header();
+    if (header.samples_per_pixel != 3)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
+    if (header.bytes_per_sample > 2)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
+    complete_htm_config(*config, settings, header, port_name, core);
+
+    const ink::ChannelTables tables =
+        ink::ChannelTables::load(gateway::make_color_path(settings.profile)).value_or(ink::ChannelTables::identity());
+    const std::optional<imaging::InvertedLabToRgb> lab =
+        settings.gray ? std::optional(imaging::InvertedLabToRgb(imaging::kKitLabMatrix)) : std::nullopt;
+    const bool wide = header.bytes_per_sample == 2;
+    const RowConverter convert = [&](ByteSpan row) {
+        if (wide) {
+            const std::span samples(reinterpret_cast<std::uint16_t*>(row.data()), row.size() / 2);
+            if (lab)
+                lab->convert(samples);
+            tables.apply(samples);
+        } else {
+            if (lab)
+                lab->convert(row);
+            tables.apply(row);
+        }
+    };
+    job.open(port_name, kPortRules);
+    run_kit_page(core, *config, job, input, convert);
 }
 
 } // namespace
@@ -112,8 +131,8 @@ int run(const Arguments& arguments)
         if (!settings.output_file.empty()) {
             write_file_page(settings);
         } else {
-            gateway::ReadPrinterAttributes({.program = settings.program, .printer = settings.printer});
-            refuse_without_kit(settings);
+            print_through_kit(
+                settings, gateway::ReadPrinterAttributes({.program = settings.program, .printer = settings.printer}));
         }
     }
     return static_cast<int>(gateway::ExitCode::Success);

@@ -1,0 +1,272 @@
+#include "gateways/kit_osdriver/kit/kit_job.h"
+
+#include "platform/files.h"
+#include "platform/mapped_file.h"
+#include "platform/program.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace ov::kit {
+namespace {
+
+/// The members that a record of this version carries; the kit reads no further.
+PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given)
+{
+    PRTSTRUCT3 copy;
+    copy.version = given.version;
+    copy.src_format = given.src_format;
+    copy.prt_format = given.prt_format;
+    copy.src_resolution = given.src_resolution;
+    copy.prt_resolution = given.prt_resolution;
+    copy.src_paper_size = given.src_paper_size;
+    copy.src_print_area = given.src_print_area;
+    copy.src_print_area_ex = given.src_print_area_ex;
+    copy.src_margin = given.src_margin;
+    copy.media_type = given.media_type;
+    copy.bit_p_color = given.bit_p_color;
+    copy.num_copy = given.num_copy;
+    copy.mw_type = given.mw_type;
+    copy.ex_option = given.ex_option;
+    copy.printer_ID = given.printer_ID;
+    copy.bin_ID = given.bin_ID;
+    copy.paper_ID = given.paper_ID;
+    copy.head_ID = given.head_ID;
+    const int version = given.version;
+    if (version >= 2)
+        copy.lpRemoteCmd = given.lpRemoteCmd;
+    if (version >= 3) {
+        copy.lut_format = given.lut_format;
+        copy.lpCutCmdData = given.lpCutCmdData;
+    } else {
+        copy.lut_format = given.prt_format;
+    }
+    if (version >= 4) {
+        copy.trim_left_margin = given.trim_left_margin;
+        copy.lpSBString = given.lpSBString;
+        copy.lpMediaOpt = given.lpMediaOpt;
+        copy.lpJobData = given.lpJobData;
+    }
+    if (version >= 5)
+        copy.lpTrimInfo = given.lpTrimInfo;
+    if (version >= 6)
+        copy.out_tray_ID = given.out_tray_ID;
+    if (version >= 7) {
+        copy.lpHeadInfo = given.lpHeadInfo;
+        copy.ex_option2 = given.ex_option2;
+    }
+    if (version >= 8)
+        copy.lpszHMM_File = given.lpszHMM_File;
+    if (version >= 9)
+        copy.lpBRSData = given.lpBRSData;
+    return copy;
+}
+
+HTSTRUCT3 copy_by_version(const HTSTRUCT3& given)
+{
+    HTSTRUCT3 copy;
+    copy.version = given.version;
+    copy.color_correction = given.color_correction;
+    copy.doRotation = given.doRotation;
+    copy.halftone_type = given.halftone_type;
+    copy.brightness = given.brightness;
+    copy.contrast = given.contrast;
+    copy.saturation = given.saturation;
+    copy.r_strength = given.r_strength;
+    copy.g_strength = given.g_strength;
+    copy.b_strength = given.b_strength;
+    copy.gamma = given.gamma;
+    copy.OsCMM = given.OsCMM;
+    copy.lpID_Tbl = given.lpID_Tbl;
+    copy.lpCalibratePro = given.lpCalibratePro;
+    if (given.version >= 2)
+        copy.lpIwf_Tbl = given.lpIwf_Tbl;
+    if (given.version >= 3) {
+        copy.lpSMBidx_Tbl = given.lpSMBidx_Tbl;
+        copy.lpSMBCalibrate_Tbl = given.lpSMBCalibrate_Tbl;
+        copy.lpABWP_params = given.lpABWP_params;
+    }
+    return copy;
+}
+
+/// A file that the kit reads from memory; nothing when it cannot be mapped.
+std::unique_ptr<MappedFile> map_file(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        const Fd file = open_file(path);
+        return std::make_unique<MappedFile>(file.get());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// Interleaved samples of one size, from three a pixel to four, the fourth zero.
+template <class Sample>
+void widen_to_rgbx(ByteView row, ByteSpan band_row, std::size_t columns)
+{
+    const auto* in = reinterpret_cast<const Sample*>(row.data());
+    auto* out = reinterpret_cast<Sample*>(band_row.data());
+    for (std::size_t x = 0; x < columns; ++x) {
+        out[4 * x] = in[3 * x];
+        out[4 * x + 1] = in[3 * x + 1];
+        out[4 * x + 2] = in[3 * x + 2];
+        out[4 * x + 3] = 0;
+    }
+}
+
+} // namespace
+
+void KitSession::open_job(const PRTSTRUCT3& print, SALLYOPT options)
+{
+    options.lpfuncSpool = &KitSession::spool;
+    options.hParam = this;
+    const PRTSTRUCT3 copy = copy_by_version(print);
+    const std::int32_t result = core_.InitJob(&handle_, &copy, &options);
+    job_open_ = true;
+    raise_kept_failure();
+    if (result != 0)
+        refuse("InitJob", result);
+}
+
+void KitSession::open_page(const HTSTRUCT3& halftone)
+{
+    const HTSTRUCT3 copy = copy_by_version(halftone);
+    const std::int32_t result = core_.InitPage(handle_, &copy);
+    page_open_ = true;
+    raise_kept_failure();
+    if (result != 0)
+        refuse("InitPage", result);
+}
+
+void KitSession::send_band(const BandSource& source, const BandBuffer& buffer, const BandRect& rect, const void* tail)
+{
+    const std::int32_t result = core_.BandOut(handle_, &source, &buffer, nullptr, &rect, tail);
+    raise_kept_failure();
+    if (result != 0)
+        refuse("BandOut", result);
+}
+
+void KitSession::close(bool check)
+{
+    if (page_open_) {
+        page_open_ = false;
+        const TPINFOSTRUCT info;
+        const std::int32_t result = core_.TerminatePageEx(handle_, &info);
+        if (check) {
+            raise_kept_failure();
+            if (result != 0)
+                refuse("TerminatePageEx", result);
+        }
+    }
+    if (job_open_) {
+        job_open_ = false;
+        const std::int32_t result = core_.DestroyJob(handle_);
+        handle_ = nullptr;
+        if (check) {
+            raise_kept_failure();
+            if (result != 0)
+                refuse("DestroyJob", result);
+        }
+    }
+}
+
+int KitSession::spool(void* session, const std::uint8_t* bytes, std::int32_t count)
+{
+    auto* self = static_cast<KitSession*>(session);
+    if (!self || count < 0 || (count > 0 && !bytes) || self->failure_)
+        return 0;
+    try {
+        self->job_.write_port(ByteView(bytes, static_cast<std::size_t>(count)));
+        return 1;
+    } catch (...) {
+        self->failure_ = std::current_exception();
+        return 0;
+    }
+}
+
+void KitSession::raise_kept_failure()
+{
+    if (!failure_)
+        return;
+    close(false);
+    std::rethrow_exception(failure_);
+}
+
+void KitSession::refuse(const char* step, std::int32_t result)
+{
+    close(false);
+    throw ProgramError(kKitFailure, fmt::format("Error: the print-engine kit refused {} ({}).\n", step, result));
+}
+
+void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job, gateway::RasterInput& input,
+                  const RowConverter& convert)
+{
+    const GatewayRasterHeader& header = input.header();
+    const auto columns = static_cast<std::size_t>(header.columns);
+    const std::size_t sample_bytes = static_cast<std::size_t>(header.bytes_per_sample);
+    const std::size_t band_row_bytes = columns * 4 * sample_bytes;
+
+    // The calibration the kit reads from memory, for the whole page.
+    std::unique_ptr<MappedFile> raster_calibration;
+    std::unique_ptr<MappedFile> ims_calibration;
+    if (config.print.lpBRSData) {
+        raster_calibration = map_file(config.files.raster_calibration);
+        ims_calibration = map_file(config.files.ims_calibration);
+        const auto place = [](const std::unique_ptr<MappedFile>& file, const void*& data, std::uint32_t& size) {
+            data = file ? file->bytes().data() : nullptr;
+            size = file ? static_cast<std::uint32_t>(file->bytes().size()) : 0;
+        };
+        place(raster_calibration, config.bands.lpRasterCalibData, config.bands.nRasterCalibDataSize);
+        place(ims_calibration, config.bands.lpIMSCalibData, config.bands.nIMSCalibDataSize);
+    }
+
+    KitSession session(core, job);
+    Bytes row(header.row_bytes());
+    Bytes band(band_row_bytes * kBandRows);
+    job.run_in_order(
+        [&](gateway::PrintJob& open_job) {
+            session.open_job(config.print, config.modules);
+            {
+                // The kit takes what it needs of the index when the page opens.
+                std::unique_ptr<MappedFile> smb_index = map_file(config.files.smb_index);
+                config.halftone.lpSMBidx_Tbl = smb_index ? smb_index->bytes().data() : nullptr;
+                config.halftone.lpSMBCalibrate_Tbl =
+                    config.files.smb_calibration.empty() ? nullptr : config.files.smb_calibration.c_str();
+                session.open_page(config.halftone);
+                config.halftone.lpSMBidx_Tbl = nullptr;
+            }
+            for (int top = 0; top < header.rows; top += kBandRows) {
+                const int rows = std::min(kBandRows, header.rows - top);
+                std::ranges::fill(band, 0xFF);
+                for (int i = 0; i < rows; ++i) {
+                    input.get_scanline(row);
+                    convert(row);
+                    const ByteSpan band_row(band.data() + static_cast<std::size_t>(i) * band_row_bytes, band_row_bytes);
+                    if (sample_bytes == 2)
+                        widen_to_rgbx<std::uint16_t>(row, band_row, columns);
+                    else
+                        widen_to_rgbx<std::uint8_t>(row, band_row, columns);
+                }
+                if (open_job.cancel().cancelled())
+                    throw gateway::JobCancelled();
+                const BandSource source{.width = static_cast<std::uint32_t>(columns),
+                                        .rows = static_cast<std::uint32_t>(rows)};
+                const BandBuffer buffer{.row_bytes = static_cast<std::uint32_t>(band_row_bytes), .rows = band.data()};
+                const BandRect rect{.left = config.x_offset,
+                                    .top = config.y_offset + top,
+                                    .right = config.x_offset + static_cast<std::int32_t>(columns),
+                                    .bottom = config.y_offset + top + rows};
+                session.send_band(source, buffer, rect, &buffer.reserved);
+            }
+            session.close(true);
+        },
+        [&](gateway::PrintJob&) { session.close(false); });
+}
+
+} // namespace ov::kit

@@ -1,0 +1,194 @@
+"""gw_surecolor_htm printing through a stand-in of the print-engine kit, which records what it is handed."""
+
+import json
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+
+from gateway_stream import PRINTER, Gateways, raster_stream
+from product import PRODUCT, TOOLS, wait_until
+from tcp_sink import TcpSink
+
+HTM_INI = """[CONFIGRATION]
+StructConfig=71
+[FILESETTING]
+core_module=E_WHM3AG.DLL
+[PRTSTRUCT3]
+version=9
+prt_format=6
+mw_type=256
+[OPTION]
+ht_module=E_HT.DLL
+mw_module=E_MW.DLL
+rsc_modules=E_RSC1.DLL,E_RSC2.DLL
+num_rsc=2
+[BRSDATA]
+tool_module=E_TOOL.DLL
+cdg_file=p5000.cdg
+[JOBDATA]
+version=1
+HostName=studio-host
+HostNameSize=11
+OwnerName=ann
+OwnerNameSize=40
+"""
+
+
+def calls(records):
+    return [record["call"] for record in records]
+
+
+def first(records, call):
+    return next(record for record in records if record["call"] == call)
+
+
+def u32(record, offset):
+    return struct.unpack_from("<I", record, offset)[0]
+
+
+class KitPrinting(unittest.TestCase):
+    def setUp(self):
+        self.sink = self.enterContext(TcpSink())
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.gateways = Gateways(self.root, self.sink.device)
+        self.kit = self.root / "HTM/P5000"
+        self.kit.mkdir(parents=True)
+        (self.kit / "htm.ini").write_text(HTM_INI)
+        (self.kit / "E_WHM3AG.so").symlink_to(TOOLS / "kit_stand_in.so")
+        (self.root / "printers" / PRINTER).mkdir(parents=True)
+        self.record = self.root / "record.jsonl"
+        self.env = {"OV_TEST_STAND_INS": str(TOOLS), "OV_KIT_RECORD": str(self.record)}
+
+    def print_page(self, stream, *options, env=None):
+        self.record.unlink(missing_ok=True)
+        result = self.gateways.run("epsonP5000", *options, stream=stream, env=self.env | (env or {}))
+        records = [json.loads(line) for line in self.record.read_text().splitlines()] if self.record.exists() else []
+        return result, records
+
+    def test_a_page_reaches_the_kit_in_bands_of_64_rows_and_its_bytes_reach_the_printer(self):
+        pixels = np.random.default_rng(7).integers(0, 256, (130, 5, 3), np.uint8)
+        result, records = self.print_page(raster_stream(pixels, x=3, y=4), "-c", "-l", "12")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(b"is a stand-in for tests", result.stderr)
+        self.assertEqual(calls(records), ["GetCalibData", "InitJob", "InitPage", "BandOut", "BandOut", "BandOut",
+                                          "TerminatePageEx", "DestroyJob"])
+        self.assertEqual(self.sink.job(), b"".join(f"{call}\n".encode() for call in calls(records)[1:]))
+        self.assertTrue(all(record.get("handle_ok", True) for record in records))
+
+        calibration, init_job, init_page = records[:3]
+        self.assertEqual(calibration["tool"], str(self.kit / "E_TOOL.so"))
+        self.assertEqual((calibration["address"], calibration["folder"]),
+                         ("127.0.0.1", str(self.root / "printers" / PRINTER)))
+        self.assertEqual(u32(bytes.fromhex(calibration["request"]), 16), 1)
+
+        print_record = bytes.fromhex(init_job["PRTSTRUCT3"])
+        self.assertEqual(struct.unpack_from("<H", print_record)[0], 9)
+        self.assertEqual(struct.unpack_from("<2I2i", print_record, 4), (7, 6, 360, 360))
+        self.assertEqual(struct.unpack_from("<2i", print_record, 52)[0], 3)
+        # The calibration file was fetched, so the kit gets the colour data file; the cut sheet from source 0.
+        self.assertEqual(u32(print_record, 72) & 0x100, 0x100)
+        self.assertEqual(u32(print_record, 76) & 0x80000410, 0x80000000)
+        self.assertEqual((u32(print_record, 84), u32(print_record, 104)), (7, 0xFFFFFFFF))
+        self.assertEqual(init_job["cdg"], str(self.kit / "p5000.cdg"))
+        self.assertEqual((init_job["printer"], init_job["folder"]), ("127.0.0.1", str(self.root / "printers" / PRINTER)))
+        media = bytes.fromhex(init_job["MEDIAOPT"])
+        self.assertEqual((u32(media, 4), u32(media, 8)), (1, 123))
+        # StructConfig links the cut record, which the job leaves as read without auto cut.
+        self.assertEqual(bytes.fromhex(init_job["CUTCMD"]), struct.pack("<2H2i", 1, 0xFFFF, -1, -1))
+        self.assertEqual(init_job["rsc"], [str(self.kit / "E_RSC1.so"), str(self.kit / "E_RSC2.so")])
+        self.assertEqual((init_job["ht"], init_job["mw"]), (str(self.kit / "E_HT.so"), str(self.kit / "E_MW.so")))
+        options = bytes.fromhex(init_job["SALLYOPT"])
+        self.assertEqual(u32(options, 24), 2)
+        # A version 1 job record carries no host; sizes are kept within their texts.
+        job = bytes.fromhex(init_job["JOBDATA"])
+        self.assertEqual(init_job["job_texts"][:3], ["ann", "", ""])
+        self.assertEqual((u32(job, 32), u32(job, 64), u32(job, 136)), (3, 0, 4))
+        self.assertEqual(init_job["hdd_options"][:8], "00010001")
+        halftone = bytes.fromhex(init_page["HTSTRUCT3"])
+        self.assertEqual(struct.unpack_from("<H2x3I", halftone), (1, 4, 0, 0xFFFFFFFF))
+        self.assertEqual(struct.unpack_from("<i", halftone, 40)[0], 180)
+        self.assertIsNone(init_page["ABWP_PARAMS"])
+
+        bands = records[3:6]
+        for band, top, rows in zip(bands, (0, 64, 128), (64, 64, 2)):
+            self.assertEqual(struct.unpack_from("<Q2I", bytes.fromhex(band["source"])), (0, 5, rows))
+            self.assertEqual(struct.unpack("<4i", bytes.fromhex(band["rect"])), (3, 4 + top, 8, 4 + top + rows))
+            self.assertEqual(u32(bytes.fromhex(band["buffer"]), 0), 20)
+            self.assertTrue(band["unused_null"] and band["tail_in_buffer"])
+            data = np.frombuffer(bytes.fromhex(band["band"]), np.uint8).reshape(64, 5, 4)
+            np.testing.assert_array_equal(data[:rows, :, :3], pixels[top:top + rows])
+            self.assertTrue((data[:rows, :, 3] == 0).all())
+            self.assertTrue((data[rows:] == 255).all())
+        self.assertEqual(bytes.fromhex(records[6]["TPINFOSTRUCT"]), struct.pack("<H2xI", 1, 0))
+
+        # The calibration file stays for later runs.
+        self.assertTrue((self.root / "printers" / PRINTER / "127.0.0.1.HC1").exists())
+        self.assertEqual(calls(self.print_page(raster_stream(pixels))[1])[0], "InitJob")
+
+    def test_sixteen_bit_and_gray_rows(self):
+        pixels = np.array([[[0, 32896, 32896], [65535, 1, 40000]]], np.uint16)
+        result, records = self.print_page(raster_stream(pixels))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        init_job, band = first(records, "InitJob"), first(records, "BandOut")
+        self.assertEqual(u32(bytes.fromhex(init_job["PRTSTRUCT3"]), 4), 0x87)
+        data = np.frombuffer(bytes.fromhex(band["band"]), "<u2").reshape(64, 2, 4)
+        np.testing.assert_array_equal(data[0, :, :3], pixels[0])
+        self.assertTrue((data[0, :, 3] == 0).all())
+        # Inverted CIELAB (0, 128, 128) is the paper's white.
+        gray = np.array([[[0, 128, 128], [255, 128, 128]]], np.uint8)
+        result, records = self.print_page(raster_stream(gray), "-I", "2")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 2, 4)
+        np.testing.assert_array_equal(data[0, 0], [255, 255, 255, 0])
+        self.assertTrue((data[0, 1, :3] < 10).all(), data[0, 1])
+
+    def test_a_refusal_or_a_short_raster_still_closes_the_page_and_the_job(self):
+        stream = raster_stream(np.zeros((70, 4, 3), np.uint8))
+        cases = [("InitJob", stream, 16, ["InitJob", "DestroyJob"]),
+                 ("InitPage", stream, 16, ["InitJob", "InitPage", "TerminatePageEx", "DestroyJob"]),
+                 ("BandOut", stream, 16, ["InitJob", "InitPage", "BandOut", "TerminatePageEx", "DestroyJob"]),
+                 ("DestroyJob", stream, 16, ["InitJob", "InitPage", "BandOut", "BandOut", "TerminatePageEx",
+                                             "DestroyJob"]),
+                 ("", stream[:-5], 1, ["InitJob", "InitPage", "BandOut", "TerminatePageEx", "DestroyJob"])]
+        (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
+        for failing, given, code, expected in cases:
+            with self.subTest(failing or "short raster"):
+                result, records = self.print_page(given, env={"OV_KIT_FAIL": failing})
+                self.assertEqual(result.returncode, code, result.stderr)
+                self.assertEqual(calls(records), expected)
+                last = result.stderr.decode().splitlines()[-1]
+                if failing:
+                    self.assertEqual(last, f"Error: the print-engine kit refused {failing} (7).")
+                self.assertEqual(self.sink.job(), b"".join(f"{call}\n".encode() for call in expected))
+
+    def test_without_the_tests_a_stand_in_is_no_kit(self):
+        result, records = self.print_page(raster_stream(np.zeros((4, 4, 3), np.uint8)),
+                                          env={"OV_TEST_STAND_INS": ""})
+        self.assertEqual((result.returncode, result.stderr.decode()),
+                         (16, f"Error: the print-engine kit {self.kit}/E_WHM3AG.so is not installed.\n"))
+        self.assertEqual((records, self.sink.jobs), ([], []))
+
+    def test_a_cancel_stops_the_bands_and_closes_the_job_in_order(self):
+        (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
+        stream = raster_stream(np.zeros((4000, 64, 3), np.uint8))
+        with subprocess.Popen(self.gateways.command("epsonP5000"), env=self.gateways.env | self.env, cwd=self.root,
+                              stdin=subprocess.PIPE, stderr=subprocess.PIPE) as gateway:
+            gateway.stdin.write(stream[:len(stream) // 4])
+            gateway.stdin.flush()
+            wait_until(lambda: self.sink.received > 100, "the first bands")
+            with subprocess.Popen([TOOLS / "platform_probe", "set", f"ov_{PRINTER}_cancel"], env=self.gateways.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE) as holder:
+                holder.stdout.readline()
+                self.assertEqual(gateway.wait(60), 0)
+                holder.stdin.close()
+        received = self.sink.job().decode().split()
+        self.assertEqual(received[-2:], ["TerminatePageEx", "DestroyJob"])
+        self.assertLess(received.count("BandOut"), 4000 // 64)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -2,7 +2,7 @@
 memory on the longest pages, and its answer from a stored database."""
 
 from canon_printer import CanonPrinter
-from gateway_runs import long_page_megabytes, photograph_speedups
+from gateway_runs import long_page_megabytes, photograph_speedups, use_one_core
 from gateway_stream import Gateways, raster_stream
 from harness import best_time, limit, run_quietly
 from photograph import photograph
@@ -23,14 +23,16 @@ def canon_gateways(folder, printer):
 
 
 def stylus_seconds(work, raster):
+    """The Stylus gateway's best times on the raster, on all cores and on one."""
     with TcpSink(keep=False) as sink:
         gateways = Gateways(work / "stylus", sink.device)
 
-        def print_photograph():
+        def print_photograph(**options):
             with raster.open("rb") as stream:
-                run_quietly(gateways.command("epson3880", "-R", 360, "-d", 1), stdin=stream, env=gateways.env)
+                run_quietly(gateways.command("epson3880", "-R", 360, "-d", 1), stdin=stream, env=gateways.env,
+                            **options)
 
-        return best_time(print_photograph)
+        return best_time(print_photograph), best_time(lambda: print_photograph(preexec_fn=use_one_core))
 
 
 def measure(work):

@@ -13,16 +13,17 @@ def use_one_core():
 
 
 def photograph_speedups(gateways, command, raster, case, yardstick, theirs, targets):
-    """`command` printing the `raster` file, on all cores and on one, beside `theirs` seconds: two speed-ups, whose
-    targets are `targets`."""
+    """`command` printing the `raster` file, on all cores and on one, beside `theirs` seconds (one figure for both, or
+    the yardstick's own on all cores and on one): two speed-ups, whose targets are `targets`."""
     def print_photograph(**options):
         with raster.open("rb") as stream:
             run_quietly(command, stdin=stream, env=gateways.env, **options)
 
     everywhere, alone = targets
-    yield speedup(case, best_time(print_photograph), yardstick, theirs, everywhere)
-    yield speedup(f"{case}, one core", best_time(lambda: print_photograph(preexec_fn=use_one_core)), yardstick, theirs,
-                  alone)
+    theirs_everywhere, theirs_alone = theirs if isinstance(theirs, tuple) else (theirs, theirs)
+    yield speedup(case, best_time(print_photograph), yardstick, theirs_everywhere, everywhere)
+    yield speedup(f"{case}, one core", best_time(lambda: print_photograph(preexec_fn=use_one_core)), yardstick,
+                  theirs_alone, alone)
 
 
 def long_page_megabytes(gateways, work, command, width_in, length_in, ppi=360, sample_bytes=1):

@@ -44,9 +44,8 @@ const XMLElement* take_step(const XMLNode& parent, const Step& step)
 {
     const XMLElement* first = parent.FirstChildElement(step.name.c_str());
     if (step.attribute) {
-        // Only elements of the step's name count: a sibling of another kind may carry the same attribute.
-        for (const XMLElement* candidate = first; candidate;
-             candidate = candidate->NextSiblingElement(step.name.c_str())) {
+        // From the first element of the step's name on, every later sibling is a candidate, whatever its name.
+        for (const XMLElement* candidate = first; candidate; candidate = candidate->NextSiblingElement()) {
             const char* value = candidate->Attribute(step.attribute->first.c_str());
             if (value && value == step.attribute->second)
                 return candidate;

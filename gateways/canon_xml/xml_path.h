@@ -2,8 +2,9 @@
 // "cmd/ivec:contents/ivec:param_set/ivec:inputbinid[2]/@inputbin".
 //
 // A path is resolved from the document's top-level elements, one step per "/": a name takes the first child of
-// that name; "name[N]" the N-th (from 1); "name[@key='value']" the first child of that name whose attribute has
-// exactly that value; a last step "@key" the attribute. Names are compared exactly, prefix included.
+// that name; "name[N]" the N-th (from 1); "name[@key='value']", among the first child of that name and every
+// sibling after it whatever its name, the first whose attribute has exactly that value; a last step "@key" the
+// attribute. Names are compared exactly, prefix included.
 #pragma once
 
 #include <tinyxml2.h>

@@ -44,10 +44,10 @@ def capability_document(clear_coat=True, padding=0, desktop=False):
     for name, width, height in PAGE_SIZES:
         params += f'<ivec:papersize_size papersize="{name}">{width},{height}</ivec:papersize_size>'
     if desktop:
-        for name, _, _ in PAGE_SIZES:
-            params += f'<ivec:printarea_border papersize="{name}"/>'
-            params += f'<ivec:margin_border papersize="{name}">300,340,500,340</ivec:margin_border>'
+        params += "".join(f'<ivec:printarea_border papersize="{name}"/>' for name, _, _ in PAGE_SIZES)
         params += '<ivec:printarea_borderless papersize="iso_a4_210x297mm"/>'
+        params += "".join(f'<ivec:margin_border papersize="{name}">300,340,500,340</ivec:margin_border>'
+                          for name, _, _ in PAGE_SIZES)
         params += '<ivec:margin_borderless papersize="iso_a4_210x297mm">-200,-280,-500,-280</ivec:margin_borderless>'
     else:
         params += '<ivec:margin_border inputbin="auto">300,300,300,300</ivec:margin_border>'

@@ -47,8 +47,9 @@ TEST(XmlPath, StepsByPositionAttributeAndLastAttribute)
     tinyxml2::XMLDocument document;
     document.Parse(R"(<medianame><medianame_item language="JP">ja</medianame_item><other language="EN">o</other>
         <medianame_item language="EN">en</medianame_item></medianame>)");
-    // An element of another name is no candidate, though it carries the attribute.
-    EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[@language='EN']"), "en");
+    // From the first element of the name on, a sibling of another name is a candidate too.
+    EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[@language='EN']"), "o");
+    EXPECT_EQ(xml_read_text(document, "medianame/other[@language='JP']"), std::nullopt);
     EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[2]"), "en");
     EXPECT_EQ(xml_read_text(document, "medianame/medianame_item[2]/@language"), "EN");
     for (const char* missing :

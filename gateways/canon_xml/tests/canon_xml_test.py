@@ -2,6 +2,7 @@
 
 import contextlib
 import os
+import shutil
 import socket
 import struct
 import subprocess
@@ -14,7 +15,7 @@ import numpy as np
 
 from canon_printer import CanonPrinter, Medium, decode_raster, split_commands
 from gateway_stream import PRINTER, Gateways, raster_header, raster_stream
-from product import TOOLS, wait_until
+from product import PRODUCT, TOOLS, wait_until
 
 STAND_INS = {"OV_TEST_STAND_INS": str(TOOLS)}
 
@@ -297,6 +298,23 @@ class Printing(CanonTest):
         capability = self.folder / "res_GetCapability.xml"
         capability.write_bytes(capability.read_bytes().replace(b'inputbin="auto">auto<', b'inputbin="auto">none<'))
         self.assertEqual(self.print_page(stream)[0], 127)
+
+    def test_the_compressor_must_be_the_makers_and_keep_within_its_room(self):
+        stream = raster_stream(picture(4, 4))
+        # A stand-in beside the gateway, as an installation would have the maker's library, is no compressor.
+        drivers = self.root / "copy" / "drivers"
+        drivers.mkdir(parents=True)
+        (self.root / "copy" / "lib").symlink_to(PRODUCT / "lib")
+        shutil.copy(PRODUCT / "drivers" / "gw_canon_xml", drivers / "CanonIPG4000")
+        shutil.copy(TOOLS / "cnwssgrc.so", drivers)
+        result = subprocess.run([drivers / "CanonIPG4000", "-p", PRINTER, "-M", "Stand-in Paper 1"], input=stream,
+                                env=self.gateways.env, cwd=self.root, capture_output=True, timeout=60)
+        self.assertEqual((result.returncode, result.stderr.decode()), (16, "Error: the raster compression library "
+                         f"{drivers / 'cnwssgrc.so'} is not installed.\n"))
+        self.assertEqual(self.printer.sink.jobs, [])
+        code, errors = self.print_page(stream, env={"OV_STAND_IN_OVERSTATES": "1"})
+        self.assertEqual(code, 16)
+        self.assertIn("Error: the raster compression library wrote 41 bytes into room for 32.\n", errors)
 
     def test_a_short_raster_still_ends_the_job_in_order(self):
         code, errors = self.print_page(raster_stream(picture(5, 10))[:-7])

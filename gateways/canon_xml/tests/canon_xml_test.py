@@ -144,6 +144,11 @@ class Answers(CanonTest):
                 self.assertEqual((result.returncode, result.stdout), (0, struct.pack("<i", -1)))
         result = self.run_gateway("CanonIPG4000", "-S")
         self.assertEqual(result.stdout, struct.pack("<i", 0))
+        # A body by Content-Length is taken whole.
+        (self.folder / "res_GetCapability.xml").unlink()
+        self.printer.behaviour["GetCapability"] = ["plain"]
+        self.describe()
+        self.assertEqual((self.folder / "res_GetCapability.xml").read_bytes(), stored)
 
     def test_a_printer_that_hands_out_no_usable_job_identifier_or_too_long_a_head_gives_no_media(self):
         self.printer.media = self.printer.media[:1]
@@ -176,6 +181,10 @@ class Answers(CanonTest):
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
         self.assertEqual(self.printer.operations().count("StartResource"), 4)
         self.assertFalse((self.folder / "PopHeader.xml").exists())
+        # The capability file is there, but no media list came whole: the next description builds the database.
+        self.printer.behaviour.clear()
+        payload, _ = self.describe()
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "30")
 
     def test_ids_from_the_printer_name_no_file_outside_its_folder(self):
         self.printer.media = [Medium(1), Medium(2)]
@@ -357,12 +366,14 @@ class Printing(CanonTest):
         from PIL import Image
 
         pixels = picture(20, 30)
+        (self.root / "page.tif").write_bytes(b"\0" * 8_000_000)
         code, errors = self.print_page(raster_stream(pixels, x=5), "-o", "page", "-w", "4", "-h", "3",
                                        env={"OV_TEST_STAND_INS": ""})
         self.assertEqual((code, errors), (0, ""))
         with Image.open(self.root / "page.tif") as page:
             self.assertEqual((page.mode, page.size), ("RGB", (1440, 1080)))
             picture_area = np.asarray(page)
+        self.assertLess((self.root / "page.tif").stat().st_size, 5_000_000)
         # 3 mm margins at 360 pixels an inch, as the printer reads them back from hundredths of a millimetre.
         np.testing.assert_array_equal(picture_area[43:63, 48:78], pixels)
         self.assertTrue((picture_area[:43] == 255).all() and (picture_area[63:] == 255).all())
@@ -379,7 +390,7 @@ class Usb(CanonTest):
         self.fixtures.mkdir()
         from canon_printer import capability_document, media_list, reply
 
-        media = [Medium(1), Medium(2)]
+        self.media = media = [Medium(1), Medium(2)]
         (self.fixtures / "capability.xml").write_bytes(capability_document())
         (self.fixtures / "popheader.xml").write_bytes(media_list(media))
         (self.fixtures / "status.xml").write_bytes(reply("GetStatus", params="<ivec:response>OK</ivec:response>"))
@@ -417,6 +428,16 @@ class Usb(CanonTest):
         np.testing.assert_array_equal(planes.transpose(0, 2, 1), pixels)
         self.assertEqual(self.devices[0].read_bytes(), b"")
         self.assertEqual(self.printer.documents, [])
+
+        # A changed medium is fetched again, and its old files go, as over the network.
+        from canon_printer import media_list
+
+        self.media[1].checksum = "2"
+        (self.fixtures / "popheader.xml").write_bytes(media_list(self.media))
+        self.describe("CanonIPG4000", "-w", "-20", "-h", "-20")
+        names = {path.name for path in self.folder.iterdir()}
+        self.assertTrue({"M001_1_HMN.xml", "M002_2_HMN.xml", "M002_2_HMI.xml"} <= names, names)
+        self.assertFalse({"M002_1_HMN.xml", "M002_1_HMI.xml", "PopHeader_new.xml"} & names, names)
 
     def describe(self, model="CanonIPG4000", *options):
         result = self.run_gateway(model, "-Q", *options, env=self.env)

@@ -1,6 +1,8 @@
+#include "gateways/canon_xml/download.h"
 #include "gateways/canon_xml/job_setup.h"
 #include "gateways/canon_xml/media.h"
 #include "gateways/canon_xml/raster_stream.h"
+#include "platform/files.h"
 #include "tests/support/support.h"
 
 #include <fmt/core.h>
@@ -132,6 +134,25 @@ TEST(MediaDatabase, LoadsMediaInNameOrderAndSkipsTheUnreadable)
     EXPECT_DOUBLE_EQ(a4.width_in, 21000 / 2540.0);
     const CanonPageSize& letter = database.page_sizes()[1];
     EXPECT_EQ((std::tuple{letter.borderless, letter.width_in, letter.margins.size()}), (std::tuple{false, 0.0, 4u}));
+}
+
+TEST(MediaDatabase, AMediumFileIsAllThatFollowsTheReplyDocument)
+{
+    const test::TempDir folder;
+    const std::string medium = "<medium>" + std::string(100'000, 'x') + "</medium>";
+    struct Case {
+        std::string reply;
+        bool stripped;
+        std::string kept;
+    };
+    for (const auto& [reply, stripped, kept] :
+         {Case{"<cmd><x/></cmd>" + medium, true, medium}, Case{"<cmd><</cmd>after", true, "after"},
+          Case{"<cmd>no end" + medium, false, "<cmd>no end" + medium}}) {
+        const std::filesystem::path file = folder.write("M001_1_HMI.xml", reply);
+        EXPECT_EQ(strip_command_response(file), stripped) << reply.substr(0, 20);
+        EXPECT_EQ(read_file(file), kept) << reply.substr(0, 20);
+    }
+    EXPECT_FALSE(strip_command_response(folder / "missing.xml"));
 }
 
 TEST(RowConversion, NarrowSamplesWidenToTheQualitysBitsAndGrayBytesGoThroughTheWideArithmetic)

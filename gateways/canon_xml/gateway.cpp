@@ -166,7 +166,17 @@ void print(const JobSettings& settings, const JobSetup& setup, const Printer& pr
     gateway::PrintJob job(settings.printer);
     std::optional<gateway::RasterInput> read;
     try {
-        read.emplace(kStandardInput, job.cancel().wait());
+        read.emplace(kStandardInput, job.cancel().wait(), gateway::ResolutionDown::Read, nullptr,
+                     [](const GatewayRasterHeader& header) {
+                         if (header.samples_per_pixel != 3)
+                             throw ProgramError(ExitCode::Unsupported,
+                                                fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n",
+                                                            header.samples_per_pixel));
+                         if (header.bytes_per_sample != 1 && header.bytes_per_sample != 2)
+                             throw ProgramError(ExitCode::Unsupported,
+                                                fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n",
+                                                            header.bytes_per_sample));
+                     });
     } catch (const gateway::JobCancelled&) {
         // Nothing has reached the printer, so nothing needs to be ended.
         std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
@@ -174,9 +184,6 @@ void print(const JobSettings& settings, const JobSetup& setup, const Printer& pr
     }
     gateway::RasterInput& input = *read;
     const GatewayRasterHeader& header = input.header();
-    if (header.samples_per_pixel != 3)
-        throw ProgramError(ExitCode::Unsupported,
-                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
     RasterStream::Head head{header.x_resolution, header.y_resolution, header.x_offset, header.y_offset};
     if (settings.shift_down) {
         const std::vector<double>& margins = setup.page.margins;

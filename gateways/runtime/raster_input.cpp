@@ -25,7 +25,8 @@ auto unless_cancelled(Read read)
 
 } // namespace
 
-RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down, Bytes* block) : in_(fd, wait), dropped_(kDropPiece)
+RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down, Bytes* block, const HeaderCheck& check)
+    : in_(fd, wait), dropped_(kDropPiece)
 {
     widen_pipe(fd);
     try {
@@ -35,6 +36,8 @@ RasterInput::RasterInput(int fd, Wait wait, ResolutionDown down, Bytes* block) :
     }
     if (down == ResolutionDown::SameAsAcross)
         header_.y_resolution = header_.x_resolution;
+    if (check)
+        check(header_);
     if (!header_.is_plausible())
         throw ProgramError(ExitCode::Unsupported, "Error: the raster header describes no picture.\n");
 }

@@ -3,6 +3,8 @@
 
 #include "formats/gateway_stream.h"
 
+#include <functional>
+
 namespace ov::gateway {
 
 /// Thrown after the message about a row that ended early.
@@ -11,12 +13,16 @@ struct ShortRaster {};
 /// Whether a gateway reads the raster's resolution down, or takes the resolution across for both.
 enum class ResolutionDown { Read, SameAsAcross };
 
+/// A gateway's own test of a header that has been read, before the runtime's; it throws to refuse the page.
+using HeaderCheck = std::function<void(const GatewayRasterHeader&)>;
+
 class RasterInput {
 public:
     /// Reads the header and an announced block, which goes to `block` or is dropped when that is null. Ends the
-    /// program when the header is short or describes no picture. A `wait` that is broken off throws JobCancelled,
-    /// here and for the rows.
-    explicit RasterInput(int fd, Wait wait = {}, ResolutionDown down = ResolutionDown::Read, Bytes* block = nullptr);
+    /// program when the header is short, fails `check` or describes no picture. A `wait` that is broken off throws
+    /// JobCancelled, here and for the rows.
+    explicit RasterInput(int fd, Wait wait = {}, ResolutionDown down = ResolutionDown::Read, Bytes* block = nullptr,
+                         const HeaderCheck& check = {});
 
     const GatewayRasterHeader& header() const { return header_; }
 

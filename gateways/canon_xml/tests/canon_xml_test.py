@@ -295,6 +295,10 @@ class Printing(CanonTest):
         stream = raster_stream(picture(4, 4))
         self.assertEqual(self.print_page(stream, "-d", "9")[0], 129)
         self.assertEqual(self.print_page(stream, "-s", "40")[0], 2)
+        for header, message in ((raster_header(1, 1, samples=1), "Unsupported Samples Per Pixel(1) in get_image()\n"),
+                                (raster_header(1, 1, sample_bytes=3), "Unsupported Bytes Per Samples(3) in get_image()\n")):
+            code, errors = self.print_page(header + bytes(9))
+            self.assertEqual((code, errors.endswith(message)), (2, True), errors)
         result = self.gateways.run("CanonIPG4000", stream=stream, env={"OV_TEST_STAND_INS": ""})
         self.assertEqual((result.returncode, result.stderr.decode().startswith(
             "Error: the raster compression library ")), (16, True))

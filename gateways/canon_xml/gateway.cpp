@@ -137,7 +137,7 @@ void write_file(const JobSettings& settings, const JobSetup& setup)
         throw ProgramError(error.cause == TiffError::Unsupported ? ExitCode::Unsupported : ExitCode::PortFailure,
                            fmt::format("{}\n", error.what()));
     } catch (const gateway::ShortRaster&) {
-        throw ProgramError(ExitCode::BadInput, "");
+        throw ProgramError(ExitCode::BadInput, "Error in fread image\n");
     }
 }
 

@@ -383,7 +383,8 @@ class Printing(CanonTest):
         self.assertTrue((picture_area[:43] == 255).all() and (picture_area[63:] == 255).all())
         code, errors = self.print_page(raster_header(2, 2, samples=2), "-o", "page")
         self.assertEqual((code, errors), (2, "Unsupported Samples Per Pixel (2) in ProcessFileImage()\n"))
-        self.assertEqual(self.print_page(raster_stream(pixels)[:-1], "-o", "page")[0], 1)
+        code, errors = self.print_page(raster_stream(pixels)[:-1], "-o", "page")
+        self.assertEqual((code, errors.endswith("Error in fread image\n")), (1, True), errors)
         self.assertEqual(self.print_page(raster_stream(pixels), "-o", str(self.root / "none/page"))[0], 7)
 
 

@@ -422,6 +422,9 @@ class Usb(CanonTest):
         self.assertEqual(requests[:4], ["USB002 1 -", "USB002 6 -", "USB002 4 M001", "USB002 3 M001"])
         result = self.run_gateway("CanonIPG4000", "-S", env=self.env)
         self.assertEqual(result.stdout, struct.pack("<i", 0))
+        # Without the printer-information library nothing can be asked over USB.
+        result = self.run_gateway("CanonIPG4000", "-S", env=self.env | {"OV_TEST_STAND_INS": str(self.fixtures)})
+        self.assertEqual((result.returncode, result.stdout), (0, struct.pack("<i", 15)))
         pixels = picture(40, 70, seed=5)
         code = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 2", stream=raster_stream(pixels),
                                 env=self.env).returncode

@@ -76,6 +76,14 @@ CImageDescription picture(int width, int height)
     return description;
 }
 
+CImageDescription border_picture(double width, double height)
+{
+    CImageDescription border;
+    border.widthInches = width;
+    border.heightInches = height;
+    return border;
+}
+
 bool wait_for(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
@@ -170,6 +178,19 @@ TEST(RegionItem, SetRotationTurnsTheShortWay)
     }
 }
 
+TEST(RegionItem, ANewRegionTakesThePrintSetupsDarkPointAndSharpening)
+{
+    TestHost host;
+    host.setup.BlackPoint = 120;
+    host.setup.DefaultSharpeningOn = true;
+    host.setup.DefaultSharpeningRadius = 5;
+    Cv10Region region(host, picture(30, 20));
+    EXPECT_EQ(region.State().colour.monitorBlkPt, 120);
+    EXPECT_TRUE(region.State().corrections.sharpenOn);
+    EXPECT_EQ(region.State().corrections.sharpenKernel, 5);
+    EXPECT_EQ(region.State().corrections.sharpenAmount, 1.0f);
+}
+
 TEST(RegionItem, ADeepCopyEqualsItsSourceWithCopiesCropAndBorder)
 {
     TestHost host;
@@ -178,8 +199,16 @@ TEST(RegionItem, ADeepCopyEqualsItsSourceWithCopiesCropAndBorder)
     source.SetTileCountX(2.5);
     source.SetCrop(0, 0, 0.5, 1);
     source.SetPosition(1, 2);
+    ASSERT_TRUE(source.AssignBorder(border_picture(6, 6)) == false);
+    source.SetTileCountX(1);
+    ASSERT_TRUE(source.AssignBorder(border_picture(6, 6)));
+    source.SetPosition(1, 2);
+    source.SetContour(SContouringData{}, CContourSet{}, {false, 3, 4, 2.5});
     Cv10Region copy(host, source);
     EXPECT_EQ(copy.objectName(), "Cv10RegionDeepCopy");
+    EXPECT_EQ(copy.State().cut.cutOverrides, source.State().cut.cutOverrides);
+    ASSERT_TRUE(copy.State().border);
+    EXPECT_EQ(copy.State().border->geometry, source.State().border->geometry);
     EXPECT_EQ(copy.State().placement, source.State().placement);
     EXPECT_EQ(copy.State().flags, source.State().flags);
     EXPECT_EQ(copy.pos(), source.pos());
@@ -373,14 +402,6 @@ TEST(RegionItem, StepAndRepeatValuesChangeOneThingAtATime)
     values.width = 8;
     region.ApplyStepAndRepeatData(values);
     EXPECT_DOUBLE_EQ(region.State().placement.steps, 3.25);
-}
-
-CImageDescription border_picture(double width, double height)
-{
-    CImageDescription border;
-    border.widthInches = width;
-    border.heightInches = height;
-    return border;
 }
 
 TEST(RegionItem, ABorderIsRefusedForSeveralCopiesOrAMismatchedFrame)

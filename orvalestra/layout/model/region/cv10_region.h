@@ -73,6 +73,9 @@ public:
     bool AssignBorder(const CImageDescription& border);
     void RejectBorder();
 
+    // Contours.
+    void SetContour(const SContouringData& data, const CContourSet& contours, const CutOverrides& overrides);
+
     // Tooltip and pages.
     void UpdateStatusText();
     /// The index of the first covered page that holds the region's top-left corner; -1 for none.

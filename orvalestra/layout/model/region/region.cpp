@@ -46,6 +46,14 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, Q
     state_.source.displayName = QFileInfo(description.filePath).fileName();
     state_.placement = placement_of(description);
     state_.nudge.lastNudgeTime = clock_();
+    const CPrintSetup& setup = host_.PrintSetup();
+    if (setup.BlackPoint > 0)
+        state_.colour.monitorBlkPt = static_cast<std::uint16_t>(setup.BlackPoint);
+    state_.corrections.sharpenOn = setup.DefaultSharpeningOn;
+    if (setup.DefaultSharpeningRadius > 0)
+        state_.corrections.sharpenKernel = setup.DefaultSharpeningRadius;
+    if (setup.DefaultSharpeningMagnitude > 0)
+        state_.corrections.sharpenAmount = setup.DefaultSharpeningMagnitude;
     RegionShape shape = state_.shape();
     update_tiled_size(shape);
     state_.set_shape(shape);
@@ -104,6 +112,9 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     owner_template_background_ = nullptr;
     state_.flags.clear(RegionFlag::InTemplateFrame);
     template_data_ = source.template_data_ ? std::make_unique<CTemplateData>(*source.template_data_) : nullptr;
+    // A copied plane is a plane of a new set, so that changes to the source's set leave it alone.
+    if (!state_.separation.separationGroup.isNull())
+        state_.separation.separationGroup = QUuid::createUuid();
     RegionShape shape = state_.shape();
     update_tiled_size(shape);
     state_.set_shape(shape);

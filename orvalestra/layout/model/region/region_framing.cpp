@@ -81,6 +81,14 @@ void Cv10Region::RejectBorder()
     PlaceItem();
 }
 
+void Cv10Region::SetContour(const SContouringData& data, const CContourSet& contours, const CutOverrides& overrides)
+{
+    state_.cut.contouringData = data;
+    state_.cut.contours = contours;
+    state_.cut.cutOverrides = overrides;
+    host_.Refresh(*this, RegionChange::Decorations);
+}
+
 int Cv10Region::PageNumberAtPosition() const
 {
     const QPointF corner(state_.placement.positionX * kMilsPerInch, state_.placement.positionY * kMilsPerInch);

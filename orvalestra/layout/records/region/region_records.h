@@ -1,13 +1,21 @@
 // The value records that make up a region besides its placement. Copying a region is assigning them.
 #pragma once
 
+#include "colour/core/profile_info.h"
+#include "contours/core/contour_set.h"
+#include "corrections/separations/records/separation_params.h"
+#include "imaging/correction_set.h"
 #include "import/records/image_description.h"
 #include "layout/records/region/region_flags.h"
 #include "layout/records/region/region_pages.h"
 #include "layout/records/region/region_sizing.h"
 #include "layout/records/region/region_tiling.h"
+#include "shell/core/contouring_data.h"
 
 #include <QString>
+#include <QUuid>
+
+#include <array>
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +36,79 @@ struct RegionBorder {
     RegionBorderGeometry geometry;
 };
 
+/// How the region's colours are managed: profiles, intents and the preview's dark point.
+struct RegionColour {
+    std::array<std::uint16_t, 8> grayAB{32768, 32768, 32768, 32768, 32768, 32768, 32768, 32768};
+    /// The print setup's `BlackPoint` for a new region; 1 to 300.
+    std::uint16_t monitorBlkPt = 50;
+    std::int32_t grayRangeCount = 3;
+    std::array<float, 2> grayRanges{0.333f, 0.667f};
+    bool contrastOn = false;
+    float contrast = 0;
+    std::int32_t inputIntent = 0;
+    std::int32_t prooferIntent = 0;
+    std::int32_t backgroundIntent = 0;
+    bool colorizeOn = false;
+    bool useEmbeddedProfile = false;
+    QString embeddedProfileName;
+    CProfileInfo outputProfile;
+    CProfileInfo prooferProfile;
+    CProfileInfo inputProfile;
+    std::optional<CProfileInfo> colorizeProfile;
+    std::optional<CProfileInfo> backgroundProfile;
+    std::int32_t useBackgroundEmbeddedProfile = 0;
+    /// 0 ignore, 1 use, 2 ask.
+    std::int32_t embeddedProfilePolicy = 0;
+    bool labImage = false;
+    std::optional<CProfileInfo> pdfRgbProfile;
+    std::optional<CProfileInfo> pdfCmykProfile;
+    std::optional<CProfileInfo> pdfGrayProfile;
+    std::array<std::int32_t, 4> pdfIntents{};
+    bool applyPdfEmbeddedProfile = true;
+};
+
+/// The corrections of the picture. The tables inside share their storage with copies until one changes.
+struct RegionCorrections {
+    imaging::CCorrectionParams corrections;
+    /// The print setup's sharpening defaults for a new region.
+    bool sharpenOn = false;
+    std::int32_t sharpenKernel = 3;
+    float sharpenAmount = 1.0f;
+    bool globalToningOn = false;
+    std::array<float, 6> toningValues{75.82934f, 0, 0, 75.82934f, 0, 0};
+    float toningBlend = 50;
+};
+
+/// Cut values that replace every contour's own when the job is written; -1 for none.
+struct CutOverrides {
+    bool keepOwn = true;
+    std::int32_t first = -1;
+    std::int32_t second = -1;
+    double length = -1.0;
+
+    bool operator==(const CutOverrides&) const = default;
+};
+
+struct RegionCutData {
+    SContouringData contouringData;
+    CutOverrides cutOverrides;
+    CContourSet contours;
+    SContouringData borderContouringData;
+    CContourSet borderContours;
+    QString svgContourPath;
+    bool cutContourLocked = false;
+};
+
+/// A separation plane's place among the planes of its picture.
+struct RegionSeparation {
+    std::int32_t separationIndex = -1;
+    SSeparationParams separationParams;
+    SWhiteUCParams whiteUnderbaseParams;
+    QString separationName;
+    /// The set the plane belongs to; null for none.
+    QUuid separationGroup;
+};
+
 /// The region's state that a copy takes over as it stands.
 struct RegionState {
     RegionFlags flags;
@@ -35,6 +116,10 @@ struct RegionState {
     RegionPlacement placement;
     std::optional<RegionBorder> border;
     RegionNudge nudge;
+    RegionColour colour;
+    RegionCorrections corrections;
+    RegionCutData cut;
+    RegionSeparation separation;
 
     RegionShape shape() const { return {placement, border ? std::optional(border->geometry) : std::nullopt}; }
     void set_shape(const RegionShape& shape)

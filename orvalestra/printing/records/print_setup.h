@@ -19,6 +19,7 @@ struct CPrintSetup {
     /// The page-size choice that stands for the custom size.
     static constexpr int kCustomPageSize = -2;
 
+    /// The paper profile's description, as the profile lists show it, not its file name.
     QString PrinterProfile;
     QString RGBProfile;
     int RGBIntent = 0;

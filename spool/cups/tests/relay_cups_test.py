@@ -162,6 +162,11 @@ class RelayQueue(unittest.TestCase):
         pdf = patches_pdf(self.studio.scratch / "patches.pdf")
         self.assertEqual(self.wait_for_job(self.lp(pdf, title="Patches")), [])
         self.assertEqual(self.queued(), [1])
+        # libtiff reads the page as Pillow does, without a complaint.
+        info = subprocess.run(["tiffinfo", self.studio.queue / "imgs/d-1-img0"], capture_output=True, text=True,
+                              check=True)
+        self.assertEqual(info.stderr, "")
+        self.assertIn("Samples/Pixel: 3", info.stdout)
         picture = np.asarray(Image.open(self.studio.queue / "imgs/d-1-img0"))
 
         expected = self.cut_by_margins(pdf)

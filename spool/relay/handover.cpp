@@ -17,8 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The relay waits longer than the server does: a page that cannot be queued is lost to the user.
-constexpr Duration kRelayQueLockWait = std::chrono::seconds(90);
 constexpr std::string_view kNoProfile = "None";
 /// How long `jobclient` may go without a word before it counts as hung.
 constexpr Duration kJobClientWait = std::chrono::minutes(10);
@@ -59,9 +57,9 @@ auto or_fail(std::string_view what, Action action)
     }
 }
 
-NamedLock lock_queue(const std::string& printer)
+NamedLock lock_queue(const std::string& printer, Duration wait)
 {
-    std::optional<NamedLock> lock = acquire_que_lock(printer, kRelayQueLockWait);
+    std::optional<NamedLock> lock = acquire_que_lock(printer, wait);
     if (!lock)
         throw RelayError("No success in acquire_que_lock().");
     return std::move(*lock);
@@ -161,7 +159,7 @@ void RelayHandover::start_queued_page(const RelayPortHeader& header, int page)
             ensure_folder(folder);
     });
     job_ = or_fail("No job number can be taken", [&] {
-        const NamedLock lock = lock_queue(settings_.printer);
+        const NamedLock lock = lock_queue(settings_.printer, settings_.queue_lock_wait);
         return get_seq(queue);
     });
     const std::string name = relay_job_name(page, settings_.document);
@@ -186,7 +184,7 @@ void RelayHandover::finish_queued_page()
         sync_path(image_);
         Fd que;
         {
-            const NamedLock lock = lock_queue(settings_.printer);
+            const NamedLock lock = lock_queue(settings_.printer, settings_.queue_lock_wait);
             que = append_to_que(queue, job_);
         }
         sync_file(que.get());

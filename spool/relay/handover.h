@@ -23,6 +23,9 @@ struct HandoverSettings {
     std::string host;
     /// The title of the document, which the job names carry.
     std::string document;
+    /// How long the queue may stay locked by others. The relay waits longer than the server does: a page that cannot
+    /// be queued is lost to the user.
+    Duration queue_lock_wait = std::chrono::seconds(90);
     /// How long the print server may take to answer the schedule request.
     Duration notify_wait = std::chrono::seconds(30);
     /// Gets the text of each "WARNING:" line: what went wrong without failing the page.

@@ -1,6 +1,7 @@
 #include "formats/byte_io.h"
 #include "formats/job_text.h"
 #include "formats/queue_files.h"
+#include "formats/spool_names.h"
 #include "platform/files.h"
 #include "platform/mailslot.h"
 #include "spool/relay/handover.h"
@@ -300,6 +301,27 @@ TEST_F(RelayRoad, FailsAPageThatJobclientCannotSendAndRemovesItsFiles)
         EXPECT_THAT(error.what(), HasSubstr("jobclient could not send the page to host.invalid"));
     }
     EXPECT_TRUE(fs::is_empty(root_.path() / "spool/tmp"));
+}
+
+TEST_F(RelayRoad, FailsAPageWhileTheQueueStaysLockedAndQueuesNothing)
+{
+    const QueueFolder queue("Epson3880");
+    ensure_folder(queue.path());
+    const std::optional<NamedLock> held = acquire_que_lock("Epson3880");
+    ASSERT_TRUE(held);
+    RelayHandover road({.printer = "Epson3880",
+                        .host = "127.0.0.1",
+                        .document = "Doc",
+                        .queue_lock_wait = std::chrono::milliseconds(100)});
+    PageCutter cutter(road);
+    try {
+        cutter.write(document(1, page()));
+        FAIL() << "a page was numbered without the queue's lock";
+    } catch (const RelayError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("acquire_que_lock"));
+    }
+    EXPECT_FALSE(fs::exists(queue.seqfile()));
+    EXPECT_TRUE(get_que(queue).empty());
 }
 
 TEST_F(RelayRoad, TakesOnlyProfilesOfTheColourFolder)

@@ -234,14 +234,19 @@ protected:
                               .warn = [this](const std::string& text) { warnings_.push_back(text); }});
     }
 
-    static RelayPortHeader page(int folder_mode = 0, int announce = 0)
+    /// The print data name folders of their own, which the relay must not follow.
+    RelayPortHeader page(int folder_mode = 0, int announce = 0) const
     {
         RelayPortHeader header = small_page();
+        for (std::string* folder : {&header.spool_folder, &header.product_folder, &header.image_folder})
+            *folder = elsewhere().string();
         header.output_profile = "Printer.icc";
         header.folder_mode = folder_mode;
         header.open_in_layout = announce;
         return header;
     }
+
+    fs::path elsewhere() const { return root_.path() / "elsewhere"; }
 
     test::TempDataRoot root_;
     std::vector<std::string> warnings_;
@@ -270,6 +275,7 @@ TEST_F(RelayRoad, QueuesEachPageAsTheNextJobAndWarnsWhenNoServerAnswers)
     }
     ASSERT_EQ(warnings_.size(), 3u);
     EXPECT_THAT(warnings_[0], HasSubstr("Job 7 waits in the queue of Epson3880"));
+    EXPECT_FALSE(fs::exists(elsewhere()));
 }
 
 TEST_F(RelayRoad, LeavesNothingOfAFailedPageAndKeepsTheEarlierOnes)
@@ -353,6 +359,7 @@ TEST_F(RelayRoad, StoresFolderPagesUnderNewNamesAndAnnouncesThemWhenAsked)
     for (const Bytes& message : listener.read_all())
         announced.push_back(decode_relay_mailslot_message(message));
     EXPECT_THAT(announced, ElementsAre((tmp / "Job_Epson3880_3.tif").string(), (tmp / "Job_Epson3880_4.tif").string()));
+    EXPECT_FALSE(fs::exists(elsewhere()));
 }
 
 TEST(RelayMailslot, BelongsToOneOwnerAndTellsSendersWhenNobodyListens)

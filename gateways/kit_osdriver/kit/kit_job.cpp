@@ -126,8 +126,7 @@ void KitSession::open_job(const PRTSTRUCT3& print, SALLYOPT options)
 {
     options.lpfuncSpool = &KitSession::spool;
     options.hParam = this;
-    const PRTSTRUCT3 copy = copy_by_version(print);
-    const std::int32_t result = core_.InitJob(&handle_, &copy, &options);
+    const std::int32_t result = core_.InitJob(&handle_, &print, &options);
     job_open_ = true;
     raise_kept_failure();
     if (result != 0)
@@ -136,8 +135,7 @@ void KitSession::open_job(const PRTSTRUCT3& print, SALLYOPT options)
 
 void KitSession::open_page(const HTSTRUCT3& halftone)
 {
-    const HTSTRUCT3 copy = copy_by_version(halftone);
-    const std::int32_t result = core_.InitPage(handle_, &copy);
+    const std::int32_t result = core_.InitPage(handle_, &halftone);
     page_open_ = true;
     raise_kept_failure();
     if (result != 0)
@@ -231,14 +229,16 @@ void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job
     Bytes band(band_row_bytes * kBandRows);
     job.run_in_order(
         [&](gateway::PrintJob& open_job) {
-            session.open_job(config.print, config.modules);
+            const PRTSTRUCT3 print = copy_by_version(config.print);
+            session.open_job(print, config.modules);
             {
                 // The kit takes what it needs of the index when the page opens.
                 std::unique_ptr<MappedFile> smb_index = map_file(config.files.smb_index);
                 config.halftone.lpSMBidx_Tbl = smb_index ? smb_index->bytes().data() : nullptr;
                 config.halftone.lpSMBCalibrate_Tbl =
                     config.files.smb_calibration.empty() ? nullptr : config.files.smb_calibration.c_str();
-                session.open_page(config.halftone);
+                const HTSTRUCT3 halftone = copy_by_version(config.halftone);
+                session.open_page(halftone);
                 config.halftone.lpSMBidx_Tbl = nullptr;
             }
             for (int top = 0; top < header.rows; top += kBandRows) {

@@ -4,14 +4,18 @@
 #include "formats/ov_config.h"
 #include "formats/query_reply.h"
 #include "formats/tiff_writer.h"
+#include "gateways/ink/curves/channel_tables.h"
 #include "gateways/kit_osdriver/kit/descriptions.h"
+#include "gateways/kit_osdriver/kit/kit_interface.h"
+#include "gateways/kit_osdriver/kit/kit_job.h"
 #include "gateways/kit_osdriver/kit/models.h"
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/job_options.h"
 #include "gateways/runtime/modes.h"
+#include "gateways/runtime/print_job.h"
 #include "gateways/runtime/raster_input.h"
+#include "imaging/inverted_lab.h"
 #include "platform/fd.h"
-#include "platform/library.h"
 #include "platform/options.h"
 #include "platform/paths.h"
 
@@ -25,7 +29,6 @@ namespace ov::kit {
 namespace {
 
 constexpr std::string_view kLetters = "A:aBbCcDd:Gg:H:h:I:i:j:K:k:l:M:n:Oo:P:p:QqR:rSs:t:T:vw:Z";
-constexpr int kKitFailure = 16;
 constexpr std::uint32_t kResolution = 720;
 constexpr std::uint32_t kReplyFlags = 0xC0000208;
 constexpr std::uint32_t kKitTypeBase = 0x26300000;
@@ -33,6 +36,7 @@ constexpr std::uint8_t kTypeByte = 0x5B;
 constexpr std::uint32_t kCustomPage = 256;
 constexpr std::string_view kCoreModule = "E_WHM3AH.so";
 constexpr std::string_view kModelFolder = "P900";
+constexpr std::string_view kResourceModule = "E_WSP0BE.so";
 /// The reply's two words that the layout program takes as they are.
 constexpr std::size_t kFixedWordsAt = 368;
 
@@ -78,6 +82,50 @@ constexpr WidthRange kBorderlessWidths[] = {
     {3.3f, 3.7f},  {3.73f, 4.14f}, {3.8f, 4.2f},   {4.8f, 5.2f},     {7.8f, 8.2f},   {8.06f, 8.37f},   {8.3f, 8.7f},
     {9.8f, 10.2f}, {10.8f, 11.2f}, {11.5f, 11.9f}, {12.75f, 13.15f}, {15.8f, 16.2f}, {16.35f, 16.75f}, {16.8f, 17.2f}};
 
+struct PrintMode {
+    std::uint32_t x_dpi;
+    std::uint32_t y_dpi;
+    std::uint32_t code;
+};
+using QualityColumns = std::array<PrintMode, 3>;
+
+constexpr QualityColumns kPhotoModes = {{{2880, 1440, 4}, {1440, 1440, 3}, {1440, 720, 2}}};
+constexpr QualityColumns kFineArtModes = {{{2880, 1440, 5}, {1440, 1440, 4}, {1440, 1440, 4}}};
+constexpr QualityColumns kEvenModes = {{{1440, 1440, 4}, {1440, 1440, 4}, {1440, 1440, 4}}};
+constexpr QualityColumns kArchivalModes = {{{2880, 1440, 4}, {1440, 1440, 3}, {1440, 720, 3}}};
+constexpr QualityColumns kInkJetModes = {{{1440, 720, 3}, {1440, 720, 3}, {720, 720, 2}}};
+constexpr QualityColumns kPlainModes = {{{720, 720, 2}, {720, 720, 2}, {720, 720, 2}}};
+
+struct P900Medium {
+    std::string_view name;
+    std::uint32_t photo_id;
+    std::uint32_t matte_id;
+    const QualityColumns* modes;
+};
+
+constexpr P900Medium kMedia[] = {
+    {"Epson Premium Glossy", 272, 0, &kPhotoModes},
+    {"Epson Premium Semigloss", 275, 0, &kPhotoModes},
+    {"Epson Premium Luster Photo Paper", 284, 0, &kPhotoModes},
+    {"Photo Paper Glossy", 396, 0, &kPhotoModes},
+    {"Baryta", 411, 0, &kPhotoModes},
+    {"Velvet Fine Art Paper", 0, 314, &kFineArtModes},
+    {"Epson UltraSmooth Fine Art Paper", 0, 350, &kFineArtModes},
+    {"Watercolor Paper - Radiant White", 0, 276, &kFineArtModes},
+    {"Fine Art Matte", 0, 435, &kFineArtModes},
+    {"Washi", 0, 433, &kEvenModes},
+    {"Epson Archival Matte Paper", 0, 274, &kArchivalModes},
+    {"Photo Quality Ink Jet Paper", 0, 260, &kInkJetModes},
+    {"Canvas Satin", 405, 0, &kEvenModes},
+    {"Canvas Matte", 0, 407, &kEvenModes},
+    {"Plain Paper", 0, 1, &kPlainModes},
+    {"Epson Proofing Paper White Semimatte", 373, 0, &kFineArtModes},
+};
+/// Media on which the finest quality is not used borderless.
+constexpr std::uint32_t kBorderlessLimited[] = {272, 275, 284, 396, 352, 411};
+constexpr std::uint32_t kGlossSmoothing[] = {272, 396, 352};
+constexpr std::uint32_t kCarbonBlackCode = 5;
+
 const std::vector<std::string> kQualities = {"SuperPhoto",  "Photo",    "SuperFine",
                                              "Sup.PhotoHS", "Photo HS", "Sup.FineHS"};
 
@@ -105,10 +153,33 @@ struct P900Settings {
     int page_size = 0;
     float requested_width_in = 0;
     float requested_length_in = 0;
+    std::string job_name;                            ///< -j
+    std::string media_name = "Epson Premium Glossy"; ///< -M
+    int ink_set = 0;                                 ///< -I, 0 Photo or 1 Matte
+    bool gray = false;                               ///< -I 2 or 3
+    bool carbon_black = false;                       ///< -B
+    bool gloss_smoothing = false;                    ///< -G
+    bool overcoat = false;                           ///< -O
+    int quality = 0;                                 ///< -d, 0 to 2
+    bool high_speed = false;                         ///< -d 3 to 5
+    int platen_gap = 0;                              ///< -g
+    int ink_duty_percent = 100;                      ///< -l
+    int paper_source = 0;                            ///< -t
     float paper_width_in = 8.5f;
     float paper_length_in = 11.0f;
     std::uint32_t page_code = 0;
     bool borderless = false;
+
+    // What the medium and the paper source make of them.
+    MarginTable margins = kMargins;
+    std::uint32_t media_id = 377;
+    std::uint32_t print_x_dpi = 720;
+    std::uint32_t print_y_dpi = 1440;
+    std::uint32_t quality_code = 0;
+    std::uint32_t paper_source_code = 0x212;
+    std::uint32_t ex_option = 0;
+    float printable_width_in = 124.0f / 15;
+    float printable_length_in = 31.0f / 3;
 };
 
 std::vector<const P900Page*> page_list(const P900Model& model)
@@ -170,10 +241,48 @@ P900Settings read_settings(const Arguments& arguments)
         case 'c':
             settings.sheet = true;
             break;
+        case 'B':
+            settings.carbon_black = true;
+            break;
+        case 'G':
+            settings.gloss_smoothing = true;
+            break;
+        case 'I':
+            if (const auto value = gateway::numeric_value(text)) {
+                const int set = static_cast<int>(*value);
+                settings.gray = set == 2 || set == 3;
+                settings.ink_set = set == 1 || set == 3 ? 1 : 0;
+            }
+            break;
+        case 'M':
+            settings.media_name = text;
+            break;
+        case 'O':
+            settings.overcoat = true;
+            break;
         case 'd':
-            if (const auto value = gateway::numeric_value(text); value && *value > 5)
-                throw ProgramError(gateway::ExitCode::Unsupported,
-                                   fmt::format("Error: quality {} is beyond this printer's.\n", text));
+            if (const auto value = gateway::numeric_value(text)) {
+                if (*value > 5)
+                    throw ProgramError(gateway::ExitCode::Unsupported,
+                                       fmt::format("Error: quality {} is beyond this printer's.\n", text));
+                const int quality = static_cast<int>(*value);
+                settings.high_speed = quality >= 3;
+                settings.quality = quality >= 3 ? quality - 3 : quality;
+            }
+            break;
+        case 'g':
+            if (const auto value = gateway::numeric_value(text))
+                settings.platen_gap = *value > 6 ? 0 : static_cast<int>(*value);
+            break;
+        case 'j':
+            settings.job_name = text;
+            break;
+        case 'l':
+            if (const auto value = gateway::numeric_value(text))
+                settings.ink_duty_percent = *value < 12 || *value > 400 ? 100 : static_cast<int>(*value);
+            break;
+        case 't':
+            settings.paper_source = leading_int(text);
             break;
         case 'h':
             if (const auto value = gateway::numeric_value(text))
@@ -233,7 +342,7 @@ std::array<float, 4> margin_set(const P900Settings& settings)
 {
     const int set = settings.sheet ? (settings.borderless ? 2 : 0) : (settings.borderless ? 3 : 1);
     const auto at = static_cast<std::size_t>(set) * 4;
-    return {kMargins[at], kMargins[at + 1], kMargins[at + 2], kMargins[at + 3]};
+    return {settings.margins[at], settings.margins[at + 1], settings.margins[at + 2], settings.margins[at + 3]};
 }
 
 Bytes query_reply(const P900Settings& settings)
@@ -320,6 +429,284 @@ std::string port_name(const P900Settings& settings)
 constexpr gateway::PortRules kPortRules{
     .maker = "Epson", .epson_names = true, .tcp_names = gateway::TcpNames::DottedOnly};
 
+bool contains(std::span<const std::uint32_t> list, std::uint32_t value)
+{
+    return std::ranges::find(list, value) != list.end();
+}
+
+/// The medium's identifier and print mode, and the printable area of the margin set that the job prints with.
+void look_up_media(P900Settings& settings)
+{
+    const auto row = std::ranges::find(kMedia, std::string_view(settings.media_name), &P900Medium::name);
+    if (row != std::end(kMedia)) {
+        settings.media_id = settings.ink_set == 0 ? row->photo_id : row->matte_id;
+        bool carbon_black = false;
+        if (settings.borderless) {
+            if (contains(kBorderlessLimited, settings.media_id) && settings.quality == 0)
+                settings.quality = 1;
+        } else if (settings.carbon_black && settings.ink_set == 0) {
+            settings.quality = 0;
+            settings.overcoat = true;
+            carbon_black = true;
+        }
+        if (settings.borderless || !contains(kGlossSmoothing, settings.media_id) || settings.quality > 1 ||
+            settings.ink_set == 1)
+            settings.gloss_smoothing = false;
+        const PrintMode& mode = (*row->modes)[static_cast<std::size_t>(std::clamp(settings.quality, 0, 2))];
+        settings.print_x_dpi = mode.x_dpi;
+        settings.print_y_dpi = mode.y_dpi;
+        settings.quality_code = carbon_black ? kCarbonBlackCode : mode.code;
+    }
+    const auto [left, right, top, bottom] = margin_set(settings);
+    settings.printable_width_in = settings.paper_width_in - left - right;
+    settings.printable_length_in = settings.no_margins && !settings.borderless
+                                       ? settings.paper_length_in
+                                       : settings.paper_length_in - top - bottom;
+}
+
+void select_paper_source(P900Settings& settings)
+{
+    std::uint32_t& ex = settings.ex_option;
+    ex = (ex & ~(0x1u | 0x400u | 0x800u | 0x10000u)) | 0x10u;
+    const bool borderless = settings.borderless;
+    if (!settings.sheet) {
+        settings.paper_source = 0;
+        settings.paper_source_code = borderless ? 0x213 : 0x212;
+        if (borderless)
+            ex |= 0x400;
+        return;
+    }
+    switch (settings.paper_source) {
+    case 1: // the front fine art feeder
+        settings.paper_source_code = borderless ? 0x11D : 0x11C;
+        break;
+    case 2: // the front poster board feeder
+        settings.paper_source_code = 0x117;
+        break;
+    case 3: // the front feeder without its eject roller
+        settings.paper_source_code = 0x21C;
+        break;
+    default: // the rear feeder
+        settings.paper_source_code = borderless ? 0x103 : 7;
+        break;
+    }
+    if (borderless && settings.paper_source != 2 && settings.paper_source != 3)
+        ex |= 0x10000;
+    if (settings.paper_source == 2 || settings.paper_source == 3) {
+        ex &= ~0x10u;
+        settings.margins[2] = settings.margins[3] = 0.7874f;
+    }
+}
+
+std::int32_t rounded_dots(double resolution, double inches)
+{
+    return static_cast<std::int32_t>(std::lround(resolution * inches));
+}
+
+/// The kit's records of one job, with the storage their pointers reach.
+struct P900Records {
+    P900Records() = default;
+    P900Records(const P900Records&) = delete;
+
+    PRTSTRUCT3 print;
+    MEDIAOPT media;
+    TRIMINFO trim;
+    struct {
+        JOBDATA data;
+        std::uint8_t reserved[16] = {};
+    } job;
+    SALLYOPT options;
+    HTSTRUCT3 halftone;
+    std::string hmm_file;
+    std::string resource_module;
+    std::array<const char*, 2> resources{};
+};
+
+constexpr std::int32_t kBorderlessBleed = 140;
+
+void fill_kit_records(P900Records& records, const P900Settings& settings, const GatewayRasterHeader& header)
+{
+    const std::filesystem::path folder = data_root() / "HTM" / kModelFolder;
+    records.hmm_file = (folder / kCoreModule).string();
+    records.resource_module = (folder / kResourceModule).string();
+    records.resources = {records.resource_module.c_str(), nullptr};
+
+    MEDIAOPT& media = records.media;
+    media.version = 9;
+    media.field = 1;
+    media.duty = settings.ink_duty_percent == 100
+                     ? 1024
+                     : static_cast<std::uint32_t>((settings.ink_duty_percent * 1024 + 50) / 100);
+    std::ranges::fill(media.multi_duty, 1024u);
+    if (settings.platen_gap >= 1 && settings.platen_gap <= 6) {
+        media.platen_gap_mode = static_cast<std::uint16_t>(79 + settings.platen_gap);
+        media.field |= 0x80;
+    }
+    JOBDATA& job = records.job.data;
+    job.version = 7;
+    job.HostNameType = 0xFFFFFFFF;
+
+    SALLYOPT& options = records.options;
+    options.lppszRsc_File = records.resources.data();
+    options.NumRsc = 1;
+
+    HTSTRUCT3& halftone = records.halftone;
+    halftone.version = 6;
+    halftone.color_correction = 4;
+    halftone.halftone_type = 3;
+    halftone.gamma = 220;
+
+    PRTSTRUCT3& print = records.print;
+    print.version = 12;
+    print.src_format = 7;
+    print.prt_format = 101;
+    print.lut_format = 101;
+    print.head_ID = 0xFFFF;
+    print.lpMediaOpt = &records.media;
+    print.lpJobData = &records.job.data;
+    print.lpszHMM_File = records.hmm_file.c_str();
+
+    const double res_x = header.x_resolution;
+    const double res_y = header.y_resolution;
+    double printable_width = settings.printable_width_in;
+    double printable_length = settings.printable_length_in;
+    print.src_resolution = {header.x_resolution, header.y_resolution};
+    if (settings.borderless) {
+        printable_width = settings.paper_width_in + 0.39;
+        printable_length = settings.paper_length_in + 0.39;
+        print.src_margin = {-kBorderlessBleed, -kBorderlessBleed};
+        print.trim_left_margin = 82;
+    } else if (!settings.no_margins) {
+        const float top = settings.margins[settings.sheet ? 2 : 6];
+        print.src_margin = {rounded_dots(res_x, settings.margins[0]), rounded_dots(res_y, top)};
+    }
+    print.src_paper_size = {rounded_dots(res_x, settings.paper_width_in),
+                            rounded_dots(res_y, settings.paper_length_in)};
+    print.src_print_area =
+        print.src_print_area_ex = {rounded_dots(res_x, printable_width), rounded_dots(res_y, printable_length)};
+    print.prt_resolution = {static_cast<std::int32_t>(settings.print_x_dpi),
+                            static_cast<std::int32_t>(settings.print_y_dpi)};
+    print.bit_p_color = 2;
+    print.media_type = settings.media_id;
+    print.paper_ID = settings.page_code;
+    print.bin_ID = settings.paper_source_code;
+    print.mw_type = settings.high_speed ? 0x10005 : 0x10001;
+    print.quality_type = settings.quality_code;
+    print.ex_option = settings.ex_option | 0x80000000u;
+    if (settings.borderless) {
+        records.trim.version = 1;
+        records.trim.src_t4base_parea = records.trim.src_t4base_parea_ex = print.src_print_area;
+        records.trim.layout_offset = {-58, -114};
+        print.lpTrimInfo = &records.trim;
+    }
+    print.ex_option2 = (settings.overcoat ? 0x80u : 0u) | (settings.gloss_smoothing ? 0x100u : 0u);
+}
+
+/// The page in bands of 64 rows of 8-bit RGBX, each band's height even, rows cut at the band's width.
+void send_bands(KitSession& session, const P900Records& records, const P900Settings& settings,
+                gateway::RasterInput& input, const gateway::PrintJob& job)
+{
+    const GatewayRasterHeader& header = input.header();
+    const auto band_width = static_cast<std::size_t>(std::max(records.print.src_print_area.x, 0));
+    const std::size_t band_row_bytes = band_width * 4;
+    std::int64_t place = (settings.borderless ? kBorderlessBleed : 0) + header.x_offset;
+    if (place > 0)
+        --place;
+    const auto columns = static_cast<std::size_t>(header.columns);
+    const std::optional<ink::ChannelTables> curves =
+        ink::ChannelTables::load(gateway::make_color_path(settings.profile));
+    const std::optional<imaging::InvertedLabToRgb> lab =
+        settings.gray ? std::optional(imaging::InvertedLabToRgb(imaging::kKitLabMatrix)) : std::nullopt;
+    const bool wide = header.bytes_per_sample == 2;
+
+    Bytes row(header.row_bytes());
+    Bytes narrow(columns * 3);
+    Bytes band(band_row_bytes * kBandRows);
+    const std::int32_t first_top = (settings.borderless ? kBorderlessBleed : 0) + header.y_offset;
+    std::uint32_t sent_rows = 0;
+    session.open_page(records.halftone);
+    for (int top = 0; top < header.rows; top += kBandRows) {
+        const int rows = std::min(kBandRows, header.rows - top);
+        std::ranges::fill(band, 0xFF);
+        for (int i = 0; i < rows; ++i) {
+            input.get_scanline(row);
+            // Sixteen-bit rows keep their high bytes.
+            for (std::size_t at = 0; at < narrow.size(); ++at)
+                narrow[at] = wide ? row[2 * at + 1] : row[at];
+            if (lab)
+                lab->convert(std::span(narrow));
+            if (curves)
+                for (std::size_t at = 0; at < narrow.size(); ++at)
+                    narrow[at] =
+                        static_cast<std::uint8_t>(curves->table(static_cast<int>(at % 3))[narrow[at] * 257u] >> 8);
+            std::uint8_t* out = band.data() + static_cast<std::size_t>(i) * band_row_bytes;
+            for (std::size_t x = 0; x < columns; ++x) {
+                const std::int64_t column = place + static_cast<std::int64_t>(x);
+                if (column < 0)
+                    continue;
+                if (std::cmp_greater_equal(column, band_width))
+                    break;
+                std::uint8_t* pixel = out + static_cast<std::size_t>(column) * 4;
+                pixel[0] = narrow[3 * x];
+                pixel[1] = narrow[3 * x + 1];
+                pixel[2] = narrow[3 * x + 2];
+                pixel[3] = 0;
+            }
+        }
+        if (job.cancel().cancelled())
+            throw gateway::JobCancelled();
+        const auto height = static_cast<std::uint32_t>(rows + rows % 2);
+        const std::int32_t band_top = first_top + static_cast<std::int32_t>(sent_rows);
+        sent_rows += height;
+        const BandSource source{.width = static_cast<std::uint32_t>(band_width), .rows = sent_rows};
+        const BandBuffer buffer{.row_bytes = static_cast<std::uint32_t>(band_row_bytes), .rows = band.data()};
+        const BandRect rect{.left = 0,
+                            .top = band_top,
+                            .right = static_cast<std::int32_t>(band_width),
+                            .bottom = band_top + static_cast<std::int32_t>(height)};
+        const BandTail tail;
+        session.send_band(source, buffer, rect, &tail);
+    }
+    session.close(true);
+}
+
+/// The job through the kit, which is bound before the port opens.
+void print_through_kit(P900Settings& settings, const std::string& port)
+{
+    const std::filesystem::path module = data_root() / "HTM" / kModelFolder / kCoreModule;
+    const KitCore core = KitCore::bind(module, KitCore::Binding::SixOfTheSecondGateway);
+    gateway::PrintJob job(settings.printer);
+    look_up_media(settings);
+    select_paper_source(settings);
+    std::optional<gateway::RasterInput> read;
+    try {
+        read.emplace(kStandardInput, job.cancel().wait());
+    } catch (const gateway::JobCancelled&) {
+        std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
+        return;
+    }
+    gateway::RasterInput& input = *read;
+    const GatewayRasterHeader& header = input.header();
+    if (header.samples_per_pixel != 3)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
+    if (header.bytes_per_sample > 2)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
+    P900Records records;
+    fill_kit_records(records, settings, header);
+    gateway::PortRules rules = kPortRules;
+    rules.document_title = "JobName";
+    job.open(port, rules);
+    KitSession session(core, job);
+    job.run_in_order(
+        [&](gateway::PrintJob& open_job) {
+            session.open_job(records.print, records.options);
+            send_bands(session, records, settings, input, open_job);
+        },
+        [&](gateway::PrintJob&) { session.close(false); });
+}
+
 } // namespace
 
 int run_p900(const Arguments& arguments)
@@ -337,13 +724,7 @@ int run_p900(const Arguments& arguments)
         if (settings.status) {
             gateway::write_status(gateway::port_status(port, kPortRules) == 0 ? 0 : 1);
         } else {
-            const std::filesystem::path module = data_root() / "HTM" / kModelFolder / kCoreModule;
-            if (!SharedLibrary::open(module))
-                throw ProgramError(kKitFailure,
-                                   fmt::format("Error: the print-engine kit {} is not installed.\n", module.string()));
-            throw ProgramError(
-                kKitFailure,
-                fmt::format("Error: this gateway cannot drive the print-engine kit {} yet.\n", module.string()));
+            print_through_kit(settings, port);
         }
     }
     return static_cast<int>(gateway::ExitCode::Success);

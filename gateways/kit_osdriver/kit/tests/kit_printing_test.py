@@ -190,5 +190,95 @@ class KitPrinting(unittest.TestCase):
         self.assertLess(received.count("BandOut"), 4000 // 64)
 
 
+class P900Printing(unittest.TestCase):
+    """The second kit gateway fills the kit's records itself and prints here to a printer on USB."""
+
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.gateways = Gateways(self.root, "USB001")
+        self.kit = self.root / "HTM/P900"
+        self.kit.mkdir(parents=True)
+        (self.kit / "E_WHM3AH.so").symlink_to(TOOLS / "kit_stand_in.so")
+        identity = self.root / "sys/class/usbmisc/lp0/device/ieee1284_id"
+        identity.parent.mkdir(parents=True)
+        identity.write_text("MFG:EPSON;")
+        self.device = self.root / "dev/usb/lp0"
+        self.device.parent.mkdir(parents=True)
+        self.record = self.root / "record.jsonl"
+        self.env = {"OV_TEST_STAND_INS": str(TOOLS), "OV_KIT_RECORD": str(self.record)}
+
+    def print_page(self, stream, *options, env=None):
+        self.record.unlink(missing_ok=True)
+        self.device.write_bytes(b"")
+        result = self.gateways.run("gw_surecolor_p900", "-c", "-w", "1", "-h", "1", *options, stream=stream,
+                                   env=self.env | (env or {}))
+        records = [json.loads(line) for line in self.record.read_text().splitlines()] if self.record.exists() else []
+        return result, records
+
+    def test_a_page_of_65_rows_goes_as_bands_of_64_and_2_cut_at_the_bands_width(self):
+        pixels = np.random.default_rng(9).integers(0, 256, (65, 80, 3), np.uint8)
+        result, records = self.print_page(raster_stream(pixels, x=3, y=5, dpi=(100, 100)), "-g", "3", "-l", "12")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(calls(records), ["InitJob", "InitPage", "BandOut", "BandOut", "TerminatePageEx",
+                                          "DestroyJob"])
+        self.assertEqual(self.device.read_bytes(), b"".join(f"{call}\n".encode() for call in calls(records)))
+
+        init_job = records[0]
+        print_record = bytes.fromhex(init_job["PRTSTRUCT3"])
+        self.assertEqual(struct.unpack_from("<H2x2I", print_record), (12, 7, 101))
+        # One inch of paper less the sheet's margins of 0.12 inch, at 100 ppi.
+        self.assertEqual(struct.unpack_from("<10i", print_record, 12),
+                         (100, 100, 2880, 1440, 100, 100, 76, 76, 76, 76))
+        self.assertEqual(struct.unpack_from("<2i7I", print_record, 52), (12, 12, 272, 2, 0, 0x10001, 0x80000010, 0, 7))
+        self.assertEqual((u32(print_record, 88), struct.unpack_from("<H", print_record, 92)[0]), (256, 0xFFFF))
+        self.assertEqual((u32(print_record, 104), u32(print_record, 224)), (101, 4))
+        self.assertEqual(init_job["hmm"], str(self.kit / "E_WHM3AH.so"))
+        self.assertEqual(init_job["rsc"], [str(self.kit / "E_WSP0BE.so")])
+        self.assertEqual((init_job["ht"], init_job["mw"], init_job["TRIMINFO"], init_job["CUTCMD"]),
+                         (None, None, None, None))
+        media = bytes.fromhex(init_job["MEDIAOPT"])
+        self.assertEqual(struct.unpack_from("<H2x2I", media), (9, 0x81, 123))
+        self.assertEqual(struct.unpack_from("<H", media, 26)[0], 82)
+        self.assertEqual(struct.unpack_from("<16I", media, 52), (1024,) * 16)
+        job = bytes.fromhex(init_job["JOBDATA"])
+        self.assertEqual((struct.unpack_from("<H", job)[0], u32(job, 68)), (7, 0xFFFFFFFF))
+        halftone = bytes.fromhex(records[1]["HTSTRUCT3"])
+        self.assertEqual(struct.unpack_from("<H2x3I", halftone), (6, 4, 0, 3))
+        self.assertEqual(struct.unpack_from("<i", halftone, 40)[0], 220)
+
+        for band, top, rows, height, sent in zip(records[2:4], (0, 64), (64, 1), (64, 2), (64, 66)):
+            self.assertEqual(struct.unpack_from("<Q2I", bytes.fromhex(band["source"])), (0, 76, sent))
+            self.assertEqual(struct.unpack("<4i", bytes.fromhex(band["rect"])), (0, 5 + top, 76, 5 + top + height))
+            data = np.frombuffer(bytes.fromhex(band["band"]), np.uint8).reshape(64, 76, 4)
+            # The row starts one pixel before its offset, and what passes the band's width is cut.
+            np.testing.assert_array_equal(data[:rows, 2:, :3], pixels[top:top + rows, :74])
+            self.assertTrue((data[:rows, 2:, 3] == 0).all())
+            self.assertTrue((data[:rows, :2] == 255).all() and (data[rows:] == 255).all())
+
+    def test_sixteen_bit_rows_keep_their_high_bytes_and_gray_white_stays_white(self):
+        pixels = np.array([[[0x1234, 0xABCD, 0xFF00]]], np.uint16)
+        result, records = self.print_page(raster_stream(pixels, dpi=(100, 100)))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 76, 4)
+        np.testing.assert_array_equal(data[0, 0], [0x12, 0xAB, 0xFF, 0])
+        gray = np.array([[[0, 128, 128]]], np.uint8)
+        result, records = self.print_page(raster_stream(gray, dpi=(100, 100)), "-I", "2")
+        data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 76, 4)
+        np.testing.assert_array_equal(data[0, 0], [255, 255, 255, 0])
+
+    def test_a_refusal_ends_with_16_after_closing_the_page_and_the_job(self):
+        stream = raster_stream(np.zeros((70, 4, 3), np.uint8), dpi=(100, 100))
+        for failing, expected in (("InitPage", ["InitJob", "InitPage", "TerminatePageEx", "DestroyJob"]),
+                                  ("BandOut", ["InitJob", "InitPage", "BandOut", "TerminatePageEx", "DestroyJob"])):
+            with self.subTest(failing):
+                result, records = self.print_page(stream, env={"OV_KIT_FAIL": failing})
+                self.assertEqual(result.returncode, 16, result.stderr)
+                self.assertEqual(calls(records), expected)
+        result, records = self.print_page(stream[:-3])
+        self.assertEqual((result.returncode, calls(records)[-2:]), (1, ["TerminatePageEx", "DestroyJob"]))
+        result, records = self.print_page(stream, env={"OV_TEST_STAND_INS": ""})
+        self.assertEqual((result.returncode, records, self.device.read_bytes()), (16, [], b""))
+
+
 if __name__ == "__main__":
     unittest.main()

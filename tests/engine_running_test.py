@@ -4,6 +4,7 @@ import random
 import re
 import signal
 import unittest
+import zlib
 from pathlib import Path
 
 import numpy as np
@@ -12,6 +13,7 @@ from job_descriptions import block, description, example, plane, tiles
 from pdf_files import Pdf
 from picture_files import noise, write_tiff
 from printing import ENGINE, PRINTER, StandInGateway, Studio, read_tiff
+from product import SANITIZED
 
 NOT_STARTED, BROKEN, FAILED = 129, 130, 131
 
@@ -165,6 +167,22 @@ class Failures(RunningTest):
         for turns in [0, 1]:
             self.assert_fails(self.job({"PRINT_TO_FILE": folder}, ROTATE=turns), "picture.tif")
         self.assertEqual(list(folder.iterdir()), [])
+
+    @unittest.skipIf(SANITIZED, "a sanitizer's shadow memory cannot live under a limit of the address space")
+    def test_a_converter_that_reaches_its_address_space_is_named_with_the_limit(self):
+        """Zeros packed twice: a few kilobytes of PDF that stand for 1.2 GB of samples, under a limit of 1 GiB."""
+        (self.studio.path / "settings.ini").write_text("[Engine]\nConverterAddressSpaceMiB=1024\n")
+        packer, once = zlib.compressobj(9), b""
+        for _ in range(20000 * 3 * 20000 // (1 << 24)):
+            once += packer.compress(bytes(1 << 24))
+        once += packer.compress(bytes(20000 * 3 * 20000 % (1 << 24))) + packer.flush()
+        pdf = Pdf()
+        image = pdf.stream(zlib.compress(once, 9), "/Subtype /Image /Width 20000 /Height 20000 /ColorSpace /DeviceRGB "
+                                                    "/BitsPerComponent 8 /Filter [/FlateDecode /FlateDecode]")
+        bomb = pdf.page("72 0 0 72 0 0 cm /I Do", resources=f"/XObject << /I {image} >>").save(
+            self.studio.scratch / "bomb.pdf")
+        self.assert_fails(self.job(file=bomb), "bomb.pdf through pdfraster: it ended with code 1, and may have reached "
+                                               "its limit of 1024 MiB of address space")
 
     def test_a_description_beyond_the_limit_is_not_read(self):
         (self.studio.path / "settings.ini").write_text("[Spooler]\nLargestDescriptionBytes=100\n")

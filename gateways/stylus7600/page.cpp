@@ -40,7 +40,7 @@ bool head_starts_above_paper(const JobSettings& settings)
 {
     if (!settings.family().always_woven)
         return false;
-    return settings.options.sheet || (settings.family().page_rule == PageRule::SureColor && !settings.borderless);
+    return settings.options.sheet || settings.family().page_rule == PageRule::SureColor;
 }
 
 /// The image as the page encoders take it.

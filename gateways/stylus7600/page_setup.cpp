@@ -51,23 +51,22 @@ PageFrame surecolor_frame(const JobSettings& settings)
     if (settings.options.sheet)
         return {.top = kAbovePaper, .bottom = sheet.bottom, .top_feed = sheet.top};
     if (settings.borderless)
-        return {.top_feed = roll.top - 1};
+        return {.top = kAbovePaper, .bottom = settings.margins().bottom, .top_feed = settings.margins().top};
     return {.top = kAbovePaper, .bottom = roll.bottom, .top_feed = roll.top};
 }
 
 PageFrame stylus3800_frame(const JobSettings& settings)
 {
-    const MarginSet& sheet = settings.model.margins[kSheet];
-    const MarginSet& borderless = settings.model.margins[kBorderlessSheet];
-    if (settings.borderless)
-        return {.top = borderless.top + 1, .bottom = borderless.bottom};
-    return {.top = sheet.top, .bottom = sheet.bottom};
+    // A roll job takes a sheet on these printers, but keeps the margins it was laid out with.
+    return {.top = settings.margins().top, .bottom = settings.margins().bottom};
 }
 
 PageFrame fixed_frame(const JobSettings& settings)
 {
+    if (!settings.options.sheet && settings.borderless)
+        return {.top = settings.margins().top, .bottom = settings.margins().bottom};
     if (!settings.options.sheet)
-        return settings.borderless ? PageFrame{} : PageFrame{.top = kEdge, .bottom = kEdge};
+        return {.top = kEdge, .bottom = kEdge};
     const bool to_the_edge = settings.borderless && settings.family().page_rule == PageRule::FixedBorderlessSheet;
     return {.top = kEdge, .bottom = to_the_edge ? kEdge : kSheetGrip};
 }

@@ -37,8 +37,12 @@ JobSettings::JobSettings(const Arguments& arguments)
     const PageSize page = escp::listed_page_sizes()[options.page_size.value_or(0)];
     paper = gateway::choose_paper_size(options, {page.width_in, page.length_in}, {model.max_width_in, kMaxLengthIn});
     borderless = options.borderless && is_borderless_width(model, paper.width);
-    printable =
-        gateway::compute_printable_size(paper, model.margins[margin_set_for(options.sheet, borderless)].inches());
+    printable = gateway::compute_printable_size(paper, margins().inches());
+}
+
+const MarginSet& JobSettings::margins() const
+{
+    return model.margins[margin_set_for(options.sheet, borderless)];
 }
 
 bool JobSettings::woven() const

@@ -11,6 +11,8 @@ struct JobSettings {
     const Family& family() const { return model.family; }
     /// Whether the gateway weaves the page, or leaves that to the printer.
     bool woven() const;
+    /// The margins that the printable area leaves: of the sheet or roll set, borderless or not.
+    const MarginSet& margins() const;
 
     escp::StylusOptions options;
     const Model& model;

@@ -27,8 +27,19 @@ void add_to_ov_hosts(std::string_view host)
     if (host.find_first_of("\r\n") != host.npos)
         throw std::invalid_argument("a host name cannot hold a line end");
     const std::filesystem::path path = ov_hosts_path();
-    ensure_folder(path.parent_path());
-    const std::string before = std::filesystem::exists(path) ? read_file(path) : "";
+    const std::filesystem::path backup = path.string() + ".orig";
+    const auto step = [](HostsListError::Step step, auto&& action) {
+        try {
+            return action();
+        } catch (const std::system_error& error) {
+            throw HostsListError(step, error);
+        }
+    };
+    step(HostsListError::Backup, [&] {
+        ensure_folder(path.parent_path());
+        replace_file(backup, std::filesystem::exists(path) ? read_file(path) : "");
+    });
+    const std::string before = step(HostsListError::ReadBackup, [&] { return read_file(backup); });
 
     std::string after;
     bool listed = false;
@@ -38,8 +49,7 @@ void add_to_ov_hosts(std::string_view host)
     }
     if (!listed)
         after.append(host) += '\n';
-    replace_file(path.string() + ".orig", before);
-    replace_file(path, after);
+    step(HostsListError::Write, [&] { replace_file(path, after); });
 }
 
 } // namespace ov

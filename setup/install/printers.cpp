@@ -81,8 +81,11 @@ void update_ovhost(const std::string& host)
     }
     try {
         add_to_ov_hosts(host);
-    } catch (const std::system_error& error) {
-        throw SetupError(fmt::format("Error: couldn't open ov_hosts in update_ov_host(). {}", error.code().message()));
+    } catch (const HostsListError& error) {
+        constexpr const char* kMessages[] = {"Error renaming file in update_ovhost",
+                                             "Error: couldn't open ov_hosts.orig in update_ovhost().",
+                                             "Error: couldn't open ov_hosts in update_ov_host()."};
+        throw SetupError(fmt::format("{} {}", kMessages[error.step], error.code().message()));
     }
 }
 

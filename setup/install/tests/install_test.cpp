@@ -145,6 +145,14 @@ TEST_F(Install, EachStepOfTheQueueAndTheListenerSaysWhatFailed)
     PrepareDataRoot();
     replace_file(root / "spool", "in the way");
     EXPECT_THAT([] { add("A", "elsewhere"); }, ThrowsMessage<SetupError>(HasSubstr("setup_spooler: ")));
+
+    // The hosts list keeps its backup before it changes.
+    fs::remove_all(root);
+    PrepareDataRoot();
+    ensure_folder(root / "spool/ov_hosts.orig/in the way");
+    EXPECT_THAT([] { add("A", "elsewhere"); },
+                ThrowsMessage<SetupError>(HasSubstr("Error renaming file in update_ovhost")));
+    EXPECT_FALSE(fs::exists(root / "spool/ov_hosts"));
 }
 
 TEST_F(Install, DeletingSparesTheFoldersThatAnotherEntryUses)

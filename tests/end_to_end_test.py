@@ -14,6 +14,7 @@ import numpy as np
 
 from escp_decoder import decode
 from job_descriptions import block, description, example
+from pdf_files import Pdf
 from picture_files import write_tiff
 from print_protocol import ENABLE, Wire
 from printing import PRINTER, StandInGateway, Studio, read_tiff
@@ -296,12 +297,29 @@ class NetworkJobs(unittest.TestCase):
 class FirstPrint(unittest.TestCase):
     def test_the_readmes_command_prints_a_picture_on_a_page(self):
         with Studio() as studio:
-            # With a display the command goes on to open the queue viewer and waits for it to close.
+            # With a display the command goes on to open the queue viewer.
             studio.env.pop("DISPLAY", None)
-            result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", studio.scratch / "run",
-                                quarters(studio.scratch))
-            page = read_tiff(Path(result.stdout.decode().splitlines()[-1]))
+            first_print = [sys.executable, "-B", SOURCE / "scripts/first_print.py", studio.scratch / "run"]
+            result = studio.run(*first_print, quarters(studio.scratch))
+            lines = result.stdout.decode().splitlines()
+            page = read_tiff(Path(lines[-1]))
             np.testing.assert_allclose(page[1200, 1000] / 257, CYAN, atol=40)
+            # Progress only rises: the engine's processing first, then the printing.
+            progress = [(("processing", "printing").index(words[0]), int(words[1]))
+                        for words in (line.split() for line in lines) if len(words) == 3 and words[2] == "%"]
+            self.assertTrue(progress)
+            self.assertEqual(progress, sorted(set(progress)))
+
+            # Of a PDF it says which page it prints; and only the last print is kept.
+            blue = "0 0 1 rg 0 0 72 72 re f"
+            two_pages = Pdf().page(blue).page(blue).save(studio.scratch / "two.pdf")
+            lines = studio.run(*first_print, two_pages).stdout.decode().splitlines()
+            self.assertIn("two.pdf has 2 pages; this prints the first.", lines)
+            self.assertEqual(list((studio.scratch / "run/prints").iterdir()), [Path(lines[-1])])
+
+            missing = studio.run(*first_print, studio.scratch / "nowhere.png", check=False)
+            self.assertNotEqual(missing.returncode, 0)
+            self.assertEqual(missing.stderr.decode(), f"{studio.scratch / 'nowhere.png'}: no such file.\n")
 
 
 if __name__ == "__main__":

@@ -59,10 +59,15 @@ public:
     }
     std::string text(std::string_view section, std::string_view key, std::string_view fallback = {}) const
     {
-        std::string value = ini_.find(section, key).value_or(std::string(fallback));
+        std::string value = whole_text(section, key, fallback);
         if (value.size() > kLongestText)
             value.resize(kLongestText);
         return value;
+    }
+    /// The same without the profile's limit, for the values that are checked against the kit's own.
+    std::string whole_text(std::string_view section, std::string_view key, std::string_view fallback) const
+    {
+        return ini_.find(section, key).value_or(std::string(fallback));
     }
 
 private:
@@ -346,7 +351,7 @@ std::unique_ptr<HtmConfig> read_htm_ini(const std::filesystem::path& ini_path,
 
     config->halftone_module = module_path(model_folder, ini.text("OPTION", "ht_module", kUnset));
     config->microweave_module = module_path(model_folder, ini.text("OPTION", "mw_module", kUnset));
-    split_resources(*config, ini.text("OPTION", "rsc_modules", kUnset), model_folder, ini_path);
+    split_resources(*config, ini.whole_text("OPTION", "rsc_modules", kUnset), model_folder, ini_path);
     config->modules.NumRsc = ini.u32("OPTION", "num_rsc", 0);
 
     read_halftone_record(ini, config->halftone);

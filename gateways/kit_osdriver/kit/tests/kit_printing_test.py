@@ -9,6 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
+from cups_scheduler import CupsScheduler
 from gateway_stream import PRINTER, Gateways, raster_stream
 from product import PRODUCT, TOOLS, wait_until
 from tcp_sink import TcpSink
@@ -172,6 +173,36 @@ class KitPrinting(unittest.TestCase):
                          (16, f"Error: the print-engine kit {self.kit}/E_WHM3AG.so is not installed.\n"))
         self.assertEqual((records, self.sink.jobs), ([], []))
 
+    def test_a_kit_that_cannot_be_driven_ends_before_any_port(self):
+        stream = raster_stream(np.zeros((4, 4, 3), np.uint8))
+        (self.kit / "htm.ini").write_text(HTM_INI.replace("E_RSC1.DLL,E_RSC2.DLL", ",".join(["R.DLL"] * 10)))
+        result, records = self.print_page(stream)
+        self.assertEqual((result.returncode, result.stderr.decode()),
+                         (16, f"Error: {self.kit}/htm.ini names more than 9 resource modules.\n"))
+        (self.kit / "htm.ini").write_text(HTM_INI.replace("E_RSC1.DLL", "R" * 500))
+        result, records = self.print_page(stream)
+        self.assertEqual((result.returncode, result.stderr.decode()),
+                         (16, f"Error: {self.kit}/htm.ini names a resource module of 500 characters.\n"))
+        # Another maker's stand-in is a module without the kit's entry points.
+        (self.kit / "htm.ini").write_text(HTM_INI)
+        (self.kit / "E_WHM3AG.so").unlink()
+        (self.kit / "E_WHM3AG.so").symlink_to(TOOLS / "cnwssgrc.so")
+        result, records = self.print_page(stream)
+        self.assertEqual(result.returncode, 16)
+        self.assertTrue(result.stderr.decode().endswith(f"Error: the print-engine kit {self.kit}/E_WHM3AG.so lacks "
+                                                        "InitJob.\n"), result.stderr)
+        self.assertEqual(self.sink.jobs, [])
+
+    def test_the_kits_bytes_reach_a_raw_queue(self):
+        (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
+        with CupsScheduler(self.root) as cups:
+            cups.add_raw_queue("Plotter", self.sink.port)
+            self.gateways.connect("Plotter")
+            result, records = self.print_page(raster_stream(np.zeros((4, 4, 3), np.uint8)))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(self.sink.job(), b"".join(f"{call}\n".encode() for call in calls(records)
+                                                       if call != "GetCalibData"))
+
     def test_a_cancel_stops_the_bands_and_closes_the_job_in_order(self):
         (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
         stream = raster_stream(np.zeros((4000, 64, 3), np.uint8))
@@ -278,6 +309,24 @@ class P900Printing(unittest.TestCase):
         self.assertEqual((result.returncode, calls(records)[-2:]), (1, ["TerminatePageEx", "DestroyJob"]))
         result, records = self.print_page(stream, env={"OV_TEST_STAND_INS": ""})
         self.assertEqual((result.returncode, records, self.device.read_bytes()), (16, [], b""))
+
+    def test_a_cancel_sends_no_further_band(self):
+        stream = raster_stream(np.zeros((4000, 8, 3), np.uint8), dpi=(100, 100))
+        self.device.write_bytes(b"")
+        with subprocess.Popen(self.gateways.command("gw_surecolor_p900", "-c", "-w", "1", "-h", "1"),
+                              env=self.gateways.env | self.env, cwd=self.root, stdin=subprocess.PIPE,
+                              stderr=subprocess.PIPE) as gateway:
+            gateway.stdin.write(stream[:len(stream) // 4])
+            gateway.stdin.flush()
+            wait_until(lambda: b"BandOut" in self.device.read_bytes(), "the first bands")
+            with subprocess.Popen([TOOLS / "platform_probe", "set", f"ov_{PRINTER}_cancel"], env=self.gateways.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE) as holder:
+                holder.stdout.readline()
+                self.assertEqual(gateway.wait(60), 0)
+                holder.stdin.close()
+        received = self.device.read_text().split()
+        self.assertEqual(received[-2:], ["TerminatePageEx", "DestroyJob"])
+        self.assertLess(received.count("BandOut"), 4000 // 64)
 
 
 if __name__ == "__main__":

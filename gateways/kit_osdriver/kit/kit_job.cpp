@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/mapped_file.h"
+#include "platform/parallel.h"
 #include "platform/program.h"
 
 #include <fmt/core.h>
@@ -13,6 +14,9 @@
 
 namespace ov::kit {
 namespace {
+
+/// The rows that one task of the pool converts.
+constexpr std::size_t kRowsPerTask = 8;
 
 /// The members that a record of this version carries; the kit reads no further.
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given)
@@ -225,7 +229,8 @@ void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job
     }
 
     KitSession session(core, job);
-    Bytes row(header.row_bytes());
+    const std::size_t row_bytes = header.row_bytes();
+    Bytes raster_rows(row_bytes * kBandRows);
     Bytes band(band_row_bytes * kBandRows);
     job.run_in_order(
         [&](gateway::PrintJob& open_job) {
@@ -243,16 +248,22 @@ void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job
             }
             for (int top = 0; top < header.rows; top += kBandRows) {
                 const int rows = std::min(kBandRows, header.rows - top);
+                for (int i = 0; i < rows; ++i)
+                    input.get_scanline(
+                        ByteSpan(raster_rows.data() + static_cast<std::size_t>(i) * row_bytes, row_bytes));
+                // The rows are turned into the band on the pool; only the kit's calls stay on this thread.
                 std::ranges::fill(band, 0xFF);
-                for (int i = 0; i < rows; ++i) {
-                    input.get_scanline(row);
-                    convert(row);
-                    const ByteSpan band_row(band.data() + static_cast<std::size_t>(i) * band_row_bytes, band_row_bytes);
-                    if (sample_bytes == 2)
-                        widen_to_rgbx<std::uint16_t>(row, band_row, columns);
-                    else
-                        widen_to_rgbx<std::uint8_t>(row, band_row, columns);
-                }
+                parallel_for(static_cast<std::size_t>(rows), kRowsPerTask, [&](std::size_t begin, std::size_t end) {
+                    for (std::size_t i = begin; i < end; ++i) {
+                        const ByteSpan row(raster_rows.data() + i * row_bytes, row_bytes);
+                        convert(row);
+                        const ByteSpan band_row(band.data() + i * band_row_bytes, band_row_bytes);
+                        if (sample_bytes == 2)
+                            widen_to_rgbx<std::uint16_t>(row, band_row, columns);
+                        else
+                            widen_to_rgbx<std::uint8_t>(row, band_row, columns);
+                    }
+                });
                 if (open_job.cancel().cancelled())
                     throw gateway::JobCancelled();
                 const BandSource source{.width = static_cast<std::uint32_t>(columns),

@@ -17,6 +17,7 @@
 #include "imaging/inverted_lab.h"
 #include "platform/fd.h"
 #include "platform/options.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 
 #include <fmt/core.h>
@@ -523,6 +524,8 @@ struct P900Records {
 };
 
 constexpr std::int32_t kBorderlessBleed = 140;
+/// The rows that one task of the pool converts.
+constexpr std::size_t kRowsPerTask = 8;
 
 void fill_kit_records(P900Records& records, const P900Settings& settings, const GatewayRasterHeader& header)
 {
@@ -619,40 +622,46 @@ void send_bands(KitSession& session, const P900Records& records, const P900Setti
         settings.gray ? std::optional(imaging::InvertedLabToRgb(imaging::kKitLabMatrix)) : std::nullopt;
     const bool wide = header.bytes_per_sample == 2;
 
-    Bytes row(header.row_bytes());
-    Bytes narrow(columns * 3);
+    const std::size_t row_bytes = header.row_bytes();
+    Bytes raster_rows(row_bytes * kBandRows);
     Bytes band(band_row_bytes * kBandRows);
     const std::int32_t first_top = (settings.borderless ? kBorderlessBleed : 0) + header.y_offset;
     std::uint32_t sent_rows = 0;
     session.open_page(records.halftone);
     for (int top = 0; top < header.rows; top += kBandRows) {
         const int rows = std::min(kBandRows, header.rows - top);
+        for (int i = 0; i < rows; ++i)
+            input.get_scanline(ByteSpan(raster_rows.data() + static_cast<std::size_t>(i) * row_bytes, row_bytes));
+        // The rows are turned into the band on the pool; only the kit's calls stay on this thread.
         std::ranges::fill(band, 0xFF);
-        for (int i = 0; i < rows; ++i) {
-            input.get_scanline(row);
-            // Sixteen-bit rows keep their high bytes.
-            for (std::size_t at = 0; at < narrow.size(); ++at)
-                narrow[at] = wide ? row[2 * at + 1] : row[at];
-            if (lab)
-                lab->convert(std::span(narrow));
-            if (curves)
+        parallel_for(static_cast<std::size_t>(rows), kRowsPerTask, [&](std::size_t begin, std::size_t end) {
+            Bytes narrow(columns * 3);
+            for (std::size_t i = begin; i < end; ++i) {
+                const std::uint8_t* row = raster_rows.data() + i * row_bytes;
+                // Sixteen-bit rows keep their high bytes.
                 for (std::size_t at = 0; at < narrow.size(); ++at)
-                    narrow[at] =
-                        static_cast<std::uint8_t>(curves->table(static_cast<int>(at % 3))[narrow[at] * 257u] >> 8);
-            std::uint8_t* out = band.data() + static_cast<std::size_t>(i) * band_row_bytes;
-            for (std::size_t x = 0; x < columns; ++x) {
-                const std::int64_t column = place + static_cast<std::int64_t>(x);
-                if (column < 0)
-                    continue;
-                if (std::cmp_greater_equal(column, band_width))
-                    break;
-                std::uint8_t* pixel = out + static_cast<std::size_t>(column) * 4;
-                pixel[0] = narrow[3 * x];
-                pixel[1] = narrow[3 * x + 1];
-                pixel[2] = narrow[3 * x + 2];
-                pixel[3] = 0;
+                    narrow[at] = wide ? row[2 * at + 1] : row[at];
+                if (lab)
+                    lab->convert(std::span(narrow));
+                if (curves)
+                    for (std::size_t at = 0; at < narrow.size(); ++at)
+                        narrow[at] =
+                            static_cast<std::uint8_t>(curves->table(static_cast<int>(at % 3))[narrow[at] * 257u] >> 8);
+                std::uint8_t* out = band.data() + i * band_row_bytes;
+                for (std::size_t x = 0; x < columns; ++x) {
+                    const std::int64_t column = place + static_cast<std::int64_t>(x);
+                    if (column < 0)
+                        continue;
+                    if (std::cmp_greater_equal(column, band_width))
+                        break;
+                    std::uint8_t* pixel = out + static_cast<std::size_t>(column) * 4;
+                    pixel[0] = narrow[3 * x];
+                    pixel[1] = narrow[3 * x + 1];
+                    pixel[2] = narrow[3 * x + 2];
+                    pixel[3] = 0;
+                }
             }
-        }
+        });
         if (job.cancel().cancelled())
             throw gateway::JobCancelled();
         const auto height = static_cast<std::uint32_t>(rows + rows % 2);

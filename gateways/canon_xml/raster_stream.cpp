@@ -22,15 +22,10 @@ std::string esc(std::string_view text)
     return std::string(1, kEsc).append(text);
 }
 
-std::uint16_t sample_at(ByteView row, std::size_t index, int bytes)
-{
-    return bytes == 2 ? static_cast<std::uint16_t>(row[2 * index] | row[2 * index + 1] << 8) : row[index];
-}
-
-/// Whole rows of the raster and the planes they become.
+/// Whole rows of the raster, as planes.
 struct Strip {
     int rows = 0;
-    Bytes planes;
+    const Bytes* planes = nullptr;
 };
 
 } // namespace
@@ -39,41 +34,58 @@ void RowConversion::convert(ByteSpan raster_row, ByteSpan planes) const
 {
     const auto samples = static_cast<std::size_t>(columns) * 3;
     if (bytes_per_sample == 2) {
-        const std::span<std::uint16_t> wide(reinterpret_cast<std::uint16_t*>(raster_row.data()), samples);
         if (lab)
-            lab->convert(wide);
-        tables->apply(wide);
-    } else {
+            lab->convert(std::span(reinterpret_cast<std::uint16_t*>(raster_row.data()), samples));
+    } else if (lab) {
+        // Gray bytes go through the 16-bit arithmetic and keep its high byte.
         const ByteSpan narrow = raster_row.first(samples);
-        if (lab) {
-            // Gray bytes go through the 16-bit arithmetic and keep its high byte.
-            std::vector<std::uint16_t> wide(narrow.begin(), narrow.end());
-            for (std::uint16_t& sample : wide)
-                sample = static_cast<std::uint16_t>(sample * 257);
-            lab->convert(std::span(wide));
-            for (std::size_t at = 0; at < samples; ++at)
-                narrow[at] = static_cast<std::uint8_t>(wide[at] >> 8);
-        }
-        tables->apply(narrow);
+        std::vector<std::uint16_t> wide(narrow.begin(), narrow.end());
+        for (std::uint16_t& sample : wide)
+            sample = static_cast<std::uint16_t>(sample * 257);
+        lab->convert(std::span(wide));
+        for (std::size_t at = 0; at < samples; ++at)
+            narrow[at] = static_cast<std::uint8_t>(wide[at] >> 8);
     }
+    // The channel tables are applied as the samples are split into planes.
     const auto width = static_cast<std::size_t>(columns);
-    if (bits == 8) {
-        for (std::size_t channel = 0; channel < 3; ++channel)
-            for (std::size_t x = 0; x < width; ++x) {
-                const std::uint16_t s = sample_at(raster_row, 3 * x + channel, bytes_per_sample);
-                planes[channel * width + x] = static_cast<std::uint8_t>(bytes_per_sample == 2 ? s >> 8 : s);
-            }
-        return;
-    }
     const auto mark = static_cast<std::uint16_t>(0xFFFFu << bits);
-    for (std::size_t channel = 0; channel < 3; ++channel)
-        for (std::size_t x = 0; x < width; ++x) {
-            const std::uint16_t s = sample_at(raster_row, 3 * x + channel, bytes_per_sample);
-            const auto value =
-                static_cast<std::uint16_t>((bytes_per_sample == 2 ? s >> (16 - bits) : s << (bits - 8)) | mark);
-            planes[(2 * channel) * width + x] = static_cast<std::uint8_t>(value >> 8);
-            planes[(2 * channel + 1) * width + x] = static_cast<std::uint8_t>(value);
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        const int c = static_cast<int>(channel);
+        if (bytes_per_sample == 1) {
+            const std::span<const std::uint8_t, 256> table = tables->narrow_table(c);
+            const std::uint8_t* in = raster_row.data() + channel;
+            if (bits == 8) {
+                std::uint8_t* out = planes.data() + channel * width;
+                for (std::size_t x = 0; x < width; ++x)
+                    out[x] = table[in[3 * x]];
+                continue;
+            }
+            std::uint8_t* high = planes.data() + 2 * channel * width;
+            std::uint8_t* low = high + width;
+            for (std::size_t x = 0; x < width; ++x) {
+                const auto value = static_cast<std::uint16_t>((table[in[3 * x]] << (bits - 8)) | mark);
+                high[x] = static_cast<std::uint8_t>(value >> 8);
+                low[x] = static_cast<std::uint8_t>(value);
+            }
+            continue;
         }
+        const std::span<const std::uint16_t> table = tables->table(c);
+        const std::uint8_t* in = raster_row.data() + 2 * channel;
+        if (bits == 8) {
+            std::uint8_t* out = planes.data() + channel * width;
+            for (std::size_t x = 0; x < width; ++x)
+                out[x] = static_cast<std::uint8_t>(table[in[6 * x] | in[6 * x + 1] << 8] >> 8);
+            continue;
+        }
+        std::uint8_t* high = planes.data() + 2 * channel * width;
+        std::uint8_t* low = high + width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const auto value =
+                static_cast<std::uint16_t>((table[in[6 * x] | in[6 * x + 1] << 8] >> (16 - bits)) | mark);
+            high[x] = static_cast<std::uint8_t>(value >> 8);
+            low[x] = static_cast<std::uint8_t>(value);
+        }
+    }
 }
 
 RasterStream::RasterStream(gateway::PrintJob& job, const Documents& documents, const RowCompressor& compressor,
@@ -169,27 +181,36 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
     int next_row = 0;
     // Enough strips to keep the pool busy, but no more than the budget holds, however many processors there are.
     const std::size_t strip_bytes = (raster_bytes + plane_bytes) * kRowsPerStrip;
-    OrderedTasks<Strip> strips(
-        std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2, thread_count() + 2));
+    const std::size_t window =
+        std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2, thread_count() + 2);
+    // A strip's buffers are taken again once the strip has been sent: while strip n is read, at most `window` later
+    // ones wait, so strip n - window - 1 is gone. They outlive the tasks, which the window's end waits for.
+    std::vector<Bytes> raster_ring(window + 1);
+    std::vector<Bytes> plane_ring(window + 1);
+    std::size_t strips_read = 0;
+    OrderedTasks<Strip> strips(window);
     const auto read_strip = [&] {
         const int wanted = std::min(kRowsPerStrip, rows - next_row);
-        auto raster = std::make_shared<Bytes>(raster_bytes * static_cast<std::size_t>(wanted));
+        const std::size_t slot = strips_read++ % raster_ring.size();
+        Bytes& raster = raster_ring[slot];
+        Bytes& planes = plane_ring[slot];
+        raster.resize(raster_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        planes.resize(plane_bytes * static_cast<std::size_t>(kRowsPerStrip));
         int whole = 0;
         try {
             for (; whole < wanted; ++whole)
                 input.get_scanline(
-                    ByteSpan(*raster).subspan(raster_bytes * static_cast<std::size_t>(whole), raster_bytes));
+                    ByteSpan(raster).subspan(raster_bytes * static_cast<std::size_t>(whole), raster_bytes));
         } catch (const gateway::ShortRaster&) {
             ended_early = true;
         }
         next_row += wanted;
-        strips.push([this, raster, whole, plane_bytes, raster_bytes] {
-            Strip strip{whole, Bytes(plane_bytes * static_cast<std::size_t>(whole))};
+        strips.push([this, &raster, &planes, whole, plane_bytes, raster_bytes] {
             for (int row = 0; row < whole; ++row)
                 conversion_.convert(
-                    ByteSpan(*raster).subspan(raster_bytes * static_cast<std::size_t>(row), raster_bytes),
-                    ByteSpan(strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
-            return strip;
+                    ByteSpan(raster).subspan(raster_bytes * static_cast<std::size_t>(row), raster_bytes),
+                    ByteSpan(planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
+            return Strip{whole, &planes};
         });
     };
     while (true) {
@@ -200,7 +221,7 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
         const Strip strip = strips.pop();
         for (int row = 0; row < strip.rows; ++row) {
             job_.cancel().check();
-            send_row(ByteView(strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
+            send_row(ByteView(*strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
         }
     }
     if (ended_early)

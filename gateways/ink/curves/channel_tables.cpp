@@ -39,6 +39,7 @@ ChannelTables ChannelTables::identity()
     ChannelTables tables;
     tables.tables_[0] = spline_table(curve);
     tables.tables_[1] = tables.tables_[2] = tables.tables_[0];
+    tables.make_narrow();
     return tables;
 }
 
@@ -55,7 +56,15 @@ std::optional<ChannelTables> ChannelTables::from_items(const QmdtTable& items)
     } catch (const QmdtError&) {
         return std::nullopt;
     }
+    tables.make_narrow();
     return tables;
+}
+
+void ChannelTables::make_narrow()
+{
+    for (std::size_t channel = 0; channel < tables_.size(); ++channel)
+        for (std::size_t v = 0; v < 256; ++v)
+            narrow_[channel][v] = static_cast<std::uint8_t>(tables_[channel][v * 256] >> 8);
 }
 
 std::optional<ChannelTables> ChannelTables::load(const std::filesystem::path& profile)
@@ -80,7 +89,7 @@ void ChannelTables::apply(std::span<std::uint8_t> samples) const
 {
     for (std::size_t at = 0; at + 3 <= samples.size(); at += 3)
         for (std::size_t channel = 0; channel < 3; ++channel)
-            samples[at + channel] = static_cast<std::uint8_t>(tables_[channel][samples[at + channel] * 256u] >> 8);
+            samples[at + channel] = narrow_[channel][samples[at + channel]];
 }
 
 } // namespace ov::ink

@@ -29,9 +29,17 @@ public:
     void apply(std::span<std::uint8_t> samples) const;
 
     std::span<const std::uint16_t> table(int channel) const { return tables_[static_cast<std::size_t>(channel)]; }
+    /// What an 8-bit sample becomes in a channel: the high byte of the entry at 256 v.
+    std::span<const std::uint8_t, 256> narrow_table(int channel) const
+    {
+        return narrow_[static_cast<std::size_t>(channel)];
+    }
 
 private:
+    void make_narrow();
+
     std::array<std::vector<std::uint16_t>, 3> tables_;
+    std::array<std::array<std::uint8_t, 256>, 3> narrow_{};
 };
 
 /// A curve of 256 points (i / 255, curve[i]) through the natural spline, at t / 65535 for every t, rounded and kept

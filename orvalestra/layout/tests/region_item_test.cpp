@@ -1,8 +1,11 @@
+#include "contours/core/contour_geometry.h"
+#include "contours/records/contour_files.h"
 #include "layout/model/region/cv10_region.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QUndoCommand>
 
 #include <gtest/gtest.h>
@@ -459,6 +462,44 @@ TEST(RegionItem, TheTooltipNamesSizePositionAndPage)
     region.SetPages({1});
     region.UpdateStatusText();
     EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2)");
+}
+
+TEST(RegionItem, AnUnreadableContourFileKeepsTheOldContour)
+{
+    QTemporaryDir dir;
+    const QString svg = dir.filePath("cut.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="300">)"
+               R"(<rect x="10" y="10" width="100" height="200" fill="black"/></svg>)");
+    file.close();
+
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    ASSERT_TRUE(region.AssignSvgContour(svg));
+    EXPECT_EQ(region.State().cut.svgContour.size(), 1u);
+    // A drawing higher than wide on a picture wider than high lies across it.
+    EXPECT_EQ(region.State().cut.contourRotated, 1);
+    EXPECT_FALSE(region.AssignSvgContour(dir.filePath("missing.svg")));
+    EXPECT_EQ(region.State().cut.svgContourPath, svg);
+    EXPECT_EQ(region.State().cut.svgContour.size(), 1u);
+
+    CContourSet contours;
+    contours.RefWidth = 300;
+    contours.RefHeight = 200;
+    BuildContourSet({ContourPolyline{.vertices = {{0, 0}, {100, 0}, {100, 100}, {0, 0}}, .id = 1}}, kKeepInteriors,
+                    contours);
+    const QString document = dir.filePath("cut.cnt");
+    ASSERT_TRUE(SaveDataStreamBytes(WriteContourDocument(contours, true), document));
+    ASSERT_TRUE(region.AssignContour(document));
+    EXPECT_EQ(region.State().cut.contouringData.ContourWidth, 300);
+    EXPECT_FALSE(region.AssignContour(svg));
+    EXPECT_EQ(region.State().cut.contours.RefWidth, 300);
+
+    region.SetTileCountX(2);
+    EXPECT_FALSE(region.AssignContour(document));
+    EXPECT_FALSE(region.AssignSvgContour(svg));
+    EXPECT_EQ(host.messages.size(), 2u);
 }
 
 } // namespace

@@ -75,6 +75,11 @@ public:
 
     // Contours.
     void SetContour(const SContouringData& data, const CContourSet& contours, const CutOverrides& overrides);
+    /// A contour document as the cut contour. Refused for several copies; a file that cannot be read leaves the old
+    /// contour. False when nothing changed.
+    bool AssignContour(const QString& path);
+    /// An SVG drawing as the cut contour, under the same rules.
+    bool AssignSvgContour(const QString& path);
 
     // Tooltip and pages.
     void UpdateStatusText();

@@ -1,3 +1,4 @@
+#include "contours/records/contour_files.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/records/region/region_status.h"
 
@@ -87,6 +88,54 @@ void Cv10Region::SetContour(const SContouringData& data, const CContourSet& cont
     state_.cut.contours = contours;
     state_.cut.cutOverrides = overrides;
     host_.Refresh(*this, RegionChange::Decorations);
+}
+
+bool Cv10Region::AssignContour(const QString& path)
+{
+    if (!is_single_image(state_.placement)) {
+        host_.ShowMessage(RegionMessage::Warning, tr("Contour could not be assigned to image with multiple step and "
+                                                     "repeats.\nAssign contour to single image."));
+        return false;
+    }
+    CContourSet contours;
+    if (!ReadContourDocument(contours, LoadDataStreamBytes(path), true))
+        return false;
+    contours.MarkAll(true);
+    state_.cut.contours = contours;
+    state_.cut.contouringData = contours.contouringData;
+    state_.cut.contouringData.ContourWidth = contours.RefWidth;
+    state_.cut.contouringData.ContourHeight = contours.RefHeight;
+    host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);
+    return true;
+}
+
+bool Cv10Region::AssignSvgContour(const QString& path)
+{
+    if (!is_single_image(state_.placement)) {
+        host_.ShowMessage(RegionMessage::Warning, tr("SVG contour could not be assigned to image with multiple step "
+                                                     "and repeats.\nAssign SVG contour to single image."));
+        return false;
+    }
+    svg::SvgOutlines outlines = svg::read_svg_outlines(path.toStdString());
+    if (!outlines.failure.empty() || outlines.shapes.empty())
+        return false;
+    double low_x = outlines.shapes.front().low.x, low_y = outlines.shapes.front().low.y;
+    double high_x = outlines.shapes.front().high.x, high_y = outlines.shapes.front().high.y;
+    for (const svg::OutlineShape& shape : outlines.shapes) {
+        low_x = std::min(low_x, shape.low.x);
+        low_y = std::min(low_y, shape.low.y);
+        high_x = std::max(high_x, shape.high.x);
+        high_y = std::max(high_y, shape.high.y);
+    }
+    CRegionGeometry geometry;
+    GetGeometry(geometry);
+    const double drawing = (high_x - low_x) / (high_y - low_y);
+    const double region = geometry.width / geometry.height;
+    state_.cut.svgContourPath = path;
+    state_.cut.svgContour = std::move(outlines.shapes);
+    state_.cut.contourRotated = (drawing > 1 && region < 1) || (drawing < 1 && region > 1) ? 1 : 0;
+    host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);
+    return true;
 }
 
 int Cv10Region::PageNumberAtPosition() const

@@ -11,6 +11,7 @@
 #include "layout/records/region/region_sizing.h"
 #include "layout/records/region/region_tiling.h"
 #include "shell/core/contouring_data.h"
+#include "svg_outlines/svg_outlines.h"
 
 #include <QString>
 #include <QUuid>
@@ -96,6 +97,10 @@ struct RegionCutData {
     SContouringData borderContouringData;
     CContourSet borderContours;
     QString svgContourPath;
+    /// The SVG contour's shapes, in the drawing's units.
+    std::vector<svg::OutlineShape> svgContour;
+    /// The SVG contour lies across the picture: one is wider than high, the other higher than wide.
+    std::int32_t contourRotated = 0;
     bool cutContourLocked = false;
 };
 

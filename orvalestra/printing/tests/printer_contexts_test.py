@@ -62,7 +62,7 @@ class SystemPrinterContexts(unittest.TestCase):
         self.root = self.enterContext(DataRoot())
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="ov-cups-")))
         self.cups = self.enterContext(CupsScheduler(folder))
-        listed = subprocess.run(["lpinfo", "-m"], env=self.cups.env, capture_output=True, text=True).stdout
+        listed = subprocess.run(["/usr/sbin/lpinfo", "-m"], env=self.cups.env, capture_output=True, text=True).stdout
         drivers = []
         for model in MODELS:
             line = next((l for l in listed.splitlines() if "gutenprint" in l and f" {model} - " in l), None)

@@ -464,6 +464,24 @@ TEST(RegionItem, TheTooltipNamesSizePositionAndPage)
     EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2)");
 }
 
+TEST(RegionItem, FillingTheMarginsCountsTheCrop)
+{
+    TestHost host;
+    Cv10Region region(host, picture(400, 200));
+    region.SetCrop(0, 0, 0.5, 1);
+    region.SetPages({0});
+    region.FillNonProportionally();
+    EXPECT_EQ(region.pos(), QPointF(250, 250));
+    EXPECT_EQ(region.boundingRect().size(), QSizeF(8000, 10500));
+    region.FitProportionally();
+    EXPECT_FLOAT_EQ(static_cast<float>(region.State().placement.scaleX), 4.0f);
+    EXPECT_NEAR(region.pos().y(), 250 + (10500 - 8000) / 2.0, 0.5);
+    region.SetPages({0, 1});
+    region.SetScale(1, 1);
+    region.FitProportionally();
+    EXPECT_EQ(region.State().placement.scaleX, 1);
+}
+
 TEST(RegionItem, AnUnreadableContourFileKeepsTheOldContour)
 {
     QTemporaryDir dir;

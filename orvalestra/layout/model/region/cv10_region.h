@@ -92,6 +92,10 @@ public:
     /// Carries out what is pending once the region is in the layout; a pending turn runs first, in the background.
     void FinishPlacement();
     void CenterOnPage();
+    /// Into the margins of its one page, keeping the proportions, centred.
+    void FitProportionally();
+    /// Onto the margins of its one page, stretched; a cropped picture fills with its cropped part.
+    void FillNonProportionally();
     /// Values typed into the size and position palettes; differences below 0.005 change nothing.
     void ApplyGeometry(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
     void ApplyStepAndRepeatData(const CStepAndRepeatState& values);

@@ -131,6 +131,50 @@ void Cv10Region::CenterOnPage()
     host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
 }
 
+namespace {
+
+constexpr std::uint32_t kNotFitted =
+    static_cast<std::uint32_t>(RegionFlag::ExchangeImage) | static_cast<std::uint32_t>(RegionFlag::InTemplateFrame) |
+    static_cast<std::uint32_t>(RegionFlag::Background) | static_cast<std::uint32_t>(RegionFlag::Text) |
+    static_cast<std::uint32_t>(RegionFlag::Boundary) | static_cast<std::uint32_t>(RegionFlag::TemplateBackground);
+
+} // namespace
+
+void Cv10Region::FitProportionally()
+{
+    const std::vector<PageFrame> frames = host_.PageFrames();
+    const PageFrame* page = pages_.pages.size() == 1 ? FirstPage(frames) : nullptr;
+    if ((state_.flags.bits & kNotFitted) || !page)
+        return;
+    const QRectF m(page->margins.topLeft() / kMilsPerInch, page->margins.size() / kMilsPerInch);
+    const RegionPlacement& p = state_.placement;
+    const auto w0 =
+        static_cast<float>(state_.border ? state_.border->geometry.naturalWidth : p.naturalWidth * p.crop().width);
+    const auto h0 =
+        static_cast<float>(state_.border ? state_.border->geometry.naturalHeight : p.naturalHeight * p.crop().height);
+    const float s = std::min(static_cast<float>(m.width()) / w0, static_cast<float>(m.height()) / h0);
+    SetPosition(static_cast<float>((m.width() - s * w0) / 2 + m.left()),
+                static_cast<float>((m.height() - s * h0) / 2 + m.top()));
+    SetScale(s, s);
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
+void Cv10Region::FillNonProportionally()
+{
+    const std::vector<PageFrame> frames = host_.PageFrames();
+    const PageFrame* page = pages_.pages.size() == 1 ? FirstPage(frames) : nullptr;
+    if ((state_.flags.bits & kNotFitted) || !page)
+        return;
+    const QRectF m(page->margins.topLeft() / kMilsPerInch, page->margins.size() / kMilsPerInch);
+    const RegionPlacement& p = state_.placement;
+    // The cropped size, so that a cropped picture fills the margins too.
+    const double w0 = state_.border ? state_.border->geometry.naturalWidth : p.naturalWidth * p.crop().width;
+    const double h0 = state_.border ? state_.border->geometry.naturalHeight : p.naturalHeight * p.crop().height;
+    SetPosition(static_cast<float>(m.left()), static_cast<float>(m.top()));
+    SetScale(static_cast<float>(m.width() / w0), static_cast<float>(m.height() / h0));
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
 void Cv10Region::ApplyGeometry(const CRegionGeometry& values, bool keep_proportions, bool apply_scale)
 {
     CRegionGeometry current;

@@ -464,6 +464,21 @@ TEST(RegionItem, TheTooltipNamesSizePositionAndPage)
     EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2)");
 }
 
+TEST(RegionItem, ARegionAcrossTwoPagesPrintsFromItsOwnPagesPlace)
+{
+    TestHost host;
+    Cv10Region region(host, picture(1000, 200));
+    region.SetPosition(9, 1);
+    region.SetPages({1});
+    // Its own page is the second one: its origin enters the offset from either page.
+    EXPECT_EQ(region.PageOffsetFor(host.frames[1]), QPointF(8500, 0));
+    EXPECT_EQ(region.PageOffsetFor(host.frames[0]), QPointF(8500, 0));
+    const PixelPlacement whole = region.PixelPlacementFor({}, 100);
+    EXPECT_EQ(whole.x, 875);
+    EXPECT_EQ(whole.width, 1000);
+    EXPECT_EQ(whole.crop, (imaging::Area{{0, 1000}, {0, 200}}));
+}
+
 TEST(RegionItem, FillingTheMarginsCountsTheCrop)
 {
     TestHost host;

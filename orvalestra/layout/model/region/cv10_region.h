@@ -86,6 +86,13 @@ public:
     /// The index of the first covered page that holds the region's top-left corner; -1 for none.
     int PageNumberAtPosition() const;
 
+    /// The offset, in scene units, of the region's own page from `page` in the page grid.
+    QPointF PageOffsetFor(const PageFrame& page) const;
+    /// The part of the region that `page` of a book prints; none when nothing of it prints there.
+    std::optional<SpreadPart> PlacementOnPage(const PageFrame& page) const;
+    /// That part in printer dots at `dpi`, and the source pixels it shows.
+    PixelPlacement PixelPlacementFor(const SpreadPart& part, double dpi) const;
+
     // Placement commands.
     /// The first size from the import settings, and the placement steps it leaves pending.
     void ApplyImportSizing();

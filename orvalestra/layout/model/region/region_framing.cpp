@@ -138,6 +138,42 @@ bool Cv10Region::AssignSvgContour(const QString& path)
     return true;
 }
 
+namespace {
+
+std::vector<PageFrame> covered(const std::vector<PageFrame>& frames, const std::vector<int>& pages)
+{
+    std::vector<PageFrame> result;
+    for (const int index : pages)
+        for (const PageFrame& frame : frames)
+            if (frame.index == index)
+                result.push_back(frame);
+    return result;
+}
+
+} // namespace
+
+QPointF Cv10Region::PageOffsetFor(const PageFrame& page) const
+{
+    const SAppPreferences& prefs = host_.Preferences();
+    const QPointF corner(state_.placement.positionX * kMilsPerInch, state_.placement.positionY * kMilsPerInch);
+    return page_offset(covered(host_.PageFrames(), pages_.pages), corner, page,
+                       EffectivePagesOverlapX(prefs) * kMilsPerInch, EffectivePagesOverlapY(prefs) * kMilsPerInch);
+}
+
+std::optional<SpreadPart> Cv10Region::PlacementOnPage(const PageFrame& page) const
+{
+    const QPointF corner(state_.placement.positionX * kMilsPerInch, state_.placement.positionY * kMilsPerInch);
+    const QRectF item(pos(), QSizeF(state_.placement.itemWidth, state_.placement.itemHeight));
+    return spread_placement(item, corner, covered(host_.PageFrames(), pages_.pages), page, host_.BindingGap(),
+                            host_.Margins().right);
+}
+
+PixelPlacement Cv10Region::PixelPlacementFor(const SpreadPart& part, double dpi) const
+{
+    const PageMargins margins = host_.Margins();
+    return pixel_placement(state_.placement, part, dpi, margins.left / kMilsPerInch, margins.top / kMilsPerInch);
+}
+
 int Cv10Region::PageNumberAtPosition() const
 {
     const QPointF corner(state_.placement.positionX * kMilsPerInch, state_.placement.positionY * kMilsPerInch);

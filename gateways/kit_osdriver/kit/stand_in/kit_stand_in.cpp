@@ -66,12 +66,17 @@ T read_at(const void* record, std::size_t offset)
     return value;
 }
 
-void record(const char* call, const std::string& fields)
+bool recording()
 {
     const char* path = std::getenv("OV_KIT_RECORD");
-    if (!path || !*path)
+    return path && *path;
+}
+
+void record(const char* call, const std::string& fields)
+{
+    if (!recording())
         return;
-    std::ofstream(path, std::ios::app) << "{\"call\":\"" << call << "\"" << fields << "}\n";
+    std::ofstream(std::getenv("OV_KIT_RECORD"), std::ios::app) << "{\"call\":\"" << call << "\"" << fields << "}\n";
 }
 
 /// The call's answer: 7 when the tests ask this call to fail.
@@ -143,6 +148,11 @@ OV_KIT_ENTRY BandOut(void* handle, const void* source, const void* buffer, const
 {
     const auto row_bytes = read_at<std::uint32_t>(buffer, 0);
     const auto* rows = read_at<const std::uint8_t*>(buffer, 8);
+    // Without a record the band is dropped, as fast as it comes.
+    if (!recording()) {
+        send_through_callback("BandOut");
+        return answer("BandOut");
+    }
     std::string fields =
         field("handle_ok", handle == &job_handle ? "true" : "false") + bytes_field("source", source, 16) +
         bytes_field("buffer", buffer, 32) + bytes_field("rect", rect, 16) +

@@ -286,6 +286,34 @@ class P900Printing(unittest.TestCase):
             self.assertTrue((data[:rows, 2:, 3] == 0).all())
             self.assertTrue((data[:rows, :2] == 255).all() and (data[rows:] == 255).all())
 
+    def test_the_medium_quality_and_paper_source_reach_the_kits_page_record(self):
+        glossy = ("-M", "Epson Premium Glossy")
+        # Options; media type, print resolution, quality code, microweave, paper source, option bits, more option bits,
+        # raster margin.
+        cases = [(("-M", "Washi"), 0, (1440, 1440), 4, 0x10001, 7, 0x80000010, 0, (12, 12)),
+                 ((*glossy, "-b", "-w", "8", "-h", "10"), 272, (1440, 1440), 3, 0x10001, 0x103, 0x80010010, 0,
+                  (-140, -140)),
+                 (("-M", "Velvet Fine Art Paper", "-I", "1", "-B", "-d", "1"), 314, (1440, 1440), 4, 0x10001, 7,
+                  0x80000010, 0, (12, 12)),
+                 ((*glossy, "-B", "-d", "1"), 272, (2880, 1440), 5, 0x10001, 7, 0x80000010, 0x80, (12, 12)),
+                 ((*glossy, "-G", "-d", "1"), 272, (1440, 1440), 3, 0x10001, 7, 0x80000010, 0x100, (12, 12)),
+                 (("-M", "Baryta", "-G", "-d", "1"), 411, (1440, 1440), 3, 0x10001, 7, 0x80000010, 0, (12, 12)),
+                 ((*glossy, "-t", "3"), 272, (2880, 1440), 4, 0x10001, 0x21C, 0x80000000, 0, (12, 79)),
+                 ((*glossy, "-d", "4"), 272, (1440, 1440), 3, 0x10005, 7, 0x80000010, 0, (12, 12))]
+        stream = raster_stream(np.zeros((1, 4, 3), np.uint8), dpi=(100, 100))
+        for options, media, resolution, quality, weave, source, option_bits, more_bits, margin in cases:
+            with self.subTest(options):
+                result, records = self.print_page(stream, *options)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                record = bytes.fromhex(records[0]["PRTSTRUCT3"])
+                self.assertEqual(struct.unpack_from("<2i", record, 20), resolution)
+                self.assertEqual(struct.unpack_from("<2i", record, 52), margin)
+                self.assertEqual((u32(record, 60), u32(record, 72), u32(record, 76), u32(record, 84)),
+                                 (media, weave, option_bits, source))
+                self.assertEqual((u32(record, 176), u32(record, 224)), (more_bits, quality))
+                borderless = "-b" in options
+                self.assertEqual((u32(record, 120), records[0]["TRIMINFO"] is not None), (82 * borderless, borderless))
+
     def test_sixteen_bit_rows_keep_their_high_bytes_and_gray_white_stays_white(self):
         pixels = np.array([[[0x1234, 0xABCD, 0xFF00]]], np.uint16)
         result, records = self.print_page(raster_stream(pixels, dpi=(100, 100)))

@@ -78,13 +78,19 @@ Mailslot Mailslot::create(std::string_view name)
     std::error_code ignored;
     fs::remove(path, ignored);
     Fd socket = datagram_socket();
-    const ShortAddress address(path);
-    if (::bind(socket.get(), address.get(), address.size()) != 0)
-        throw_errno("bind " + path.string());
+    // Credentials are asked for before the name exists: a message that came in between would carry none and be dropped.
     const int on = 1;
     if (::setsockopt(socket.get(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0)
         throw_errno("setsockopt SO_PASSCRED");
-    ::chmod(path.c_str(), kSocketMode);
+    const ShortAddress address(path);
+    if (::bind(socket.get(), address.get(), address.size()) != 0)
+        throw_errno("bind " + path.string());
+    // The data root's group may write, whatever this user's own group is. An owner outside that group keeps its own.
+    struct stat root = {};
+    if (::stat(data_root().c_str(), &root) == 0)
+        static_cast<void>(::chown(path.c_str(), static_cast<uid_t>(-1), root.st_gid));
+    if (::chmod(path.c_str(), kSocketMode) != 0)
+        throw_errno("chmod " + path.string());
     return Mailslot(std::move(*owner), std::move(socket), path);
 }
 

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <grp.h>
 #include <random>
 #include <sys/stat.h>
@@ -376,6 +377,34 @@ TEST(RelayMailslot, BelongsToOneOwnerAndTellsSendersWhenNobodyListens)
         EXPECT_THAT(slot.read_all(), ElementsAre(hello, Bytes{'2'}));
     }
     EXPECT_FALSE(send_to_mailslot("Slot", hello));
+}
+
+TEST(RelayMailslot, PassesToTheNextOwnerWhenTheLastOneWasKilled)
+{
+    const test::TempDataRoot root;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    if (owner == 0) {
+        const Mailslot slot = Mailslot::create("Slot");
+        ::write(ready[1], "!", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char mark = 0;
+    ASSERT_EQ(::read(ready[0], &mark, 1), 1);
+    ::close(ready[0]);
+    EXPECT_THROW(Mailslot::create("Slot"), std::system_error);
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    // The killed owner left its socket file behind; the next owner replaces it.
+    ASSERT_TRUE(fs::exists(root.path() / "run/Slot.mailslot"));
+    Mailslot slot = Mailslot::create("Slot");
+    EXPECT_TRUE(send_to_mailslot("Slot", Bytes{'x'}));
+    EXPECT_THAT(slot.read_all(), ElementsAre(Bytes{'x'}));
+    EXPECT_EQ(fs::status(root.path() / "run/Slot.mailslot").permissions() & fs::perms::group_write,
+              fs::perms::group_write);
 }
 
 TEST(RelayMailslot, MakesASenderWaitForRoomRatherThanLoseAPage)

@@ -1,0 +1,185 @@
+#include "formats/relay_port.h"
+#include "import/model/relay_listening_thread.h"
+#include "spool/relay/cutter.h"
+#include "spool/relay/handover.h"
+#include "tests/support/support.h"
+
+#include <gmock/gmock.h>
+
+#include <mutex>
+
+namespace ov::app {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// What the opening thread would get, in order.
+class Requests {
+public:
+    QueueOpenRequest queue()
+    {
+        return [this](SOpenFileRequest request) {
+            const std::lock_guard lock(mutex_);
+            requests_.push_back(std::move(request));
+        };
+    }
+    std::vector<SOpenFileRequest> taken() const
+    {
+        const std::lock_guard lock(mutex_);
+        return requests_;
+    }
+    std::vector<std::string> paths() const
+    {
+        std::vector<std::string> paths;
+        for (const SOpenFileRequest& request : taken())
+            paths.push_back(request.path.toStdString());
+        return paths;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<SOpenFileRequest> requests_;
+};
+
+Bytes utf16(std::u16string_view text)
+{
+    Bytes bytes;
+    for (const char16_t unit : text)
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(unit & 0xFF), static_cast<std::uint8_t>(unit >> 8)});
+    return bytes;
+}
+
+TEST(RelayMailslot, QueuesEveryWaitingMessageInOrderInOnePass)
+{
+    const test::TempDataRoot root;
+    Requests requests;
+    RelayMailslot slot(requests.queue());
+    ASSERT_TRUE(slot.CreateRelayMailslot());
+    EXPECT_TRUE(slot.ReadRelayMailslot());
+    EXPECT_TRUE(requests.taken().empty());
+
+    struct Case {
+        Bytes message;
+        std::u16string path;
+    };
+    const std::vector<Case> cases = {
+        {encode_relay_mailslot_message("/tmp/Job_A_1.tif"), u"/tmp/Job_A_1.tif"},
+        // Outside ASCII, a pair of surrogates included.
+        {utf16(u"/tmp/Zw\u00f6lf \u6f22 \U0001F5A8.tif\0"), u"/tmp/Zw\u00f6lf \u6f22 \U0001F5A8.tif"},
+        // Sent without the zero; an odd last byte is no character.
+        {[] {
+             Bytes message = utf16(u"/tmp/bare");
+             message.push_back('x');
+             return message;
+         }(),
+         u"/tmp/bare"},
+        {utf16(std::u16string_view(u"/tmp/cut\0rest", 13)), u"/tmp/cut"},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, c.message));
+    EXPECT_TRUE(slot.ReadRelayMailslot());
+    const std::vector<SOpenFileRequest> taken = requests.taken();
+    ASSERT_EQ(taken.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(taken[i].path, QString::fromStdU16String(cases[i].path)) << i;
+        EXPECT_TRUE(taken[i].autoPlace);
+        EXPECT_TRUE(taken[i].preview.isNull());
+        EXPECT_FALSE(taken[i].isPdfPage);
+        EXPECT_EQ(taken[i].firstPage, 0);
+        EXPECT_TRUE(taken[i].converterCommand.isEmpty());
+    }
+    EXPECT_TRUE(slot.ReadRelayMailslot());
+    EXPECT_EQ(requests.taken().size(), cases.size());
+}
+
+TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)
+{
+    const test::TempDataRoot root;
+    Requests first_requests;
+    Requests second_requests;
+    RelayMailslot first(first_requests.queue());
+    RelayMailslot second(second_requests.queue());
+    ASSERT_TRUE(first.CreateRelayMailslot());
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(second.CreateRelayMailslot());
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("CreateMailslot failed with "));
+    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message("/tmp/a.tif")));
+    EXPECT_FALSE(second.ReadRelayMailslot());
+    EXPECT_TRUE(first.ReadRelayMailslot());
+    EXPECT_THAT(first_requests.paths(), ElementsAre("/tmp/a.tif"));
+    EXPECT_TRUE(second_requests.taken().empty());
+}
+
+TEST(RelayListener, PlacesWhatArrivesWithinASecondAndStopsAtOnce)
+{
+    const test::TempDataRoot root;
+    Requests requests;
+    RelayMailslot slot(requests.queue());
+    auto listener = std::make_unique<COVRelayListeningThread>(slot);
+    listener->start();
+    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); },
+                                 std::chrono::seconds(5)));
+    // Let the first pass end, so that the messages arrive while the listener waits.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto sent = std::chrono::steady_clock::now();
+    for (const char* path : {"/tmp/1.tif", "/tmp/2.tif", "/tmp/3.tif"})
+        ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(path)));
+    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 3; }, std::chrono::seconds(3)));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1500));
+    EXPECT_THAT(requests.paths(), ElementsAre("/tmp/1.tif", "/tmp/2.tif", "/tmp/3.tif"));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto stopping = std::chrono::steady_clock::now();
+    listener.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(300));
+    EXPECT_EQ(requests.taken().size(), 3u);
+}
+
+/// The pages of a relay printer set to hand its jobs to the layout program, through the relay's own road.
+TEST(RelayListener, PlacesThePagesThatTheRelayAnnounces)
+{
+    const test::TempDataRoot root;
+    root.write("color/Printer.icc", "profile");
+    Requests requests;
+    RelayMailslot slot(requests.queue());
+    COVRelayListeningThread listener(slot);
+    listener.start();
+    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); },
+                                 std::chrono::seconds(5)));
+
+    constexpr std::uint32_t kWidth = 3;
+    constexpr std::uint32_t kHeight = 2;
+    RelayPortHeader header{.page_size = 3 * kWidth * kHeight,
+                           .row_stride = 3 * kWidth,
+                           .width = kWidth,
+                           .height = kHeight,
+                           .media_width_in = 8.5f,
+                           .media_height_in = 11,
+                           .page_width_in = 8,
+                           .page_height_in = 10.5f,
+                           .image_resolution = 300,
+                           .print_resolution = 360};
+    header.output_profile = "Printer.icc";
+    header.folder_mode = 1;
+    header.open_in_layout = 1;
+    Bytes document = encode_relay_header(header);
+    document.resize(document.size() + 2 * header.page_size, 0x80);
+
+    relay::RelayHandover road({.printer = "Epson3880",
+                               .host = "elsewhere",
+                               .document = "Doc",
+                               .notify_wait = std::chrono::milliseconds(200)});
+    relay::PageCutter cutter(road);
+    cutter.write(document);
+    cutter.finish();
+    const fs::path tmp = root.path() / "spool/tmp";
+    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 2; }, std::chrono::seconds(3)));
+    EXPECT_THAT(requests.paths(),
+                ElementsAre((tmp / "Job_Epson3880_1.tif").string(), (tmp / "Job_Epson3880_2.tif").string()));
+    EXPECT_TRUE(requests.taken().front().autoPlace);
+}
+
+} // namespace
+} // namespace ov::app

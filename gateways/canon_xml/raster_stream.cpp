@@ -15,6 +15,7 @@ constexpr int kCompressionMethod = 4;
 constexpr int kRowsPerStrip = 32;
 /// What the rows read ahead may hold.
 constexpr std::size_t kBytesInFlight = 32u << 20;
+constexpr std::size_t kLargestWindow = 8;
 constexpr std::size_t kSmallestCompressedRow = 32;
 
 std::string esc(std::string_view text)
@@ -180,9 +181,11 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
     bool ended_early = false;
     int next_row = 0;
     // Enough strips to keep the pool busy, but no more than the budget holds, however many processors there are.
+    // Converting a strip takes less than sending one, so a few strips ahead are enough; more would only be memory
+    // touched for the first time.
     const std::size_t strip_bytes = (raster_bytes + plane_bytes) * kRowsPerStrip;
-    const std::size_t window =
-        std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2, thread_count() + 2);
+    const std::size_t window = std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2,
+                                                       std::min<std::size_t>(thread_count() + 2, kLargestWindow));
     // A strip's buffers are taken again once the strip has been sent: while strip n is read, at most `window` later
     // ones wait, so strip n - window - 1 is gone. They outlive the tasks, which the window's end waits for.
     std::vector<Bytes> raster_ring(window + 1);
@@ -196,14 +199,13 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
         Bytes& planes = plane_ring[slot];
         raster.resize(raster_bytes * static_cast<std::size_t>(kRowsPerStrip));
         planes.resize(plane_bytes * static_cast<std::size_t>(kRowsPerStrip));
-        int whole = 0;
+        const std::uint64_t first = input.rows_read();
         try {
-            for (; whole < wanted; ++whole)
-                input.get_scanline(
-                    ByteSpan(raster).subspan(raster_bytes * static_cast<std::size_t>(whole), raster_bytes));
+            input.get_scanlines(wanted, ByteSpan(raster).first(raster_bytes * static_cast<std::size_t>(wanted)));
         } catch (const gateway::ShortRaster&) {
             ended_early = true;
         }
+        const int whole = static_cast<int>(input.rows_read() - first);
         next_row += wanted;
         strips.push([this, &raster, &planes, whole, plane_bytes, raster_bytes] {
             for (int row = 0; row < whole; ++row)

@@ -32,6 +32,8 @@ public:
     void get_scanlines(int count, ByteSpan rows);
     /// Reads the rows that are left, so that the engine sees its whole page taken.
     void drain();
+    /// The whole rows read so far.
+    std::uint64_t rows_read() const { return header_.row_bytes() > 0 ? bytes_read_ / header_.row_bytes() : 0; }
 
 private:
     void read(ByteSpan piece);

@@ -16,9 +16,11 @@ from escp_decoder import decode
 from job_descriptions import block, description, example
 from pdf_files import Pdf
 from picture_files import write_tiff
-from print_protocol import ENABLE, Wire
+from cutter_test import cut_block, svg_contour
+from print_protocol import ENABLE, Wire, framed, option_text, record
 from printing import PRINTER, StandInGateway, Studio, read_tiff
 from product import PRODUCT, SOURCE, wait_until
+from stand_in_cutter import StandInCutter
 from tcp_sink import TcpSink
 from volumes import mount_private_volume
 
@@ -281,7 +283,46 @@ class NetworkJobs(unittest.TestCase):
             self.assertEqual((status.enabled, status.reason, self.wire.jobs(PRINTER, saved=True)[-1]), (1, "", number))
         self.assertEqual(sorted(path.name for path in (self.studio.path / "prints/pages").iterdir()),
                          ["job-2.tif", "job.tif"])
+        self.assert_nothing_outside_reached()
 
+    def test_a_cut_reads_only_the_contours_that_the_job_named_on_this_computer(self):
+        # Three sides, where the picture's own shape would give four.
+        triangle = '<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"><path d="M0 0H9V9Z"/></svg>'
+        (self.outside / "secret.svg").write_text(triangle)
+        (self.studio.scratch / "local.svg").write_text(triangle)
+        cutter = self.enterContext(StandInCutter())
+
+        def blind_cut_job(picture, contour):
+            return description(block(picture, (0, 0, 100, 100)), page=(1, 1), after_header=cut_block(
+                connection=cutter.address, CUT_REGISTRATION_OFF=" 1", contours=svg_contour(contour)))
+
+        def cut(job, line, count=1):
+            """Waits for the line in the log; a cut's end and its error line come by separate streams."""
+            self.wire.ask("u", record(PRINTER, f"r-{job}"))
+            wait_until(lambda: self.wire.log().count(line) == count, line)
+
+        sent, _ = self.print_job(blind_cut_job("sent.tif", self.outside / "secret.svg"), [self.secret.read_bytes()])
+        self.assertEqual(self.wire.jobs(PRINTER, saved=True), [sent])
+        cut(sent, "Error: the job came over the network, so its cut may use only the contours that it named when it "
+                  f"was added on this computer, not {self.outside / 'secret.svg'}.")
+        self.assertEqual(cutter.connections, 0)
+
+        # A job added on this computer keeps its contour when it is changed over the network.
+        picture = write_tiff(self.studio.scratch / "local.tif", np.zeros((4, 4, 3), np.uint8))
+        text = blind_cut_job(picture, self.studio.scratch / "local.svg").encode()
+        local = self.studio.submit(text)
+        wait_until(lambda: local in self.wire.jobs(PRINTER, saved=True), "the local job's print")
+        printed = (self.studio.queue / f"saved/d-{local}").read_bytes()
+        edit = (framed("E", record(PRINTER, f"r-{local}", selector=1)) + framed("R", option_text())
+                + framed("D", printed))
+        self.wire.send(edit)
+        self.wire.reply()
+        self.assertIn(b"o network\n", (self.studio.queue / f"saved/r-{local}").read_bytes())
+        cut(local, "Finished cut job.", count=2)
+        self.assertEqual(len(cutter.plot().strokes), 3)
+        self.assert_nothing_outside_reached()
+
+    def assert_nothing_outside_reached(self):
         trace = self.trace.read_text()
         for forbidden in ("/etc/passwd", str(self.outside)):
             self.assertEqual([line for line in trace.splitlines() if f'"{forbidden}' in line], [])

@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace ov::cutter {
@@ -321,6 +322,16 @@ void send_cut(CommandSink& sink, CutJobRecord& record, int area_width)
     }
 }
 
+std::vector<std::string> contour_files(const CutJobRecord& record)
+{
+    std::vector<std::string> files;
+    for (const auto* sets : {&record.closed_sets, &record.open_sets})
+        for (const CutContourSet& set : *sets)
+            if (set.is_svg() && std::find(files.begin(), files.end(), set.svg_path) == files.end())
+                files.push_back(set.svg_path);
+    return files;
+}
+
 std::string cut_commands_for_file(const CutJobRecord& record)
 {
     CutJobRecord copy = record;
@@ -382,6 +393,8 @@ int run_cut_job(const CutJobRequest& request)
     if (!read.record)
         throw ProgramError(1, read.failure);
     CutJobRecord& record = *read.record;
+    if (request.confine)
+        request.confine(record);
 
     if (request.save) {
         const std::string base_name = job_file_base_name(request.request_path);

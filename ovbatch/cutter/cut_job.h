@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 namespace ov::cutter {
 
@@ -13,6 +14,8 @@ struct CutJobRequest {
     /// The folder that gets a cutter job file instead of the cutter; empty for the cutter.
     std::filesystem::path save_folder;
     bool save = false;
+    /// Sees the request once it is read, before anything is cut or saved; throws ProgramError for what may not be.
+    std::function<void(const CutJobRecord&)> confine;
 };
 
 /// Ends with 0 when the job was cut or saved, or had nothing to cut. Throws ProgramError, after one "Error: " line,
@@ -27,6 +30,9 @@ inline constexpr std::chrono::milliseconds kMarkSearchTime = std::chrono::minute
 /// CutterLost when a poll is not answered. `area_height` is the height of the cutter's registration area in steps.
 void find_marks(CommandSink& sink, const RegistrationMarks& marks, StepPoint tool_offset, int area_height,
                 std::chrono::milliseconds limit = kMarkSearchTime);
+
+/// The SVG files that the contours of the request name, each once.
+std::vector<std::string> contour_files(const CutJobRecord& record);
 
 /// The commands of a whole cut, as a job file holds them: the cutter is asked nothing.
 std::string cut_commands_for_file(const CutJobRecord& record);

@@ -2,6 +2,7 @@
 
 #include "ovbatch/cutter/cut_job.h"
 #include "ovbatch/engine/failure.h"
+#include "ovbatch/engine/job/job_origin.h"
 #include "ovbatch/engine/print_job.h"
 #include "platform/memory.h"
 #include "platform/paths.h"
@@ -31,8 +32,12 @@ int run(const Arguments& arguments)
             std::fflush(stdout);
         };
         try {
-            const int result = cutter::run_cut_job(
-                {command_line.request, command_line.save_cut_to.value_or(""), command_line.save_cut_to.has_value()});
+            const int result = cutter::run_cut_job({.request_path = command_line.request,
+                                                    .save_folder = command_line.save_cut_to.value_or(""),
+                                                    .save = command_line.save_cut_to.has_value(),
+                                                    .confine = [&](const cutter::CutJobRecord& record) {
+                                                        confine_cut(cutter::contour_files(record), command_line);
+                                                    }});
             finished();
             return result;
         } catch (...) {

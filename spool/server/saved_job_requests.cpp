@@ -99,10 +99,14 @@ JobOrigin edited_origin(const ClientState& client, const QueueFolder& queue, Job
     const JobOrigin before = get_origin(read_file(queue.option_file(place, job)));
     if (before.network)
         return before;
-    const JobDescription original = parse_job(JobText(read_file(queue.description(place, job))));
+    const JobText text(read_file(queue.description(place, job)));
+    const JobDescription original = parse_job(text);
     JobOrigin origin{.network = true, .outside_files = image_files(original)};
     for (std::string& profile : outside_profiles(original))
         origin.outside_files.push_back(std::move(profile));
+    // The contours that its cut reads.
+    for (const std::size_t line : text.find_all("CONTOUR_DATA_SVG"))
+        origin.outside_files.emplace_back(text.value(line));
     return origin;
 }
 

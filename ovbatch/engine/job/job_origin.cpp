@@ -93,6 +93,18 @@ void confine_drawings(const JobDescription& job, const JobFiles& files, const Co
     }
 }
 
+void confine_cut(const std::vector<std::string>& contour_files, const CommandLine& command_line)
+{
+    const JobOrigin origin = origin_of(command_line.request);
+    if (!origin.network)
+        return;
+    for (const std::string& file : contour_files)
+        if (std::find(origin.outside_files.begin(), origin.outside_files.end(), file) == origin.outside_files.end())
+            fail("the job came over the network, so its cut may use only the contours that it named when it was added "
+                 "on this computer, not {}.",
+                 file);
+}
+
 void confine_to_origin(JobDescription& job, const CommandLine& command_line)
 {
     const JobOrigin origin = origin_of(command_line.request);

@@ -21,4 +21,8 @@ void confine_to_origin(JobDescription& job, const CommandLine& command_line);
 /// drawing shares its folder with the pictures of other jobs. Throws ProgramError for one that refers to more.
 void confine_drawings(const JobDescription& job, const JobFiles& files, const CommandLine& command_line);
 
+/// A cut of a job from the network may read only the contour files that the job named when it was added on this
+/// computer. Throws ProgramError for one that names another. Where a cut is saved is the print server's to check.
+void confine_cut(const std::vector<std::string>& contour_files, const CommandLine& command_line);
+
 } // namespace ov::engine

@@ -1,6 +1,9 @@
 """The exact bytes of the print server's replies, and what each request does to the spool folder."""
 
+import os
+import pwd
 import re
+import shutil
 import socket
 import struct
 import subprocess
@@ -246,6 +249,22 @@ class ThroughTheListener(OverPipes):
         self.root.start_listener()
         return self.enterContext(Wire.over_tcp(self.root))
 
+
+
+@unittest.skipUnless(os.geteuid() == 0 and shutil.which("setpriv"), "being another user takes root and setpriv")
+class OverPipesOfAnotherUser(SpoolCase):
+    def test_a_user_who_does_not_own_the_data_root_is_trusted_no_more_than_the_network(self):
+        nobody = pwd.getpwnam("nobody")
+        subprocess.run(["chmod", "-R", "a+rwX", self.scratch], check=True)  # so that the data root lets them work
+        server = self.root.start("setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",
+                                 SERVER, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        with Wire(server.stdout, server.stdin, server) as stranger:
+            theirs = stranger.add(PRINTER, b"description")
+            self.assertEqual((self.queue / f"reqs/r-{theirs}").stat().st_uid, nobody.pw_uid)
+        ours = self.connect().add(PRINTER, b"description")
+        self.assertEqual(files_in(self.queue / "reqs"), {f"r-{theirs}": option_text() + b"o network\n",
+                                                          f"r-{ours}": option_text(), f"d-{theirs}": b"description",
+                                                          f"d-{ours}": b"description"})
 
 if __name__ == "__main__":
     unittest.main()

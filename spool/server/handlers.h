@@ -1,6 +1,7 @@
 // One function for each request. It reads the rest of its request and writes the reply, or throws.
 #pragma once
 
+#include "formats/queue_files.h"
 #include "spool/server/client_state.h"
 #include "spool/server/request.h"
 
@@ -19,6 +20,8 @@ Handler do_remove_job, do_kill_current_job, do_move_job;
 
 // saved_job_requests.cpp
 Handler unremove_jobs, do_save_edited_job, do_remove_saved_jobs;
+/// What the network sends into a job changes it as an edit does: it then reaches only what a network job may.
+void note_change_over_network(const ClientState& client, const QueueFolder& queue, int job);
 
 // scheduler_requests.cpp
 Handler do_sched_cmd, do_cut_job, do_save_cut_job;

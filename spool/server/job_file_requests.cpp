@@ -94,8 +94,10 @@ void do_save_text_file(ClientState& client, Request& request)
     const spool::QueueRequestRecord record = leading_record(request);
     const QueueFolder queue(record.printer);
     const fs::path path = queue.text(record.selector, record.user_id);
-    client.connection.reply(spool::Letter::SaveText,
-                            store_side_file(request, queue, record.selector, path, "do_save_text_file"));
+    const std::string stored = store_side_file(request, queue, record.selector, path, "do_save_text_file");
+    // The engine reads a side file as a part of its job.
+    note_change_over_network(client, queue, record.selector);
+    client.connection.reply(spool::Letter::SaveText, stored);
 }
 
 void do_get_preview(ClientState& client, Request& request)

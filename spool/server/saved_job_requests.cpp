@@ -121,6 +121,20 @@ std::unique_ptr<ReplacementFile> noting_origin(const ReplacementFile& sent, cons
     return noted;
 }
 
+void note_change_over_network(const ClientState& client, const QueueFolder& queue, int job)
+{
+    if (client.settings.trusted)
+        return;
+    const auto lock = lock_queue(queue, "PrintServer: couldn't acquire queue lock in note_change_over_network.");
+    for (const JobPlace place : {JobPlace::Queued, JobPlace::Saved}) {
+        const fs::path path = queue.option_file(place, job);
+        if (fs::exists(path))
+            or_explain(fmt::format("PrintServer: couldn't open {} in note_change_over_network(). ", shown(path)), [&] {
+                replace_file(path, with_origin(read_file(path), edited_origin(client, queue, place, job)));
+            });
+    }
+}
+
 void do_save_edited_job(ClientState& client, Request& request)
 {
     request.expect(kOptionFileLine);

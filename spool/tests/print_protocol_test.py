@@ -209,6 +209,12 @@ class OverPipes(SpoolCase):
         description = str(self.queue / "saved/d-1")
         self.assertEqual(self.runs(), [["-U", "-N", description], ["-U", "-u", stick.decode(), "-N", description]])
 
+    def test_a_side_file_changes_its_job_as_an_edit_does(self):
+        with Wire.over_pipes(self.root) as local:
+            job = local.add(PRINTER, b"description")
+        self.wire.save_text(PRINTER, job, 0, b"text")
+        self.assertEqual((self.queue / f"reqs/r-{job}").read_bytes(), option_text() + self.origin_note)
+
     def test_profiles(self):
         (self.root.path / "color").mkdir(exist_ok=True)
         (self.root.path / "color/my.icc").touch()

@@ -18,7 +18,35 @@ namespace {
 /// The rows that one task of the pool converts.
 constexpr std::size_t kRowsPerTask = 8;
 
-/// The members that a record of this version carries; the kit reads no further.
+/// A file that the kit reads from memory; nothing when it cannot be mapped.
+std::unique_ptr<MappedFile> map_file(const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        const Fd file = open_file(path);
+        return std::make_unique<MappedFile>(file.get());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+/// Interleaved samples of one size, from three a pixel to four, the fourth zero.
+template <class Sample>
+void widen_to_rgbx(ByteView row, ByteSpan band_row, std::size_t columns)
+{
+    const auto* in = reinterpret_cast<const Sample*>(row.data());
+    auto* out = reinterpret_cast<Sample*>(band_row.data());
+    for (std::size_t x = 0; x < columns; ++x) {
+        out[4 * x] = in[3 * x];
+        out[4 * x + 1] = in[3 * x + 1];
+        out[4 * x + 2] = in[3 * x + 2];
+        out[4 * x + 3] = 0;
+    }
+}
+
+} // namespace
+
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given)
 {
     PRTSTRUCT3 copy;
@@ -96,35 +124,6 @@ HTSTRUCT3 copy_by_version(const HTSTRUCT3& given)
     }
     return copy;
 }
-
-/// A file that the kit reads from memory; nothing when it cannot be mapped.
-std::unique_ptr<MappedFile> map_file(const std::string& path)
-{
-    if (path.empty())
-        return nullptr;
-    try {
-        const Fd file = open_file(path);
-        return std::make_unique<MappedFile>(file.get());
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-/// Interleaved samples of one size, from three a pixel to four, the fourth zero.
-template <class Sample>
-void widen_to_rgbx(ByteView row, ByteSpan band_row, std::size_t columns)
-{
-    const auto* in = reinterpret_cast<const Sample*>(row.data());
-    auto* out = reinterpret_cast<Sample*>(band_row.data());
-    for (std::size_t x = 0; x < columns; ++x) {
-        out[4 * x] = in[3 * x];
-        out[4 * x + 1] = in[3 * x + 1];
-        out[4 * x + 2] = in[3 * x + 2];
-        out[4 * x + 3] = 0;
-    }
-}
-
-} // namespace
 
 void KitSession::open_job(const PRTSTRUCT3& print, SALLYOPT options)
 {

@@ -49,6 +49,10 @@ private:
     std::exception_ptr failure_;
 };
 
+/// The members that a record of its version carries, the others zero: the kit reads no further.
+PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given);
+HTSTRUCT3 copy_by_version(const HTSTRUCT3& given);
+
 /// The first kit gateway's page: records from `config`, bands of 64 rows at the raster's place. A cancel seen
 /// between bands stops the bands; the page and the job are then closed in order.
 void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job, gateway::RasterInput& input,

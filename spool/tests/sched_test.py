@@ -133,7 +133,8 @@ class Scheduler(SpoolCase):
         second = self.wire.add(PRINTER, b"")
         self.wire.schedule(PRINTER)
         wait_until(lambda: second in self.printed(), "the second job", seconds=1)
-        self.assertEqual(self.wire.jobs(PRINTER), [first])
+        # The printed job leaves the queue just after the printer has it.
+        wait_until(lambda: self.wire.jobs(PRINTER) == [first], "the second job to leave the queue", seconds=5)
         hanging.schedule(PRINTER)
         self.wait_for_scheduler(self.wire)
         self.assertEqual(self.printed(), [second, first])

@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -335,6 +336,20 @@ class NetworkJobs(unittest.TestCase):
         self.assertEqual(written, [])
 
 
+def viewers_of(root):
+    """The queuedeck processes that run on the data root."""
+    found = []
+    for process in Path("/proc").iterdir():
+        try:
+            command = (process / "cmdline").read_bytes().split(b"\0")[0]
+            environment = (process / "environ").read_bytes().split(b"\0")
+        except OSError:
+            continue
+        if command.endswith(b"/queuedeck") and f"ZEDIDIRI={root}".encode() in environment:
+            found.append(int(process.name))
+    return found
+
+
 class FirstPrint(unittest.TestCase):
     def test_the_readmes_command_prints_a_picture_on_a_page(self):
         with Studio() as studio:
@@ -361,6 +376,21 @@ class FirstPrint(unittest.TestCase):
             missing = studio.run(*first_print, studio.scratch / "nowhere.png", check=False)
             self.assertNotEqual(missing.returncode, 0)
             self.assertEqual(missing.stderr.decode(), f"{studio.scratch / 'nowhere.png'}: no such file.\n")
+
+    def test_with_a_display_the_queue_viewer_stays_open_and_the_command_ends(self):
+        with Studio() as studio:
+            studio.env.update(DISPLAY=":0", QT_QPA_PLATFORM="offscreen")
+            run = studio.scratch / "run"
+            result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", run, quarters(studio.scratch))
+            self.assertIn(f"Opening queuedeck on {run / 'data'}; it stays open when this ends.",
+                          result.stdout.decode().splitlines())
+            viewers = wait_until(lambda: viewers_of(run / "data"), "the queue viewer")
+            try:
+                time.sleep(1)
+                self.assertEqual(viewers_of(run / "data"), viewers, "the window closed")
+            finally:
+                for pid in viewers:
+                    os.kill(pid, signal.SIGTERM)
 
 
 if __name__ == "__main__":

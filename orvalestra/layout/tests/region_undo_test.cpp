@@ -1,3 +1,4 @@
+#include "layout/model/templates/template_data.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "layout/model/undo/region_states.h"
 
@@ -146,6 +147,44 @@ TEST(RegionUndo, AMoveUndoesAndRedoesToThePagePosition)
         EXPECT_EQ(region->State().placement.rotation, 1);
     }
     EXPECT_GT(layout.refreshes, 0);
+}
+
+TEST(RegionUndo, MovesOfATemplateAndOfItsPicturesUndoTogether)
+{
+    TestLayout layout;
+    LayoutUndoStack undo(layout);
+    Cv10Region* background = layout.add(6, 8);
+    Cv10Region* picture = layout.add(2, 3);
+    auto data = std::make_unique<CTemplateData>();
+    data->frames.push_back(std::make_unique<STemplateFrame>());
+    data->frames[0]->region = picture;
+    background->SetTemplateFrames(std::move(data));
+    picture->SetTemplateBackground(background);
+    background->SetPosition(1, 1);
+    picture->SetPosition(2, 2);
+
+    // The picture's states are where its template stands; undo puts the template, and the picture with it, back.
+    const CRegionUndoState picture_before = position_state(*picture, layout);
+    const CRegionUndoState background_before = position_state(*background, layout);
+    background->SetPosition(9.5, 2);
+    EXPECT_EQ(picture->pos(), QPointF(10500, 3000));
+    undo.Push(command<CPositionUndoCommand>(layout, {picture}, {stored(picture_before)},
+                                            {stored(position_state(*picture, layout))}, "Move"));
+    for (int round = 0; round < 2; ++round) {
+        undo.Stack().undo();
+        EXPECT_EQ(background->pos(), QPointF(1000, 1000));
+        EXPECT_EQ(picture->pos(), QPointF(2000, 2000));
+        undo.Stack().redo();
+        EXPECT_EQ(background->pos(), QPointF(9500, 2000));
+        EXPECT_EQ(picture->pos(), QPointF(10500, 3000));
+    }
+
+    // A "Center" of the template background itself.
+    undo.Push(command<CPositionUndoCommand>(layout, {background}, {stored(background_before)},
+                                            {stored(position_state(*background, layout))}, "Center"));
+    undo.Stack().undo();
+    EXPECT_EQ(background->pos(), QPointF(1000, 1000));
+    EXPECT_EQ(picture->pos(), QPointF(2000, 2000));
 }
 
 TEST(RegionUndo, ATopLeftResizeUndoesItsPositionToo)

@@ -67,6 +67,12 @@ public:
     void Nudge(NudgeDirection direction);
     void SetPages(const std::vector<int>& pages);
 
+    /// A boundary's regions, which the scene finds within it.
+    void SetEnclosedRegions(QList<QPointer<Cv10Region>> regions);
+    const QList<QPointer<Cv10Region>>& EnclosedRegions() const { return enclosed_regions_; }
+    /// Moves a boundary's regions, those held in template frames excepted, by a displacement in scene units.
+    void MoveEnclosedRegions(double dx_mils, double dy_mils);
+
     // Border.
     /// Puts the picture into a border; refused, with a message, for a region with a background or several copies,
     /// and for a framed picture whose aspect the border does not match.
@@ -124,7 +130,8 @@ public:
     /// Links a region to the template background whose frame holds it, or to none.
     void SetTemplateBackground(Cv10Region* owner);
     Cv10Region* OwnerTemplateBackground() const { return owner_template_background_; }
-    /// The template that a template background stands for, which it owns.
+    /// The template that a template background stands for, which it owns; the region is a template background
+    /// while it holds one.
     void SetTemplateFrames(std::unique_ptr<CTemplateData> data);
     /// The template that a region stands for or sits in.
     CTemplateData* TemplateFrames() const;
@@ -156,6 +163,7 @@ private:
     RegionPages pages_;
     std::unique_ptr<CTemplateData> template_data_;
     QPointer<Cv10Region> owner_template_background_;
+    QList<QPointer<Cv10Region>> enclosed_regions_;
     RegionTasks tasks_;
     std::function<std::int64_t()> clock_;
 };

@@ -92,6 +92,7 @@ void Cv10Region::SetTemplateBackground(Cv10Region* owner)
 void Cv10Region::SetTemplateFrames(std::unique_ptr<CTemplateData> data)
 {
     template_data_ = std::move(data);
+    state_.flags.set(RegionFlag::TemplateBackground, template_data_ != nullptr);
 }
 
 CTemplateData* Cv10Region::TemplateFrames() const

@@ -126,8 +126,11 @@ void Cv10Region::CenterOnPage()
     const QRectF printable(page->printable.topLeft() / kMilsPerInch, page->printable.size() / kMilsPerInch);
     if (copy.width > printable.width() || copy.height > printable.height())
         return;
+    const QPointF before = pos();
     SetPosition((printable.width() - copy.width) / 2 + printable.left(),
                 (printable.height() - copy.height) / 2 + printable.top());
+    const QPointF moved = pos() - before;
+    MoveEnclosedRegions(moved.x(), moved.y());
     host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
 }
 

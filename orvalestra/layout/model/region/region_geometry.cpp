@@ -1,4 +1,5 @@
 #include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
 #include "layout/records/region/region_crop.h"
 
 #include <algorithm>
@@ -30,8 +31,32 @@ void Cv10Region::SetPosition(double x, double y)
         p.positionX = x;
         p.positionY = y;
     }
+    const QPointF before = pos();
     PlaceItem();
     host_.Refresh(*this, RegionChange::StatusText | RegionChange::Decorations | RegionChange::Pages);
+    // A template background carries its frames' pictures along, unless one of them is being dragged on its own.
+    if (template_data_ && state_.flags.has(RegionFlag::TemplateBackground) &&
+        !state_.flags.has(RegionFlag::FrameContentsStay)) {
+        const QPointF moved = pos() - before;
+        if (!moved.isNull())
+            for (const auto& frame : template_data_->frames)
+                if (Cv10Region* held = frame->region)
+                    held->MoveBy(moved.x(), moved.y());
+    }
+}
+
+void Cv10Region::SetEnclosedRegions(QList<QPointer<Cv10Region>> regions)
+{
+    enclosed_regions_ = std::move(regions);
+}
+
+void Cv10Region::MoveEnclosedRegions(double dx_mils, double dy_mils)
+{
+    if (!state_.flags.has(RegionFlag::Boundary))
+        return;
+    for (const QPointer<Cv10Region>& region : enclosed_regions_)
+        if (region && !region->State().flags.has(RegionFlag::InTemplateFrame))
+            region->MoveBy(dx_mils, dy_mils);
 }
 
 void Cv10Region::MoveBy(double dx_mils, double dy_mils)

@@ -26,7 +26,10 @@ CRegionUndoState page_relative(const Cv10Region& region, const UndoLayout& layou
 
 CRegionUndoState position_state(const Cv10Region& region, const UndoLayout& layout)
 {
-    CRegionUndoState state = page_relative(region, layout);
+    // A picture in a template frame stands where its template background stands.
+    const Cv10Region* owner =
+        region.State().flags.has(RegionFlag::InTemplateFrame) ? region.OwnerTemplateBackground() : nullptr;
+    CRegionUndoState state = page_relative(owner ? *owner : region, layout);
     state.Rotate = region.State().placement.rotation;
     return state;
 }

@@ -10,7 +10,7 @@
 namespace ov::app {
 
 /// The origin that `SetPosition` takes back (the border's for a bordered region), relative to the page that holds
-/// it, and the rotation.
+/// it, and the rotation. A picture in a template frame gives its template background's origin.
 CRegionUndoState position_state(const Cv10Region& region, const UndoLayout& layout);
 /// The scales, and the origin as `position_state` gives it.
 CRegionUndoState scale_state(const Cv10Region& region, const UndoLayout& layout);

@@ -85,7 +85,20 @@ void CUndoCommand::Apply(const QVariantList& states)
 void CPositionUndoCommand::ApplyState(Cv10Region& region, const CRegionUndoState& state)
 {
     const QPointF at = layout_point(layout_, state, state.X, state.Y);
-    region.SetPosition(at.x(), at.y());
+    const RegionFlags flags = region.State().flags;
+    if (flags.has(RegionFlag::InTemplateFrame)) {
+        // The template background takes its frames' pictures, this one among them, along.
+        if (Cv10Region* owner = region.OwnerTemplateBackground())
+            owner->SetPosition(at.x(), at.y());
+    } else if (flags.has(RegionFlag::Boundary)) {
+        const QPointF before = region.pos();
+        region.SetPosition(at.x(), at.y());
+        const QPointF moved = region.pos() - before;
+        region.MoveEnclosedRegions(moved.x(), moved.y());
+    } else {
+        // A template background moves its frames' pictures itself.
+        region.SetPosition(at.x(), at.y());
+    }
     region.SetRotation(state.Rotate);
 }
 

@@ -166,6 +166,16 @@ class KitPrinting(unittest.TestCase):
                     self.assertEqual(last, f"Error: the print-engine kit refused {failing} (7).")
                 self.assertEqual(self.sink.job(), b"".join(f"{call}\n".encode() for call in expected))
 
+    def test_a_printer_that_hangs_up_ends_the_job_with_7_after_closing_it_in_the_kit(self):
+        (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
+        with TcpSink(hang_up_after=1) as sink:
+            self.gateways.connect(sink.device)
+            result, records = self.print_page(raster_stream(np.zeros((4000, 2, 3), np.uint8)))
+        self.assertEqual(result.returncode, 7, result.stderr)
+        self.assertIn(b"couldn't write to", result.stderr)
+        self.assertEqual(calls(records)[-2:], ["TerminatePageEx", "DestroyJob"])
+        self.assertLess(calls(records).count("BandOut"), 4000 // 64)
+
     def test_without_the_tests_a_stand_in_is_no_kit(self):
         result, records = self.print_page(raster_stream(np.zeros((4, 4, 3), np.uint8)),
                                           env={"OV_TEST_STAND_INS": ""})

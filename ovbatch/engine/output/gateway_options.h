@@ -1,5 +1,5 @@
-// How a job's settings reach a gateway. The letters differ from family to family, and a letter that a gateway does not
-// know would end its scan, so each family is a row of one table.
+// How a job's settings reach a gateway. Which options a gateway knows differs from family to family, and a letter
+// that a gateway does not know would end its scan, so each family is a row of one table.
 #pragma once
 
 #include "formats/job_description.h"

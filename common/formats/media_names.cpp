@@ -145,7 +145,7 @@ constexpr std::string_view kMedia56[] = {
     "Epson Proofing Paper Semimatte",
 };
 
-constexpr std::string_view kMedia57[] = {
+constexpr std::string_view kMedia57_62[] = {
     "Premium Luster Photo",
     "Premium Glossy Photo",
     "Premium Semigloss Photo",
@@ -207,7 +207,7 @@ constexpr std::string_view kMedia58[] = {
     "Enhanced Matte Poster Board",
 };
 
-constexpr std::string_view kMedia59[] = {
+constexpr std::string_view kMedia59_61[] = {
     "Premium Luster Photo 260 Sheet",
     "Premium Luster Photo 260 Roll",
     "Premium Glossy Photo 250 Sheet",
@@ -244,7 +244,7 @@ constexpr std::string_view kMedia59[] = {
     "Proofing Paper Publication",
 };
 
-constexpr std::string_view kMedia60[] = {
+constexpr std::string_view kMedia60_73[] = {
     "Plain Paper",
     "Presentation Matte",
     "Double Sided Matte Paper",
@@ -262,58 +262,6 @@ constexpr std::string_view kMedia60[] = {
     "Backlight Film",
     "Photo Quality Glossy Film",
     "Epson Proofing Paper Semimatte",
-};
-
-constexpr std::string_view kMedia61[] = {
-    "Premium Luster Photo 260 Sheet",
-    "Premium Luster Photo 260 Roll",
-    "Premium Glossy Photo 250 Sheet",
-    "Premium Glossy Photo 250 Roll",
-    "Premium Semigloss Photo 250 Sheet",
-    "Premium Semigloss Photo 250 Roll",
-    "Premium Glossy Photo 170 Sheet",
-    "Premium Glossy Photo 170 Roll",
-    "Premium Semigloss Photo 170 Sheet",
-    "Premium Semigloss Photo 170 Roll",
-    "Premium Glossy Photo Sheet",
-    "Premium Glossy Photo Roll",
-    "Premium Semigloss Photo Sheet",
-    "Premium Semigloss Photo Roll",
-    "Premium Luster Photo Sheet",
-    "Premium Luster Photo Roll",
-    "Velvet Fine Art Sheet",
-    "Velvet Fine Art Roll",
-    "Watercolor Paper - Radiant White Sheet",
-    "Watercolor Paper - Radiant White Roll",
-    "Textured Fine Art Sheet",
-    "Textured Fine Art Roll",
-    "Ultra Smooth Fine Art Sheet",
-    "Ultra Smooth Fine Art Roll",
-    "Enhanced Matte Paper Sheet",
-    "Enhanced Matte Paper Roll",
-    "Archival Matte Paper Sheet",
-    "Archival Matte Paper Roll",
-    "Canvas",
-    "Double Weight Matte",
-    "Plain Paper",
-    "Enhanced Matte Poster Board",
-    "Proofing Paper Semimatte",
-    "Proofing Paper Publication",
-};
-
-constexpr std::string_view kMedia62[] = {
-    "Premium Luster Photo",
-    "Premium Glossy Photo",
-    "Premium Semigloss Photo",
-    "Ultra Premium Glossy",
-    "Proofing Paper Semimatte",
-    "Photo Quality Ink Jet",
-    "Plain Paper",
-    "Enhanced Matte",
-    "Velvet Fine Art",
-    "Ultra Smooth Fine Art",
-    "Watercolor Paper - Radiant White",
-    "Singleweight Matte",
 };
 
 constexpr std::string_view kMedia63[] = {
@@ -458,26 +406,6 @@ constexpr std::string_view kMedia70_71_72[] = {
     "Transparency",
 };
 
-constexpr std::string_view kMedia73[] = {
-    "Plain Paper",
-    "Presentation Matte",
-    "Double Sided Matte Paper",
-    "Premium Presentation Matte",
-    "Ultra Premium Presentation Matte",
-    "Glossy Paper - Photo Weight",
-    "Photo Paper",
-    "Photo Paper Glossy",
-    "Premium Photo Paper Glossy",
-    "Premium Photo Paper Semi-Gloss",
-    "Ultra Premium Luster Photo Paper",
-    "Watercolor Paper - Radiant White",
-    "Ultra Smooth Fine Art",
-    "Velvet Fine Art",
-    "Backlight Film",
-    "Photo Quality Glossy Film",
-    "Epson Proofing Paper Semimatte",
-};
-
 constexpr std::string_view kMediaCanon80[] = {
     "Plain Paper",
     "Photo Paper Plus Glossy II",
@@ -512,12 +440,12 @@ constexpr CodeList kRelayCodes[] = {
     {54, kMedia54},
     {55, kMedia55},
     {56, kMedia56},
-    {57, kMedia57},
+    {57, kMedia57_62},
     {58, kMedia58},
-    {59, kMedia59},
-    {60, kMedia60},
-    {61, kMedia61},
-    {62, kMedia62},
+    {59, kMedia59_61},
+    {60, kMedia60_73},
+    {61, kMedia59_61},
+    {62, kMedia57_62},
     {63, kMedia63},
     {64, kMedia64},
     {65, kMedia65_66_67_69_74},
@@ -529,16 +457,16 @@ constexpr CodeList kRelayCodes[] = {
     {70, kMedia70_71_72},
     {71, kMedia70_71_72},
     {72, kMedia70_71_72},
-    {73, kMedia73},
+    {73, kMedia60_73},
 };
 
 // The layout program offers a family's names for the papers of its profiles; families that print alike share a list.
 constexpr CodeList kProfileCodes[] = {
     {37, kMedia37_53},   {53, kMedia37_53}, {50, kMedia50_51},    {51, kMedia50_51},    {54, kMedia54},
-    {55, kMedia55},      {56, kMedia56},    {57, kMedia62},       {62, kMedia62},       {58, kMedia58},
-    {59, kMedia61},      {61, kMedia61},    {64, kMedia61},       {65, kMedia61},       {66, kMedia61},
-    {67, kMedia61},      {68, kMedia61},    {69, kMedia61},       {74, kMedia61},       {60, kMedia73},
-    {73, kMedia73},      {63, kMedia63},    {70, kMedia70_71_72}, {71, kMedia70_71_72}, {72, kMedia70_71_72},
+    {55, kMedia55},      {56, kMedia56},    {57, kMedia57_62},    {62, kMedia57_62},    {58, kMedia58},
+    {59, kMedia59_61},   {61, kMedia59_61}, {64, kMedia59_61},    {65, kMedia59_61},    {66, kMedia59_61},
+    {67, kMedia59_61},   {68, kMedia59_61}, {69, kMedia59_61},    {74, kMedia59_61},    {60, kMedia60_73},
+    {73, kMedia60_73},   {63, kMedia63},    {70, kMedia70_71_72}, {71, kMedia70_71_72}, {72, kMedia70_71_72},
     {80, kMediaCanon80},
 };
 

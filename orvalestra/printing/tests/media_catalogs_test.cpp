@@ -4,6 +4,8 @@
 #include "printing/model/plist_media_catalog_ex.h"
 #include "printing/records/print_setup.h"
 
+#include "formats/media_names.h"
+
 #include <gmock/gmock.h>
 
 namespace ov::app {
@@ -222,6 +224,36 @@ TEST(BuiltInDescriptions, FollowTheFamilyAndListEveryMedium)
     EXPECT_EQ(description.type_code, 62);
     EXPECT_TRUE(BuiltInPrinterDescription(description, 68).Media.isEmpty());
     EXPECT_TRUE(description.ExtendedParams.isEmpty());
+}
+
+// The relay's media lists and the built-in texts are kept apart, one for the queue and one for the layout program, so
+// this holds them to the same media; a few families list them in another order.
+TEST(BuiltInDescriptions, NameTheSameMediaAsTheRelayQueue)
+{
+    constexpr int kOtherOrder[] = {55, 58, 59, 61};
+    int families = 0;
+    for (int code = 0; code < 256; ++code) {
+        PrinterDescription description;
+        const QList<qt::PrinterMediaEntry>& media = BuiltInPrinterDescription(description, code).Media;
+        if (media.isEmpty())
+            continue;
+        ++families;
+        const std::optional<std::span<const std::string_view>> relay = relay_media_names(code);
+        ASSERT_TRUE(relay) << code;
+        QStringList relay_names;
+        for (const std::string_view name : *relay)
+            relay_names.append(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        QStringList text_names;
+        for (const qt::PrinterMediaEntry& entry : media)
+            text_names.append(entry.Name);
+        if (std::ranges::find(kOtherOrder, code) != std::end(kOtherOrder)) {
+            EXPECT_NE(text_names, relay_names) << code << " now lists them in the same order";
+            relay_names.sort();
+            text_names.sort();
+        }
+        EXPECT_EQ(text_names, relay_names) << code;
+    }
+    EXPECT_EQ(families, 21);
 }
 
 TEST(PrintSetupDefaults, APrintersOptionWordPresetsItsFirstSetupOnly)

@@ -15,29 +15,67 @@ int count_of(const XMLElement& list)
     return parse_number<int>(text ? text : "").value_or(0);
 }
 
+/// A segment's fields before its `m_uvects` list, then those after it.
+template <class Segment, class Field>
+void segment_fields(Segment& s, Field&& field)
+{
+    field("x1", s.x1);
+    field("y1", s.y1);
+    field("x2", s.x2);
+    field("y2", s.y2);
+    field("x3", s.x3);
+    field("y3", s.y3);
+    field("bulge", s.bulge);
+    field("R", s.R);
+    field("cx", s.cx);
+    field("cy", s.cy);
+    field("theta1", s.theta1);
+    field("theta2", s.theta2);
+}
+
+template <class Segment, class Field>
+void segment_chord_fields(Segment& s, Field&& field)
+{
+    field("m_dx", s.m_dx);
+    field("m_dy", s.m_dy);
+}
+
+/// An entry's fields after its `Segments` list.
+template <class Entry, class Field>
+void entry_fields(Entry& entry, Field&& field)
+{
+    field("area", entry.area);
+    field("sign", entry.sign);
+    field("interior", entry.interior);
+    field("isClosed", entry.isClosed);
+    field("id", entry.id);
+    field("selected", entry.selected);
+    field("active", entry.active);
+    field("force", entry.force);
+    field("hangerSpacing", entry.hangerSpacing);
+    field("hangerSize", entry.hangerSize);
+}
+
+/// The document's fields after its `contours` list.
+template <class Set, class Field>
+void set_fields(Set& set, Field&& field)
+{
+    field("type", set.type);
+    field("RefWidth", set.RefWidth);
+    field("RefHeight", set.RefHeight);
+}
+
 } // namespace
 
 void WriteContourSegment(XMLPrinter& printer, const CContourSegment& s)
 {
     printer.OpenElement("Segment");
-    write_xml_field(printer, "x1", s.x1);
-    write_xml_field(printer, "y1", s.y1);
-    write_xml_field(printer, "x2", s.x2);
-    write_xml_field(printer, "y2", s.y2);
-    write_xml_field(printer, "x3", s.x3);
-    write_xml_field(printer, "y3", s.y3);
-    write_xml_field(printer, "bulge", s.bulge);
-    write_xml_field(printer, "R", s.R);
-    write_xml_field(printer, "cx", s.cx);
-    write_xml_field(printer, "cy", s.cy);
-    write_xml_field(printer, "theta1", s.theta1);
-    write_xml_field(printer, "theta2", s.theta2);
+    segment_fields(s, XmlFieldWriter{printer});
     printer.OpenElement("m_uvects");
     write_xml_field(printer, "m_uvect", s.m_uvect[0]);
     write_xml_field(printer, "m_uvect", s.m_uvect[1]);
     printer.CloseElement();
-    write_xml_field(printer, "m_dx", s.m_dx);
-    write_xml_field(printer, "m_dy", s.m_dy);
+    segment_chord_fields(s, XmlFieldWriter{printer});
     printer.CloseElement();
 }
 
@@ -49,16 +87,7 @@ void WriteContourEntry(XMLPrinter& printer, const CContourEntry& entry)
     for (const CContourSegment& segment : entry.segments)
         WriteContourSegment(printer, segment);
     printer.CloseElement();
-    write_xml_field(printer, "area", entry.area);
-    write_xml_field(printer, "sign", entry.sign);
-    write_xml_field(printer, "interior", entry.interior);
-    write_xml_field(printer, "isClosed", entry.isClosed);
-    write_xml_field(printer, "id", entry.id);
-    write_xml_field(printer, "selected", entry.selected);
-    write_xml_field(printer, "active", entry.active);
-    write_xml_field(printer, "force", entry.force);
-    write_xml_field(printer, "hangerSpacing", entry.hangerSpacing);
-    write_xml_field(printer, "hangerSize", entry.hangerSize);
+    entry_fields(entry, XmlFieldWriter{printer});
     printer.CloseElement();
 }
 
@@ -66,9 +95,7 @@ std::string PrintContourDocument(const CContourSet& set)
 {
     XMLPrinter printer(nullptr, false);
     printer.OpenElement("OrvalestraContour");
-    write_xml_field(printer, "type", set.type);
-    write_xml_field(printer, "RefWidth", set.RefWidth);
-    write_xml_field(printer, "RefHeight", set.RefHeight);
+    set_fields(set, XmlFieldWriter{printer});
     printer.OpenElement("contours");
     printer.PushAttribute("num", set.CountCuttable());
     for (const CContourEntry& entry : set.entries)
@@ -84,25 +111,13 @@ std::string PrintContourDocument(const CContourSet& set)
 
 void ReadContourSegment(const XMLElement& element, CContourSegment& s)
 {
-    read_xml_field(element, "x1", s.x1);
-    read_xml_field(element, "y1", s.y1);
-    read_xml_field(element, "x2", s.x2);
-    read_xml_field(element, "y2", s.y2);
-    read_xml_field(element, "x3", s.x3);
-    read_xml_field(element, "y3", s.y3);
-    read_xml_field(element, "bulge", s.bulge);
-    read_xml_field(element, "R", s.R);
-    read_xml_field(element, "cx", s.cx);
-    read_xml_field(element, "cy", s.cy);
-    read_xml_field(element, "theta1", s.theta1);
-    read_xml_field(element, "theta2", s.theta2);
+    segment_fields(s, XmlFieldReader{element});
     if (const XMLElement* vector = element.FirstChildElement("m_uvects")) {
         const XMLElement* first = vector->FirstChildElement("m_uvect");
         s.m_uvect[0] = xml_number<float>(first);
         s.m_uvect[1] = xml_number<float>(first ? first->NextSiblingElement("m_uvect") : nullptr);
     }
-    read_xml_field(element, "m_dx", s.m_dx);
-    read_xml_field(element, "m_dy", s.m_dy);
+    segment_chord_fields(s, XmlFieldReader{element});
 }
 
 bool ReadContourEntry(const XMLElement& element, CContourEntry& entry)
@@ -118,16 +133,7 @@ bool ReadContourEntry(const XMLElement& element, CContourEntry& entry)
             entry.segments.push_back(segment);
         }
     }
-    read_xml_field(element, "area", entry.area);
-    read_xml_field(element, "sign", entry.sign);
-    read_xml_field(element, "interior", entry.interior);
-    read_xml_field(element, "isClosed", entry.isClosed);
-    read_xml_field(element, "id", entry.id);
-    read_xml_field(element, "selected", entry.selected);
-    read_xml_field(element, "active", entry.active);
-    read_xml_field(element, "force", entry.force);
-    read_xml_field(element, "hangerSpacing", entry.hangerSpacing);
-    read_xml_field(element, "hangerSize", entry.hangerSize);
+    entry_fields(entry, XmlFieldReader{element});
     return true;
 }
 
@@ -151,9 +157,7 @@ bool ParseContourDocument(CContourSet& set, std::string_view text)
             set.entries.push_back(std::move(entry));
         }
     }
-    read_xml_field(*root, "type", set.type);
-    read_xml_field(*root, "RefWidth", set.RefWidth);
-    read_xml_field(*root, "RefHeight", set.RefHeight);
+    set_fields(set, XmlFieldReader{*root});
     if (const XMLElement* parameters = root->FirstChildElement("AssociatedContouringData"))
         set.contouringData.ReadXml(*parameters);
     return true;

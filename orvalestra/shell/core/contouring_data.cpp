@@ -24,32 +24,33 @@ void SContouringData::CopyParameters(const SContouringData& other)
     MinimalContourDiameter = other.MinimalContourDiameter;
 }
 
+namespace {
+
+template <class Data, class Field>
+void fields(Data& data, Field&& field)
+{
+    field("MinimalContourDiameter", data.MinimalContourDiameter);
+    field("IsWrap", data.IsWrap);
+    field("ExcludeInteriors", data.ExcludeInteriors);
+    field("Flags", data.Flags);
+    field("Threshold", data.Threshold);
+    field("Dpi", data.Dpi);
+    field("Notch", data.Notch);
+    field("Offset", data.Offset);
+    field("ContourWidth", data.ContourWidth);
+    field("ContourHeight", data.ContourHeight);
+}
+
+} // namespace
+
 void SContouringData::WriteXml(tinyxml2::XMLPrinter& printer) const
 {
-    write_xml_field(printer, "MinimalContourDiameter", MinimalContourDiameter);
-    write_xml_flag(printer, "IsWrap", IsWrap);
-    write_xml_flag(printer, "ExcludeInteriors", ExcludeInteriors);
-    write_xml_field(printer, "Flags", Flags);
-    write_xml_field(printer, "Threshold", Threshold);
-    write_xml_field(printer, "Dpi", Dpi);
-    write_xml_field(printer, "Notch", Notch);
-    write_xml_field(printer, "Offset", Offset);
-    write_xml_field(printer, "ContourWidth", ContourWidth);
-    write_xml_field(printer, "ContourHeight", ContourHeight);
+    fields(*this, XmlFieldWriter{printer});
 }
 
 bool SContouringData::ReadXml(const tinyxml2::XMLElement& element)
 {
-    read_xml_field(element, "MinimalContourDiameter", MinimalContourDiameter);
-    read_xml_field(element, "IsWrap", IsWrap);
-    read_xml_field(element, "ExcludeInteriors", ExcludeInteriors);
-    read_xml_field(element, "Flags", Flags);
-    read_xml_field(element, "Threshold", Threshold);
-    read_xml_field(element, "Dpi", Dpi);
-    read_xml_field(element, "Notch", Notch);
-    read_xml_field(element, "Offset", Offset);
-    read_xml_field(element, "ContourWidth", ContourWidth);
-    read_xml_field(element, "ContourHeight", ContourHeight);
+    fields(*this, XmlFieldReader{element});
     return true;
 }
 

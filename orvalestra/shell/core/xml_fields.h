@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tinyxml2.h>
+#include <type_traits>
 
 namespace ov::app {
 
@@ -43,5 +44,30 @@ void read_xml_field(const tinyxml2::XMLElement& parent, const char* name, T& fie
         field = xml_number<T>(child);
     }
 }
+
+/// A record's documents name its fields once, in a function `fields(record, field)` that calls `field(name, member)`
+/// for each in order; these two make that one list write the fields and read them back.
+struct XmlFieldWriter {
+    tinyxml2::XMLPrinter& printer;
+
+    template <class T>
+    void operator()(const char* name, const T& value) const
+    {
+        if constexpr (std::is_same_v<T, bool>)
+            write_xml_flag(printer, name, value);
+        else
+            write_xml_field(printer, name, value);
+    }
+};
+
+struct XmlFieldReader {
+    const tinyxml2::XMLElement& element;
+
+    template <class T>
+    void operator()(const char* name, T& value) const
+    {
+        read_xml_field(element, name, value);
+    }
+};
 
 } // namespace ov::app

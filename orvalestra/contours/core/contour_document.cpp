@@ -2,17 +2,35 @@
 
 #include "shell/core/xml_fields.h"
 
+#include <algorithm>
+
 namespace ov::app {
 namespace {
 
 using tinyxml2::XMLElement;
 using tinyxml2::XMLPrinter;
 
-/// The `num` attribute of a list element; 0 when it is missing or no number.
-int count_of(const XMLElement& list)
+/// Appends the items of the parent's list element, as many as its `num` attribute counts at the most. False when
+/// that count is missing or below 1, or `read` refuses an item; no list at all is no item.
+template <class Item, class Read>
+bool read_list(const XMLElement& parent, const char* list_name, const char* item_name, std::vector<Item>& items,
+               Read&& read)
 {
-    const char* const text = list.Attribute("num");
-    return parse_number<int>(text ? text : "").value_or(0);
+    const XMLElement* list = parent.FirstChildElement(list_name);
+    if (!list)
+        return true;
+    const char* const text = list->Attribute("num");
+    const std::size_t count = static_cast<std::size_t>(std::max(parse_number<int>(text ? text : "").value_or(0), 0));
+    if (count < 1)
+        return false;
+    for (const XMLElement* element = list->FirstChildElement(item_name); element && items.size() < count;
+         element = element->NextSiblingElement(item_name)) {
+        Item item;
+        if (!read(*element, item))
+            return false;
+        items.push_back(std::move(item));
+    }
+    return true;
 }
 
 /// A segment's fields before its `m_uvects` list, then those after it.
@@ -122,17 +140,12 @@ void ReadContourSegment(const XMLElement& element, CContourSegment& s)
 
 bool ReadContourEntry(const XMLElement& element, CContourEntry& entry)
 {
-    if (const XMLElement* list = element.FirstChildElement("Segments")) {
-        const int count = count_of(*list);
-        if (count < 1)
-            return false;
-        for (const XMLElement* item = list->FirstChildElement("Segment"); item && entry.segmentCount() < count;
-             item = item->NextSiblingElement("Segment")) {
-            CContourSegment segment;
-            ReadContourSegment(*item, segment);
-            entry.segments.push_back(segment);
-        }
-    }
+    const auto read_segment = [](const XMLElement& item, CContourSegment& segment) {
+        ReadContourSegment(item, segment);
+        return true;
+    };
+    if (!read_list(element, "Segments", "Segment", entry.segments, read_segment))
+        return false;
     entry_fields(entry, XmlFieldReader{element});
     return true;
 }
@@ -145,18 +158,8 @@ bool ParseContourDocument(CContourSet& set, std::string_view text)
     const XMLElement* root = document.FirstChildElement("OrvalestraContour");
     if (!root)
         return false;
-    if (const XMLElement* list = root->FirstChildElement("contours")) {
-        const int count = count_of(*list);
-        if (count < 1)
-            return false;
-        for (const XMLElement* item = list->FirstChildElement("ContourEntry"); item && set.count() < count;
-             item = item->NextSiblingElement("ContourEntry")) {
-            CContourEntry entry;
-            if (!ReadContourEntry(*item, entry))
-                return false;
-            set.entries.push_back(std::move(entry));
-        }
-    }
+    if (!read_list(*root, "contours", "ContourEntry", set.entries, ReadContourEntry))
+        return false;
     set_fields(set, XmlFieldReader{*root});
     if (const XMLElement* parameters = root->FirstChildElement("AssociatedContouringData"))
         set.contouringData.ReadXml(*parameters);

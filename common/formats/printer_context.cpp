@@ -46,6 +46,46 @@ std::u16string read_name(ByteReader& in, std::size_t units)
     return std::u16string(up_to_nul(name));
 }
 
+/// The public part's fields in the order of the block; each is as wide as its type, a name `kNameUnits` units.
+template <class Settings, class Field>
+void driver_settings_fields(Settings& settings, Field&& field)
+{
+    field(settings.dmDeviceName);
+    field(settings.dmSpecVersion);
+    field(settings.dmDriverVersion);
+    field(settings.dmSize);
+    field(settings.dmDriverExtra);
+    field(settings.dmFields);
+    field(settings.dmOrientation);
+    field(settings.dmPaperSize);
+    field(settings.dmPaperLength);
+    field(settings.dmPaperWidth);
+    field(settings.dmScale);
+    field(settings.dmCopies);
+    field(settings.dmDefaultSource);
+    field(settings.dmPrintQuality);
+    field(settings.dmColor);
+    field(settings.dmDuplex);
+    field(settings.dmYResolution);
+    field(settings.dmTTOption);
+    field(settings.dmCollate);
+    field(settings.dmFormName);
+    field(settings.dmLogPixels);
+    field(settings.dmBitsPerPel);
+    field(settings.dmPelsWidth);
+    field(settings.dmPelsHeight);
+    field(settings.dmNup);
+    field(settings.dmDisplayFrequency);
+    field(settings.dmICMMethod);
+    field(settings.dmICMIntent);
+    field(settings.dmMediaType);
+    field(settings.dmDitherType);
+    field(settings.dmReserved1);
+    field(settings.dmReserved2);
+    field(settings.dmPanningWidth);
+    field(settings.dmPanningHeight);
+}
+
 template <class T>
 T get(ByteView block, std::size_t offset)
 {
@@ -90,21 +130,16 @@ Bytes encode_driver_settings(const DriverSettings& settings, ByteView private_by
 {
     if (private_bytes.size() > std::numeric_limits<std::uint16_t>::max())
         throw std::length_error("driver settings hold at most 65535 private bytes");
+    DriverSettings header = settings;
+    header.dmSize = DriverSettings::kSize;
+    header.dmDriverExtra = static_cast<std::uint16_t>(private_bytes.size());
     ByteWriter out(std::endian::little);
-    write_name(out, settings.dmDeviceName, DriverSettings::kNameUnits);
-    out.u16(settings.dmSpecVersion).u16(settings.dmDriverVersion);
-    out.u16(DriverSettings::kSize).u16(static_cast<std::uint16_t>(private_bytes.size()));
-    out.u32(settings.dmFields);
-    out.i16(settings.dmOrientation).i16(settings.dmPaperSize).i16(settings.dmPaperLength).i16(settings.dmPaperWidth);
-    out.i16(settings.dmScale).i16(settings.dmCopies).i16(settings.dmDefaultSource).i16(settings.dmPrintQuality);
-    out.i16(settings.dmColor).i16(settings.dmDuplex).i16(settings.dmYResolution).i16(settings.dmTTOption);
-    out.i16(settings.dmCollate);
-    write_name(out, settings.dmFormName, DriverSettings::kNameUnits);
-    out.u16(settings.dmLogPixels);
-    out.u32(settings.dmBitsPerPel).u32(settings.dmPelsWidth).u32(settings.dmPelsHeight).u32(settings.dmNup);
-    out.u32(settings.dmDisplayFrequency).u32(settings.dmICMMethod).u32(settings.dmICMIntent);
-    out.u32(settings.dmMediaType).u32(settings.dmDitherType).u32(settings.dmReserved1).u32(settings.dmReserved2);
-    out.u32(settings.dmPanningWidth).u32(settings.dmPanningHeight);
+    driver_settings_fields(header, [&out]<class T>(const T& value) {
+        if constexpr (std::is_same_v<T, std::u16string>)
+            write_name(out, value, DriverSettings::kNameUnits);
+        else
+            out.write(value);
+    });
     out.bytes(private_bytes);
     return out.take();
 }
@@ -130,40 +165,12 @@ DriverSettings decode_driver_settings(ByteView block)
 
     ByteReader in(public_part, std::endian::little);
     DriverSettings settings;
-    settings.dmDeviceName = read_name(in, DriverSettings::kNameUnits);
-    settings.dmSpecVersion = in.u16();
-    settings.dmDriverVersion = in.u16();
-    settings.dmSize = in.u16();
-    settings.dmDriverExtra = in.u16();
-    settings.dmFields = in.u32();
-    settings.dmOrientation = in.i16();
-    settings.dmPaperSize = in.i16();
-    settings.dmPaperLength = in.i16();
-    settings.dmPaperWidth = in.i16();
-    settings.dmScale = in.i16();
-    settings.dmCopies = in.i16();
-    settings.dmDefaultSource = in.i16();
-    settings.dmPrintQuality = in.i16();
-    settings.dmColor = in.i16();
-    settings.dmDuplex = in.i16();
-    settings.dmYResolution = in.i16();
-    settings.dmTTOption = in.i16();
-    settings.dmCollate = in.i16();
-    settings.dmFormName = read_name(in, DriverSettings::kNameUnits);
-    settings.dmLogPixels = in.u16();
-    settings.dmBitsPerPel = in.u32();
-    settings.dmPelsWidth = in.u32();
-    settings.dmPelsHeight = in.u32();
-    settings.dmNup = in.u32();
-    settings.dmDisplayFrequency = in.u32();
-    settings.dmICMMethod = in.u32();
-    settings.dmICMIntent = in.u32();
-    settings.dmMediaType = in.u32();
-    settings.dmDitherType = in.u32();
-    settings.dmReserved1 = in.u32();
-    settings.dmReserved2 = in.u32();
-    settings.dmPanningWidth = in.u32();
-    settings.dmPanningHeight = in.u32();
+    driver_settings_fields(settings, [&in]<class T>(T& value) {
+        if constexpr (std::is_same_v<T, std::u16string>)
+            value = read_name(in, DriverSettings::kNameUnits);
+        else
+            value = in.read<T>();
+    });
     return settings;
 }
 

@@ -151,6 +151,41 @@ TEST(RegionItem, ATurnAskedForDuringAnotherStartsFromItsResult)
     EXPECT_EQ(region.State().source.description.previewPixels, description.previewPixels);
 }
 
+TEST(RegionItem, ToningChangesOnlyOnceTheRunningTurnIsApplied)
+{
+    TestHost host;
+    Cv10Region region(host, picture(2000, 1500));
+    region.Rotate(true);
+    const std::array<float, 6> values{60, 1, -2, 60, 3, -4};
+    region.SetGlobalToning(values, 30);
+    // No event ran in between: the turn's result was applied before the toning took its values.
+    EXPECT_EQ(region.State().placement.rotation, 1);
+    EXPECT_TRUE(region.State().corrections.globalToningOn);
+    EXPECT_EQ(region.State().corrections.toningValues, values);
+    EXPECT_EQ(region.State().corrections.toningBlend, 30.0f);
+}
+
+TEST(RegionItem, ResetScaleGivesTheNaturalSizeButNotToAFramedPicture)
+{
+    TestHost host;
+    Cv10Region region(host, picture(300, 200));
+    region.SetScale(2.5, 0.5);
+    host.refreshed = {};
+    region.ResetScale();
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 1);
+    EXPECT_DOUBLE_EQ(region.State().placement.scaleY, 1);
+    EXPECT_DOUBLE_EQ(region.State().placement.itemWidth, 3000);
+    EXPECT_TRUE(host.refreshed.testFlag(RegionChange::Pages));
+    EXPECT_TRUE(host.refreshed.testFlag(RegionChange::PropertiesPalette));
+
+    Cv10Region owner(host, picture(600, 800));
+    Cv10Region framed(host, picture(300, 200));
+    framed.SetTemplateBackground(&owner);
+    framed.SetScale(2, 2);
+    framed.ResetScale();
+    EXPECT_DOUBLE_EQ(framed.State().placement.scaleX, 2);
+}
+
 TEST(RegionItem, DeletingARegionWhileItTurnsStopsTheTurnFirst)
 {
     TestHost host;

@@ -13,6 +13,7 @@
 #include <QGraphicsObject>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,6 +116,12 @@ public:
     /// Stores what a drag left: the rectangle (scene units) the handle or body was dragged to.
     void CommitMoveOrResize(const QRectF& rect, bool resize, Handle handle, bool tile_drag);
     QRectF ProportionalResizeRect(Handle handle, double dx, double dy) const;
+    /// Back to the natural size; text, boundaries, template backgrounds' pictures and regions with a background keep
+    /// theirs.
+    void ResetScale();
+    /// Toning of the whole picture, from the corrections window. A preparation still running finishes, its result
+    /// applied, before the values change.
+    void SetGlobalToning(const std::array<float, 6>& values, int blend);
     /// Mirrors the picture in the background; mirrored both ways is a half turn.
     void Mirror(bool horizontal);
 

@@ -265,4 +265,26 @@ QRectF Cv10Region::ProportionalResizeRect(Handle handle, double dx, double dy) c
     return proportional_resize_rect(rect, handle, dx, dy, state_.placement, false);
 }
 
+void Cv10Region::ResetScale()
+{
+    constexpr std::uint32_t kKeepsItsSize =
+        static_cast<std::uint32_t>(RegionFlag::Text) | static_cast<std::uint32_t>(RegionFlag::Background) |
+        static_cast<std::uint32_t>(RegionFlag::Boundary) | static_cast<std::uint32_t>(RegionFlag::InTemplateFrame);
+    if (state_.flags.bits & kKeepsItsSize)
+        return;
+    SetScale(1.0, 1.0);
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
+void Cv10Region::SetGlobalToning(const std::array<float, 6>& values, int blend)
+{
+    // The running preparation read the old values; it finishes and its result is applied before they change.
+    tasks_.Wait(RegionTasks::Slot::Preparation);
+    RegionCorrections& corrections = state_.corrections;
+    corrections.globalToningOn = true;
+    corrections.toningValues = values;
+    corrections.toningBlend = static_cast<float>(blend);
+    host_.Refresh(*this, RegionChange::Repaint);
+}
+
 } // namespace ov::app

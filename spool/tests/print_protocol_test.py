@@ -146,11 +146,19 @@ class OverPipes(SpoolCase):
             self.wire = self.enterContext(Wire(server.stdout, server.stdin, server))
             missing = "Could not determine file size in do_get_preview()."
             self.exchange(framed("v", record(PRINTER, selector=9)), error_reply(missing))
+            # Job 9 does not exist, so neither its preview nor its text file is kept.
+            refusals = [missing]
+            for letter in "Ve":
+                with self.assertRaises(Refused) as refused:
+                    self.wire.ask(letter, record(PRINTER, selector=9) + b"data")
+                refusals.append(str(refused.exception))
+            self.assertRegex(refusals[1], r"^Could not create file .* in do_save_preview\(\)\. ")
+            self.assertRegex(refusals[2], r"^Could not create file .* in do_save_text_file\(\)\. ")
             self.exchange(b"x:0\n", error_reply("Unknown service request(x)."))
             self.wire.send(b"-\n")
             self.assertEqual(server.wait(30), 0)
             kept.seek(0)
-            self.assertEqual(kept.read().decode(), missing + "\n")
+            self.assertEqual(kept.read().decode(), "".join(f"{refusal}\n" for refusal in refusals))
         self.wire = self.connect()
 
     def test_a_list_that_its_client_no_longer_takes_is_told_in_the_server_messages(self):

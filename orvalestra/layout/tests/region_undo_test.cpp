@@ -187,6 +187,46 @@ TEST(RegionUndo, MovesOfATemplateAndOfItsPicturesUndoTogether)
     EXPECT_EQ(picture->pos(), QPointF(2000, 2000));
 }
 
+TEST(RegionUndo, ABoundaryMoveUndoesWithTheRegionsItEncloses)
+{
+    TestLayout layout;
+    LayoutUndoStack undo(layout);
+    CImageDescription shape;
+    shape.widthInches = 5;
+    shape.heightInches = 5;
+    CBackgroundSettings fill;
+    fill.colour = Qt::yellow;
+    Cv10Region boundary(layout, shape, fill, Cv10Region::BoundaryKind{});
+    EXPECT_TRUE(boundary.State().flags.has(RegionFlag::Boundary));
+    EXPECT_EQ(boundary.State().framing.background.colour, QColor(Qt::yellow));
+    Cv10Region* inside = layout.add(2, 1);
+    Cv10Region* framed = layout.add(1, 1);
+    Cv10Region* owner = layout.add(3, 3);
+    framed->SetTemplateBackground(owner);
+    boundary.SetPosition(1, 1);
+    inside->SetPosition(2, 2);
+    framed->SetPosition(3, 3);
+    boundary.SetEnclosedRegions({inside, framed});
+
+    const CRegionUndoState before = position_state(boundary, layout);
+    boundary.SetPosition(1.5, 3);
+    boundary.MoveEnclosedRegions(500, 2000);
+    undo.Push(command<CPositionUndoCommand>(layout, {&boundary}, {stored(before)},
+                                            {stored(position_state(boundary, layout))}, "Center"));
+    EXPECT_EQ(inside->pos(), QPointF(2500, 4000));
+    // A picture in a template frame stays with its template.
+    EXPECT_EQ(framed->pos(), QPointF(3000, 3000));
+    for (int round = 0; round < 2; ++round) {
+        undo.Stack().undo();
+        EXPECT_EQ(boundary.pos(), QPointF(1000, 1000));
+        EXPECT_EQ(inside->pos(), QPointF(2000, 2000));
+        undo.Stack().redo();
+        EXPECT_EQ(boundary.pos(), QPointF(1500, 3000));
+        EXPECT_EQ(inside->pos(), QPointF(2500, 4000));
+    }
+    EXPECT_EQ(framed->pos(), QPointF(3000, 3000));
+}
+
 TEST(RegionUndo, ATopLeftResizeUndoesItsPositionToo)
 {
     TestLayout layout;

@@ -30,6 +30,11 @@ public:
 
     /// An image region from the description that the opening delivered.
     Cv10Region(RegionHost& host, const CImageDescription& description, QGraphicsItem* parent = nullptr);
+    /// Picks the boundary constructor.
+    struct BoundaryKind {};
+    /// A boundary from the boundary dialog: a shape that encloses regions, drawn with `background`.
+    Cv10Region(RegionHost& host, const CImageDescription& description, const CBackgroundSettings& background,
+               BoundaryKind);
     /// A deep copy.
     Cv10Region(RegionHost& host, const Cv10Region& source);
     /// Stops the region's tasks before anything goes.
@@ -159,6 +164,8 @@ signals:
     void MirrorApplied();
 
 private:
+    /// What every kind starts from: the description's placement and the print setup's defaults.
+    void InitDefaults(const CImageDescription& description);
     void ApplyShape(const RegionShape& shape, RegionChanges changes);
     void PlaceItem();
     QString CropRefusal() const;

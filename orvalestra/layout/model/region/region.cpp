@@ -9,6 +9,9 @@
 namespace ov::app {
 namespace {
 
+/// The description's source kind of an SVG drawing.
+constexpr std::int32_t kSvgSourceKind = 2;
+
 std::int64_t seconds_now()
 {
     return QDateTime::currentSecsSinceEpoch();
@@ -42,8 +45,37 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, Q
     state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Image);
     if (description.regionFlags & static_cast<std::uint32_t>(RegionFlag::ExchangeImage))
         state_.flags.set(RegionFlag::ExchangeImage);
-    state_.source.description = description;
+    InitDefaults(description);
     state_.source.displayName = QFileInfo(description.filePath).fileName();
+    SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+}
+
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, const CBackgroundSettings& background,
+                       BoundaryKind)
+    : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
+{
+    setObjectName(QStringLiteral("Cv10RegionMeta"));
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
+    setCacheMode(DeviceCoordinateCache);
+    setZValue(3.0);
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+    state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Boundary);
+    state_.framing.background = background;
+    InitDefaults(description);
+    state_.source.displayName = tr("Boundary");
+    // A boundary drawn as SVG cuts along its own outline.
+    if (description.sourceKind == kSvgSourceKind) {
+        svg::SvgOutlines outlines = svg::read_svg_outlines(description.filePath.toStdString());
+        state_.cut.svgContourPath = description.filePath;
+        if (outlines.failure.empty())
+            state_.cut.svgContour = std::move(outlines.shapes);
+    }
+}
+
+void Cv10Region::InitDefaults(const CImageDescription& description)
+{
+    state_.source.description = description;
     state_.placement = placement_of(description);
     state_.nudge.lastNudgeTime = clock_();
     const CPrintSetup& setup = host_.PrintSetup();
@@ -58,7 +90,6 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, Q
     update_tiled_size(shape);
     state_.set_shape(shape);
     PlaceItem();
-    SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
 }
 
 Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source)

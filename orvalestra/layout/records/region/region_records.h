@@ -6,6 +6,7 @@
 #include "corrections/separations/records/separation_params.h"
 #include "imaging/correction_set.h"
 #include "import/records/image_description.h"
+#include "layout/records/region/background_settings.h"
 #include "layout/records/region/region_flags.h"
 #include "layout/records/region/region_pages.h"
 #include "layout/records/region/region_sizing.h"
@@ -35,6 +36,11 @@ struct RegionSource {
 struct RegionBorder {
     CImageDescription description;
     RegionBorderGeometry geometry;
+};
+
+/// The background around a picture, or the fill of a boundary or template background.
+struct RegionFraming {
+    CBackgroundSettings background;
 };
 
 /// How the region's colours are managed: profiles, intents and the preview's dark point.
@@ -120,6 +126,7 @@ struct RegionState {
     RegionSource source;
     RegionPlacement placement;
     std::optional<RegionBorder> border;
+    RegionFraming framing;
     RegionNudge nudge;
     RegionColour colour;
     RegionCorrections corrections;

@@ -289,6 +289,23 @@ TEST(RegionItem, CropFractionsKeepTheCopysSize)
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST(RegionItem, ACentredBoundaryTakesTheRegionsItEnclosesAlong)
+{
+    TestHost host;
+    CImageDescription shape;
+    shape.widthInches = 4;
+    shape.heightInches = 5;
+    Cv10Region boundary(host, shape, CBackgroundSettings{}, Cv10Region::BoundaryKind{});
+    Cv10Region inside(host, picture(200, 100));
+    boundary.SetPosition(1, 1);
+    inside.SetPosition(2, 2);
+    boundary.SetEnclosedRegions({&inside});
+    boundary.SetPages({0});
+    boundary.CenterOnPage();
+    EXPECT_EQ(boundary.pos(), QPointF(2250, 3000));
+    EXPECT_EQ(inside.pos(), QPointF(3250, 4000));
+}
+
 TEST(RegionItem, FitToMarginsAndNudgesMoveTheRegionOnItsPage)
 {
     TestHost host;

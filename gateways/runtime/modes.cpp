@@ -123,4 +123,26 @@ void WriteFileDriverTiff(const JobOptions& options, Inches printable)
     }
 }
 
+void write_paper_page(RasterInput& input, const GatewayRasterHeader& header, const std::string& output_file,
+                      const PaperPage& paper, const std::filesystem::path& profile)
+{
+    try {
+        PaperPageTiff page(file_driver_path(output_file), header, paper, profile);
+        Bytes row(header.row_bytes());
+        for (int y = 0; y < header.rows; ++y) {
+            input.get_scanline(row);
+            page.write_row(row);
+        }
+        page.finish();
+    } catch (const TiffError& error) {
+        if (error.cause == TiffError::Unsupported)
+            throw ProgramError(
+                ExitCode::Unsupported,
+                fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()\n", header.samples_per_pixel));
+        throw ProgramError(ExitCode::PortFailure, fmt::format("{}\n", error.what()));
+    } catch (const ShortRaster&) {
+        throw ProgramError(ExitCode::BadInput, "");
+    }
+}
+
 } // namespace ov::gateway

@@ -1,8 +1,10 @@
 // What a gateway does other than printing: answering questions, sending a file, and printing to a file.
 #pragma once
 
+#include "formats/tiff_writer.h"
 #include "gateways/runtime/page.h"
 #include "gateways/runtime/print_job.h"
+#include "gateways/runtime/raster_input.h"
 
 namespace ov::gateway {
 
@@ -22,5 +24,11 @@ void send_file_to_port(const JobOptions& options, const std::string& port_name, 
 
 /// `-o`: the raster on standard input becomes a TIFF file of the printable size.
 void WriteFileDriverTiff(const JobOptions& options, Inches printable);
+
+/// `-o` for a gateway that places the raster on the paper: the rest of `input`, read as `header` describes it, becomes
+/// `paper`'s page in the file driver's folder. A TIFF that cannot be written, or a raster that ends early, ends the
+/// program.
+void write_paper_page(RasterInput& input, const GatewayRasterHeader& header, const std::string& output_file,
+                      const PaperPage& paper, const std::filesystem::path& profile);
 
 } // namespace ov::gateway

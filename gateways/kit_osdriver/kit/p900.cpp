@@ -388,24 +388,7 @@ void write_file_page(const P900Settings& settings)
                           .length = std::llround(header.y_resolution * static_cast<double>(settings.paper_length_in)),
                           .left_margin = std::llround(header.x_resolution * static_cast<double>(left)),
                           .top_margin = top_counts ? std::llround(header.y_resolution * static_cast<double>(top)) : 0};
-    try {
-        PaperPageTiff page(file_driver_path(settings.output_file), header, paper,
-                           gateway::make_color_path(settings.profile));
-        Bytes row(header.row_bytes());
-        for (int y = 0; y < header.rows; ++y) {
-            input.get_scanline(row);
-            page.write_row(row);
-        }
-        page.finish();
-    } catch (const TiffError& error) {
-        if (error.cause == TiffError::Unsupported)
-            throw ProgramError(
-                gateway::ExitCode::Unsupported,
-                fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()\n", header.samples_per_pixel));
-        throw ProgramError(gateway::ExitCode::PortFailure, fmt::format("{}\n", error.what()));
-    } catch (const gateway::ShortRaster&) {
-        throw ProgramError(gateway::ExitCode::BadInput, "");
-    }
+    gateway::write_paper_page(input, header, settings.output_file, paper, gateway::make_color_path(settings.profile));
 }
 
 /// Its printer's port, as the reader of the printer's name field finds it.

@@ -200,23 +200,7 @@ void write_file(JobSettings& settings)
     const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
     const PaperPage paper{.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
                           .length = gateway::nearest_dots(length_in, r)};
-    try {
-        PaperPageTiff page(file_driver_path(settings.output_file), header, paper, settings.profile);
-        Bytes row(header.row_bytes());
-        for (int y = 0; y < header.rows; ++y) {
-            input.get_scanline(row);
-            page.write_row(row);
-        }
-        page.finish();
-    } catch (const TiffError& error) {
-        if (error.cause == TiffError::Unsupported)
-            throw ProgramError(
-                gateway::ExitCode::Unsupported,
-                fmt::format("Unsupported Samples Per Pixel ({}) in ProcessFileImage()\n", header.samples_per_pixel));
-        throw ProgramError(gateway::ExitCode::PortFailure, fmt::format("{}\n", error.what()));
-    } catch (const gateway::ShortRaster&) {
-        throw ProgramError(gateway::ExitCode::BadInput, "");
-    }
+    gateway::write_paper_page(input, header, settings.output_file, paper, settings.profile);
 }
 
 } // namespace

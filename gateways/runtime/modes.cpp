@@ -78,6 +78,24 @@ std::string ReadPrinterAttributes(const JobOptions& options)
     return entry.device.empty() ? "/dev/plp" : entry.device;
 }
 
+std::string port_by_printer_name(const std::string& printer)
+{
+    const PortLookup entry = read_printer_port(printer, PrinterKey::Name);
+    switch (entry.status) {
+    case PortLookup::NoConfigFile:
+        throw ProgramError(ExitCode::NoConfigFile, "can not open ov_config file to read.\n");
+    case PortLookup::NotListed:
+        throw ProgramError(ExitCode::NotConfigured, "printer attributes not found.\n");
+    case PortLookup::ImproperEntry:
+        break;
+    case PortLookup::Found:
+        if (!entry.device.empty())
+            return entry.device;
+        break;
+    }
+    throw ProgramError(ExitCode::NotConfigured, "Error: improper configuration file entry\n");
+}
+
 void write_answer(ByteView answer)
 {
     write_all(kStandardOutput, answer);

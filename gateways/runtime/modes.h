@@ -11,6 +11,10 @@ namespace ov::gateway {
 /// The port of the `-p` printer in ov_config; "/dev/plp" when its line has none. Ends the program without an entry.
 std::string ReadPrinterAttributes(const JobOptions& options);
 
+/// The port in the device field of the line that names `printer` in ov_config. Ends the program without an entry, or
+/// with a line that gives no port.
+std::string port_by_printer_name(const std::string& printer);
+
 /// To standard output, in one piece.
 void write_answer(ByteView answer);
 

@@ -1,7 +1,6 @@
 #include "gateways/kit_osdriver/kit/p900.h"
 
 #include "formats/byte_io.h"
-#include "formats/ov_config.h"
 #include "formats/query_reply.h"
 #include "formats/tiff_writer.h"
 #include "gateways/ink/curves/channel_tables.h"
@@ -391,25 +390,6 @@ void write_file_page(const P900Settings& settings)
     gateway::write_paper_page(input, header, settings.output_file, paper, gateway::make_color_path(settings.profile));
 }
 
-/// Its printer's port, as the reader of the printer's name field finds it.
-std::string port_name(const P900Settings& settings)
-{
-    const PortLookup entry = read_printer_port(settings.printer, PrinterKey::Name);
-    switch (entry.status) {
-    case PortLookup::NoConfigFile:
-        throw ProgramError(gateway::ExitCode::NoConfigFile, "can not open ov_config file to read.\n");
-    case PortLookup::NotListed:
-        throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
-    case PortLookup::ImproperEntry:
-        break;
-    case PortLookup::Found:
-        if (!entry.device.empty())
-            return entry.device;
-        break;
-    }
-    throw ProgramError(gateway::ExitCode::NotConfigured, "Error: improper configuration file entry\n");
-}
-
 constexpr gateway::PortRules kPortRules{
     .maker = "Epson", .epson_names = true, .tcp_names = gateway::TcpNames::DottedOnly};
 
@@ -712,7 +692,7 @@ int run_p900(const Arguments& arguments)
     } else if (settings.describe) {
         gateway::write_answer(description(settings));
     } else {
-        const std::string port = port_name(settings);
+        const std::string port = gateway::port_by_printer_name(settings.printer);
         if (settings.status) {
             gateway::write_status(gateway::port_status(port, kPortRules) == 0 ? 0 : 1);
         } else {

@@ -1,6 +1,5 @@
 #include "gateways/kit_osdriver/osdriver/gateway.h"
 
-#include "formats/ov_config.h"
 #include "formats/tiff_writer.h"
 #include "gateways/kit_osdriver/osdriver/answers.h"
 #include "gateways/kit_osdriver/osdriver/canon_settings.h"
@@ -26,20 +25,7 @@ std::string queue_of(const JobSettings& settings)
 {
     if (settings.printer.empty())
         throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
-    const PortLookup entry = read_printer_port(settings.printer, PrinterKey::Name);
-    switch (entry.status) {
-    case PortLookup::NoConfigFile:
-        throw ProgramError(gateway::ExitCode::NoConfigFile, "can not open ov_config file to read.\n");
-    case PortLookup::NotListed:
-        throw ProgramError(gateway::ExitCode::NotConfigured, "printer attributes not found.\n");
-    case PortLookup::ImproperEntry:
-        break;
-    case PortLookup::Found:
-        if (!entry.device.empty())
-            return entry.device;
-        break;
-    }
-    throw ProgramError(gateway::ExitCode::NotConfigured, "Error: improper configuration file entry\n");
+    return gateway::port_by_printer_name(settings.printer);
 }
 
 std::optional<ink::ChannelTables> load_colour_tables(const JobSettings& settings)

@@ -70,9 +70,11 @@ std::optional<VokDevice> open_device(ByteView block)
     if (fields.dmPaperWidth > 0 && fields.dmPaperLength > 0)
         device.paper = paper_in_effect(fields, {});
     else if (!papers.empty()) {
-        const auto listed =
-            std::ranges::find(papers, static_cast<std::uint16_t>(fields.dmPaperSize), &DriverPaper::number);
-        const DriverPaper& paper = listed != papers.end() ? *listed : papers.front();
+        // The layout program numbers a queue's papers by their position, counting from 1; 0 is a custom paper.
+        const int position = fields.dmPaperSize;
+        const DriverPaper& paper = position >= 1 && static_cast<std::size_t>(position) <= papers.size()
+                                       ? papers[static_cast<std::size_t>(position - 1)]
+                                       : papers.front();
         device.paper = {paper.width_hmm, paper.length_hmm};
     }
     device.max_paper_width_in = static_cast<float>(device.details.max_width_hmm) / kHundredthsPerInch;

@@ -96,9 +96,9 @@ class Vok(unittest.TestCase):
                      "x-dimension=20320 y-dimension=25400"):
             self.assertIn(text, attributes)
 
-    def test_a_listed_paper_by_its_number(self):
+    def test_a_listed_paper_by_its_position(self):
         pixels = np.zeros((10, 10, 3), np.uint8)
-        stream = job_stream(pixels, context_block("Desk", devmode(paper_size=258)))
+        stream = job_stream(pixels, context_block("Desk", devmode(paper_size=2)))
         self.assertEqual(self.run_vok("voklarge", stream=stream).returncode, 0)
         wait_until(lambda: self.page.exists() and not self.cups.waiting_jobs(), "the page")
         self.assertIn("Page size:       1728 x 2160 pts",

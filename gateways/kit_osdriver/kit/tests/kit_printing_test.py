@@ -8,10 +8,11 @@ import unittest
 from pathlib import Path
 
 import numpy as np
+from scipy.interpolate import CubicSpline
 
 from cups_scheduler import CupsScheduler
 from gateway_stream import PRINTER, Gateways, raster_stream
-from product import PRODUCT, TOOLS, wait_until
+from product import BUILD, PRODUCT, TOOLS, wait_until
 from tcp_sink import TcpSink
 
 HTM_INI = """[CONFIGRATION]
@@ -37,6 +38,26 @@ HostNameSize=11
 OwnerName=ann
 OwnerNameSize=40
 """
+
+
+# The test profile's qmdt items 71 to 73: round(65535 x (i / 255) ** gamma) for these gammas.
+PROFILE_GAMMAS = (0.9, 1.0, 1.1)
+
+
+def profile_curves():
+    return [np.round((np.arange(256) / 255)**gamma * 65535) for gamma in PROFILE_GAMMAS]
+
+
+def spline_tables():
+    """The profile's curves spread over 65536 entries by a natural spline through their 256 points."""
+    x = np.arange(256) / 255
+    return [np.clip(np.floor(CubicSpline(x, curve, bc_type="natural")(np.arange(65536) / 65535) + 0.5), 0,
+                    65535).astype(np.uint16) for curve in profile_curves()]
+
+
+def add_test_profile(root):
+    (root / "color").mkdir(exist_ok=True)
+    (root / "color/printer.icm").write_bytes((BUILD / "test_profiles/rgb_printer_qmdt.icm").read_bytes())
 
 
 def calls(records):
@@ -146,6 +167,24 @@ class KitPrinting(unittest.TestCase):
         data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 2, 4)
         np.testing.assert_array_equal(data[0, 0], [255, 255, 255, 0])
         self.assertTrue((data[0, 1, :3] < 10).all(), data[0, 1])
+
+    def test_a_profiles_curves_reach_the_kit_for_both_sample_sizes(self):
+        add_test_profile(self.root)
+        tables = spline_tables()
+        rng = np.random.default_rng(11)
+        for pixels in (rng.integers(0, 65536, (3, 40, 3), np.uint16), rng.integers(0, 256, (3, 40, 3), np.uint8)):
+            with self.subTest(sample=pixels.dtype.name):
+                result, records = self.print_page(raster_stream(pixels), "-P", "printer.icm")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]),
+                                     np.dtype(pixels.dtype).newbyteorder("<")).reshape(64, 40, 4)
+                # Sixteen-bit values index the tables; 8-bit ones take the high byte of the entry v x 256.
+                wide = pixels.dtype == np.uint16
+                index, shift = (1, 0) if wide else (256, 8)
+                expected = np.stack([tables[c][pixels[..., c].astype(np.int64) * index] >> shift for c in range(3)],
+                                    axis=-1)
+                np.testing.assert_array_equal(data[:3, :, :3], expected)
+                self.assertFalse((data[:3, :, 0] == pixels[..., 0]).all())
 
     def test_a_refusal_or_a_short_raster_still_closes_the_page_and_the_job(self):
         stream = raster_stream(np.zeros((70, 4, 3), np.uint8))
@@ -334,6 +373,16 @@ class P900Printing(unittest.TestCase):
         result, records = self.print_page(raster_stream(gray, dpi=(100, 100)), "-I", "2")
         data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 76, 4)
         np.testing.assert_array_equal(data[0, 0], [255, 255, 255, 0])
+
+    def test_a_profiles_curves_take_each_8_bit_value_to_its_curves_high_byte(self):
+        add_test_profile(self.root)
+        pixels = np.random.default_rng(12).integers(0, 256, (2, 76, 3), np.uint8)
+        result, records = self.print_page(raster_stream(pixels, dpi=(100, 100)), "-P", "printer.icm")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        data = np.frombuffer(bytes.fromhex(first(records, "BandOut")["band"]), np.uint8).reshape(64, 76, 4)
+        curves = profile_curves()
+        expected = np.stack([curves[c].astype(np.uint16)[pixels[..., c]] >> 8 for c in range(3)], axis=-1)
+        np.testing.assert_array_equal(data[:2, :, :3], expected)
 
     def test_a_refusal_ends_with_16_after_closing_the_page_and_the_job(self):
         stream = raster_stream(np.zeros((70, 4, 3), np.uint8), dpi=(100, 100))

@@ -1,6 +1,7 @@
 """What the gateways' benchmarks share: a photograph timed on all cores and on one, and a long page's peak memory."""
 
 import os
+import struct
 import subprocess
 
 from gateway_stream import raster_header
@@ -26,12 +27,16 @@ def photograph_speedups(gateways, command, raster, case, yardstick, theirs, targ
                   theirs_alone, alone)
 
 
-def long_page_megabytes(gateways, work, command, width_in, length_in, ppi=360, sample_bytes=1):
-    """The peak memory of `command` printing one inch of the photograph, repeated `length_in` times down the page."""
+def long_page_megabytes(gateways, work, command, width_in, length_in, ppi=360, sample_bytes=1, context=None):
+    """The peak memory of `command` printing one inch of the photograph, repeated `length_in` times down the page;
+    a printer `context` comes between the header and the rows."""
     inch = photograph(ppi, width_in * ppi)
     if sample_bytes == 2:
         inch = inch.astype("<u2") * 257
-    header = raster_header(length_in * ppi, width_in * ppi, sample_bytes=sample_bytes, dpi=(ppi, ppi))
+    header = raster_header(length_in * ppi, width_in * ppi, sample_bytes=sample_bytes, dpi=(ppi, ppi),
+                           pixel_type=0 if context is None else 0x100)
+    if context is not None:
+        header += struct.pack("<I", len(context)) + context
     (work / "header").write_bytes(header)
     (work / "inch").write_bytes(inch.tobytes())
     with subprocess.Popen(["cat", "header", *["inch"] * length_in], cwd=work, stdout=subprocess.PIPE) as source:

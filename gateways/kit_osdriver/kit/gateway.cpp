@@ -55,22 +55,11 @@ void print_through_kit(const KitSettings& settings, const std::string& port_name
     const KitCore core = KitCore::bind(config->files.core_module);
 
     gateway::PrintJob job(settings.printer);
-    std::optional<gateway::RasterInput> read;
-    try {
-        read.emplace(kStandardInput, job.cancel().wait());
-    } catch (const gateway::JobCancelled&) {
-        // Nothing has reached the kit or the printer, so nothing needs to be ended.
-        std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
+    std::optional<gateway::RasterInput> read = read_kit_raster(job, settings.printer);
+    if (!read)
         return;
-    }
     gateway::RasterInput& input = *read;
     const GatewayRasterHeader& header = input.header();
-    if (header.samples_per_pixel != 3)
-        throw ProgramError(gateway::ExitCode::Unsupported,
-                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
-    if (header.bytes_per_sample > 2)
-        throw ProgramError(gateway::ExitCode::Unsupported,
-                           fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
     complete_htm_config(*config, settings, header, port_name, core);
 
     const ink::ChannelTables tables =

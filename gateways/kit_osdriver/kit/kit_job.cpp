@@ -1,5 +1,7 @@
 #include "gateways/kit_osdriver/kit/kit_job.h"
 
+#include "gateways/runtime/exit_code.h"
+#include "platform/fd.h"
 #include "platform/files.h"
 #include "platform/mapped_file.h"
 #include "platform/parallel.h"
@@ -46,6 +48,26 @@ void widen_to_rgbx(ByteView row, ByteSpan band_row, std::size_t columns)
 }
 
 } // namespace
+
+std::optional<gateway::RasterInput> read_kit_raster(gateway::PrintJob& job, const std::string& printer)
+{
+    std::optional<gateway::RasterInput> read;
+    try {
+        read.emplace(kStandardInput, job.cancel().wait());
+    } catch (const gateway::JobCancelled&) {
+        // Nothing has reached the kit or the printer, so nothing needs to be ended.
+        std::fputs(fmt::format("{}: Job Cancelled\n", printer).c_str(), stderr);
+        return std::nullopt;
+    }
+    const GatewayRasterHeader& header = read->header();
+    if (header.samples_per_pixel != 3)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
+    if (header.bytes_per_sample > 2)
+        throw ProgramError(gateway::ExitCode::Unsupported,
+                           fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
+    return read;
+}
 
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given)
 {

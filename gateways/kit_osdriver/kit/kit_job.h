@@ -8,6 +8,8 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace ov::kit {
 
@@ -48,6 +50,10 @@ private:
     bool page_open_ = false;
     std::exception_ptr failure_;
 };
+
+/// The job's raster on standard input, or nothing when the job is cancelled before its header has come, which is
+/// reported. Throws ProgramError (Unsupported) for a raster that is not RGB of one or two bytes a sample.
+std::optional<gateway::RasterInput> read_kit_raster(gateway::PrintJob& job, const std::string& printer);
 
 /// The members that a record of its version carries, the others zero: the kit reads no further.
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given);

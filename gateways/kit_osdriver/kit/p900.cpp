@@ -650,21 +650,11 @@ void print_through_kit(P900Settings& settings, const std::string& port)
     gateway::PrintJob job(settings.printer);
     look_up_media(settings);
     select_paper_source(settings);
-    std::optional<gateway::RasterInput> read;
-    try {
-        read.emplace(kStandardInput, job.cancel().wait());
-    } catch (const gateway::JobCancelled&) {
-        std::fputs(fmt::format("{}: Job Cancelled\n", settings.printer).c_str(), stderr);
+    std::optional<gateway::RasterInput> read = read_kit_raster(job, settings.printer);
+    if (!read)
         return;
-    }
     gateway::RasterInput& input = *read;
     const GatewayRasterHeader& header = input.header();
-    if (header.samples_per_pixel != 3)
-        throw ProgramError(gateway::ExitCode::Unsupported,
-                           fmt::format("Unsupported Samples Per Pixel({}) in get_image()\n", header.samples_per_pixel));
-    if (header.bytes_per_sample > 2)
-        throw ProgramError(gateway::ExitCode::Unsupported,
-                           fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
     P900Records records;
     fill_kit_records(records, settings, header);
     gateway::PortRules rules = kPortRules;

@@ -57,20 +57,7 @@ void write_file_page(JobSettings& settings)
 {
     gateway::RasterInput input = read_raster_header();
     const GatewayRasterHeader& header = input.header();
-    const int r = settings.resolution;
-    float width_in = 0, length_in = 0;
-    if (settings.requested_width_in > 1 && settings.requested_length_in > 1) {
-        width_in = settings.requested_width_in;
-        length_in = settings.requested_length_in;
-    } else if (settings.page_size >= 0) {
-        const PageSize& page = settings.tables().page_sizes[static_cast<std::size_t>(settings.page_size)];
-        width_in = page.width_in;
-        length_in = page.length_in;
-    }
-    const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
-    const PaperPage paper{.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
-                          .length = gateway::nearest_dots(length_in, r)};
-    gateway::write_paper_page(input, header, settings.output_file, paper, settings.profile);
+    gateway::write_paper_page(input, header, settings.output_file, file_paper(settings, header), settings.profile);
 }
 
 void print_job(JobSettings& settings)

@@ -3,6 +3,7 @@
 #include "formats/packbits.h"
 #include "gateways/kit_osdriver/osdriver/canon_settings.h"
 #include "gateways/runtime/exit_code.h"
+#include "gateways/runtime/page.h"
 #include "gateways/runtime/termination.h"
 #include "platform/ordered_tasks.h"
 #include "platform/program.h"
@@ -97,6 +98,25 @@ std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEff
     if (settings.monochrome)
         attributes.push_back(JobAttribute::keyword("print-color-mode", "monochrome"));
     return attributes;
+}
+
+PaperPage file_paper(const JobSettings& settings, const GatewayRasterHeader& header)
+{
+    const int r = settings.resolution;
+    float width_in = 0, length_in = 0;
+    if (settings.requested_width_in > 1 && settings.requested_length_in > 1) {
+        width_in = settings.requested_width_in;
+        length_in = settings.requested_length_in;
+    } else if (settings.page_size >= 0) {
+        const PageSize& page = settings.page_sizes.empty()
+                                   ? settings.tables().page_sizes[static_cast<std::size_t>(settings.page_size)]
+                                   : settings.page_sizes.front();
+        width_in = page.width_in;
+        length_in = page.length_in;
+    }
+    const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
+    return {.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
+            .length = gateway::nearest_dots(length_in, r)};
 }
 
 PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterHeader& header, PaperInEffect paper)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formats/pdf_image_page.h"
+#include "formats/tiff_writer.h"
 #include "gateways/ink/curves/channel_tables.h"
 #include "gateways/kit_osdriver/osdriver/devmode.h"
 #include "gateways/runtime/raster_input.h"
@@ -23,6 +24,10 @@ struct QueueJob {
     /// None: samples pass as they are.
     const ink::ChannelTables* tables = nullptr;
 };
+
+/// The paper of a page written to a file: the size asked for, else the page size in effect (the printer context's
+/// own when it brought one), else as wide as the raster reaches and only as long as its rows make it.
+PaperPage file_paper(const JobSettings& settings, const GatewayRasterHeader& header);
 
 /// The job's name: the one given, else the gateway's.
 std::string job_title(const JobSettings& settings);

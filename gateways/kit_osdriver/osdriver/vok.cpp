@@ -187,22 +187,7 @@ void write_file(JobSettings& settings)
     if (header.pixel_type & GatewayRasterHeader::kPrinterContext)
         if (const auto device = open_device(context))
             take_device(settings, *device);
-    const int r = settings.resolution;
-    float width_in = 0, length_in = 0;
-    if (settings.requested_width_in > 1 && settings.requested_length_in > 1) {
-        width_in = settings.requested_width_in;
-        length_in = settings.requested_length_in;
-    } else if (settings.page_size >= 0) {
-        const PageSize& page = settings.page_sizes.empty()
-                                   ? settings.tables().page_sizes[static_cast<std::size_t>(settings.page_size)]
-                                   : settings.page_sizes.front();
-        width_in = page.width_in;
-        length_in = page.length_in;
-    }
-    const std::int64_t raster_width = std::max<std::int64_t>(0, header.x_offset) + header.columns;
-    const PaperPage paper{.width = width_in > 0 ? gateway::nearest_dots(width_in, r) : raster_width,
-                          .length = gateway::nearest_dots(length_in, r)};
-    gateway::write_paper_page(input, header, settings.output_file, paper, settings.profile);
+    gateway::write_paper_page(input, header, settings.output_file, file_paper(settings, header), settings.profile);
 }
 
 } // namespace

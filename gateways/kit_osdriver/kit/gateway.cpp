@@ -17,30 +17,18 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
 
 namespace ov::kit {
 namespace {
-
-std::int64_t rounded(double value)
-{
-    return std::llround(value);
-}
 
 /// The page is the paper, with the picture placed within the job's margins.
 void write_file_page(const KitSettings& settings)
 {
     gateway::RasterInput input(kStandardInput);
     GatewayRasterHeader header = input.header();
-    const auto [left, right, top, bottom] = margin_set(settings);
-    const bool top_counts = settings.borderless || !(settings.no_bottom_margin || settings.printer_sets_roll_margins);
-    if (settings.offset_correction)
-        if (const double shift = std::floor((bottom - top) * header.y_resolution); shift > 0)
-            header.y_offset += static_cast<std::int32_t>(shift);
-    const PaperPage paper{.width = rounded(header.x_resolution * static_cast<double>(settings.paper_width_in)),
-                          .length = rounded(header.y_resolution * static_cast<double>(settings.paper_length_in)),
-                          .left_margin = rounded(header.x_resolution * static_cast<double>(left)),
-                          .top_margin = top_counts ? rounded(header.y_resolution * static_cast<double>(top)) : 0};
+    const PaperPage paper = placed_paper(
+        header, settings.paper_width_in, settings.paper_length_in, margin_set(settings), settings.offset_correction,
+        settings.borderless || !(settings.no_bottom_margin || settings.printer_sets_roll_margins));
     gateway::write_paper_page(input, header, settings.output_file, paper, gateway::make_color_path(settings.profile));
 }
 

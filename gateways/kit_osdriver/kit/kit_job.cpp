@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -67,6 +68,19 @@ std::optional<gateway::RasterInput> read_kit_raster(gateway::PrintJob& job, cons
         throw ProgramError(gateway::ExitCode::Unsupported,
                            fmt::format("Unsupported Bytes Per Samples({}) in get_image()\n", header.bytes_per_sample));
     return read;
+}
+
+PaperPage placed_paper(GatewayRasterHeader& header, float width_in, float length_in, std::array<float, 4> margins,
+                       bool offset_correction, bool top_counts)
+{
+    const auto [left, right, top, bottom] = margins;
+    if (offset_correction)
+        if (const double shift = std::floor((bottom - top) * header.y_resolution); shift > 0)
+            header.y_offset += static_cast<std::int32_t>(shift);
+    return {.width = std::llround(header.x_resolution * static_cast<double>(width_in)),
+            .length = std::llround(header.y_resolution * static_cast<double>(length_in)),
+            .left_margin = std::llround(header.x_resolution * static_cast<double>(left)),
+            .top_margin = top_counts ? std::llround(header.y_resolution * static_cast<double>(top)) : 0};
 }
 
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given)

@@ -1,11 +1,13 @@
 // One page through the print-engine kit: the job, the page, the bands, and the kit's bytes to the printer's port.
 #pragma once
 
+#include "formats/tiff_writer.h"
 #include "gateways/kit_osdriver/kit/htm_config.h"
 #include "gateways/kit_osdriver/kit/kit_interface.h"
 #include "gateways/runtime/print_job.h"
 #include "gateways/runtime/raster_input.h"
 
+#include <array>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -54,6 +56,12 @@ private:
 /// The job's raster on standard input, or nothing when the job is cancelled before its header has come, which is
 /// reported. Throws ProgramError (Unsupported) for a raster that is not RGB of one or two bytes a sample.
 std::optional<gateway::RasterInput> read_kit_raster(gateway::PrintJob& job, const std::string& printer);
+
+/// The paper of a page written to a file, `width_in` by `length_in`, with the picture placed within `margins` (left,
+/// right, top, bottom, in inches); the top margin counts only with `top_counts`. With `offset_correction` the rows
+/// move down by as many whole rows as the bottom margin exceeds the top one.
+PaperPage placed_paper(GatewayRasterHeader& header, float width_in, float length_in, std::array<float, 4> margins,
+                       bool offset_correction, bool top_counts);
 
 /// The members that a record of its version carries, the others zero: the kit reads no further.
 PRTSTRUCT3 copy_by_version(const PRTSTRUCT3& given);

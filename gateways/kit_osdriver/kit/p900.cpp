@@ -378,15 +378,9 @@ void write_file_page(const P900Settings& settings)
 {
     gateway::RasterInput input(kStandardInput);
     GatewayRasterHeader header = input.header();
-    const auto [left, right, top, bottom] = margin_set(settings);
-    if (settings.offset_correction)
-        if (const double shift = std::floor((bottom - top) * header.y_resolution); shift > 0)
-            header.y_offset += static_cast<std::int32_t>(shift);
-    const bool top_counts = settings.borderless || !settings.no_margins;
-    const PaperPage paper{.width = std::llround(header.x_resolution * static_cast<double>(settings.paper_width_in)),
-                          .length = std::llround(header.y_resolution * static_cast<double>(settings.paper_length_in)),
-                          .left_margin = std::llround(header.x_resolution * static_cast<double>(left)),
-                          .top_margin = top_counts ? std::llround(header.y_resolution * static_cast<double>(top)) : 0};
+    const PaperPage paper =
+        placed_paper(header, settings.paper_width_in, settings.paper_length_in, margin_set(settings),
+                     settings.offset_correction, settings.borderless || !settings.no_margins);
     gateway::write_paper_page(input, header, settings.output_file, paper, gateway::make_color_path(settings.profile));
 }
 

@@ -2,6 +2,7 @@
 
 #include "formats/byte_io.h"
 #include "formats/query_reply.h"
+#include "formats/text.h"
 #include "formats/tiff_writer.h"
 #include "gateways/ink/curves/channel_tables.h"
 #include "gateways/kit_osdriver/kit/descriptions.h"
@@ -22,7 +23,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace ov::kit {
@@ -191,18 +191,6 @@ std::vector<const P900Page*> page_list(const P900Model& model)
     return pages;
 }
 
-int leading_int(const std::string& text)
-{
-    std::string_view rest = text;
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-        rest.remove_prefix(1);
-    if (!rest.empty() && rest.front() == '+')
-        rest.remove_prefix(1);
-    int value = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    return value;
-}
-
 P900Settings read_settings(const Arguments& arguments)
 {
     P900Settings settings;
@@ -282,7 +270,7 @@ P900Settings read_settings(const Arguments& arguments)
                 settings.ink_duty_percent = *value < 12 || *value > 400 ? 100 : static_cast<int>(*value);
             break;
         case 't':
-            settings.paper_source = leading_int(text);
+            settings.paper_source = leading_number<int>(text).value_or(0);
             break;
         case 'h':
             if (const auto value = gateway::numeric_value(text))
@@ -305,7 +293,7 @@ P900Settings read_settings(const Arguments& arguments)
             settings.query = true;
             break;
         case 's':
-            settings.page_size = std::max(leading_int(text), 0);
+            settings.page_size = std::max(leading_number<int>(text).value_or(0), 0);
             break;
         case 'w':
             if (const auto value = gateway::numeric_value(text))

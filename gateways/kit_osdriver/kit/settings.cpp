@@ -1,5 +1,6 @@
 #include "gateways/kit_osdriver/kit/settings.h"
 
+#include "formats/text.h"
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/job_options.h"
 #include "platform/options.h"
@@ -7,7 +8,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace ov::kit {
 namespace {
@@ -33,26 +33,14 @@ std::optional<float> checked_inches(const std::string& text)
     return value ? std::optional(static_cast<float>(*value)) : std::nullopt;
 }
 
-/// The number that the text begins with, as the C library reads it; 0 when it begins with none.
-int leading_int(const std::string& text)
-{
-    std::string_view rest = text;
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
-        rest.remove_prefix(1);
-    if (!rest.empty() && rest.front() == '+')
-        rest.remove_prefix(1);
-    int value = 0;
-    std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    return value;
-}
-
 void apply(KitSettings& settings, const Option& option)
 {
     const std::string& text = option.argument;
     switch (option.letter) {
     case 'A': {
         const bool wide = settings.model->has_wide_feed_adjustment();
-        settings.feed_adjustment = std::clamp(leading_int(text), wide ? -100 : -70, wide ? 150 : 70);
+        settings.feed_adjustment =
+            std::clamp(leading_number<int>(text).value_or(0), wide ? -100 : -70, wide ? 150 : 70);
         break;
     }
     case 'C':
@@ -146,11 +134,11 @@ void apply(KitSettings& settings, const Option& option)
         break;
     case 's': {
         const int count = static_cast<int>(list_page_sizes(*settings.model).size());
-        settings.page_size = std::clamp(leading_int(text), 0, std::max(count - 1, 0));
+        settings.page_size = std::clamp(leading_number<int>(text).value_or(0), 0, std::max(count - 1, 0));
         break;
     }
     case 't':
-        settings.paper_source = leading_int(text);
+        settings.paper_source = leading_number<int>(text).value_or(0);
         break;
     case 'v':
         settings.override_safe_margins = true;

@@ -17,7 +17,6 @@
 
 #include <fmt/core.h>
 
-
 namespace ov::kit {
 namespace {
 

@@ -378,6 +378,8 @@ class FirstPrint(unittest.TestCase):
             self.assertEqual(missing.stderr.decode(), f"{studio.scratch / 'nowhere.png'}: no such file.\n")
 
     def test_with_a_display_the_queue_viewer_stays_open_and_the_command_ends(self):
+        if not (PRODUCT / "queuedeck").exists():
+            self.skipTest("this build has no queue viewer")
         with Studio() as studio:
             studio.env.update(DISPLAY=":0", QT_QPA_PLATFORM="offscreen")
             run = studio.scratch / "run"

@@ -5,6 +5,7 @@
 
 #include "layout/core/region_geometry.h"
 #include "layout/model/region/region_host.h"
+#include "layout/model/region/region_pictures.h"
 #include "layout/model/region/region_tasks.h"
 #include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
@@ -48,6 +49,27 @@ public:
     const RegionState& State() const { return state_; }
     const RegionPages& Pages() const { return pages_; }
     RegionTasks& Tasks() { return tasks_; }
+    const RegionPictures& Pictures() const { return pictures_; }
+    /// Announces the change of the pictures' generation and repaints.
+    void SetPictures(RegionPictures pictures);
+    const RegionPointerState& Pointer() const { return pointer_; }
+    /// Where a drag begins or ends, the item's rectangle changes: set `dragActive` through `SetDragActive`.
+    RegionPointerState& MutablePointer() { return pointer_; }
+    void SetDragActive(bool active);
+
+    // The item's own handling of events, for the canvas's interaction to pass them on to.
+    void BaseMousePress(QGraphicsSceneMouseEvent* event) { QGraphicsObject::mousePressEvent(event); }
+    void BaseMouseMove(QGraphicsSceneMouseEvent* event) { QGraphicsObject::mouseMoveEvent(event); }
+    void BaseMouseRelease(QGraphicsSceneMouseEvent* event) { QGraphicsObject::mouseReleaseEvent(event); }
+    void BaseMouseDoubleClick(QGraphicsSceneMouseEvent* event) { QGraphicsObject::mouseDoubleClickEvent(event); }
+    void BaseHoverMove(QGraphicsSceneHoverEvent* event) { QGraphicsObject::hoverMoveEvent(event); }
+    void BaseKeyPress(QKeyEvent* event) { QGraphicsObject::keyPressEvent(event); }
+    void BaseDragEnter(QGraphicsSceneDragDropEvent* event) { QGraphicsObject::dragEnterEvent(event); }
+    void BaseDragMove(QGraphicsSceneDragDropEvent* event) { QGraphicsObject::dragMoveEvent(event); }
+    void BaseDragLeave(QGraphicsSceneDragDropEvent* event) { QGraphicsObject::dragLeaveEvent(event); }
+    void BaseDrop(QGraphicsSceneDragDropEvent* event) { QGraphicsObject::dropEvent(event); }
+    /// Announces a change of the item's rectangle to the scene.
+    void AnnounceGeometryChange() { prepareGeometryChange(); }
     /// Whole seconds; tests pass their own clock.
     void SetClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
@@ -163,6 +185,19 @@ signals:
     /// A mirror started by `Mirror` has been applied.
     void MirrorApplied();
 
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+
 private:
     /// What every kind starts from: the description's placement and the print setup's defaults.
     void InitDefaults(const CImageDescription& description);
@@ -179,6 +214,8 @@ private:
     QPointer<Cv10Region> owner_template_background_;
     QList<QPointer<Cv10Region>> enclosed_regions_;
     RegionTasks tasks_;
+    RegionPictures pictures_;
+    RegionPointerState pointer_;
     std::function<std::int64_t()> clock_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGraphicsSceneEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace ov::app {
@@ -139,6 +141,8 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     // A copy keeps its copies, border and crop: the item size follows from all of them.
     state_ = source.state_;
     state_.nudge = nudge;
+    // Pictures share their pixels until one side changes them.
+    pictures_ = source.pictures_;
     // A copy is linked to no template background until a template links it; a template background owns a copy of
     // its template.
     owner_template_background_ = nullptr;
@@ -161,9 +165,49 @@ QRectF Cv10Region::boundingRect() const
             total += split.gap + split.overlap;
         return total;
     };
+    // While dragged, the region is one piece: the splits are worked out anew where it lands.
+    if (pointer_.dragActive)
+        return {0, 0, state_.placement.itemWidth, state_.placement.itemHeight};
     return {0, 0, state_.placement.itemWidth + sum(pages_.columnSplits),
             state_.placement.itemHeight + sum(pages_.rowSplits)};
 }
+
+void Cv10Region::SetPictures(RegionPictures pictures)
+{
+    pictures.generation = pictures_.generation + 1;
+    pictures_ = std::move(pictures);
+    update();
+}
+
+void Cv10Region::SetDragActive(bool active)
+{
+    if (pointer_.dragActive == active)
+        return;
+    prepareGeometryChange();
+    pointer_.dragActive = active;
+}
+
+#define OV_FORWARD_EVENT(handler, Event, method)                                                                       \
+    void Cv10Region::handler(Event* event)                                                                             \
+    {                                                                                                                  \
+        if (RegionInteraction* interaction = host_.Interaction())                                                      \
+            interaction->method(*this, *event);                                                                        \
+        else                                                                                                           \
+            QGraphicsObject::handler(event);                                                                           \
+    }
+
+OV_FORWARD_EVENT(hoverMoveEvent, QGraphicsSceneHoverEvent, HoverMove)
+OV_FORWARD_EVENT(mousePressEvent, QGraphicsSceneMouseEvent, MousePress)
+OV_FORWARD_EVENT(mouseMoveEvent, QGraphicsSceneMouseEvent, MouseMove)
+OV_FORWARD_EVENT(mouseReleaseEvent, QGraphicsSceneMouseEvent, MouseRelease)
+OV_FORWARD_EVENT(mouseDoubleClickEvent, QGraphicsSceneMouseEvent, MouseDoubleClick)
+OV_FORWARD_EVENT(keyPressEvent, QKeyEvent, KeyPress)
+OV_FORWARD_EVENT(contextMenuEvent, QGraphicsSceneContextMenuEvent, ContextMenu)
+OV_FORWARD_EVENT(dragEnterEvent, QGraphicsSceneDragDropEvent, DragEnter)
+OV_FORWARD_EVENT(dragMoveEvent, QGraphicsSceneDragDropEvent, DragMove)
+OV_FORWARD_EVENT(dragLeaveEvent, QGraphicsSceneDragDropEvent, DragLeave)
+OV_FORWARD_EVENT(dropEvent, QGraphicsSceneDragDropEvent, Drop)
+#undef OV_FORWARD_EVENT
 
 void Cv10Region::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
 {

@@ -13,6 +13,11 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsSceneContextMenuEvent;
+class QGraphicsSceneDragDropEvent;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
 class QPainter;
 class QStyleOptionGraphicsItem;
 class QUndoCommand;
@@ -45,6 +50,24 @@ public:
     virtual void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) = 0;
 };
 
+/// Answers the pointer, the keyboard and drops on a region; the canvas installs one. Each handler decides itself
+/// whether the item's own handling (`Cv10Region::Base...`) runs.
+class RegionInteraction {
+public:
+    virtual ~RegionInteraction() = default;
+    virtual void HoverMove(Cv10Region& region, QGraphicsSceneHoverEvent& event) = 0;
+    virtual void MousePress(Cv10Region& region, QGraphicsSceneMouseEvent& event) = 0;
+    virtual void MouseMove(Cv10Region& region, QGraphicsSceneMouseEvent& event) = 0;
+    virtual void MouseRelease(Cv10Region& region, QGraphicsSceneMouseEvent& event) = 0;
+    virtual void MouseDoubleClick(Cv10Region& region, QGraphicsSceneMouseEvent& event) = 0;
+    virtual void KeyPress(Cv10Region& region, QKeyEvent& event) = 0;
+    virtual void ContextMenu(Cv10Region& region, QGraphicsSceneContextMenuEvent& event) = 0;
+    virtual void DragEnter(Cv10Region& region, QGraphicsSceneDragDropEvent& event) = 0;
+    virtual void DragMove(Cv10Region& region, QGraphicsSceneDragDropEvent& event) = 0;
+    virtual void DragLeave(Cv10Region& region, QGraphicsSceneDragDropEvent& event) = 0;
+    virtual void Drop(Cv10Region& region, QGraphicsSceneDragDropEvent& event) = 0;
+};
+
 class RegionHost {
 public:
     virtual ~RegionHost() = default;
@@ -75,6 +98,8 @@ public:
     virtual void Forget(Cv10Region& region) = 0;
     /// None draws nothing.
     virtual RegionPainter* Painter() const = 0;
+    /// None leaves the pointer and keys to the item's own handling.
+    virtual RegionInteraction* Interaction() const { return nullptr; }
 };
 
 } // namespace ov::app

@@ -1,0 +1,110 @@
+// Stand-ins for the main window and the opening thread that record what the canvas asks of them, until the real ones
+// take the calls.
+#pragma once
+
+#include "import/model/opening_queue.h"
+#include "layout/model/undo/undo_commands.h"
+#include "shell/model/shell_host.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace ov::app::testing {
+
+class TestShellHost : public ShellHost {
+public:
+    void PushUndoCommand(std::unique_ptr<CUndoCommand> command) override { commands.push_back(std::move(command)); }
+    void DoUpdateActions() override { ++actionUpdates; }
+    void FitSceneToView() override { ++fits; }
+    void UpdateRulerScales() override { ++rulerScaleUpdates; }
+    void UpdateRulerRanges() override { ++rulerRangeUpdates; }
+    void SetPagesDockTitle(const QString& text) override { pagesDockTitle = text; }
+    void FocusPagesDock() override { ++pagesDockFocus; }
+    void SetJobName(const QString& name) override { jobName = name; }
+    void EnsureRegionVisible(const Cv10Region& region) override { shownRegion = &region; }
+    void ShowGuide(std::optional<QPointF> position) override { guidePosition = position; }
+    void ShowRegion(const Cv10Region* region) override { paletteRegion = region; }
+    bool Warn(const QString& text, int kind) override
+    {
+        warnings.push_back({text, kind});
+        return acceptWarnings;
+    }
+    std::optional<FitMargins> AskFitMargins() override { return fitMargins; }
+    /// A missing file is reported as the main window reports it.
+    void OpenFile(const QString& path) override
+    {
+        if (QFileInfo::exists(path))
+            opened << path;
+        else
+            messages << QStringLiteral("Selected file \"%1\" does not exist.").arg(path);
+    }
+    void AddRecentFile(const QString& path) override { recentFiles << path; }
+
+    struct Warning {
+        QString text;
+        int kind = -1;
+    };
+
+    std::vector<std::unique_ptr<CUndoCommand>> commands;
+    int actionUpdates = 0;
+    int fits = 0;
+    int rulerScaleUpdates = 0;
+    int rulerRangeUpdates = 0;
+    QString pagesDockTitle;
+    int pagesDockFocus = 0;
+    QString jobName;
+    const Cv10Region* shownRegion = nullptr;
+    std::optional<QPointF> guidePosition;
+    const Cv10Region* paletteRegion = nullptr;
+    std::vector<Warning> warnings;
+    bool acceptWarnings = true;
+    std::optional<FitMargins> fitMargins;
+    QStringList opened;
+    QStringList messages;
+    QStringList recentFiles;
+};
+
+class TestOpeningQueue : public OpeningQueue {
+public:
+    bool QueueOpen(SOpenFileRequest request) override
+    {
+        queued.push_back(std::move(request));
+        return true;
+    }
+    SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const override
+    {
+        SOpenFileRequest request;
+        request.path = path;
+        request.isPdfPage = true;
+        request.pageNumber = page;
+        request.converterCommand =
+            QStringLiteral("pdfraster %1;%2%3").arg(path).arg(page).arg(preview_size ? " -p" : "");
+        return request;
+    }
+    /// Files not listed in `pageCounts` do not load.
+    int PdfPageCount(const QString& path) override { return pageCounts.value(path, 0); }
+    /// The next scripted answer; once they run out, the prompt is closed unanswered.
+    MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override
+    {
+        prompts << base_name;
+        promptsShowedForAll.push_back(show_for_all);
+        if (answers.empty())
+            return {};
+        const MultiPageAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::vector<SOpenFileRequest> queued;
+    QHash<QString, int> pageCounts;
+    std::deque<MultiPageAnswer> answers;
+    QStringList prompts;
+    std::vector<bool> promptsShowedForAll;
+};
+
+} // namespace ov::app::testing

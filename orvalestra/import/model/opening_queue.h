@@ -1,0 +1,37 @@
+// What the canvas hands to the opening thread: files and PDF pages to open and place, and the two questions that a
+// drop of a PDF asks first. The opening thread implements it; tests implement their own.
+#pragma once
+
+#include "import/records/open_file_request.h"
+
+#include <QString>
+
+namespace ov::app {
+
+/// The answer of the multi-page prompt.
+struct MultiPageAnswer {
+    /// Confirmed; a prompt closed without it leaves the other two at what the caller had.
+    bool confirmed = false;
+    bool openAllPages = true;
+    /// "(Do this for all multi-page PDFs)".
+    bool forAll = false;
+};
+
+class OpeningQueue {
+public:
+    virtual ~OpeningQueue() = default;
+
+    /// Queues the request and wakes the thread. False when the queue could not be taken in time; the request is
+    /// then dropped.
+    virtual bool QueueOpen(SOpenFileRequest request) = 0;
+    /// A request for one page of a PDF, with the converter's command line for it; `preview_size` asks for the
+    /// preview size of the preferences.
+    virtual SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const = 0;
+    /// 0 when the file cannot be loaded.
+    virtual int PdfPageCount(const QString& path) = 0;
+    /// Asks, modally, whether all pages of a PDF of more pages than the canvas opens unasked are to be opened.
+    /// `show_for_all` shows the box that applies the answer to the rest of the drop.
+    virtual MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) = 0;
+};
+
+} // namespace ov::app

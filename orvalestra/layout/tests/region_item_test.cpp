@@ -52,6 +52,7 @@ public:
             active = nullptr;
     }
     RegionPainter* Painter() const override { return nullptr; }
+    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
 
     SAppPreferences preferences;
     CPrintSetup setup;

@@ -47,6 +47,7 @@ public:
         regions.erase(std::remove(regions.begin(), regions.end(), &region), regions.end());
     }
     RegionPainter* Painter() const override { return nullptr; }
+    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
 
     // UndoLayout
     int PageAt(QPointF point) const override

@@ -31,6 +31,7 @@ public:
     void Refresh(Cv10Region&, RegionChanges) override {}
     void Forget(Cv10Region&) override {}
     RegionPainter* Painter() const override { return nullptr; }
+    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
 
     SAppPreferences preferences;
     CPrintSetup setup;

@@ -7,7 +7,9 @@
 #include "shell/records/app_preferences.h"
 
 #include <QFlags>
+#include <QList>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -96,6 +98,9 @@ public:
     virtual void Refresh(Cv10Region& region, RegionChanges changes) = 0;
     /// The region is about to go; the host drops every reference to it.
     virtual void Forget(Cv10Region& region) = 0;
+    /// The regions that a boundary encloses: each other region outside template frames whose extent, with its
+    /// background's, lies within the boundary's extent. The host tells each its enclosing boundary.
+    virtual QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) = 0;
     /// None draws nothing.
     virtual RegionPainter* Painter() const = 0;
     /// None leaves the pointer and keys to the item's own handling.

@@ -4,6 +4,7 @@
 
 #include "import/records/open_file_request.h"
 
+#include <QSizeF>
 #include <QString>
 
 namespace ov::app {
@@ -24,6 +25,9 @@ public:
     /// Queues the request and wakes the thread. False when the queue could not be taken in time; the request is
     /// then dropped.
     virtual bool QueueOpen(SOpenFileRequest request) = 0;
+    /// Asks for a free place of `size_in` (inches) on the pages from `first_page` on, adding a page where none has
+    /// room; the answer comes back as a position in inches to the scene's `SlotToPasteRegion`.
+    virtual bool QueuePastePosition(QSizeF size_in, int first_page) = 0;
     /// A request for one page of a PDF, with the converter's command line for it; `preview_size` asks for the
     /// preview size of the preferences.
     virtual SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const = 0;

@@ -13,6 +13,7 @@ namespace ov::app {
 
 class CUndoCommand;
 class Cv10Region;
+enum class RegionMessage;
 
 /// The margins that a region is fitted to, in inches.
 struct FitMargins {
@@ -26,6 +27,8 @@ public:
 
     /// Kept only when its states before and after differ.
     virtual void PushUndoCommand(std::unique_ptr<CUndoCommand> command) = 0;
+    /// The history refers to the scene's regions: the scene empties it before it goes.
+    virtual void ClearUndoHistory() = 0;
     /// Enables the window's actions for the current selection and mode.
     virtual void DoUpdateActions() = 0;
 
@@ -47,6 +50,8 @@ public:
     /// Shows the region's position and size in the properties palette; none clears it.
     virtual void ShowRegion(const Cv10Region* region) = 0;
 
+    /// A region's message box: what it refused, or a warning.
+    virtual void ShowMessage(RegionMessage kind, const QString& text) = 0;
     /// The warning with "Do not show this message again"; `kind` is a WarningKind. True when accepted.
     virtual bool Warn(const QString& text, int kind) = 0;
     /// Asks for the margins of "Fit To Margins", proposing the page's; none when cancelled.

@@ -35,4 +35,12 @@ int CScreenInfo::PrimaryScreenHeight() const
     return primary_geometry().height();
 }
 
+int CScreenInfo::LogicalDpi() const
+{
+    if (pinned_dpi_ > 0)
+        return pinned_dpi_;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(screen->logicalDotsPerInch()) : 96;
+}
+
 } // namespace ov::app

@@ -19,6 +19,7 @@ namespace ov::app::testing {
 class TestShellHost : public ShellHost {
 public:
     void PushUndoCommand(std::unique_ptr<CUndoCommand> command) override { commands.push_back(std::move(command)); }
+    void ClearUndoHistory() override { commands.clear(); }
     void DoUpdateActions() override { ++actionUpdates; }
     void FitSceneToView() override { ++fits; }
     void UpdateRulerScales() override { ++rulerScaleUpdates; }
@@ -29,6 +30,7 @@ public:
     void EnsureRegionVisible(const Cv10Region& region) override { shownRegion = &region; }
     void ShowGuide(std::optional<QPointF> position) override { guidePosition = position; }
     void ShowRegion(const Cv10Region* region) override { paletteRegion = region; }
+    void ShowMessage(RegionMessage, const QString& text) override { messages << text; }
     bool Warn(const QString& text, int kind) override
     {
         warnings.push_back({text, kind});
@@ -76,6 +78,11 @@ public:
         queued.push_back(std::move(request));
         return true;
     }
+    bool QueuePastePosition(QSizeF size_in, int first_page) override
+    {
+        pasteRequests.push_back({size_in, first_page});
+        return true;
+    }
     SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const override
     {
         SOpenFileRequest request;
@@ -100,7 +107,13 @@ public:
         return answer;
     }
 
+    struct PasteRequest {
+        QSizeF size;
+        int firstPage = 0;
+    };
+
     std::vector<SOpenFileRequest> queued;
+    std::vector<PasteRequest> pasteRequests;
     QHash<QString, int> pageCounts;
     std::deque<MultiPageAnswer> answers;
     QStringList prompts;

@@ -202,6 +202,27 @@ TEST(RegionItem, DeletingARegionWhileItTurnsStopsTheTurnFirst)
     EXPECT_EQ(host.active, nullptr);
 }
 
+TEST(RegionItem, CropToPageDuringATurnCropsWhatTheTurnLeaves)
+{
+    // A picture wider than the page, turned on its side: the crop waits for the turn, as the same steps in a row do.
+    TestHost host;
+    Cv10Region background(host, picture(1400, 600));
+    Cv10Region in_row(host, picture(1400, 600));
+    background.setPos(500, 500);
+    in_row.setPos(500, 500);
+    in_row.RotateQuarter(true);
+    in_row.CropToPage();
+
+    bool turned = false;
+    QObject::connect(&background, &Cv10Region::TurnApplied, [&] { turned = true; });
+    background.Rotate(true);
+    background.CropToPage();
+    ASSERT_TRUE(wait_for([&] { return turned && !background.Tasks().IsRunning(RegionTasks::Slot::Preparation); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(background.State().placement, in_row.State().placement);
+    EXPECT_TRUE(background.State().placement.cropped);
+}
+
 TEST(RegionItem, SetRotationTurnsTheShortWay)
 {
     TestHost host;

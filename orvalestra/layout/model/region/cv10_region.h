@@ -206,6 +206,9 @@ private:
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
     void FinishCentring();
+    /// Carries out `then` once the running preparation is applied, or now when none runs.
+    void AfterPreparation(std::function<void()> then);
+    void ApplyTurn(const RegionPictures& pictures, Turn turn);
 
     RegionHost& host_;
     RegionState state_;

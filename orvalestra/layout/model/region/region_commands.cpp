@@ -66,6 +66,11 @@ void Cv10Region::ApplyImportSizing()
 
 void Cv10Region::FinishPlacement()
 {
+    if (tasks_.IsRunning(RegionTasks::Slot::Preparation)) {
+        // Goes on from the running preparation's completion rather than from a loop of events here.
+        AfterPreparation([this] { FinishPlacement(); });
+        return;
+    }
     if (host_.ActiveRegion() != this)
         host_.SetActiveRegion(this);
     setSelected(true);

@@ -176,6 +176,11 @@ void Cv10Region::FitToMargins(float margin_x, float margin_y)
 
 void Cv10Region::CropToPage()
 {
+    if (tasks_.IsRunning(RegionTasks::Slot::Preparation)) {
+        // Crops what the running turn leaves, once its completion is applied.
+        AfterPreparation([this] { CropToPage(); });
+        return;
+    }
     constexpr auto kRefused = static_cast<std::uint32_t>(RegionFlag::ExchangeImage) |
                               static_cast<std::uint32_t>(RegionFlag::InTemplateFrame) |
                               static_cast<std::uint32_t>(RegionFlag::TemplateBackground);

@@ -14,6 +14,7 @@
 #include "shell/core/contouring_data.h"
 #include "svg_outlines/svg_outlines.h"
 
+#include <QImage>
 #include <QString>
 #include <QUuid>
 
@@ -30,6 +31,8 @@ struct RegionSource {
     CImageDescription description;
     QString displayName;
     std::uint8_t opacity = 255;
+    /// A text region's rendered text, which turns with the region.
+    QImage textPicture;
 };
 
 /// A border picture: the outer size of a bordered region.
@@ -41,6 +44,9 @@ struct RegionBorder {
 /// The background around a picture, or the fill of a boundary or template background.
 struct RegionFraming {
     CBackgroundSettings background;
+    /// The background's own picture (an image background, or a frame or solid one once rendered), which turns with
+    /// the region.
+    CImageDescription description;
 };
 
 /// How the region's colours are managed: profiles, intents and the preview's dark point.
@@ -118,6 +124,8 @@ struct RegionSeparation {
     QString separationName;
     /// The set the plane belongs to; null for none.
     QUuid separationGroup;
+    /// The plane's gray preview, from which the region's preview is built.
+    QImage preview;
 };
 
 /// The region's state that a copy takes over as it stands.

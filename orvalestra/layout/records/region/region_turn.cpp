@@ -1,9 +1,12 @@
 #include "layout/records/region/region_turn.h"
 
+#include <QTransform>
+
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace ov::app {
@@ -14,52 +17,86 @@ struct Pixel {
     std::array<std::byte, Bytes> bytes;
 };
 
-/// Turns in square blocks, so that reads and writes both stay within a few cache lines.
+/// Turns source rows [row_begin, row_end) in square blocks, so that reads and writes both stay within a few cache
+/// lines. The rows land in target columns of their own, so that bands of rows turn side by side.
 template <class P>
-void turn_blocks(const P* source, P* target, int width, int height, Turn turn)
+void turn_blocks(const P* source, P* target, int width, int height, int row_begin, int row_end, Turn turn)
 {
-    constexpr int kBlock = 64;
+    constexpr int kBlock = 32;
     const std::size_t target_width = static_cast<std::size_t>(height);
-    for (int y0 = 0; y0 < height; y0 += kBlock) {
-        const int y1 = std::min(y0 + kBlock, height);
+    for (int y0 = row_begin; y0 < row_end; y0 += kBlock) {
+        const int y1 = std::min(y0 + kBlock, row_end);
         for (int x0 = 0; x0 < width; x0 += kBlock) {
             const int x1 = std::min(x0 + kBlock, width);
-            for (int y = y0; y < y1; ++y) {
-                const P* row = source + static_cast<std::size_t>(y) * width;
-                if (turn == Turn::CounterClockwise) {
-                    for (int x = x0; x < x1; ++x)
-                        target[static_cast<std::size_t>(width - 1 - x) * target_width + y] = row[x];
-                } else {
-                    const std::size_t column = target_width - 1 - y;
-                    for (int x = x0; x < x1; ++x)
-                        target[static_cast<std::size_t>(x) * target_width + column] = row[x];
+            if (turn == Turn::CounterClockwise) {
+                // Each target row within the block is written in one run of its columns.
+                for (int x = x0; x < x1; ++x) {
+                    P* out = target + static_cast<std::size_t>(width - 1 - x) * target_width;
+                    const P* in = source + static_cast<std::size_t>(y0) * width + x;
+                    for (int y = y0; y < y1; ++y, in += width)
+                        out[y] = *in;
+                }
+            } else {
+                for (int x = x0; x < x1; ++x) {
+                    P* out = target + static_cast<std::size_t>(x) * target_width + (target_width - 1);
+                    const P* in = source + static_cast<std::size_t>(y0) * width + x;
+                    for (int y = y0; y < y1; ++y, in += width)
+                        out[-y] = *in;
                 }
             }
         }
     }
 }
 
-template <int Bytes>
-void turn_sized(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height, Turn turn)
-{
-    using P = Pixel<Bytes>;
-    static_assert(sizeof(P) == Bytes);
-    turn_blocks(reinterpret_cast<const P*>(pixels.data()), reinterpret_cast<P*>(target.data()), width, height, turn);
-}
-
 /// Any other pixel size, byte by byte.
-void turn_any(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
-              std::size_t pixel_bytes, Turn turn)
+void turn_any(const std::byte* pixels, std::byte* target, int width, int height, std::size_t pixel_bytes, int row_begin,
+              int row_end, Turn turn)
 {
-    for (int y = 0; y < height; ++y) {
+    for (int y = row_begin; y < row_end; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::size_t column = turn == Turn::CounterClockwise ? y : height - 1 - y;
             const std::size_t row = turn == Turn::CounterClockwise ? width - 1 - x : x;
-            std::memcpy(target.data() + (row * height + column) * pixel_bytes,
-                        pixels.data() + (static_cast<std::size_t>(y) * width + x) * pixel_bytes, pixel_bytes);
+            std::memcpy(target + (row * height + column) * pixel_bytes,
+                        pixels + (static_cast<std::size_t>(y) * width + x) * pixel_bytes, pixel_bytes);
         }
     }
 }
+
+template <int Bytes>
+void turn_band(const std::byte* pixels, std::byte* target, int width, int height, int row_begin, int row_end, Turn turn)
+{
+    using P = Pixel<Bytes>;
+    static_assert(sizeof(P) == Bytes);
+    turn_blocks(reinterpret_cast<const P*>(pixels), reinterpret_cast<P*>(target), width, height, row_begin, row_end,
+                turn);
+}
+
+void turn_rows(const std::byte* pixels, std::byte* target, int width, int height, int pixel_bytes, int row_begin,
+               int row_end, Turn turn)
+{
+    switch (pixel_bytes) {
+    case 1:
+        return turn_band<1>(pixels, target, width, height, row_begin, row_end, turn);
+    case 2:
+        return turn_band<2>(pixels, target, width, height, row_begin, row_end, turn);
+    case 3:
+        return turn_band<3>(pixels, target, width, height, row_begin, row_end, turn);
+    case 4:
+        return turn_band<4>(pixels, target, width, height, row_begin, row_end, turn);
+    case 6:
+        return turn_band<6>(pixels, target, width, height, row_begin, row_end, turn);
+    case 8:
+        return turn_band<8>(pixels, target, width, height, row_begin, row_end, turn);
+    default:
+        return turn_any(pixels, target, width, height, static_cast<std::size_t>(pixel_bytes), row_begin, row_end, turn);
+    }
+}
+
+/// Below this size one thread is quicker than starting more.
+constexpr std::size_t kThreadedBytes = std::size_t{4} << 20;
+/// Each thread takes at least this many bytes.
+constexpr std::size_t kBytesPerThread = std::size_t{2} << 20;
+constexpr unsigned kMaxThreads = 8;
 
 } // namespace
 
@@ -102,35 +139,176 @@ RegionShape quarter_turn(RegionShape shape, Turn turn)
     return shape;
 }
 
+CBackgroundSettings quarter_turn(CBackgroundSettings b, Turn turn)
+{
+    const float left = b.extraLeft, top = b.extraTop, right = b.extraRight, bottom = b.extraBottom;
+    if (turn == Turn::CounterClockwise) {
+        b.rotationCount = (b.rotationCount + 1) % 4;
+        b.extraLeft = top;
+        b.extraTop = right;
+        b.extraRight = bottom;
+        b.extraBottom = left;
+    } else {
+        b.rotationCount = (b.rotationCount + 3) % 4;
+        b.extraLeft = bottom;
+        b.extraTop = left;
+        b.extraRight = top;
+        b.extraBottom = right;
+    }
+    b.pictureSize.transpose();
+    return b;
+}
+
+void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
+                      int pixel_bytes, Turn turn)
+{
+    if (width <= 0 || height <= 0 || pixel_bytes <= 0)
+        return;
+    const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
+    assert(pixels.size() >= size && target.size() >= size);
+    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads =
+        size < kThreadedBytes
+            ? 1u
+            : static_cast<unsigned>(std::min<std::size_t>({hardware, kMaxThreads, size / kBytesPerThread}));
+    if (threads <= 1) {
+        turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, 0, height, turn);
+        return;
+    }
+    // Bands of whole blocks of rows, one a thread; this thread takes the last.
+    const int band = (height + static_cast<int>(threads) - 1) / static_cast<int>(threads);
+    std::vector<std::jthread> workers;
+    workers.reserve(threads - 1);
+    for (int begin = 0; begin < height; begin += band) {
+        const int end = std::min(begin + band, height);
+        if (end == height)
+            turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, begin, end, turn);
+        else
+            workers.emplace_back(
+                [=] { turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, begin, end, turn); });
+    }
+}
+
 std::vector<std::byte> turn_pixels(std::span<const std::byte> pixels, int width, int height, int pixel_bytes, Turn turn)
 {
-    const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
-    assert(pixels.size() >= size);
-    std::vector<std::byte> target(size);
-    switch (pixel_bytes) {
-    case 1:
-        turn_sized<1>(pixels, target, width, height, turn);
-        break;
-    case 2:
-        turn_sized<2>(pixels, target, width, height, turn);
-        break;
-    case 3:
-        turn_sized<3>(pixels, target, width, height, turn);
-        break;
-    case 4:
-        turn_sized<4>(pixels, target, width, height, turn);
-        break;
-    case 6:
-        turn_sized<6>(pixels, target, width, height, turn);
-        break;
-    case 8:
-        turn_sized<8>(pixels, target, width, height, turn);
-        break;
-    default:
-        turn_any(pixels, target, width, height, static_cast<std::size_t>(pixel_bytes), turn);
-        break;
-    }
+    std::vector<std::byte> target(static_cast<std::size_t>(std::max(width, 0)) * std::max(height, 0) *
+                                  std::max(pixel_bytes, 0));
+    turn_pixels_into(pixels, target, width, height, pixel_bytes, turn);
     return target;
+}
+
+PixelSnapshot snapshot_of(const CImageDescription& description)
+{
+    return {description.previewPixels, description.previewAlpha, description.previewColumns, description.previewRows,
+            description.channels * description.bytesPerSample};
+}
+
+namespace {
+
+QByteArray turned(const QByteArray& pixels, int width, int height, int pixel_bytes, Turn turn)
+{
+    const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
+    if (width <= 0 || height <= 0 || pixel_bytes <= 0 || static_cast<std::size_t>(pixels.size()) < size)
+        return pixels;
+    QByteArray result(static_cast<qsizetype>(size), Qt::Uninitialized);
+    turn_pixels_into(std::as_bytes(std::span(pixels.constData(), size)),
+                     std::as_writable_bytes(std::span(result.data(), size)), width, height, pixel_bytes, turn);
+    return result;
+}
+
+PixelSnapshot turned(const PixelSnapshot& snapshot, Turn turn)
+{
+    PixelSnapshot result = snapshot;
+    result.pixels = turned(snapshot.pixels, snapshot.width, snapshot.height, snapshot.pixel_bytes, turn);
+    result.alpha = turned(snapshot.alpha, snapshot.width, snapshot.height, 1, turn);
+    std::swap(result.width, result.height);
+    return result;
+}
+
+/// Counter-clockwise is -90 degrees on the screen, whose y axis points down.
+QImage turned(const QImage& image, Turn turn)
+{
+    if (image.isNull())
+        return image;
+    return image.transformed(QTransform().rotate(turn == Turn::CounterClockwise ? -90 : 90));
+}
+
+void turn_contours(CContourSet& contours, SContouringData& data, Turn turn)
+{
+    if (contours.count() == 0)
+        return;
+    contours.Rotate90(contours.RefWidth, contours.RefHeight, turn == Turn::CounterClockwise);
+    std::swap(data.ContourWidth, data.ContourHeight);
+}
+
+void put_back(CImageDescription& description, const PixelSnapshot& pixels)
+{
+    description.previewPixels = pixels.pixels;
+    description.previewAlpha = pixels.alpha;
+    description.previewColumns = pixels.width;
+    description.previewRows = pixels.height;
+    std::swap(description.pixelColumns, description.pixelRows);
+    std::swap(description.widthInches, description.heightInches);
+}
+
+} // namespace
+
+RegionPictures pictures_of(const RegionState& state)
+{
+    return {snapshot_of(state.source.description),
+            state.border ? std::optional(snapshot_of(state.border->description)) : std::nullopt,
+            snapshot_of(state.framing.description),
+            state.source.textPicture,
+            state.separation.preview,
+            state.cut.contours,
+            state.cut.contouringData,
+            state.cut.borderContours,
+            state.cut.borderContouringData};
+}
+
+RegionPictures turned(const RegionPictures& pictures, Turn turn)
+{
+    RegionPictures result = pictures;
+    result.picture = turned(pictures.picture, turn);
+    if (pictures.border)
+        result.border = turned(*pictures.border, turn);
+    result.background = turned(pictures.background, turn);
+    result.text = turned(pictures.text, turn);
+    result.separation = turned(pictures.separation, turn);
+    turn_contours(result.contours, result.contouringData, turn);
+    turn_contours(result.borderContours, result.borderContouringData, turn);
+    return result;
+}
+
+void apply_turn(RegionState& state, const RegionPictures& pictures, Turn turn)
+{
+    put_back(state.source.description, pictures.picture);
+    if (state.border && pictures.border)
+        put_back(state.border->description, *pictures.border);
+    put_back(state.framing.description, pictures.background);
+    state.source.textPicture = pictures.text;
+    state.separation.preview = pictures.separation;
+    state.cut.contours = pictures.contours;
+    state.cut.contouringData = pictures.contouringData;
+    state.cut.borderContours = pictures.borderContours;
+    state.cut.borderContouringData = pictures.borderContouringData;
+    if (!state.cut.svgContour.empty())
+        state.cut.contourRotated = (state.cut.contourRotated + (turn == Turn::CounterClockwise ? 1 : 3)) % 4;
+
+    RegionShape shape = quarter_turn(state.shape(), turn);
+    if (state.flags.has(RegionFlag::Background)) {
+        const CBackgroundSettings before = state.framing.background;
+        state.framing.background = quarter_turn(before, turn);
+        shape.placement.positionX += state.framing.background.extraLeft - before.extraLeft;
+        shape.placement.positionY += state.framing.background.extraTop - before.extraTop;
+    }
+    state.set_shape(shape);
+}
+
+RegionState quarter_turn(RegionState state, Turn turn)
+{
+    apply_turn(state, turned(pictures_of(state), turn), turn);
+    return state;
 }
 
 void mirror_pixels(std::span<std::byte> pixels, int width, int height, int pixel_bytes, Mirror mirror)

@@ -2,9 +2,15 @@
 // whatever their pixel size.
 #pragma once
 
+#include "layout/records/region/background_settings.h"
+#include "layout/records/region/region_records.h"
 #include "layout/records/region/region_tiling.h"
 
+#include <QByteArray>
+#include <QImage>
+
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,9 +25,50 @@ imaging::CropFractions turned_fractions(const imaging::CropFractions& fractions,
 /// orientation, the border's included.
 RegionShape quarter_turn(RegionShape shape, Turn turn);
 
+/// A background a quarter turn on: its turn count, the extents that move one side on, and its picture's size.
+CBackgroundSettings quarter_turn(CBackgroundSettings background, Turn turn);
+
+/// The pixels and alpha plane of a description, each with its real pixel size.
+struct PixelSnapshot {
+    QByteArray pixels;
+    QByteArray alpha;
+    int width = 0;
+    int height = 0;
+    int pixel_bytes = 0;
+};
+
+PixelSnapshot snapshot_of(const CImageDescription& description);
+
+/// Everything of a region that a quarter turn rewrites pixel by pixel, copied so that a task turns it on its own:
+/// picture, border and background with their alpha planes, text picture, separation preview and both contour sets.
+struct RegionPictures {
+    PixelSnapshot picture;
+    std::optional<PixelSnapshot> border;
+    PixelSnapshot background;
+    QImage text;
+    QImage separation;
+    CContourSet contours;
+    SContouringData contouringData;
+    CContourSet borderContours;
+    SContouringData borderContouringData;
+};
+
+RegionPictures pictures_of(const RegionState& state);
+/// The slow part of a turn, which runs on a copy away from the GUI thread.
+RegionPictures turned(const RegionPictures& pictures, Turn turn);
+/// Puts turned pictures in place and turns every value of the state that depends on the orientation with them: the
+/// shape, the SVG contour's turn, and the background's extents, which keep the background where it stands.
+void apply_turn(RegionState& state, const RegionPictures& turned_pictures, Turn turn);
+/// The whole quarter turn of a state, on the calling thread.
+RegionState quarter_turn(RegionState state, Turn turn);
+
 /// A picture of `width` by `height` pixels of `pixel_bytes` each, turned a quarter: `height` pixels wide afterwards.
 std::vector<std::byte> turn_pixels(std::span<const std::byte> pixels, int width, int height, int pixel_bytes,
                                    Turn turn);
+/// The same into `target`, which holds as many bytes. A large picture is turned by several threads, each writing its
+/// own columns of the target.
+void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
+                      int pixel_bytes, Turn turn);
 
 enum class Mirror { LeftRight, TopBottom };
 

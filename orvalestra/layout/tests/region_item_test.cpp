@@ -116,6 +116,12 @@ TEST(RegionItem, ATurnRunsInTheBackgroundAndFourRestoreTheRegion)
     TestHost host;
     Cv10Region region(host, picture(301, 203));
     region.SetCrop(0.1, 0.2, 0.5, 0.6);
+    // The prepared picture that the canvas draws turns along.
+    QImage preview(301, 203, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            preview.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 255));
+    region.SetPictures({.preview = preview});
     const RegionState before = region.State();
     int applied = 0;
     QObject::connect(&region, &Cv10Region::TurnApplied, [&] { ++applied; });
@@ -129,6 +135,8 @@ TEST(RegionItem, ATurnRunsInTheBackgroundAndFourRestoreTheRegion)
     // The top row of the turned picture is the source's right column.
     EXPECT_EQ(turned.source.description.previewPixels.left(3), before.source.description.previewPixels.mid(300 * 3, 3));
     EXPECT_EQ(region.boundingRect().size(), QSizeF(before.placement.itemHeight, before.placement.itemWidth));
+    ASSERT_EQ(region.Pictures().preview.size(), QSize(203, 301));
+    EXPECT_EQ(region.Pictures().preview.pixel(0, 0), preview.pixel(300, 0));
 
     // A turn asked for while another runs waits for it: no turn is lost.
     for (int i = 0; i < 3; ++i)
@@ -136,6 +144,7 @@ TEST(RegionItem, ATurnRunsInTheBackgroundAndFourRestoreTheRegion)
     ASSERT_TRUE(wait_for([&] { return applied == 4; }));
     EXPECT_EQ(region.State().placement, before.placement);
     EXPECT_EQ(region.State().source.description.previewPixels, before.source.description.previewPixels);
+    EXPECT_EQ(region.Pictures().preview, preview);
 }
 
 TEST(RegionItem, ATurnAskedForDuringAnotherStartsFromItsResult)

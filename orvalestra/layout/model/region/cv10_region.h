@@ -208,7 +208,7 @@ private:
     void FinishCentring();
     /// Carries out `then` once the running preparation is applied, or now when none runs.
     void AfterPreparation(std::function<void()> then);
-    void ApplyTurn(const RegionPictures& pictures, Turn turn);
+    void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
 
     RegionHost& host_;
     RegionState state_;

@@ -5,11 +5,40 @@
 #include <utility>
 
 namespace ov::app {
-void Cv10Region::ApplyTurn(const RegionPictures& pictures, Turn turn)
+namespace {
+
+/// The prepared pictures that the canvas draws, turned with the records they were made from.
+RegionPictures turned(RegionPictures shown, Turn turn)
+{
+    shown.preview = turned_image(shown.preview, turn);
+    shown.background = turned_image(shown.background, turn);
+    shown.border = turned_image(shown.border, turn);
+    RegionPictures::BackgroundGeometry& g = shown.backgroundGeometry;
+    const imaging::CropFractions image = turned_fractions({g.imageX, g.imageY, g.imageWidth, g.imageHeight}, turn);
+    const imaging::CropFractions picture =
+        turned_fractions({g.pictureX, g.pictureY, g.pictureWidth, g.pictureHeight}, turn);
+    g.imageX = image.left;
+    g.imageY = image.top;
+    g.imageWidth = image.width;
+    g.imageHeight = image.height;
+    g.pictureX = picture.left;
+    g.pictureY = picture.top;
+    g.pictureWidth = picture.width;
+    g.pictureHeight = picture.height;
+    std::swap(g.sizeFactorX, g.sizeFactorY);
+    std::swap(shown.backgroundWidth, shown.backgroundHeight);
+    std::swap(shown.backgroundScaleX, shown.backgroundScaleY);
+    return shown;
+}
+
+} // namespace
+
+void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
 {
     prepareGeometryChange();
     apply_turn(state_, pictures, turn);
     PlaceItem();
+    SetPictures(shown);
     host_.Refresh(*this, RegionChange::Geometry);
 }
 
@@ -17,12 +46,19 @@ void Cv10Region::Rotate(bool counter_clockwise)
 {
     const Turn turn = counter_clockwise ? Turn::CounterClockwise : Turn::Clockwise;
     // The restart applies a turn still running before it takes the snapshot, so that this one turns its result.
-    auto pictures = std::make_shared<RegionPictures>();
+    struct Snapshot {
+        TurnPictures pictures;
+        RegionPictures shown;
+    };
+    auto snapshot = std::make_shared<Snapshot>();
     tasks_.Restart(
-        RegionTasks::Slot::Preparation, [this, pictures] { *pictures = pictures_of(state_); },
-        [this, turn, pictures]() -> RegionTasks::Completion {
-            return [this, turn, result = turned(*pictures, turn)] {
-                ApplyTurn(result, turn);
+        RegionTasks::Slot::Preparation,
+        [this, snapshot] {
+            *snapshot = {pictures_of(state_), pictures_};
+        },
+        [this, turn, snapshot]() -> RegionTasks::Completion {
+            return [this, turn, pictures = turned(snapshot->pictures, turn), shown = turned(snapshot->shown, turn)] {
+                ApplyTurn(pictures, shown, turn);
                 emit TurnApplied();
             };
         });
@@ -50,7 +86,7 @@ void Cv10Region::RotateQuarter(bool counter_clockwise)
 {
     tasks_.Wait(RegionTasks::Slot::Preparation);
     const Turn turn = counter_clockwise ? Turn::CounterClockwise : Turn::Clockwise;
-    ApplyTurn(turned(pictures_of(state_), turn), turn);
+    ApplyTurn(turned(pictures_of(state_), turn), turned(pictures_, turn), turn);
 }
 
 void Cv10Region::Mirror(bool horizontal)

@@ -197,6 +197,14 @@ std::vector<std::byte> turn_pixels(std::span<const std::byte> pixels, int width,
     return target;
 }
 
+QImage turned_image(const QImage& image, Turn turn)
+{
+    if (image.isNull())
+        return image;
+    // Counter-clockwise is -90 degrees on the screen, whose y axis points down.
+    return image.transformed(QTransform().rotate(turn == Turn::CounterClockwise ? -90 : 90));
+}
+
 PixelSnapshot snapshot_of(const CImageDescription& description)
 {
     return {description.previewPixels, description.previewAlpha, description.previewColumns, description.previewRows,
@@ -225,12 +233,9 @@ PixelSnapshot turned(const PixelSnapshot& snapshot, Turn turn)
     return result;
 }
 
-/// Counter-clockwise is -90 degrees on the screen, whose y axis points down.
 QImage turned(const QImage& image, Turn turn)
 {
-    if (image.isNull())
-        return image;
-    return image.transformed(QTransform().rotate(turn == Turn::CounterClockwise ? -90 : 90));
+    return turned_image(image, turn);
 }
 
 void turn_contours(CContourSet& contours, SContouringData& data, Turn turn)
@@ -253,7 +258,7 @@ void put_back(CImageDescription& description, const PixelSnapshot& pixels)
 
 } // namespace
 
-RegionPictures pictures_of(const RegionState& state)
+TurnPictures pictures_of(const RegionState& state)
 {
     return {snapshot_of(state.source.description),
             state.border ? std::optional(snapshot_of(state.border->description)) : std::nullopt,
@@ -266,9 +271,9 @@ RegionPictures pictures_of(const RegionState& state)
             state.cut.borderContouringData};
 }
 
-RegionPictures turned(const RegionPictures& pictures, Turn turn)
+TurnPictures turned(const TurnPictures& pictures, Turn turn)
 {
-    RegionPictures result = pictures;
+    TurnPictures result = pictures;
     result.picture = turned(pictures.picture, turn);
     if (pictures.border)
         result.border = turned(*pictures.border, turn);
@@ -280,7 +285,7 @@ RegionPictures turned(const RegionPictures& pictures, Turn turn)
     return result;
 }
 
-void apply_turn(RegionState& state, const RegionPictures& pictures, Turn turn)
+void apply_turn(RegionState& state, const TurnPictures& pictures, Turn turn)
 {
     put_back(state.source.description, pictures.picture);
     if (state.border && pictures.border)

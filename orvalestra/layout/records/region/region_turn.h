@@ -38,10 +38,12 @@ struct PixelSnapshot {
 };
 
 PixelSnapshot snapshot_of(const CImageDescription& description);
+/// A picture turned as the region turns; exact, so that four turns give back every pixel.
+QImage turned_image(const QImage& image, Turn turn);
 
 /// Everything of a region that a quarter turn rewrites pixel by pixel, copied so that a task turns it on its own:
 /// picture, border and background with their alpha planes, text picture, separation preview and both contour sets.
-struct RegionPictures {
+struct TurnPictures {
     PixelSnapshot picture;
     std::optional<PixelSnapshot> border;
     PixelSnapshot background;
@@ -53,12 +55,12 @@ struct RegionPictures {
     SContouringData borderContouringData;
 };
 
-RegionPictures pictures_of(const RegionState& state);
+TurnPictures pictures_of(const RegionState& state);
 /// The slow part of a turn, which runs on a copy away from the GUI thread.
-RegionPictures turned(const RegionPictures& pictures, Turn turn);
+TurnPictures turned(const TurnPictures& pictures, Turn turn);
 /// Puts turned pictures in place and turns every value of the state that depends on the orientation with them: the
 /// shape, the SVG contour's turn, and the background's extents, which keep the background where it stands.
-void apply_turn(RegionState& state, const RegionPictures& turned_pictures, Turn turn);
+void apply_turn(RegionState& state, const TurnPictures& turned_pictures, Turn turn);
 /// The whole quarter turn of a state, on the calling thread.
 RegionState quarter_turn(RegionState state, Turn turn);
 

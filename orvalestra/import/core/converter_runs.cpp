@@ -1,0 +1,169 @@
+#include "import/core/converter_runs.h"
+
+#include "formats/ov_config.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace ov::app {
+namespace {
+
+constexpr std::string_view kPhotoshopConverter = "psdraster";
+
+std::string program_name(const ConverterCall& call)
+{
+    return call.program.filename().string();
+}
+
+/// Starts a run; a failed start is logged as the caller's.
+std::optional<ConverterProcess> start(const ConverterCall& call, std::string_view caller, const DebugLog& log,
+                                      Wait wait)
+{
+    try {
+        return std::optional<ConverterProcess>(std::in_place, call, wait);
+    } catch (const std::system_error& error) {
+        if (log)
+            log(fmt::format("Error: couldn't establish connection with {} in {}(), {}", program_name(call), caller,
+                            error.code().message()));
+        return std::nullopt;
+    }
+}
+
+/// Reads a stream to its picture; a damaged one is logged and gives nothing. The converter is waited for either way.
+template <class Read>
+auto read_run(ConverterProcess& run, const ConverterCall& call, const DebugLog& log, Read read)
+    -> std::optional<decltype(read(run.stream()))>
+{
+    std::optional<decltype(read(run.stream()))> result;
+    try {
+        result = read(run.stream());
+    } catch (const StreamError& error) {
+        if (log)
+            log(fmt::format("Error: couldn't read image data from {}: {}.", program_name(call), error.what()));
+    }
+    run.close();
+    return result;
+}
+
+} // namespace
+
+ConverterList ConverterList::FromConfig(const Config& config, std::filesystem::path folder)
+{
+    ConverterList list{std::move(folder), {""}};
+    for (const FilterEntry& filter : config.filters)
+        list.names.push_back(filter.command);
+    return list;
+}
+
+ConverterCall ImageConverterCall(const ConverterList& list, std::size_t index, const std::string& path, bool use_alpha,
+                                 bool header_only)
+{
+    const std::string& name = list.names.at(index);
+    ConverterCall call{list.folder / name, {"-profile"}};
+    if (use_alpha && name == kPhotoshopConverter)
+        call.arguments.push_back("-alpha");
+    if (header_only)
+        call.arguments.push_back("-hdronly");
+    call.arguments.push_back(path);
+    return call;
+}
+
+ConverterCall BorderConverterCall(const std::filesystem::path& folder, const std::string& path)
+{
+    return {folder / kBorderConverter, {"-profile", "-alpha", path}};
+}
+
+ConverterCall HiResConverterCall(const ConverterList& list, std::size_t index, const std::string& path)
+{
+    return {list.folder / list.names.at(index), {"-profile", path}};
+}
+
+ConverterProcess::ConverterProcess(const ConverterCall& call, Wait wait)
+    : child_(Command{.program = call.program,
+                     .arguments = call.arguments,
+                     .input = Redirect::Null,
+                     .output = Redirect::Piped,
+                     .error = Redirect::Null}),
+      in_(child_.output.get(), wait)
+{
+}
+
+std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
+                                                      bool use_alpha, const PreviewOptions& options,
+                                                      const ProgressReport& progress, const DebugLog& log, Wait wait)
+{
+    for (std::size_t index = 1; index < list.size(); ++index) {
+        if (wait.interrupter && wait.interrupter->raised())
+            return std::nullopt;
+        const ConverterCall call = ImageConverterCall(list, index, path, use_alpha, options.header_only);
+        std::optional<ConverterProcess> run = start(call, "read_file", log, wait);
+        if (!run)
+            continue;
+        // A converter that cannot read the file says so with a failure header, which is no fault worth a line.
+        std::optional<ConverterPicture> picture;
+        try {
+            picture = ReadRasterPreview(run->stream(), options, progress);
+        } catch (const StreamError&) {
+        }
+        run->close();
+        if (picture)
+            return ConvertedPicture{static_cast<int>(index), std::move(*picture)};
+    }
+    return std::nullopt;
+}
+
+std::optional<ConvertedPicture> ReadBorder(const std::filesystem::path& folder, const std::string& path,
+                                           const PreviewOptions& options, const ProgressReport& progress,
+                                           const DebugLog& log, Wait wait)
+{
+    PreviewOptions whole = options;
+    whole.header_only = false;
+    const ConverterCall call = BorderConverterCall(folder, path);
+    std::optional<ConverterProcess> run = start(call, "read_border", log, wait);
+    if (!run)
+        return std::nullopt;
+    auto picture = read_run(*run, call, log, [&](InputStream& in) { return ReadRasterPreview(in, whole, progress); });
+    if (!picture)
+        return std::nullopt;
+    return ConvertedPicture{kBorderSourceKind, std::move(*picture)};
+}
+
+std::optional<ConvertedPicture> ReadPdfPage(const ConverterCall& call, PreviewOptions options,
+                                            const ProgressReport& progress, const DebugLog& log, Wait wait)
+{
+    if (call.program.empty())
+        return std::nullopt;
+    options.header_only = std::ranges::find(call.arguments, "-hdronly") != call.arguments.end();
+    options.spot_names =
+        !options.header_only && std::ranges::find(call.arguments, "-sendSpots") != call.arguments.end();
+    std::optional<ConverterProcess> run = start(call, "read_file", log, wait);
+    if (!run)
+        return std::nullopt;
+    auto picture = read_run(*run, call, log, [&](InputStream& in) { return ReadRasterPreview(in, options, progress); });
+    if (!picture)
+        return std::nullopt;
+    return ConvertedPicture{kPdfPageSourceKind, std::move(*picture)};
+}
+
+std::optional<ConverterPicture> ReadTurnedPicture(const ConverterCall& call, int rotation, const DebugLog& log,
+                                                  Wait wait)
+{
+    std::optional<ConverterProcess> run = start(call, "ReadConverterRaster", log, wait);
+    if (!run)
+        return std::nullopt;
+    return read_run(*run, call, log, [&](InputStream& in) { return ReadTurnedRaster(in, rotation); });
+}
+
+HiResOutcome ReadHiRes(const ConverterCall& call, HiResDataRecord& record, const ProgressReport& progress, Wait wait)
+{
+    std::string failure;
+    std::optional<ConverterProcess> run = start(
+        call, "read_hires", [&](const std::string& line) { failure = line; }, wait);
+    if (!run)
+        return {.failure = failure};
+    HiResOutcome outcome = ReadHiResData(run->stream(), record, progress);
+    run->close();
+    return outcome;
+}
+
+} // namespace ov::app

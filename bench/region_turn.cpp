@@ -1,0 +1,132 @@
+// Times the quarter turn of a region's picture. Prints lines of "NAME VALUE":
+//   turn_8 / turn_16    the best wall time, in seconds, of turning a 6000 x 4000 RGB picture of 8 / 16 bits a sample
+//   gap_8 / gap_16      the longest pause of the GUI thread, in milliseconds, while a region turns such a picture in
+//                       the background, from the start of the turn until its completion has been applied
+//   threads             the threads the turn may use
+
+#include "layout/model/region/cv10_region.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QUndoCommand>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace ov::app;
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+/// One page, and nothing else that a turn asks for.
+class BenchHost : public RegionHost {
+public:
+    const SAppPreferences& Preferences() const override { return preferences_; }
+    const CPrintSetup& PrintSetup() const override { return setup_; }
+    PrinterState* Printer() const override { return nullptr; }
+    std::vector<PageFrame> PageFrames() const override { return {}; }
+    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
+    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
+    QPointF PageOrigin(int) const override { return {}; }
+    bool BookMode() const override { return false; }
+    double BindingGap() const override { return 0; }
+    PageMargins Margins() const override { return {}; }
+    void ShowMessage(RegionMessage, const QString&) override {}
+    Cv10Region* ActiveRegion() const override { return nullptr; }
+    void SetActiveRegion(Cv10Region*) override {}
+    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
+    void Refresh(Cv10Region&, RegionChanges) override {}
+    void Forget(Cv10Region&) override {}
+    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
+    RegionPainter* Painter() const override { return nullptr; }
+
+private:
+    SAppPreferences preferences_;
+    CPrintSetup setup_;
+};
+
+CImageDescription photograph(int bytes_per_sample)
+{
+    CImageDescription d;
+    d.previewColumns = d.pixelColumns = kWidth;
+    d.previewRows = d.pixelRows = kHeight;
+    d.widthInches = kWidth / 300.0;
+    d.heightInches = kHeight / 300.0;
+    d.channels = 3;
+    d.bytesPerSample = bytes_per_sample;
+    d.previewPixels.resize(static_cast<qsizetype>(kWidth) * kHeight * 3 * bytes_per_sample);
+    char* data = d.previewPixels.data();
+    for (qsizetype i = 0; i < d.previewPixels.size(); ++i)
+        data[i] = static_cast<char>((i * 2654435761u) >> 24);
+    return d;
+}
+
+double best_turn(const CImageDescription& picture)
+{
+    const std::size_t size = static_cast<std::size_t>(picture.previewPixels.size());
+    const auto source = std::as_bytes(std::span(picture.previewPixels.constData(), size));
+    std::vector<std::byte> target(size);
+    const int pixel_bytes = picture.channels * picture.bytesPerSample;
+    double best = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        turn_pixels_into(source, target, kWidth, kHeight, pixel_bytes,
+                         i % 2 ? Turn::Clockwise : Turn::CounterClockwise);
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+/// The longest time between two turns of the GUI thread's event loop while a region turns in the background.
+double longest_gap(BenchHost& host, const CImageDescription& picture)
+{
+    Cv10Region region(host, picture);
+    bool applied = false;
+    QObject::connect(&region, &Cv10Region::TurnApplied, [&] { applied = true; });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    QCoreApplication::processEvents();
+    last = clock.nsecsElapsed();
+    region.Rotate(true);
+    // Counted from the call: the snapshot and the start of the task are the GUI thread's too.
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    last = clock.nsecsElapsed();
+    while (!applied)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longest = std::max(longest, clock.nsecsElapsed() - last);
+    return longest / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    BenchHost host;
+    fmt::print("threads {}\n", std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    for (const int bytes : {1, 2}) {
+        const CImageDescription picture = photograph(bytes);
+        fmt::print("turn_{} {:.4f}\n", bytes * 8, best_turn(picture));
+        double gap = 0;
+        for (int i = 0; i < 3; ++i)
+            gap = std::max(gap, longest_gap(host, picture));
+        fmt::print("gap_{} {:.2f}\n", bytes * 8, gap);
+    }
+    return 0;
+}

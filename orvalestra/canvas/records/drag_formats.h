@@ -16,6 +16,8 @@ inline const QString kPdfDragFormat = QStringLiteral("quillmere/pdf_drag");
 inline const QString kBorderDragFormat = QStringLiteral("quillmere/border_drag");
 inline const QString kContourDragFormat = QStringLiteral("quillmere/contour_drag");
 inline const QString kGuideDragFormat = QStringLiteral("quillmere/guide_drag");
+/// A guide dragged back onto a ruler, to be removed.
+inline const QString kGuideDeleteDragFormat = QStringLiteral("quillmere/guide_delete_drag");
 inline const QString kUriListFormat = QStringLiteral("text/uri-list");
 
 inline const QString kVerticalGuideText = QStringLiteral("vertical guide");

@@ -10,6 +10,7 @@
 #include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
 #include "layout/records/region/region_turn.h"
+#include "layout/records/region/text_settings.h"
 
 #include <QGraphicsObject>
 #include <QPointer>
@@ -36,6 +37,26 @@ public:
     /// A boundary from the boundary dialog: a shape that encloses regions, drawn with `background`.
     Cv10Region(RegionHost& host, const CImageDescription& description, const CBackgroundSettings& background,
                BoundaryKind);
+    /// A picture placed in a template frame, with the frame's background and the path of the frame's border, which
+    /// the first preparation loads.
+    Cv10Region(RegionHost& host, const CImageDescription& description, const CBackgroundSettings& frame_background,
+               const QString& border_path);
+    /// A text region; `SetTextSettings` sizes and renders it.
+    Cv10Region(RegionHost& host, const CImageDescription& description, const CTextSettings& text);
+    /// The background of a deployed template, owning a copy of `data`.
+    Cv10Region(RegionHost& host, const CImageDescription& description, const CTemplateData& data);
+    /// What a separation plane is made of besides its source region.
+    struct SeparationPlane {
+        std::int32_t index = -1;
+        QString name;
+        /// One byte a pixel, rows of the plane's width.
+        QByteArray pixels;
+        SSeparationParams params;
+        SWhiteUCParams whiteUnderbase;
+    };
+    /// One separation plane of `source`, placed where `description` asks.
+    Cv10Region(RegionHost& host, const Cv10Region& source, const CImageDescription& description,
+               const SeparationPlane& plane);
     /// A deep copy.
     Cv10Region(RegionHost& host, const Cv10Region& source);
     /// Stops the region's tasks before anything goes.
@@ -97,6 +118,10 @@ public:
 
     /// A boundary's regions, which the scene finds within it.
     void SetEnclosedRegions(QList<QPointer<Cv10Region>> regions);
+    /// Asks the host afresh which regions a boundary encloses.
+    void RefreshEnclosedRegions();
+    void SetEnclosingBoundary(Cv10Region* boundary);
+    Cv10Region* EnclosingBoundary() const { return enclosing_boundary_; }
     const QList<QPointer<Cv10Region>>& EnclosedRegions() const { return enclosed_regions_; }
     /// Moves a boundary's regions, those held in template frames excepted, by a displacement in scene units.
     void MoveEnclosedRegions(double dx_mils, double dy_mils);
@@ -106,6 +131,25 @@ public:
     /// and for a framed picture whose aspect the border does not match.
     bool AssignBorder(const CImageDescription& border);
     void RejectBorder();
+    /// Puts a frame, solid or gallery-wrap background around the picture (or its border), replacing any other.
+    void SetBackground(const CBackgroundSettings& settings);
+    /// What the background dialog hands over with an opened background picture.
+    struct BackgroundPicture {
+        QString path;
+        /// 0 fits the picture into the background area, any other value fills it.
+        std::int32_t fillMode = 0;
+        float extraLeft = 0;
+        float extraTop = 0;
+        float extraRight = 0;
+        float extraBottom = 0;
+        std::int32_t alpha = 255;
+    };
+    /// Puts an opened picture behind the region as its background; not for a picture in a template frame.
+    void SetBackgroundImage(const BackgroundPicture& settings, const CImageDescription& picture);
+    /// Takes the background away; the region is where and as large as before it had one.
+    void RemoveBackground();
+    /// Widens an extent by the background's extras.
+    void AddBackgroundExtents(double& x, double& y, double& width, double& height) const;
 
     // Contours.
     void SetContour(const SContouringData& data, const CContourSet& contours, const CutOverrides& overrides);
@@ -114,6 +158,14 @@ public:
     bool AssignContour(const QString& path);
     /// An SVG drawing as the cut contour, under the same rules.
     bool AssignSvgContour(const QString& path);
+    /// Turns a region made from an SVG drawing or a contour document into a vector contour: a transparent picture
+    /// of its size that cuts along the file's outlines. Other pictures stay as they are.
+    void MakeVectorContourRegion();
+
+    // Text.
+    /// Sizes a text region to the text box and renders its picture in the background; a rendering still running is
+    /// applied first, then the new text renders.
+    void SetTextSettings(const CTextSettings& settings);
 
     // Tooltip and pages.
     void UpdateStatusText();
@@ -209,6 +261,14 @@ private:
     /// Carries out `then` once the running preparation is applied, or now when none runs.
     void AfterPreparation(std::function<void()> then);
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
+    /// The item settings that every kind but the separation plane starts with.
+    void InitItem(const QString& name, qreal z);
+    /// A region with a background is as large as its background.
+    void FitItemToBackground();
+    /// Hands the background's artwork and geometry to the pictures that the canvas draws.
+    void ShowBackground();
+    /// Moves the picture, its border and its background together by inches.
+    void ShiftBy(double dx, double dy);
 
     RegionHost& host_;
     RegionState state_;
@@ -216,6 +276,7 @@ private:
     std::unique_ptr<CTemplateData> template_data_;
     QPointer<Cv10Region> owner_template_background_;
     QList<QPointer<Cv10Region>> enclosed_regions_;
+    QPointer<Cv10Region> enclosing_boundary_;
     RegionTasks tasks_;
     RegionPictures pictures_;
     RegionPointerState pointer_;

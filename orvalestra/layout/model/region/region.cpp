@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ov::app {
 namespace {
 
@@ -38,33 +40,55 @@ RegionPlacement placement_of(const CImageDescription& description)
 Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, QGraphicsItem* parent)
     : QGraphicsObject(parent), host_(host), clock_(seconds_now)
 {
-    setObjectName(QStringLiteral("Cv10Region"));
-    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
-    setCacheMode(DeviceCoordinateCache);
-    setZValue(5.0);
-    setAcceptDrops(true);
-    setAcceptHoverEvents(true);
+    InitItem(QStringLiteral("Cv10Region"), 5.0);
     state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Image);
     if (description.regionFlags & static_cast<std::uint32_t>(RegionFlag::ExchangeImage))
         state_.flags.set(RegionFlag::ExchangeImage);
     InitDefaults(description);
     state_.source.displayName = QFileInfo(description.filePath).fileName();
+    ApplyImportSizing();
     SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+}
+
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description,
+                       const CBackgroundSettings& frame_background, const QString& border_path)
+    : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
+{
+    InitItem(QStringLiteral("Cv10RegionInTemplateFrame"), 5.0);
+    state_.framing.background = frame_background;
+    // Set before the defaults, so that the picture stands exactly where its frame puts it.
+    state_.flags.bits =
+        static_cast<std::uint32_t>(RegionFlag::Image) | static_cast<std::uint32_t>(RegionFlag::InTemplateFrame);
+    InitDefaults(description);
+    state_.framing.pendingBorderPath = border_path;
+    state_.source.displayName = QFileInfo(description.filePath).fileName();
+    ApplyImportSizing();
+    SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+}
+
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, const CTextSettings& text)
+    : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
+{
+    InitItem(QStringLiteral("Cv10RegionText"), 5.0);
+    state_.source.textSettings = text;
+    state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Text);
+    InitDefaults(description);
+    state_.colour.useEmbeddedProfile = true;
+    // Text is never sharpened, whatever the print setup's default.
+    state_.corrections.sharpenOn = false;
+    state_.source.displayName = tr("Text");
 }
 
 Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, const CBackgroundSettings& background,
                        BoundaryKind)
     : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
 {
-    setObjectName(QStringLiteral("Cv10RegionMeta"));
-    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
-    setCacheMode(DeviceCoordinateCache);
-    setZValue(3.0);
-    setAcceptDrops(true);
-    setAcceptHoverEvents(true);
+    InitItem(QStringLiteral("Cv10RegionMeta"), 3.0);
     state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Boundary);
     state_.framing.background = background;
     InitDefaults(description);
+    state_.colour.useEmbeddedProfile = true;
+    state_.colour.useBackgroundEmbeddedProfile = 1;
     state_.source.displayName = tr("Boundary");
     // A boundary drawn as SVG cuts along its own outline.
     if (description.sourceKind == kSvgSourceKind) {
@@ -75,10 +99,92 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, c
     }
 }
 
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, const CTemplateData& data)
+    : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
+{
+    InitItem(QStringLiteral("Cv10RegionTemplateBackground"), 3.0);
+    state_.flags.bits = 0;
+    InitDefaults(description);
+    SetTemplateFrames(std::make_unique<CTemplateData>(data));
+    state_.framing.background = data.background;
+    if (data.background.type == static_cast<std::int32_t>(BackgroundType::Image))
+        SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+    state_.colour.useEmbeddedProfile = true;
+    state_.colour.useBackgroundEmbeddedProfile = 1;
+    state_.source.displayName = tr("Template Background");
+}
+
+Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source, const CImageDescription& description,
+                       const SeparationPlane& plane)
+    : QGraphicsObject(nullptr), host_(host), clock_(source.clock_)
+{
+    setObjectName(QStringLiteral("Cv10RegionSeparation"));
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges);
+    setCacheMode(DeviceCoordinateCache);
+    setZValue(5.0);
+    state_.nudge.lastNudgeTime = clock_();
+    const QPointF placed(description.posX, description.posY);
+    CopyFrom(source);
+    RegionSeparation& separation = state_.separation;
+    separation.separationIndex = plane.index;
+    separation.separationName = plane.name;
+    separation.separationParams = plane.params;
+    separation.whiteUnderbaseParams = plane.whiteUnderbase;
+    // The set that generated the plane gives it its group.
+    separation.separationGroup = QUuid();
+    if (plane.params.grayscale)
+        state_.colour.applyPdfEmbeddedProfile = false;
+    state_.flags.set(RegionFlag::SeparationPlane);
+    CImageDescription& picture = state_.source.description;
+    int raster_width = plane.params.width;
+    int raster_height = plane.params.height;
+    if (picture.orientation & 1)
+        std::swap(raster_width, raster_height);
+    picture.pixelColumns = raster_width;
+    picture.pixelRows = raster_height;
+    // The plane's rows lie as the region shows them: turned an odd number of quarters, across and down exchange.
+    int columns = raster_width;
+    int rows = raster_height;
+    if (state_.placement.rotation % 2 != 0)
+        std::swap(columns, rows);
+    const qsizetype size = static_cast<qsizetype>(std::max(columns, 0)) * std::max(rows, 0);
+    picture.previewPixels = plane.pixels.left(size);
+    // A short plane is padded rather than read past its end.
+    if (picture.previewPixels.size() < size)
+        picture.previewPixels.append(QByteArray(size - picture.previewPixels.size(), '\0'));
+    picture.previewAlpha.clear();
+    picture.channels = 1;
+    picture.bytesPerSample = 1;
+    picture.previewColumns = columns;
+    picture.previewRows = rows;
+    state_.placement.pixelWidth = columns;
+    state_.placement.pixelHeight = rows;
+    state_.colour.inputProfile.valid = false;
+    SetPosition(placed.x(), placed.y());
+    if (host_.Preferences().DoAutoCenter)
+        state_.flags.set(RegionFlag::CentrePending);
+}
+
+void Cv10Region::InitItem(const QString& name, qreal z)
+{
+    setObjectName(name);
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
+    setCacheMode(DeviceCoordinateCache);
+    setZValue(z);
+    setAcceptDrops(true);
+    setAcceptHoverEvents(true);
+}
+
 void Cv10Region::InitDefaults(const CImageDescription& description)
 {
     state_.source.description = description;
     state_.placement = placement_of(description);
+    // Every kind but a framed picture keeps clear of its crop marks.
+    if (!state_.flags.has(RegionFlag::InTemplateFrame)) {
+        const CropMargins margins = CropMarksMargins(host_.Preferences());
+        state_.placement.positionX += margins.across;
+        state_.placement.positionY += margins.down;
+    }
     state_.nudge.lastNudgeTime = clock_();
     const CPrintSetup& setup = host_.PrintSetup();
     if (setup.BlackPoint > 0)
@@ -97,12 +203,7 @@ void Cv10Region::InitDefaults(const CImageDescription& description)
 Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source)
     : QGraphicsObject(nullptr), host_(host), clock_(source.clock_)
 {
-    setObjectName(QStringLiteral("Cv10RegionDeepCopy"));
-    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
-    setCacheMode(DeviceCoordinateCache);
-    setZValue(5.0);
-    setAcceptDrops(true);
-    setAcceptHoverEvents(true);
+    InitItem(QStringLiteral("Cv10RegionDeepCopy"), 5.0);
     state_.nudge.lastNudgeTime = clock_();
     CopyFrom(source);
 }
@@ -146,14 +247,21 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     // A copy is linked to no template background until a template links it; a template background owns a copy of
     // its template.
     owner_template_background_ = nullptr;
+    enclosing_boundary_ = nullptr;
     state_.flags.clear(RegionFlag::InTemplateFrame);
     template_data_ = source.template_data_ ? std::make_unique<CTemplateData>(*source.template_data_) : nullptr;
+    // The copies of the pictures in its frames sit in the copy's frames.
+    if (template_data_)
+        for (const auto& frame : template_data_->frames)
+            if (frame->region)
+                frame->region->SetTemplateBackground(this);
     // A copied plane is a plane of a new set, so that changes to the source's set leave it alone.
     if (!state_.separation.separationGroup.isNull())
         state_.separation.separationGroup = QUuid::createUuid();
     RegionShape shape = state_.shape();
     update_tiled_size(shape);
     state_.set_shape(shape);
+    FitItemToBackground();
     PlaceItem();
 }
 
@@ -217,6 +325,11 @@ void Cv10Region::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
 void Cv10Region::PlaceItem()
 {
+    if (state_.flags.has(RegionFlag::Background)) {
+        const CImageDescription& background = state_.framing.description;
+        setPos(background.posX * 1000.0, background.posY * 1000.0);
+        return;
+    }
     const bool bordered = state_.flags.has(RegionFlag::Border) && state_.border;
     const double x = bordered ? state_.border->geometry.positionX : state_.placement.positionX;
     const double y = bordered ? state_.border->geometry.positionY : state_.placement.positionY;
@@ -227,7 +340,16 @@ void Cv10Region::ApplyShape(const RegionShape& shape, RegionChanges changes)
 {
     prepareGeometryChange();
     state_.set_shape(shape);
+    FitItemToBackground();
     host_.Refresh(*this, changes);
+}
+
+void Cv10Region::FitItemToBackground()
+{
+    if (!state_.flags.has(RegionFlag::Background))
+        return;
+    state_.placement.itemWidth = state_.framing.description.widthInches * 1000.0;
+    state_.placement.itemHeight = state_.framing.description.heightInches * 1000.0;
 }
 
 } // namespace ov::app

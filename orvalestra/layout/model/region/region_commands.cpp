@@ -252,6 +252,14 @@ void Cv10Region::ApplyStepAndRepeatData(const CStepAndRepeatState& values)
 
 void Cv10Region::CommitMoveOrResize(const QRectF& rect, bool resize, Handle handle, bool tile_drag)
 {
+    if (!resize && state_.flags.has(RegionFlag::Background)) {
+        // The item's corner is the background's: picture and border follow it by the same displacement.
+        const CImageDescription& background = state_.framing.description;
+        ShiftBy(rect.left() / kMilsPerInch - background.posX, rect.top() / kMilsPerInch - background.posY);
+        PlaceItem();
+        host_.Refresh(*this, RegionChange::Geometry);
+        return;
+    }
     if (!resize) {
         state_.set_shape(commit_move(state_.shape(), rect.topLeft() / kMilsPerInch));
         PlaceItem();

@@ -1,8 +1,16 @@
 #include "contours/records/contour_files.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/records/region/region_status.h"
+#include "profilekit/builtin_srgb/srgb.h"
+#include "qt/core/plist.h"
+#include "shell/records/painting_helpers.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ov::app {
 namespace {
@@ -68,6 +76,254 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     ApplyShape(shape, RegionChange::Geometry);
     PlaceItem();
     return true;
+}
+
+namespace {
+
+/// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
+QByteArray colour_fill_svg(const CBackgroundSettings& background, double width, double height)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(ScreenLogicalDpi());
+    QPainter painter(&generator);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    const bool frame = background.type == static_cast<std::int32_t>(BackgroundType::Frame);
+    if (frame) {
+        const double stroke = background.frameWidth * 1000.0;
+        painter.setBackgroundMode(Qt::TransparentMode);
+        painter.fillRect(QRectF(0, 0, width, height), QBrush(background.matteColour));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QBrush(background.colour), stroke, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
+        // The stroke's centre line runs half its width inside, so that it covers the band of the frame's width.
+        painter.drawRect(QRectF(stroke / 2, stroke / 2, width - stroke, height - stroke));
+    } else {
+        painter.fillRect(QRectF(0, 0, width, height), QBrush(background.colour));
+    }
+    painter.end();
+    if (frame)
+        qt::ResetVectorEffectAttrib(svg);
+    return svg;
+}
+
+/// The picture's edges repeated into the margins of a gallery wrap: each background pixel takes the nearest pixel of
+/// the picture's visible part.
+QByteArray wrapped_edges(const CImageDescription& picture, const imaging::CropFractions& crop, int width, int height,
+                         double ratio_x, double ratio_y)
+{
+    const int pixel = picture.channels * picture.bytesPerSample;
+    const int columns = picture.previewColumns;
+    const int rows = picture.previewRows;
+    QByteArray result(static_cast<qsizetype>(width) * height * pixel, '\0');
+    if (pixel <= 0 || columns <= 0 || rows <= 0 ||
+        picture.previewPixels.size() < static_cast<qsizetype>(columns) * rows * pixel)
+        return result;
+    const int left = std::clamp(static_cast<int>(std::lround(crop.left * columns)), 0, columns - 1);
+    const int top = std::clamp(static_cast<int>(std::lround(crop.top * rows)), 0, rows - 1);
+    const int shown_columns = std::clamp(static_cast<int>(std::lround(crop.width * columns)), 1, columns - left);
+    const int shown_rows = std::clamp(static_cast<int>(std::lround(crop.height * rows)), 1, rows - top);
+    const auto margin_x = static_cast<int>(std::lround(ratio_x * shown_columns));
+    const auto margin_y = static_cast<int>(std::lround(ratio_y * shown_rows));
+    const char* source = picture.previewPixels.constData();
+    char* target = result.data();
+    for (int y = 0; y < height; ++y) {
+        const int sy = top + std::clamp(y - margin_y, 0, shown_rows - 1);
+        for (int x = 0; x < width; ++x) {
+            const int sx = left + std::clamp(x - margin_x, 0, shown_columns - 1);
+            std::copy_n(source + (static_cast<qsizetype>(sy) * columns + sx) * pixel, pixel,
+                        target + (static_cast<qsizetype>(y) * width + x) * pixel);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void Cv10Region::ShowBackground()
+{
+    const RegionFraming& framing = state_.framing;
+    const BackgroundGeometry& g = framing.geometry;
+    RegionPictures shown = pictures_;
+    shown.backgroundSvg = framing.generatedPicture;
+    shown.backgroundGeometry = {g.imageX,         g.imageY,        g.imageWidth,    g.imageHeight, g.pictureOffsetX,
+                                g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY, g.wrapRatioX,  g.wrapRatioY};
+    shown.backgroundWidth = framing.description.widthInches;
+    shown.backgroundHeight = framing.description.heightInches;
+    shown.backgroundScaleX = framing.description.scaleX;
+    shown.backgroundScaleY = framing.description.scaleY;
+    if (!state_.flags.has(RegionFlag::Background))
+        shown.background = QImage();
+    SetPictures(std::move(shown));
+}
+
+void Cv10Region::SetBackground(const CBackgroundSettings& settings)
+{
+    if (state_.flags.has(RegionFlag::Background))
+        RemoveBackground();
+    RegionFraming& framing = state_.framing;
+    framing.background = settings;
+    const ExtentIn outer = extent(state_.shape());
+    const double w = outer.width;
+    const double h = outer.height;
+    CImageDescription description;
+    description.widthInches = settings.extraLeft + w + settings.extraRight;
+    description.heightInches = settings.extraTop + h + settings.extraBottom;
+    description.posX = outer.x - settings.extraLeft;
+    description.posY = outer.y - settings.extraTop;
+    framing.geometry = {};
+    if (settings.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap)) {
+        const CImageDescription& picture = state_.source.description;
+        const imaging::CropFractions crop = state_.placement.crop();
+        description.channels = picture.channels;
+        description.bytesPerSample = picture.bytesPerSample;
+        framing.geometry.wrapRatioX = static_cast<float>(settings.extraLeft / w);
+        framing.geometry.wrapRatioY = static_cast<float>(settings.extraTop / h);
+        description.previewColumns = description.pixelColumns =
+            static_cast<int>(std::lround((2 * framing.geometry.wrapRatioX + 1) * picture.previewColumns * crop.width));
+        description.previewRows = description.pixelRows =
+            static_cast<int>(std::lround((2 * framing.geometry.wrapRatioY + 1) * picture.previewRows * crop.height));
+        description.previewPixels = wrapped_edges(picture, crop, description.previewColumns, description.previewRows,
+                                                  framing.geometry.wrapRatioX, framing.geometry.wrapRatioY);
+        description.embeddedProfile = picture.embeddedProfile;
+        framing.generatedPicture.clear();
+    } else {
+        // Generated pictures are sRGB.
+        const std::span<const std::uint8_t> srgb = builtin_srgb_profile();
+        description.embeddedProfile =
+            QByteArray(reinterpret_cast<const char*>(srgb.data()), static_cast<qsizetype>(srgb.size()));
+        state_.colour.useBackgroundEmbeddedProfile = 1;
+        description.channels = 3;
+        description.bytesPerSample = 1;
+        framing.generatedPicture =
+            colour_fill_svg(settings, description.widthInches * 1000.0, description.heightInches * 1000.0);
+    }
+    framing.geometry.imageX = static_cast<float>(settings.extraLeft / description.widthInches);
+    framing.geometry.imageY = static_cast<float>(settings.extraTop / description.heightInches);
+    framing.geometry.imageWidth = static_cast<float>(w / description.widthInches);
+    framing.geometry.imageHeight = static_cast<float>(h / description.heightInches);
+    description.valid = 1;
+    framing.description = std::move(description);
+    prepareGeometryChange();
+    state_.flags.set(RegionFlag::Background);
+    FitItemToBackground();
+    PlaceItem();
+    ShowBackground();
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
+void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CImageDescription& picture)
+{
+    if (state_.flags.has(RegionFlag::InTemplateFrame))
+        return;
+    if (state_.flags.has(RegionFlag::Background))
+        RemoveBackground();
+    RegionFraming& framing = state_.framing;
+    CBackgroundSettings& background = framing.background;
+    background.imagePath = settings.path;
+    background.type = static_cast<std::int32_t>(BackgroundType::Image);
+    background.extraLeft = settings.extraLeft;
+    background.extraTop = settings.extraTop;
+    background.extraRight = settings.extraRight;
+    background.extraBottom = settings.extraBottom;
+    background.alpha = settings.alpha;
+    background.fillMode = settings.fillMode;
+    framing.generatedPicture.clear();
+    CImageDescription description = picture;
+    const ExtentIn outer = extent(state_.shape());
+    const auto w = static_cast<float>(outer.width);
+    const auto h = static_cast<float>(outer.height);
+    float area_width = settings.extraLeft + w + settings.extraRight;
+    float area_height = settings.extraTop + h + settings.extraBottom;
+    const auto picture_width = static_cast<float>(picture.widthInches);
+    const auto picture_height = static_cast<float>(picture.heightInches);
+    const float sx = area_width / picture_width;
+    const float sy = area_height / picture_height;
+    const float scale = std::max(sx, sy);
+    description.scaleX = description.scaleY = scale;
+    description.posX = outer.x - settings.extraLeft;
+    description.posY = outer.y - settings.extraTop;
+    BackgroundGeometry& geometry = framing.geometry;
+    geometry = {};
+    if (settings.fillMode != 0) {
+        // The picture covers the area and beyond: the background grows to it.
+        area_width = scale * picture_width;
+        area_height = scale * picture_height;
+        state_.flags.clear(RegionFlag::Letterboxed);
+    } else {
+        state_.flags.set(RegionFlag::Letterboxed);
+        if (sy > sx) {
+            geometry.pictureScaleX = area_width / (sy * picture_width);
+            geometry.pictureOffsetX = (1 - geometry.pictureScaleX) / 2;
+        } else {
+            geometry.pictureScaleY = area_height / (sx * picture_height);
+            geometry.pictureOffsetY = (1 - geometry.pictureScaleY) / 2;
+        }
+    }
+    geometry.imageX = settings.extraLeft / area_width;
+    geometry.imageY = settings.extraTop / area_height;
+    geometry.imageWidth = w / area_width;
+    geometry.imageHeight = h / area_height;
+    // The background's natural size is its area; its picture keeps the scale at which it is drawn.
+    description.widthInches = area_width;
+    description.heightInches = area_height;
+    description.valid = 1;
+    framing.description = std::move(description);
+    prepareGeometryChange();
+    state_.flags.set(RegionFlag::Background);
+    FitItemToBackground();
+    PlaceItem();
+    ShowBackground();
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
+void Cv10Region::RemoveBackground()
+{
+    if (!state_.flags.has(RegionFlag::Background))
+        return;
+    RegionFraming& framing = state_.framing;
+    framing.description = CImageDescription();
+    framing.generatedPicture.clear();
+    framing.geometry = {};
+    prepareGeometryChange();
+    state_.flags.clear(RegionFlag::Background);
+    state_.flags.clear(RegionFlag::Letterboxed);
+    RegionShape shape = state_.shape();
+    update_tiled_size(shape);
+    state_.set_shape(shape);
+    PlaceItem();
+    ShowBackground();
+    host_.Refresh(*this, RegionChange::Geometry);
+}
+
+void Cv10Region::AddBackgroundExtents(double& x, double& y, double& width, double& height) const
+{
+    if (!state_.flags.has(RegionFlag::Background))
+        return;
+    const CBackgroundSettings& background = state_.framing.background;
+    x -= background.extraLeft;
+    y -= background.extraTop;
+    width += background.extraLeft + background.extraRight;
+    height += background.extraTop + background.extraBottom;
+}
+
+void Cv10Region::RefreshEnclosedRegions()
+{
+    if (!state_.flags.has(RegionFlag::Boundary))
+        return;
+    enclosed_regions_ = host_.RegionsWithin(*this);
+    for (const QPointer<Cv10Region>& region : enclosed_regions_)
+        if (region && region != this)
+            region->SetEnclosingBoundary(this);
+    host_.Refresh(*this, RegionChange::Decorations);
+}
+
+void Cv10Region::SetEnclosingBoundary(Cv10Region* boundary)
+{
+    enclosing_boundary_ = boundary;
+    host_.Refresh(*this, RegionChange::Decorations);
 }
 
 void Cv10Region::RejectBorder()

@@ -17,10 +17,30 @@ QString Cv10Region::CropRefusal() const
               "then crop image and apply background.");
 }
 
+void Cv10Region::ShiftBy(double dx, double dy)
+{
+    state_.placement.positionX += dx;
+    state_.placement.positionY += dy;
+    if (state_.border) {
+        state_.border->geometry.positionX += dx;
+        state_.border->geometry.positionY += dy;
+    }
+    if (state_.flags.has(RegionFlag::Background)) {
+        state_.framing.description.posX += dx;
+        state_.framing.description.posY += dy;
+    }
+}
+
 void Cv10Region::SetPosition(double x, double y)
 {
     RegionPlacement& p = state_.placement;
-    if (state_.border) {
+    if (state_.flags.has(RegionFlag::Background)) {
+        // The origin is the picture's, or its border's; picture, border and background move together, so that the
+        // background keeps its extras around the picture and the picture its place in the border.
+        const double origin_x = state_.border ? state_.border->geometry.positionX : p.positionX;
+        const double origin_y = state_.border ? state_.border->geometry.positionY : p.positionY;
+        ShiftBy(x - origin_x, y - origin_y);
+    } else if (state_.border) {
         RegionBorderGeometry& border = state_.border->geometry;
         // The picture moves with its border.
         p.positionX -= border.positionX - x;
@@ -61,7 +81,14 @@ void Cv10Region::MoveEnclosedRegions(double dx_mils, double dy_mils)
 
 void Cv10Region::MoveBy(double dx_mils, double dy_mils)
 {
-    const QPointF base = pos();
+    QPointF base = pos();
+    // The item of a region with a background starts at the background; the origin is the picture's.
+    if (state_.flags.has(RegionFlag::Background)) {
+        const RegionPlacement& p = state_.placement;
+        base = state_.border ? QPointF(state_.border->geometry.positionX, state_.border->geometry.positionY)
+                             : QPointF(p.positionX, p.positionY);
+        base *= kMilsPerInch;
+    }
     SetPosition((base.x() + dx_mils) / kMilsPerInch, (base.y() + dy_mils) / kMilsPerInch);
 }
 

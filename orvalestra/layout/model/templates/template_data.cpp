@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace ov::app {
@@ -310,6 +311,109 @@ void SyncGroupCrop(const FrameList& frames, const Cv10Region& source, float aspe
     }
 }
 
+CBackgroundSettings STemplateFrame::GetBackgroundParams() const
+{
+    CBackgroundSettings settings;
+    if (!hasBackground)
+        return settings;
+    settings.pictureData = backgroundSvg;
+    settings.extraLeft = backgroundExtraLeft;
+    settings.extraTop = backgroundExtraTop;
+    settings.extraRight = backgroundExtraRight;
+    settings.extraBottom = backgroundExtraBottom;
+    settings.frameWidth = backgroundFrameWidth;
+    settings.type = static_cast<std::int32_t>(backgroundSolid ? BackgroundType::Solid : BackgroundType::Frame);
+    settings.colour = backgroundColor;
+    settings.matteColour = matteColor;
+    const auto half_up = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+    settings.pictureSize = QSize(half_up((width + backgroundExtraLeft + backgroundExtraRight) * kMilsPerInch),
+                                 half_up((height + backgroundExtraTop + backgroundExtraBottom) * kMilsPerInch));
+    settings.strokeWidth = std::max(backgroundFrameWidth * kMilsPerInch, 1.0);
+    return settings;
+}
+
+void CTemplateData::ReleaseFrameRegions(bool detach)
+{
+    for (const auto& frame : frames) {
+        Cv10Region* region = frame->region;
+        if (!region)
+            continue;
+        // The slot empties first, so that unlinking finds nothing of the region left here.
+        frame->region = nullptr;
+        if (detach) {
+            region->SetTemplateBackground(nullptr);
+            if (frame->hasBackground)
+                region->SetBackground(frame->GetBackgroundParams());
+        }
+        region->Host().Refresh(*region, RegionChange::Decorations);
+    }
+}
+
+void CTemplateData::DeleteFrameRegions()
+{
+    for (const auto& frame : frames) {
+        Cv10Region* region = frame->region;
+        if (!region)
+            continue;
+        frame->region = nullptr;
+        const auto owned =
+            std::find_if(owned_.begin(), owned_.end(), [region](const auto& r) { return r.get() == region; });
+        if (owned != owned_.end())
+            owned_.erase(owned);
+        else
+            delete region;
+    }
+}
+
+void CTemplateData::UpdateFrameOffsets(const Cv10Region& template_background)
+{
+    double bx = 0, by = 0, bw = 0, bh = 0;
+    template_background.GetExtent(bx, by, bw, bh);
+    for (const auto& frame : frames) {
+        if (!frame->region)
+            continue;
+        double x = 0, y = 0, w = 0, h = 0;
+        frame->region->GetExtent(x, y, w, h);
+        frame->contentOffsetX = static_cast<float>(x - bx - frame->x);
+        frame->contentOffsetY = static_cast<float>(y - by - frame->y);
+    }
+}
+
+void CTemplateData::ResetBackground()
+{
+    hasBackground = true;
+    background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    background.colour = QColor(Qt::transparent);
+    RenderBackgroundSvg();
+}
+
+void SyncGroupCropOfRegion(const FrameList& frames, const Cv10Region& source)
+{
+    for (const auto& frame : frames)
+        if (frame->region == &source) {
+            if (frame->groupReference != -1)
+                SyncGroupCrop(frames, source, frame->aspect(), frame->groupReference);
+            return;
+        }
+}
+
+void ClearFrameList(FrameList& frames)
+{
+    for (auto& frame : frames) {
+        if (Cv10Region* region = frame->region) {
+            frame->region = nullptr;
+            region->SetTemplateBackground(nullptr);
+            delete region;
+        }
+    }
+    frames.clear();
+}
+
+void RemoveFrame(FrameList& frames, const STemplateFrame* frame)
+{
+    std::erase_if(frames, [frame](const auto& held) { return held.get() == frame; });
+}
+
 bool FrameOrderLess(const STemplateFrame& a, const STemplateFrame& b)
 {
     return std::tie(a.groupReference, a.y, a.x) < std::tie(b.groupReference, b.y, b.x);
@@ -344,6 +448,26 @@ QStringList CLinkedTemplateData::TemplateNames() const
     for (const auto& data : templates)
         names << data->name;
     return names;
+}
+
+Cv10Region* CLinkedTemplateData::BackgroundWithFreeFrame() const
+{
+    for (const QPointer<Cv10Region>& deployed : deployedBackgrounds)
+        if (deployed)
+            if (const CTemplateData* data = deployed->TemplateFrames(); data && HasEmptyFrame(data->frames))
+                return deployed;
+    return nullptr;
+}
+
+void CLinkedTemplateData::ReplaceWithCopy(Cv10Region* region)
+{
+    if (!region)
+        return;
+    const auto at = std::find(deployedBackgrounds.begin(), deployedBackgrounds.end(), region);
+    if (at == deployedBackgrounds.end())
+        return;
+    replacements_.push_back(std::make_unique<Cv10Region>(region->Host(), *region));
+    *at = replacements_.back().get();
 }
 
 bool CLinkedTemplateData::Contains(const Cv10Region* region) const

@@ -62,6 +62,8 @@ struct STemplateFrame {
     float contentOffsetY = 0;
 
     float aspect() const { return width / height; }
+    /// The frame's own background as a region's background record; the default record without one.
+    CBackgroundSettings GetBackgroundParams() const;
 };
 
 using FrameList = std::vector<std::unique_ptr<STemplateFrame>>;
@@ -90,6 +92,15 @@ public:
 
     void ClearFrameMarks();
     void DetachRegion(const Cv10Region* region);
+    /// Empties every slot, leaving its region to the layout. `detach` also unlinks each region from its template
+    /// background and gives it its frame's background as its own.
+    void ReleaseFrameRegions(bool detach);
+    /// Deletes the region of every slot and empties the slots.
+    void DeleteFrameRegions();
+    /// Where each placed region lies in its frame, for frames that fit their picture to size.
+    void UpdateFrameOffsets(const Cv10Region& template_background);
+    /// A transparent solid background.
+    void ResetBackground();
     /// The region copies made by copying are handed to the scene.
     std::vector<std::unique_ptr<Cv10Region>> TakeOwnedRegions();
 
@@ -122,6 +133,12 @@ FrameGroup FrameOfRegion(const FrameList& frames, const Cv10Region* region);
 void MarkGroupFrames(const FrameList& frames, const STemplateFrame& frame);
 /// Gives the regions of one group, whose frames lie alike or turned a quarter, the crop of `source`.
 void SyncGroupCrop(const FrameList& frames, const Cv10Region& source, float aspect, std::int32_t group);
+/// `SyncGroupCrop` for the group of the frame that holds `source`.
+void SyncGroupCropOfRegion(const FrameList& frames, const Cv10Region& source);
+/// Removes every frame; a region that a frame holds is unlinked and deleted.
+void ClearFrameList(FrameList& frames);
+/// Removes and destroys `frame` when the list holds it.
+void RemoveFrame(FrameList& frames, const STemplateFrame* frame);
 /// By group, then top to bottom, then left to right.
 bool FrameOrderLess(const STemplateFrame& a, const STemplateFrame& b);
 
@@ -136,10 +153,18 @@ public:
     void GenerateName();
     QStringList TemplateNames() const;
     bool Contains(const Cv10Region* region) const;
+    /// The first deployed template background with an empty frame; none when all are full.
+    Cv10Region* BackgroundWithFreeFrame() const;
+    /// A deployed template background that leaves the layout is replaced in the list by a copy of itself, which
+    /// this record keeps.
+    void ReplaceWithCopy(Cv10Region* region);
 
     std::vector<std::unique_ptr<CTemplateData>> templates;
     QList<QPointer<Cv10Region>> deployedBackgrounds;
     QString name;
+
+private:
+    std::vector<std::unique_ptr<Cv10Region>> replacements_;
 };
 
 } // namespace ov::app

@@ -11,6 +11,7 @@
 #include "layout/records/region/region_pages.h"
 #include "layout/records/region/region_sizing.h"
 #include "layout/records/region/region_tiling.h"
+#include "layout/records/region/text_settings.h"
 #include "shell/core/contouring_data.h"
 #include "svg_outlines/svg_outlines.h"
 
@@ -31,8 +32,13 @@ struct RegionSource {
     CImageDescription description;
     QString displayName;
     std::uint8_t opacity = 255;
+    CTextSettings textSettings;
+    /// The SVG picture rendered from the text settings.
+    QByteArray textSvg;
     /// A text region's rendered text, which turns with the region.
     QImage textPicture;
+    /// The shape file's text of a region rebuilt from a saved job, shown in place of a file's picture.
+    QByteArray shapeData;
 };
 
 /// A border picture: the outer size of a bordered region.
@@ -41,12 +47,38 @@ struct RegionBorder {
     RegionBorderGeometry geometry;
 };
 
+/// Where the picture lies in its background, in fractions of the background, and how the background's own picture
+/// is drawn in it.
+struct BackgroundGeometry {
+    /// The picture's rectangle (with all its copies, or its border) inside the background.
+    float imageX = 0;
+    float imageY = 0;
+    float imageWidth = 1;
+    float imageHeight = 1;
+    /// The background picture's offset and scale within the background area.
+    float pictureOffsetX = 0;
+    float pictureOffsetY = 0;
+    float pictureScaleX = 1;
+    float pictureScaleY = 1;
+    /// A gallery wrap's margins over the picture's size.
+    float wrapRatioX = 1;
+    float wrapRatioY = 1;
+
+    bool operator==(const BackgroundGeometry&) const = default;
+};
+
 /// The background around a picture, or the fill of a boundary or template background.
 struct RegionFraming {
     CBackgroundSettings background;
     /// The background's own picture (an image background, or a frame or solid one once rendered), which turns with
-    /// the region.
+    /// the region. Its position is the background's top-left corner, its natural size the background's, and `valid`
+    /// is 1 while a background is assigned.
     CImageDescription description;
+    BackgroundGeometry geometry;
+    /// The SVG drawn for a solid background or a boundary's or template background's shape.
+    QByteArray generatedPicture;
+    /// The border that a template frame names for its picture, loaded with the picture's first preparation.
+    QString pendingBorderPath;
 };
 
 /// How the region's colours are managed: profiles, intents and the preview's dark point.

@@ -1,0 +1,30 @@
+// The picture of a text region: its text drawn as SVG at 24 points, in lines of the font's height, with an optional
+// drop shadow that widens and heightens the drawing.
+#pragma once
+
+#include "layout/records/region/text_settings.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
+
+#include <optional>
+
+namespace ov::app {
+
+struct TextDrawing {
+    /// Whole lines of the text box, at least one.
+    int lines = 1;
+    QSizeF size;
+    QRectF text;
+    /// Only with a shadow.
+    std::optional<QRectF> shadow;
+};
+
+/// Where the text and its shadow go, for lines of `line_height`; lengths in the text box's screen pixels.
+TextDrawing text_drawing(const CTextSettings& settings, double line_height);
+
+/// The SVG picture of the text.
+QByteArray render_text_picture(const CTextSettings& settings);
+
+} // namespace ov::app

@@ -183,7 +183,8 @@ std::int64_t to_pixels(float inches, int resolution)
 
 } // namespace
 
-TiffStripWriter::TiffStripWriter(fs::path path, const TiffLayout& layout, ByteView profile) : path_(std::move(path))
+TiffStripWriter::TiffStripWriter(fs::path path, const TiffLayout& layout, ByteView profile, TiffSync sync)
+    : path_(std::move(path)), sync_(sync)
 {
     const Offsets offsets = lay_out(layout, profile.size());
     pending_ = make_head(layout, offsets, profile);
@@ -204,25 +205,36 @@ void TiffStripWriter::write(ByteView samples)
     if (samples.size() > strip_bytes_left_)
         throw std::logic_error("more rows than the TIFF file has");
     strip_bytes_left_ -= samples.size();
-    pending_.insert(pending_.end(), samples.begin(), samples.end());
-    if (pending_.size() >= kWriteSize)
-        flush();
+    if (pending_.size() + samples.size() < kWriteSize) {
+        pending_.insert(pending_.end(), samples.begin(), samples.end());
+        return;
+    }
+    flush(samples);
 }
 
 void TiffStripWriter::finish()
 {
     if (strip_bytes_left_ != 0)
         throw std::logic_error("fewer rows than the TIFF file has");
-    pending_.insert(pending_.end(), tail_.begin(), tail_.end());
-    flush();
-    on_file("write", path_, [&] { file_.close(); });
+    flush(tail_);
+    on_file("write", path_, [&] {
+        if (sync_ == TiffSync::OnDisk)
+            sync_data(file_.get());
+        file_.close();
+    });
     finished_ = true;
 }
 
-void TiffStripWriter::flush()
+void TiffStripWriter::flush(ByteView also)
 {
-    on_file("write", path_, [&] { write_all(file_.get(), pending_); });
+    on_file("write", path_, [&] {
+        write_all(file_.get(), pending_);
+        write_all(file_.get(), also);
+    });
+    written_ += pending_.size() + also.size();
     pending_.clear();
+    if (sync_ == TiffSync::OnDisk)
+        write_behind_.advance(file_.get(), written_);
 }
 
 fs::path file_driver_path(std::string name)

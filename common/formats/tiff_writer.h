@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formats/gateway_stream.h"
+#include "platform/files.h"
 
 #include <filesystem>
 
@@ -29,23 +30,31 @@ struct TiffLayout {
     int y_resolution = 0;
 };
 
+/// Whether `TiffStripWriter::finish` returns only once the file is on the disk. Such a file goes to the disk while it
+/// is being written, which makes that wait short.
+enum class TiffSync { Cached, OnDisk };
+
 /// Everything throws TiffError. A file that is not finished is removed, so that it cannot pass for a whole one.
 class TiffStripWriter {
 public:
     /// Refuses a picture that is empty or does not fit the format's 32-bit offsets, before it creates the file.
-    TiffStripWriter(std::filesystem::path path, const TiffLayout& layout, ByteView profile = {});
+    TiffStripWriter(std::filesystem::path path, const TiffLayout& layout, ByteView profile = {},
+                    TiffSync sync = TiffSync::Cached);
     TiffStripWriter(const TiffStripWriter&) = delete;
     ~TiffStripWriter();
 
-    /// Adds to the strip: rows in order, in pieces of any size.
+    /// Adds to the strip: rows in order, in pieces of any size. Large pieces are written as they stand, uncopied.
     void write(ByteView samples);
     void finish();
 
 private:
-    void flush();
+    void flush(ByteView also = {});
 
     std::filesystem::path path_;
+    TiffSync sync_;
     Fd file_;
+    WriteBehind write_behind_;
+    std::uint64_t written_ = 0;
     Bytes pending_;
     Bytes tail_; ///< what follows the strip
     std::uint64_t strip_bytes_left_ = 0;

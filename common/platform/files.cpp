@@ -116,6 +116,27 @@ void sync_folder(const fs::path& folder)
     sync_file(open_file(folder).get());
 }
 
+void sync_data(int fd)
+{
+    if (::fdatasync(fd) != 0 && errno != EINVAL)
+        throw_errno("fdatasync");
+}
+
+void WriteBehind::advance(int fd, std::uint64_t end)
+{
+    if (end < started_ + kStep)
+        return;
+    // Errors are left to the sync at the end, which meets them again; a pipe or another kind of file just says no.
+    ::sync_file_range(fd, static_cast<off_t>(started_), static_cast<off_t>(end - started_), SYNC_FILE_RANGE_WRITE);
+    started_ = end;
+    if (end > waited_ + kWaiting) {
+        const std::uint64_t older = end - kWaiting;
+        ::sync_file_range(fd, static_cast<off_t>(waited_), static_cast<off_t>(older - waited_),
+                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        waited_ = older;
+    }
+}
+
 ReplacementFile::ReplacementFile(fs::path target, unsigned mode)
     : target_(std::move(target)), fd_(create_unique(folder_of(target_), temporary_))
 {

@@ -34,6 +34,24 @@ void write_at(int fd, std::uint64_t offset, ByteView bytes);
 /// Returns once the file's content, or the folder's list of names, is on the disk.
 void sync_file(int fd);
 void sync_folder(const std::filesystem::path& folder);
+/// Returns once the file's content is on the disk, with what reading it back needs (its size), but not its times.
+void sync_data(int fd);
+
+/// Has the disk take a file's bytes while more of them are being written, so that a `sync_data` at the end waits only
+/// for the last few megabytes. It also keeps the bytes waiting for the disk few, where a large file would otherwise
+/// fill the memory with them. Only a hint: a file that cannot be written back early is written back at the sync.
+class WriteBehind {
+public:
+    static constexpr std::uint64_t kStep = 8 << 20;
+    static constexpr std::uint64_t kWaiting = 64 << 20;
+
+    /// The file's bytes up to `end` are written.
+    void advance(int fd, std::uint64_t end);
+
+private:
+    std::uint64_t started_ = 0; ///< bytes whose writing back has begun
+    std::uint64_t waited_ = 0;  ///< bytes known to be on the disk
+};
 
 /// How the hidden files that a ReplacementFile writes begin. A process that is killed leaves them behind.
 inline constexpr std::string_view kReplacementPrefix = ".ov-";

@@ -7,7 +7,8 @@
 namespace ov::relay {
 
 struct PageCutter::Page {
-    Page(const std::filesystem::path& path, const TiffLayout& layout) : tiff(path, layout) {}
+    // The page is handed over only once it is on the disk: the disk takes it while it arrives.
+    Page(const std::filesystem::path& path, const TiffLayout& layout) : tiff(path, layout, {}, TiffSync::OnDisk) {}
 
     TiffStripWriter tiff;
 };
@@ -38,12 +39,16 @@ void PageCutter::write(ByteView bytes)
         bytes = bytes.subspan(wanted);
         if (carry_.size() < stride)
             return;
-        take_row(carry_);
+        take_rows(carry_, 1);
         carry_.clear();
     }
     while (bytes.size() >= stride) {
-        take_row(bytes.first(stride));
-        bytes = bytes.subspan(stride);
+        // Rows without padding go to the file together, as they came.
+        const std::size_t rows = std::size_t{3} * header_->width == stride
+                                     ? std::min<std::size_t>(bytes.size() / stride, header_->height - rows_)
+                                     : 1;
+        take_rows(bytes.first(rows * stride), rows);
+        bytes = bytes.subspan(rows * stride);
     }
     carry_.assign(bytes.begin(), bytes.end());
 }
@@ -103,13 +108,14 @@ void PageCutter::start_page()
     rows_ = 0;
 }
 
-void PageCutter::take_row(ByteView row)
+void PageCutter::take_rows(ByteView rows, std::size_t count)
 {
     if (!page_)
         start_page();
     try {
-        page_->tiff.write(row.first(std::size_t{3} * header_->width));
-        if (++rows_ < header_->height)
+        page_->tiff.write(count == 1 ? rows.first(std::size_t{3} * header_->width) : rows);
+        rows_ += static_cast<std::uint32_t>(count);
+        if (rows_ < header_->height)
             return;
         rows_ = 0;
         page_->tiff.finish();

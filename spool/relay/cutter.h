@@ -43,7 +43,8 @@ public:
 private:
     void take_header(ByteView& bytes);
     void start_page();
-    void take_row(ByteView row);
+    /// `count` rows without padding, or one row of the stride.
+    void take_rows(ByteView rows, std::size_t count);
     void fail(const std::string& message);
 
     struct Page;

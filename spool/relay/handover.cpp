@@ -42,9 +42,10 @@ void fill(const fs::path& path, std::string_view text)
     sync_file(file.get());
 }
 
+/// The cutter has put the page on the disk already, so this costs nothing; it is what queueing relies on.
 void sync_path(const fs::path& path)
 {
-    sync_file(open_file(path).get());
+    sync_data(open_file(path).get());
 }
 
 template <class Action>

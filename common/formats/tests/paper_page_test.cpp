@@ -37,6 +37,36 @@ ReadBack read_back(const std::filesystem::path& path)
     return page;
 }
 
+TEST(TiffStrip, WritesTheSameFileFromPiecesOfAnySizeWhetherKeptOnDiskOrNot)
+{
+    const test::TempDir folder;
+    // 9 MB: past the writer's own buffer, and past the first step of writing back early.
+    constexpr std::int64_t kWidth = 2000;
+    constexpr std::int64_t kLength = 1500;
+    const TiffLayout layout{
+        .width = kWidth, .height = kLength, .samples_per_pixel = 3, .x_resolution = 300, .y_resolution = 300};
+    Bytes samples(static_cast<std::size_t>(3 * kWidth * kLength));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::uint8_t>(i * 7 / 5);
+    std::string first;
+    for (const TiffSync sync : {TiffSync::Cached, TiffSync::OnDisk})
+        for (const std::size_t piece : {std::size_t{3 * kWidth}, std::size_t{100'000}, samples.size()}) {
+            const std::filesystem::path path = folder.path() / "page.tif";
+            TiffStripWriter writer(path, layout, {}, sync);
+            for (std::size_t at = 0; at < samples.size(); at += piece)
+                writer.write(ByteView(samples).subspan(at, std::min(piece, samples.size() - at)));
+            writer.finish();
+            const std::string file = read_file(path);
+            if (first.empty()) {
+                first = file;
+                const ReadBack page = read_back(path);
+                ASSERT_EQ(page.rows.size(), static_cast<std::size_t>(kLength));
+                EXPECT_EQ(page.rows[kLength - 1], Bytes(samples.end() - 3 * kWidth, samples.end()));
+            }
+            EXPECT_EQ(file, first) << "pieces of " << piece;
+        }
+}
+
 TEST(PaperPage, PlacesRowsWithinTheMarginsAndCutsThemAtTheEdge)
 {
     const test::TempDir folder;

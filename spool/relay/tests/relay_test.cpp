@@ -28,12 +28,14 @@ namespace {
 
 constexpr std::uint32_t kWidth = 5;
 constexpr std::uint32_t kHeight = 4;
-constexpr std::uint32_t kStride = 3 * kWidth + 2;
+constexpr std::uint32_t kPadding = 2;
+constexpr std::uint32_t kStride = 3 * kWidth + kPadding;
 
-RelayPortHeader small_page()
+RelayPortHeader small_page(std::uint32_t padding = kPadding)
 {
-    return {.page_size = kStride * kHeight,
-            .row_stride = kStride,
+    const std::uint32_t stride = 3 * kWidth + padding;
+    return {.page_size = stride * kHeight,
+            .row_stride = stride,
             .width = kWidth,
             .height = kHeight,
             .media_width_in = 8.5f,
@@ -47,14 +49,14 @@ RelayPortHeader small_page()
 }
 
 /// Rows whose pixels tell page, row and column apart, and whose padding is 0xEE.
-Bytes page_rows(int page)
+Bytes page_rows(int page, std::uint32_t padding)
 {
     Bytes rows;
     for (std::uint32_t y = 0; y < kHeight; ++y) {
         for (std::uint32_t x = 0; x < kWidth; ++x)
             rows.insert(rows.end(),
                         {static_cast<std::uint8_t>(page), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x)});
-        rows.insert(rows.end(), {0xEE, 0xEE});
+        rows.insert(rows.end(), padding, 0xEE);
     }
     return rows;
 }
@@ -63,7 +65,9 @@ Bytes document(int pages, const RelayPortHeader& header = small_page())
 {
     Bytes bytes = encode_relay_header(header);
     for (int page = 1; page <= pages; ++page) {
-        const Bytes rows = page_rows(page);
+        // A header that lies about its stride gets the usual rows.
+        const std::uint32_t row = 3 * header.width;
+        const Bytes rows = page_rows(page, header.row_stride >= row ? header.row_stride - row : kPadding);
         bytes.insert(bytes.end(), rows.begin(), rows.end());
     }
     return bytes;
@@ -122,22 +126,29 @@ TiffContent read_tiff(const std::string& file)
 TEST(RelayCutter, GivesTheSameFilesHoweverTheBytesArrive)
 {
     const test::TempDir folder;
-    const Bytes bytes = document(2);
-    const std::vector<std::string> whole = cut(bytes, {bytes.size()}, folder.path());
-    ASSERT_EQ(whole.size(), 2u);
-    const TiffContent first = read_tiff(whole[0]);
-    EXPECT_EQ(first.x_resolution, 30000u);
-    // Row 1, column 2 of page 1; the padding is gone.
-    EXPECT_EQ(first.strip.substr(3 * (kWidth + 2), 3), std::string("\x01\x01\x02", 3));
-    EXPECT_EQ(read_tiff(whole[1]).strip[0], '\x02');
+    // Rows without padding are taken many at a time, up to the end of their page.
+    for (const std::uint32_t padding : {kPadding, 0u}) {
+        const Bytes bytes = document(2, small_page(padding));
+        const std::vector<std::string> whole = cut(bytes, {bytes.size()}, folder.path());
+        ASSERT_EQ(whole.size(), 2u);
+        const TiffContent first = read_tiff(whole[0]);
+        EXPECT_EQ(first.x_resolution, 30000u);
+        // Row 1, column 2 of page 1; the padding is gone.
+        EXPECT_EQ(first.strip.substr(3 * (kWidth + 2), 3), std::string("\x01\x01\x02", 3)) << padding;
+        EXPECT_EQ(read_tiff(whole[1]).strip[0], '\x02');
+        EXPECT_EQ(read_tiff(whole[1]).strip.back(), '\x04');
 
-    std::mt19937 random(26);
-    std::vector<std::size_t> pieces(64);
-    for (std::size_t& piece : pieces)
-        piece = std::uniform_int_distribution<std::size_t>(1, 40)(random);
-    const std::vector<std::vector<std::size_t>> feeds = {{1}, {kStride}, {kRelayHeaderSize - 1, 1}, {3808 + 1}, pieces};
-    for (const auto& feed : feeds)
-        EXPECT_EQ(cut(bytes, feed, folder.path()), whole) << "pieces of " << feed.front();
+        std::mt19937 random(26);
+        std::vector<std::size_t> pieces(64);
+        for (std::size_t& piece : pieces)
+            piece = std::uniform_int_distribution<std::size_t>(1, 40)(random);
+        const std::size_t stride = 3 * kWidth + padding;
+        const std::vector<std::vector<std::size_t>> feeds = {
+            {1}, {stride}, {3 * stride}, {kRelayHeaderSize - 1, 1}, {3808 + 1}, pieces};
+        for (const auto& feed : feeds)
+            EXPECT_EQ(cut(bytes, feed, folder.path()), whole)
+                << "padding " << padding << ", pieces of " << feed.front();
+    }
 }
 
 TEST(RelayCutter, FailsAndAbandonsAPageThatIsCutShort)

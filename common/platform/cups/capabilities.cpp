@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 30'000;
 constexpr int kHmmPerInch = 2540;
+constexpr int kHmmPerTenthMm = 10;
 constexpr int kBitsPerPixel = 24;
 /// The device prints bitmaps and scales them: what a system driver of a photo printer reports.
 constexpr int kRasterCapabilities = 0x7E99;
@@ -130,6 +131,35 @@ int paper_position(const QueueCapabilities& capabilities, const std::string& pap
 {
     const auto found = std::ranges::find(capabilities.papers, paper, &QueuePaper::name);
     return found == capabilities.papers.end() ? 0 : static_cast<int>(found - capabilities.papers.begin()) + 1;
+}
+
+QueuePaper chosen_paper(const QueueCapabilities& capabilities, int position, int width_tenths, int length_tenths)
+{
+    const std::vector<QueuePaper>& papers = capabilities.papers;
+    if (position >= 1 && static_cast<std::size_t>(position) <= papers.size())
+        return papers[static_cast<std::size_t>(position - 1)];
+    QueuePaper paper = papers.empty() ? QueuePaper() : papers.front();
+    if (width_tenths > 0 && length_tenths > 0) {
+        paper.name.clear();
+        paper.width_hmm = width_tenths * kHmmPerTenthMm;
+        paper.length_hmm = length_tenths * kHmmPerTenthMm;
+    }
+    return paper;
+}
+
+QueueResolution chosen_resolution(const QueueCapabilities& capabilities, int across_dpi, int down_dpi)
+{
+    if (across_dpi > 0)
+        return {across_dpi, down_dpi > 0 ? down_dpi : across_dpi};
+    return capabilities.default_resolution;
+}
+
+int widest_paper_hmm(const QueueCapabilities& capabilities)
+{
+    int widest = 0;
+    for (const QueuePaper& paper : capabilities.papers)
+        widest = std::max(widest, paper.width_hmm);
+    return widest;
 }
 
 DeviceValues device_values(const QueuePaper& paper, const QueueResolution& resolution)

@@ -56,6 +56,15 @@ int position_from_one(const std::vector<std::string>& names, const std::string& 
 /// The paper positions, counting from 1.
 int paper_position(const QueueCapabilities& capabilities, const std::string& paper);
 
+/// The paper that printer settings choose on a queue: a listed paper by its position from 1; else their own size, in
+/// tenths of a millimetre, with the first paper's margins; else the first paper. Nothing when the queue lists none
+/// and the settings give no size.
+QueuePaper chosen_paper(const QueueCapabilities& capabilities, int position, int width_tenths, int length_tenths);
+/// The settings' resolution (down 0 is as across), else the queue's default.
+QueueResolution chosen_resolution(const QueueCapabilities& capabilities, int across_dpi, int down_dpi);
+/// The widest of the queue's papers, in hundredths of a millimetre; 0 when it lists none.
+int widest_paper_hmm(const QueueCapabilities& capabilities);
+
 /// The driver's device values for a paper at a resolution: printable width and height, dots per inch across and
 /// down, bits per pixel, planes, physical width and height, physical offsets across and down, scaling factors,
 /// bit-block alignment, raster and colour-management capabilities.

@@ -268,40 +268,4 @@ RawPrintJob::RawPrintJob(const std::string& queue, const std::string& title)
 {
 }
 
-QueueDetails read_queue_details(const std::string& name)
-{
-    const Connection connection = connect();
-    http_t* http = connection.get();
-    cups_dest_t* queue = cupsGetNamedDest(http, name.c_str(), nullptr);
-    if (!queue)
-        throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory), name);
-    QueueDetails details;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(http, queue)) {
-        const int count = cupsGetDestMediaCount(http, queue, info, 0);
-        for (int index = 0; index < count; ++index) {
-            cups_size_t size{};
-            if (!cupsGetDestMediaByIndex(http, queue, info, index, 0, &size))
-                continue;
-            details.media.push_back({size.media, size.width, size.length});
-            details.max_width_hmm = std::max(details.max_width_hmm, size.width);
-            details.max_length_hmm = std::max(details.max_length_hmm, size.length);
-        }
-        if (ipp_attribute_t* resolution = cupsFindDestDefault(http, queue, info, "printer-resolution")) {
-            ipp_res_t units = IPP_RES_PER_INCH;
-            details.resolution_across_dpi = ippGetResolution(resolution, 0, &details.resolution_down_dpi, &units);
-            if (units == IPP_RES_PER_CM) {
-                details.resolution_across_dpi = details.resolution_across_dpi * 254 / 100;
-                details.resolution_down_dpi = details.resolution_down_dpi * 254 / 100;
-            }
-        }
-        if (ipp_attribute_t* types = cupsFindDestSupported(http, queue, info, "media-type"))
-            for (int index = 0; index < ippGetCount(types); ++index)
-                if (const char* type = ippGetString(types, index, nullptr))
-                    details.media_types.emplace_back(type);
-        cupsFreeDestInfo(info);
-    }
-    cupsFreeDests(1, queue);
-    return details;
-}
-
 } // namespace ov

@@ -106,26 +106,4 @@ public:
     RawPrintJob(const std::string& queue, const std::string& title);
 };
 
-/// A paper that a queue lists, in hundredths of a millimetre.
-struct QueueMedia {
-    std::string name;
-    int width_hmm = 0;
-    int length_hmm = 0;
-};
-
-/// What a queue says of itself. Lists are empty and values 0 where it says nothing.
-struct QueueDetails {
-    std::vector<QueueMedia> media;
-    /// The resolution it prints at by default, in dots per inch.
-    int resolution_across_dpi = 0;
-    int resolution_down_dpi = 0;
-    /// The largest paper it takes, in hundredths of a millimetre.
-    int max_width_hmm = 0;
-    int max_length_hmm = 0;
-    std::vector<std::string> media_types;
-};
-
-/// Throws unless the queue exists.
-QueueDetails read_queue_details(const std::string& name);
-
 } // namespace ov

@@ -303,7 +303,7 @@ void set_paper_and_margins(DevmodeBlock& block, JobSettings& settings, std::span
 
 } // namespace
 
-std::vector<DriverPaper> driver_papers(const std::vector<QueueMedia>& media)
+std::vector<DriverPaper> driver_papers(const std::vector<QueuePaper>& media)
 {
     std::vector<DriverPaper> papers;
     for (std::size_t index = 0; index < media.size(); ++index)

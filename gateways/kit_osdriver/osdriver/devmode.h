@@ -5,6 +5,7 @@
 
 #include "formats/printer_context.h"
 #include "gateways/kit_osdriver/osdriver/settings.h"
+#include "platform/cups/capabilities.h"
 #include "platform/cups/queues.h"
 
 #include <span>
@@ -24,7 +25,7 @@ struct DriverPaper {
 inline constexpr std::int16_t kUserDefinedPaper = 256;
 
 /// The papers of a queue, numbered after the user-defined size.
-std::vector<DriverPaper> driver_papers(const std::vector<QueueMedia>& media);
+std::vector<DriverPaper> driver_papers(const std::vector<QueuePaper>& media);
 
 /// The first paper within `tolerance` tenths of a millimetre of the page in both directions.
 std::optional<DriverPaper> find_paper(std::span<const DriverPaper> papers, float width_in, float length_in,

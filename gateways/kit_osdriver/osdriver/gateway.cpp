@@ -64,9 +64,9 @@ void print_job(JobSettings& settings)
 {
     const std::string queue = queue_of(settings);
     const std::optional<ink::ChannelTables> tables = load_colour_tables(settings);
-    QueueDetails details;
+    QueueCapabilities details;
     try {
-        details = read_queue_details(queue);
+        details = read_queue_capabilities(queue);
     } catch (const std::system_error& error) {
         throw ProgramError(kPrinterFailure, fmt::format("Can't open printer {}: {}\n", queue, error.what()));
     }
@@ -78,7 +78,7 @@ void print_job(JobSettings& settings)
             fmt::format("Error: this printer takes RGB rows, not {} samples.\n", header.samples_per_pixel));
     take_requested_size(settings);
     compute_margins(settings);
-    const std::vector<DriverPaper> papers = driver_papers(details.media);
+    const std::vector<DriverPaper> papers = driver_papers(details.papers);
     constexpr float kHundredthsPerInch = 2540.0f;
     PaperInEffect paper{static_cast<int>(settings.width_in * kHundredthsPerInch + 0.5f),
                         static_cast<int>(settings.length_in * kHundredthsPerInch + 0.5f)};

@@ -9,6 +9,7 @@
 #include "gateways/kit_osdriver/osdriver/system_page.h"
 #include "gateways/runtime/exit_code.h"
 #include "gateways/runtime/modes.h"
+#include "platform/cups/capabilities.h"
 #include "platform/fd.h"
 #include "platform/memory.h"
 #include "platform/stream.h"
@@ -27,18 +28,21 @@ constexpr int kPrinterFailure = 15;
 constexpr float kWidestDesktopPaperIn = 17.995f;
 constexpr int kFallbackResolution = 360;
 constexpr float kHundredthsPerInch = 2540.0f;
-constexpr float kTenthsPerInch = 254.0f;
 
 /// The queue that a printer context names, as the device that the job prints on.
 struct VokDevice {
     std::string queue;
     ov::DriverSettings fields;
     std::vector<CupsOption> options;
-    QueueDetails details;
-    int resolution = kFallbackResolution;
-    /// The paper that the settings ask for, in hundredths of a millimetre.
-    PaperInEffect paper;
+    QueueCapabilities capabilities;
+    /// The paper that the settings ask for, with the queue's margins.
+    QueuePaper paper;
+    /// The device values of that paper at the settings' resolution, as the layout program computes them.
+    DeviceValues values{};
     float max_paper_width_in = 0;
+
+    int resolution() const { return values[kLogPixelsX]; }
+    PaperInEffect paper_in_effect() const { return {paper.width_hmm, paper.length_hmm}; }
 };
 
 /// Nothing for a context that does not hold together or names no queue that answers.
@@ -57,27 +61,18 @@ std::optional<VokDevice> open_device(ByteView block)
     if (device.queue.empty())
         return std::nullopt;
     try {
-        device.details = read_queue_details(device.queue);
+        device.capabilities = read_queue_capabilities(device.queue);
     } catch (const std::system_error&) {
         return std::nullopt;
     }
     const ov::DriverSettings& fields = device.fields;
-    if (fields.dmPrintQuality > 0)
-        device.resolution = fields.dmPrintQuality;
-    else if (device.details.resolution_across_dpi > 0)
-        device.resolution = device.details.resolution_across_dpi;
-    const std::vector<DriverPaper> papers = driver_papers(device.details.media);
-    if (fields.dmPaperWidth > 0 && fields.dmPaperLength > 0)
-        device.paper = paper_in_effect(fields, {});
-    else if (!papers.empty()) {
-        // The layout program numbers a queue's papers by their position, counting from 1; 0 is a custom paper.
-        const int position = fields.dmPaperSize;
-        const DriverPaper& paper = position >= 1 && static_cast<std::size_t>(position) <= papers.size()
-                                       ? papers[static_cast<std::size_t>(position - 1)]
-                                       : papers.front();
-        device.paper = {paper.width_hmm, paper.length_hmm};
-    }
-    device.max_paper_width_in = static_cast<float>(device.details.max_width_hmm) / kHundredthsPerInch;
+    // The layout program numbers a queue's papers by their position, counting from 1; 0 is a custom paper.
+    device.paper = chosen_paper(device.capabilities, fields.dmPaperSize, fields.dmPaperWidth, fields.dmPaperLength);
+    QueueResolution resolution = chosen_resolution(device.capabilities, fields.dmPrintQuality, fields.dmYResolution);
+    if (resolution.across_dpi <= 0)
+        resolution = {kFallbackResolution, kFallbackResolution};
+    device.values = device_values(device.paper, resolution);
+    device.max_paper_width_in = static_cast<float>(widest_paper_hmm(device.capabilities)) / kHundredthsPerInch;
     return device;
 }
 
@@ -85,18 +80,20 @@ std::optional<VokDevice> open_device(ByteView block)
 std::string media_type_of(const VokDevice& device)
 {
     const std::uint32_t type = device.fields.dmMediaType;
-    return type >= 1 && type <= device.details.media_types.size() ? device.details.media_types[type - 1]
-                                                                  : std::string();
+    const std::vector<std::string>& types = device.capabilities.media_types;
+    return type >= 1 && type <= types.size() ? types[type - 1] : std::string();
 }
 
 /// What the device says of itself replaces the class's lists.
 void take_device(JobSettings& settings, const VokDevice& device)
 {
-    settings.resolution = device.resolution;
-    settings.resolutions = {static_cast<std::uint32_t>(device.resolution)};
-    if (device.paper.width_hmm > 0 && device.paper.length_hmm > 0)
-        settings.page_sizes = {
-            {"Letter", device.paper.width_hmm / kHundredthsPerInch, device.paper.length_hmm / kHundredthsPerInch}};
+    const DeviceValues& values = device.values;
+    settings.resolution = device.resolution();
+    settings.resolutions = {static_cast<std::uint32_t>(device.resolution())};
+    // The physical page: its dots over the dots per inch.
+    if (values[kPhysicalWidth] > 0 && values[kPhysicalHeight] > 0)
+        settings.page_sizes = {{"Letter", static_cast<float>(values[kPhysicalWidth]) / values[kLogPixelsX],
+                                static_cast<float>(values[kPhysicalHeight]) / values[kLogPixelsY]}};
 }
 
 Bytes read_context_after_options()
@@ -144,7 +141,7 @@ std::vector<JobAttribute> vok_attributes(const VokDevice& device)
         media.push_back(JobAttribute::keyword("media-type", type));
     std::vector<JobAttribute> attributes{
         JobAttribute::collection("media-col", std::move(media)),
-        JobAttribute::resolution("printer-resolution", device.resolution, device.resolution),
+        JobAttribute::resolution("printer-resolution", device.values[kLogPixelsX], device.values[kLogPixelsY]),
         JobAttribute::keyword("print-scaling", "none"),
     };
     // The settings' own options come after what the gateway sets, and do not repeat it.
@@ -175,7 +172,7 @@ void print_page(JobSettings& settings)
     print_on_queue({.queue = device->queue,
                     .title = job_title(settings),
                     .attributes = vok_attributes(*device),
-                    .geometry = page_geometry(settings, header, device->paper)},
+                    .geometry = page_geometry(settings, header, device->paper_in_effect())},
                    input);
 }
 

@@ -170,18 +170,10 @@ void ReadDriverSettings(CPrinterContext& context, const QueueCapabilities& caps)
     out.colour_management_intent = static_cast<std::int32_t>(settings.dmICMIntent);
     out.print_quality = settings.dmPrintQuality;
 
-    // The chosen paper with the queue's margins; a custom size takes the first paper's margins.
-    QueuePaper paper = caps.papers.empty() ? QueuePaper() : caps.papers.front();
-    if (settings.dmPaperSize >= 1 && static_cast<std::size_t>(settings.dmPaperSize) <= caps.papers.size())
-        paper = caps.papers[static_cast<std::size_t>(settings.dmPaperSize - 1)];
-    else if (settings.dmPaperWidth > 0 && settings.dmPaperLength > 0) {
-        paper.width_hmm = settings.dmPaperWidth * kHmmPerTenthMm;
-        paper.length_hmm = settings.dmPaperLength * kHmmPerTenthMm;
-    }
-    QueueResolution resolution = caps.default_resolution;
-    if (settings.dmPrintQuality > 0)
-        resolution = {settings.dmPrintQuality,
-                      settings.dmYResolution > 0 ? settings.dmYResolution : settings.dmPrintQuality};
+    // The chosen paper with the queue's margins; a custom size takes the first paper's margins. The gateway that
+    // prints the context chooses the same way.
+    const QueuePaper paper = chosen_paper(caps, settings.dmPaperSize, settings.dmPaperWidth, settings.dmPaperLength);
+    const QueueResolution resolution = chosen_resolution(caps, settings.dmPrintQuality, settings.dmYResolution);
     const DeviceValues values = device_values(paper, resolution);
     std::ranges::copy(values, out.device_capabilities.begin());
     const DeviceMargins margins = margins_from_device_values(values, out.landscape);

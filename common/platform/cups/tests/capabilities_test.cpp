@@ -42,5 +42,29 @@ TEST(QueueCapabilities, IdentifiersArePositionsFromOneAndZeroIsCustom)
     EXPECT_EQ(position_from_one(caps.media_types, ""), 0);
 }
 
+TEST(QueueCapabilities, SettingsChooseAListedPaperByPositionElseTheirOwnSize)
+{
+    const QueuePaper letter{.name = "letter", .width_hmm = 21590, .length_hmm = 27940, .left_hmm = 300};
+    const QueuePaper wide{.name = "wide", .width_hmm = 60960, .length_hmm = 76200};
+    const QueueCapabilities caps{.papers = {letter, wide}, .default_resolution = {300, 300}};
+    const QueuePaper custom{.width_hmm = 20320, .length_hmm = 25400, .left_hmm = 300};
+    struct Case {
+        int position, width_tenths, length_tenths;
+        QueuePaper paper;
+    };
+    const Case cases[] = {
+        {2, 0, 0, wide},         {2, 2032, 2540, wide}, // a listed paper keeps its exact size over the settings' tenths
+        {0, 2032, 2540, custom}, {3, 2032, 2540, custom}, {9, 0, 0, letter}, {-2, 0, 0, letter},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chosen_paper(caps, c.position, c.width_tenths, c.length_tenths), c.paper) << c.position;
+    EXPECT_EQ(chosen_paper({}, 1, 0, 0), QueuePaper());
+    EXPECT_EQ(widest_paper_hmm(caps), 60960);
+
+    EXPECT_EQ(chosen_resolution(caps, 720, 0), (QueueResolution{720, 720}));
+    EXPECT_EQ(chosen_resolution(caps, 720, 360), (QueueResolution{720, 360}));
+    EXPECT_EQ(chosen_resolution(caps, -3, 0), (QueueResolution{300, 300}));
+}
+
 } // namespace
 } // namespace ov

@@ -64,7 +64,8 @@ class Vok(unittest.TestCase):
 
     def test_the_models_answer_with_their_size_code(self):
         self.assertEqual(self.reply(name="VOKLARGE")["type"], 0x16306407)
-        for name in "vokdesktop", "vok_other":
+        # Any other name, the program's own too, is the desktop model: the Part's rule, which the set-up relies on.
+        for name in "vokdesktop", "vokdriver", "vok_other":
             reply = self.reply(name=name)
             self.assertEqual((reply["type"], reply["flags"]), (0x16306406, 0xC0000208))
             self.assertEqual((reply["resolutions"], reply["quality"]), ((300, 360), b"Highest\0"))
@@ -120,12 +121,28 @@ class Vok(unittest.TestCase):
         self.assertFalse(self.page.exists())
 
     def test_a_file_page_takes_the_contexts_paper(self):
+        """The physical page of the queue's device values, in dots: what the layout program computes too."""
         pixels = np.full((10, 20, 3), 7, np.uint8)
-        context = context_block("Desk", devmode(paper_width=254, paper_length=508, quality=100))
-        result = self.run_vok("vokdesktop", "-s", "0", "-o", self.folder / "page", stream=job_stream(pixels, context))
-        self.assertEqual(result.returncode, 0, result.stderr)
-        with Image.open(self.folder / "page.tif") as image:
-            self.assertEqual(image.size, (100, 200))
+        cases = [("own size", devmode(paper_width=254, paper_length=508, quality=100), (100, 200)),
+                 ("listed Letter", devmode(paper_size=1, quality=300), (2550, 3300)),
+                 ("listed Wide24 over other tenths", devmode(paper_size=2, paper_width=254, paper_length=508,
+                                                            quality=150), (3600, 4500))]
+        for what, settings, size in cases:
+            with self.subTest(what):
+                result = self.run_vok("vokdesktop", "-s", "0", "-o", self.folder / "page",
+                                      stream=job_stream(pixels, context_block("Desk", settings)))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                with Image.open(self.folder / "page.tif") as image:
+                    self.assertEqual(image.size, size)
+                self.assert_tiffinfo(self.folder / "page.tif", size, 3)
+
+    def assert_tiffinfo(self, path, size, samples):
+        info = subprocess.run(["tiffinfo", path], capture_output=True, text=True)
+        self.assertEqual(info.returncode, 0, info.stderr)
+        self.assertEqual(info.stderr, "")
+        self.assertIn(f"Image Width: {size[0]} Image Length: {size[1]}", info.stdout)
+        self.assertIn(f"Samples/Pixel: {samples}", info.stdout)
+        self.assertIn("Compression Scheme: None", info.stdout)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Writes TIFF, Photoshop and PNG files from numpy arrays, in the variants that picture libraries will not write."""
 
 import struct
+import subprocess
 import zlib
 
 import numpy as np
@@ -125,3 +126,11 @@ def psd_start(shape, bits, mode, colour_map=b"", resources=(), layers=b"", versi
 def write_psd(path, pixels, mode, compression=0, **sections):
     path.write_bytes(psd_start(pixels.shape, 8 * pixels.itemsize, mode, **sections) + psd_channels(pixels, compression))
     return path
+
+
+def tiffinfo(path):
+    """What libtiff's `tiffinfo` says of a file once it has read all of its strips. Any complaint fails."""
+    result = subprocess.run(["tiffinfo", "-D", path], capture_output=True, text=True)
+    if result.returncode != 0 or result.stderr:
+        raise AssertionError(f"tiffinfo {path} ended with {result.returncode}: {result.stderr}")
+    return result.stdout

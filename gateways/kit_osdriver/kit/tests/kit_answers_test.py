@@ -11,6 +11,7 @@ import numpy as np
 from PIL import Image
 
 from gateway_stream import PRINTER, Gateways, raster_stream
+from picture_files import tiffinfo
 from product import PRODUCT
 from tcp_sink import TcpSink
 
@@ -125,7 +126,7 @@ class Runs(KitTest):
         stream = raster_stream(pixels, x=5, y=6, dpi=(100, 100))
         result = self.run_model("epsonP5000", "-c", "-s", "0", "-o", self.folder / "page", stream=stream)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(subprocess.run(["tiffinfo", self.folder / "page.tif"], capture_output=True).returncode, 0)
+        tiffinfo(self.folder / "page.tif")
         with Image.open(self.folder / "page.tif") as image:
             page = np.asarray(image)
         # A4 at 100 ppi, the sheet's margins of 7/60 inch: 12 pixels.

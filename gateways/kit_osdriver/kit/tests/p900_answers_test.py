@@ -12,6 +12,7 @@ import numpy as np
 from PIL import Image
 
 from gateway_stream import PRINTER, Gateways, raster_stream
+from picture_files import tiffinfo
 from product import PRODUCT
 from tcp_sink import TcpSink
 
@@ -77,6 +78,10 @@ class P900(unittest.TestCase):
         # Letter at 100 ppi; the sheet's margins are 0.12 inch.
         self.assertEqual(page.shape, (1100, 850, 3))
         np.testing.assert_array_equal(page[16:36, 15:45], pixels)
+        info = tiffinfo(self.folder / "page.tif")
+        for field in ("Image Width: 850 Image Length: 1100", "Resolution: 100, 100 pixels/inch", "Bits/Sample: 8",
+                      "Samples/Pixel: 3", "Photometric Interpretation: RGB color", "Rows/Strip: 1100"):
+            self.assertIn(field, info)
 
 
 if __name__ == "__main__":

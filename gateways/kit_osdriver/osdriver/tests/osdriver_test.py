@@ -15,6 +15,7 @@ from scipy.interpolate import CubicSpline
 from cups_scheduler import CupsScheduler
 from gateway_stream import PRINTER, Gateways, raster_stream
 from photograph import photograph
+from picture_files import tiffinfo
 from product import BUILD, PRODUCT, wait_until
 
 # Rows that other gateways' names hold on the set-up's side; the tests reach them through links of their own.
@@ -138,7 +139,7 @@ class FileOutput(GatewayTest):
         result = self.run_model("gw_osdriver", "-s", "1", "-o", self.folder / "page", "-w", "1", "-h", "1",
                                 stream=stream)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(subprocess.run(["tiffinfo", self.folder / "page.tif"], capture_output=True).returncode, 0)
+        tiffinfo(self.folder / "page.tif")
         with Image.open(self.folder / "page.tif") as image:
             page = np.asarray(image)
         self.assertEqual(page.shape[:2], (4208, 2977))

@@ -12,6 +12,7 @@ from PIL import Image
 from cups_scheduler import CupsScheduler
 from gateway_stream import raster_header
 from photograph import photograph
+from picture_files import tiffinfo
 from product import PRODUCT, wait_until
 
 PAPERS = [("Letter", 612, 792), ("Wide24", 1728, 2160)]
@@ -137,13 +138,11 @@ class Vok(unittest.TestCase):
                 self.assert_tiffinfo(self.folder / "page.tif", size, 3)
 
     def assert_tiffinfo(self, path, size, samples):
-        info = subprocess.run(["tiffinfo", path], capture_output=True, text=True)
-        self.assertEqual(info.returncode, 0, info.stderr)
-        self.assertEqual(info.stderr, "")
-        self.assertIn(f"Image Width: {size[0]} Image Length: {size[1]}", info.stdout)
-        self.assertIn(f"Samples/Pixel: {samples}", info.stdout)
-        self.assertIn("Compression Scheme: None", info.stdout)
-
+        info = tiffinfo(path)
+        self.assertIn(f"Image Width: {size[0]} Image Length: {size[1]}", info)
+        self.assertIn(f"Samples/Pixel: {samples}", info)
+        self.assertIn("Photometric Interpretation: RGB color", info)
+        self.assertIn("Compression Scheme: None", info)
 
 if __name__ == "__main__":
     unittest.main()

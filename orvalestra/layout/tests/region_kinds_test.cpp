@@ -564,5 +564,70 @@ TEST(TemplateFrames, ALinkedTemplateFindsAFreeFrameAndKeepsACopyOfAGoneBackgroun
     EXPECT_EQ(framed->OwnerTemplateBackground(), copy);
 }
 
+TEST(TemplateFrames, MovingAFramedRegionMovesItsTemplateWithEveryFrame)
+{
+    KindsHost host;
+    CTemplateData data;
+    Cv10Region owner(host, picture(6, 8, 1, 1), data);
+    Cv10Region held(host, picture(2, 2, 2, 3), CBackgroundSettings{}, QString());
+    Cv10Region other(host, picture(2, 2, 4, 6), CBackgroundSettings{}, QString());
+    for (Cv10Region* region : {&held, &other}) {
+        owner.TemplateFrames()->frames.push_back(std::make_unique<STemplateFrame>());
+        owner.TemplateFrames()->frames.back()->region = region;
+        region->SetTemplateBackground(&owner);
+    }
+    held.MoveOwnerTemplate(QPointF(4, 4));
+    EXPECT_EQ(owner.pos(), QPointF(3000, 2000));
+    EXPECT_EQ(held.pos(), QPointF(4000, 4000));
+    EXPECT_EQ(other.pos(), QPointF(6000, 7000));
+    owner.MoveTemplateFrames(-1000, 0);
+    EXPECT_EQ(owner.pos(), QPointF(3000, 2000));
+    EXPECT_EQ(held.pos(), QPointF(3000, 4000));
+}
+
+TEST(RegionKinds, OverlayContentIsWordsArtworkOrABoundary)
+{
+    KindsHost host;
+    CTextSettings words;
+    words.text = "Sale";
+    CTemplateData drawn;
+    drawn.background.pictureData = "<svg/>";
+    struct Case {
+        std::unique_ptr<Cv10Region> region;
+        bool overlay;
+    };
+    Case cases[] = {
+        {std::make_unique<Cv10Region>(host, picture(1, 1), words), true},
+        {std::make_unique<Cv10Region>(host, picture(1, 1), CTextSettings{}), false},
+        {std::make_unique<Cv10Region>(host, picture(1, 1), drawn), true},
+        {std::make_unique<Cv10Region>(host, picture(1, 1), CTemplateData{}), false},
+        {std::make_unique<Cv10Region>(host, picture(1, 1), CBackgroundSettings{}, Cv10Region::BoundaryKind{}), true},
+        {std::make_unique<Cv10Region>(host, picture(1, 1)), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.region->HasOverlayContent(), c.overlay) << c.region->objectName().toStdString();
+}
+
+TEST(RegionKinds, AContentPlacementSetsTheBorderWindowAndThePicturesScale)
+{
+    KindsHost host;
+    Cv10Region region(host, picture(2, 1, 1, 1));
+    CImageDescription border;
+    border.widthInches = 4;
+    border.heightInches = 2;
+    ASSERT_TRUE(region.AssignBorder(border));
+    region.SetContentPlacement(0.25, 0.125, 0.5, 0.5);
+    const RegionState& state = region.State();
+    EXPECT_EQ(state.border->geometry.window, (BorderWindow{0.25f, 0.125f, 0.5f, 0.5f, 0}));
+    // Half the border's 4 inches over the picture's 2; half its 2 inches over 1.
+    EXPECT_DOUBLE_EQ(state.placement.scaleX, 1);
+    EXPECT_DOUBLE_EQ(state.placement.scaleY, 1);
+    EXPECT_DOUBLE_EQ(state.placement.positionX, state.border->geometry.positionX + 1);
+    EXPECT_DOUBLE_EQ(state.placement.positionY, state.border->geometry.positionY + 0.25);
+    Cv10Region plain(host, picture(2, 1));
+    plain.SetContentPlacement(0.25, 0.125, 0.5, 0.5);
+    EXPECT_EQ(plain.State().placement.scaleX, 1);
+}
+
 } // namespace
 } // namespace ov::app

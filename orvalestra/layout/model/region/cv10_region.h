@@ -99,6 +99,7 @@ public:
 
     // Geometry (inches unless said otherwise).
     void SetPosition(double x, double y);
+    void SetPosition(QPointF point) { SetPosition(point.x(), point.y()); }
     void MoveBy(double dx_mils, double dy_mils);
     void SetScale(double sx, double sy);
     void SetImageWidth(double width);
@@ -215,6 +216,17 @@ public:
     // Templates.
     /// Links a region to the template background whose frame holds it, or to none.
     void SetTemplateBackground(Cv10Region* owner);
+    /// Moves the template background whose frame holds this region so that this region's origin comes to `point`;
+    /// the template takes its frames' regions along.
+    void MoveOwnerTemplate(QPointF point);
+    /// Moves the regions in a template background's frames by scene units.
+    void MoveTemplateFrames(double dx_mils, double dy_mils);
+    /// Where the picture lies in its border, in fractions of the border; the scales follow. Only for a bordered
+    /// region.
+    void SetContentPlacement(double x, double y, double width, double height);
+    /// Text with words, a template background with artwork, or a boundary: what is drawn over the pictures.
+    bool HasOverlayContent() const;
+    bool CutContourLocked() const { return state_.cut.cutContourLocked; }
     Cv10Region* OwnerTemplateBackground() const { return owner_template_background_; }
     /// The template that a template background stands for, which it owns; the region is a template background
     /// while it holds one.

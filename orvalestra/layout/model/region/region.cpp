@@ -221,6 +221,38 @@ void Cv10Region::SetTemplateBackground(Cv10Region* owner)
 {
     owner_template_background_ = owner;
     state_.flags.set(RegionFlag::InTemplateFrame, owner != nullptr);
+    // The owner's annotation names what its frames hold.
+    if (owner)
+        host_.Refresh(*owner, RegionChange::Decorations);
+}
+
+void Cv10Region::MoveOwnerTemplate(QPointF point)
+{
+    Cv10Region* owner = owner_template_background_;
+    if (!owner)
+        return;
+    CRegionGeometry own;
+    GetGeometry(own);
+    CRegionGeometry origin;
+    owner->GetGeometry(origin);
+    owner->SetPosition(origin.x + point.x() - own.x, origin.y + point.y() - own.y);
+}
+
+void Cv10Region::MoveTemplateFrames(double dx_mils, double dy_mils)
+{
+    if (!template_data_)
+        return;
+    for (const auto& frame : template_data_->frames)
+        if (Cv10Region* held = frame->region)
+            held->MoveBy(dx_mils, dy_mils);
+}
+
+bool Cv10Region::HasOverlayContent() const
+{
+    const RegionFlags flags = state_.flags;
+    return (flags.has(RegionFlag::Text) && !state_.source.textSettings.text.isEmpty()) ||
+           (flags.has(RegionFlag::TemplateBackground) && !state_.framing.background.pictureData.isEmpty()) ||
+           flags.has(RegionFlag::Boundary);
 }
 
 void Cv10Region::SetTemplateFrames(std::unique_ptr<CTemplateData> data)

@@ -326,6 +326,25 @@ void Cv10Region::SetEnclosingBoundary(Cv10Region* boundary)
     host_.Refresh(*this, RegionChange::Decorations);
 }
 
+void Cv10Region::SetContentPlacement(double x, double y, double width, double height)
+{
+    if (!state_.border)
+        return;
+    RegionBorderGeometry& border = state_.border->geometry;
+    border.window.offsetX = BorderWindow::on_fraction_grid(x);
+    border.window.offsetY = BorderWindow::on_fraction_grid(y);
+    border.window.zoomX = BorderWindow::on_fraction_grid(width);
+    border.window.zoomY = BorderWindow::on_fraction_grid(height);
+    RegionPlacement& p = state_.placement;
+    p.scaleX = border.window.zoomX * border.naturalWidth * border.scaleX / p.naturalWidth;
+    p.scaleY = border.window.zoomY * border.naturalHeight * border.scaleY / p.naturalHeight;
+    // The picture's own origin stays where the window puts it, as the border's assignment relates them.
+    p.positionX = border.positionX + border.window.offsetX * border.width() + p.scaleX * p.naturalWidth * p.crop().left;
+    p.positionY =
+        border.positionY + border.window.offsetY * border.height() + p.scaleY * p.naturalHeight * p.crop().top;
+    host_.Refresh(*this, RegionChange::Repaint);
+}
+
 void Cv10Region::RejectBorder()
 {
     if (!state_.border)

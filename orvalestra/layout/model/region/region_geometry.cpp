@@ -59,9 +59,7 @@ void Cv10Region::SetPosition(double x, double y)
         !state_.flags.has(RegionFlag::FrameContentsStay)) {
         const QPointF moved = pos() - before;
         if (!moved.isNull())
-            for (const auto& frame : template_data_->frames)
-                if (Cv10Region* held = frame->region)
-                    held->MoveBy(moved.x(), moved.y());
+            MoveTemplateFrames(moved.x(), moved.y());
     }
 }
 

@@ -1,0 +1,313 @@
+#include "scene_fixture.h"
+
+#include "layout/model/undo/layout_undo_stack.h"
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+std::vector<std::pair<int, int>> cells(const Cv10RegionsScene& scene)
+{
+    std::vector<std::pair<int, int>> result;
+    for (const ScenePage& page : scene.Pages())
+        result.emplace_back(page.column, page.row);
+    return result;
+}
+
+TEST(RegionsScene, StartsWithOnePageInAOneByOneColumnMajorGrid)
+{
+    SceneFixture f;
+    EXPECT_EQ(f.scene->PageCount(), 1);
+    EXPECT_EQ(f.scene->sceneRect(), QRectF(0, 0, 400, 200));
+    EXPECT_TRUE(f.scene->ColumnMajor());
+    EXPECT_EQ(f.scene->Columns() * f.scene->Rows(), 1);
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+}
+
+TEST(RegionsScene, AGridThatGrowsOnItsOwnTakesSixPagesARowThenStartsTheNext)
+{
+    SceneFixture f;
+    for (int i = 0; i < 7; ++i)
+        f.scene->AddPage();
+    const std::vector<std::pair<int, int>> expected{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1}};
+    EXPECT_EQ(cells(*f.scene), expected);
+    EXPECT_EQ(f.scene->Columns(), 6);
+    EXPECT_EQ(f.scene->Rows(), 2);
+    EXPECT_EQ(f.scene->Pages()[6].position, QPointF(0, 11000));
+    // The scene reaches 100 units past the last page in each direction.
+    EXPECT_EQ(f.scene->sceneRect(), QRectF(0, 0, 6 * 8500 + 100, 2 * 11000 + 100));
+    EXPECT_EQ(f.shell.pagesDockTitle, "Pages: 8 total - 6 columns, 2 rows");
+}
+
+TEST(RegionsScene, AnExplicitGridGrowsByRowsAndRebuildsInItsFillOrder)
+{
+    SceneFixture f;
+    f.scene->RebuildPageGrid(2, 2, false);
+    f.scene->AddPage();
+    EXPECT_EQ(cells(*f.scene).back(), std::make_pair(0, 2));
+    EXPECT_EQ(f.scene->Columns(), 2);
+    EXPECT_EQ(f.scene->Rows(), 3);
+
+    f.scene->RebuildPageGrid(2, 2, false);
+    EXPECT_EQ(cells(*f.scene), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
+    f.scene->RebuildPageGrid(2, 2, true);
+    EXPECT_EQ(cells(*f.scene), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+
+    const struct {
+        int columns, rows;
+        const char* title;
+    } titles[] = {{3, 2, "Pages: 6 total - 3 columns, 2 rows"},
+                  {2, 1, "Pages: 2 total - 2 columns, 1 row"},
+                  {1, 1, "Pages: 1 total"}};
+    for (const auto& t : titles) {
+        f.scene->RebuildPageGrid(t.columns, t.rows, false);
+        EXPECT_EQ(f.shell.pagesDockTitle, t.title);
+    }
+}
+
+TEST(RegionsScene, BookModeAddsPagesInPairs)
+{
+    SceneFixture f;
+    f.scene->SetMode(SceneMode::Book, true);
+    f.scene->AddPageAndRefresh();
+    EXPECT_EQ(f.scene->PageCount(), 3);
+    EXPECT_EQ(f.shell.fits, 1);
+    EXPECT_EQ(f.shell.rulerScaleUpdates, 1);
+}
+
+TEST(RegionsScene, MapToPageLeavesCellEdgesToTheNextCellAndUndoesPageOrigin)
+{
+    SceneFixture f;
+    f.scene->AddPage();
+    QPointF edge(8.5, 3);
+    EXPECT_EQ(f.scene->MapToPage(edge), 1);
+    EXPECT_EQ(edge, QPointF(0, 3));
+    QPointF past(17.0, 3);
+    EXPECT_EQ(f.scene->MapToPage(past), -1);
+    EXPECT_EQ(past, QPointF(17.0, 3));
+    QPointF bottom(1, 11);
+    EXPECT_EQ(f.scene->MapToPage(bottom), -1);
+
+    ScenePageSize size;
+    size.margins.left = -0.1f;
+    f.scene->SetPageSize(size);
+    EXPECT_FLOAT_EQ(f.scene->PageHorizontalPitch(), 8.6f);
+    QPointF point(1.25, 2.5);
+    f.scene->PageOrigin(1, point);
+    EXPECT_NEAR(point.x(), 1.25 + 8.6 + 0.1, 1e-5);
+    EXPECT_EQ(f.scene->MapToPage(point), 1);
+    EXPECT_NEAR(point.x(), 1.25, 1e-5);
+    EXPECT_NEAR(point.y(), 2.5, 1e-5);
+}
+
+TEST(RegionsScene, ARegionIsOnAPageFromTwentyUnitsOfOverlap)
+{
+    SceneFixture f;
+    f.scene->AddPage();
+    const struct {
+        double x_in;
+        std::vector<int> pages;
+    } cases[] = {{8.5 - 2 - 0.019, {0}}, {8.5 - 2 + 0.020, {0, 1}}, {8.5 - 0.019, {1}}};
+    for (const auto& c : cases) {
+        // Placed first and moved after, so that nothing trims it to its first page.
+        Cv10Region* region = f.Add(1, 1, 2, 2);
+        region->SetPosition(c.x_in, 1);
+        EXPECT_EQ(region->Pages().pages, c.pages) << c.x_in;
+    }
+}
+
+TEST(RegionsScene, AnAddedPictureIsTheTopCurrentOnlySelectedRegionAndKnowsItsPages)
+{
+    SceneFixture f;
+    Cv10Region* first = f.Add(1, 1, 2, 2, "/pictures/bottom.tif");
+    Cv10Region* second = f.Add(4, 4, 2, 2);
+    EXPECT_EQ(f.scene->Regions(), (QList<Cv10Region*>{first, second}));
+    EXPECT_EQ(f.scene->CurrentRegion(), second);
+    EXPECT_TRUE(second->isSelected());
+    EXPECT_FALSE(first->isSelected());
+    EXPECT_EQ(second->Pages().pages, std::vector<int>{0});
+    EXPECT_EQ(f.shell.jobName, "bottom.tif");
+
+    // A boundary leaves the selection alone.
+    f.scene->AddBoundaryRegion(QRectF(0, 0, 8000, 8000), {});
+    EXPECT_TRUE(second->isSelected());
+    EXPECT_EQ(f.shell.jobName, "bottom.tif");
+}
+
+class DeletingRegions : public ::testing::Test {
+protected:
+    DeletingRegions()
+    {
+        for (int i = 0; i < 3; ++i)
+            regions << f.Add(1 + 2.5 * i, 1, 2, 2);
+    }
+
+    /// Pushes through the region model's one-step history, as the main window does.
+    void Adopt()
+    {
+        for (auto& command : f.shell.commands)
+            undo.Push(std::move(command));
+        f.shell.commands.clear();
+    }
+
+    SceneFixture f;
+    LayoutUndoStack undo{*f.scene};
+    QList<Cv10Region*> regions;
+};
+
+TEST_F(DeletingRegions, TheCurrentOneGoesAsOneStepAndComesBackWhereItStood)
+{
+    f.scene->SetActiveRegion(regions[1]);
+    EXPECT_EQ(f.scene->DeleteCurrentRegion(true), regions[1]);
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Delete Image");
+    EXPECT_EQ(f.scene->CurrentRegion(), regions[0]);
+    EXPECT_EQ(regions[1]->scene(), nullptr);
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_EQ(f.scene->Regions(), regions);
+    EXPECT_EQ(f.PaintOrder(), regions);
+    EXPECT_EQ(f.scene->CurrentRegion(), regions[1]);
+}
+
+TEST_F(DeletingRegions, AllGoAsOneStepAndComeBackInListAndPaintOrder)
+{
+    // Removal starts at the current region, the top one, then runs from the bottom up.
+    f.scene->DeleteAllRegions();
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+    EXPECT_EQ(f.scene->CurrentRegion(), nullptr);
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Delete Images");
+    EXPECT_EQ(f.shell.commands[0]->Regions().size(), 3);
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_EQ(f.scene->Regions(), regions);
+    EXPECT_EQ(f.PaintOrder(), regions);
+    undo.Stack().redo();
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+    undo.Stack().undo();
+    EXPECT_EQ(f.PaintOrder(), regions);
+}
+
+TEST_F(DeletingRegions, UndoAfterThePagesWentGivesTheRegionsOnlyPagesThatExist)
+{
+    f.scene->AddPage();
+    regions[2]->SetPosition(8, 1);
+    ASSERT_EQ(regions[2]->Pages().pages, (std::vector<int>{0, 1}));
+    f.scene->DeleteAllPages();
+    EXPECT_EQ(f.scene->PageCount(), 1);
+    Adopt();
+    undo.Stack().undo();
+    for (const Cv10Region* region : f.scene->Regions())
+        for (const int page : region->Pages().pages)
+            EXPECT_LT(page, f.scene->PageCount());
+    EXPECT_EQ(regions[2]->Pages().pages, std::vector<int>{0});
+}
+
+TEST_F(DeletingRegions, DeleteAllEndsAfterARedoneDeleteLeftNoCurrentRegion)
+{
+    f.scene->SetActiveRegion(regions[0]);
+    f.scene->DeleteCurrentRegion(true);
+    Adopt();
+    undo.Stack().undo();
+    undo.Stack().redo();
+    EXPECT_FALSE(f.scene->ContainsRegion(*regions[0]));
+    f.scene->DeleteAllRegions();
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->Regions().size(), 2);
+}
+
+TEST_F(DeletingRegions, DeleteAllOnAnEmptyLayoutRecordsNothing)
+{
+    f.scene->DeleteAllRegions();
+    f.shell.commands.clear();
+    f.scene->DeleteAllRegions();
+    EXPECT_TRUE(f.shell.commands.empty());
+    EXPECT_EQ(f.scene->DeleteCurrentRegion(true), nullptr);
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+TEST_F(DeletingRegions, TheDeleteKeyDeletesTheCurrentRegionWithUndo)
+{
+    for (const Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.scene.get(), &press);
+    }
+    EXPECT_EQ(f.scene->Regions().size(), 1);
+    EXPECT_EQ(f.shell.commands.size(), 2u);
+}
+
+TEST(RegionsScene, BringToFrontAndSendToBackRestackListAndPainting)
+{
+    SceneFixture f;
+    QList<Cv10Region*> r;
+    for (int i = 0; i < 3; ++i)
+        r << f.Add(1, 1, 2, 2);
+    f.scene->BringToFront(r[2]);
+    EXPECT_EQ(f.scene->Regions(), r);
+    f.scene->BringToFront(r[0]);
+    EXPECT_EQ(f.scene->Regions(), (QList<Cv10Region*>{r[1], r[2], r[0]}));
+    EXPECT_EQ(f.PaintOrder(), f.scene->Regions());
+    f.scene->SendToBack(r[0]);
+    EXPECT_EQ(f.scene->Regions(), r);
+    EXPECT_EQ(f.PaintOrder(), r);
+}
+
+TEST(RegionsScene, ABoundaryGoesBeforeWhatItEnclosesOnlyWhenItStandsAboveIt)
+{
+    SceneFixture f;
+    QList<Cv10Region*> r;
+    for (int i = 0; i < 8; ++i)
+        r << f.Add(0.5 + i, 5, 0.5, 0.5);
+    // Regions 4 and 6 stand inside the box; the boundary is ninth in the list.
+    r[4]->SetPosition(2.2, 2.2);
+    r[6]->SetPosition(3.2, 3.2);
+    Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(2000, 2000, 2000, 2000), {});
+    const QList<QPointer<Cv10Region>> within = f.scene->RegionsWithin(*boundary);
+    EXPECT_EQ(within, (QList<QPointer<Cv10Region>>{r[4], r[6]}));
+    EXPECT_EQ(f.scene->Regions().indexOf(boundary), 4);
+    EXPECT_EQ(f.scene->Regions().indexOf(r[4]), 5);
+    EXPECT_EQ(f.scene->Regions().indexOf(r[6]), 7);
+
+    // One at 2, already below the regions at 4 and 6 that it encloses, stays.
+    SceneFixture g;
+    g.Add(6, 6, 1, 1);
+    g.Add(6, 6, 1, 1);
+    Cv10Region* low = g.scene->AddBoundaryRegion(QRectF(0, 0, 3000, 3000), {});
+    for (const double at : {6.0, 1.0, 6.0, 1.5})
+        g.Add(at, at, 1, 1);
+    EXPECT_EQ(g.scene->RegionsWithin(*low).size(), 2);
+    EXPECT_EQ(g.scene->Regions().indexOf(low), 2);
+}
+
+TEST(RegionsScene, TheLabelHeightFollowsLinesFontAndScreen)
+{
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.PrintAnnotation = false;
+    EXPECT_EQ(f.scene->AnnotationHeight(), 0);
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = prefs.PrintAnnotationDate = true;
+    prefs.AnnotationFont = 0;
+    EXPECT_DOUBLE_EQ(f.scene->AnnotationHeight(), 0.375);
+    prefs.PrintAnnotationDate = false;
+    prefs.AnnotationFont = 2;
+    EXPECT_DOUBLE_EQ(f.scene->AnnotationHeight(), 8.0 / 96);
+
+    prefs.PrintAnnotation = false;
+    prefs.DoPrintCropMarks = true;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0;
+    QRectF rect(1000, 1000, 2000, 2000);
+    f.scene->ReserveMarksSpace(rect, true);
+    EXPECT_EQ(rect, QRectF(750, 750, 2500, 2500));
+}
+
+} // namespace
+} // namespace ov::app::testing

@@ -1,0 +1,195 @@
+#include "scene_fixture.h"
+
+#include "layout/model/undo/layout_undo_stack.h"
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+class SceneCommands : public ::testing::Test {
+protected:
+    /// Hands what the scene pushed to the region model's history, as the main window does; true when it kept it.
+    bool Adopt()
+    {
+        bool kept = false;
+        for (auto& command : f.shell.commands) {
+            kept = command->IsChanged();
+            undo.Push(std::move(command));
+        }
+        f.shell.commands.clear();
+        return kept;
+    }
+
+    CRegionGeometry Geometry(const Cv10Region& region) const
+    {
+        CRegionGeometry geometry;
+        region.GetGeometry(geometry);
+        return geometry;
+    }
+
+    SceneFixture f;
+    LayoutUndoStack undo{*f.scene};
+};
+
+TEST_F(SceneCommands, WithoutACurrentRegionNothingHappens)
+{
+    f.shell.fitMargins = FitMargins{0.5, 0.5};
+    f.scene->CenterCurrentRegion();
+    f.scene->FitCurrentRegion();
+    f.scene->FitCurrentRegionToMargins();
+    f.scene->RotateCurrentRegion(true);
+    f.scene->RestoreOriginalSize();
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+TEST_F(SceneCommands, CenterIsOneStepAndASecondCenterChangesNothing)
+{
+    Cv10Region* region = f.Add(1, 1, 2, 2);
+    f.scene->CenterCurrentRegion();
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Center");
+    EXPECT_EQ(region->pos(), QPointF(3250, 4500));
+    EXPECT_TRUE(Adopt());
+    f.scene->CenterCurrentRegion();
+    EXPECT_FALSE(Adopt());
+    undo.Stack().undo();
+    EXPECT_EQ(region->pos(), QPointF(1000, 1000));
+}
+
+TEST_F(SceneCommands, CenterOnASecondPageComesBackToItsExactPlace)
+{
+    f.scene->AddPage();
+    Cv10Region* region = f.Add(9, 2, 2, 2);
+    f.scene->CenterCurrentRegion();
+    EXPECT_EQ(region->pos(), QPointF(8500 + 3250, 4500));
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_EQ(region->pos(), QPointF(9000, 2000));
+    undo.Stack().redo();
+    EXPECT_EQ(region->pos(), QPointF(8500 + 3250, 4500));
+}
+
+TEST_F(SceneCommands, FitToMarginsCoversTheAreaInsideTheMarginsAndUndoes)
+{
+    Cv10Region* region = f.Add(1, 1, 3, 2);
+    f.shell.fitMargins = FitMargins{0.5, 0.5};
+    f.scene->FitCurrentRegionToMargins();
+    // 7.5 x 10 inches inside the margins: the larger scale, 5, covers 15 x 10 and keeps the middle half across.
+    const CRegionGeometry fitted = Geometry(*region);
+    EXPECT_DOUBLE_EQ(fitted.scale_x, 5);
+    double left, top, width, height;
+    region->GetCrop(left, top, width, height);
+    EXPECT_DOUBLE_EQ(width, 0.5);
+    EXPECT_DOUBLE_EQ(left, 0.25);
+    EXPECT_DOUBLE_EQ(height, 1);
+    EXPECT_EQ(region->pos(), QPointF(500, 500));
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Fit To Margins");
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_DOUBLE_EQ(Geometry(*region).scale_x, 1);
+    EXPECT_EQ(region->pos(), QPointF(1000, 1000));
+}
+
+TEST_F(SceneCommands, FitToMarginsRecordsNothingWhenCancelledOrWithoutRoom)
+{
+    Cv10Region* region = f.Add(1, 1, 3, 2);
+    const std::optional<FitMargins> answers[] = {std::nullopt, FitMargins{-0.1, 0.5}};
+    for (const auto& answer : answers) {
+        f.shell.fitMargins = answer;
+        f.scene->FitCurrentRegionToMargins();
+        EXPECT_TRUE(f.shell.commands.empty());
+    }
+    // 8.5 - 2 x 4.3 leaves -0.1 inch.
+    f.shell.fitMargins = FitMargins{4.3, 0.5};
+    f.scene->FitCurrentRegionToMargins();
+    EXPECT_FALSE(Adopt());
+    EXPECT_EQ(region->pos(), QPointF(1000, 1000));
+}
+
+TEST_F(SceneCommands, FitLeavesABoundaryAlone)
+{
+    f.Add(1, 1, 2, 2);
+    Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(500, 500, 3000, 3000), {});
+    f.scene->SetActiveRegion(boundary);
+    f.scene->FitCurrentRegion();
+    f.scene->RestoreOriginalSize();
+    f.scene->RotateCurrentRegion(true);
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+TEST_F(SceneCommands, TurnsRecordTheQuarterTurnCodeTheyEndAt)
+{
+    Cv10Region* region = f.Add(1, 1, 3, 2);
+    int applied = 0;
+    QObject::connect(region, &Cv10Region::TurnApplied, [&] { ++applied; });
+    for (const int expected : {1, 2, 3, 0}) {
+        f.scene->RotateCurrentRegion(true);
+        ASSERT_TRUE(wait_for([&] { return applied == (expected == 0 ? 4 : expected); }));
+        EXPECT_EQ(region->State().placement.rotation, expected);
+    }
+    ASSERT_EQ(f.shell.commands.size(), 4u);
+    EXPECT_EQ(f.shell.commands.back()->text(), "Rotate");
+    f.shell.commands.clear();
+
+    f.scene->RotateCurrentRegion(false);
+    ASSERT_TRUE(wait_for([&] { return applied == 5; }));
+    EXPECT_EQ(region->State().placement.rotation, 3);
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_EQ(region->State().placement.rotation, 0);
+}
+
+TEST_F(SceneCommands, OriginalSizeIsOneScaleStep)
+{
+    Cv10Region* region = f.Add(1, 1, 2, 2);
+    region->SetScale(2, 2);
+    f.scene->RestoreOriginalSize();
+    EXPECT_DOUBLE_EQ(Geometry(*region).scale_x, 1);
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Scale");
+    Adopt();
+    undo.Stack().undo();
+    EXPECT_DOUBLE_EQ(Geometry(*region).scale_x, 2);
+}
+
+TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
+{
+    SceneFixture f;
+    Cv10Region* first = f.Add(1, 1, 2, 2);
+    Cv10Region* second = f.Add(4, 1, 3, 1);
+    EXPECT_TRUE(f.scene->ClipboardEmpty());
+    f.scene->Paste(0);
+    EXPECT_TRUE(f.opening.pasteRequests.empty());
+
+    f.scene->CopyRegion(first);
+    f.scene->CopyRegion(second);
+    second->SetScale(2, 2);
+    EXPECT_FALSE(f.scene->ClipboardHasTemplate());
+    EXPECT_EQ(f.shell.actionUpdates, 2);
+
+    f.scene->Paste(1);
+    ASSERT_EQ(f.opening.pasteRequests.size(), 1u);
+    EXPECT_EQ(f.opening.pasteRequests[0].size, QSizeF(3, 1));
+    EXPECT_EQ(f.opening.pasteRequests[0].firstPage, 1);
+    f.scene->PasteAtCurrent();
+    EXPECT_EQ(f.opening.pasteRequests.back().firstPage, 0);
+    EXPECT_EQ(f.shell.pagesDockFocus, 1);
+
+    // The opening thread answers with a free place.
+    f.scene->SlotToPasteRegion(QPointF(2, 5));
+    ASSERT_EQ(f.scene->Regions().size(), 3);
+    Cv10Region* pasted = f.scene->LastRegion();
+    EXPECT_EQ(pasted->pos(), QPointF(2000, 5000));
+    EXPECT_DOUBLE_EQ(pasted->State().placement.scaleX, 1);
+    EXPECT_EQ(pasted->State().placement.naturalWidth, 3);
+    EXPECT_EQ(f.scene->CurrentRegion(), pasted);
+    EXPECT_TRUE(pasted->isSelected());
+    EXPECT_FALSE(second->isSelected());
+    EXPECT_EQ(pasted->Pages().pages, std::vector<int>{0});
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+} // namespace
+} // namespace ov::app::testing

@@ -1,0 +1,87 @@
+// A scene over a private preferences store, a screen pinned at 96 dots per inch, and test hosts for the main window
+// and the opening thread.
+#pragma once
+
+#include "canvas/ui/regions_scene.h"
+#include "hosts/test_hosts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace ov::app::testing {
+
+inline bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout_ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+/// Notes the regions in the order the scene paints them.
+class RecordingPainter : public RegionPainter {
+public:
+    void Paint(const Cv10Region& region, QPainter&, const QStyleOptionGraphicsItem&) override
+    {
+        painted << const_cast<Cv10Region*>(&region);
+    }
+    QList<Cv10Region*> painted;
+};
+
+struct PinnedScreens : CScreenInfo {
+    PinnedScreens() { PinLogicalDpi(96); }
+};
+
+class SceneFixture {
+public:
+    SceneFixture() : settings({dir.filePath("Orvalestra 12.0.ini"), dir.filePath("old.ini")})
+    {
+        // Pictures stay where and as large as they are put.
+        settings.Preferences.DoCropToPage = false;
+        scene = std::make_unique<Cv10RegionsScene>(context, shell, opening);
+        scene->SetRegionPainter(&painter);
+    }
+    ~SceneFixture() { scene.reset(); }
+
+    /// A picture of `width` by `height` inches at (x, y) inches.
+    Cv10Region* Add(double x, double y, double width, double height, const QString& name = {})
+    {
+        CImageDescription description;
+        description.posX = x;
+        description.posY = y;
+        description.widthInches = width;
+        description.heightInches = height;
+        description.filePath = name.isEmpty() ? QStringLiteral("/pictures/p%1.tif").arg(scene->Regions().size()) : name;
+        return scene->AddRegion(description);
+    }
+
+    /// The regions in the order the scene paints them, bottom first.
+    QList<Cv10Region*> PaintOrder()
+    {
+        painter.painted.clear();
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter target(&image);
+        scene->render(&target, QRectF(0, 0, 64, 64), scene->itemsBoundingRect());
+        return painter.painted;
+    }
+
+    QTemporaryDir dir;
+    CGlobalSettings settings;
+    PinnedScreens screens;
+    ProgramContext context{settings, screens};
+    TestShellHost shell;
+    TestOpeningQueue opening;
+    RecordingPainter painter;
+    std::unique_ptr<Cv10RegionsScene> scene;
+};
+
+} // namespace ov::app::testing

@@ -1,0 +1,343 @@
+#include "canvas/ui/regions_scene.h"
+
+#include "canvas/records/marks_space.h"
+#include "layout/model/templates/template_data.h"
+#include "shell/model/shell_host.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov::app {
+
+Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
+    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening)
+{
+    setItemIndexMethod(NoIndex);
+    setStickyFocus(true);
+    setSceneRect(0, 0, 400, 200);
+    SyncPages();
+}
+
+Cv10RegionsScene::~Cv10RegionsScene()
+{
+    destroying_ = true;
+    // Deleted regions live on in the undo history, which asks this scene what it still holds as it lets them go.
+    shell_.ClearUndoHistory();
+    ClearClipboard();
+    template_background_copy_.reset();
+    while (!regions_.isEmpty()) {
+        if (!current_ || !regions_.contains(current_.data()))
+            current_ = regions_.first();
+        if (Cv10Region* region = DeleteCurrentRegion(false))
+            delete region;
+    }
+    if (page_items_)
+        for (auto page = pages_.rbegin(); page != pages_.rend(); ++page)
+            page_items_->Remove(page->index);
+}
+
+void Cv10RegionsScene::SetPageItems(PageItems* items)
+{
+    page_items_ = items;
+    SyncPages();
+}
+
+const SAppPreferences& Cv10RegionsScene::Preferences() const
+{
+    return context_.settings.Preferences;
+}
+
+const CPrintSetup& Cv10RegionsScene::PrintSetup() const
+{
+    return context_.settings.PrintSetup;
+}
+
+PrinterState* Cv10RegionsScene::Printer() const
+{
+    return context_.printer_state;
+}
+
+PageMargins Cv10RegionsScene::Margins() const
+{
+    return {size_.margins.left * 1000.0, size_.margins.top * 1000.0, size_.margins.right * 1000.0,
+            size_.margins.bottom * 1000.0};
+}
+
+void Cv10RegionsScene::ShowMessage(RegionMessage kind, const QString& text)
+{
+    shell_.ShowMessage(kind, text);
+}
+
+void Cv10RegionsScene::SetActiveRegion(Cv10Region* region)
+{
+    Cv10Region* before = current_;
+    current_ = region;
+    if (before && before != region)
+        before->update();
+    if (region) {
+        region->update();
+        shell_.ShowRegion(region);
+    }
+}
+
+void Cv10RegionsScene::PushUndo(std::unique_ptr<QUndoCommand> command)
+{
+    if (auto* ours = dynamic_cast<CUndoCommand*>(command.get())) {
+        command.release();
+        PushCommand(std::unique_ptr<CUndoCommand>(ours));
+    }
+}
+
+void Cv10RegionsScene::PushCommand(std::unique_ptr<CUndoCommand> command)
+{
+    shell_.PushUndoCommand(std::move(command));
+}
+
+void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
+{
+    if (changes.testFlag(RegionChange::Pages) && regions_.contains(&region))
+        UpdateRegionPages(region);
+    if (changes.testFlag(RegionChange::StatusText))
+        region.UpdateStatusText();
+    if (changes.testFlag(RegionChange::PropertiesPalette) && &region == current_)
+        shell_.ShowRegion(&region);
+    if (changes.testFlag(RegionChange::SettingsPanel) && &region == FirstRegion())
+        shell_.SetJobName(region.State().source.displayName);
+    if (changes.testFlag(RegionChange::Repaint))
+        region.update();
+}
+
+void Cv10RegionsScene::Forget(Cv10Region& region)
+{
+    regions_.removeAll(&region);
+    if (current_ == &region)
+        current_ = nullptr;
+    if (last_pressed_ == &region)
+        last_pressed_ = nullptr;
+}
+
+void Cv10RegionsScene::SetMode(SceneMode mode, bool on)
+{
+    const auto bit = static_cast<std::uint32_t>(mode);
+    mode_ = on ? mode_ | bit : mode_ & ~bit;
+}
+
+// Undo's view of the layout.
+
+int Cv10RegionsScene::PageAt(QPointF point_in) const
+{
+    return MapToPage(point_in);
+}
+
+bool Cv10RegionsScene::ContainsRegion(const Cv10Region& region) const
+{
+    return regions_.contains(const_cast<Cv10Region*>(&region));
+}
+
+int Cv10RegionsScene::IndexOf(const Cv10Region& region) const
+{
+    return regions_.indexOf(const_cast<Cv10Region*>(&region));
+}
+
+void Cv10RegionsScene::RefreshRegion(Cv10Region& region)
+{
+    if (regions_.contains(&region))
+        UpdateRegionPages(region);
+    if (&region == FirstRegion())
+        shell_.SetJobName(region.State().source.displayName);
+    shell_.ShowRegion(&region);
+}
+
+void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
+{
+    regions_.removeAll(&region);
+    TakeOut(region);
+    if (current_ == &region)
+        current_ = nullptr;
+}
+
+void Cv10RegionsScene::InsertRegion(Cv10Region& region, int index)
+{
+    if (regions_.contains(&region))
+        return;
+    const int at = std::clamp(index, 0, static_cast<int>(regions_.size()));
+    Adopt(region);
+    region.show();
+    regions_.insert(at, &region);
+    // The item is painted where it stands in the list: above the one below it, below the one above it.
+    if (at + 1 < regions_.size())
+        region.stackBefore(regions_[at + 1]);
+    else if (at > 0)
+        regions_[at - 1]->stackBefore(&region);
+    // Pages may have changed while the region was out of the layout.
+    UpdateRegionPages(region);
+    SetActiveRegion(&region);
+    region.update();
+    invalidate();
+    if (Cv10Region* bottom = FirstRegion())
+        shell_.SetJobName(bottom->State().source.displayName);
+}
+
+void Cv10RegionsScene::Adopt(Cv10Region& region)
+{
+    region.setFlag(QGraphicsItem::ItemIsSelectable);
+    // Zooms redraw every item anyway; a cache per item would only hold a second copy of each picture.
+    region.setCacheMode(QGraphicsItem::NoCache);
+    if (region.scene() != this)
+        addItem(&region);
+}
+
+void Cv10RegionsScene::TakeOut(Cv10Region& region)
+{
+    region.hide();
+    if (region.scene() == this)
+        removeItem(&region);
+}
+
+// The list of regions.
+
+QList<Cv10Region*> Cv10RegionsScene::RegionsOnPage(int page_index) const
+{
+    QList<Cv10Region*> result;
+    for (Cv10Region* region : regions_) {
+        const std::vector<int>& pages = region->Pages().pages;
+        if (std::find(pages.begin(), pages.end(), page_index) != pages.end())
+            result << region;
+    }
+    return result;
+}
+
+int Cv10RegionsScene::SelectedRegionCount() const
+{
+    return static_cast<int>(
+        std::count_if(regions_.begin(), regions_.end(), [](const Cv10Region* region) { return region->isSelected(); }));
+}
+
+void Cv10RegionsScene::DeselectAllExcept(Cv10Region* region)
+{
+    for (Cv10Region* other : regions_) {
+        if (other == region)
+            continue;
+        other->setSelected(false);
+        other->update();
+    }
+}
+
+void Cv10RegionsScene::MakeAnotherSelectedCurrent(Cv10Region* leaving)
+{
+    for (Cv10Region* other : regions_) {
+        if (other == leaving || !other->isSelected())
+            continue;
+        if (leaving == current_)
+            SetActiveRegion(other);
+        return;
+    }
+}
+
+void Cv10RegionsScene::BringToFront(Cv10Region* region)
+{
+    if (!region || regions_.isEmpty() || regions_.last() == region || !regions_.contains(region))
+        return;
+    for (Cv10Region* other : regions_)
+        if (other != region)
+            other->stackBefore(region);
+    regions_.removeAll(region);
+    regions_.append(region);
+}
+
+void Cv10RegionsScene::SendToBack(Cv10Region* region)
+{
+    if (!region || regions_.isEmpty() || regions_.first() == region || !regions_.contains(region))
+        return;
+    region->stackBefore(regions_.first());
+    regions_.removeAll(region);
+    regions_.prepend(region);
+}
+
+void Cv10RegionsScene::DetachRegion(Cv10Region* region)
+{
+    if (!region)
+        return;
+    region->hide();
+    regions_.removeOne(region);
+    if (current_ == region)
+        current_ = nullptr;
+}
+
+QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary)
+{
+    double x, y, w, h;
+    boundary.GetExtent(x, y, w, h);
+    const QRectF outline(x, y, w, h);
+    QList<QPointer<Cv10Region>> within;
+    int lowest = -1;
+    for (int i = 0; i < regions_.size(); ++i) {
+        Cv10Region* region = regions_[i];
+        if (region == &boundary || region->State().flags.has(RegionFlag::InTemplateFrame))
+            continue;
+        region->GetExtent(x, y, w, h);
+        if (region->State().flags.has(RegionFlag::Background)) {
+            const CBackgroundSettings& background = region->State().framing.background;
+            x -= background.extraLeft;
+            y -= background.extraTop;
+            w += background.extraLeft + background.extraRight;
+            h += background.extraTop + background.extraBottom;
+        }
+        if (!outline.contains(QRectF(x, y, w, h)))
+            continue;
+        within << region;
+        if (lowest < 0)
+            lowest = i;
+    }
+    // A boundary prints below what it encloses: it moves only when it stands above one of them.
+    const int at = regions_.indexOf(&boundary);
+    if (lowest >= 0 && at > lowest) {
+        regions_.removeAt(at);
+        regions_.insert(lowest, &boundary);
+    }
+    return within;
+}
+
+void Cv10RegionsScene::RefreshBoundaries()
+{
+    const QList<Cv10Region*> regions = regions_;
+    for (Cv10Region* region : regions)
+        if (region->State().flags.has(RegionFlag::Boundary))
+            region->SetEnclosedRegions({});
+    for (Cv10Region* region : regions)
+        if (region->State().flags.has(RegionFlag::Boundary) && regions_.contains(region))
+            region->SetEnclosedRegions(RegionsWithin(*region));
+}
+
+// Marks.
+
+double Cv10RegionsScene::AnnotationHeight() const
+{
+    const SAppPreferences& prefs = Preferences();
+    if (!prefs.PrintAnnotation)
+        return 0;
+    const int lines = (prefs.PrintAnnotationName ? 1 : 0) + (prefs.PrintAnnotationDate ? 1 : 0);
+    const int points = prefs.AnnotationFont == 0 ? 18 : prefs.AnnotationFont == 2 ? 8 : 12;
+    const int dpi = std::max(1, context_.screens.LogicalDpi());
+    return lines * points / static_cast<double>(dpi);
+}
+
+void Cv10RegionsScene::ReserveMarksSpace(QRectF& rect, bool in_mils) const
+{
+    const SAppPreferences& prefs = Preferences();
+    rect = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage).Grow(rect, in_mils ? 1000 : 1);
+}
+
+void Cv10RegionsScene::keyPressEvent(QKeyEvent* event)
+{
+    QGraphicsScene::keyPressEvent(event);
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        DeleteCurrentRegion(true);
+}
+
+} // namespace ov::app

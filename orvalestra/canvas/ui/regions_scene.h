@@ -1,0 +1,281 @@
+// The one scene of the layout: its pages in their grid, the regions in stacking order, the guides, and the layout's
+// own clipboard. It is the host of every region and the layout that undo puts states back into; what it needs from
+// the main window it asks through the shell host.
+#pragma once
+
+#include "canvas/core/page_grid.h"
+#include "canvas/model/page_rules.h"
+#include "canvas/model/placement_snapshot.h"
+#include "layout/model/page/page_rects.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/undo/undo_commands.h"
+#include "printing/model/media_choice.h"
+#include "shell/records/program_context.h"
+
+#include <QGraphicsScene>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ov::app {
+
+class OpeningQueue;
+class ShellHost;
+class CTemplateData;
+
+/// Bits of the scene's mode word.
+enum class SceneMode : std::uint32_t {
+    TextPlacement = 0x1,
+    ColourSampler = 0x2,
+    /// Pages are added in pairs and a region's pages form spreads.
+    Book = 0x10000,
+};
+
+/// The page geometry in inches, as the printer and medium give it.
+struct ScenePageSize {
+    float width = 8.5f;
+    float length = 11.0f;
+    /// After the custom-size clamp; a negative margin widens the page's grid cell.
+    PageMarginsF margins;
+    /// As the medium reported them, before the clamp.
+    PageMarginsF printerMargins;
+};
+
+/// One page of the layout. Its item, where the canvas shows one, follows these values.
+struct ScenePage {
+    int index = 0;
+    int column = 0;
+    int row = 0;
+    /// The top-left corner of the paper in scene units.
+    QPointF position;
+};
+
+/// One entry of the layout's clipboard: a picture, or a template background with its template.
+struct ClipboardEntry {
+    std::unique_ptr<Cv10Region> region;
+    std::unique_ptr<CTemplateData> templateData;
+    std::unique_ptr<Cv10Region> templateBackground;
+};
+
+/// What the canvas installs to show pages; the scene alone keeps their values.
+class PageItems {
+public:
+    virtual ~PageItems() = default;
+    /// A page came into the grid or moved in it.
+    virtual void Place(const ScenePage& page, const PageFrame& frame) = 0;
+    /// The page with this index left the grid.
+    virtual void Remove(int index) = 0;
+};
+
+class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public UndoLayout {
+    Q_OBJECT
+
+public:
+    Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent = nullptr);
+    /// Takes every region out of the layout and deletes it; the shell's undo history goes first, since what it
+    /// holds refers to the scene.
+    ~Cv10RegionsScene() override;
+
+    ProgramContext& Context() const { return context_; }
+    ShellHost& Shell() const { return shell_; }
+    OpeningQueue& Opening() const { return opening_; }
+    void SetPageItems(PageItems* items);
+    void SetRegionPainter(RegionPainter* painter) { painter_ = painter; }
+    void SetRegionInteraction(RegionInteraction* interaction) { interaction_ = interaction; }
+
+    // RegionHost
+    const SAppPreferences& Preferences() const override;
+    const CPrintSetup& PrintSetup() const override;
+    PrinterState* Printer() const override;
+    std::vector<PageFrame> PageFrames() const override { return frames_; }
+    const PageFrame* PageRightOf(const PageFrame& page) const override;
+    const PageFrame* PageBelow(const PageFrame& page) const override;
+    QPointF PageOrigin(int page_index) const override;
+    bool BookMode() const override { return HasMode(SceneMode::Book); }
+    double BindingGap() const override { return book_gap_; }
+    PageMargins Margins() const override;
+    void ShowMessage(RegionMessage kind, const QString& text) override;
+    Cv10Region* ActiveRegion() const override { return current_; }
+    void SetActiveRegion(Cv10Region* region) override;
+    void PushUndo(std::unique_ptr<QUndoCommand> command) override;
+    void Refresh(Cv10Region& region, RegionChanges changes) override;
+    void Forget(Cv10Region& region) override;
+    RegionPainter* Painter() const override { return painter_; }
+    RegionInteraction* Interaction() const override { return interaction_; }
+    /// The boundary goes before the regions it encloses in the list when it stood above one of them.
+    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) override;
+
+    // UndoLayout
+    int PageAt(QPointF point_in) const override;
+    void RemoveRegion(Cv10Region& region) override;
+    void InsertRegion(Cv10Region& region, int index) override;
+    bool ContainsRegion(const Cv10Region& region) const override;
+    int IndexOf(const Cv10Region& region) const override;
+    void RefreshRegion(Cv10Region& region) override;
+
+    // State the items share.
+    Cv10Region* CurrentRegion() const { return current_; }
+    Cv10Region* LastPressedRegion() const { return last_pressed_; }
+    void SetLastPressedRegion(Cv10Region* region) { last_pressed_ = region; }
+    bool RegionMenuShown() const { return region_menu_shown_; }
+    void SetRegionMenuShown(bool shown) { region_menu_shown_ = shown; }
+    /// Where the last press on the canvas was, in scene units.
+    QPointF ClickPoint() const { return click_point_; }
+    void SetClickPoint(QPointF point) { click_point_ = point; }
+    /// The layout's origin on the rulers, in scene units.
+    QPointF Origin() const { return origin_; }
+    void SetOrigin(QPointF origin) { origin_ = origin; }
+    /// The gap between the two pages of a spread, in scene units.
+    void SetBindingGap(double gap) { book_gap_ = gap; }
+    bool HasMode(SceneMode mode) const { return (mode_ & static_cast<std::uint32_t>(mode)) != 0; }
+    void SetMode(SceneMode mode, bool on);
+
+    // Page grid.
+    const ScenePageSize& PageSize() const { return size_; }
+    /// Takes a page size and lays all pages out again.
+    void SetPageSize(const ScenePageSize& size);
+    /// Takes the page size and margins from the current printer and medium.
+    void ApplyPageSize();
+    int Columns() const { return grid_.Columns(); }
+    int Rows() const { return grid_.Rows(); }
+    bool ColumnMajor() const { return grid_.ColumnMajor(); }
+    bool GridSetExplicitly() const { return grid_.SetExplicitly(); }
+    const std::vector<ScenePage>& Pages() const { return pages_; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    /// Null for an index outside the grid.
+    const PageFrame* PageFrameAt(int index) const;
+    void AddPage();
+    void AddPageAndRefresh();
+    /// Replaces every page but the first by a grid of `columns` by `rows`.
+    void RebuildPageGrid(std::uint8_t columns, std::uint8_t rows, bool column_major);
+    void GrowPagesToFitRegions();
+    void RefreshRegionPages();
+    /// Deletes every region as one undo step and every page but the first.
+    void DeleteAllPages();
+    /// In inches: the index of the page cell holding the point, which becomes page-relative; -1 when none.
+    int MapToPage(QPointF& point_in) const;
+    /// Adds the origin of the page's cell to a point in inches.
+    void PageOrigin(int page_index, QPointF& point_in) const;
+    float PageHorizontalPitch() const;
+    float PageVerticalPitch() const;
+    /// In scene units: the first page whose rectangle holds the point; -1 when none.
+    int PageNumberAt(QPointF scene_point) const;
+    QRectF RegionsExtent() const;
+    QRectF RegionsBoundingRect() const;
+    void UpdateRegionPages(Cv10Region& region);
+    QString PageStatistics() const;
+    /// A free place in inches for a picture of that size on the pages from `first_page` on, adding pages where
+    /// none has room.
+    QPointF FindFreePlace(QSizeF size_in, int first_page);
+    /// A region's rectangle with the room of its marks and label, in scene units.
+    QRectF FootprintOf(const Cv10Region& region) const;
+    std::vector<JobEntrySource> JobEntrySources(int page_index) const;
+    /// What a print of the page carries; 0 is nothing to print.
+    int CountJobEntriesOnPage(int page_index) const;
+    /// Only boundaries and template backgrounds on the page.
+    bool PageHasNoPrintableRegion(int page_index) const;
+    /// What the placement of new pictures reads of the layout, for the opening thread.
+    PlacementSnapshot Snapshot() const;
+
+    // Regions.
+    const QList<Cv10Region*>& Regions() const { return regions_; }
+    Cv10Region* FirstRegion() const { return regions_.isEmpty() ? nullptr : regions_.first(); }
+    Cv10Region* LastRegion() const { return regions_.isEmpty() ? nullptr : regions_.last(); }
+    QList<Cv10Region*> RegionsOnPage(int page_index) const;
+    int SelectedRegionCount() const;
+    void DeselectAllExcept(Cv10Region* region);
+    void MakeAnotherSelectedCurrent(Cv10Region* leaving);
+    void BringToFront(Cv10Region* region);
+    void SendToBack(Cv10Region* region);
+    /// Hides the region and takes it out of the list, leaving it in the scene.
+    void DetachRegion(Cv10Region* region);
+    void RefreshBoundaries();
+
+    Cv10Region* AddRegion(const CImageDescription& description);
+    Cv10Region* AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background);
+    Cv10Region* CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode);
+    Cv10Region* DeleteCurrentRegion(bool with_undo);
+    void DeleteAllRegions();
+    /// Takes out, without undo, the template backgrounds whose frames are all empty.
+    void RemoveEmptyTemplates();
+    /// A private copy of the last template background, which comes back when every region is deleted in template
+    /// mode.
+    void SetTemplateBackgroundCopy(const Cv10Region& background);
+
+    // Current-region commands; each is one undo step.
+    void CenterCurrentRegion();
+    void FitCurrentRegion();
+    void FitCurrentRegionToMargins();
+    void RotateCurrentRegion(bool counter_clockwise);
+    void RestoreOriginalSize();
+    void MirrorCurrentRegion(bool horizontal);
+
+    // The layout's clipboard.
+    void CopyRegion(Cv10Region* region);
+    void Paste(int page_index);
+    void PasteAtCurrent();
+    bool ClipboardHasTemplate() const;
+    bool ClipboardEmpty() const { return clipboard_.empty(); }
+    const Cv10Region* ClipboardRegion() const;
+
+    // Marks.
+    /// Grows a rectangle by the room that crop marks, the cut margin or the label take.
+    void ReserveMarksSpace(QRectF& rect, bool in_mils) const;
+    /// Of the label under a region, in inches.
+    double AnnotationHeight() const;
+
+public slots:
+    void SlotToPasteRegion(QPointF point_in);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void UpdateFrames();
+    /// The pages' values and frames follow the grid.
+    void SyncPages();
+    PageItemGeometry ItemGeometry(const ScenePage& page) const;
+    void RemovePagesAfterFirst();
+    /// Scene rectangle, every region's pages and the statistics after the grid changed.
+    void AfterGridChange();
+    void UpdateSceneRect();
+    void UpdatePageStatistics();
+    /// The cell's top-left corner in scene units.
+    QSizeF PitchMils() const;
+    /// What every add ends with: into the scene and on top, placed, paged, the only one selected.
+    void PlaceNewRegion(Cv10Region& region, bool connect_guides);
+    /// Into the scene, selectable and drawn without an item cache.
+    void Adopt(Cv10Region& region);
+    void TakeOut(Cv10Region& region);
+    void PushCommand(std::unique_ptr<CUndoCommand> command);
+    void ClearClipboard();
+
+    ProgramContext& context_;
+    ShellHost& shell_;
+    OpeningQueue& opening_;
+    PageItems* page_items_ = nullptr;
+    RegionPainter* painter_ = nullptr;
+    RegionInteraction* interaction_ = nullptr;
+
+    ScenePageSize size_;
+    std::vector<ScenePage> pages_;
+    std::vector<PageFrame> frames_;
+    PageGrid grid_;
+    std::uint32_t mode_ = 0;
+
+    QList<Cv10Region*> regions_;
+    QPointer<Cv10Region> current_;
+    QPointer<Cv10Region> last_pressed_;
+    bool region_menu_shown_ = false;
+    QPointF click_point_;
+    QPointF origin_;
+    double book_gap_ = 0;
+    std::vector<ClipboardEntry> clipboard_;
+    std::unique_ptr<Cv10Region> template_background_copy_;
+    bool destroying_ = false;
+};
+
+} // namespace ov::app

@@ -1,0 +1,312 @@
+// The scene's page grid: the cells pages fill, their geometry from the printer, and which pages each region covers.
+#include "canvas/ui/regions_scene.h"
+
+#include "canvas/model/page_rules.h"
+#include "printing/model/plist_media_catalog.h"
+#include "printing/model/printer_state.h"
+#include "shell/model/shell_host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ov::app {
+
+QSizeF Cv10RegionsScene::PitchMils() const
+{
+    return {grid_.HorizontalPitchMils(), grid_.VerticalPitchMils()};
+}
+
+float Cv10RegionsScene::PageHorizontalPitch() const
+{
+    return grid_.HorizontalPitch();
+}
+
+float Cv10RegionsScene::PageVerticalPitch() const
+{
+    return grid_.VerticalPitch();
+}
+
+PageItemGeometry Cv10RegionsScene::ItemGeometry(const ScenePage& page) const
+{
+    const PageMarginsF& m = size_.margins;
+    PageItemGeometry g;
+    g.width = size_.width * 1000.0;
+    g.height = size_.length * 1000.0;
+    g.marginLeft = m.left * 1000.0;
+    g.marginRight = m.right * 1000.0;
+    g.marginTop = m.top * 1000.0;
+    g.marginBottom = m.bottom * 1000.0;
+    g.pageIndex = page.index;
+    g.pos = page.position;
+    if (const PrinterState* printer = Printer())
+        g.borderless =
+            printer->IsBorderless() && printer->IsBorderlessWidth(printer->GetBorderlessWidths(), size_.width);
+    g.bookMode = BookMode();
+    g.bookGap = book_gap_;
+    const SAppPreferences& prefs = Preferences();
+    g.origin =
+        PlacementOrigin(prefs.OriginPointX, prefs.OriginPointY, size_.printerMargins.left, size_.printerMargins.top);
+    return g;
+}
+
+void Cv10RegionsScene::SyncPages()
+{
+    const std::vector<GridCell>& cells = grid_.Cells();
+    pages_.resize(cells.size());
+    frames_.clear();
+    frames_.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const GridPoint at = grid_.CellPositionMils(cells[i]);
+        pages_[i] = ScenePage{static_cast<int>(i), cells[i].column, cells[i].row, QPointF(at.x, at.y)};
+        const PageItemGeometry g = ItemGeometry(pages_[i]);
+        frames_.push_back(
+            {pages_[i].index, cells[i].column, cells[i].row, g.SceneRect(), g.MarginsRect(), g.PrintableRect()});
+    }
+    if (page_items_)
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            page_items_->Place(pages_[i], frames_[i]);
+}
+
+void Cv10RegionsScene::UpdateFrames()
+{
+    SyncPages();
+}
+
+const PageFrame* Cv10RegionsScene::PageFrameAt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(frames_.size()) ? &frames_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const PageFrame* Cv10RegionsScene::PageRightOf(const PageFrame& page) const
+{
+    for (const PageFrame& frame : frames_)
+        if (frame.column == page.column + 1 && frame.row == page.row)
+            return &frame;
+    return nullptr;
+}
+
+const PageFrame* Cv10RegionsScene::PageBelow(const PageFrame& page) const
+{
+    for (const PageFrame& frame : frames_)
+        if (frame.column == page.column && frame.row == page.row + 1)
+            return &frame;
+    return nullptr;
+}
+
+void Cv10RegionsScene::RemovePagesAfterFirst()
+{
+    if (page_items_)
+        for (int index = PageCount() - 1; index > 0; --index)
+            page_items_->Remove(index);
+    grid_.DeleteAllButFirst();
+}
+
+void Cv10RegionsScene::AfterGridChange()
+{
+    SyncPages();
+    UpdateSceneRect();
+    for (Cv10Region* region : regions_)
+        UpdateRegionPages(*region);
+    UpdatePageStatistics();
+}
+
+void Cv10RegionsScene::AddPage()
+{
+    grid_.AddPage();
+    // The whole grid, not only as far as the new page: a page that starts a row must not cut off the row above.
+    AfterGridChange();
+}
+
+void Cv10RegionsScene::AddPageAndRefresh()
+{
+    AddPage();
+    if (BookMode())
+        AddPage();
+    if (!Preferences().DoLockZoomWhenAddingPages)
+        shell_.FitSceneToView();
+    shell_.UpdateRulerScales();
+}
+
+void Cv10RegionsScene::RebuildPageGrid(std::uint8_t columns, std::uint8_t rows, bool column_major)
+{
+    RemovePagesAfterFirst();
+    grid_.Rebuild(std::max<int>(1, columns), std::max<int>(1, rows), column_major);
+    AfterGridChange();
+}
+
+void Cv10RegionsScene::UpdateSceneRect()
+{
+    const QRectF extent = RegionsExtent();
+    const GridPoint size = grid_.SceneSize(extent.right(), extent.bottom());
+    setSceneRect(0, 0, size.x, size.y);
+}
+
+void Cv10RegionsScene::SetPageSize(const ScenePageSize& size)
+{
+    size_ = size;
+    const PageMarginsF& m = size.margins;
+    grid_.SetGeometry({size.width, size.length, m.left, m.right, m.top, m.bottom});
+    grid_.Relayout();
+    AfterGridChange();
+}
+
+void Cv10RegionsScene::ApplyPageSize()
+{
+    ScenePageSize size;
+    PrinterState* printer = Printer();
+    if (!printer) {
+        SetPageSize(size);
+        return;
+    }
+    const PrinterState::PageSizeF page = printer->GetPageSize(printer->CurrentPageSizeIndex());
+    size.width = page.width;
+    size.length = page.length;
+    const std::vector<MarginSet> table = printer->GetPrinterMargins();
+    if (!table.empty()) {
+        float width = size.width;
+        float length = size.length;
+        PageMarginsF margins;
+        const MarginFlags8 flags = printer->CatalogueFlags();
+        const bool roll = !printer->IsSheetMode();
+        if (!printer->Kind7().Media.isEmpty()) {
+            CPListMediaCatalog::ApplyMargins(printer->Kind7().PageSizes, printer->CurrentPageSizeIndex(), width, length,
+                                             margins, flags);
+        } else if (!printer->Kind8().Media.isEmpty()) {
+            printer->Kind8().ApplyMargins(width, length, margins, flags);
+        } else if (!printer->Canon().Media.isEmpty()) {
+            printer->Canon().ApplyMargins(printer->CurrentPageSizeIndex(), width, length, margins, flags);
+        } else if (printer->Latex().Media.isEmpty()) {
+            double w = width;
+            double l = length;
+            PageMargins m;
+            printer->ApplyPrinterMargins(roll, w, l, m);
+            width = static_cast<float>(w);
+            length = static_cast<float>(l);
+            margins = {static_cast<float>(m.left), static_cast<float>(m.top), static_cast<float>(m.right),
+                       static_cast<float>(m.bottom)};
+        } else {
+            printer->Latex().ApplyMargins(width, length, margins, flags);
+        }
+        size.printerMargins = margins;
+        size.margins = margins;
+    }
+    SetPageSize(size);
+}
+
+int Cv10RegionsScene::MapToPage(QPointF& point_in) const
+{
+    GridPoint point{static_cast<float>(point_in.x()), static_cast<float>(point_in.y())};
+    const std::optional<int> page = grid_.MapToPage(point);
+    if (!page)
+        return -1;
+    point_in = QPointF(point.x, point.y);
+    return *page;
+}
+
+void Cv10RegionsScene::PageOrigin(int page_index, QPointF& point_in) const
+{
+    if (page_index < 0 || page_index >= PageCount())
+        return;
+    GridPoint point{static_cast<float>(point_in.x()), static_cast<float>(point_in.y())};
+    grid_.PageOrigin(page_index, point);
+    point_in = QPointF(point.x, point.y);
+}
+
+QPointF Cv10RegionsScene::PageOrigin(int page_index) const
+{
+    QPointF origin;
+    PageOrigin(page_index, origin);
+    return origin;
+}
+
+int Cv10RegionsScene::PageNumberAt(QPointF scene_point) const
+{
+    for (const PageFrame& frame : frames_)
+        if (frame.scene.contains(scene_point))
+            return frame.index;
+    return -1;
+}
+
+QRectF Cv10RegionsScene::RegionsExtent() const
+{
+    double right = 0;
+    double bottom = 0;
+    for (const Cv10Region* region : regions_) {
+        double x, y, w, h;
+        region->GetExtent(x, y, w, h);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
+    }
+    return {0, 0, right, bottom};
+}
+
+QRectF Cv10RegionsScene::RegionsBoundingRect() const
+{
+    if (regions_.isEmpty()) {
+        const QRectF page = frames_.front().scene;
+        const QRectF scene = sceneRect();
+        return QRectF(QPointF(std::min(scene.width(), page.x()), std::min(scene.height(), page.y())),
+                      QPointF(std::max(0.0, page.x() + page.width() / 2), std::max(0.0, page.y() + page.height() / 2)));
+    }
+    double left = sceneRect().width();
+    double top = sceneRect().height();
+    double right = 0;
+    double bottom = 0;
+    for (const Cv10Region* region : regions_) {
+        const QRectF rect = region->boundingRect().translated(region->pos());
+        left = std::min(left, rect.left());
+        top = std::min(top, rect.top());
+        right = std::max(right, rect.right());
+        bottom = std::max(bottom, rect.bottom());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void Cv10RegionsScene::UpdateRegionPages(Cv10Region& region)
+{
+    const QRectF item(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
+    std::vector<PageCoverTarget> targets;
+    targets.reserve(pages_.size());
+    for (const ScenePage& page : pages_) {
+        const PageItemGeometry geometry = ItemGeometry(page);
+        targets.push_back({page.index, frames_[static_cast<std::size_t>(page.index)].scene,
+                           [geometry](const QRectF& rect) { return geometry.IsInMarginArea(rect); }});
+    }
+    region.SetPages(PagesCovered(item, targets));
+}
+
+void Cv10RegionsScene::RefreshRegionPages()
+{
+    SetMode(SceneMode::Book, false);
+    invalidate();
+    for (Cv10Region* region : regions_)
+        UpdateRegionPages(*region);
+}
+
+void Cv10RegionsScene::GrowPagesToFitRegions()
+{
+    SetMode(SceneMode::Book, true);
+    const int rows = static_cast<int>(RegionsExtent().bottom() / size_.length + 1.0);
+    RebuildPageGrid(2, static_cast<std::uint8_t>(std::clamp(rows, 1, 255)), false);
+}
+
+void Cv10RegionsScene::DeleteAllPages()
+{
+    DeleteAllRegions();
+    RemovePagesAfterFirst();
+    SyncPages();
+    UpdatePageStatistics();
+}
+
+QString Cv10RegionsScene::PageStatistics() const
+{
+    return PageStatisticsTitle(PageCount(), grid_.Columns(), grid_.Rows());
+}
+
+void Cv10RegionsScene::UpdatePageStatistics()
+{
+    shell_.SetPagesDockTitle(PageStatistics());
+}
+
+} // namespace ov::app

@@ -1,0 +1,134 @@
+// Where copies and pastes go: the free room on the pages, and the snapshot of it that the opening thread places
+// new pictures by.
+#include "canvas/ui/regions_scene.h"
+
+#include "canvas/model/page_rules.h"
+#include "canvas/records/marks_space.h"
+#include "layout/model/packing/packing.h"
+#include "layout/model/templates/template_data.h"
+#include "printing/model/printer_state.h"
+#include "shell/model/shell_host.h"
+
+#include <algorithm>
+
+namespace ov::app {
+
+QRectF Cv10RegionsScene::FootprintOf(const Cv10Region& region) const
+{
+    const QRectF item(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
+    QRectF footprint = item;
+    ReserveMarksSpace(footprint, true);
+    return footprint;
+}
+
+QPointF Cv10RegionsScene::FindFreePlace(QSizeF size_in, int first_page)
+{
+    const QRectF item(0, 0, size_in.width() * 1000.0, size_in.height() * 1000.0);
+    const SAppPreferences& prefs = Preferences();
+    PackingSettings settings;
+    settings.gutterLeftRight = prefs.GutterLeftRight;
+    settings.gutterTopBottom = prefs.GutterTopBottom;
+    settings.autoFlow = prefs.DoAutoFlow;
+    if (const PrinterState* printer = Printer(); printer && printer->CurrentDpi() > 0)
+        settings.printerDpi = printer->CurrentDpi();
+
+    const auto search = [&](int page_index, QPointF& out) {
+        std::vector<QRectF> footprints;
+        for (const Cv10Region* region : RegionsOnPage(page_index))
+            footprints.push_back(FootprintOf(*region));
+        return ov::app::FindFreePlace(frames_[static_cast<std::size_t>(page_index)].printable, footprints, item, out,
+                                      true, settings);
+    };
+
+    QPointF found;
+    bool placed = false;
+    PlaceResult last = PlaceResult::NoRoom;
+    for (const PageFrame& frame : frames_) {
+        if (frame.index < first_page)
+            continue;
+        last = search(frame.index, found);
+        if (last == PlaceResult::Placed) {
+            placed = true;
+            break;
+        }
+    }
+    if (!placed && last != PlaceResult::TooLarge) {
+        // A new page has room unless the picture is larger than a page; a second one is tried once more.
+        for (int attempt = 0; attempt < 2 && !placed; ++attempt) {
+            AddPage();
+            if (BookMode())
+                AddPage();
+            if (!prefs.DoLockZoomWhenAddingPages)
+                shell_.FitSceneToView();
+            shell_.UpdateRulerScales();
+            last = search(PageCount() - 1, found);
+            placed = last == PlaceResult::Placed;
+            if (last != PlaceResult::NoRoom)
+                break;
+        }
+    }
+    if (!placed)
+        found = QPointF();
+    const CropMargins marks = context_.settings.CropMarksMargins();
+    return {found.x() / 1000.0 + marks.across, found.y() / 1000.0 + marks.down};
+}
+
+std::vector<JobEntrySource> Cv10RegionsScene::JobEntrySources(int page_index) const
+{
+    std::vector<JobEntrySource> sources;
+    QList<QUuid> groups;
+    for (const Cv10Region* region : RegionsOnPage(page_index)) {
+        const RegionState& state = region->State();
+        JobEntrySource source;
+        const QUuid group = state.separation.separationGroup;
+        if (state.flags.has(RegionFlag::SeparationPlane) && !group.isNull()) {
+            if (!groups.contains(group))
+                groups << group;
+            source.separationGroup = static_cast<int>(groups.indexOf(group));
+        }
+        source.templateBackground = state.flags.has(RegionFlag::TemplateBackground);
+        const CTemplateData* data = region->TemplateFrames();
+        source.allFramesEmpty = source.templateBackground && (!data || AllFramesEmpty(data->frames));
+        source.boundary = state.flags.has(RegionFlag::Boundary);
+        source.enclosesRegions = !region->EnclosedRegions().isEmpty();
+        source.hasBorder = state.flags.has(RegionFlag::Border);
+        source.hasBackground = state.flags.has(RegionFlag::Background);
+        source.backgroundType = state.framing.background.type;
+        sources.push_back(source);
+    }
+    return sources;
+}
+
+int Cv10RegionsScene::CountJobEntriesOnPage(int page_index) const
+{
+    return CountJobEntries(JobEntrySources(page_index));
+}
+
+bool Cv10RegionsScene::PageHasNoPrintableRegion(int page_index) const
+{
+    return HasNoPrintableRegion(JobEntrySources(page_index));
+}
+
+PlacementSnapshot Cv10RegionsScene::Snapshot() const
+{
+    PlacementSnapshot snapshot;
+    const SAppPreferences& prefs = Preferences();
+    for (const PageFrame& frame : frames_) {
+        PlacementPage page;
+        page.index = frame.index;
+        page.printable = frame.printable;
+        page.margins = frame.margins;
+        for (const Cv10Region* region : RegionsOnPage(frame.index))
+            page.footprints.push_back(FootprintOf(*region));
+        page.jobEntries = CountJobEntriesOnPage(frame.index);
+        snapshot.pages.push_back(std::move(page));
+    }
+    snapshot.marks = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage);
+    snapshot.preferences = PlacementPreferencesOf(prefs);
+    if (const PrinterState* printer = Printer(); printer && printer->CurrentDpi() > 0)
+        snapshot.printerDpi = printer->CurrentDpi();
+    snapshot.bookMode = BookMode();
+    return snapshot;
+}
+
+} // namespace ov::app

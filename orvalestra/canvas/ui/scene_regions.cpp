@@ -1,0 +1,161 @@
+// Regions entering and leaving the layout: the add operations and the deletes that undo brings back.
+#include "canvas/ui/regions_scene.h"
+
+#include "layout/model/templates/template_data.h"
+#include "layout/model/undo/region_states.h"
+#include "shell/model/shell_host.h"
+
+#include <QGraphicsView>
+
+namespace ov::app {
+namespace {
+
+constexpr int kTemplateLayoutMode = 3;
+
+} // namespace
+void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
+{
+    Adopt(region);
+    region.show();
+    regions_.append(&region);
+    region.FinishPlacement();
+    UpdateRegionPages(region);
+    if (connect_guides)
+        DeselectAllExcept(&region);
+    update();
+}
+
+Cv10Region* Cv10RegionsScene::AddRegion(const CImageDescription& description)
+{
+    auto* region = new Cv10Region(*this, description);
+    PlaceNewRegion(*region, true);
+    if (Cv10Region* bottom = FirstRegion())
+        shell_.SetJobName(bottom->State().source.displayName);
+    return region;
+}
+
+Cv10Region* Cv10RegionsScene::AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background)
+{
+    CImageDescription description;
+    description.posX = rect_mils.x() / 1000.0;
+    description.posY = rect_mils.y() / 1000.0;
+    description.widthInches = rect_mils.width() / 1000.0;
+    description.heightInches = rect_mils.height() / 1000.0;
+    auto* region = new Cv10Region(*this, description, background, Cv10Region::BoundaryKind{});
+    Adopt(*region);
+    region->FinishPlacement();
+    region->show();
+    regions_.append(region);
+    UpdateRegionPages(*region);
+    return region;
+}
+
+Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode)
+{
+    if (!source)
+        return nullptr;
+    if (leave_template_mode)
+        RemoveEmptyTemplates();
+    const QPointF at = FindFreePlace(QSizeF(source->CroppedWidth(), source->CroppedHeight()), first_page);
+    auto* copy = new Cv10Region(*this, *source);
+    Adopt(*copy);
+    copy->SetPosition(at.x(), at.y());
+    copy->show();
+    regions_.append(copy);
+    copy->FinishPlacement();
+    UpdateRegionPages(*copy);
+    DeselectAllExcept(copy);
+    update();
+    return copy;
+}
+
+Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
+{
+    Cv10Region* region = current_;
+    const int index = region ? regions_.indexOf(region) : -1;
+    if (index < 0) {
+        // A current region that already left the list (a redone delete) is current no more.
+        current_ = nullptr;
+        return nullptr;
+    }
+    regions_.removeAt(index);
+    TakeOut(*region);
+    if (region == last_pressed_)
+        last_pressed_ = nullptr;
+
+    Cv10Region* refresh_label = nullptr;
+    if (region->State().flags.has(RegionFlag::TemplateBackground))
+        refresh_label = region;
+    else if (region->State().flags.has(RegionFlag::InTemplateFrame))
+        refresh_label = region->OwnerTemplateBackground();
+
+    current_ = nullptr;
+    if (with_undo) {
+        const QVariantList before{stored(CDeleteState{false, index})};
+        const QVariantList after{stored(CDeleteState{true, index})};
+        PushCommand(std::make_unique<CDeleteRegionUndoCommand>(*this, QList<QPointer<Cv10Region>>{region}, before,
+                                                               after, tr("Delete Image")));
+    }
+    if (!regions_.isEmpty())
+        SetActiveRegion(regions_.first());
+    if (refresh_label && refresh_label != region)
+        Refresh(*refresh_label, RegionChange::Decorations);
+    if (!destroying_) {
+        invalidate();
+        shell_.SetJobName(regions_.isEmpty() ? QString() : regions_.first()->State().source.displayName);
+        shell_.DoUpdateActions();
+    }
+    return region;
+}
+
+void Cv10RegionsScene::RemoveEmptyTemplates()
+{
+    const QList<Cv10Region*> regions = regions_;
+    for (Cv10Region* region : regions) {
+        const CTemplateData* data = region->TemplateFrames();
+        if (!region->State().flags.has(RegionFlag::TemplateBackground) || !data || !AllFramesEmpty(data->frames))
+            continue;
+        regions_.removeAll(region);
+        TakeOut(*region);
+        delete region;
+    }
+}
+
+void Cv10RegionsScene::SetTemplateBackgroundCopy(const Cv10Region& background)
+{
+    template_background_copy_ = std::make_unique<Cv10Region>(*this, background);
+}
+
+void Cv10RegionsScene::DeleteAllRegions()
+{
+    // Each region is recorded at the index it held before any of them went, so that undo puts every one back
+    // where it stood whatever the order of removal.
+    const QList<Cv10Region*> original = regions_;
+    QList<QPointer<Cv10Region>> removed;
+    QVariantList before;
+    QVariantList after;
+    while (!regions_.isEmpty()) {
+        if (!current_ || !regions_.contains(current_.data()))
+            current_ = regions_.first();
+        const int index = original.indexOf(current_.data());
+        Cv10Region* region = DeleteCurrentRegion(false);
+        if (!region)
+            break;
+        removed << region;
+        before << stored(CDeleteState{false, index});
+        after << stored(CDeleteState{true, index});
+    }
+    if (!removed.isEmpty())
+        PushCommand(std::make_unique<CDeleteRegionUndoCommand>(*this, removed, before, after, tr("Delete Images")));
+    if (current_)
+        SetActiveRegion(nullptr);
+    current_ = nullptr;
+
+    // In template mode the layout keeps its template: a fresh copy of the last background comes back.
+    if (Preferences().LayoutMode == kTemplateLayoutMode && template_background_copy_)
+        CloneRegion(template_background_copy_.get(), 0, true);
+    for (QGraphicsView* view : views())
+        view->ensureVisible(QRectF(0, 0, 100, 100), 50, 50);
+}
+
+} // namespace ov::app

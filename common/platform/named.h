@@ -1,11 +1,12 @@
 // Locks, events and shared memory that processes find by name.
 //
 // Each is a file in the data root's "run" folder, so two data roots never meet. The kernel tracks the holders: an
-// object's state vanishes with the last of them, a killed one included.
+// object's state vanishes with the last of them, a killed one included, and the file with the last that leaves it.
 #pragma once
 
 #include "platform/fd.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace ov {
@@ -22,6 +23,7 @@ public:
     NamedLock& operator=(NamedLock other) noexcept
     {
         std::swap(file_, other.file_);
+        std::swap(path_, other.path_);
         return *this;
     }
     ~NamedLock();
@@ -31,9 +33,10 @@ public:
     Fd hand_over() && { return std::move(file_); }
 
 private:
-    explicit NamedLock(Fd file) : file_(std::move(file)) {}
+    NamedLock(Fd file, std::filesystem::path path) : file_(std::move(file)), path_(std::move(path)) {}
 
     Fd file_;
+    std::filesystem::path path_;
 };
 
 /// Numbers that a holder marks as its own, for as long as the object lives.
@@ -49,13 +52,13 @@ private:
     Fd file_;
 };
 
-/// 4096 bytes of shared memory, all zero for the first holder.
+/// Shared memory, all zero for the first holder but for the bytes that it starts with.
 class SharedMapping {
 public:
     static constexpr std::size_t kSize = 4096;
 
-    /// Creates or opens.
-    explicit SharedMapping(std::string_view name);
+    /// Creates or opens. A mapping that others hold already keeps the size that its first holder gave it.
+    explicit SharedMapping(std::string_view name, std::size_t size = kSize, ByteView first_bytes = {});
     /// Nothing when no living process holds it.
     static std::optional<SharedMapping> open_existing(std::string_view name);
 
@@ -64,16 +67,39 @@ public:
     ~SharedMapping();
 
     /// Use them through std::atomic_ref, or under a NamedLock.
-    std::span<std::uint32_t> words() const { return {words_, kSize / sizeof(std::uint32_t)}; }
+    std::span<std::uint32_t> words() const { return {words_, size_ / sizeof(std::uint32_t)}; }
+    ByteSpan bytes() const { return {reinterpret_cast<std::uint8_t*>(words_), size_}; }
+    std::size_t size() const { return size_; }
 
     /// Takes the lowest number below `count` that no other holder has, for as long as this object lives.
     std::optional<int> claim_slot(int count);
 
 private:
-    explicit SharedMapping(Fd file);
+    SharedMapping(Fd file, std::string_view name);
 
     Fd file_;
+    std::string name_;
     std::uint32_t* words_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+/// A counting semaphore between processes and threads: a counter in a shared mapping, waited for on a futex.
+/// A holder killed between `acquire` and `release` takes its count along; whoever knows better sets it with `reset`.
+class NamedSemaphore {
+public:
+    /// Creates or opens. The count is the first holder's `initial`.
+    NamedSemaphore(std::string_view name, std::uint32_t initial);
+
+    /// False when the count stayed at 0 for all of `timeout`.
+    bool acquire(Duration timeout);
+    void release();
+    void reset(std::uint32_t count);
+    std::uint32_t count() const;
+
+private:
+    std::uint32_t& counter() const { return mapping_.words()[0]; }
+
+    SharedMapping mapping_;
 };
 
 /// An event that stays set until it is reset or its last holder is gone.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace ov {
@@ -82,6 +85,63 @@ TEST_F(Named, TwoDataRootsNeverMeet)
     EXPECT_EQ(data_root(), other_root.path());
     EXPECT_TRUE(NamedLock::acquire("a", 0ms));
     EXPECT_FALSE(NamedEvent("a").is_set());
+}
+
+TEST_F(Named, MappingKeepsItsFirstHoldersSizeAndVanishesWithItsLastHolder)
+{
+    const std::array<std::uint8_t, 3> start = {7, 8, 9};
+    std::optional<SharedMapping> first(std::in_place, "qmssm1_0_0", 131072, start);
+    std::optional<SharedMapping> second(std::in_place, "qmssm1_0_0", 64);
+    EXPECT_EQ(second->size(), 131072u);
+    EXPECT_EQ(second->bytes()[2], 9);
+    EXPECT_EQ(second->bytes()[131071], 0);
+    first->bytes()[131071] = 5;
+    EXPECT_EQ(second->bytes()[131071], 5);
+    first.reset();
+    EXPECT_TRUE(std::filesystem::exists(root_ / "run" / "qmssm1_0_0.map"));
+    second.reset();
+    EXPECT_FALSE(std::filesystem::exists(root_ / "run" / "qmssm1_0_0.map"));
+    EXPECT_FALSE(SharedMapping::open_existing("qmssm1_0_0"));
+    EXPECT_EQ(SharedMapping("qmssm1_0_0", 64).bytes()[2], 0);
+}
+
+TEST_F(Named, LockFileVanishesWithItsHolderAndAWaiterStillGetsTheLock)
+{
+    std::optional<NamedLock> held = NamedLock::acquire("pair", 0ms);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(std::filesystem::exists(root_ / "run" / "pair.lock"));
+    std::thread waiter([&] {
+        auto next = NamedLock::acquire("pair", 30s);
+        EXPECT_TRUE(next);
+        EXPECT_FALSE(NamedLock::acquire("pair", 0ms));
+    });
+    std::this_thread::sleep_for(20ms);
+    held.reset();
+    waiter.join();
+    EXPECT_FALSE(std::filesystem::exists(root_ / "run" / "pair.lock"));
+}
+
+TEST_F(Named, SemaphoreCountsAcrossProcessesFromItsFirstHoldersCount)
+{
+    NamedSemaphore writable("w_0", 1);
+    EXPECT_EQ(NamedSemaphore("w_0", 0).count(), 1u);
+    EXPECT_TRUE(writable.acquire(0ms));
+    EXPECT_FALSE(writable.acquire(30ms));
+
+    NamedSemaphore readable("r_0", 0);
+    std::thread poster([] {
+        std::this_thread::sleep_for(20ms);
+        NamedSemaphore("r_0", 0).release();
+    });
+    EXPECT_TRUE(readable.acquire(30s));
+    poster.join();
+    Child other = holder("release", "r_0");
+    EXPECT_TRUE(readable.acquire(30s));
+    EXPECT_FALSE(readable.acquire(0ms));
+    readable.reset(2);
+    EXPECT_TRUE(readable.acquire(0ms));
+    EXPECT_TRUE(readable.acquire(0ms));
+    EXPECT_FALSE(readable.acquire(0ms));
 }
 
 } // namespace

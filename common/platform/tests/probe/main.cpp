@@ -11,12 +11,15 @@ int main(int argc, char** argv)
         std::optional<ov::NamedLock> lock;
         std::optional<ov::NamedEvent> event;
         std::optional<ov::SharedMapping> mapping;
+        std::optional<ov::NamedSemaphore> semaphore;
         if (kind == "lock" || kind == "adopt") {
             lock = kind == "lock" ? ov::NamedLock::acquire(name, {}) : ov::NamedLock::adopt(name);
             if (!lock)
                 return 1;
         } else if (kind == "set") {
             event.emplace(name).set();
+        } else if (kind == "release") {
+            semaphore.emplace(name, 0).release();
         } else {
             mapping.emplace(name).claim_slot(2);
         }

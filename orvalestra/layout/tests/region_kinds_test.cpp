@@ -148,6 +148,52 @@ TEST(RegionKinds, EachKindHasItsNameFlagsLayerAndDisplayName)
     EXPECT_NE(background.TemplateFrames(), &data);
 }
 
+TEST(RegionKinds, ACopyOfEveryKindEqualsItsSourceButForItsLinks)
+{
+    KindsHost host;
+    const CImageDescription description = picture(3, 2);
+    CTextSettings words;
+    words.text = "Sale";
+    words.size = QSizeF(2, 1);
+    CTemplateData data;
+    data.background = solid(Qt::blue, 0, 0, 0, 0);
+    std::vector<std::unique_ptr<Cv10Region>> sources;
+    sources.push_back(std::make_unique<Cv10Region>(host, description));
+    sources.back()->SetBackground(solid(Qt::red, 0.5, 0.5, 0.5, 0.5));
+    sources.push_back(std::make_unique<Cv10Region>(host, description, CBackgroundSettings{}, "/borders/gold.psd"));
+    sources.push_back(std::make_unique<Cv10Region>(host, description, words));
+    sources.back()->SetTextSettings(words);
+    sources.push_back(
+        std::make_unique<Cv10Region>(host, description, solid(Qt::green, 0, 0, 0, 0), Cv10Region::BoundaryKind{}));
+    sources.push_back(std::make_unique<Cv10Region>(host, description, data));
+    Cv10Region::SeparationPlane plane{.index = 1, .name = "Black", .pixels = QByteArray(600, 'k')};
+    plane.params.width = 30;
+    plane.params.height = 20;
+    sources.push_back(std::make_unique<Cv10Region>(host, *sources.front(), description, plane));
+    for (const auto& source : sources) {
+        source->Tasks().Wait(RegionTasks::Slot::Preparation);
+        const Cv10Region copy(host, *source);
+        const RegionState& a = copy.State();
+        const RegionState& b = source->State();
+        const std::string kind = source->objectName().toStdString();
+        RegionFlags unlinked = b.flags;
+        unlinked.clear(RegionFlag::InTemplateFrame);
+        EXPECT_EQ(a.flags, unlinked) << kind;
+        EXPECT_EQ(a.placement, b.placement) << kind;
+        EXPECT_EQ(copy.pos(), source->pos()) << kind;
+        EXPECT_EQ(copy.boundingRect(), source->boundingRect()) << kind;
+        EXPECT_EQ(a.source.textSettings, b.source.textSettings) << kind;
+        EXPECT_EQ(a.source.textSvg, b.source.textSvg) << kind;
+        EXPECT_EQ(a.source.description.previewPixels, b.source.description.previewPixels) << kind;
+        EXPECT_EQ(a.framing.background, b.framing.background) << kind;
+        EXPECT_EQ(a.framing.geometry, b.framing.geometry) << kind;
+        EXPECT_EQ(a.framing.pendingBorderPath, b.framing.pendingBorderPath) << kind;
+        EXPECT_EQ(a.separation.separationName, b.separation.separationName) << kind;
+        EXPECT_EQ(a.separation.separationIndex, b.separation.separationIndex) << kind;
+        EXPECT_EQ(copy.TemplateFrames() != nullptr, source->TemplateFrames() != nullptr) << kind;
+    }
+}
+
 TEST(RegionKinds, OnlyAFramedPictureStandsExactlyWhereItsDescriptionSays)
 {
     KindsHost host;
@@ -415,6 +461,9 @@ TEST(RegionText, TheTextBoxSizesTheRegionAndANewTextAlwaysRenders)
     EXPECT_EQ(region.boundingRect(), QRectF(0, 0, 4000, 500));
     EXPECT_EQ(state.placement.scaleX, 1);
     EXPECT_EQ(state.source.description.widthInches, 4);
+    // At the print resolution of no printer yet.
+    EXPECT_EQ(state.source.description.pixelColumns, 1440);
+    EXPECT_EQ(state.source.description.pixelRows, 180);
     EXPECT_TRUE(state.source.textSvg.contains("second  words"));
     EXPECT_EQ(region.Pictures().textSvg, state.source.textSvg);
     EXPECT_TRUE(state.source.textSvg.contains("xml:space=\"preserve\""));

@@ -72,10 +72,11 @@ void Cv10Region::SetTextSettings(const CTextSettings& settings)
         CImageDescription& description = state_.source.description;
         description.widthInches = width;
         description.heightInches = height;
-        if (const PrinterState* printer = host_.Printer(); printer && printer->CurrentDpi() > 0) {
-            description.pixelColumns = static_cast<int>(width * printer->CurrentDpi() + 0.5);
-            description.pixelRows = static_cast<int>(height * printer->CurrentDpi() + 0.5);
-        }
+        // Until a printer is chosen, the print resolution is 360 dots an inch.
+        const PrinterState* printer = host_.Printer();
+        const int dpi = printer ? printer->CurrentDpi() : 360;
+        description.pixelColumns = static_cast<int>(width * dpi + 0.5);
+        description.pixelRows = static_cast<int>(height * dpi + 0.5);
         RegionPlacement& p = state_.placement;
         p.naturalWidth = width;
         p.naturalHeight = height;

@@ -12,6 +12,7 @@
 #include "layout/records/region/region_turn.h"
 #include "layout/records/region/text_settings.h"
 
+#include <QColor>
 #include <QGraphicsObject>
 #include <QPointer>
 
@@ -77,6 +78,9 @@ public:
     /// Where a drag begins or ends, the item's rectangle changes: set `dragActive` through `SetDragActive`.
     RegionPointerState& MutablePointer() { return pointer_; }
     void SetDragActive(bool active);
+    /// Drawn while the region has no preview; a new random colour for each region and each copy.
+    QColor IdentityColour() const { return identity_colour_; }
+    void SetIdentityColour(const QColor& colour) { identity_colour_ = colour; }
 
     // The item's own handling of events, for the canvas's interaction to pass them on to.
     void BaseMousePress(QGraphicsSceneMouseEvent* event) { QGraphicsObject::mousePressEvent(event); }
@@ -292,6 +296,7 @@ private:
     RegionTasks tasks_;
     RegionPictures pictures_;
     RegionPointerState pointer_;
+    QColor identity_colour_;
     std::function<std::int64_t()> clock_;
 };
 

@@ -7,6 +7,7 @@
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ namespace {
 
 /// The description's source kind of an SVG drawing.
 constexpr std::int32_t kSvgSourceKind = 2;
+
+QColor random_colour()
+{
+    return QColor::fromRgb(QRandomGenerator::global()->generate() & 0xFFFFFF);
+}
 
 std::int64_t seconds_now()
 {
@@ -168,8 +174,10 @@ Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source, const CImageD
 void Cv10Region::InitItem(const QString& name, qreal z)
 {
     setObjectName(name);
+    identity_colour_ = random_colour();
     setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemIsFocusable);
-    setCacheMode(DeviceCoordinateCache);
+    // Drawn afresh at each paint: a zoom would rebuild every item's cache, and the pictures are cheap to draw.
+    setCacheMode(NoCache);
     setZValue(z);
     setAcceptDrops(true);
     setAcceptHoverEvents(true);
@@ -276,6 +284,7 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     state_.nudge = nudge;
     // Pictures share their pixels until one side changes them.
     pictures_ = source.pictures_;
+    identity_colour_ = random_colour();
     // A copy is linked to no template background until a template links it; a template background owns a copy of
     // its template.
     owner_template_background_ = nullptr;

@@ -1,0 +1,34 @@
+// The annotation label under a region: its file name, region name and date, as an SVG picture that the region makes.
+#pragma once
+
+#include "layout/ui/svg_drawing.h"
+
+#include <QByteArray>
+#include <QGraphicsItem>
+
+namespace ov::app {
+
+class CAnnotation : public QGraphicsItem {
+public:
+    static constexpr int kType = QGraphicsItem::UserType + 6;
+
+    explicit CAnnotation(const QByteArray& svg, QGraphicsItem* parent = nullptr);
+
+    void GetSize(double& width, double& height) const;
+    /// In scene units. The scene learns of it when the label is next placed.
+    void SetSize(double width, double height);
+
+    QRectF boundingRect() const override { return {0, 0, width_, height_}; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return kType; }
+
+    const QByteArray& Svg() const { return svg_; }
+
+private:
+    QByteArray svg_;
+    SvgDrawing drawing_;
+    double width_ = 100.0;
+    double height_ = 100.0;
+};
+
+} // namespace ov::app

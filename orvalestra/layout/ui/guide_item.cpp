@@ -1,0 +1,169 @@
+#include "layout/ui/guide_item.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ov::app {
+namespace {
+
+/// The line's width in scene units: 8, or one device pixel where that is wider.
+double line_width(const QPainter& painter)
+{
+    const double scale = std::hypot(painter.worldTransform().m11(), painter.worldTransform().m12());
+    return scale > 0 ? std::max(8.0, 1.0 / scale) : 8.0;
+}
+
+} // namespace
+
+Cv10Guide::Cv10Guide(GuideHost& host, bool vertical) : host_(host), vertical_(vertical)
+{
+    setFlags(ItemIsMovable | ItemSendsGeometryChanges | ItemSendsScenePositionChanges);
+    setZValue(9.0);
+}
+
+QRectF Cv10Guide::boundingRect() const
+{
+    const QRectF scene_rect = scene() ? scene()->sceneRect() : QRectF();
+    return vertical_ ? QRectF(0, 0, Thickness, scene_rect.height()) : QRectF(0, 0, scene_rect.width(), Thickness);
+}
+
+void Cv10Guide::SetLine(double coordinate)
+{
+    if (vertical_)
+        setPos(coordinate - HalfThickness, 0);
+    else
+        setPos(0, coordinate - HalfThickness);
+}
+
+void Cv10Guide::SetSnapped(bool snapped)
+{
+    if (snapped_ == snapped)
+        return;
+    snapped_ = snapped;
+    if (smart_)
+        setVisible(snapped_);
+    update();
+}
+
+void Cv10Guide::SetSmart(bool smart)
+{
+    smart_ = smart;
+    setVisible(!smart_ || snapped_);
+}
+
+QByteArray Cv10Guide::Identity() const
+{
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
+    QByteArray bytes(sizeof address, Qt::Uninitialized);
+    std::memcpy(bytes.data(), &address, sizeof address);
+    return bytes;
+}
+
+void Cv10Guide::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    QColor colour(0, 0, 255);
+    if (snapped_)
+        colour = QColor(255, 0, 0);
+    else if (smart_)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setPen(QPen(QBrush(colour), line_width(*painter), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const QRectF r = boundingRect();
+    if (vertical_)
+        painter->drawLine(QPointF(r.width() / 2, 0), QPointF(r.width() / 2, r.height()));
+    else
+        painter->drawLine(QPointF(0, r.height() / 2), QPointF(r.width(), r.height() / 2));
+    painter->restore();
+}
+
+QVariant Cv10Guide::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged) {
+        disconnect(sceneRectConnection_);
+        if (QGraphicsScene* s = scene())
+            sceneRectConnection_ = connect(s, &QGraphicsScene::sceneRectChanged, this, &Cv10Guide::OnSceneRectChanged);
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void Cv10Guide::OnSceneRectChanged()
+{
+    // The band runs across the whole scene.
+    prepareGeometryChange();
+}
+
+void Cv10Guide::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    GuideRemoval& removal = host_.Removal();
+    if (!removal.pending) {
+        QGraphicsObject::mousePressEvent(event);
+        host_.ShowGuide(*this);
+        if (event->button() == Qt::LeftButton)
+            pressPoint_ = event->pos();
+        return;
+    }
+    // A removal dropped elsewhere than on a ruler: the dragged guide goes back, and this press does nothing else.
+    event->ignore();
+    if (removal.dragged == this) {
+        if (vertical_)
+            setX(removal.savedCoordinate);
+        else
+            setY(removal.savedCoordinate);
+    }
+    prepareGeometryChange();
+    removal.pending = false;
+}
+
+void Cv10Guide::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    const double drag_distance = 12.0 * QApplication::startDragDistance();
+    if (event->buttons() & Qt::LeftButton) {
+        const QPointF travel = event->pos() - pressPoint_;
+        const double along = vertical_ ? std::abs(travel.y()) : std::abs(travel.x());
+        const double across = vertical_ ? std::abs(travel.x()) : std::abs(travel.y());
+        if (along > drag_distance && across < Thickness) {
+            StartRemovalDrag(event->widget());
+            return;
+        }
+    }
+    QGraphicsObject::mouseMoveEvent(event);
+    if (vertical_)
+        setY(0);
+    else
+        setX(0);
+    host_.ShowGuide(*this);
+}
+
+void Cv10Guide::StartRemovalDrag(QWidget* source)
+{
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kDeleteDragFormat), Identity());
+    auto* drag = new QDrag(source ? static_cast<QObject*>(source) : static_cast<QObject*>(this));
+    drag->setMimeData(data);
+    GuideRemoval& removal = host_.Removal();
+    removal.pending = true;
+    removal.dragged = this;
+    removal.savedCoordinate = vertical_ ? x() : y();
+    drag->exec(Qt::MoveAction);
+    if (removed_)
+        deleteLater();
+}
+
+void Cv10Guide::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsObject::mouseReleaseEvent(event);
+    prepareGeometryChange();
+}
+
+} // namespace ov::app

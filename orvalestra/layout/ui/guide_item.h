@@ -1,0 +1,105 @@
+// A guide line across the whole layout, vertical or horizontal, that regions snap to. The user pulls guides out of
+// the rulers and takes one away by dragging it along its own length onto a ruler; the scene also makes temporary
+// ("smart") guides at other regions' edges while a region moves, which show only once a region snaps to them.
+#pragma once
+
+#include <QGraphicsObject>
+#include <QPointer>
+
+#include <cstdint>
+
+namespace ov::app {
+
+class Cv10Guide;
+
+/// A removal drag that has started and not yet settled: dropped elsewhere than on a ruler, the guide stays, and the
+/// next press on any guide puts it back and is swallowed.
+struct GuideRemoval {
+    bool pending = false;
+    QPointer<Cv10Guide> dragged;
+    double savedCoordinate = 0;
+};
+
+/// What a guide asks of the scene that holds it.
+class GuideHost {
+public:
+    virtual ~GuideHost() = default;
+    virtual GuideRemoval& Removal() = 0;
+    /// Shows the guide's position in the properties palette.
+    virtual void ShowGuide(Cv10Guide& guide) = 0;
+};
+
+class Cv10Guide : public QGraphicsObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kType = QGraphicsItem::UserType + 9;
+    /// The band's width: 0.24 inch on every screen.
+    static constexpr int Thickness = 240;
+    /// From the band's edge to the guide line.
+    static constexpr int HalfThickness = Thickness >> 1;
+    /// The drag format of a guide being taken away; its data is `Identity`.
+    static constexpr const char* kDeleteDragFormat = "quillmere/guide_delete_drag";
+
+    Cv10Guide(GuideHost& host, bool vertical);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return kType; }
+
+    bool IsVertical() const { return vertical_; }
+    /// The line's scene coordinate: x of a vertical guide, y of a horizontal one.
+    double Line() const { return (vertical_ ? x() : y()) + HalfThickness; }
+    /// Puts the line at a scene coordinate.
+    void SetLine(double coordinate);
+
+    bool IsSnapped() const { return snapped_; }
+    /// Repaints only when the highlight flips; a smart guide shows only while snapped.
+    void SetSnapped(bool snapped);
+    bool IsSmart() const { return smart_; }
+    void SetSmart(bool smart);
+    /// For a vertical guide 0x1 left edge, 0x2 centre, 0x4 right edge; for a horizontal one 0x8 top, 0x10 centre,
+    /// 0x20 bottom.
+    std::uint32_t SnapEdges() const { return snapEdges_; }
+    void SetSnapEdges(std::uint32_t edges) { snapEdges_ = edges; }
+    /// Of a smart guide along a page's margins: 1 left or top edge, 2 centre, 3 right or bottom edge; else 0.
+    int MarginLine() const { return marginLine_; }
+    void SetMarginLine(int line) { marginLine_ = line; }
+    bool IsRemoved() const { return removed_; }
+    /// The scene took the guide out after a drop on a ruler; it deletes itself once its drag returns.
+    void SetRemoved() { removed_ = true; }
+
+    /// The 8 bytes that name this guide to the running program.
+    QByteArray Identity() const;
+    /// The guide that `identity` names among `candidates`; none when it names none of them.
+    template <typename Range>
+    static Cv10Guide* FromIdentity(const QByteArray& identity, const Range& candidates)
+    {
+        for (Cv10Guide* guide : candidates)
+            if (guide && guide->Identity() == identity)
+                return guide;
+        return nullptr;
+    }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void OnSceneRectChanged();
+    void StartRemovalDrag(QWidget* source);
+
+    GuideHost& host_;
+    bool vertical_ = false;
+    bool snapped_ = false;
+    bool smart_ = false;
+    std::uint32_t snapEdges_ = 0;
+    QPointF pressPoint_;
+    int marginLine_ = 0;
+    bool removed_ = false;
+    QMetaObject::Connection sceneRectConnection_;
+};
+
+} // namespace ov::app

@@ -1,0 +1,129 @@
+// One printer page on the layout canvas: a sheet, or a page-sized piece of a roll. It paints the paper, the band
+// that does not print, the placement origin, the placeholder cells and the grid; offers the page's context menu;
+// and hands files and PDF pages dropped on it to the canvas's opener.
+#pragma once
+
+#include "layout/model/page/page_rects.h"
+
+#include <QGraphicsObject>
+
+#include <cstdint>
+
+class QAction;
+class QMimeData;
+
+namespace ov::app {
+
+struct SAppPreferences;
+class Cv10Page;
+
+/// What a page's rectangles take from the scene: the printer, the medium and the book mode.
+struct PageRectContext {
+    bool borderless = false;
+    bool bookMode = false;
+    double bookGap = 1000;
+    /// The placement origin from the paper's corner, raised to the printer margins (`PlacementOrigin`).
+    QPointF origin;
+};
+
+/// What a page asks of the scene that holds it.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+
+    virtual const SAppPreferences& Preferences() const = 0;
+    /// Bit 1: the text tool is on.
+    virtual int ToolFlags() const = 0;
+    virtual PageRectContext RectContext() const = 0;
+    /// The origin marker's offset from the paper's corner, in scene units, as the preferences give it.
+    virtual QPointF PlacementOrigin() const = 0;
+
+    enum class Clipboard { Empty, Regions, Template };
+    virtual Clipboard ClipboardContents() const = 0;
+    virtual void Paste(int page_index) = 0;
+    virtual void Shuffle(Cv10Page& page) = 0;
+    /// Opens the text editor for a new text at `scene_point`.
+    virtual void AddText(QPointF scene_point) = 0;
+    /// Opens the boundary dialog for a new boundary whose top-left corner is `scene_point`.
+    virtual void AddBoundary(QPointF scene_point) = 0;
+    /// The click point that the text tool and the page menu leave for the scene.
+    virtual void SetClickPoint(QPointF scene_point) = 0;
+    /// Opens what was dropped on the page with index `page_index`; false when nothing in it can be opened.
+    virtual bool OpenDropped(const QMimeData& data, int page_index) = 0;
+};
+
+class Cv10Page : public QGraphicsObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kType = QGraphicsItem::UserType + 1;
+    static constexpr int kTextTool = 1;
+
+    explicit Cv10Page(PageHost& host);
+
+    /// Scene units, stored in this order.
+    void SetGeometry(double width, double height, double left, double right, double top, double bottom);
+    /// The page's rectangles as they stand now.
+    PageItemGeometry Geometry() const;
+    QRectF SceneRect() const { return boundingRect().translated(pos()); }
+    QRectF MarginsRect() const;
+    QRectF PrintableRect() const;
+    bool IsInMarginArea(const QRectF& rect) const;
+
+    int PageIndex() const { return pageIndex_; }
+    int Column() const { return column_; }
+    int Row() const { return row_; }
+    void SetPlace(int page_index, int column, int row);
+    void UpdateToolTip();
+    void SetHighlighted(bool on);
+    bool IsHighlighted() const { return takenMark_; }
+    bool IsDragOver() const { return dragOver_; }
+    void SetTextCursor();
+    void SetCursorShape();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    int type() const override { return kType; }
+
+    /// The formats a page accepts from a drag.
+    static bool IsAcceptedDrag(const QMimeData& data);
+
+public slots:
+    void OnAddText();
+    void OnAddBoundaryArea();
+    void OnPaste();
+    void OnShuffle();
+
+protected:
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    void PaintOriginMarker(QPainter& painter) const;
+    void PaintPlaceholderCells(QPainter& painter) const;
+    void PaintGrid(QPainter& painter) const;
+    QPointF OriginInItem() const;
+
+    PageHost& host_;
+    QAction* pasteAction_ = nullptr;
+    QAction* shuffleAction_ = nullptr;
+    QList<QAction*> newItemActions_;
+    double width_ = 200;
+    double height_ = 300;
+    double marginLeft_ = 0;
+    double marginRight_ = 0;
+    double marginTop_ = 0;
+    double marginBottom_ = 0;
+    int pageIndex_ = 0;
+    int column_ = 0;
+    int row_ = 0;
+    bool dragOver_ = false;
+    bool takenMark_ = false;
+    QPointF clickPoint_;
+};
+
+} // namespace ov::app

@@ -1,0 +1,332 @@
+#include "layout/ui/region_decorator.h"
+
+#include "canvas/records/marks_space.h"
+#include "canvas/ui/annotation.h"
+#include "canvas/ui/crop_mark.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/records/region/region_decorations.h"
+#include "qt/core/plist.h"
+#include "shell/records/painting_helpers.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QLocale>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov::app {
+namespace {
+
+/// The label's font; the system maps it to a monospaced font that it has.
+const QString kLabelFamily = QStringLiteral("Courier New");
+
+int label_point_size(int annotation_font)
+{
+    switch (annotation_font) {
+    case 0:
+        return 18;
+    case 2:
+        return 8;
+    default:
+        return 12;
+    }
+}
+
+double split_total(const std::vector<PageSplit>& splits)
+{
+    double total = 0;
+    for (const PageSplit& split : splits)
+        total += split.gap + split.overlap;
+    return total;
+}
+
+} // namespace
+
+struct RegionDecorator::Items {
+    std::vector<std::unique_ptr<CCropMark>> cropMarks;
+    std::unique_ptr<CAnnotation> annotation;
+};
+
+RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi)
+    : scene_(scene), screen_dpi_(screen_dpi), clock_([] { return QDateTime::currentDateTime(); })
+{
+}
+
+RegionDecorator::~RegionDecorator() = default;
+
+RegionDecorator::Items& RegionDecorator::ItemsOf(const Cv10Region& region)
+{
+    std::unique_ptr<Items>& items = items_[&region];
+    if (!items)
+        items = std::make_unique<Items>();
+    return *items;
+}
+
+const Cv10Region* RegionDecorator::EnclosingBoundary(const Cv10Region& region) const
+{
+    for (QGraphicsItem* item : scene_.items()) {
+        if (item->type() != Cv10Region::kType)
+            continue;
+        const auto* other = static_cast<const Cv10Region*>(item);
+        if (other == &region || !other->State().flags.has(RegionFlag::Boundary))
+            continue;
+        for (const QPointer<Cv10Region>& enclosed : other->EnclosedRegions())
+            if (enclosed == &region)
+                return other;
+    }
+    return nullptr;
+}
+
+void RegionDecorator::RemoveCropMarks(const Cv10Region& region)
+{
+    if (auto it = items_.find(&region); it != items_.end())
+        it->second->cropMarks.clear();
+}
+
+void RegionDecorator::UpdateCropMarks(Cv10Region& region)
+{
+    RemoveCropMarks(region);
+    const SAppPreferences& prefs = region.Host().Preferences();
+    const RegionFlags flags = region.State().flags;
+    if (!prefs.DoPrintCropMarks || flags.has(RegionFlag::Text) || EnclosingBoundary(region) ||
+        (flags.bits & 0x110) == 0x100) {
+        region.update();
+        return;
+    }
+    Items& items = ItemsOf(region);
+    for (int corner : {1, 0, 2, 3}) {
+        auto mark = std::make_unique<CCropMark>();
+        mark->Configure(corner, prefs.CropLength, prefs.CropCut, prefs.CropThickness);
+        scene_.addItem(mark.get());
+        items.cropMarks.push_back(std::move(mark));
+    }
+    PlaceDecorations(region);
+    region.update();
+}
+
+void RegionDecorator::PlaceDecorations(const Cv10Region& region)
+{
+    auto it = items_.find(&region);
+    if (it == items_.end())
+        return;
+    const SAppPreferences& prefs = region.Host().Preferences();
+    const QRectF item(region.pos(), region.boundingRect().size());
+    const bool boundary = region.State().flags.has(RegionFlag::Boundary);
+    CropDistances distances;
+    if (!boundary)
+        distances = {prefs.CropDistance * 1000, prefs.CropDistanceBottom * 1000, prefs.CropDistanceLeftRight * 1000};
+    for (const auto& mark : it->second->cropMarks) {
+        const QPointF anchor = mark->Anchor();
+        if (const auto place = crop_mark_place(mark->Corner(), item, QSizeF(anchor.x(), anchor.y()), distances))
+            mark->setPos(*place);
+    }
+    if (CAnnotation* annotation = it->second->annotation.get())
+        annotation->setPos(
+            annotation_place(item, prefs.DoPrintCropMarks && !boundary, prefs.CropDistanceBottom * 1000));
+}
+
+void RegionDecorator::RemoveAnnotation(const Cv10Region& region)
+{
+    if (auto it = items_.find(&region); it != items_.end() && it->second->annotation) {
+        it->second->annotation->hide();
+        it->second->annotation.reset();
+    }
+}
+
+QString RegionDecorator::AnnotationLabel(const Cv10Region& region, const SAppPreferences& prefs)
+{
+    const RegionState& state = region.State();
+    if (state.flags.has(RegionFlag::Text))
+        return state.source.displayName;
+    if (!prefs.PrintAnnotationName)
+        return {};
+    if (!prefs.PrintAnnotationExtension)
+        return QFileInfo(state.source.description.filePath).baseName();
+    return state.source.displayName;
+}
+
+void RegionDecorator::UpdateAnnotation(Cv10Region& region)
+{
+    RemoveAnnotation(region);
+    const SAppPreferences& prefs = region.Host().Preferences();
+    const RegionFlags flags = region.State().flags;
+    if (!prefs.PrintAnnotation || flags.has(RegionFlag::Text) || flags.is_framed_content() || EnclosingBoundary(region))
+        return;
+    QStringList labels;
+    if (flags.has(RegionFlag::Boundary)) {
+        for (const QPointer<Cv10Region>& enclosed : region.EnclosedRegions()) {
+            if (!enclosed || enclosed->State().flags.has(RegionFlag::Boundary) ||
+                enclosed->State().flags.has(RegionFlag::Text))
+                continue;
+            const QString label = AnnotationLabel(*enclosed, prefs);
+            if (!labels.contains(label))
+                labels << label;
+        }
+    } else if (flags.has(RegionFlag::TemplateBackground)) {
+        if (const CTemplateData* data = region.TemplateFrames())
+            for (const auto& frame : data->frames)
+                if (frame->region && frame->region->isVisible())
+                    labels << AnnotationLabel(*frame->region, prefs);
+    } else {
+        labels << AnnotationLabel(region, prefs);
+    }
+    if (labels.isEmpty())
+        return;
+    const RegionPlacement& pl = region.State().placement;
+    const double copy_width = static_cast<float>(pl.naturalWidth * pl.scaleX * (pl.cropped ? pl.cropWidth : 1.0));
+    const AnnotationPicture picture = BuildAnnotationSvg(labels, copy_width, prefs, clock_());
+    if (picture.svg.isEmpty())
+        return;
+    Items& items = ItemsOf(region);
+    items.annotation = std::make_unique<CAnnotation>(picture.svg);
+    items.annotation->SetSize(picture.size.width(), picture.size.height());
+    scene_.addItem(items.annotation.get());
+    PlaceDecorations(region);
+    items.annotation->show();
+}
+
+AnnotationPicture RegionDecorator::BuildAnnotationSvg(const QStringList& labels, double copy_width_in,
+                                                      const SAppPreferences& prefs, const QDateTime& now) const
+{
+    const int d = screen_dpi_;
+    const int point_size = label_point_size(prefs.AnnotationFont);
+    const double k = static_cast<double>(point_size) / d;
+    const float width_limit = static_cast<float>(copy_width_in);
+    const float line_limit = 0.9f * width_limit;
+    const QFontMetricsF measure(QFont(kLabelFamily, d));
+    const auto width_of = [&](const QString& text) { return TextWidthForPointSize(text, measure, d) * k; };
+
+    QStringList lines;
+    if (prefs.PrintAnnotationName) {
+        QStringList unique;
+        for (const QString& label : labels)
+            if (!unique.contains(label))
+                unique << label;
+        QString current;
+        for (QString label : unique) {
+            const QString joined = current.isEmpty() ? label : current + QStringLiteral(", ") + label;
+            if (width_of(joined) <= line_limit) {
+                current = joined;
+                continue;
+            }
+            if (!current.isEmpty())
+                lines << current;
+            if (width_of(label) > line_limit) {
+                // A label too long for a line is cut into pieces as wide as the picture.
+                QString piece;
+                for (const QChar c : label) {
+                    piece += c;
+                    if (width_of(piece) >= width_limit) {
+                        lines << piece;
+                        piece.clear();
+                    }
+                }
+                label = piece;
+            }
+            current = label;
+        }
+        if (!current.isEmpty())
+            lines << current;
+    }
+    if (prefs.PrintAnnotationDate) {
+        const QLocale english(QLocale::English);
+        lines << english.toString(now, prefs.PrintAnnotationTime ? QStringLiteral("MMMM d yyyy, hh:mm")
+                                                                 : QStringLiteral("MMMM d yyyy"));
+    }
+    if (lines.isEmpty())
+        return {};
+
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(d);
+    QFont font(kLabelFamily, point_size);
+    const QFontMetricsF metrics(font, &generator);
+    double widest = 0, total = 0;
+    for (const QString& line : lines) {
+        const QRectF box = metrics.boundingRect(QRectF(), Qt::AlignLeft | Qt::AlignTop, line);
+        widest = std::max(widest, box.width());
+        total += box.height();
+    }
+    const double line_height = metrics.height();
+    const int w = static_cast<int>(widest);
+    const int h = std::max(static_cast<int>(total), static_cast<int>(lines.size() * line_height));
+    if (w <= 0 || h <= 0)
+        return {};
+    {
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.fillRect(QRectF(0, 0, w, h), QColor(0, 0, 0, 0));
+        painter.setPen(QColor(0, 0, 0));
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QRectF(0, i * line_height, w, line_height), Qt::AlignLeft, lines[i]);
+    }
+    qt::PreserveSvgTextSpaces(svg);
+    const double count = lines.size();
+    return {svg, QSizeF(w * count / h * k * 1000, count * k * 1000)};
+}
+
+void RegionDecorator::HideDecorations(const Cv10Region& region)
+{
+    if (auto it = items_.find(&region); it != items_.end() && it->second->annotation)
+        it->second->annotation->hide();
+    RemoveCropMarks(region);
+}
+
+void RegionDecorator::Forget(const Cv10Region& region)
+{
+    items_.erase(&region);
+}
+
+std::vector<const CCropMark*> RegionDecorator::CropMarksOf(const Cv10Region& region) const
+{
+    std::vector<const CCropMark*> out;
+    if (auto it = items_.find(&region); it != items_.end())
+        for (const auto& mark : it->second->cropMarks)
+            out.push_back(mark.get());
+    return out;
+}
+
+const CAnnotation* RegionDecorator::AnnotationOf(const Cv10Region& region) const
+{
+    auto it = items_.find(&region);
+    return it == items_.end() ? nullptr : it->second->annotation.get();
+}
+
+double RegionDecorator::ContourOutset(const Cv10Region& region, const SAppPreferences& prefs)
+{
+    if (!prefs.EngageCutter)
+        return 0;
+    const double spacing = std::max(prefs.SpaceBetweenCutAndImage, 0.0);
+    const RegionCutData& cut = region.State().cut;
+    const SContouringData& data = cut.contouringData;
+    if (!cut.contours.entries.empty() && data.Dpi > 0) {
+        const auto reach = static_cast<std::int32_t>(data.Dpi * data.Offset + 0.5f);
+        if (data.AppliedOffset < reach)
+            return std::max(data.Offset - static_cast<double>(data.AppliedOffset) / data.Dpi, spacing);
+    }
+    return spacing;
+}
+
+QRectF RegionDecorator::FootprintRect(const Cv10Region& region) const
+{
+    const SAppPreferences& prefs = region.Host().Preferences();
+    QRectF r(region.pos(), region.boundingRect().size());
+    double label_in = 0;
+    if (const CAnnotation* annotation = AnnotationOf(region); annotation && prefs.PrintAnnotation)
+        label_in = annotation->boundingRect().height() / 1000;
+    r = MarksSpaceFor(prefs, label_in, ContourOutset(region, prefs)).Grow(r);
+    r.setWidth(r.width() - split_total(region.Pages().columnSplits));
+    r.setHeight(r.height() - split_total(region.Pages().rowSplits));
+    return r;
+}
+
+} // namespace ov::app

@@ -1,0 +1,77 @@
+// The decorations around image regions that print or cut with them: four crop marks at the corners and the
+// annotation label under the picture. The decorator owns these items for every region of one scene, rebuilds them
+// from the preferences whenever a region or the settings change, and places them after a move.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class QGraphicsScene;
+
+namespace ov::app {
+
+class CAnnotation;
+class CCropMark;
+class Cv10Region;
+struct SAppPreferences;
+
+/// An annotation's picture and its size in scene units; an empty picture is none.
+struct AnnotationPicture {
+    QByteArray svg;
+    QSizeF size;
+};
+
+class RegionDecorator {
+public:
+    /// `screen_dpi` is the screen's logical resolution, which sizes the label's text.
+    RegionDecorator(QGraphicsScene& scene, int screen_dpi);
+    ~RegionDecorator();
+
+    void UpdateCropMarks(Cv10Region& region);
+    void RemoveCropMarks(const Cv10Region& region);
+    void UpdateAnnotation(Cv10Region& region);
+    void RemoveAnnotation(const Cv10Region& region);
+    /// Hides the label and removes the crop marks, as while a region is prepared or dragged.
+    void HideDecorations(const Cv10Region& region);
+    /// Puts the crop marks and the label where the region now stands.
+    void PlaceDecorations(const Cv10Region& region);
+    /// Deletes the region's items.
+    void Forget(const Cv10Region& region);
+
+    std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const;
+    const CAnnotation* AnnotationOf(const Cv10Region& region) const;
+
+    /// The region with the room its decorations need, in scene coordinates, less the bands that its page splits add.
+    QRectF FootprintRect(const Cv10Region& region) const;
+    /// How far the cut line lies outside the picture, in inches; 0 without the cutter.
+    static double ContourOutset(const Cv10Region& region, const SAppPreferences& preferences);
+
+    /// The text the label shows for one region.
+    static QString AnnotationLabel(const Cv10Region& region, const SAppPreferences& preferences);
+    /// The label's picture for `labels` under a picture `copy_width_in` wide, dated `now`.
+    AnnotationPicture BuildAnnotationSvg(const QStringList& labels, double copy_width_in,
+                                         const SAppPreferences& preferences, const QDateTime& now) const;
+    /// Tests pass their own clock.
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+private:
+    struct Items;
+    Items& ItemsOf(const Cv10Region& region);
+    const Cv10Region* EnclosingBoundary(const Cv10Region& region) const;
+
+    QGraphicsScene& scene_;
+    int screen_dpi_;
+    std::function<QDateTime()> clock_;
+    std::unordered_map<const Cv10Region*, std::unique_ptr<Items>> items_;
+};
+
+} // namespace ov::app

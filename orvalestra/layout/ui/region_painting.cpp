@@ -1,0 +1,503 @@
+#include "layout/ui/region_painting.h"
+
+#include "canvas/ui/crop_mark.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/ui/canvas_pens.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ov::app {
+namespace {
+
+const QColor kSelection(255, 0, 0);
+const QColor kViolet(128, 0, 255);
+const QColor kAzure(0, 128, 255);
+const QColor kSelectedContour(255, 0, 0);
+const QColor kPlaceholder(159, 159, 159, 127);
+
+enum class TileMode { Tile = 0, HalfDrop = 1, Slide = 2 };
+
+/// The stretches of one axis that print, and the shift of each: bands run from a split's end (its position plus the
+/// band that does not print) to the next split, and a page's part is pushed by all gaps and overlaps before it.
+struct Stretch {
+    double from = 0;
+    double to = 0;
+    double shift = 0;
+};
+
+std::vector<Stretch> stretches(const std::vector<PageSplit>& splits, double extent)
+{
+    std::vector<Stretch> out;
+    double from = 0, shift = 0;
+    for (const PageSplit& split : splits) {
+        out.push_back({from, split.position, shift});
+        from = split.position + split.gap;
+        shift += split.gap + split.overlap;
+    }
+    out.push_back({from, extent, shift});
+    return out;
+}
+
+/// Draws the part of `image`'s `source` that `target` covers within `band`, moved by `shift`; a null image fills
+/// that part with `fill`.
+void draw_part(QPainter& painter, const QImage& image, const QRectF& target, const QRectF& source,
+               const PrintedBand& piece, const QColor& fill)
+{
+    const QRectF moved = target.translated(piece.shift);
+    const QRectF part = moved & piece.band;
+    if (part.isEmpty())
+        return;
+    if (image.isNull()) {
+        painter.fillRect(part, fill);
+        return;
+    }
+    const double sx = source.width() / target.width();
+    const double sy = source.height() / target.height();
+    const QRectF from(source.x() + (part.x() - moved.x()) * sx, source.y() + (part.y() - moved.y()) * sy,
+                      part.width() * sx, part.height() * sy);
+    painter.drawImage(part, image, from);
+}
+
+/// The transformation that draws a picture turned by `turns` counter-clockwise quarter turns into `target`, and the
+/// rectangle to draw it into.
+QRectF turned_target(QPainter& painter, const QRect& target, int turns)
+{
+    turns = ((turns % 4) + 4) % 4;
+    if (turns == 0)
+        return target;
+    painter.rotate(-90.0 * turns);
+    const double x = target.x(), y = target.y(), w = target.width(), h = target.height();
+    switch (turns) {
+    case 1:
+        painter.translate(-y - h, x);
+        return {0, 0, h, w};
+    case 2:
+        painter.translate(-x - w, -y - h);
+        return {0, 0, w, h};
+    default:
+        painter.translate(y, -x - w);
+        return {0, 0, h, w};
+    }
+}
+
+class RegionPaint {
+public:
+    RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene)
+        : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
+          bands_(printed_bands(region)), prefs_(region.Host().Preferences())
+    {
+    }
+
+    void Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg);
+
+private:
+    bool has(RegionFlag flag) const { return state_.flags.has(flag); }
+    void DrawImage(const QImage& image, const QRectF& target, const QRectF& source) const;
+    void DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const;
+    void DrawImageContours(const QRectF& rect) const;
+    void DrawBorderContours(const QRectF& rect) const;
+    void DrawContourSet(const CContourSet& set, const QRectF& rect, bool border) const;
+    void DrawCutOutline(const QRectF& rect) const;
+    void DrawTemplateFrames() const;
+    void DrawCropMarks() const;
+
+    const Cv10Region& region_;
+    const RegionState& state_;
+    const RegionPictures& pictures_;
+    QPainter& p_;
+    RegionPaintScene& scene_;
+    std::vector<PrintedBand> bands_;
+    const SAppPreferences& prefs_;
+};
+
+void RegionPaint::DrawImage(const QImage& image, const QRectF& target, const QRectF& source) const
+{
+    for (const PrintedBand& piece : bands_)
+        draw_part(p_, image, target, source, piece, region_.IdentityColour());
+}
+
+void RegionPaint::DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const
+{
+    // Each page's part is drawn from the turned drawing itself, under a clip: no picture of the drawing is made.
+    for (const PrintedBand& piece : bands_) {
+        if ((QRectF(target).translated(piece.shift) & piece.band).isEmpty())
+            continue;
+        p_.save();
+        p_.setClipRect(piece.band, Qt::IntersectClip);
+        p_.translate(piece.shift);
+        const QRectF into = turned_target(p_, target, turns);
+        drawing.Render(p_, into);
+        p_.restore();
+    }
+}
+
+void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg)
+{
+    p_.save();
+    p_.setRenderHint(QPainter::Antialiasing);
+    p_.setRenderHint(QPainter::SmoothPixmapTransform);
+    p_.setBackgroundMode(Qt::TransparentMode);
+    const QRectF bounds = region_.boundingRect();
+    const RegionPlacement& pl = state_.placement;
+    const QImage& preview = pictures_.preview;
+    QRectF source(0, 0, preview.width(), preview.height());
+
+    const auto mode = static_cast<TileMode>(pl.tileMode);
+    const int columns = static_cast<int>(std::ceil(pl.steps + (mode == TileMode::Slide ? 0.5 : 0)));
+    const int rows = static_cast<int>(std::ceil(pl.repeats + (mode == TileMode::HalfDrop ? 0.5 : 0)));
+
+    const bool background = has(RegionFlag::Background);
+    const auto kind = static_cast<BackgroundType>(state_.framing.background.type);
+    const RegionPictures::BackgroundGeometry& bg = pictures_.backgroundGeometry;
+    double bw = 0, bh = 0;
+    bool wrap = false;
+    if (background) {
+        bw = pictures_.backgroundWidth * pictures_.backgroundScaleX * bg.sizeFactorX * 1000;
+        bh = pictures_.backgroundHeight * pictures_.backgroundScaleY * bg.sizeFactorY * 1000;
+        const QRectF rect(0, 0, bw, bh);
+        if (!state_.framing.background.pictureData.isEmpty() && !background_svg.IsEmpty()) {
+            DrawSvg(background_svg, rect.toRect(), state_.framing.background.rotationCount);
+        } else {
+            const QImage& picture = pictures_.background;
+            DrawImage(picture, rect,
+                      QRectF(picture.width() * bg.pictureX, picture.height() * bg.pictureY,
+                             picture.width() * bg.pictureWidth, picture.height() * bg.pictureHeight));
+        }
+        wrap = kind == BackgroundType::GalleryWrap;
+    }
+
+    const bool bordered = has(RegionFlag::Border) && state_.border;
+    double cw = 0, ch = 0;
+    if (bordered) {
+        cw = state_.border->geometry.width() * 1000;
+        ch = state_.border->geometry.height() * 1000;
+    } else {
+        cw = pl.scaleX * pl.naturalWidth * (pl.cropped ? pl.cropWidth : 1.0) * 1000;
+        ch = pl.scaleY * pl.naturalHeight * (pl.cropped ? pl.cropHeight : 1.0) * 1000;
+    }
+    const double sx = pl.spacingX * 1000, sy = pl.spacingY * 1000;
+    const bool text = has(RegionFlag::Text);
+    const bool shape =
+        has(RegionFlag::Boundary) || (has(RegionFlag::TemplateBackground) && kind != BackgroundType::Image);
+
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            QRectF copy(c * (cw + sx), r * (ch + sy), cw, ch);
+            if (mode == TileMode::HalfDrop && c % 2 == 1)
+                copy.translate(0, -ch / 2);
+            if (mode == TileMode::Slide && r % 2 == 1)
+                copy.translate(-cw / 2, 0);
+            if (background)
+                copy = QRectF(bg.imageX * bw + copy.left(), bg.imageY * bh + copy.top(), bw * bg.imageWidth,
+                              bh * bg.imageHeight);
+            QRectF image_rect = copy;
+            if (bordered) {
+                const BorderWindow& w = state_.border->geometry.window;
+                image_rect = QRectF(copy.left() + copy.width() * w.offsetX, copy.top() + copy.height() * w.offsetY,
+                                    copy.width() * w.zoomX, copy.height() * w.zoomY);
+                p_.save();
+                // The picture shows only through the border's opening.
+                p_.setClipRect(copy, Qt::IntersectClip);
+            }
+            bool drew_vector = false;
+            if (!pl.cropped) {
+                if (text && !text_svg.IsEmpty()) {
+                    DrawSvg(text_svg, (bordered ? image_rect : copy).toRect(), pl.rotation);
+                    drew_vector = true;
+                } else if (shape && !shape_svg.IsEmpty()) {
+                    DrawSvg(shape_svg, copy.toRect(), pl.rotation);
+                    DrawImageContours(copy);
+                    drew_vector = true;
+                }
+            }
+            if (!drew_vector) {
+                QRectF from = source;
+                if (pl.cropped && !bordered) {
+                    const double pw = state_.source.description.previewColumns;
+                    const double ph = state_.source.description.previewRows;
+                    from = QRectF(pw * pl.cropLeft, ph * pl.cropTop, pw * pl.cropWidth, ph * pl.cropHeight);
+                }
+                if (!wrap) {
+                    DrawImage(preview, bordered ? image_rect : copy, from);
+                    DrawImageContours(bordered ? image_rect : copy);
+                }
+            }
+            if (bordered) {
+                p_.restore();
+                const QRectF frame = copy.adjusted(-2, -2, 4, 4);
+                const QImage& border = pictures_.border;
+                DrawImage(border, frame, QRectF(0, 0, border.width(), border.height()));
+                DrawBorderContours(frame);
+            }
+        }
+    }
+
+    const bool selected =
+        scene_.SelectedRegionCount() >= 0 && (region_.Host().ActiveRegion() == &region_ || region_.Pointer().selected);
+    const double one_pixel = ScreenPixels(p_);
+    p_.setBrush(Qt::NoBrush);
+    if (selected) {
+        p_.setPen(QPen(QBrush(kSelection), one_pixel, Qt::SolidLine));
+        p_.drawRect(bounds);
+    }
+    if (has(RegionFlag::Boundary) || has(RegionFlag::TemplateBackground)) {
+        p_.setPen(QPen(QBrush(QColor(Qt::lightGray)), ScreenPixels(p_, 1.0, false), Qt::DashDotLine));
+        p_.drawRect(bounds);
+    }
+    if (scene_.LastPressedRegion() == &region_ && scene_.SelectedRegionCount() > 1) {
+        p_.setPen(QPen(QBrush(QColor(Qt::cyan)), std::max(3.0, 1.0 / std::max(ZoomOf(p_), 1e-9)), Qt::SolidLine));
+        p_.drawRect(bounds.adjusted(3, 3, -3, -3));
+    }
+    if (region_.Pointer().dropHighlight)
+        p_.fillRect(bounds, QBrush(QColor(0, 0, 0), Qt::DiagCrossPattern));
+    DrawTemplateFrames();
+    DrawCropMarks();
+    p_.restore();
+}
+
+void RegionPaint::DrawImageContours(const QRectF& given) const
+{
+    if (!prefs_.EngageCutter)
+        return;
+    const RegionPlacement& pl = state_.placement;
+    QRectF r = given;
+    if (pl.cropped && pl.cropWidth > 0 && pl.cropHeight > 0) {
+        // The contours belong to the whole picture, of which the crop shows a part.
+        const double w = r.width() / pl.cropWidth, h = r.height() / pl.cropHeight;
+        r.adjust(-pl.cropLeft * w, -pl.cropTop * h, (1 - pl.cropLeft - pl.cropWidth) * w,
+                 (1 - pl.cropTop - pl.cropHeight) * h);
+    }
+    p_.save();
+    DrawContourSet(state_.cut.contours, r, false);
+    const double space = prefs_.SpaceBetweenCutAndImage * 1000;
+    if (state_.cut.contours.entries.empty() && !state_.cut.svgContour.empty()) {
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (const svg::OutlineShape& s : state_.cut.svgContour) {
+            lx = std::min(lx, s.low.x);
+            ly = std::min(ly, s.low.y);
+            hx = std::max(hx, s.high.x);
+            hy = std::max(hy, s.high.y);
+        }
+        const QRectF into = r.adjusted(-space, -space, space, space);
+        if (hx > lx && hy > ly) {
+            const bool turned = state_.cut.contourRotated != 0;
+            const double dw = turned ? hy - ly : hx - lx, dh = turned ? hx - lx : hy - ly;
+            const auto map = [&](const svg::OutlinePoint& q) {
+                const double u = turned ? hy - q.y : q.x - lx, v = turned ? q.x - lx : q.y - ly;
+                return QPointF(into.x() + u / dw * into.width(), into.y() + v / dh * into.height());
+            };
+            QPainterPath path;
+            for (const svg::OutlineShape& s : state_.cut.svgContour)
+                for (const svg::OutlinePath& piece : s.paths) {
+                    if (piece.points.empty())
+                        continue;
+                    path.moveTo(map(piece.points[0]));
+                    for (std::size_t i = 1; i + 2 < piece.points.size(); i += 3)
+                        path.cubicTo(map(piece.points[i]), map(piece.points[i + 1]), map(piece.points[i + 2]));
+                }
+            p_.setPen(QPen(QBrush(kViolet), ScreenPixels(p_, 2.0, false), Qt::SolidLine));
+            p_.setBrush(Qt::NoBrush);
+            p_.drawPath(path);
+        }
+    }
+    DrawCutOutline(r);
+    p_.restore();
+}
+
+void RegionPaint::DrawBorderContours(const QRectF& rect) const
+{
+    if (!prefs_.EngageCutter)
+        return;
+    p_.save();
+    DrawContourSet(state_.cut.borderContours, rect, true);
+    DrawCutOutline(rect);
+    p_.restore();
+}
+
+void RegionPaint::DrawContourSet(const CContourSet& set, const QRectF& r, bool border) const
+{
+    if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
+        return;
+    const SContouringData& data = border ? state_.cut.borderContouringData : state_.cut.contouringData;
+    const double ux = r.width() / set.RefWidth, uy = r.height() / set.RefHeight;
+    const double min_area = data.MinimalContourArea();
+    const auto map = [&](double x, double y) {
+        return QPointF(std::trunc(x + 0.5) * ux + r.x(), (set.RefHeight - std::trunc(y) - 1) * uy + r.y());
+    };
+    const auto map_exact = [&](double x, double y) {
+        return QPointF(x * ux + r.x(), (set.RefHeight - y - 1) * uy + r.y());
+    };
+    for (const CContourEntry& entry : set.entries) {
+        if ((entry.interior != 0 && data.ExcludeInteriors) || entry.segments.empty() ||
+            (entry.isClosed && std::abs(entry.area) < min_area))
+            continue;
+        QColor colour;
+        if (border) {
+            if (entry.selected)
+                colour = entry.active ? kSelectedContour : kAzure;
+            else if (entry.active)
+                colour = kViolet;
+            else
+                continue;
+        } else {
+            if (entry.selected)
+                colour = entry.active ? kSelectedContour : QColor(Qt::transparent);
+            else if (entry.active)
+                colour = kViolet;
+            else
+                continue;
+        }
+        p_.setPen(QPen(QBrush(colour), ScreenPixels(p_, 1.0, false), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        p_.setBrush(Qt::NoBrush);
+        QPainterPath path(map(entry.segments.front().x1, entry.segments.front().y1));
+        const std::size_t count = entry.segments.size() - (entry.isClosed ? 0 : 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const CContourSegment& s = entry.segments[i];
+            if (!s.is_arc()) {
+                path.lineTo(map(s.x2, s.y2));
+                continue;
+            }
+            // Arcs in contour space turn the other way on the canvas, whose y grows downward.
+            const QPointF centre = map_exact(s.cx, s.cy);
+            const double rx = s.R * ux, ry = s.R * uy;
+            const double start = std::atan2(s.y1 - s.cy, s.x1 - s.cx) * 180 / std::numbers::pi;
+            double sweep =
+                (std::atan2(s.y2 - s.cy, s.x2 - s.cx) - std::atan2(s.y1 - s.cy, s.x1 - s.cx)) * 180 / std::numbers::pi;
+            if (s.bulge > 0 && sweep < 0)
+                sweep += 360;
+            else if (s.bulge < 0 && sweep > 0)
+                sweep -= 360;
+            path.arcTo(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), start, sweep);
+        }
+        p_.drawPath(path);
+    }
+}
+
+void RegionPaint::DrawCutOutline(const QRectF& r) const
+{
+    const bool contoured = !state_.cut.contours.entries.empty() || !state_.cut.svgContour.empty();
+    if (!prefs_.CutBoundariesAndContours && contoured)
+        return;
+    const double space = prefs_.SpaceBetweenCutAndImage * 1000;
+    const QRectF outline = r.adjusted(-space, -space, space, space);
+    p_.setPen(QPen(QBrush(kViolet), ScreenPixels(p_, 2.0, false), Qt::SolidLine));
+    p_.setBrush(Qt::NoBrush);
+    switch (prefs_.CutOutShape) {
+    case 1:
+        p_.drawRoundedRect(outline, prefs_.CutOutRadius * 1000, prefs_.CutOutRadius * 1000, Qt::AbsoluteSize);
+        break;
+    case 2:
+        p_.drawEllipse(outline);
+        break;
+    default:
+        p_.drawRect(outline);
+        break;
+    }
+}
+
+void RegionPaint::DrawTemplateFrames() const
+{
+    if (!has(RegionFlag::TemplateBackground))
+        return;
+    const CTemplateData* data = region_.TemplateFrames();
+    if (!data)
+        return;
+    for (const auto& frame : data->frames) {
+        const QRectF f(frame->x * 1000.0, frame->y * 1000.0, frame->width * 1000.0, frame->height * 1000.0);
+        if (frame->hasBackground && !frame->backgroundSvg.isEmpty()) {
+            const QRectF bleed =
+                f.adjusted(-frame->backgroundExtraLeft * 1000.0, -frame->backgroundExtraTop * 1000.0,
+                           frame->backgroundExtraRight * 1000.0, frame->backgroundExtraBottom * 1000.0);
+            DrawSvg(SvgDrawing(frame->backgroundSvg), bleed.toRect(), 0);
+        }
+        if (!frame->borderImageName.isEmpty() && !frame->image.isNull())
+            DrawImage(frame->image, f, QRectF(frame->image.rect()));
+        p_.save();
+        p_.setPen(QPen(QBrush(frame->frameColor), ScreenPixels(p_, 1.0, false), Qt::SolidLine));
+        p_.setBrush(Qt::NoBrush);
+        for (const PrintedBand& piece : bands_) {
+            const QRectF part = f.translated(piece.shift) & piece.band;
+            if (part.isEmpty())
+                continue;
+            if (frame->dropTargetMark)
+                p_.fillRect(part, kPlaceholder);
+            p_.drawRect(part);
+        }
+        p_.restore();
+    }
+}
+
+void RegionPaint::DrawCropMarks() const
+{
+    const std::vector<const CCropMark*> marks = scene_.CropMarksOf(region_);
+    if (marks.empty())
+        return;
+    if (!(prefs_.CropDistance < 0 || prefs_.CropDistanceBottom < 0 || prefs_.CropDistanceLeftRight < 0))
+        return;
+    // Marks that reach into the picture are drawn over it by the region, as the print shows them.
+    const double top = prefs_.CropDistance * 1000, bottom = prefs_.CropDistanceBottom * 1000,
+                 side = prefs_.CropDistanceLeftRight * 1000;
+    const double w = state_.placement.itemWidth, h = state_.placement.itemHeight;
+    for (const CCropMark* mark : marks) {
+        const QPointF a = mark->Anchor();
+        QPointF at;
+        switch (mark->Corner()) {
+        case 0:
+            at = {w - a.x() + side, -a.y() - top};
+            break;
+        case 1:
+            at = {-a.x() - side, -a.y() - top};
+            break;
+        case 2:
+            at = {-a.x() - side, h - a.y() + bottom};
+            break;
+        default:
+            at = {w - a.x() + side, h - a.y() + bottom};
+            break;
+        }
+        mark->RenderInto(p_, QRectF(at, QSizeF(mark->Size(), mark->Size())));
+    }
+}
+
+} // namespace
+
+std::vector<PrintedBand> printed_bands(const Cv10Region& region)
+{
+    const QRectF bounds = region.boundingRect();
+    const RegionPages& pages = region.Pages();
+    if (region.Pointer().dragActive || (pages.rowSplits.empty() && pages.columnSplits.empty()))
+        return {{QRectF(0, 0, region.State().placement.itemWidth, region.State().placement.itemHeight), {}}};
+    std::vector<PrintedBand> out;
+    for (const Stretch& row : stretches(pages.rowSplits, bounds.height()))
+        for (const Stretch& column : stretches(pages.columnSplits, bounds.width()))
+            out.push_back(
+                {QRectF(QPointF(column.from, row.from), QPointF(column.to, row.to)), QPointF(column.shift, row.shift)});
+    return out;
+}
+
+const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10Region& region)
+{
+    Drawings& d = drawings_[&region];
+    const RegionPictures& pictures = region.Pictures();
+    if (d.generation != pictures.generation || pictures.generation == 0) {
+        d.generation = pictures.generation;
+        d.background = SvgDrawing(pictures.backgroundSvg);
+        d.text = SvgDrawing(pictures.textSvg);
+        d.shape = SvgDrawing(pictures.shapeSvg);
+    }
+    return d;
+}
+
+void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
+{
+    const Drawings& d = DrawingsOf(region);
+    RegionPaint(region, painter, scene_).Run(d.background, d.text, d.shape);
+}
+
+} // namespace ov::app

@@ -126,7 +126,7 @@ Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source, const CImageD
 {
     setObjectName(QStringLiteral("Cv10RegionSeparation"));
     setFlags(ItemIsMovable | ItemSendsGeometryChanges);
-    setCacheMode(DeviceCoordinateCache);
+    setCacheMode(NoCache);
     setZValue(5.0);
     state_.nudge.lastNudgeTime = clock_();
     const QPointF placed(description.posX, description.posY);

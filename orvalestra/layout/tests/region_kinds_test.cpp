@@ -678,5 +678,59 @@ TEST(RegionKinds, AContentPlacementSetsTheBorderWindowAndThePicturesScale)
     EXPECT_EQ(plain.State().placement.scaleX, 1);
 }
 
+TEST(RegionPicker, OnlyThePictureItselfIsPickedAndItsColourAveraged)
+{
+    KindsHost host;
+    Cv10Region region(host, picture(4, 2));
+    region.SetBackground(solid(Qt::white, 1, 1, 1, 1));
+    struct Case {
+        QPointF point;
+        bool elsewhere;
+        QPoint pixel;
+    };
+    // The 6 x 4 inch item holds the 40 x 20 pixel picture an inch in from each side.
+    for (const Case c : {Case{{500, 500}, true, {}}, Case{{5500, 2000}, true, {}}, Case{{3000, 2000}, false, {20, 10}},
+                         Case{{1010, 1010}, false, {0, 0}}, Case{{4999, 2999}, false, {39, 19}}}) {
+        QPoint image, border;
+        bool inside = false;
+        EXPECT_EQ(region.MapToImagePixel(c.point, image, border, inside), c.elsewhere) << c.point.x();
+        if (!c.elsewhere) {
+            EXPECT_EQ(image, c.pixel) << c.point.x();
+            EXPECT_TRUE(inside);
+        }
+    }
+    Cv10Region bordered(host, picture(2, 1));
+    CImageDescription frame;
+    frame.widthInches = 3;
+    frame.heightInches = 2;
+    ASSERT_TRUE(bordered.AssignBorder(frame));
+    QPoint image, border;
+    bool inside = false;
+    EXPECT_TRUE(bordered.MapToImagePixel({1500, 1000}, image, border, inside));
+
+    struct Sample {
+        QPoint pixel;
+        std::array<std::uint8_t, 4> colour;
+    };
+    // Each pixel holds its column, its row and 7; windows are cut at the picture's edges.
+    for (const Sample c :
+         {Sample{{5, 5}, {5, 5, 7, 0}}, Sample{{0, 0}, {0, 0, 7, 0}}, Sample{{39, 19}, {38, 18, 7, 0}}}) {
+        SColourSample sample;
+        region.SampleColourAt(sample, c.pixel, 3);
+        EXPECT_EQ(sample.colour8, c.colour) << c.pixel.x();
+    }
+    CImageDescription deep;
+    deep.previewColumns = 2;
+    deep.previewRows = 1;
+    deep.channels = 1;
+    deep.bytesPerSample = 2;
+    for (const std::uint16_t value : {std::uint16_t(65535), std::uint16_t(65534)})
+        deep.previewPixels.append(reinterpret_cast<const char*>(&value), 2);
+    SColourSample sample{.colourModel = 1, .bytesPerSample = 2};
+    sample_colour_at(sample, deep, {0, 0}, 3);
+    EXPECT_EQ(sample.colour16[0], 65534);
+    EXPECT_EQ(sample.colour8[0], 0);
+}
+
 } // namespace
 } // namespace ov::app

@@ -7,6 +7,7 @@
 #include "layout/model/region/region_host.h"
 #include "layout/model/region/region_pictures.h"
 #include "layout/model/region/region_tasks.h"
+#include "layout/records/region/colour_sample.h"
 #include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
 #include "layout/records/region/region_turn.h"
@@ -166,6 +167,13 @@ public:
     /// Turns a region made from an SVG drawing or a contour document into a vector contour: a transparent picture
     /// of its size that cuts along the file's outlines. Other pictures stay as they are.
     void MakeVectorContourRegion();
+
+    // Colour picker.
+    /// What lies under a point of the item (scene units): false for a pixel of the picture itself, which
+    /// `image_pixel` names; true for a background around it, a border or anything else.
+    bool MapToImagePixel(QPointF point, QPoint& image_pixel, QPoint& border_pixel, bool& inside) const;
+    /// The preview's colour around `pixel`, averaged over a window of `size` pixels.
+    void SampleColourAt(SColourSample& sample, QPoint pixel, int size) const;
 
     // Text.
     /// Sizes a text region to the text box and renders its picture in the background; a rendering still running is

@@ -114,4 +114,47 @@ std::optional<int> PageNextTo(const QRectF& region, std::span<const QRectF> page
     return std::nullopt;
 }
 
+QRectF RegionsBoundingRect(std::span<const QRectF> regions, const QSizeF& scene, const QRectF& first_page)
+{
+    if (regions.empty())
+        return QRectF(QPointF(std::min(scene.width(), first_page.x()), std::min(scene.height(), first_page.y())),
+                      QPointF(std::max(0.0, first_page.x() + first_page.width() / 2),
+                              std::max(0.0, first_page.y() + first_page.height() / 2)));
+    double left = scene.width();
+    double top = scene.height();
+    double right = 0;
+    double bottom = 0;
+    for (const QRectF& r : regions) {
+        left = std::min(left, r.x());
+        top = std::min(top, r.y());
+        right = std::max(right, r.x() + r.width());
+        bottom = std::max(bottom, r.y() + r.height());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QRectF SelectionExtent(std::span<const QRectF> extents)
+{
+    if (extents.empty())
+        return {0, 0, -1, -1};
+    double left = extents.front().x();
+    double top = extents.front().y();
+    double right = extents.front().x() + extents.front().width();
+    double bottom = extents.front().y() + extents.front().height();
+    for (const QRectF& e : extents) {
+        left = std::min(left, e.x());
+        top = std::min(top, e.y());
+        right = std::max(right, e.x() + e.width());
+        bottom = std::max(bottom, e.y() + e.height());
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+int RowsForRegions(double extent_bottom_in, double page_length_in)
+{
+    if (!(page_length_in > 0))
+        return 1;
+    return std::max(1, static_cast<int>(extent_bottom_in / page_length_in + 1.0));
+}
+
 } // namespace ov::app

@@ -75,4 +75,15 @@ bool RectsNearlyEqual(const QRectF& a, const QRectF& b);
 /// (`below`) or its own width right; none when none does.
 std::optional<int> PageNextTo(const QRectF& region, std::span<const QRectF> pages, bool below);
 
+/// The rectangle that zoom-to-fit shows: around the regions' scene rectangles, or without regions the first page's
+/// top-left quarter. `scene` is the scene's size, `first_page` the first page's scene rectangle.
+QRectF RegionsBoundingRect(std::span<const QRectF> regions, const QSizeF& scene, const QRectF& first_page);
+
+/// The extent of the selected regions (inches, each widened by its background); a size of (-1, -1) without any.
+QRectF SelectionExtent(std::span<const QRectF> extents);
+
+/// Rows enough for every region when the pages go into spreads: the regions' extent bottom over the page length,
+/// and one more.
+int RowsForRegions(double extent_bottom_in, double page_length_in);
+
 } // namespace ov::app

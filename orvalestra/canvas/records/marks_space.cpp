@@ -23,4 +23,18 @@ MarksSpace MarksSpaceFor(const SAppPreferences& preferences, double label_height
     return {};
 }
 
+double AnnotationHeight(const SAppPreferences& preferences, int logical_dpi)
+{
+    if (!preferences.PrintAnnotation || logical_dpi <= 0)
+        return 0;
+    const int lines = (preferences.PrintAnnotationName ? 1 : 0) + (preferences.PrintAnnotationDate ? 1 : 0);
+    const int points = preferences.AnnotationFont == 0 ? 18 : preferences.AnnotationFont == 2 ? 8 : 12;
+    return static_cast<double>(lines * points) / logical_dpi;
+}
+
+MarksSpace ReservedMarksSpace(const SAppPreferences& preferences, int logical_dpi)
+{
+    return MarksSpaceFor(preferences, AnnotationHeight(preferences, logical_dpi), preferences.SpaceBetweenCutAndImage);
+}
+
 } // namespace ov::app

@@ -30,4 +30,11 @@ struct MarksSpace {
 /// `label_height_in` is 0 without a label.
 MarksSpace MarksSpaceFor(const SAppPreferences& preferences, double label_height_in, double cut_outset_in);
 
+/// The height in inches of a new picture's label: a line each for the name and the date, at the label font's point
+/// size over the screen's logical resolution; 0 without labels.
+double AnnotationHeight(const SAppPreferences& preferences, int logical_dpi);
+
+/// The room the scene reserves around a new picture: its label, and the cut spacing as the outset.
+MarksSpace ReservedMarksSpace(const SAppPreferences& preferences, int logical_dpi);
+
 } // namespace ov::app

@@ -59,3 +59,39 @@ TEST(MarksSpace, GrowsARectangleInSceneUnits)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(MarksSpace, LabelHeightFollowsLinesFontAndScreen)
+{
+    SAppPreferences p;
+    p.PrintAnnotation = true;
+    p.PrintAnnotationName = true;
+    p.PrintAnnotationDate = true;
+    p.AnnotationFont = 0;
+    EXPECT_DOUBLE_EQ(AnnotationHeight(p, 96), 0.375);
+    p.PrintAnnotationDate = false;
+    p.AnnotationFont = 2;
+    EXPECT_DOUBLE_EQ(AnnotationHeight(p, 96), 8.0 / 96);
+    p.AnnotationFont = 1;
+    EXPECT_DOUBLE_EQ(AnnotationHeight(p, 144), 12.0 / 144);
+    p.PrintAnnotation = false;
+    EXPECT_EQ(AnnotationHeight(p, 96), 0);
+}
+
+TEST(MarksSpace, TheSceneReservesTheLabelAndTheCutSpacing)
+{
+    SAppPreferences p;
+    p.DoPrintCropMarks = false;
+    p.EngageCutter = true;
+    p.SpaceBetweenCutAndImage = 0.1;
+    p.PrintAnnotation = true;
+    p.PrintAnnotationName = true;
+    p.PrintAnnotationDate = true;
+    p.AnnotationFont = 0;
+    EXPECT_EQ(ReservedMarksSpace(p, 96), (MarksSpace{0.1, 0.1, 0.1, 0.375}));
+}
+
+} // namespace
+} // namespace ov::app

@@ -95,3 +95,26 @@ TEST(PageRules, ThePageBelowOrRightOfAPageSizedRegion)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(PageRules, ZoomToFitAndSelectionExtents)
+{
+    const std::vector<QRectF> regions{QRectF(1000, 2000, 500, 500), QRectF(300, 4000, 100, 100)};
+    EXPECT_EQ(RegionsBoundingRect(regions, {20000, 20000}, QRectF(0, 0, 8500, 11000)),
+              QRectF(QPointF(300, 2000), QPointF(1500, 4100)));
+    EXPECT_EQ(RegionsBoundingRect({}, {20000, 20000}, QRectF(100, 0, 8500, 11000)),
+              QRectF(QPointF(100, 0), QPointF(4350, 5500)));
+
+    EXPECT_EQ(SelectionExtent({}), QRectF(0, 0, -1, -1));
+    const std::vector<QRectF> extents{QRectF(1, 2, 3, 4), QRectF(0.5, 3, 1, 5)};
+    EXPECT_EQ(SelectionExtent(extents), QRectF(0.5, 2, 3.5, 6));
+
+    EXPECT_EQ(RowsForRegions(0, 11), 1);
+    EXPECT_EQ(RowsForRegions(21.9, 11), 2);
+    EXPECT_EQ(RowsForRegions(22, 11), 3);
+}
+
+} // namespace
+} // namespace ov::app

@@ -141,3 +141,32 @@ TEST(Packing, RoundsHalfAwayFromZeroOnEachValue)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(PackingOnPages, TheFirstPageWithRoomFromTheFirstPageOn)
+{
+    const std::vector<PackingPage> pages{
+        {0, QRectF(0, 0, 8000, 10000), {}},
+        {1, QRectF(9000, 0, 8000, 10000), {QRectF(9000, 0, 8000, 10000)}},
+        {2, QRectF(18000, 0, 8000, 10000), {}},
+    };
+    int added = 0;
+    const auto add = [&]() -> std::optional<PackingPage> {
+        ++added;
+        return PackingPage{3 + added, QRectF(27000, 0, 8000, 10000), {}};
+    };
+    EXPECT_EQ(FindFreePlaceOnPages({2, 3}, 0, pages, add, {}), QPointF(0, 0));
+    EXPECT_EQ(FindFreePlaceOnPages({2, 3}, 1, pages, add, {}), QPointF(18, 0));
+    EXPECT_EQ(added, 0);
+    // A full last page: a page is added and takes the picture.
+    EXPECT_EQ(FindFreePlaceOnPages({2, 3}, 1, std::span(pages).first(2), add, {}), QPointF(27, 0));
+    EXPECT_EQ(added, 1);
+    // Larger than a page: no page is added.
+    EXPECT_EQ(FindFreePlaceOnPages({20, 3}, 0, pages, add, {}), std::nullopt);
+    EXPECT_EQ(added, 1);
+}
+
+} // namespace
+} // namespace ov::app

@@ -247,4 +247,35 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     return settings.autoFlow ? PlaceResult::NoRoom : PlaceResult::Placed;
 }
 
+std::optional<QPointF> FindFreePlaceOnPages(const QSizeF& size_in, int first_page, std::span<const PackingPage> pages,
+                                            const std::function<std::optional<PackingPage>()>& add_page,
+                                            const PackingSettings& settings)
+{
+    const QRectF item(0, 0, size_in.width() * 1000, size_in.height() * 1000);
+    PlaceResult last = PlaceResult::NoRoom;
+    QPointF out;
+    for (const PackingPage& page : pages) {
+        if (page.index < first_page)
+            continue;
+        last = FindFreePlace(page.printable, page.footprints, item, out, true, settings);
+        if (last == PlaceResult::Placed)
+            return out / 1000;
+    }
+    if (last == PlaceResult::TooLarge || !add_page)
+        return std::nullopt;
+    // A new page has room unless the picture fills it; the answer of a second new page is taken as it is.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const std::optional<PackingPage> added = add_page();
+        if (!added)
+            return std::nullopt;
+        out = {};
+        last = FindFreePlace(added->printable, added->footprints, item, out, true, settings);
+        if (last == PlaceResult::TooLarge)
+            return std::nullopt;
+        if (last == PlaceResult::Placed || attempt == 1)
+            return out / 1000;
+    }
+    return std::nullopt;
+}
+
 } // namespace ov::app

@@ -7,8 +7,11 @@
 #include <QRect>
 #include <QRectF>
 
+#include <functional>
 #include <list>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace ov::app {
 
@@ -45,6 +48,21 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
 
 /// Each of x, y, width and height rounded half away from zero.
 QRectF RoundedRect(const QRectF& rect);
+
+/// What the search over pages needs of one page.
+struct PackingPage {
+    int index = 0;
+    QRectF printable;
+    std::vector<QRectF> footprints;
+};
+
+/// A place for a picture of `size_in` inches on the pages from `first_page` on: the first page with room; without
+/// one, the page that `add_page` adds (it adds two in book mode and answers the last), asked twice if need be.
+/// The position in inches, or none when the picture is larger than a page; the scene adds the crop marks' margins
+/// to either (`CropMarksMargins`).
+std::optional<QPointF> FindFreePlaceOnPages(const QSizeF& size_in, int first_page, std::span<const PackingPage> pages,
+                                            const std::function<std::optional<PackingPage>()>& add_page,
+                                            const PackingSettings& settings);
 
 namespace packing {
 

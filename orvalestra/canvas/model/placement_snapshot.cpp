@@ -17,4 +17,12 @@ PlacementPreferences PlacementPreferencesOf(const SAppPreferences& preferences)
             .gutterTopBottom = preferences.GutterTopBottom};
 }
 
+PackingSettings PackingSettingsOf(const PlacementSnapshot& snapshot)
+{
+    return {.gutterLeftRight = snapshot.preferences.gutterLeftRight,
+            .gutterTopBottom = snapshot.preferences.gutterTopBottom,
+            .autoFlow = snapshot.preferences.doAutoFlow,
+            .printerDpi = snapshot.printerDpi};
+}
+
 } // namespace ov::app

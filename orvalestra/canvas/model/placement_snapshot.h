@@ -3,7 +3,9 @@
 #pragma once
 
 #include "canvas/records/marks_space.h"
+#include "layout/model/packing/packing.h"
 
+#include <QMetaType>
 #include <QRectF>
 
 #include <vector>
@@ -63,4 +65,9 @@ struct PlacementSnapshot {
 /// The placement preferences of `preferences`.
 PlacementPreferences PlacementPreferencesOf(const SAppPreferences& preferences);
 
+/// What the free-place searches read of the snapshot.
+PackingSettings PackingSettingsOf(const PlacementSnapshot& snapshot);
+
 } // namespace ov::app
+
+Q_DECLARE_METATYPE(ov::app::PlacementSnapshot)

@@ -1,3 +1,4 @@
+#include "canvas/model/page_rules.h"
 #include "layout/model/page/page_rects.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,28 @@ TEST(PageRects, MarginBandBetweenPages)
     EXPECT_TRUE(page.IsInMarginArea(QRectF(2000, 12600, 1000, 1000)));
     // A page without margins widens its margins rectangle outward by them first: nothing lies between.
     EXPECT_FALSE(Letter(0, 0, 0, 0).IsInMarginArea(QRectF(9499, 2500, 10, 10)));
+}
+
+} // namespace
+} // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(PageRects, ARegionStartingInThePagesMarginBandLiesOnTheNextPageOnly)
+{
+    PageItemGeometry first = Letter(250, 250, 250, 250);
+    first.pos = {0, 0};
+    PageItemGeometry second = first;
+    second.pos = {8500, 0};
+    second.pageIndex = 1;
+    const auto target = [](const PageItemGeometry& page) {
+        return PageCoverTarget{page.pageIndex, page.SceneRect(),
+                               [page](const QRectF& r) { return page.IsInMarginArea(r); }};
+    };
+    const std::vector<PageCoverTarget> pages{target(first), target(second)};
+    EXPECT_EQ(PagesCovered(QRectF(8300, 1000, 2000, 1000), pages), std::vector<int>{1});
+    EXPECT_EQ(PagesCovered(QRectF(8000, 1000, 2000, 1000), pages), (std::vector<int>{0, 1}));
 }
 
 } // namespace

@@ -419,6 +419,31 @@ TEST(RegionBackground, PictureBorderAndBackgroundMoveTogether)
     EXPECT_EQ(region.pos(), background1 * 1000);
 }
 
+TEST(RegionBackground, ATurnTurnsThePicturesPlaceInItsBackground)
+{
+    KindsHost host;
+    Cv10Region region(host, picture(4, 2, 1, 1));
+    region.SetBackground(solid(Qt::red, 1, 0.5, 0.25, 0));
+    const BackgroundGeometry before = region.State().framing.geometry;
+    region.RotateQuarter(false);
+    const RegionState& turned = region.State();
+    // Clockwise, the 5.25 x 2.5 background stands 2.5 x 5.25 with the picture 2 x 4 at the old top extra's place.
+    EXPECT_EQ(region.boundingRect().size(), QSizeF(2500, 5250));
+    EXPECT_NEAR(turned.framing.geometry.imageX, 0, 1e-6);
+    EXPECT_NEAR(turned.framing.geometry.imageY, 1 / 5.25, 1e-6);
+    EXPECT_NEAR(turned.framing.geometry.imageWidth, 2 / 2.5, 1e-6);
+    EXPECT_NEAR(turned.framing.geometry.imageHeight, 4 / 5.25, 1e-6);
+    EXPECT_NEAR(turned.placement.positionX - turned.framing.description.posX,
+                turned.framing.geometry.imageX * turned.framing.description.widthInches, 1e-6);
+    EXPECT_NEAR(turned.placement.positionY - turned.framing.description.posY,
+                turned.framing.geometry.imageY * turned.framing.description.heightInches, 1e-6);
+    for (int i = 0; i < 3; ++i)
+        region.RotateQuarter(false);
+    EXPECT_NEAR(region.State().framing.geometry.imageX, before.imageX, 1e-6);
+    EXPECT_NEAR(region.State().framing.geometry.imageY, before.imageY, 1e-6);
+    EXPECT_NEAR(region.State().framing.geometry.imageWidth, before.imageWidth, 1e-6);
+}
+
 TEST(RegionBackground, ACopyKeepsItsBackgroundAndItsSize)
 {
     KindsHost host;

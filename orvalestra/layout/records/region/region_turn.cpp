@@ -306,6 +306,20 @@ void apply_turn(RegionState& state, const TurnPictures& pictures, Turn turn)
         state.framing.background = quarter_turn(before, turn);
         shape.placement.positionX += state.framing.background.extraLeft - before.extraLeft;
         shape.placement.positionY += state.framing.background.extraTop - before.extraTop;
+        // Where the picture and the background's own picture lie in the background turn with it.
+        BackgroundGeometry& g = state.framing.geometry;
+        const imaging::CropFractions image = turned_fractions({g.imageX, g.imageY, g.imageWidth, g.imageHeight}, turn);
+        const imaging::CropFractions picture =
+            turned_fractions({g.pictureOffsetX, g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY}, turn);
+        g.imageX = static_cast<float>(image.left);
+        g.imageY = static_cast<float>(image.top);
+        g.imageWidth = static_cast<float>(image.width);
+        g.imageHeight = static_cast<float>(image.height);
+        g.pictureOffsetX = static_cast<float>(picture.left);
+        g.pictureOffsetY = static_cast<float>(picture.top);
+        g.pictureScaleX = static_cast<float>(picture.width);
+        g.pictureScaleY = static_cast<float>(picture.height);
+        std::swap(g.wrapRatioX, g.wrapRatioY);
     }
     state.set_shape(shape);
 }

@@ -1,9 +1,13 @@
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/model/drop_opening.h"
 #include "canvas/records/marks_space.h"
+#include "canvas/ui/crop_mark.h"
 #include "layout/model/templates/template_data.h"
+#include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
+#include <QGraphicsSceneDragDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -15,7 +19,8 @@
 namespace ov::app {
 
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
-    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening)
+    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
+      decorator_(*this, context.screens.LogicalDpi())
 {
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
@@ -36,15 +41,16 @@ Cv10RegionsScene::~Cv10RegionsScene()
         if (Cv10Region* region = DeleteCurrentRegion(false))
             delete region;
     }
-    if (page_items_)
-        for (auto page = pages_.rbegin(); page != pages_.rend(); ++page)
-            page_items_->Remove(page->index);
-}
-
-void Cv10RegionsScene::SetPageItems(PageItems* items)
-{
-    page_items_ = items;
-    SyncPages();
+    // Pages go from the last to the first.
+    while (!page_items_.empty()) {
+        delete page_labels_.back();
+        page_labels_.pop_back();
+        delete page_items_.back();
+        page_items_.pop_back();
+    }
+    const QList<QPointer<Cv10Guide>> guides = guides_;
+    for (const QPointer<Cv10Guide>& guide : guides)
+        delete guide.data();
 }
 
 const SAppPreferences& Cv10RegionsScene::Preferences() const
@@ -64,8 +70,7 @@ PrinterState* Cv10RegionsScene::Printer() const
 
 PageMargins Cv10RegionsScene::Margins() const
 {
-    return {size_.margins.left * 1000.0, size_.margins.top * 1000.0, size_.margins.right * 1000.0,
-            size_.margins.bottom * 1000.0};
+    return {Mils(size_.margins.left), Mils(size_.margins.top), Mils(size_.margins.right), Mils(size_.margins.bottom)};
 }
 
 void Cv10RegionsScene::ShowMessage(RegionMessage kind, const QString& text)
@@ -104,6 +109,14 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
         UpdateRegionPages(region);
     if (changes.testFlag(RegionChange::StatusText))
         region.UpdateStatusText();
+    if (changes.testFlag(RegionChange::Decorations) && regions_.contains(&region)) {
+        // A change of size or look builds the marks and label anew; a move only carries them along.
+        if (changes.testFlag(RegionChange::SettingsPanel)) {
+            decorator_.UpdateCropMarks(region);
+            decorator_.UpdateAnnotation(region);
+        }
+        decorator_.PlaceDecorations(region);
+    }
     if (changes.testFlag(RegionChange::PropertiesPalette) && &region == current_)
         shell_.ShowRegion(&region);
     if (changes.testFlag(RegionChange::SettingsPanel) && &region == FirstRegion())
@@ -119,6 +132,8 @@ void Cv10RegionsScene::Forget(Cv10Region& region)
         current_ = nullptr;
     if (last_pressed_ == &region)
         last_pressed_ = nullptr;
+    canvas_painter_.Forget(region);
+    decorator_.Forget(region);
 }
 
 void Cv10RegionsScene::SetMode(SceneMode mode, bool on)
@@ -156,6 +171,8 @@ void Cv10RegionsScene::RefreshRegion(Cv10Region& region)
 void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
 {
     regions_.removeAll(&region);
+    decorator_.RemoveCropMarks(region);
+    decorator_.RemoveAnnotation(region);
     TakeOut(region);
     if (current_ == &region)
         current_ = nullptr;
@@ -176,6 +193,9 @@ void Cv10RegionsScene::InsertRegion(Cv10Region& region, int index)
         regions_[at - 1]->stackBefore(&region);
     // Pages may have changed while the region was out of the layout.
     UpdateRegionPages(region);
+    decorator_.UpdateCropMarks(region);
+    decorator_.UpdateAnnotation(region);
+    decorator_.PlaceDecorations(region);
     SetActiveRegion(&region);
     region.update();
     invalidate();
@@ -212,26 +232,35 @@ QList<Cv10Region*> Cv10RegionsScene::RegionsOnPage(int page_index) const
     return result;
 }
 
+bool Cv10RegionsScene::IsSelected(const Cv10Region& region)
+{
+    return region.isSelected() || region.Pointer().selected;
+}
+
+void Cv10RegionsScene::SetSelected(Cv10Region& region, bool selected)
+{
+    region.setSelected(selected);
+    region.MutablePointer().selected = selected;
+    region.update();
+}
+
 int Cv10RegionsScene::SelectedRegionCount() const
 {
     return static_cast<int>(
-        std::count_if(regions_.begin(), regions_.end(), [](const Cv10Region* region) { return region->isSelected(); }));
+        std::count_if(regions_.begin(), regions_.end(), [](const Cv10Region* region) { return IsSelected(*region); }));
 }
 
 void Cv10RegionsScene::DeselectAllExcept(Cv10Region* region)
 {
-    for (Cv10Region* other : regions_) {
-        if (other == region)
-            continue;
-        other->setSelected(false);
-        other->update();
-    }
+    for (Cv10Region* other : regions_)
+        if (other != region)
+            SetSelected(*other, false);
 }
 
 void Cv10RegionsScene::MakeAnotherSelectedCurrent(Cv10Region* leaving)
 {
     for (Cv10Region* other : regions_) {
-        if (other == leaving || !other->isSelected())
+        if (other == leaving || !IsSelected(*other))
             continue;
         if (leaving == current_)
             SetActiveRegion(other);
@@ -314,6 +343,64 @@ void Cv10RegionsScene::RefreshBoundaries()
             region->SetEnclosedRegions(RegionsWithin(*region));
 }
 
+std::vector<const CCropMark*> Cv10RegionsScene::CropMarksOf(const Cv10Region& region) const
+{
+    return decorator_.CropMarksOf(region);
+}
+
+void Cv10RegionsScene::RespondToCropMarks()
+{
+    for (Cv10Region* region : regions_) {
+        decorator_.UpdateCropMarks(*region);
+        decorator_.PlaceDecorations(*region);
+    }
+}
+
+void Cv10RegionsScene::RespondToAnnotations()
+{
+    for (Cv10Region* region : regions_) {
+        decorator_.UpdateAnnotation(*region);
+        decorator_.PlaceDecorations(*region);
+    }
+}
+
+// What pages ask.
+
+PageRectContext Cv10RegionsScene::RectContext() const
+{
+    PageRectContext context;
+    if (const PrinterState* printer = Printer())
+        context.borderless =
+            printer->IsBorderless() && printer->IsBorderlessWidth(printer->GetBorderlessWidths(), size_.width);
+    context.bookMode = BookMode();
+    context.bookGap = book_gap_;
+    context.origin = PlacementOrigin();
+    return context;
+}
+
+QPointF Cv10RegionsScene::PlacementOrigin() const
+{
+    const SAppPreferences& prefs = Preferences();
+    return ov::app::PlacementOrigin(prefs.OriginPointX, prefs.OriginPointY, size_.printerMargins.left,
+                                    size_.printerMargins.top);
+}
+
+Cv10RegionsScene::Clipboard Cv10RegionsScene::ClipboardContents() const
+{
+    if (clipboard_.empty())
+        return Clipboard::Empty;
+    return ClipboardHasTemplate() ? Clipboard::Template : Clipboard::Regions;
+}
+
+bool Cv10RegionsScene::OpenDropped(const QMimeData& data, int page_index)
+{
+    const DropData drop = ReadDrop(data);
+    if (drop.kind != DropKind::Files && drop.kind != DropKind::FilmStrip && drop.kind != DropKind::PdfPages)
+        return false;
+    OpenDrop(drop, PageDropRules(drop.kind, page_index, Preferences().IsTemplateMode()), opening_, shell_);
+    return true;
+}
+
 // Marks.
 
 double Cv10RegionsScene::AnnotationHeight() const
@@ -331,6 +418,24 @@ void Cv10RegionsScene::ReserveMarksSpace(QRectF& rect, bool in_mils) const
 {
     const SAppPreferences& prefs = Preferences();
     rect = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage).Grow(rect, in_mils ? 1000 : 1);
+}
+
+void Cv10RegionsScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->ignore();
+    QGraphicsScene::dragEnterEvent(event);
+}
+
+void Cv10RegionsScene::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->ignore();
+    QGraphicsScene::dragMoveEvent(event);
+}
+
+void Cv10RegionsScene::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    event->ignore();
+    QGraphicsScene::dropEvent(event);
 }
 
 void Cv10RegionsScene::keyPressEvent(QKeyEvent* event)

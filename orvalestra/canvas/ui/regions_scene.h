@@ -4,11 +4,17 @@
 #pragma once
 
 #include "canvas/core/page_grid.h"
+#include "canvas/model/guide_rules.h"
 #include "canvas/model/page_rules.h"
 #include "canvas/model/placement_snapshot.h"
 #include "layout/model/page/page_rects.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/undo/undo_commands.h"
+#include "layout/ui/guide_item.h"
+#include "layout/ui/page_item.h"
+#include "layout/ui/page_number_label.h"
+#include "layout/ui/region_decorator.h"
+#include "layout/ui/region_painting.h"
 #include "printing/model/media_choice.h"
 #include "shell/records/program_context.h"
 
@@ -44,6 +50,12 @@ struct ScenePageSize {
     PageMarginsF printerMargins;
 };
 
+/// Page geometry in scene units, multiplied in single precision as the page size is held.
+inline float Mils(float inches)
+{
+    return inches * 1000.0f;
+}
+
 /// One page of the layout. Its item, where the canvas shows one, follows these values.
 struct ScenePage {
     int index = 0;
@@ -60,17 +72,12 @@ struct ClipboardEntry {
     std::unique_ptr<Cv10Region> templateBackground;
 };
 
-/// What the canvas installs to show pages; the scene alone keeps their values.
-class PageItems {
-public:
-    virtual ~PageItems() = default;
-    /// A page came into the grid or moved in it.
-    virtual void Place(const ScenePage& page, const PageFrame& frame) = 0;
-    /// The page with this index left the grid.
-    virtual void Remove(int index) = 0;
-};
-
-class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public UndoLayout {
+class Cv10RegionsScene : public QGraphicsScene,
+                         public RegionHost,
+                         public UndoLayout,
+                         public PageHost,
+                         public GuideHost,
+                         public RegionPaintScene {
     Q_OBJECT
 
 public:
@@ -82,11 +89,12 @@ public:
     ProgramContext& Context() const { return context_; }
     ShellHost& Shell() const { return shell_; }
     OpeningQueue& Opening() const { return opening_; }
-    void SetPageItems(PageItems* items);
+    /// The canvas's painter draws regions unless another is installed; none draws nothing.
     void SetRegionPainter(RegionPainter* painter) { painter_ = painter; }
+    RegionDecorator& Decorator() { return decorator_; }
     void SetRegionInteraction(RegionInteraction* interaction) { interaction_ = interaction; }
 
-    // RegionHost
+    // RegionHost, and what pages ask
     const SAppPreferences& Preferences() const override;
     const CPrintSetup& PrintSetup() const override;
     PrinterState* Printer() const override;
@@ -108,6 +116,27 @@ public:
     /// The boundary goes before the regions it encloses in the list when it stood above one of them.
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) override;
 
+    // PageHost
+    int ToolFlags() const override { return static_cast<int>(mode_ & 0x3); }
+    PageRectContext RectContext() const override;
+    QPointF PlacementOrigin() const override;
+    Clipboard ClipboardContents() const override;
+    void Paste(int page_index) override;
+    void Shuffle(Cv10Page& page) override { emit ShuffleRequested(page.PageIndex()); }
+    void AddText(QPointF scene_point) override { emit TextRequested(scene_point); }
+    void AddBoundary(QPointF scene_point) override { emit BoundaryRequested(scene_point); }
+    void SetClickPoint(QPointF point) override { click_point_ = point; }
+    bool OpenDropped(const QMimeData& data, int page_index) override;
+
+    // GuideHost
+    GuideRemoval& Removal() override { return removal_; }
+    void ShowGuide(Cv10Guide& guide) override;
+
+    // RegionPaintScene
+    Cv10Region* LastPressedRegion() const override { return last_pressed_; }
+    int SelectedRegionCount() const override;
+    std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const override;
+
     // UndoLayout
     int PageAt(QPointF point_in) const override;
     void RemoveRegion(Cv10Region& region) override;
@@ -118,13 +147,11 @@ public:
 
     // State the items share.
     Cv10Region* CurrentRegion() const { return current_; }
-    Cv10Region* LastPressedRegion() const { return last_pressed_; }
     void SetLastPressedRegion(Cv10Region* region) { last_pressed_ = region; }
     bool RegionMenuShown() const { return region_menu_shown_; }
     void SetRegionMenuShown(bool shown) { region_menu_shown_ = shown; }
     /// Where the last press on the canvas was, in scene units.
     QPointF ClickPoint() const { return click_point_; }
-    void SetClickPoint(QPointF point) { click_point_ = point; }
     /// The layout's origin on the rulers, in scene units.
     QPointF Origin() const { return origin_; }
     void SetOrigin(QPointF origin) { origin_ = origin; }
@@ -144,6 +171,8 @@ public:
     bool ColumnMajor() const { return grid_.ColumnMajor(); }
     bool GridSetExplicitly() const { return grid_.SetExplicitly(); }
     const std::vector<ScenePage>& Pages() const { return pages_; }
+    /// The item that shows the page; null for an index outside the grid.
+    Cv10Page* PageItem(int index) const;
     int PageCount() const { return static_cast<int>(pages_.size()); }
     /// Null for an index outside the grid.
     const PageFrame* PageFrameAt(int index) const;
@@ -185,7 +214,9 @@ public:
     Cv10Region* FirstRegion() const { return regions_.isEmpty() ? nullptr : regions_.first(); }
     Cv10Region* LastRegion() const { return regions_.isEmpty() ? nullptr : regions_.last(); }
     QList<Cv10Region*> RegionsOnPage(int page_index) const;
-    int SelectedRegionCount() const;
+    /// Selected by a press or as the only new region.
+    static bool IsSelected(const Cv10Region& region);
+    static void SetSelected(Cv10Region& region, bool selected);
     void DeselectAllExcept(Cv10Region* region);
     void MakeAnotherSelectedCurrent(Cv10Region* leaving);
     void BringToFront(Cv10Region* region);
@@ -215,7 +246,6 @@ public:
 
     // The layout's clipboard.
     void CopyRegion(Cv10Region* region);
-    void Paste(int page_index);
     void PasteAtCurrent();
     bool ClipboardHasTemplate() const;
     bool ClipboardEmpty() const { return clipboard_.empty(); }
@@ -227,10 +257,42 @@ public:
     /// Of the label under a region, in inches.
     double AnnotationHeight() const;
 
+    // Guides.
+    const QList<QPointer<Cv10Guide>>& Guides() const { return guides_; }
+    bool GuideExistsAt(QPointF point) const;
+    /// The smart guides of the other regions and the pages, or the grid guides, while a region is pressed.
+    void ShowSmartGuides();
+    void AddGridGuides();
+    void RemoveSmartGuides();
+    /// A guide dropped on a ruler: out of the scene and the list; it deletes itself once its drag returns.
+    void RemoveGuide(Cv10Guide* guide);
+    /// The guide of this scene that `identity` names; none for another's.
+    Cv10Guide* GuideNamed(const QByteArray& identity) const;
+    /// The guides that the region moving now snapped to at its last move.
+    QList<Cv10Guide*> SnappedGuides(const Cv10Region& region) const;
+
+signals:
+    void ShuffleRequested(int page_index);
+    /// The text tool or a page's menu asks for a new text or boundary at a scene point.
+    void TextRequested(QPointF scene_point);
+    void BoundaryRequested(QPointF scene_point);
+
 public slots:
     void SlotToPasteRegion(QPointF point_in);
+    /// A guide pulled from a ruler, dropped at `point` (scene units).
+    void SlotAddGuideFromDrag(const QPointF& point, bool vertical);
+    /// Snaps a region that is about to move against the guides.
+    void IterateThroughGuides(ov::app::Cv10Region* region);
+    /// Lines the selected regions up with the current one.
+    void SlotAlignmentSelected(uint alignment);
+    void RespondToCropMarks();
+    void RespondToAnnotations();
 
 protected:
+    /// A drag counts as taken only where a page or region takes it.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -245,6 +307,10 @@ private:
     void UpdatePageStatistics();
     /// The cell's top-left corner in scene units.
     QSizeF PitchMils() const;
+    std::vector<GuidePlacement> GuidePlacements() const;
+    void AddTemporaryGuides(const std::vector<GuidePlacement>& placements, std::size_t from, bool smart);
+    void ConnectGuides(Cv10Region& region);
+    void PlacePageItems();
     /// What every add ends with: into the scene and on top, placed, paged, the only one selected.
     void PlaceNewRegion(Cv10Region& region, bool connect_guides);
     /// Into the scene, selectable and drawn without an item cache.
@@ -256,13 +322,16 @@ private:
     ProgramContext& context_;
     ShellHost& shell_;
     OpeningQueue& opening_;
-    PageItems* page_items_ = nullptr;
-    RegionPainter* painter_ = nullptr;
+    CanvasRegionPainter canvas_painter_{*this};
+    RegionPainter* painter_ = &canvas_painter_;
+    RegionDecorator decorator_;
     RegionInteraction* interaction_ = nullptr;
 
     ScenePageSize size_;
     std::vector<ScenePage> pages_;
     std::vector<PageFrame> frames_;
+    std::vector<Cv10Page*> page_items_;
+    std::vector<CPageNumberLabel*> page_labels_;
     PageGrid grid_;
     std::uint32_t mode_ = 0;
 
@@ -276,6 +345,11 @@ private:
     std::vector<ClipboardEntry> clipboard_;
     std::unique_ptr<Cv10Region> template_background_copy_;
     bool destroying_ = false;
+    QList<QPointer<Cv10Guide>> guides_;
+    QList<QPointer<Cv10Guide>> temporary_guides_;
+    QList<QPointer<Cv10Guide>> snapped_guides_;
+    QPointer<Cv10Region> snapping_region_;
+    GuideRemoval removal_;
 };
 
 } // namespace ov::app

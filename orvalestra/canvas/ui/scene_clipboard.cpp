@@ -87,6 +87,7 @@ void Cv10RegionsScene::Paste(int page_index)
         framed->FinishPlacement();
         UpdateRegionPages(*framed);
         DeselectAllExcept(framed);
+        ConnectGuides(*framed);
     }
     update();
 }
@@ -110,6 +111,7 @@ void Cv10RegionsScene::SlotToPasteRegion(QPointF point_in)
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);
     SetActiveRegion(copy);
+    ConnectGuides(*copy);
     update();
     shell_.FocusPagesDock();
     setFocusItem(copy);

@@ -2,7 +2,8 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/model/page_rules.h"
-#include "printing/model/plist_media_catalog.h"
+#include "canvas/model/page_size.h"
+#include "printing/model/cutter_margins.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
@@ -27,26 +28,64 @@ float Cv10RegionsScene::PageVerticalPitch() const
     return grid_.VerticalPitch();
 }
 
+Cv10Page* Cv10RegionsScene::PageItem(int index) const
+{
+    return index >= 0 && index < static_cast<int>(page_items_.size()) ? page_items_[static_cast<std::size_t>(index)]
+                                                                      : nullptr;
+}
+
+void Cv10RegionsScene::PlacePageItems()
+{
+    // Pages past the grid go from the last one back, each with its label.
+    while (page_items_.size() > pages_.size() && page_items_.size() > 1) {
+        delete page_labels_.back();
+        page_labels_.pop_back();
+        delete page_items_.back();
+        page_items_.pop_back();
+    }
+    const PageMarginsF& m = size_.margins;
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        const ScenePage& page = pages_[i];
+        if (i == page_items_.size()) {
+            auto* item = new Cv10Page(*this);
+            addItem(item);
+            page_items_.push_back(item);
+            page_labels_.push_back(nullptr);
+        }
+        Cv10Page* item = page_items_[i];
+        item->SetPlace(page.index, page.column, page.row);
+        item->SetGeometry(Mils(size_.width), Mils(size_.length), Mils(m.left), Mils(m.right), Mils(m.top),
+                          Mils(m.bottom));
+        item->setPos(page.position);
+        item->show();
+        // The label stands at the paper's corner, past a negative margin's overhang.
+        delete page_labels_[i];
+        auto* label = new CPageNumberLabel(*item, context_.screens.LogicalDpi());
+        addItem(label);
+        label->setPos(page.position + QPointF(std::abs(m.left) * 1000.0, std::abs(m.top) * 1000.0));
+        page_labels_[i] = label;
+        item->UpdateToolTip();
+        item->update();
+    }
+}
+
 PageItemGeometry Cv10RegionsScene::ItemGeometry(const ScenePage& page) const
 {
     const PageMarginsF& m = size_.margins;
     PageItemGeometry g;
-    g.width = size_.width * 1000.0;
-    g.height = size_.length * 1000.0;
-    g.marginLeft = m.left * 1000.0;
-    g.marginRight = m.right * 1000.0;
-    g.marginTop = m.top * 1000.0;
-    g.marginBottom = m.bottom * 1000.0;
+    g.width = Mils(size_.width);
+    g.height = Mils(size_.length);
+    g.marginLeft = Mils(m.left);
+    g.marginRight = Mils(m.right);
+    g.marginTop = Mils(m.top);
+    g.marginBottom = Mils(m.bottom);
     g.pageIndex = page.index;
     g.pos = page.position;
-    if (const PrinterState* printer = Printer())
-        g.borderless =
-            printer->IsBorderless() && printer->IsBorderlessWidth(printer->GetBorderlessWidths(), size_.width);
-    g.bookMode = BookMode();
-    g.bookGap = book_gap_;
-    const SAppPreferences& prefs = Preferences();
-    g.origin =
-        PlacementOrigin(prefs.OriginPointX, prefs.OriginPointY, size_.printerMargins.left, size_.printerMargins.top);
+    const PageRectContext context = RectContext();
+    g.borderless = context.borderless;
+    g.bookMode = context.bookMode;
+    g.bookGap = context.bookGap;
+    g.origin = context.origin;
     return g;
 }
 
@@ -63,9 +102,7 @@ void Cv10RegionsScene::SyncPages()
         frames_.push_back(
             {pages_[i].index, cells[i].column, cells[i].row, g.SceneRect(), g.MarginsRect(), g.PrintableRect()});
     }
-    if (page_items_)
-        for (std::size_t i = 0; i < pages_.size(); ++i)
-            page_items_->Place(pages_[i], frames_[i]);
+    PlacePageItems();
 }
 
 void Cv10RegionsScene::UpdateFrames()
@@ -96,9 +133,6 @@ const PageFrame* Cv10RegionsScene::PageBelow(const PageFrame& page) const
 
 void Cv10RegionsScene::RemovePagesAfterFirst()
 {
-    if (page_items_)
-        for (int index = PageCount() - 1; index > 0; --index)
-            page_items_->Remove(index);
     grid_.DeleteAllButFirst();
 }
 
@@ -153,44 +187,15 @@ void Cv10RegionsScene::SetPageSize(const ScenePageSize& size)
 
 void Cv10RegionsScene::ApplyPageSize()
 {
+    const SAppPreferences& prefs = Preferences();
+    const LayoutPageSize taken = PageSizeOf(Printer(), [&prefs](float& left, float& top, float& right, float& bottom) {
+        ClampMarginsToCutter(prefs, left, top, right, bottom);
+    });
     ScenePageSize size;
-    PrinterState* printer = Printer();
-    if (!printer) {
-        SetPageSize(size);
-        return;
-    }
-    const PrinterState::PageSizeF page = printer->GetPageSize(printer->CurrentPageSizeIndex());
-    size.width = page.width;
-    size.length = page.length;
-    const std::vector<MarginSet> table = printer->GetPrinterMargins();
-    if (!table.empty()) {
-        float width = size.width;
-        float length = size.length;
-        PageMarginsF margins;
-        const MarginFlags8 flags = printer->CatalogueFlags();
-        const bool roll = !printer->IsSheetMode();
-        if (!printer->Kind7().Media.isEmpty()) {
-            CPListMediaCatalog::ApplyMargins(printer->Kind7().PageSizes, printer->CurrentPageSizeIndex(), width, length,
-                                             margins, flags);
-        } else if (!printer->Kind8().Media.isEmpty()) {
-            printer->Kind8().ApplyMargins(width, length, margins, flags);
-        } else if (!printer->Canon().Media.isEmpty()) {
-            printer->Canon().ApplyMargins(printer->CurrentPageSizeIndex(), width, length, margins, flags);
-        } else if (printer->Latex().Media.isEmpty()) {
-            double w = width;
-            double l = length;
-            PageMargins m;
-            printer->ApplyPrinterMargins(roll, w, l, m);
-            width = static_cast<float>(w);
-            length = static_cast<float>(l);
-            margins = {static_cast<float>(m.left), static_cast<float>(m.top), static_cast<float>(m.right),
-                       static_cast<float>(m.bottom)};
-        } else {
-            printer->Latex().ApplyMargins(width, length, margins, flags);
-        }
-        size.printerMargins = margins;
-        size.margins = margins;
-    }
+    size.width = taken.page.width;
+    size.length = taken.page.length;
+    size.margins = {taken.page.left, taken.page.top, taken.page.right, taken.page.bottom};
+    size.printerMargins = taken.printerMargins;
     SetPageSize(size);
 }
 

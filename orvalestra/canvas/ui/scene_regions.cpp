@@ -20,8 +20,10 @@ void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
     regions_.append(&region);
     region.FinishPlacement();
     UpdateRegionPages(region);
-    if (connect_guides)
+    if (connect_guides) {
         DeselectAllExcept(&region);
+        ConnectGuides(region);
+    }
     update();
 }
 
@@ -65,6 +67,7 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
     copy->FinishPlacement();
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);
+    ConnectGuides(*copy);
     update();
     return copy;
 }

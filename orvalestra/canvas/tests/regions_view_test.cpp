@@ -1,0 +1,142 @@
+#include "canvas/records/drag_formats.h"
+#include "canvas/ui/regions_view.h"
+#include "scene_fixture.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+TEST(RegionsView, InverseZoomKeepsHandlesVisibleWhenZoomedOut)
+{
+    SceneFixture f;
+    Cv10RegionsView view(f.scene.get());
+    const struct {
+        double zoom, inverse;
+    } cases[] = {{1.0, 1.0}, {3.0, 1.0}, {0.99, 2.0}, {0.8, 2.0}, {0.2, 5.0}, {0.05, 10.0}, {0.01, 10.0}};
+    for (const auto& c : cases) {
+        view.resetTransform();
+        view.ScaleBy(c.zoom);
+        EXPECT_DOUBLE_EQ(view.InverseZoomFactor(), c.inverse) << c.zoom;
+        EXPECT_DOUBLE_EQ(view.transform().m11(), c.zoom);
+    }
+}
+
+class ViewDrops : public ::testing::Test {
+protected:
+    ViewDrops()
+    {
+        // The page fills 425 x 550 pixels at the top left; the rest of the view is empty canvas.
+        view.resize(800, 600);
+        view.ScaleBy(0.05);
+        for (const char* name : {"a.jpg", "c.tif"}) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+
+    /// Enters, moves over and drops at `at` (view pixels); true when the view accepted the drop.
+    bool Drop(const QMimeData& data, QPoint at)
+    {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &drop);
+        return drop.isAccepted();
+    }
+
+    QString Path(const char* name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    SceneFixture f;
+    Cv10RegionsView view{f.scene.get()};
+};
+
+TEST_F(ViewDrops, FilesDroppedOnEmptyCanvasOpenWholeWhateverTheirNames)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Path("a.jpg")), QUrl::fromLocalFile(Path("c.tif"))});
+    files.setText(Path("a.jpg") + ";" + Path("c.tif"));
+    EXPECT_TRUE(Drop(files, {700, 500}));
+    EXPECT_EQ(f.shell.opened, (QStringList{Path("a.jpg"), Path("c.tif")}));
+    // From the file manager only opened PDFs go to the recent files.
+    EXPECT_TRUE(f.shell.recentFiles.isEmpty());
+}
+
+TEST_F(ViewDrops, FilesDroppedOnAPageOpenFromThatPage)
+{
+    f.scene->AddPage();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Path("a.jpg"))});
+    // The second page starts at 8500 scene units, 425 pixels.
+    EXPECT_TRUE(Drop(files, {500, 100}));
+    EXPECT_TRUE(f.shell.opened.isEmpty());
+    ASSERT_EQ(f.opening.queued.size(), 1u);
+    EXPECT_EQ(f.opening.queued[0].path, Path("a.jpg"));
+    EXPECT_EQ(f.opening.queued[0].firstPage, 1);
+}
+
+TEST_F(ViewDrops, AFilmStripOpensAndRemembersEachFile)
+{
+    QMimeData strip;
+    strip.setUrls({QUrl::fromLocalFile(Path("a.jpg")), QUrl::fromLocalFile(Path("missing.png"))});
+    strip.setData(kFilmStripDragFormat, "a.jpg\nmissing.png");
+    Drop(strip, {700, 500});
+    EXPECT_EQ(f.shell.opened, QStringList{Path("a.jpg")});
+    EXPECT_EQ(f.shell.messages,
+              QStringList{QStringLiteral("Selected file \"%1\" does not exist.").arg(Path("missing.png"))});
+    EXPECT_EQ(f.shell.recentFiles, (QStringList{Path("a.jpg"), Path("missing.png")}));
+}
+
+TEST_F(ViewDrops, WhatNoItemTakesAndNoRuleOpensChangesNothing)
+{
+    QMimeData border;
+    border.setUrls({QUrl::fromLocalFile(Path("a.jpg"))});
+    border.setData(kBorderDragFormat, "a.jpg");
+    QMimeData contour;
+    contour.setUrls({QUrl::fromLocalFile(Path("c.tif"))});
+    contour.setData(kContourDragFormat, "c.tif");
+    QMimeData unknown;
+    unknown.setData("application/x-other", "x");
+    for (const QMimeData* data : {&border, &contour, &unknown})
+        EXPECT_FALSE(Drop(*data, {700, 500}));
+    EXPECT_TRUE(f.shell.opened.isEmpty());
+    EXPECT_TRUE(f.opening.queued.empty());
+    EXPECT_TRUE(f.shell.recentFiles.isEmpty());
+}
+
+TEST_F(ViewDrops, AGuideDropAnnouncesItsLineInSceneUnits)
+{
+    QSignalSpy added(&view, &Cv10RegionsView::SignalAddGuideFromDrag);
+    view.resetTransform();
+    view.ScaleBy(0.1);
+    const struct {
+        const char* text;
+        bool vertical;
+        QPointF point;
+    } cases[] = {
+        {"vertical guide", true, {3000, 0}}, {"horizontal guide", false, {0, 2000}}, {"other", false, {0, 2000}}};
+    for (const auto& c : cases) {
+        QMimeData guide;
+        guide.setData(kGuideDragFormat, {});
+        guide.setText(c.text);
+        EXPECT_TRUE(Drop(guide, {300, 200}));
+        ASSERT_FALSE(added.isEmpty());
+        const QList<QVariant> signal = added.takeFirst();
+        EXPECT_EQ(signal[1].toBool(), c.vertical) << c.text;
+        const QPointF at = signal[0].toPointF();
+        EXPECT_NEAR(at.x(), c.point.x(), 1e-6) << c.text;
+        EXPECT_NEAR(at.y(), c.point.y(), 1e-6) << c.text;
+    }
+}
+
+} // namespace
+} // namespace ov::app::testing

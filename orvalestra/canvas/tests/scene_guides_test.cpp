@@ -1,0 +1,138 @@
+#include "scene_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+int count(const Cv10RegionsScene& scene, bool vertical)
+{
+    int n = 0;
+    for (const QPointer<Cv10Guide>& guide : scene.Guides())
+        if (guide && guide->IsVertical() == vertical)
+            ++n;
+    return n;
+}
+
+TEST(SceneGuides, AGuideFromARulerStandsPastThePositiveMarginOnly)
+{
+    const struct {
+        float left;
+        QPointF expected;
+    } cases[] = {{0.02f, {280, 0}}, {-0.02f, {300, 0}}};
+    for (const auto& c : cases) {
+        SceneFixture f;
+        ScenePageSize size;
+        size.margins.left = c.left;
+        f.scene->SetPageSize(size);
+        f.scene->SlotAddGuideFromDrag(QPointF(300, 450), true);
+        ASSERT_EQ(f.scene->Guides().size(), 1);
+        EXPECT_EQ(f.scene->Guides()[0]->pos(), c.expected);
+        EXPECT_EQ(f.shell.guidePosition, c.expected);
+    }
+}
+
+TEST(SceneGuides, TheGridReplacesSmartGuidesWhileARegionIsPressed)
+{
+    SceneFixture f;
+    f.settings.Preferences.DoUseGrid = true;
+    f.settings.Preferences.GridSpaceX = f.settings.Preferences.GridSpaceY = 0.5;
+    f.Add(1, 1, 2, 2);
+    f.scene->SlotAddGuideFromDrag(QPointF(3000, 0), true);
+    f.scene->ShowSmartGuides();
+    // 0 to 8000 across, 0 to 10500 down: none on the right or bottom edge.
+    EXPECT_EQ(count(*f.scene, true), 17 + 1);
+    EXPECT_EQ(count(*f.scene, false), 22);
+    f.scene->RemoveSmartGuides();
+    ASSERT_EQ(f.scene->Guides().size(), 1);
+    EXPECT_EQ(f.scene->Guides()[0]->pos(), QPointF(3000, 0));
+}
+
+TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
+{
+    SceneFixture f;
+    f.Add(1, 1, 2, 2);
+    f.Add(1, 4, 1, 1);
+    Cv10Region* selected = f.Add(5, 5, 1, 1);
+    Cv10Region* pressed = f.Add(4, 8, 1, 1);
+    Cv10RegionsScene::SetSelected(*selected, true);
+    f.settings.Preferences.HotSidesMask = 0;
+    f.scene->ShowSmartGuides();
+    EXPECT_TRUE(f.scene->Guides().isEmpty());
+
+    // Left edges only: the two unselected regions share theirs, the selected and the pressed one give none.
+    f.settings.Preferences.HotSidesMask = 0x100;
+    f.scene->ShowSmartGuides();
+    ASSERT_EQ(f.scene->Guides().size(), 1);
+    EXPECT_TRUE(f.scene->Guides()[0]->IsVertical());
+    EXPECT_DOUBLE_EQ(f.scene->Guides()[0]->Line(), 1000);
+    EXPECT_EQ(f.scene->CurrentRegion(), pressed);
+    f.scene->RemoveSmartGuides();
+    EXPECT_TRUE(f.scene->Guides().isEmpty());
+}
+
+TEST(SceneGuides, AMovingRegionSnapsWithinAHundredUnits)
+{
+    SceneFixture f;
+    f.scene->SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
+    Cv10Guide* guide = f.scene->Guides()[0];
+    const struct {
+        double left_in;
+        bool snaps;
+    } cases[] = {{4.901, true}, {4.9, false}, {5.099, true}, {5.1, false}};
+    for (const auto& c : cases) {
+        Cv10Region* region = f.Add(c.left_in, 1, 1, 1);
+        f.scene->IterateThroughGuides(region);
+        EXPECT_EQ(guide->IsSnapped(), c.snaps) << c.left_in;
+        EXPECT_EQ(f.scene->SnappedGuides(*region).size(), c.snaps ? 1 : 0) << c.left_in;
+        if (c.snaps) {
+            EXPECT_EQ(guide->SnapEdges(), kSnapLeft);
+        }
+    }
+}
+
+TEST(SceneGuides, AGuideDroppedOnARulerLeavesTheSceneAndThePalette)
+{
+    SceneFixture f;
+    SceneFixture other;
+    f.scene->SlotAddGuideFromDrag(QPointF(2000, 0), true);
+    other.scene->SlotAddGuideFromDrag(QPointF(2000, 0), true);
+    QPointer<Cv10Guide> guide = f.scene->Guides()[0];
+    EXPECT_EQ(f.scene->GuideNamed(guide->Identity()), guide);
+    EXPECT_EQ(f.scene->GuideNamed(other.scene->Guides()[0]->Identity()), nullptr);
+    EXPECT_EQ(f.scene->GuideNamed("nonsense"), nullptr);
+
+    f.scene->RemoveGuide(guide);
+    EXPECT_TRUE(f.scene->Guides().isEmpty());
+    EXPECT_EQ(guide->scene(), nullptr);
+    EXPECT_TRUE(guide->IsRemoved());
+    EXPECT_FALSE(f.shell.guidePosition.has_value());
+    // Once out, a second drop changes nothing.
+    f.scene->RemoveGuide(guide);
+    delete guide.data();
+}
+
+TEST(SceneAlignment, SelectedRegionsLineUpWithTheCurrentOne)
+{
+    SceneFixture f;
+    Cv10Region* a = f.Add(1, 1, 1, 1);
+    Cv10Region* b = f.Add(3, 2, 2, 1);
+    Cv10Region* current = f.Add(2, 5, 1, 2);
+    f.scene->SlotAlignmentSelected(kAlignLeft);
+    EXPECT_EQ(a->pos(), QPointF(1000, 1000)) << "only the current region is selected";
+
+    Cv10RegionsScene::SetSelected(*a, true);
+    Cv10RegionsScene::SetSelected(*b, true);
+    f.scene->SlotAlignmentSelected(kAlignLeft);
+    EXPECT_EQ(a->pos(), QPointF(2000, 1000));
+    EXPECT_EQ(b->pos(), QPointF(2000, 2000));
+    f.scene->SlotAlignmentSelected(kAlignBottom);
+    EXPECT_EQ(a->pos(), QPointF(2000, 6000));
+    EXPECT_EQ(b->pos(), QPointF(2000, 6000));
+    f.scene->SlotAlignmentSelected(6);
+    EXPECT_EQ(current->pos(), QPointF(2000, 5000));
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+} // namespace
+} // namespace ov::app::testing

@@ -1,0 +1,171 @@
+#include "canvas/ui/regions_view.h"
+
+#include "canvas/model/drop_opening.h"
+#include "canvas/records/drag_formats.h"
+#include "canvas/ui/regions_scene.h"
+#include "shell/model/shell_host.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov::app {
+namespace {
+
+/// Files and PDF pages may be dropped anywhere on the canvas; borders and contours only where an item takes them.
+bool OpensAnywhere(DropKind kind)
+{
+    return kind == DropKind::Files || kind == DropKind::FilmStrip || kind == DropKind::PdfPages;
+}
+
+} // namespace
+
+Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+{
+    setObjectName(QStringLiteral("Cv10RegionsView"));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMinimumSize(400, 400);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setViewportUpdateMode(FullViewportUpdate);
+    setCacheMode(CacheNone);
+    setBackgroundBrush(QColor(QStringLiteral("#31363b")));
+    setDragMode(NoDrag);
+    if (scene)
+        connect(this, &Cv10RegionsView::SignalAddGuideFromDrag, scene, &Cv10RegionsScene::SlotAddGuideFromDrag);
+}
+
+Cv10RegionsScene* Cv10RegionsView::Layout() const
+{
+    return qobject_cast<Cv10RegionsScene*>(scene());
+}
+
+void Cv10RegionsView::ScaleBy(double factor)
+{
+    zoom_ = factor;
+    scale(factor, factor);
+}
+
+double Cv10RegionsView::InverseZoomFactor() const
+{
+    if (zoom_ >= 1.0)
+        return 1.0;
+    return std::clamp(1.0 / zoom_, 2.0, 10.0);
+}
+
+void Cv10RegionsView::SetHandDrag(bool on)
+{
+    setDragMode(on ? ScrollHandDrag : NoDrag);
+}
+
+void Cv10RegionsView::UpdateHorizontalRulerPages(std::vector<double>& edges) const
+{
+    const Cv10RegionsScene* layout = Layout();
+    if (!layout)
+        return;
+    for (const ScenePage& page : layout->Pages())
+        if (page.row == 0)
+            if (const PageFrame* frame = layout->PageFrameAt(page.index))
+                edges.push_back(mapFromScene(frame->scene).boundingRect().left());
+}
+
+void Cv10RegionsView::UpdateVerticalRulerPages(std::vector<double>& edges) const
+{
+    const Cv10RegionsScene* layout = Layout();
+    if (!layout)
+        return;
+    for (const ScenePage& page : layout->Pages())
+        if (page.column == 0)
+            if (const PageFrame* frame = layout->PageFrameAt(page.index))
+                edges.push_back(mapFromScene(frame->scene).boundingRect().top());
+}
+
+void Cv10RegionsView::SceneToViewScale(double& width1, double& width2, double& height1, double& height2) const
+{
+    const auto mapped = [this](double width, double height) {
+        return mapFromScene(QRectF(0, 0, std::abs(width), std::abs(height))).boundingRect().size();
+    };
+    const auto signed_as = [](double value, int pixels) { return value < 0 ? -pixels : pixels; };
+    const QSize first = mapped(width1, height1);
+    const QSize second = mapped(width2, height2);
+    width1 = signed_as(width1, first.width());
+    height1 = signed_as(height1, first.height());
+    width2 = signed_as(width2, second.width());
+    height2 = signed_as(height2, second.height());
+}
+
+void Cv10RegionsView::mouseMoveEvent(QMouseEvent* event)
+{
+    QGraphicsView::mouseMoveEvent(event);
+    emit SignalMousePos(event->pos());
+}
+
+void Cv10RegionsView::dragEnterEvent(QDragEnterEvent* event)
+{
+    const DropKind kind = ReadDrop(*event->mimeData()).kind;
+    if (kind == DropKind::Border || kind == DropKind::Contour) {
+        QGraphicsView::dragEnterEvent(event);
+    } else if (OpensAnywhere(kind)) {
+        QGraphicsView::dragEnterEvent(event);
+        event->acceptProposedAction();
+    } else if (kind == DropKind::Guide) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void Cv10RegionsView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const DropKind kind = ReadDrop(*event->mimeData()).kind;
+    if (OpensAnywhere(kind)) {
+        QGraphicsView::dragMoveEvent(event);
+        event->acceptProposedAction();
+    } else if (kind == DropKind::Guide) {
+        event->acceptProposedAction();
+    } else {
+        QGraphicsView::dragMoveEvent(event);
+    }
+}
+
+void Cv10RegionsView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    QGraphicsView::dragLeaveEvent(event);
+    event->accept();
+}
+
+void Cv10RegionsView::dropEvent(QDropEvent* event)
+{
+    const DropData drop = ReadDrop(*event->mimeData());
+    if (drop.kind == DropKind::Guide) {
+        const bool vertical = drop.text == kVerticalGuideText;
+        QPoint at = event->pos();
+        (vertical ? at.ry() : at.rx()) = 0;
+        emit SignalAddGuideFromDrag(mapToScene(at), vertical);
+        event->acceptProposedAction();
+        return;
+    }
+    if (drop.kind == DropKind::None)
+        return;
+    // The page or region under the pointer has the first say.
+    event->ignore();
+    QGraphicsView::dropEvent(event);
+    if (event->isAccepted() || !OpensAnywhere(drop.kind))
+        return;
+    if (Cv10RegionsScene* layout = Layout()) {
+        OpenDrop(drop, ViewDropRules(drop.kind), layout->Opening(), layout->Shell());
+        event->acceptProposedAction();
+    }
+}
+
+void Cv10RegionsView::scrollContentsBy(int dx, int dy)
+{
+    QGraphicsView::scrollContentsBy(dx, dy);
+    if (Cv10RegionsScene* layout = Layout())
+        layout->Shell().UpdateRulerRanges();
+}
+
+} // namespace ov::app

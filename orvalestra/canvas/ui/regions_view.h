@@ -1,0 +1,53 @@
+// The widget that shows the layout: its zoom, the pointer position and page edges that the rulers mark, and the drop
+// target of the whole canvas. A drop goes to the page or region under the pointer first; the view opens only what no
+// item took.
+#pragma once
+
+#include <QGraphicsView>
+
+#include <vector>
+
+namespace ov::app {
+
+class Cv10RegionsScene;
+
+class Cv10RegionsView : public QGraphicsView {
+    Q_OBJECT
+
+public:
+    Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent = nullptr);
+
+    double ZoomFactor() const { return zoom_; }
+    /// Multiplies the view's scale by `factor`, which becomes the zoom factor; the caller undoes the zoom before.
+    void ScaleBy(double factor);
+    /// What handles and line widths are multiplied by to stay visible when zoomed out: 1 from a zoom of 1 up, else
+    /// 1 / zoom held between 2 and 10.
+    double InverseZoomFactor() const;
+    void SetHandDrag(bool on);
+
+    /// The left edges, in view pixels, of the pages in the grid's first row.
+    void UpdateHorizontalRulerPages(std::vector<double>& edges) const;
+    /// The top edges of the pages in its first column.
+    void UpdateVerticalRulerPages(std::vector<double>& edges) const;
+    /// Each length replaced by its width or height in whole view pixels, its sign kept.
+    void SceneToViewScale(double& width1, double& width2, double& height1, double& height2) const;
+
+signals:
+    void SignalMousePos(QPoint point);
+    /// A guide pulled from a ruler was dropped at `point`, in scene units.
+    void SignalAddGuideFromDrag(const QPointF& point, bool vertical);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    Cv10RegionsScene* Layout() const;
+    double zoom_ = 1.0;
+};
+
+} // namespace ov::app

@@ -76,3 +76,28 @@ TEST(SplitPieces, CopiesOfEachTileMode)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+QPointF Rounded(QPointF p)
+{
+    return {std::round(p.x() * 1e6) / 1e6, std::round(p.y() * 1e6) / 1e6};
+}
+
+TEST(SplitPieces, ATurnedPictureFillsItsTargetWithItsCornersTurned)
+{
+    const QRectF target(100, 200, 400, 300);
+    // Where the picture's own top-left corner lands: each counter-clockwise quarter turn takes it one corner
+    // further round, counter-clockwise.
+    const QPointF corners[] = {target.topLeft(), target.bottomLeft(), target.bottomRight(), target.topRight()};
+    for (int q = 0; q < 4; ++q) {
+        const TurnedDrawing drawing = TurnedInto(target, q);
+        EXPECT_EQ(drawing.transform.mapRect(drawing.render), target) << q;
+        EXPECT_EQ(Rounded(drawing.transform.map(drawing.render.topLeft())), corners[q]) << q;
+    }
+    EXPECT_EQ(TurnedInto(target, 5).render, TurnedInto(target, 1).render);
+}
+
+} // namespace
+} // namespace ov::app

@@ -63,6 +63,31 @@ std::vector<SplitPiece> SplitPieces(const QRectF& target, const QRectF& source, 
     return pieces;
 }
 
+TurnedDrawing TurnedInto(const QRectF& t, int quarter_turns)
+{
+    const int q = ((quarter_turns % 4) + 4) % 4;
+    TurnedDrawing drawing;
+    drawing.render = q % 2 == 1 ? QRectF(0, 0, t.height(), t.width()) : QRectF(0, 0, t.width(), t.height());
+    switch (q) {
+    case 0:
+        drawing.transform.translate(t.x(), t.y());
+        break;
+    case 1:
+        drawing.transform.rotate(-90);
+        drawing.transform.translate(-t.y() - t.height(), t.x());
+        break;
+    case 2:
+        drawing.transform.rotate(-180);
+        drawing.transform.translate(-t.x() - t.width(), -t.y() - t.height());
+        break;
+    default:
+        drawing.transform.rotate(-270);
+        drawing.transform.translate(t.y(), -t.x() - t.width());
+        break;
+    }
+    return drawing;
+}
+
 std::vector<QRectF> CopyRects(double steps, double repeats, int tile_mode, const QSizeF& copy, double spacing_x,
                               double spacing_y)
 {

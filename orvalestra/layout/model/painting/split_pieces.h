@@ -7,6 +7,7 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <QTransform>
 
 #include <span>
 #include <vector>
@@ -30,6 +31,14 @@ struct SplitPiece {
 /// does not reach give no piece.
 std::vector<SplitPiece> SplitPieces(const QRectF& target, const QRectF& source, const QSizeF& item,
                                     std::span<const PageSplit> row_splits, std::span<const PageSplit> column_splits);
+
+/// How a picture turned by `quarter_turns` counter-clockwise quarter turns is drawn into `target`: render it upright
+/// into `render` under `transform`. Whole or in pieces, the turned picture is drawn so, each piece under its clip.
+struct TurnedDrawing {
+    QTransform transform;
+    QRectF render;
+};
+TurnedDrawing TurnedInto(const QRectF& target, int quarter_turns);
 
 /// How far the picture is pushed in the band after `count` splits: the gaps and overlaps of the splits before it.
 double SplitShift(std::span<const PageSplit> splits, std::size_t count);

@@ -385,6 +385,10 @@ TEST(RegionBackground, APictureBackgroundFitsOrFillsItsArea)
     Cv10Region framed(host, picture(4, 2), CBackgroundSettings{}, QString());
     framed.SetBackgroundImage({.path = "/pictures/sky.jpg"}, picture(4, 1));
     EXPECT_FALSE(framed.State().flags.has(RegionFlag::Background));
+    // A picture that measures nothing would be drawn at an infinite scale.
+    Cv10Region plain(host, picture(4, 2));
+    plain.SetBackgroundImage({.path = "/pictures/empty.jpg"}, picture(0, 0));
+    EXPECT_FALSE(plain.State().flags.has(RegionFlag::Background));
 }
 
 TEST(RegionBackground, PictureBorderAndBackgroundMoveTogether)

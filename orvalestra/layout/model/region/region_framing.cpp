@@ -179,8 +179,8 @@ void Cv10Region::SetBackground(const CBackgroundSettings& settings)
         const imaging::CropFractions crop = state_.placement.crop();
         description.channels = picture.channels;
         description.bytesPerSample = picture.bytesPerSample;
-        framing.geometry.wrapRatioX = static_cast<float>(settings.extraLeft / w);
-        framing.geometry.wrapRatioY = static_cast<float>(settings.extraTop / h);
+        framing.geometry.wrapRatioX = w > 0 ? static_cast<float>(settings.extraLeft / w) : 0.0f;
+        framing.geometry.wrapRatioY = h > 0 ? static_cast<float>(settings.extraTop / h) : 0.0f;
         description.previewColumns = description.pixelColumns =
             static_cast<int>(std::lround((2 * framing.geometry.wrapRatioX + 1) * picture.previewColumns * crop.width));
         description.previewRows = description.pixelRows =
@@ -216,7 +216,8 @@ void Cv10Region::SetBackground(const CBackgroundSettings& settings)
 
 void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CImageDescription& picture)
 {
-    if (state_.flags.has(RegionFlag::InTemplateFrame))
+    // A picture without a size has no scale to be drawn at.
+    if (state_.flags.has(RegionFlag::InTemplateFrame) || !(picture.widthInches > 0) || !(picture.heightInches > 0))
         return;
     if (state_.flags.has(RegionFlag::Background))
         RemoveBackground();

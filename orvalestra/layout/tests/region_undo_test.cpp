@@ -369,5 +369,33 @@ TEST(RegionUndo, UndoSkipsARegionDestroyedWithoutUndo)
     EXPECT_EQ(second->pos(), QPointF(0, 0));
 }
 
+TEST(RegionUndo, ADraggedRegionWithABackgroundUndoesWithItsBackground)
+{
+    TestLayout layout;
+    LayoutUndoStack undo(layout);
+    Cv10Region* region = layout.add(2, 1);
+    region->SetPosition(1, 1);
+    CBackgroundSettings solid;
+    solid.colour = Qt::red;
+    solid.extraLeft = 0.5;
+    solid.extraTop = 0.25;
+    region->SetBackground(solid);
+    EXPECT_EQ(region->pos(), QPointF(500, 750));
+    const CRegionUndoState before = position_state(*region, layout);
+    region->CommitMoveOrResize(QRectF(QPointF(3500, 2750), region->boundingRect().size()), false, Handle::None, false);
+    EXPECT_DOUBLE_EQ(region->State().placement.positionX, 4);
+    undo.Push(command<CPositionUndoCommand>(layout, {region}, {stored(before)},
+                                            {stored(position_state(*region, layout))}, "Move"));
+    for (int round = 0; round < 2; ++round) {
+        undo.Stack().undo();
+        EXPECT_EQ(region->pos(), QPointF(500, 750));
+        EXPECT_DOUBLE_EQ(region->State().placement.positionX, 1);
+        EXPECT_DOUBLE_EQ(region->State().framing.description.posY, 0.75);
+        undo.Stack().redo();
+        EXPECT_EQ(region->pos(), QPointF(3500, 2750));
+        EXPECT_DOUBLE_EQ(region->State().placement.positionY, 3);
+    }
+}
+
 } // namespace
 } // namespace ov::app

@@ -3,6 +3,7 @@
 #include "layout/model/undo/layout_undo_stack.h"
 
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -307,6 +308,40 @@ TEST(RegionsScene, TheLabelHeightFollowsLinesFontAndScreen)
     QRectF rect(1000, 1000, 2000, 2000);
     f.scene->ReserveMarksSpace(rect, true);
     EXPECT_EQ(rect, QRectF(750, 750, 2500, 2500));
+}
+
+} // namespace
+} // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
+{
+    SceneFixture f;
+    ScenePageSize size;
+    size.width = 8;
+    size.length = 10;
+    f.scene->SetPageSize(size);
+    const QPixmap preview = f.scene->RenderPagePreview(0);
+    EXPECT_EQ(preview.size(), QSize(102, 128));
+    EXPECT_TRUE(f.scene->RenderPagePreview(1).isNull());
+
+    EXPECT_EQ(f.scene->ContentBottomOnPage(0), 0.0);
+    EXPECT_EQ(f.scene->ContentTopOnPage(0), std::numeric_limits<double>::max());
+    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 0);
+
+    // A boundary alone prints nothing; one that encloses a picture prints with it.
+    Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(500, 500, 4000, 4000), {});
+    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 0);
+    EXPECT_TRUE(f.scene->PageHasNoPrintableRegion(0));
+    f.Add(1, 2, 2, 1.5);
+    f.scene->RefreshBoundaries();
+    EXPECT_EQ(boundary->EnclosedRegions().size(), 1);
+    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 2);
+    EXPECT_FALSE(f.scene->PageHasNoPrintableRegion(0));
+    EXPECT_DOUBLE_EQ(f.scene->ContentBottomOnPage(0), 4.5);
+    EXPECT_DOUBLE_EQ(f.scene->ContentTopOnPage(0), 0.5);
 }
 
 } // namespace

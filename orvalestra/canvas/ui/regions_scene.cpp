@@ -310,13 +310,7 @@ QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary
         if (region == &boundary || region->State().flags.has(RegionFlag::InTemplateFrame))
             continue;
         region->GetExtent(x, y, w, h);
-        if (region->State().flags.has(RegionFlag::Background)) {
-            const CBackgroundSettings& background = region->State().framing.background;
-            x -= background.extraLeft;
-            y -= background.extraTop;
-            w += background.extraLeft + background.extraRight;
-            h += background.extraTop + background.extraBottom;
-        }
+        region->AddBackgroundExtents(x, y, w, h);
         if (!outline.contains(QRectF(x, y, w, h)))
             continue;
         within << region;
@@ -336,11 +330,10 @@ void Cv10RegionsScene::RefreshBoundaries()
 {
     const QList<Cv10Region*> regions = regions_;
     for (Cv10Region* region : regions)
-        if (region->State().flags.has(RegionFlag::Boundary))
-            region->SetEnclosedRegions({});
+        region->SetEnclosingBoundary(nullptr);
     for (Cv10Region* region : regions)
         if (region->State().flags.has(RegionFlag::Boundary) && regions_.contains(region))
-            region->SetEnclosedRegions(RegionsWithin(*region));
+            region->RefreshEnclosedRegions();
 }
 
 std::vector<const CCropMark*> Cv10RegionsScene::CropMarksOf(const Cv10Region& region) const
@@ -362,6 +355,52 @@ void Cv10RegionsScene::RespondToAnnotations()
         decorator_.UpdateAnnotation(*region);
         decorator_.PlaceDecorations(*region);
     }
+}
+
+void Cv10RegionsScene::RespondToPrinterProfileChange()
+{
+    for (Cv10Region* region : regions_)
+        Refresh(*region, RegionChange::Repaint);
+}
+
+void Cv10RegionsScene::EnterTextMode()
+{
+    SetMode(SceneMode::TextPlacement, true);
+    for (Cv10Page* page : page_items_)
+        page->SetTextCursor();
+}
+
+void Cv10RegionsScene::LeaveTextMode()
+{
+    SetMode(SceneMode::TextPlacement, false);
+    for (Cv10Page* page : page_items_)
+        page->SetCursorShape();
+}
+
+void Cv10RegionsScene::EnterColorSamplerMode()
+{
+    SetMode(SceneMode::ColourSampler, true);
+    for (Cv10Region* region : regions_)
+        region->setCursor(Qt::CrossCursor);
+}
+
+void Cv10RegionsScene::LeaveColorSamplerMode()
+{
+    SetMode(SceneMode::ColourSampler, false);
+    for (Cv10Region* region : regions_)
+        region->unsetCursor();
+}
+
+void Cv10RegionsScene::NotifyRegionsOfUnits()
+{
+    for (Cv10Region* region : regions_)
+        region->UpdateStatusText();
+}
+
+void Cv10RegionsScene::ForwardToRegion(Cv10Region* region, const CImageDescription& border)
+{
+    if (region && regions_.contains(region))
+        region->AssignBorder(border);
 }
 
 // What pages ask.

@@ -19,6 +19,7 @@
 #include "shell/records/program_context.h"
 
 #include <QGraphicsScene>
+#include <QPixmap>
 #include <QPointer>
 
 #include <cstdint>
@@ -206,8 +207,19 @@ public:
     int CountJobEntriesOnPage(int page_index) const;
     /// Only boundaries and template backgrounds on the page.
     bool PageHasNoPrintableRegion(int page_index) const;
-    /// What the placement of new pictures reads of the layout, for the opening thread.
-    PlacementSnapshot Snapshot() const;
+    /// What the placement of new pictures reads of the layout; the opening thread takes it through a blocking
+    /// queued call.
+    Q_INVOKABLE ov::app::PlacementSnapshot Snapshot() const;
+    /// The lowest bottom and highest top of the page's content with its marks, page-relative inches.
+    double ContentBottomOnPage(int page_index) const;
+    double ContentTopOnPage(int page_index) const;
+    /// The page's margins rectangle drawn into at most 128 x 128 pixels.
+    QPixmap RenderPagePreview(int page_index);
+    /// The first page that nearly equals the item's rectangle moved down (right) by its own height (width).
+    Cv10Page* PageBelowRegion(const QGraphicsItem* item) const;
+    Cv10Page* PageRightOfRegion(const QGraphicsItem* item) const;
+    /// Over the selected regions with their backgrounds; a size of (-1, -1) without any.
+    void SelectionExtent(QSizeF& size, QPointF& origin) const;
 
     // Regions.
     const QList<Cv10Region*>& Regions() const { return regions_; }
@@ -243,6 +255,15 @@ public:
     void RotateCurrentRegion(bool counter_clockwise);
     void RestoreOriginalSize();
     void MirrorCurrentRegion(bool horizontal);
+
+    // Modes and refreshes that reach every region or page.
+    void EnterTextMode();
+    void LeaveTextMode();
+    void EnterColorSamplerMode();
+    void LeaveColorSamplerMode();
+    void NotifyRegionsOfUnits();
+    /// A border for `region` while it is in the layout.
+    void ForwardToRegion(Cv10Region* region, const CImageDescription& border);
 
     // The layout's clipboard.
     void CopyRegion(Cv10Region* region);
@@ -287,6 +308,7 @@ public slots:
     void SlotAlignmentSelected(uint alignment);
     void RespondToCropMarks();
     void RespondToAnnotations();
+    void RespondToPrinterProfileChange();
 
 protected:
     /// A drag counts as taken only where a page or region takes it.

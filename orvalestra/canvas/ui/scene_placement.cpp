@@ -9,6 +9,9 @@
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+
 #include <algorithm>
 
 namespace ov::app {
@@ -25,12 +28,7 @@ QPointF Cv10RegionsScene::FindFreePlace(QSizeF size_in, int first_page)
 {
     const QRectF item(0, 0, size_in.width() * 1000.0, size_in.height() * 1000.0);
     const SAppPreferences& prefs = Preferences();
-    PackingSettings settings;
-    settings.gutterLeftRight = prefs.GutterLeftRight;
-    settings.gutterTopBottom = prefs.GutterTopBottom;
-    settings.autoFlow = prefs.DoAutoFlow;
-    if (const PrinterState* printer = Printer(); printer && printer->CurrentDpi() > 0)
-        settings.printerDpi = printer->CurrentDpi();
+    const PackingSettings settings = PackingSettingsOf(Snapshot());
 
     const auto search = [&](int page_index, QPointF& out) {
         std::vector<QRectF> footprints;
@@ -128,7 +126,101 @@ PlacementSnapshot Cv10RegionsScene::Snapshot() const
     if (const PrinterState* printer = Printer(); printer && printer->CurrentDpi() > 0)
         snapshot.printerDpi = printer->CurrentDpi();
     snapshot.bookMode = BookMode();
+    snapshot.altHeld = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier);
     return snapshot;
+}
+
+namespace {
+
+/// Each region's extent in inches, widened by its background.
+QRectF extent_with_background(const Cv10Region& region)
+{
+    double x, y, w, h;
+    region.GetExtent(x, y, w, h);
+    region.AddBackgroundExtents(x, y, w, h);
+    return {x, y, w, h};
+}
+
+} // namespace
+
+double Cv10RegionsScene::ContentBottomOnPage(int page_index) const
+{
+    std::vector<QRectF> extents;
+    for (const Cv10Region* region : RegionsOnPage(page_index))
+        extents.push_back(extent_with_background(*region));
+    const SAppPreferences& prefs = Preferences();
+    return ContentBottom(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
+                         [this](QPointF point) {
+                             MapToPage(point);
+                             return point;
+                         });
+}
+
+double Cv10RegionsScene::ContentTopOnPage(int page_index) const
+{
+    std::vector<QRectF> extents;
+    for (const Cv10Region* region : RegionsOnPage(page_index))
+        extents.push_back(extent_with_background(*region));
+    const SAppPreferences& prefs = Preferences();
+    return ContentTop(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
+                      [this](QPointF point) {
+                          MapToPage(point);
+                          return point;
+                      });
+}
+
+QPixmap Cv10RegionsScene::RenderPagePreview(int page_index)
+{
+    const PageFrame* frame = PageFrameAt(page_index);
+    if (!frame)
+        return {};
+    const QSize size = PagePreviewSize(frame->margins.size());
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    render(&painter, QRectF(QPointF(), size), frame->margins, Qt::KeepAspectRatio);
+    return pixmap;
+}
+
+Cv10Page* Cv10RegionsScene::PageBelowRegion(const QGraphicsItem* item) const
+{
+    if (!item)
+        return nullptr;
+    std::vector<QRectF> pages;
+    for (const PageFrame& frame : frames_)
+        pages.push_back(frame.scene);
+    const std::optional<int> index = PageNextTo(item->sceneBoundingRect(), pages, true);
+    return index ? PageItem(*index) : nullptr;
+}
+
+Cv10Page* Cv10RegionsScene::PageRightOfRegion(const QGraphicsItem* item) const
+{
+    if (!item)
+        return nullptr;
+    std::vector<QRectF> pages;
+    for (const PageFrame& frame : frames_)
+        pages.push_back(frame.scene);
+    const std::optional<int> index = PageNextTo(item->sceneBoundingRect(), pages, false);
+    return index ? PageItem(*index) : nullptr;
+}
+
+void Cv10RegionsScene::SelectionExtent(QSizeF& size, QPointF& origin) const
+{
+    QRectF united;
+    bool any = false;
+    for (const Cv10Region* region : regions_) {
+        if (!IsSelected(*region))
+            continue;
+        const QRectF extent = extent_with_background(*region);
+        united = any ? united.united(extent) : extent;
+        any = true;
+    }
+    if (!any) {
+        size = QSizeF(-1, -1);
+        return;
+    }
+    origin = united.topLeft();
+    size = united.size();
 }
 
 } // namespace ov::app

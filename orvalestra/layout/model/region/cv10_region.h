@@ -8,6 +8,7 @@
 #include "layout/model/region/region_pictures.h"
 #include "layout/model/region/region_tasks.h"
 #include "layout/records/region/colour_sample.h"
+#include "layout/records/region/region_decorations.h"
 #include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
 #include "layout/records/region/region_turn.h"
@@ -245,6 +246,13 @@ public:
     void SetTemplateFrames(std::unique_ptr<CTemplateData> data);
     /// The template that a region stands for or sits in.
     CTemplateData* TemplateFrames() const;
+
+    // Decorations.
+    /// Where the annotation, the given crop-mark items and the contour canvas stand after a move or resize, by the
+    /// same rules as the print.
+    DecorationPlaces PlaceDecorations(std::span<const CropMarkItem> marks, double canvas_margin) const;
+    /// Whether the region carries crop marks; `enclosed_by_boundary` when a boundary holds it.
+    bool CropMarksApply(bool enclosed_by_boundary) const;
 
     // Quarter turns.
     /// Turns the pixels in the preparation slot; the geometry turns with them when the task completes.

@@ -1,5 +1,7 @@
 #include "layout/ui/guide_item.h"
 
+#include "canvas/records/drag_formats.h"
+
 #include <QApplication>
 #include <QDrag>
 #include <QGraphicsScene>
@@ -32,8 +34,7 @@ Cv10Guide::Cv10Guide(GuideHost& host, bool vertical) : host_(host), vertical_(ve
 
 QRectF Cv10Guide::boundingRect() const
 {
-    const QRectF scene_rect = scene() ? scene()->sceneRect() : QRectF();
-    return vertical_ ? QRectF(0, 0, Thickness, scene_rect.height()) : QRectF(0, 0, scene_rect.width(), Thickness);
+    return vertical_ ? QRectF(0, 0, Thickness, sceneExtent_.height()) : QRectF(0, 0, sceneExtent_.width(), Thickness);
 }
 
 void Cv10Guide::SetLine(double coordinate)
@@ -58,14 +59,6 @@ void Cv10Guide::SetSmart(bool smart)
 {
     smart_ = smart;
     setVisible(!smart_ || snapped_);
-}
-
-QByteArray Cv10Guide::Identity() const
-{
-    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(this));
-    QByteArray bytes(sizeof address, Qt::Uninitialized);
-    std::memcpy(bytes.data(), &address, sizeof address);
-    return bytes;
 }
 
 void Cv10Guide::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -93,20 +86,23 @@ QVariant Cv10Guide::itemChange(GraphicsItemChange change, const QVariant& value)
         disconnect(sceneRectConnection_);
         if (QGraphicsScene* s = scene())
             sceneRectConnection_ = connect(s, &QGraphicsScene::sceneRectChanged, this, &Cv10Guide::OnSceneRectChanged);
+        OnSceneRectChanged();
     }
     return QGraphicsObject::itemChange(change, value);
 }
 
 void Cv10Guide::OnSceneRectChanged()
 {
-    // The band runs across the whole scene.
+    // The band runs across the whole scene. The extent is kept, since a scene without a rectangle of its own measures
+    // its items, this one among them.
     prepareGeometryChange();
+    sceneExtent_ = scene() ? scene()->sceneRect().size() : QSizeF();
 }
 
 void Cv10Guide::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     GuideRemoval& removal = host_.Removal();
-    if (!removal.pending) {
+    if (!removal.Pending()) {
         QGraphicsObject::mousePressEvent(event);
         host_.ShowGuide(*this);
         if (event->button() == Qt::LeftButton)
@@ -115,27 +111,22 @@ void Cv10Guide::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     // A removal dropped elsewhere than on a ruler: the dragged guide goes back, and this press does nothing else.
     event->ignore();
-    if (removal.dragged == this) {
+    if (const GuideRemoval::PressOutcome outcome = removal.Press(Identity()); outcome.restore) {
         if (vertical_)
-            setX(removal.savedCoordinate);
+            setX(*outcome.restore);
         else
-            setY(removal.savedCoordinate);
+            setY(*outcome.restore);
     }
     prepareGeometryChange();
-    removal.pending = false;
 }
 
 void Cv10Guide::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    const double drag_distance = 12.0 * QApplication::startDragDistance();
-    if (event->buttons() & Qt::LeftButton) {
-        const QPointF travel = event->pos() - pressPoint_;
-        const double along = vertical_ ? std::abs(travel.y()) : std::abs(travel.x());
-        const double across = vertical_ ? std::abs(travel.x()) : std::abs(travel.y());
-        if (along > drag_distance && across < Thickness) {
-            StartRemovalDrag(event->widget());
-            return;
-        }
+    if ((event->buttons() & Qt::LeftButton) &&
+        StartsRemovalDrag(vertical_, pressPoint_, event->pos(),
+                          RemovalDragDistance(QApplication::startDragDistance()))) {
+        StartRemovalDrag(event->widget());
+        return;
     }
     QGraphicsObject::mouseMoveEvent(event);
     if (vertical_)
@@ -148,13 +139,10 @@ void Cv10Guide::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void Cv10Guide::StartRemovalDrag(QWidget* source)
 {
     auto* data = new QMimeData;
-    data->setData(QString::fromLatin1(kDeleteDragFormat), Identity());
+    data->setData(kGuideDeleteDragFormat, EncodeGuideIdentity(Identity()));
     auto* drag = new QDrag(source ? static_cast<QObject*>(source) : static_cast<QObject*>(this));
     drag->setMimeData(data);
-    GuideRemoval& removal = host_.Removal();
-    removal.pending = true;
-    removal.dragged = this;
-    removal.savedCoordinate = vertical_ ? x() : y();
+    host_.Removal().Start(Identity(), vertical_ ? x() : y());
     drag->exec(Qt::MoveAction);
     if (removed_)
         deleteLater();

@@ -3,6 +3,8 @@
 // ("smart") guides at other regions' edges while a region moves, which show only once a region snaps to them.
 #pragma once
 
+#include "layout/model/guide/guide_removal.h"
+
 #include <QGraphicsObject>
 #include <QPointer>
 
@@ -11,14 +13,6 @@
 namespace ov::app {
 
 class Cv10Guide;
-
-/// A removal drag that has started and not yet settled: dropped elsewhere than on a ruler, the guide stays, and the
-/// next press on any guide puts it back and is swallowed.
-struct GuideRemoval {
-    bool pending = false;
-    QPointer<Cv10Guide> dragged;
-    double savedCoordinate = 0;
-};
 
 /// What a guide asks of the scene that holds it.
 class GuideHost {
@@ -38,8 +32,6 @@ public:
     static constexpr int Thickness = 240;
     /// From the band's edge to the guide line.
     static constexpr int HalfThickness = Thickness >> 1;
-    /// The drag format of a guide being taken away; its data is `Identity`.
-    static constexpr const char* kDeleteDragFormat = "quillmere/guide_delete_drag";
 
     Cv10Guide(GuideHost& host, bool vertical);
 
@@ -69,17 +61,8 @@ public:
     /// The scene took the guide out after a drop on a ruler; it deletes itself once its drag returns.
     void SetRemoved() { removed_ = true; }
 
-    /// The 8 bytes that name this guide to the running program.
-    QByteArray Identity() const;
-    /// The guide that `identity` names among `candidates`; none when it names none of them.
-    template <typename Range>
-    static Cv10Guide* FromIdentity(const QByteArray& identity, const Range& candidates)
-    {
-        for (Cv10Guide* guide : candidates)
-            if (guide && guide->Identity() == identity)
-                return guide;
-        return nullptr;
-    }
+    /// Names this guide to the running program; a removal drag carries it to the ruler.
+    std::uint64_t Identity() const { return reinterpret_cast<std::uintptr_t>(this); }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
@@ -100,6 +83,7 @@ private:
     int marginLine_ = 0;
     bool removed_ = false;
     QMetaObject::Connection sceneRectConnection_;
+    QSizeF sceneExtent_;
 };
 
 } // namespace ov::app

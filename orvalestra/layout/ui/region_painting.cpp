@@ -1,6 +1,7 @@
 #include "layout/ui/region_painting.h"
 
 #include "canvas/ui/crop_mark.h"
+#include "layout/model/painting/split_pieces.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/canvas_pens.h"
 
@@ -20,49 +21,6 @@ const QColor kViolet(128, 0, 255);
 const QColor kAzure(0, 128, 255);
 const QColor kSelectedContour(255, 0, 0);
 const QColor kPlaceholder(159, 159, 159, 127);
-
-enum class TileMode { Tile = 0, HalfDrop = 1, Slide = 2 };
-
-/// The stretches of one axis that print, and the shift of each: bands run from a split's end (its position plus the
-/// band that does not print) to the next split, and a page's part is pushed by all gaps and overlaps before it.
-struct Stretch {
-    double from = 0;
-    double to = 0;
-    double shift = 0;
-};
-
-std::vector<Stretch> stretches(const std::vector<PageSplit>& splits, double extent)
-{
-    std::vector<Stretch> out;
-    double from = 0, shift = 0;
-    for (const PageSplit& split : splits) {
-        out.push_back({from, split.position, shift});
-        from = split.position + split.gap;
-        shift += split.gap + split.overlap;
-    }
-    out.push_back({from, extent, shift});
-    return out;
-}
-
-/// Draws the part of `image`'s `source` that `target` covers within `band`, moved by `shift`; a null image fills
-/// that part with `fill`.
-void draw_part(QPainter& painter, const QImage& image, const QRectF& target, const QRectF& source,
-               const PrintedBand& piece, const QColor& fill)
-{
-    const QRectF moved = target.translated(piece.shift);
-    const QRectF part = moved & piece.band;
-    if (part.isEmpty())
-        return;
-    if (image.isNull()) {
-        painter.fillRect(part, fill);
-        return;
-    }
-    const double sx = source.width() / target.width();
-    const double sy = source.height() / target.height();
-    const QRectF from(source.x() + (part.x() - moved.x()) * sx, source.y() + (part.y() - moved.y()) * sy,
-                      part.width() * sx, part.height() * sy);
-    painter.drawImage(part, image, from);
-}
 
 /// The transformation that draws a picture turned by `turns` counter-clockwise quarter turns into `target`, and the
 /// rectangle to draw it into.
@@ -90,14 +48,21 @@ class RegionPaint {
 public:
     RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene)
         : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
-          bands_(printed_bands(region)), prefs_(region.Host().Preferences())
+          prefs_(region.Host().Preferences())
     {
+        const RegionPages& pages = region.Pages();
+        if (!region.Pointer().dragActive) {
+            rowSplits_ = pages.rowSplits;
+            columnSplits_ = pages.columnSplits;
+        }
+        item_ = QRectF(0, 0, state_.placement.itemWidth, state_.placement.itemHeight);
     }
 
     void Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg);
 
 private:
     bool has(RegionFlag flag) const { return state_.flags.has(flag); }
+    std::vector<SplitPiece> Pieces(const QRectF& target, const QRectF& source) const;
     void DrawImage(const QImage& image, const QRectF& target, const QRectF& source) const;
     void DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const;
     void DrawImageContours(const QRectF& rect) const;
@@ -112,25 +77,43 @@ private:
     const RegionPictures& pictures_;
     QPainter& p_;
     RegionPaintScene& scene_;
-    std::vector<PrintedBand> bands_;
     const SAppPreferences& prefs_;
+    std::vector<PageSplit> rowSplits_;
+    std::vector<PageSplit> columnSplits_;
+    QRectF item_;
 };
+
+std::vector<SplitPiece> RegionPaint::Pieces(const QRectF& target, const QRectF& source) const
+{
+    if (!rowSplits_.empty() || !columnSplits_.empty())
+        return SplitPieces(target, source, item_.size(), rowSplits_, columnSplits_);
+    // In one piece the item's rectangle is the band: the last of fractional copies shows only in part.
+    const QRectF covered = target & item_;
+    if (covered.isEmpty())
+        return {};
+    const double sx = source.width() / target.width(), sy = source.height() / target.height();
+    return {{item_, target, covered,
+             QRectF(source.x() + (covered.x() - target.x()) * sx, source.y() + (covered.y() - target.y()) * sy,
+                    covered.width() * sx, covered.height() * sy)}};
+}
 
 void RegionPaint::DrawImage(const QImage& image, const QRectF& target, const QRectF& source) const
 {
-    for (const PrintedBand& piece : bands_)
-        draw_part(p_, image, target, source, piece, region_.IdentityColour());
+    for (const SplitPiece& piece : Pieces(target, source)) {
+        if (image.isNull())
+            p_.fillRect(piece.covered, region_.IdentityColour());
+        else
+            p_.drawImage(piece.covered, image, piece.source);
+    }
 }
 
 void RegionPaint::DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const
 {
     // Each page's part is drawn from the turned drawing itself, under a clip: no picture of the drawing is made.
-    for (const PrintedBand& piece : bands_) {
-        if ((QRectF(target).translated(piece.shift) & piece.band).isEmpty())
-            continue;
+    for (const SplitPiece& piece : Pieces(target, target)) {
         p_.save();
         p_.setClipRect(piece.band, Qt::IntersectClip);
-        p_.translate(piece.shift);
+        p_.translate(piece.target.topLeft() - QPointF(target.topLeft()));
         const QRectF into = turned_target(p_, target, turns);
         drawing.Render(p_, into);
         p_.restore();
@@ -147,10 +130,6 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
     const RegionPlacement& pl = state_.placement;
     const QImage& preview = pictures_.preview;
     QRectF source(0, 0, preview.width(), preview.height());
-
-    const auto mode = static_cast<TileMode>(pl.tileMode);
-    const int columns = static_cast<int>(std::ceil(pl.steps + (mode == TileMode::Slide ? 0.5 : 0)));
-    const int rows = static_cast<int>(std::ceil(pl.repeats + (mode == TileMode::HalfDrop ? 0.5 : 0)));
 
     const bool background = has(RegionFlag::Background);
     const auto kind = static_cast<BackgroundType>(state_.framing.background.type);
@@ -186,13 +165,8 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
     const bool shape =
         has(RegionFlag::Boundary) || (has(RegionFlag::TemplateBackground) && kind != BackgroundType::Image);
 
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            QRectF copy(c * (cw + sx), r * (ch + sy), cw, ch);
-            if (mode == TileMode::HalfDrop && c % 2 == 1)
-                copy.translate(0, -ch / 2);
-            if (mode == TileMode::Slide && r % 2 == 1)
-                copy.translate(-cw / 2, 0);
+    for (QRectF copy : CopyRects(pl.steps, pl.repeats, pl.tileMode, QSizeF(cw, ch), sx, sy)) {
+        {
             if (background)
                 copy = QRectF(bg.imageX * bw + copy.left(), bg.imageY * bh + copy.top(), bw * bg.imageWidth,
                               bh * bg.imageHeight);
@@ -238,8 +212,7 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
         }
     }
 
-    const bool selected =
-        scene_.SelectedRegionCount() >= 0 && (region_.Host().ActiveRegion() == &region_ || region_.Pointer().selected);
+    const bool selected = region_.Host().ActiveRegion() == &region_ || region_.Pointer().selected;
     const double one_pixel = ScreenPixels(p_);
     p_.setBrush(Qt::NoBrush);
     if (selected) {
@@ -421,10 +394,8 @@ void RegionPaint::DrawTemplateFrames() const
         p_.save();
         p_.setPen(QPen(QBrush(frame->frameColor), ScreenPixels(p_, 1.0, false), Qt::SolidLine));
         p_.setBrush(Qt::NoBrush);
-        for (const PrintedBand& piece : bands_) {
-            const QRectF part = f.translated(piece.shift) & piece.band;
-            if (part.isEmpty())
-                continue;
+        for (const SplitPiece& piece : Pieces(f, f)) {
+            const QRectF& part = piece.covered;
             if (frame->dropTargetMark)
                 p_.fillRect(part, kPlaceholder);
             p_.drawRect(part);
@@ -466,20 +437,6 @@ void RegionPaint::DrawCropMarks() const
 }
 
 } // namespace
-
-std::vector<PrintedBand> printed_bands(const Cv10Region& region)
-{
-    const QRectF bounds = region.boundingRect();
-    const RegionPages& pages = region.Pages();
-    if (region.Pointer().dragActive || (pages.rowSplits.empty() && pages.columnSplits.empty()))
-        return {{QRectF(0, 0, region.State().placement.itemWidth, region.State().placement.itemHeight), {}}};
-    std::vector<PrintedBand> out;
-    for (const Stretch& row : stretches(pages.rowSplits, bounds.height()))
-        for (const Stretch& column : stretches(pages.columnSplits, bounds.width()))
-            out.push_back(
-                {QRectF(QPointF(column.from, row.from), QPointF(column.to, row.to)), QPointF(column.shift, row.shift)});
-    return out;
-}
 
 const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10Region& region)
 {

@@ -27,14 +27,6 @@ public:
     virtual std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const = 0;
 };
 
-/// The bands of a region that print, one per page it covers, and how far each page's part is pushed from where the
-/// region would stand in one piece. Item coordinates.
-struct PrintedBand {
-    QRectF band;
-    QPointF shift;
-};
-std::vector<PrintedBand> printed_bands(const Cv10Region& region);
-
 class CanvasRegionPainter : public RegionPainter {
 public:
     explicit CanvasRegionPainter(RegionPaintScene& scene) : scene_(scene) {}

@@ -111,7 +111,7 @@ void Cv10Guide::mousePressEvent(QGraphicsSceneMouseEvent* event)
     }
     // A removal dropped elsewhere than on a ruler: the dragged guide goes back, and this press does nothing else.
     event->ignore();
-    if (const GuideRemoval::PressOutcome outcome = removal.Press(Identity()); outcome.restore) {
+    if (const GuideRemoval::PressOutcome outcome = removal.Press(Id()); outcome.restore) {
         if (vertical_)
             setX(*outcome.restore);
         else
@@ -139,10 +139,10 @@ void Cv10Guide::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void Cv10Guide::StartRemovalDrag(QWidget* source)
 {
     auto* data = new QMimeData;
-    data->setData(kGuideDeleteDragFormat, EncodeGuideIdentity(Identity()));
+    data->setData(kGuideDeleteDragFormat, Identity());
     auto* drag = new QDrag(source ? static_cast<QObject*>(source) : static_cast<QObject*>(this));
     drag->setMimeData(data);
-    host_.Removal().Start(Identity(), vertical_ ? x() : y());
+    host_.Removal().Start(Id(), vertical_ ? x() : y());
     drag->exec(Qt::MoveAction);
     if (removed_)
         deleteLater();

@@ -61,8 +61,19 @@ public:
     /// The scene took the guide out after a drop on a ruler; it deletes itself once its drag returns.
     void SetRemoved() { removed_ = true; }
 
-    /// Names this guide to the running program; a removal drag carries it to the ruler.
-    std::uint64_t Identity() const { return reinterpret_cast<std::uintptr_t>(this); }
+    /// Names this guide to the running program.
+    std::uint64_t Id() const { return reinterpret_cast<std::uintptr_t>(this); }
+    /// The 8 bytes of `Id` that a removal drag carries to the ruler.
+    QByteArray Identity() const { return EncodeGuideIdentity(Id()); }
+    /// The guide among `candidates` that a removal drag's data names; none when it names none of them.
+    template <typename Range>
+    static Cv10Guide* FromIdentity(const QByteArray& data, const Range& candidates)
+    {
+        for (Cv10Guide* guide : candidates)
+            if (guide && guide->Identity() == data)
+                return guide;
+        return nullptr;
+    }
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;

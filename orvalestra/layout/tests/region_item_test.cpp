@@ -247,6 +247,34 @@ TEST(RegionItem, SetRotationTurnsTheShortWay)
     }
 }
 
+TEST(RegionItem, ThePackingsTurnHappensOnceAndTurnsBackOnce)
+{
+    TestHost host;
+    Cv10Region region(host, picture(30, 20));
+    region.SetPages({0});
+    const RegionState start = region.State();
+    const struct {
+        bool turned;
+        int rotation;
+    } steps[] = {{true, 3}, {true, 3}, {false, 0}, {false, 0}};
+    for (const auto& step : steps) {
+        region.SetRotated(step.turned);
+        EXPECT_EQ(region.State().placement.rotation, step.rotation);
+        EXPECT_EQ(region.State().placement.autoTurned, step.turned);
+        EXPECT_TRUE(region.Pages().columnSplits.empty());
+    }
+    EXPECT_EQ(region.State().source.description.previewPixels, start.source.description.previewPixels);
+
+    // Once forgotten, the turned orientation stays when the packing leaves the region unturned; a copy starts
+    // unturned too.
+    region.SetRotated(true);
+    Cv10Region copy(host, region);
+    EXPECT_FALSE(copy.State().placement.autoTurned);
+    region.ForgetAutoTurn();
+    region.SetRotated(false);
+    EXPECT_EQ(region.State().placement.rotation, 3);
+}
+
 TEST(RegionItem, ANewRegionTakesThePrintSetupsDarkPointAndSharpening)
 {
     TestHost host;

@@ -47,6 +47,17 @@ class Pixels(unittest.TestCase):
                     got = got.reshape(answer["height"], answer["width"], pixel_bytes)
                     np.testing.assert_array_equal(got, expected, f"{pixel_bytes} bytes, {turns} turns")
 
+    def test_a_picture_large_enough_for_several_threads_matches_numpy(self):
+        rng = np.random.default_rng(21)
+        for pixel_bytes, turns in ((3, 1), (6, 3)):
+            h, w = 1003, 1201
+            picture = rng.integers(0, 256, size=(h, w, pixel_bytes), dtype=np.uint8)
+            answer = ask(op="turn", width=w, height=h, pixel_bytes=pixel_bytes,
+                         pixels=base64.b64encode(picture.tobytes()).decode(), turns=turns)
+            got = np.frombuffer(base64.b64decode(answer["pixels"]), dtype=np.uint8)
+            got = got.reshape(answer["height"], answer["width"], pixel_bytes)
+            np.testing.assert_array_equal(got, np.rot90(picture, turns), f"{pixel_bytes} bytes, {turns} turns")
+
     def test_four_turns_restore_the_picture(self):
         picture = np.arange(6 * 5 * 8, dtype=np.uint8).reshape(6, 5, 8)
         answer = ask(op="turn", width=5, height=6, pixel_bytes=8, pixels=base64.b64encode(picture.tobytes()).decode(),

@@ -261,6 +261,11 @@ public:
     void RotateQuarter(bool counter_clockwise);
     /// Turns to a wanted rotation, as undo and redo do.
     void SetRotation(int rotation);
+    /// The packing's quarter turn: clockwise once when `turned` and not yet turned, back when no longer; then the
+    /// tooltip, decorations and pages follow, the page splits made anew.
+    void SetRotated(bool turned);
+    /// Takes the present orientation as the unturned one, as shuffling does before it packs.
+    void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 
 signals:
     void SignalSceneAboutMove(ov::app::Cv10Region* region);

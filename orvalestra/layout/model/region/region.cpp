@@ -282,6 +282,7 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     // A copy keeps its copies, border and crop: the item size follows from all of them.
     state_ = source.state_;
     state_.nudge = nudge;
+    state_.placement.autoTurned = false;
     // Pictures share their pixels until one side changes them.
     pictures_ = source.pictures_;
     identity_colour_ = random_colour();

@@ -131,4 +131,20 @@ void Cv10Region::SetRotation(int rotation)
     }
 }
 
+void Cv10Region::SetRotated(bool turned)
+{
+    RegionPlacement& p = state_.placement;
+    if (turned && !p.autoTurned) {
+        RotateQuarter(false);
+        state_.placement.autoTurned = true;
+    } else if (!turned && p.autoTurned) {
+        RotateQuarter(true);
+        state_.placement.autoTurned = false;
+    }
+    UpdateStatusText();
+    pages_.rowSplits.clear();
+    pages_.columnSplits.clear();
+    host_.Refresh(*this, RegionChange::StatusText | RegionChange::Decorations | RegionChange::Pages);
+}
+
 } // namespace ov::app

@@ -21,6 +21,8 @@ struct RegionPlacement {
     int pixelHeight = 0;
     /// Counter-clockwise quarter turns, 0 to 3.
     int rotation = 0;
+    /// The layout's packing turned the region a quarter clockwise to fit; turning back clears it.
+    bool autoTurned = false;
     bool flipTopBottom = false;
     bool flipLeftRight = false;
     double scaleX = 1;

@@ -124,10 +124,16 @@ TEST(RegionItem, ATurnRunsInTheBackgroundAndFourRestoreTheRegion)
     region.SetPictures({.preview = preview});
     const RegionState before = region.State();
     int applied = 0;
+    int started = 0;
+    QObject::connect(&region, &Cv10Region::TurnStarted, [&] { ++started; });
     QObject::connect(&region, &Cv10Region::TurnApplied, [&] { ++applied; });
 
+    host.refreshed = {};
     region.Rotate(true);
+    EXPECT_EQ(started, 1);
     ASSERT_TRUE(wait_for([&] { return applied == 1; }));
+    // The decorations come back with the turned geometry.
+    EXPECT_TRUE(host.refreshed & RegionChange::Decorations);
     const RegionState& turned = region.State();
     EXPECT_EQ(turned.placement.rotation, 1);
     EXPECT_EQ(turned.source.description.previewColumns, 203);

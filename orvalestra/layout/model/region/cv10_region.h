@@ -269,6 +269,9 @@ public:
 
 signals:
     void SignalSceneAboutMove(ov::app::Cv10Region* region);
+    /// `Rotate` began a turn: crop marks, annotation and contour canvas are away until the turn is applied and the
+    /// region refreshes its decorations.
+    void TurnStarted();
     /// A turn started by `Rotate` has been applied.
     void TurnApplied();
     /// A mirror started by `Mirror` has been applied.

@@ -45,6 +45,7 @@ void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& s
 void Cv10Region::Rotate(bool counter_clockwise)
 {
     const Turn turn = counter_clockwise ? Turn::CounterClockwise : Turn::Clockwise;
+    emit TurnStarted();
     // The restart applies a turn still running before it takes the snapshot, so that this one turns its result.
     struct Snapshot {
         TurnPictures pictures;

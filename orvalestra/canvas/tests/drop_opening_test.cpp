@@ -133,7 +133,7 @@ TEST_F(DropOpening, TenPagesOpenUnaskedElevenAsk)
             EXPECT_EQ(queue.queued[page].pageNumber, page);
             EXPECT_TRUE(queue.queued[page].isPdfPage);
             EXPECT_EQ(queue.queued[page].converterCommand,
-                      QStringLiteral("pdfraster %1;%2").arg(Path("m.PDF")).arg(page));
+                      QStringList({"pdfraster", QStringLiteral("%1;%2").arg(Path("m.PDF")).arg(page)}));
         }
     }
 }
@@ -150,7 +150,7 @@ TEST_F(DropOpening, APageRemembersAnAnswerForAllMultiPagePdfs)
     EXPECT_EQ(queue_.prompts, QStringList({"p"}));
     EXPECT_EQ(queue_.promptsShowedForAll, std::vector<bool>{true});
     EXPECT_EQ(queue_.queued.size(), 24u);
-    EXPECT_EQ(queue_.queued.front().converterCommand, QStringLiteral("pdfraster %1;0 -p").arg(Path("p.pdf")));
+    EXPECT_EQ(queue_.queued.front().converterCommand, QStringList({"pdfraster", Path("p.pdf") + ";0", "-p"}));
 
     // Skipping for all skips the later multi-page PDFs and nothing else.
     TestOpeningQueue skipping;
@@ -177,7 +177,7 @@ TEST_F(DropOpening, PdfPagesFromTheBrowser)
     const DropData drop{.kind = DropKind::PdfPages, .paths = {Path("doc.pdf")}, .pdfPages = {2, 5}};
     OpenDrop(drop, PageDropRules(drop.kind, 3, false), queue_, shell_);
     EXPECT_EQ(QueuedFiles(), (std::vector<Queued>{{"doc.pdf", 2, 3, true}, {"doc.pdf", 5, 3, true}}));
-    EXPECT_EQ(queue_.queued[1].converterCommand, QStringLiteral("pdfraster %1;5").arg(Path("doc.pdf")));
+    EXPECT_EQ(queue_.queued[1].converterCommand, QStringList({"pdfraster", Path("doc.pdf") + ";5"}));
     EXPECT_EQ(Names(shell_.recentFiles), QStringList({"doc.pdf", "doc.pdf"}));
 
     TestOpeningQueue none;

@@ -31,7 +31,7 @@ bool RelayMailslot::ReadRelayMailslot()
         return false;
     }
     for (const Bytes& message : messages)
-        queue_(RequestOfMessage(message));
+        queue_.QueueOpen(RequestOfMessage(message));
     return true;
 }
 

@@ -2,21 +2,18 @@
 // hands to the layout program, and each path becomes a request to open and place that file.
 #pragma once
 
-#include "import/records/open_file_request.h"
+#include "import/model/opening_queue.h"
 #include "platform/mailslot.h"
 
-#include <functional>
 #include <optional>
 
 namespace ov::app {
 
-/// Hands a request to the opening thread and wakes it.
-using QueueOpenRequest = std::function<void(SOpenFileRequest request)>;
-
 /// Owned by the main window; both calls come from the relay listening thread.
 class RelayMailslot {
 public:
-    explicit RelayMailslot(QueueOpenRequest queue) : queue_(std::move(queue)) {}
+    /// `queue` must outlive the mailslot, and take requests from any thread.
+    explicit RelayMailslot(OpeningQueue& queue) : queue_(queue) {}
 
     /// True when this program now owns the mailslot. Fails while another program owns it: then every read fails and
     /// only that program hears the relay.
@@ -29,7 +26,7 @@ public:
     static SOpenFileRequest RequestOfMessage(ByteView message);
 
 private:
-    QueueOpenRequest queue_;
+    OpeningQueue& queue_;
     std::optional<Mailslot> slot_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace ov::app {
 
@@ -19,8 +20,8 @@ struct SOpenFileRequest {
     int firstPage = 0;
     bool isPdfPage = false;
     int pageNumber = 0;
-    /// The whole PDF converter command line for the page.
-    QString converterCommand;
+    /// The PDF converter's run for the page: the program, then its arguments, each whole.
+    QStringList converterCommand;
     /// The preference `DoUseAlpha`: read the alpha channels of Photoshop documents.
     bool useAlpha = false;
     /// The preference `PreviewBitmapSize`: the longer side of a preview, in pixels.

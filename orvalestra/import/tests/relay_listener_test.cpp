@@ -15,16 +15,20 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-/// What the opening thread would get, in order.
-class Requests {
+/// What the opening thread would get, in order; the listener's thread queues.
+class Requests : public OpeningQueue {
 public:
-    QueueOpenRequest queue()
+    OpeningQueue& queue() { return *this; }
+    bool QueueOpen(SOpenFileRequest request) override
     {
-        return [this](SOpenFileRequest request) {
-            const std::lock_guard lock(mutex_);
-            requests_.push_back(std::move(request));
-        };
+        const std::lock_guard lock(mutex_);
+        requests_.push_back(std::move(request));
+        return true;
     }
+    bool QueuePastePosition(QSizeF, int) override { return false; }
+    SOpenFileRequest PdfPageRequest(const QString&, int, bool) const override { return {}; }
+    int PdfPageCount(const QString&) override { return 0; }
+    MultiPageAnswer AskMultiPage(const QString&, bool) override { return {}; }
     std::vector<SOpenFileRequest> taken() const
     {
         const std::lock_guard lock(mutex_);

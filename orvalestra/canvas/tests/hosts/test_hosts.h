@@ -90,7 +90,9 @@ public:
         request.isPdfPage = true;
         request.pageNumber = page;
         request.converterCommand =
-            QStringLiteral("pdfraster %1;%2%3").arg(path).arg(page).arg(preview_size ? " -p" : "");
+            QStringList{QStringLiteral("pdfraster"), QStringLiteral("%1;%2").arg(path).arg(page)};
+        if (preview_size)
+            request.converterCommand << QStringLiteral("-p");
         return request;
     }
     /// Files not listed in `pageCounts` do not load.

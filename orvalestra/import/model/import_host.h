@@ -1,0 +1,57 @@
+// What the opening thread asks of the user-interface side: the snapshot of the layout that placement reads, the new
+// regions and pages, the progress of converter runs and print jobs, and the window's state. The main window
+// implements it; tests implement their own. Every call comes on the user-interface thread.
+#pragma once
+
+#include "canvas/model/placement_snapshot.h"
+#include "import/core/pdf_raster_request.h"
+#include "import/model/opening_queue.h"
+#include "import/records/image_description.h"
+
+#include <QPointF>
+#include <QString>
+
+namespace ov::app {
+
+class Cv10Region;
+
+class ImportHost {
+public:
+    virtual ~ImportHost() = default;
+
+    /// The pages, their contents and the placement preferences as they are now.
+    virtual PlacementSnapshot TakePlacementSnapshot() = 0;
+    /// Makes a region of the description, which may be invalid: then the host says that the file could not be read.
+    virtual void AddRegion(const CImageDescription& image) = 0;
+    /// Adds a page after the last one.
+    virtual void AddPage() = 0;
+    /// Gives `region` the border that was read.
+    virtual void AssignBorder(Cv10Region* region, const CImageDescription& border, bool doNotPropagate) = 0;
+    /// Where a pasted region goes, in inches.
+    virtual void PasteRegionAt(QPointF position_in) = 0;
+
+    /// Disables the menus, the view and the panels while the thread works, and enables them again.
+    virtual void DisableUI(bool disable) = 0;
+    /// Of the converter run under way.
+    virtual void ReportProgress(int percent) = 0;
+    /// A print job's failure, in the user's words.
+    virtual void ReportError(const QString& text) = 0;
+    /// The progress of the print job that `job` names, and that it has ended and its progress may go.
+    virtual void ReportPrintingProgress(int job, int percent) = 0;
+    virtual void ReportPrintingMessage(int job, const QString& text) = 0;
+    virtual void PrintJobEnded(int job) = 0;
+    /// Every queued print job reached the print server whole.
+    virtual void JobsSubmitted() = 0;
+
+    /// Opens a file as the File menu does, or reports that it does not exist.
+    virtual void OpenFile(const QString& path) = 0;
+    virtual void AddRecentFile(const QString& path) = 0;
+
+    /// What the PDF converter's runs take from the catalogue, the preferences and the printer.
+    virtual PdfRasterSettings PdfSettings() const = 0;
+    /// 0 when the file cannot be loaded.
+    virtual int PdfPageCount(const QString& path) = 0;
+    virtual MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) = 0;
+};
+
+} // namespace ov::app

@@ -1,0 +1,544 @@
+#include "import/model/opening_thread.h"
+
+#include "contours/core/contour_set.h"
+#include "contours/records/contour_files.h"
+#include "import/model/placement.h"
+#include "layout/model/packing/packing.h"
+#include "shell/core/text_helpers.h"
+#include "svg_outlines/svg_outlines.h"
+
+#include <QColor>
+#include <QDebug>
+#include <QImage>
+
+#include <algorithm>
+
+namespace ov::app {
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kMilsPerInch = 1000.0;
+/// The small picture that stands for a drawing or a contour document: white, with a faint uniform alpha.
+constexpr int kStandInSide = 8;
+constexpr char kStandInAlpha = 0x0F;
+constexpr std::chrono::milliseconds kStopServingSlice{5};
+
+void log_line(const std::string& line)
+{
+    qDebug().noquote() << QString::fromStdString(line);
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QByteArray byte_array(const Bytes& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+/// A description of a drawing `width_in` by `height_in`, for files that are sized without a converter.
+CImageDescription stand_in(const QString& path, int source_kind, double width_in, double height_in)
+{
+    CImageDescription d;
+    d.filePath = path;
+    if (!(width_in > 0) || !(height_in > 0))
+        return d;
+    d.valid = 1;
+    d.sourceKind = source_kind;
+    d.widthInches = d.placedWidthInches = width_in;
+    d.heightInches = d.placedHeightInches = height_in;
+    d.pixelColumns = static_cast<std::int32_t>(width_in * kMilsPerInch);
+    d.pixelRows = static_cast<std::int32_t>(height_in * kMilsPerInch);
+    d.previewColumns = d.previewRows = kStandInSide;
+    d.channels = 3;
+    d.bytesPerSample = 1;
+    d.previewPixels = QByteArray(kStandInSide * kStandInSide * 3, static_cast<char>(0xFF));
+    d.hasAlpha = 1;
+    d.previewAlpha = QByteArray(kStandInSide * kStandInSide, kStandInAlpha);
+    return d;
+}
+
+ConverterCall call_of(const QStringList& command)
+{
+    ConverterCall call;
+    if (command.isEmpty())
+        return call;
+    call.program = command.front().toStdString();
+    for (int i = 1; i < command.size(); ++i)
+        call.arguments.push_back(utf8(command[i]));
+    return call;
+}
+
+} // namespace
+
+CImageDescription DescriptionOfPicture(const ConverterPicture& picture, int source_kind, const QString& path)
+{
+    CImageDescription d;
+    d.valid = 1;
+    d.sourceKind = source_kind;
+    d.filePath = path;
+    d.sourceColumns = d.pixelColumns = picture.header.columns;
+    d.sourceRows = d.pixelRows = picture.header.rows;
+    d.widthInches = d.placedWidthInches = picture.width_in;
+    d.heightInches = d.placedHeightInches = picture.height_in;
+    d.previewColumns = picture.columns;
+    d.previewRows = picture.rows;
+    d.channels = picture.channels;
+    d.bytesPerSample = picture.bytes_per_sample;
+    d.alphaWord = picture.header.alpha ? 1 : 0;
+    d.rasterFlags = static_cast<std::int32_t>(picture.header.flags);
+    d.hasAlpha = picture.has_alpha ? 1 : 0;
+    d.embeddedProfile = byte_array(picture.profile);
+    d.previewPixels = byte_array(picture.pixels);
+    d.previewAlpha = byte_array(picture.alpha);
+    for (const std::string& name : picture.spot_names)
+        d.spotNames << QString::fromStdString(name);
+    return d;
+}
+
+void ImageToPreviewPixels(const QImage& image, CImageDescription& d)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int channels = d.channels == 1 || d.channels == 4 ? d.channels : 3;
+    d.previewColumns = argb.width();
+    d.previewRows = argb.height();
+    d.bytesPerSample = 1;
+    d.previewPixels = QByteArray(argb.width() * argb.height() * channels, 0);
+    if (d.hasAlpha)
+        d.previewAlpha = QByteArray(argb.width() * argb.height(), 0);
+    char* out = d.previewPixels.data();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = row[x];
+            if (d.hasAlpha)
+                d.previewAlpha[y * argb.width() + x] = static_cast<char>(qAlpha(pixel));
+            if (channels == 3) {
+                *out++ = static_cast<char>(qRed(pixel));
+                *out++ = static_cast<char>(qGreen(pixel));
+                *out++ = static_cast<char>(qBlue(pixel));
+            } else if (channels == 1) {
+                *out++ = static_cast<char>((11 * qRed(pixel) + 16 * qGreen(pixel) + 5 * qBlue(pixel)) / 32);
+            } else {
+                const QColor cmyk = QColor(pixel).toCmyk();
+                *out++ = static_cast<char>(cmyk.cyan());
+                *out++ = static_cast<char>(cmyk.magenta());
+                *out++ = static_cast<char>(cmyk.yellow());
+                *out++ = static_cast<char>(cmyk.black());
+            }
+        }
+    }
+}
+
+CImageDescription DescribeSvg(const QString& path)
+{
+    const svg::SvgOutlines outlines = svg::read_svg_outlines(path.toStdString());
+    if (!outlines.failure.empty() || outlines.shapes.empty()) {
+        log_line("Error: couldn't read the SVG drawing " + utf8(path) + ": " + outlines.failure);
+        return stand_in(path, kFileSvg, 0, 0);
+    }
+    svg::OutlinePoint low = outlines.shapes.front().low;
+    svg::OutlinePoint high = outlines.shapes.front().high;
+    for (const svg::OutlineShape& shape : outlines.shapes) {
+        low = {std::min(low.x, shape.low.x), std::min(low.y, shape.low.y)};
+        high = {std::max(high.x, shape.high.x), std::max(high.y, shape.high.y)};
+    }
+    return stand_in(path, kFileSvg, (high.x - low.x) / kPointsPerInch, (high.y - low.y) / kPointsPerInch);
+}
+
+CImageDescription DescribeContourDocument(const QString& path)
+{
+    const QByteArray bytes = LoadDataStreamBytes(path);
+    CContourSet set;
+    if (bytes.isEmpty() || !(ReadContourDocument(set, bytes, true) || ReadContourDocument(set, bytes, false)) ||
+        set.RefWidth <= 0 || set.RefHeight <= 0) {
+        log_line("Error: couldn't read the contour document " + utf8(path));
+        return stand_in(path, kFileContour, 0, 0);
+    }
+    return stand_in(path, kFileContour, set.RefWidth / kPointsPerInch, set.RefHeight / kPointsPerInch);
+}
+
+COpeningThread::COpeningThread(ImportHost& host, ConverterList converters, QObject* parent)
+    : QObject(parent), host_(host), converters_(std::move(converters))
+{
+}
+
+COpeningThread::~COpeningThread()
+{
+    Stop();
+}
+
+void COpeningThread::Start()
+{
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { run(); });
+}
+
+void COpeningThread::Stop()
+{
+    stopped_ = true;
+    if (!thread_.joinable())
+        return;
+    {
+        const std::lock_guard lock(queueMutex_);
+        stop_ = true;
+        for (std::size_t i = 0; i < queue_.size(); ++i)
+            qDebug() << "Opening thread still has some operations queued";
+        queue_.clear();
+    }
+    queueChanged_.notify_all();
+    interrupter_.raise();
+    {
+        const std::lock_guard lock(deliveryMutex_);
+        abandon_ = true;
+    }
+    deliveryDone_.notify_all();
+    for (;;) {
+        serve_deliveries();
+        std::unique_lock lock(deliveryMutex_);
+        if (ended_)
+            break;
+        deliveryDone_.wait_for(lock, kStopServingSlice, [this] { return ended_ || !deliveries_.empty(); });
+        if (ended_)
+            break;
+    }
+    thread_.join();
+}
+
+bool COpeningThread::stopping() const
+{
+    return interrupter_.raised();
+}
+
+bool COpeningThread::QueueOperation(OpeningOperation operation)
+{
+    std::unique_lock lock(queueMutex_, std::defer_lock);
+    if (!lock.try_lock_for(kQueueWait)) {
+        qDebug() << "Attempt to queue thread operation..";
+        return false;
+    }
+    if (stop_)
+        return false;
+    queue_.push_back(std::move(operation));
+    lock.unlock();
+    queueChanged_.notify_all();
+    return true;
+}
+
+void COpeningThread::DiscardQueuedOperations()
+{
+    std::deque<OpeningOperation> dropped;
+    {
+        const std::lock_guard lock(queueMutex_);
+        dropped.swap(queue_);
+    }
+    for (const OpeningOperation& operation : dropped)
+        if (const auto* job = std::get_if<SSubmitJobRequest>(&operation); job && job->progressId != 0)
+            host_.PrintJobEnded(job->progressId);
+}
+
+void COpeningThread::SetListening(bool listening)
+{
+    const std::lock_guard lock(queueMutex_);
+    listening_ = listening;
+}
+
+bool COpeningThread::QueueOpen(SOpenFileRequest request)
+{
+    return QueueOperation(std::move(request));
+}
+
+bool COpeningThread::QueuePastePosition(QSizeF size_in, int first_page)
+{
+    return QueueOperation(SPastePositionRequest{size_in, first_page});
+}
+
+SOpenFileRequest COpeningThread::PdfPageRequest(const QString& path, int page, bool preview_size) const
+{
+    CPDFRasterRequest raster(utf8(path), page, host_.PdfSettings());
+    raster.SetPreviewMode(preview_size);
+    const ConverterCall call = raster.MakeCommandLine();
+    SOpenFileRequest request;
+    request.path = path;
+    request.isPdfPage = true;
+    request.pageNumber = page;
+    request.converterCommand << QString::fromStdString(call.program.string());
+    for (const std::string& argument : call.arguments)
+        request.converterCommand << QString::fromStdString(argument);
+    return request;
+}
+
+int COpeningThread::PdfPageCount(const QString& path)
+{
+    return host_.PdfPageCount(path);
+}
+
+MultiPageAnswer COpeningThread::AskMultiPage(const QString& base_name, bool show_for_all)
+{
+    return host_.AskMultiPage(base_name, show_for_all);
+}
+
+void COpeningThread::run()
+{
+    for (;;) {
+        {
+            std::unique_lock lock(queueMutex_);
+            queueChanged_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+            if (stop_)
+                break;
+        }
+        post([this] { host_.DisableUI(true); });
+        for (;;) {
+            std::optional<OpeningOperation> operation;
+            {
+                const std::lock_guard lock(queueMutex_);
+                if (stop_ || queue_.empty())
+                    break;
+                operation = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            try {
+                std::visit([this](auto& request) { execute(request); }, *operation);
+            } catch (const std::exception& error) {
+                // A run broken off by Stop lands here too; nothing that an operation does ends the thread.
+                if (!stopping())
+                    log_line(std::string("Error: an opening operation failed: ") + error.what());
+            }
+        }
+        bool listening = false;
+        {
+            const std::lock_guard lock(queueMutex_);
+            if (stop_)
+                break;
+            listening = listening_;
+        }
+        // While the hot folder listens, the window stays as listening left it: disabled.
+        if (!listening)
+            post([this] { host_.DisableUI(false); });
+    }
+    {
+        const std::lock_guard lock(deliveryMutex_);
+        ended_ = true;
+    }
+    deliveryDone_.notify_all();
+}
+
+bool COpeningThread::deliver(std::function<void()> call)
+{
+    if (stopping())
+        return false;
+    // The call owns what it uses: a thread that stops leaves without waiting for it.
+    const auto delivery = std::make_shared<Delivery>(Delivery{std::move(call)});
+    {
+        const std::lock_guard lock(deliveryMutex_);
+        deliveries_.push_back(delivery);
+    }
+    deliveryDone_.notify_all();
+    QMetaObject::invokeMethod(
+        this, [this] { serve_deliveries(); }, Qt::QueuedConnection);
+    std::unique_lock lock(deliveryMutex_);
+    deliveryDone_.wait(lock, [&] { return delivery->done || abandon_; });
+    return !abandon_;
+}
+
+void COpeningThread::post(std::function<void()> call)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, call = std::move(call)] {
+            // After Stop the host may be going: late calls are dropped.
+            if (!stopped_)
+                call();
+        },
+        Qt::QueuedConnection);
+}
+
+void COpeningThread::serve_deliveries()
+{
+    std::deque<std::shared_ptr<Delivery>> taken;
+    {
+        const std::lock_guard lock(deliveryMutex_);
+        // Once the thread has ended, its host may be gone.
+        if (ended_ && stopped_)
+            deliveries_.clear();
+        taken.swap(deliveries_);
+    }
+    for (const std::shared_ptr<Delivery>& delivery : taken) {
+        try {
+            delivery->call();
+        } catch (const std::exception& error) {
+            log_line(std::string("Error: ") + error.what());
+        }
+        const std::lock_guard lock(deliveryMutex_);
+        delivery->done = true;
+    }
+    if (!taken.empty())
+        deliveryDone_.notify_all();
+}
+
+PlacementSnapshot COpeningThread::snapshot()
+{
+    const auto layout = std::make_shared<PlacementSnapshot>();
+    if (!deliver([this, layout] { *layout = host_.TakePlacementSnapshot(); }))
+        return {};
+    return *layout;
+}
+
+void COpeningThread::place(CImageDescription& image, int first_page)
+{
+    for (int index = std::max(first_page, 0);; ++index) {
+        const PlacementSnapshot layout = snapshot();
+        if (stopping() || index >= static_cast<int>(layout.pages.size())) {
+            if (stopping() || !layout.preferences.doAutoFlow)
+                return;
+            break;
+        }
+        if (PlaceOnPage(image, layout, index) != kNotOnThisPage)
+            return;
+    }
+    if (!deliver([this] { host_.AddPage(); }))
+        return;
+    const PlacementSnapshot layout = snapshot();
+    if (!layout.pages.empty())
+        PlaceOnPage(image, layout, static_cast<int>(layout.pages.size()) - 1);
+}
+
+void COpeningThread::execute(SOpenFileRequest& request)
+{
+    const PlacementSnapshot layout = snapshot();
+    if (stopping())
+        return;
+    const Wait wait{kForever, &interrupter_};
+    const auto progress = [this](int percent) { post([this, percent] { host_.ReportProgress(percent); }); };
+    PreviewOptions options{.limit = request.previewBitmapSize, .printer_dpi = static_cast<int>(layout.printerDpi)};
+    const bool has_preview = !request.preview.isNull();
+
+    CImageDescription d;
+    d.filePath = request.path;
+    if (request.isPdfPage) {
+        const auto read = ReadPdfPage(call_of(request.converterCommand), options, progress, log_line, wait);
+        if (read)
+            d = DescriptionOfPicture(read->picture, read->source_kind, request.path);
+        d.pageNumber = request.pageNumber;
+    } else {
+        switch (FileKindFromSuffix(utf8(request.path))) {
+        case kFileSvg:
+            d = DescribeSvg(request.path);
+            break;
+        case kFileContour:
+            d = DescribeContourDocument(request.path);
+            break;
+        default:
+            options.header_only = has_preview;
+            if (const auto read = ReadThroughConverters(converters_, utf8(request.path), request.useAlpha, options,
+                                                        progress, log_line, wait)) {
+                d = DescriptionOfPicture(read->picture, read->source_kind, request.path);
+                if (has_preview)
+                    ImageToPreviewPixels(request.preview, d);
+            }
+            break;
+        }
+    }
+    if (stopping())
+        return;
+    if (!d.valid)
+        log_line("Error: no converter could read " + utf8(request.path) + "; it is not placed.");
+    else if (request.autoPlace)
+        place(d, request.firstPage);
+    deliver([this, d] { host_.AddRegion(d); });
+}
+
+void COpeningThread::execute(SBorderRequest& request)
+{
+    const PlacementSnapshot layout = snapshot();
+    const auto read =
+        ReadBorder(converters_.folder, utf8(request.path),
+                   {.limit = request.previewBitmapSize, .printer_dpi = static_cast<int>(layout.printerDpi)}, {},
+                   log_line, {kForever, &interrupter_});
+    if (!read) {
+        log_line("Error: couldn't read the border " + utf8(request.path) + "; the region keeps its own.");
+        return;
+    }
+    const CImageDescription border = DescriptionOfPicture(read->picture, read->source_kind, request.path);
+    post([this, region = request.region, border, keep = request.doNotPropagate] {
+        host_.AssignBorder(region, border, keep);
+    });
+}
+
+void COpeningThread::execute(SPastePositionRequest& request)
+{
+    const QRectF item(0, 0, request.sizeInches.width() * kMilsPerInch, request.sizeInches.height() * kMilsPerInch);
+    const auto search = [&](const PlacementSnapshot& layout, int index, QPointF& position) {
+        const PlacementPage& page = layout.pages[static_cast<std::size_t>(index)];
+        const PackingSettings packing{.gutterLeftRight = layout.preferences.gutterLeftRight,
+                                      .gutterTopBottom = layout.preferences.gutterTopBottom,
+                                      .autoFlow = layout.preferences.doAutoFlow,
+                                      .printerDpi = layout.printerDpi};
+        return FindFreePlace(page.printable, page.footprints, item, position, true, packing) != PlaceResult::NoRoom;
+    };
+    QPointF position;
+    bool found = false;
+    for (int index = std::max(request.firstPage, 0); !found; ++index) {
+        const PlacementSnapshot layout = snapshot();
+        if (stopping())
+            return;
+        if (index >= static_cast<int>(layout.pages.size()))
+            break;
+        found = search(layout, index, position);
+    }
+    if (!found) {
+        if (!deliver([this] { host_.AddPage(); }))
+            return;
+        const PlacementSnapshot layout = snapshot();
+        if (!layout.pages.empty())
+            search(layout, static_cast<int>(layout.pages.size()) - 1, position);
+    }
+    const QPointF inches = position / kMilsPerInch;
+    post([this, inches] { host_.PasteRegionAt(inches); });
+}
+
+void COpeningThread::execute(SSubmitJobRequest& request)
+{
+    currentJob_ = request.progressId;
+    const spool::Submitted submitted = spool::submit_job(request.job, *this);
+    currentJob_ = 0;
+    if (request.progressId != 0)
+        post([this, job = request.progressId] { host_.PrintJobEnded(job); });
+    bool report = false;
+    {
+        const std::lock_guard lock(queueMutex_);
+        // Pages are cleared after printing only when every job reached the server whole, and never for the hot
+        // folder, whose pages go on filling.
+        jobsComplete_ = jobsComplete_ && submitted.complete && !request.listenJob;
+        const bool more = std::ranges::any_of(queue_, [](const OpeningOperation& operation) {
+            return std::holds_alternative<SSubmitJobRequest>(operation);
+        });
+        if (!more) {
+            report = jobsComplete_ && !listening_;
+            jobsComplete_ = true;
+        }
+    }
+    if (report)
+        post([this] { host_.JobsSubmitted(); });
+}
+
+void COpeningThread::ReportPrintingProgress(int percent)
+{
+    post([this, job = currentJob_, percent] { host_.ReportPrintingProgress(job, percent); });
+}
+
+void COpeningThread::ReportPrintingMessage(const spool::Message& message)
+{
+    post([this, job = currentJob_, text = QString::fromStdString(message.str())] {
+        host_.ReportPrintingMessage(job, text);
+    });
+}
+
+void COpeningThread::ReportError(const spool::Message& message)
+{
+    post([this, text = QString::fromStdString(message.str())] { host_.ReportError(text); });
+}
+
+} // namespace ov::app

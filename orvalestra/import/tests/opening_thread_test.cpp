@@ -1,0 +1,304 @@
+#include "import/model/opening_thread.h"
+
+#include "formats/ov_config.h"
+#include "formats/spool_folder.h"
+#include "platform/files.h"
+#include "tests/support/support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace ov;
+using namespace ov::app;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A host with letter pages whose printable rectangle starts a quarter inch in; every new region takes its footprint.
+struct RecordingHost : ImportHost {
+    PlacementSnapshot layout;
+    std::vector<CImageDescription> regions;
+    std::vector<bool> disables;
+    std::vector<QString> errors;
+    std::vector<int> endedJobs;
+    int pagesAdded = 0;
+    int snapshots = 0;
+    int jobsSubmitted = 0;
+    std::optional<QPointF> pasted;
+    /// Runs inside the first AddRegion.
+    std::function<void()> onFirstRegion;
+
+    RecordingHost()
+    {
+        layout.preferences.layoutMode = 0;
+        AddPage();
+        pagesAdded = 0;
+    }
+
+    PlacementSnapshot TakePlacementSnapshot() override
+    {
+        ++snapshots;
+        return layout;
+    }
+    void AddRegion(const CImageDescription& image) override
+    {
+        regions.push_back(image);
+        if (image.valid) {
+            const QRectF footprint(image.posX * 1000, image.posY * 1000, image.placedWidthInches * 1000,
+                                   image.placedHeightInches * 1000);
+            for (PlacementPage& page : layout.pages)
+                if (page.printable.intersects(footprint)) {
+                    page.footprints.push_back(footprint);
+                    ++page.jobEntries;
+                }
+        }
+        if (regions.size() == 1 && onFirstRegion)
+            onFirstRegion();
+    }
+    void AddPage() override
+    {
+        ++pagesAdded;
+        const double top = static_cast<double>(layout.pages.size()) * 12000;
+        layout.pages.push_back({.index = static_cast<int>(layout.pages.size()),
+                                .printable = QRectF(250, top + 250, 8500, 11000),
+                                .margins = QRectF(250, top + 250, 8500, 11000)});
+    }
+    void AssignBorder(Cv10Region*, const CImageDescription&, bool) override {}
+    void PasteRegionAt(QPointF position_in) override { pasted = position_in; }
+    void DisableUI(bool disable) override { disables.push_back(disable); }
+    void ReportProgress(int) override {}
+    void ReportError(const QString& text) override { errors.push_back(text); }
+    void ReportPrintingProgress(int, int) override {}
+    void ReportPrintingMessage(int, const QString&) override {}
+    void PrintJobEnded(int job) override { endedJobs.push_back(job); }
+    void JobsSubmitted() override { ++jobsSubmitted; }
+    void OpenFile(const QString&) override {}
+    void AddRecentFile(const QString&) override {}
+    PdfRasterSettings PdfSettings() const override { return {.filters_folder = "/filters", .printer_dpi = 360}; }
+    int PdfPageCount(const QString&) override { return 0; }
+    MultiPageAnswer AskMultiPage(const QString&, bool) override { return {}; }
+};
+
+ConverterList product_converters()
+{
+    return ConverterList::FromConfig(parse_config(read_file(test::product_dir() / "tmpl/ov_config.tmpl")),
+                                     test::product_dir() / "filters");
+}
+
+/// Lets the user-interface side run until `condition` holds.
+bool pump_until(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+struct OpeningThread : testing::Test {
+    QTemporaryDir folder;
+    RecordingHost host;
+    COpeningThread thread{host, product_converters()};
+
+    /// A PNG of `width` by `height` pixels at 100 dots per inch, under a name that another converter would take.
+    QString picture(const QString& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        image.fill(QColor(200, 40, 10));
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    SOpenFileRequest open(const QString& path)
+    {
+        SOpenFileRequest request;
+        request.path = path;
+        return request;
+    }
+
+    void SetUp() override { thread.Start(); }
+};
+
+} // namespace
+
+TEST_F(OpeningThread, OpensAndPlacesFilesOneAfterAnotherWithinOneBusyPeriod)
+{
+    ASSERT_TRUE(thread.QueueOpen(open(picture("a.tif", 300, 200))));
+    ASSERT_TRUE(thread.QueueOpen(open(picture("b.jpg", 300, 200))));
+    ASSERT_TRUE(pump_until([&] { return host.disables.size() == 2; }));
+    EXPECT_THAT(host.disables, testing::ElementsAre(true, false));
+    ASSERT_EQ(host.regions.size(), 2u);
+    for (const CImageDescription& d : host.regions) {
+        EXPECT_EQ(d.valid, 1);
+        EXPECT_EQ(d.sourceKind, 6);
+        EXPECT_NEAR(d.placedWidthInches, 3.0, 1e-4);
+        EXPECT_NEAR(d.placedHeightInches, 2.0, 1e-4);
+        EXPECT_EQ(d.previewColumns, 300);
+    }
+    // The second saw the first: they do not overlap.
+    EXPECT_GE(std::abs(host.regions[1].posX - host.regions[0].posX) +
+                  std::abs(host.regions[1].posY - host.regions[0].posY),
+              2.0);
+    EXPECT_EQ(host.pagesAdded, 0);
+}
+
+TEST_F(OpeningThread, AddsAPageOnlyWithAutoFlow)
+{
+    host.layout.pages[0].footprints = {host.layout.pages[0].printable};
+    host.layout.pages[0].jobEntries = 1;
+    ASSERT_TRUE(thread.QueueOpen(open(picture("a.png", 300, 200))));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 1; }));
+    EXPECT_EQ(host.pagesAdded, 1);
+    EXPECT_GE(host.regions[0].posY, 12.0);
+
+    host.layout.preferences.doAutoFlow = false;
+    host.layout.pages[1].footprints = {host.layout.pages[1].printable};
+    host.layout.pages[1].jobEntries = 1;
+    ASSERT_TRUE(thread.QueueOpen(open(picture("b.png", 300, 200))));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 2; }));
+    EXPECT_EQ(host.pagesAdded, 1);
+    EXPECT_EQ(host.regions[1].valid, 1);
+}
+
+TEST_F(OpeningThread, LeavesUnreadableFilesInvalidAndUnplaced)
+{
+    const QString text = folder.filePath("notes.png");
+    replace_file(text.toStdString(), "not a picture");
+    const QString drawing = folder.filePath("broken.svg");
+    replace_file(drawing.toStdString(), "<svg");
+    host.layout.pages[0].footprints = {host.layout.pages[0].printable};
+    ASSERT_TRUE(thread.QueueOpen(open(text)));
+    ASSERT_TRUE(thread.QueueOpen(open(drawing)));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 2; }));
+    for (const CImageDescription& d : host.regions) {
+        EXPECT_EQ(d.valid, 0);
+        EXPECT_EQ(d.posX, 0);
+    }
+    EXPECT_EQ(host.regions[0].filePath, text);
+    EXPECT_EQ(host.pagesAdded, 0);
+}
+
+TEST_F(OpeningThread, SizesDrawingsWithoutAConverterAndTakesAGivenPreview)
+{
+    const QString drawing = folder.filePath("box.svg");
+    replace_file(drawing.toStdString(), "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500'>"
+                                        "<rect x='36' y='36' width='144' height='72' fill='red'/></svg>");
+    ASSERT_TRUE(thread.QueueOpen(open(drawing)));
+    SOpenFileRequest with_preview = open(picture("c.png", 400, 100));
+    with_preview.preview = QImage(16, 4, QImage::Format_RGB32);
+    with_preview.preview.fill(QColor(1, 2, 3));
+    ASSERT_TRUE(thread.QueueOpen(with_preview));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 2; }));
+
+    const CImageDescription& svg = host.regions[0];
+    EXPECT_EQ(svg.valid, 1);
+    EXPECT_EQ(svg.sourceKind, 2);
+    EXPECT_DOUBLE_EQ(svg.placedWidthInches, 2.0);
+    EXPECT_DOUBLE_EQ(svg.placedHeightInches, 1.0);
+    EXPECT_EQ(svg.previewPixels, QByteArray(192, char(0xFF)));
+    EXPECT_EQ(svg.previewAlpha, QByteArray(64, 0x0F));
+
+    const CImageDescription& given = host.regions[1];
+    EXPECT_EQ(given.sourceColumns, 400);
+    EXPECT_EQ(given.previewColumns, 16);
+    EXPECT_EQ(given.previewPixels.left(3), QByteArray("\x01\x02\x03", 3));
+}
+
+TEST_F(OpeningThread, FindsAPastePositionOnTheFirstPageWithRoom)
+{
+    host.layout.pages[0].footprints = {host.layout.pages[0].printable};
+    ASSERT_TRUE(thread.QueuePastePosition(QSizeF(2, 2), 0));
+    ASSERT_TRUE(pump_until([&] { return host.pasted.has_value(); }));
+    EXPECT_EQ(host.pagesAdded, 1);
+    EXPECT_GE(host.pasted->y(), 12.0);
+}
+
+TEST_F(OpeningThread, StopsWithinTwoSecondsWhileFiftyFilesWait)
+{
+    const QString path = picture("big.png", 3000, 3000);
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(thread.QueueOpen(open(path)));
+    QElapsedTimer timer;
+    // Stop comes while the thread waits for its region to be made, as a window that closes.
+    host.onFirstRegion = [&] {
+        timer.start();
+        thread.Stop();
+    };
+    ASSERT_TRUE(pump_until([&] { return !host.regions.empty(); }));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_FALSE(thread.QueueOpen(open(path)));
+    const std::size_t made = host.regions.size();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.regions.size(), made);
+}
+
+TEST_F(OpeningThread, StopBreaksOffAConverterRun)
+{
+    // A converter that never answers.
+    const std::filesystem::path converters = folder.filePath("filters").toStdString();
+    std::filesystem::create_directories(converters);
+    replace_file(converters / "hangs", "#!/bin/sh\nexec sleep 60\n");
+    std::filesystem::permissions(converters / "hangs", std::filesystem::perms::owner_all);
+    COpeningThread hanging(host, ConverterList{converters, {"", "hangs"}});
+    hanging.Start();
+    ASSERT_TRUE(hanging.QueueOpen(open(picture("d.png", 10, 10))));
+    ASSERT_TRUE(pump_until([&] { return host.snapshots > 0; }));
+    std::this_thread::sleep_for(100ms);
+    QElapsedTimer timer;
+    timer.start();
+    hanging.Stop();
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+namespace {
+
+/// A paused printer of this computer, so that jobs stay in its queue.
+struct PrintingThread : OpeningThread {
+    test::TempDataRoot root;
+    std::string description = read_file(test::source_dir() / "examples/layout-job.txt");
+
+    PrintingThread() { root.write("spool/printers/P/que", ""); }
+
+    SSubmitJobRequest job(const std::string& printer, int id, bool listen = false)
+    {
+        return {
+            .job = {.job_name = "harbour", .printer = printer, .printer_host = "LOCALHOST", .description = description},
+            .progressId = id,
+            .listenJob = listen};
+    }
+};
+
+} // namespace
+
+TEST_F(PrintingThread, ReportsFinishedJobsOnceAndOnlyWhenAllReachedTheServerWhole)
+{
+    ASSERT_TRUE(thread.QueueOperation(job("P", 1)));
+    ASSERT_TRUE(thread.QueueOperation(job("P", 2)));
+    ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 2 && host.disables.size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.jobsSubmitted, 1);
+    EXPECT_THAT(host.endedJobs, testing::ElementsAre(1, 2));
+    EXPECT_EQ(read_file(QueueFolder("P").description(JobPlace::Queued, 1)), description);
+    EXPECT_EQ(read_file(QueueFolder("P").description(JobPlace::Queued, 2)), description);
+
+    // A failed job and a listen job clear no pages.
+    ASSERT_TRUE(thread.QueueOperation(job("P", 3)));
+    ASSERT_TRUE(thread.QueueOperation(job("Nowhere", 4)));
+    ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 4 && host.disables.size() == 4; }));
+    ASSERT_TRUE(thread.QueueOperation(job("P", 5, true)));
+    ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 5 && host.disables.size() == 6; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.jobsSubmitted, 1);
+    EXPECT_FALSE(host.errors.empty());
+}

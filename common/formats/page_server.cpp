@@ -76,7 +76,7 @@ PageChannel::PageChannel(const std::string& key_base)
 
 std::optional<NamedLock> PageChannel::take_pair(Duration timeout) const
 {
-    return NamedLock::acquire(base_ + "_pair", timeout);
+    return NamedLock::acquire(base_ + "_pair", timeout, NamedLock::File::removed);
 }
 
 bool PageChannel::send(ByteView image, Duration chunk_wait)

@@ -38,9 +38,23 @@ std::filesystem::path path_of(std::string_view name, std::string_view suffix)
     return data_folder("run") / file.append(suffix);
 }
 
+/// Opens or makes an object's file. A last holder may remove the file between the attempt to make it and the
+/// opening of the one that was found, so a vanished file is made again; a missing folder still fails.
+Fd open_object_file(const std::filesystem::path& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return open_file(path, Open::Update, 0660);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::no_such_file_or_directory || attempt == 100)
+                throw;
+        }
+    }
+}
+
 Fd open_object(std::string_view name, std::string_view suffix)
 {
-    return open_file(path_of(name, suffix), Open::Update, 0660);
+    return open_object_file(path_of(name, suffix));
 }
 
 bool lock_byte(const Fd& file, int command, short type, off_t byte)
@@ -69,7 +83,7 @@ Fd join(std::string_view name, bool create, std::size_t size, ByteView first_byt
 {
     const auto path = path_of(name, ".map");
     for (;;) {
-        Fd file = open_file(path, Open::Update, 0660);
+        Fd file = open_object_file(path);
         lock_byte(file, F_OFD_SETLKW, F_WRLCK, kJoiningByte);
         if (!is_current(file, path))
             continue;
@@ -91,18 +105,18 @@ Fd join(std::string_view name, bool create, std::size_t size, ByteView first_byt
 
 } // namespace
 
-std::optional<NamedLock> NamedLock::acquire(std::string_view name, Duration timeout)
+std::optional<NamedLock> NamedLock::acquire(std::string_view name, Duration timeout, File lifetime)
 {
     auto path = path_of(name, ".lock");
-    Fd file = open_file(path, Open::Update, 0660);
+    Fd file = open_object_file(path);
     // flock has no time-out. The pause stays short, or a patient waiter would lose to every newcomer.
     const auto start = Clock::now();
     for (;;) {
         if (::flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
             if (is_current(file, path))
-                return NamedLock(std::move(file), std::move(path));
+                return NamedLock(std::move(file), std::move(path), lifetime == File::removed);
             // The holder that left removed the file; its successor is a new one.
-            file = open_file(path, Open::Update, 0660);
+            file = open_object_file(path);
             continue;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
@@ -121,7 +135,7 @@ std::optional<NamedLock> NamedLock::adopt(std::string_view name)
         ::flock(kHandedOverFd, LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;
     ::fcntl(kHandedOverFd, F_SETFD, FD_CLOEXEC);
-    return NamedLock(Fd(kHandedOverFd), path_of(name, ".lock"));
+    return NamedLock(Fd(kHandedOverFd), path_of(name, ".lock"), false);
 }
 
 NamedLock::~NamedLock()
@@ -130,7 +144,8 @@ NamedLock::~NamedLock()
         return;
     // Removed while still held, so that a waiter that locks the old file learns that it is gone. Closing would not
     // do while the parent, or a child that is just starting, still has a copy of the descriptor.
-    ::unlink(path_.c_str());
+    if (removes_file_)
+        ::unlink(path_.c_str());
     ::flock(file_.get(), LOCK_UN);
 }
 

@@ -2,6 +2,8 @@
 //
 // Each is a file in the data root's "run" folder, so two data roots never meet. The kernel tracks the holders: an
 // object's state vanishes with the last of them, a killed one included, and the file with the last that leaves it.
+// A lock's file stays unless its holders ask otherwise: a file that goes makes waiters start again, so a lock that
+// many processes contend for would starve the patient ones.
 #pragma once
 
 #include "platform/fd.h"
@@ -14,8 +16,10 @@ namespace ov {
 /// A held lock, exclusive between processes and between threads. It serves as mutex and as one-count semaphore.
 class NamedLock {
 public:
+    /// What becomes of the lock's file when its holder leaves.
+    enum class File { kept, removed };
     /// Nothing when another holder keeps it for all of `timeout`. Throws when the lock cannot be created.
-    static std::optional<NamedLock> acquire(std::string_view name, Duration timeout);
+    static std::optional<NamedLock> acquire(std::string_view name, Duration timeout, File file = File::kept);
     /// The lock that the parent passed as `Command::hand_over`; nothing when it passed no lock of this name.
     static std::optional<NamedLock> adopt(std::string_view name);
 
@@ -24,6 +28,7 @@ public:
     {
         std::swap(file_, other.file_);
         std::swap(path_, other.path_);
+        std::swap(removes_file_, other.removes_file_);
         return *this;
     }
     ~NamedLock();
@@ -33,10 +38,14 @@ public:
     Fd hand_over() && { return std::move(file_); }
 
 private:
-    NamedLock(Fd file, std::filesystem::path path) : file_(std::move(file)), path_(std::move(path)) {}
+    NamedLock(Fd file, std::filesystem::path path, bool removes_file)
+        : file_(std::move(file)), path_(std::move(path)), removes_file_(removes_file)
+    {
+    }
 
     Fd file_;
     std::filesystem::path path_;
+    bool removes_file_ = false;
 };
 
 /// Numbers that a holder marks as its own, for as long as the object lives.

@@ -107,13 +107,15 @@ TEST_F(Named, MappingKeepsItsFirstHoldersSizeAndVanishesWithItsLastHolder)
 
 TEST_F(Named, LockFileVanishesWithItsHolderAndAWaiterStillGetsTheLock)
 {
-    std::optional<NamedLock> held = NamedLock::acquire("pair", 0ms);
+    EXPECT_TRUE(NamedLock::acquire("kept", 0ms));
+    EXPECT_TRUE(std::filesystem::exists(root_ / "run" / "kept.lock"));
+    std::optional<NamedLock> held = NamedLock::acquire("pair", 0ms, NamedLock::File::removed);
     ASSERT_TRUE(held);
     EXPECT_TRUE(std::filesystem::exists(root_ / "run" / "pair.lock"));
     std::thread waiter([&] {
-        auto next = NamedLock::acquire("pair", 30s);
+        auto next = NamedLock::acquire("pair", 30s, NamedLock::File::removed);
         EXPECT_TRUE(next);
-        EXPECT_FALSE(NamedLock::acquire("pair", 0ms));
+        EXPECT_FALSE(NamedLock::acquire("pair", 0ms, NamedLock::File::removed));
     });
     std::this_thread::sleep_for(20ms);
     held.reset();

@@ -32,7 +32,8 @@ struct Decompressor : jpeg_decompress_struct {
 
 class JpegPicture : public Picture {
 public:
-    JpegPicture(Fd file, InputStream input) : file_(std::move(file)), input_(std::move(input))
+    JpegPicture(Fd file, InputStream input, const PreviewSides& wanted = {})
+        : file_(std::move(file)), input_(std::move(input))
     {
         jpeg_.err = jpeg_std_error(&errors_);
         errors_.error_exit = on_error;
@@ -50,13 +51,28 @@ public:
         });
         if (jpeg_.out_color_space == JCS_UNKNOWN)
             throw UnsupportedPicture("Can't handle image with " + std::to_string(jpeg_.num_components) + " channels\n");
+        const bool reduced = bool(wanted);
+        if (reduced) {
+            const auto [least_columns, least_rows] = wanted(int(jpeg_.image_width), int(jpeg_.image_height));
+            reduce(least_columns, least_rows);
+        }
         const Resolution resolution = read_resolution();
-        format_ = {.rows = static_cast<std::int32_t>(jpeg_.image_height),
-                   .columns = static_cast<std::int32_t>(jpeg_.image_width),
+        format_ = {.rows = static_cast<std::int32_t>(reduced ? jpeg_.output_height : jpeg_.image_height),
+                   .columns = static_cast<std::int32_t>(reduced ? jpeg_.output_width : jpeg_.image_width),
                    .colour_samples = jpeg_.num_components,
                    .x_resolution = resolution.x,
                    .y_resolution = resolution.y};
         profile_ = read_profile();
+    }
+
+    Bytes exif() const
+    {
+        constexpr std::string_view kExifMark{"Exif\0\0", 6};
+        for (auto marker = jpeg_.marker_list; marker; marker = marker->next)
+            if (marker->marker == kExifMarker && marker->data_length > kExifMark.size() &&
+                std::string_view(reinterpret_cast<const char*>(marker->data), kExifMark.size()) == kExifMark)
+                return {marker->data + kExifMark.size(), marker->data + marker->data_length};
+        return {};
     }
 
     const PictureFormat& format() const override { return format_; }
@@ -77,6 +93,20 @@ public:
     }
 
 private:
+    /// The library decodes at eighths of the size for the cost of that size.
+    void reduce(int least_columns, int least_rows)
+    {
+        guarded([&] {
+            jpeg_.scale_denom = 8;
+            for (jpeg_.scale_num = 1; jpeg_.scale_num < 8; ++jpeg_.scale_num) {
+                jpeg_calc_output_dimensions(&jpeg_);
+                if (int(jpeg_.output_width) >= least_columns && int(jpeg_.output_height) >= least_rows)
+                    break;
+            }
+            jpeg_calc_output_dimensions(&jpeg_);
+        });
+    }
+
     /// The library reports errors by a long jump, so `calls` must own nothing that needs destroying.
     template <class Calls>
     void guarded(Calls calls)
@@ -211,6 +241,16 @@ std::unique_ptr<Picture> open_jpeg(Fd file)
         throw ForeignFile();
     InputStream input(file.get());
     return std::make_unique<JpegPicture>(std::move(file), std::move(input));
+}
+
+JpegPreview open_jpeg_preview(Fd file, const PreviewSides& wanted)
+{
+    if (!has_signature(file.get(), kSignature))
+        throw ForeignFile();
+    InputStream input(file.get());
+    auto picture = std::make_unique<JpegPicture>(std::move(file), std::move(input), wanted);
+    Bytes exif = picture->exif();
+    return {std::move(picture), std::move(exif)};
 }
 
 std::unique_ptr<Picture> open_jpeg(Bytes content)

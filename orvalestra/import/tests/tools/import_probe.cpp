@@ -3,8 +3,12 @@
 //   import_probe exif <jpeg> <thumbnail out>   prints "srgb 1" or "srgb 0", then "thumbnail 1" and writes the
 //                                              thumbnail's bytes, or "thumbnail 0"
 //   import_probe thumbnail <file> <96|128> <png out>   the shell thumbnail; the exit code is the functions' result
+//   import_probe preview <tiff|jpeg|psd|border> <file> <png out> [cache file]   a browser's picture, through the
+//                                              cache when one is named, which is then saved; exit code 1 for none
 #include "import/core/exif_reader.h"
+#include "import/model/preview_readers.h"
 #include "import/model/shell_thumbnails.h"
+#include "import/model/thumbnails_cache.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -74,6 +78,28 @@ int probe_thumbnail(const QString& path, int size, const QString& out)
     return result;
 }
 
+int probe_preview(const QString& kind, const QString& path, const QString& out, const QString& cache_file)
+{
+    std::optional<ov::app::CThumbnailsCache> cache;
+    if (!cache_file.isEmpty()) {
+        cache.emplace(cache_file);
+        cache->Load();
+    }
+    ov::app::CThumbnailsCache* used = cache ? &*cache : nullptr;
+    QImage image;
+    if (kind == QLatin1String("tiff"))
+        image = ov::app::LoadTiffThumbnail(path, used);
+    else if (kind == QLatin1String("jpeg"))
+        image = ov::app::LoadJpegThumbnail(path, used);
+    else
+        image = ov::app::LoadPsdThumbnail(path, kind == QLatin1String("psd"), used);
+    if (cache)
+        cache->TrimAndSave();
+    if (image.isNull())
+        return 1;
+    return image.save(out, "png") ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -84,6 +110,9 @@ int main(int argc, char** argv)
         return probe_exif(arguments[2], arguments[3]);
     if (arguments.size() == 5 && arguments[1] == QLatin1String("thumbnail"))
         return probe_thumbnail(arguments[2], arguments[3].toInt(), arguments[4]);
-    std::fprintf(stderr, "usage: import_probe exif <jpeg> <out> | thumbnail <file> <96|128> <out>\n");
+    if ((arguments.size() == 5 || arguments.size() == 6) && arguments[1] == QLatin1String("preview"))
+        return probe_preview(arguments[2], arguments[3], arguments[4], arguments.value(5));
+    std::fprintf(stderr, "usage: import_probe exif <jpeg> <out> | thumbnail <file> <96|128> <out> | preview <kind> "
+                         "<file> <out> [cache]\n");
     return 2;
 }

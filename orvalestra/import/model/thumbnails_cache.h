@@ -1,0 +1,74 @@
+// Small pictures of files kept between runs, so that folders and borders show at once: a map from a file's path to
+// its picture, the file's modification time and the source's proportions, stored as a property list.
+#pragma once
+
+#include <QImage>
+#include <QMap>
+#include <QMutex>
+#include <QString>
+
+#include <future>
+
+class QMenu;
+
+namespace ov::app {
+
+struct ThumbnailCacheEntry {
+    /// The file's modification time, in seconds since 1970, when the picture was made.
+    qint64 date = 0;
+    QImage image;
+    /// Width over height of the source; 0 when the reader did not know it.
+    double ratio = 0;
+    /// Lookups since the entry was loaded or stored; never saved.
+    quint32 uses = 0;
+};
+
+class CThumbnailsCache {
+public:
+    /// Entries beyond this many, the least used first, are dropped before saving.
+    static constexpr int kKeptEntries = 256;
+
+    /// Reads nothing yet: `Load`, or `StartLoading` on the thread pool.
+    explicit CThumbnailsCache(QString file);
+
+    /// The image cache in the data root's "Thumbnails" folder, or the border cache in its "borders" folder.
+    static QString DefaultFile(bool borders);
+
+    bool Contains(const QString& path) const;
+    /// Counts a use; an empty entry when the path is not there.
+    ThumbnailCacheEntry Value(const QString& path);
+    void Insert(const QString& path, ThumbnailCacheEntry entry);
+
+    /// Keeps the entries whose file still has the modification time they were made at.
+    void Load();
+    /// Runs `Load` on the global thread pool; whoever asks meanwhile waits for it. Called once, before any other use.
+    void StartLoading();
+    /// Replaces the file, when anything changed and anything is there.
+    void Save();
+    void Trim();
+    /// What program end does: trims beyond kKeptEntries, then saves.
+    void TrimAndSave();
+
+    int size() const;
+
+    /// Adds an action for each entry whose proportions are within 0.03 of `ratio`.
+    void AddCachedThumbnailsToMenu(double ratio, QMenu& menu) const;
+
+    /// The key of a path: "/" become "\".
+    static QString ToBackslashes(QString path) { return path.replace('/', '\\'); }
+
+private:
+    /// Waits for a load that StartLoading began.
+    void awaitLoad() const;
+
+    QString file_;
+    std::shared_future<void> loaded_;
+    mutable QMutex mutex_;
+    QMap<QString, ThumbnailCacheEntry> entries_;
+    bool dirty_ = false;
+};
+
+/// The modification time of a file as the caches compare it.
+qint64 ThumbnailDate(const QString& path);
+
+} // namespace ov::app

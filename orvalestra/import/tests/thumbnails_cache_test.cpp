@@ -1,0 +1,128 @@
+#include "import/model/thumbnails_cache.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <utime.h>
+
+namespace ov::app {
+namespace {
+
+class ThumbnailsCache : public testing::Test {
+protected:
+    QString file(const QString& name)
+    {
+        const QString path = folder_.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+        return path;
+    }
+
+    ThumbnailCacheEntry entry(const QString& path, double ratio = 0)
+    {
+        QImage image(4, 3, QImage::Format_RGB888);
+        image.fill(Qt::green);
+        return {.date = ThumbnailDate(path), .image = image, .ratio = ratio};
+    }
+
+    QTemporaryDir folder_;
+    QString cacheFile_ = folder_.filePath("ThumbnailsCache");
+};
+
+TEST_F(ThumbnailsCache, SlashesAndBackslashesNameOneEntryAndAChangedFileIsDroppedAtLoad)
+{
+    const QString kept = file("kept.tif"), touched = file("touched.tif");
+    {
+        CThumbnailsCache cache(cacheFile_);
+        cache.Insert(kept, entry(kept, 1.5));
+        cache.Insert(QString(touched).replace('/', '\\'), entry(touched));
+        EXPECT_TRUE(cache.Contains(touched));
+        cache.Save();
+    }
+    const qint64 time = QFileInfo(touched).lastModified().toSecsSinceEpoch();
+    const utimbuf later{time + 1, time + 1};
+    ASSERT_EQ(::utime(touched.toLocal8Bit().constData(), &later), 0);
+
+    CThumbnailsCache loaded(cacheFile_);
+    loaded.StartLoading();
+    EXPECT_TRUE(loaded.Contains(kept));
+    EXPECT_FALSE(loaded.Contains(touched));
+    const ThumbnailCacheEntry value = loaded.Value(kept);
+    EXPECT_EQ(value.ratio, 1.5);
+    EXPECT_EQ(value.uses, 1u);
+    EXPECT_EQ(value.image.pixelColor(0, 0), QColor(Qt::green));
+}
+
+TEST_F(ThumbnailsCache, TrimKeepsTheMostUsedAndAmongEqualUsesTheLowerKeys)
+{
+    const QString path = file("one.tif");
+    CThumbnailsCache cache(cacheFile_);
+    for (int i = 0; i < 257; ++i)
+        cache.Insert(QString("/k/%1").arg(i, 3, 10, QChar('0')), entry(path));
+    for (int i = 0; i < 257; ++i)
+        if (i != 100)
+            cache.Value(QString("/k/%1").arg(i, 3, 10, QChar('0')));
+    cache.Trim();
+    EXPECT_EQ(cache.size(), 256);
+    EXPECT_FALSE(cache.Contains("/k/100"));
+
+    CThumbnailsCache equal(cacheFile_);
+    for (int i = 0; i < 257; ++i)
+        equal.Insert(QString("/k/%1").arg(i, 3, 10, QChar('0')), entry(path));
+    equal.TrimAndSave();
+    EXPECT_EQ(equal.size(), 256);
+    EXPECT_FALSE(equal.Contains("/k/256"));
+    EXPECT_TRUE(equal.Contains("/k/000"));
+}
+
+TEST_F(ThumbnailsCache, NothingIsWrittenWithoutAChangeOrWithoutEntries)
+{
+    const QString path = file("a.tif");
+    {
+        CThumbnailsCache cache(cacheFile_);
+        cache.Insert(path, entry(path));
+        cache.Save();
+    }
+    const QDateTime written = QFileInfo(cacheFile_).lastModified();
+    const QByteArray content = [&] {
+        QFile in(cacheFile_);
+        in.open(QIODevice::ReadOnly);
+        return in.readAll();
+    }();
+    EXPECT_TRUE(content.startsWith("<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>Thumbnail_1</key>\n"));
+
+    CThumbnailsCache lookups(cacheFile_);
+    lookups.Load();
+    lookups.Value(path);
+    lookups.TrimAndSave();
+    CThumbnailsCache empty(cacheFile_);
+    empty.Trim();
+    empty.Save();
+    EXPECT_EQ(QFileInfo(cacheFile_).lastModified(), written);
+    CThumbnailsCache again(cacheFile_);
+    again.Load();
+    EXPECT_TRUE(again.Contains(path));
+}
+
+TEST_F(ThumbnailsCache, MenuListsBordersOfAboutTheSameProportions)
+{
+    const QString path = file("b.psd");
+    CThumbnailsCache cache(cacheFile_);
+    for (const double ratio : {0.0, 1.46, 1.48, 1.5, 1.52, 1.54, -1.5})
+        cache.Insert(QString("/b/%1").arg(ratio), entry(path, ratio));
+    QMenu menu;
+    cache.AddCachedThumbnailsToMenu(1.5, menu);
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text();
+    EXPECT_EQ(texts, QStringList({"\\b\\-1.5", "\\b\\1.48", "\\b\\1.5", "\\b\\1.52"}));
+}
+
+} // namespace
+} // namespace ov::app

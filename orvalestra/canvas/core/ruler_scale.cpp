@@ -7,6 +7,7 @@ namespace ov::app {
 namespace {
 
 constexpr int kMaxGridSide = 255;
+constexpr int kMaxUnitsPerStep = 1 << 24;
 
 double Neg(double margin)
 {
@@ -25,11 +26,12 @@ RulerScale ScaleFor(double s)
     RulerScale scale;
     if (!(s > 0))
         return scale;
-    while (s < 1) {
+    // Far below a pixel a unit the ruler shows nothing useful; the cap keeps the count of units whole.
+    while (s < 1 && scale.unitsPerStep < kMaxUnitsPerStep) {
         s *= 2;
         scale.unitsPerStep *= 2;
     }
-    scale.step = s;
+    scale.step = std::max(s, 1.0);
     if (scale.step < kMinLabelSpacing) {
         int k = 2;
         while (k * scale.step < kMinLabelSpacing)
@@ -86,11 +88,14 @@ RulerPageMarks PageMarks(const RulerGeometry& g, int page, const RulerScale& sca
 FillerGrid GridFromDrag(int dx, int dy, bool book_mode)
 {
     FillerGrid grid;
-    grid.columns = book_mode ? 2 : std::clamp((dx + kFillerCellWidth) / kFillerCellWidth, 1, kMaxGridSide);
-    grid.rows = std::clamp((dy + kFillerCellHeight) / kFillerCellHeight, 1, kMaxGridSide);
+    const auto cells = [](long long travel, int cell) {
+        return static_cast<int>(std::clamp((travel + cell) / cell, 1LL, static_cast<long long>(kMaxGridSide)));
+    };
+    grid.columns = book_mode ? 2 : cells(dx, kFillerCellWidth);
+    grid.rows = cells(dy, kFillerCellHeight);
     grid.width = grid.columns * kFillerCellWidth;
     grid.height = grid.rows * kFillerCellHeight;
-    grid.columnMajor = !book_mode && grid.width - dx < grid.height - dy;
+    grid.columnMajor = !book_mode && grid.width - static_cast<long long>(dx) < grid.height - static_cast<long long>(dy);
     return grid;
 }
 

@@ -96,3 +96,19 @@ TEST(RulerScale, TheCornersGrid)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(RulerScale, SenselessScalesAndDragsStayInRange)
+{
+    EXPECT_EQ(ScaleFor(0), RulerScale{});
+    EXPECT_EQ(ScaleFor(-3), RulerScale{});
+    EXPECT_EQ(ScaleFor(1e-300), (RulerScale{1, 1 << 24, 64}));
+    const FillerGrid far = GridFromDrag(2147483600, -2147483600, false);
+    EXPECT_EQ(far.columns, 255);
+    EXPECT_EQ(far.rows, 1);
+}
+
+} // namespace
+} // namespace ov::app

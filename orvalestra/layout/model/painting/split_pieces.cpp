@@ -91,8 +91,9 @@ TurnedDrawing TurnedInto(const QRectF& t, int quarter_turns)
 std::vector<QRectF> CopyRects(double steps, double repeats, int tile_mode, const QSizeF& copy, double spacing_x,
                               double spacing_y)
 {
-    const int columns = static_cast<int>(std::ceil(tile_mode == kSlide ? steps + 0.5 : steps));
-    const int rows = static_cast<int>(std::ceil(tile_mode == kHalfDrop ? repeats + 0.5 : repeats));
+    const auto count = [](double copies) { return copies > 0 ? static_cast<int>(std::ceil(copies)) : 0; };
+    const int columns = count(tile_mode == kSlide ? steps + 0.5 : steps);
+    const int rows = count(tile_mode == kHalfDrop ? repeats + 0.5 : repeats);
     std::vector<QRectF> copies;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {

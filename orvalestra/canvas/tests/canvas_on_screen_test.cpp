@@ -2,6 +2,9 @@
 // files from a process of its own as a file manager does. These run on a display (canvas_on_screen_test.py starts
 // one); elsewhere they skip.
 #include "canvas/ui/regions_view.h"
+#include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_filler.h"
+#include "layout/model/undo/layout_undo_stack.h"
 #include "scene_fixture.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
@@ -20,33 +23,37 @@ namespace {
 /// The canvas as the main window lays it out: the rulers' corner, the rulers above and left of the view.
 class CanvasHost : public QWidget {
 public:
-    explicit CanvasHost(Cv10RegionsScene& scene) : view(&scene, this)
+    explicit CanvasHost(Cv10RegionsScene& scene)
+        : view(&scene, this), horizontalRuler(this, false), verticalRuler(this, true),
+          corner(this, this, [&scene] { return scene.BookMode(); })
     {
         setWindowTitle(QStringLiteral("Orvalestra canvas"));
         auto* grid = new QGridLayout(this);
         grid->setContentsMargins(1, 1, 1, 1);
         grid->setSpacing(1);
-        corner.setFixedSize(24, 24);
-        horizontalRuler.setFixedHeight(24);
-        verticalRuler.setFixedWidth(24);
-        for (QWidget* ruler : {&corner, &horizontalRuler, &verticalRuler}) {
-            ruler->setAutoFillBackground(true);
-            ruler->setPalette(QPalette(QColor(0x45, 0x4a, 0x50)));
-        }
         grid->addWidget(&corner, 0, 0);
         grid->addWidget(&horizontalRuler, 0, 1);
         grid->addWidget(&verticalRuler, 1, 0, -1, 1, Qt::AlignJustify);
         grid->addWidget(&view, 1, 1);
+        const auto remove = [&scene](const QByteArray& identity) { scene.RemoveGuide(scene.GuideNamed(identity)); };
+        horizontalRuler.SetGuideRemover(remove);
+        verticalRuler.SetGuideRemover(remove);
+        // As the main window does: the corner's grid becomes the page grid.
+        QObject::connect(&corner, &CRulerFiller::SignalPagesLayoutChanged, &scene, [&scene](std::uint32_t mask) {
+            const GridChoice choice = GridChoice::FromMask(mask);
+            scene.RebuildPageGrid(static_cast<std::uint8_t>(choice.columns), static_cast<std::uint8_t>(choice.rows),
+                                  choice.columnMajor);
+        });
         setGeometry(0, 0, 1500, 1000);
     }
 
     /// The screen point of a scene point.
     QPoint Screen(QPointF scene_point) const { return view.viewport()->mapToGlobal(view.mapFromScene(scene_point)); }
 
-    QWidget corner;
-    QWidget horizontalRuler;
-    QWidget verticalRuler;
     Cv10RegionsView view;
+    CRuler horizontalRuler;
+    CRuler verticalRuler;
+    CRulerFiller corner;
 };
 
 class CanvasOnScreen : public ::testing::Test {
@@ -58,11 +65,17 @@ protected:
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool_.isEmpty())
             GTEST_SKIP() << "xdotool is not installed";
+        // Drawn as the program draws them.
+        f.scene->SetRegionPainter(&f.scene->CanvasPainter());
+        // As at start-up: the page size, here letter without a printer, sizes the scene.
+        f.scene->ApplyPageSize();
         host_ = std::make_unique<CanvasHost>(*f.scene);
         host_->show();
         ASSERT_TRUE(test::process_until([&] { return host_->isActiveWindow() || host_->isVisible(); }));
         // The letter page fills 680 x 880 pixels, a second page beside it reaches 1360.
         host_->view.ScaleBy(0.08);
+        host_->horizontalRuler.SetScale(80);
+        host_->verticalRuler.SetScale(80);
         wait_for([] { return false; }, 300);
     }
 
@@ -74,6 +87,32 @@ protected:
         ASSERT_TRUE(process.waitForStarted());
         ASSERT_TRUE(test::process_until([&] { return process.state() == QProcess::NotRunning; }));
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    /// Presses at `from`, moves to `to` in steps and releases there (screen points), with keys held down meanwhile.
+    void PointerDrag(QPoint from, QPoint to, const QStringList& keys = {}, int steps = 10)
+    {
+        QStringList script;
+        for (const QString& key : keys)
+            script << "keydown" << key;
+        script << "mousemove"
+               << "--sync" << QString::number(from.x()) << QString::number(from.y()) << "mousedown"
+               << "1";
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint at = from + (to - from) * i / steps;
+            script << "sleep"
+                   << "0.03"
+                   << "mousemove"
+                   << "--sync" << QString::number(at.x()) << QString::number(at.y());
+        }
+        script << "sleep"
+               << "0.1"
+               << "mouseup"
+               << "1";
+        for (const QString& key : keys)
+            script << "keyup" << key;
+        Xdotool(script);
+        wait_for([] { return false; }, 200);
     }
 
     /// Presses in the drag source's window and releases at `target` (screen), moving in steps.
@@ -111,6 +150,15 @@ protected:
         source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         source.start(QString::fromStdString((test::tools_dir() / "drag_source").string()), arguments + files);
         ASSERT_TRUE(source.waitForStarted());
+    }
+
+    /// A picture of one colour, so that the region shows.
+    static void Colour(Cv10Region& region, QColor colour)
+    {
+        RegionPictures pictures = region.Pictures();
+        pictures.preview = QImage(64, 64, QImage::Format_ARGB32_Premultiplied);
+        pictures.preview.fill(colour);
+        region.SetPictures(std::move(pictures));
     }
 
     QString File(const char* name)
@@ -161,6 +209,77 @@ TEST_F(CanvasOnScreen, AFilmStripDroppedOnAPageOpensFromThatPage)
     EXPECT_EQ(f.opening.queued[0].path, files[0]);
     EXPECT_TRUE(f.shell.opened.isEmpty());
     test::screenshot(*host_, "canvas_drop_page");
+}
+
+} // namespace
+} // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+class CanvasGestures : public CanvasOnScreen {};
+
+TEST_F(CanvasGestures, ARegionDraggedNearAGuideLandsOnItsLineAndUndoPutsItBack)
+{
+    LayoutUndoStack undo(*f.scene);
+    Cv10Region* region = f.Add(1, 1, 2, 2);
+    Colour(*region, QColor(230, 120, 30));
+    f.scene->SlotAddGuideFromDrag(QPointF(4000 - kGuideHalfThickness, 0), true);
+    ASSERT_EQ(f.scene->Guides().size(), 1);
+    // The body is grabbed at its middle and let go with its left edge some 60 units short of the line.
+    PointerDrag(host_->Screen(QPointF(2000, 2000)), host_->Screen(QPointF(2000 + 2940, 2500)));
+    EXPECT_DOUBLE_EQ(region->pos().x(), 4000);
+    EXPECT_NEAR(region->pos().y(), 1500, 30);
+    test::screenshot(*host_, "canvas_snapped_to_guide");
+    ASSERT_FALSE(f.shell.commands.empty());
+    EXPECT_EQ(f.shell.commands.back()->text(), "Move");
+    for (auto& command : f.shell.commands)
+        undo.Push(std::move(command));
+    f.shell.commands.clear();
+    undo.Stack().undo();
+    EXPECT_EQ(region->pos(), QPointF(1000, 1000));
+    // The smart guides lived only while the region was pressed.
+    EXPECT_EQ(f.scene->Guides().size(), 1);
+}
+
+TEST_F(CanvasGestures, GuidesComeFromBothRulersAndOneDraggedBackOntoARulerGoes)
+{
+    const QPoint top = host_->horizontalRuler.mapToGlobal(QPoint(300, CRuler::kThickness / 2));
+    const QPointF down_at(3000, 5000);
+    PointerDrag(top, host_->Screen(down_at));
+    const QPoint left = host_->verticalRuler.mapToGlobal(QPoint(CRuler::kThickness / 2, 300));
+    const QPointF across_at(6000, 2000);
+    PointerDrag(left, host_->Screen(across_at));
+    ASSERT_EQ(f.scene->Guides().size(), 2);
+    Cv10Guide* horizontal = f.scene->Guides()[0];
+    Cv10Guide* vertical = f.scene->Guides()[1];
+    EXPECT_FALSE(horizontal->IsVertical());
+    EXPECT_TRUE(vertical->IsVertical());
+    // One pixel is 12.5 scene units at this zoom.
+    EXPECT_NEAR(horizontal->y(), down_at.y(), 13);
+    EXPECT_EQ(horizontal->x(), 0);
+    EXPECT_NEAR(vertical->x(), across_at.x(), 13);
+    test::screenshot(*host_, "canvas_guides_from_rulers");
+
+    // Along its own line, up onto the horizontal ruler.
+    const QPoint on_line = host_->Screen(QPointF(vertical->Line(), 6000));
+    PointerDrag(on_line, QPoint(on_line.x(), top.y()), {}, 20);
+    ASSERT_TRUE(wait_for([&] { return f.scene->Guides().size() == 1; }))
+        << "removal pending " << f.scene->Removal().Pending() << " guide at " << vertical->x() << "," << vertical->y();
+    EXPECT_EQ(f.scene->Guides()[0].data(), horizontal);
+}
+
+TEST_F(CanvasGestures, TheCornerSetsThePageGridFromItsPopup)
+{
+    const QPoint corner = host_->corner.mapToGlobal(host_->corner.rect().center());
+    // Two cells right and one down from the press: a grid of three by two pages.
+    PointerDrag(corner, corner + QPoint(2 * kFillerCellWidth + 10, kFillerCellHeight + 10));
+    EXPECT_GT(f.scene->Columns() * f.scene->Rows(), 1);
+    EXPECT_EQ(f.scene->PageCount(), f.scene->Columns() * f.scene->Rows());
+    const FillerGrid expected = GridFromDrag(2 * kFillerCellWidth + 10, kFillerCellHeight + 10, false);
+    EXPECT_EQ(f.scene->Columns(), expected.columns);
+    EXPECT_EQ(f.scene->Rows(), expected.rows);
+    test::screenshot(*host_, "canvas_grid_from_corner");
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(SceneGuides, TheGridReplacesSmartGuidesWhileARegionIsPressed)
     f.settings.Preferences.GridSpaceX = f.settings.Preferences.GridSpaceY = 0.5;
     f.Add(1, 1, 2, 2);
     f.scene->SlotAddGuideFromDrag(QPointF(3000, 0), true);
-    f.scene->ShowSmartGuides();
+    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
     // 0 to 8000 across, 0 to 10500 down: none on the right or bottom edge.
     EXPECT_EQ(count(*f.scene, true), 17 + 1);
     EXPECT_EQ(count(*f.scene, false), 22);
@@ -57,12 +57,12 @@ TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
     Cv10Region* pressed = f.Add(4, 8, 1, 1);
     Cv10RegionsScene::SetSelected(*selected, true);
     f.settings.Preferences.HotSidesMask = 0;
-    f.scene->ShowSmartGuides();
+    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
     EXPECT_TRUE(f.scene->Guides().isEmpty());
 
     // Left edges only: the two unselected regions share theirs, the selected and the pressed one give none.
     f.settings.Preferences.HotSidesMask = 0x100;
-    f.scene->ShowSmartGuides();
+    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
     ASSERT_EQ(f.scene->Guides().size(), 1);
     EXPECT_TRUE(f.scene->Guides()[0]->IsVertical());
     EXPECT_DOUBLE_EQ(f.scene->Guides()[0]->Line(), 1000);

@@ -130,8 +130,7 @@ void Cv10RegionsScene::Forget(Cv10Region& region)
     regions_.removeAll(&region);
     if (current_ == &region)
         current_ = nullptr;
-    if (last_pressed_ == &region)
-        last_pressed_ = nullptr;
+    interaction_.Forget(region);
     canvas_painter_.Forget(region);
     decorator_.Forget(region);
 }
@@ -401,6 +400,33 @@ void Cv10RegionsScene::ForwardToRegion(Cv10Region* region, const CImageDescripti
 {
     if (region && regions_.contains(region))
         region->AssignBorder(border);
+}
+
+Cv10Region* Cv10RegionsScene::LastPressedRegion() const
+{
+    return const_cast<Cv10Region*>(interaction_.LastPressedRegion());
+}
+
+void Cv10RegionsScene::ShowRegion(Cv10Region& region)
+{
+    shell_.ShowRegion(&region);
+    if (&region == FirstRegion())
+        shell_.SetJobName(region.State().source.displayName);
+}
+
+void Cv10RegionsScene::UpdateActions()
+{
+    shell_.DoUpdateActions();
+}
+
+bool Cv10RegionsScene::EditTextInOpenEditor(Cv10Region&)
+{
+    return false;
+}
+
+void Cv10RegionsScene::RunRegionMenu(Cv10Region& region, const QPoint& screen_pos)
+{
+    emit RegionMenuRequested(&region, screen_pos);
 }
 
 // What pages ask.

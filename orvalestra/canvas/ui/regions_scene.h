@@ -14,6 +14,7 @@
 #include "layout/ui/page_item.h"
 #include "layout/ui/page_number_label.h"
 #include "layout/ui/region_decorator.h"
+#include "layout/ui/region_interaction.h"
 #include "layout/ui/region_painting.h"
 #include "printing/model/media_choice.h"
 #include "shell/records/program_context.h"
@@ -78,7 +79,8 @@ class Cv10RegionsScene : public QGraphicsScene,
                          public UndoLayout,
                          public PageHost,
                          public GuideHost,
-                         public RegionPaintScene {
+                         public RegionPaintScene,
+                         public RegionCanvas {
     Q_OBJECT
 
 public:
@@ -92,8 +94,8 @@ public:
     OpeningQueue& Opening() const { return opening_; }
     /// The canvas's painter draws regions unless another is installed; none draws nothing.
     void SetRegionPainter(RegionPainter* painter) { painter_ = painter; }
+    RegionPainter& CanvasPainter() { return canvas_painter_; }
     RegionDecorator& Decorator() { return decorator_; }
-    void SetRegionInteraction(RegionInteraction* interaction) { interaction_ = interaction; }
 
     // RegionHost, and what pages ask
     const SAppPreferences& Preferences() const override;
@@ -113,7 +115,7 @@ public:
     void Refresh(Cv10Region& region, RegionChanges changes) override;
     void Forget(Cv10Region& region) override;
     RegionPainter* Painter() const override { return painter_; }
-    RegionInteraction* Interaction() const override { return interaction_; }
+    RegionInteraction* Interaction() const override { return const_cast<CanvasRegionInteraction*>(&interaction_); }
     /// The boundary goes before the regions it encloses in the list when it stood above one of them.
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) override;
 
@@ -134,9 +136,34 @@ public:
     void ShowGuide(Cv10Guide& guide) override;
 
     // RegionPaintScene
-    Cv10Region* LastPressedRegion() const override { return last_pressed_; }
+    /// The region that last took a plain press.
+    Cv10Region* LastPressedRegion() const override;
     int SelectedRegionCount() const override;
     std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const override;
+
+    // RegionCanvas: what the regions' pointer and key handling asks
+    UndoLayout& Layout() override { return *this; }
+    void PushUndoCommand(std::unique_ptr<CUndoCommand> command) override { PushCommand(std::move(command)); }
+    void DeselectAllExcept(Cv10Region& region) override { DeselectAllExcept(&region); }
+    void MakeAnotherSelectedCurrent(Cv10Region& region) override { MakeAnotherSelectedCurrent(&region); }
+    Cv10Region* EnclosingBoundary(const Cv10Region& region) const override { return region.EnclosingBoundary(); }
+    void RepaintScene() override { update(); }
+    void ShowSmartGuides(Cv10Region& region) override;
+    void RemoveSmartGuides() override;
+    void UpdateRegionPages(Cv10Region& region) override;
+    void RefreshBoundaries() override;
+    void ShowRegion(Cv10Region& region) override;
+    void UpdateActions() override;
+    void PlaceDecorations(Cv10Region& region) override { decorator_.PlaceDecorations(region); }
+    void UpdateCropMarks(Cv10Region& region) override { decorator_.UpdateCropMarks(region); }
+    void PickColour(Cv10Region& region, QPointF item_point) override { emit ColourPicked(&region, item_point); }
+    void EndColourPick() override { LeaveColorSamplerMode(); }
+    /// The text editor is the text tool's; until one is open a text region is edited by none.
+    bool EditTextInOpenEditor(Cv10Region& region) override;
+    void OpenSmartCrop(Cv10Region& region) override { emit SmartCropRequested(&region); }
+    void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) override;
+    void QueueBorder(Cv10Region& region, const QString& path) override { emit BorderDropped(&region, path); }
+    CanvasRegionInteraction& RegionPointer() { return interaction_; }
 
     // UndoLayout
     int PageAt(QPointF point_in) const override;
@@ -148,9 +175,8 @@ public:
 
     // State the items share.
     Cv10Region* CurrentRegion() const { return current_; }
-    void SetLastPressedRegion(Cv10Region* region) { last_pressed_ = region; }
-    bool RegionMenuShown() const { return region_menu_shown_; }
-    void SetRegionMenuShown(bool shown) { region_menu_shown_ = shown; }
+    bool RegionMenuShown() const { return interaction_.RegionMenuShown(); }
+    void SetRegionMenuShown(bool shown) { interaction_.SetRegionMenuShown(shown); }
     /// Where the last press on the canvas was, in scene units.
     QPointF ClickPoint() const { return click_point_; }
     /// The layout's origin on the rulers, in scene units.
@@ -195,7 +221,6 @@ public:
     int PageNumberAt(QPointF scene_point) const;
     QRectF RegionsExtent() const;
     QRectF RegionsBoundingRect() const;
-    void UpdateRegionPages(Cv10Region& region);
     QString PageStatistics() const;
     /// A free place in inches for a picture of that size on the pages from `first_page` on, adding pages where
     /// none has room.
@@ -235,7 +260,6 @@ public:
     void SendToBack(Cv10Region* region);
     /// Hides the region and takes it out of the list, leaving it in the scene.
     void DetachRegion(Cv10Region* region);
-    void RefreshBoundaries();
 
     Cv10Region* AddRegion(const CImageDescription& description);
     Cv10Region* AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background);
@@ -282,9 +306,7 @@ public:
     const QList<QPointer<Cv10Guide>>& Guides() const { return guides_; }
     bool GuideExistsAt(QPointF point) const;
     /// The smart guides of the other regions and the pages, or the grid guides, while a region is pressed.
-    void ShowSmartGuides();
     void AddGridGuides();
-    void RemoveSmartGuides();
     /// A guide dropped on a ruler: out of the scene and the list; it deletes itself once its drag returns.
     void RemoveGuide(Cv10Guide* guide);
     /// The guide of this scene that `identity` names; none for another's.
@@ -297,6 +319,13 @@ signals:
     /// The text tool or a page's menu asks for a new text or boundary at a scene point.
     void TextRequested(QPointF scene_point);
     void BoundaryRequested(QPointF scene_point);
+    /// Colour picking took the colour under a point of the region (item coordinates).
+    void ColourPicked(ov::app::Cv10Region* region, QPointF item_point);
+    void SmartCropRequested(ov::app::Cv10Region* region);
+    /// The region's context menu is asked for at a screen position.
+    void RegionMenuRequested(ov::app::Cv10Region* region, QPoint screen_pos);
+    /// A border image was dropped on the region; the opening thread reads it and assigns it.
+    void BorderDropped(ov::app::Cv10Region* region, QString path);
 
 public slots:
     void SlotToPasteRegion(QPointF point_in);
@@ -347,7 +376,7 @@ private:
     CanvasRegionPainter canvas_painter_{*this};
     RegionPainter* painter_ = &canvas_painter_;
     RegionDecorator decorator_;
-    RegionInteraction* interaction_ = nullptr;
+    CanvasRegionInteraction interaction_{*this};
 
     ScenePageSize size_;
     std::vector<ScenePage> pages_;
@@ -359,8 +388,6 @@ private:
 
     QList<Cv10Region*> regions_;
     QPointer<Cv10Region> current_;
-    QPointer<Cv10Region> last_pressed_;
-    bool region_menu_shown_ = false;
     QPointF click_point_;
     QPointF origin_;
     double book_gap_ = 0;

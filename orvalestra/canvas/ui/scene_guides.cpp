@@ -60,17 +60,18 @@ void Cv10RegionsScene::AddTemporaryGuides(const std::vector<GuidePlacement>& pla
     }
 }
 
-void Cv10RegionsScene::ShowSmartGuides()
+void Cv10RegionsScene::ShowSmartGuides(Cv10Region& pressed)
 {
     const SAppPreferences& prefs = Preferences();
     if (prefs.DoUseGrid) {
         AddGridGuides();
         return;
     }
-    const CTemplateData* group = current_ ? current_->TemplateFrames() : nullptr;
+    const CTemplateData* group = pressed.TemplateFrames();
     std::vector<QRectF> others;
     for (const Cv10Region* region : regions_) {
-        if (region == current_ || IsSelected(*region) || (group && region->TemplateFrames() == group))
+        if (region == &pressed || region == current_ || IsSelected(*region) ||
+            (group && region->TemplateFrames() == group))
             continue;
         others.push_back(region->boundingRect().translated(region->pos()));
     }
@@ -160,6 +161,7 @@ void Cv10RegionsScene::IterateThroughGuides(Cv10Region* region)
             guide->SetSnapEdges(kind);
             if (!snapped_guides_.contains(guide))
                 snapped_guides_.append(guide);
+            interaction_.AttachGuide(*region, *guide);
         } else {
             snapped_guides_.removeAll(guide);
         }

@@ -83,8 +83,7 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     }
     regions_.removeAt(index);
     TakeOut(*region);
-    if (region == last_pressed_)
-        last_pressed_ = nullptr;
+    interaction_.Forget(*region);
 
     Cv10Region* refresh_label = nullptr;
     if (region->State().flags.has(RegionFlag::TemplateBackground))

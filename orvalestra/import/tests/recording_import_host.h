@@ -1,0 +1,103 @@
+// A host of the opening thread for tests: letter pages, and a record of every call.
+#pragma once
+
+#include "formats/ov_config.h"
+#include "import/model/opening_thread.h"
+#include "platform/files.h"
+#include "tests/support/support.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace ov::app::import_testing {
+
+/// A host with letter pages whose printable rectangle starts a quarter inch in; every new region takes its footprint.
+struct RecordingHost : ImportHost {
+    PlacementSnapshot layout;
+    std::vector<CImageDescription> regions;
+    std::vector<bool> disables;
+    std::vector<QString> errors;
+    std::vector<int> endedJobs;
+    int pagesAdded = 0;
+    int snapshots = 0;
+    int jobsSubmitted = 0;
+    std::optional<QPointF> pasted;
+    /// Runs inside the first AddRegion.
+    std::function<void()> onFirstRegion;
+
+    RecordingHost()
+    {
+        layout.preferences.layoutMode = 0;
+        AddPage();
+        pagesAdded = 0;
+    }
+
+    PlacementSnapshot TakePlacementSnapshot() override
+    {
+        ++snapshots;
+        return layout;
+    }
+    void AddRegion(const CImageDescription& image) override
+    {
+        regions.push_back(image);
+        if (image.valid) {
+            const QRectF footprint(image.posX * 1000, image.posY * 1000, image.placedWidthInches * 1000,
+                                   image.placedHeightInches * 1000);
+            for (PlacementPage& page : layout.pages)
+                if (page.printable.intersects(footprint)) {
+                    page.footprints.push_back(footprint);
+                    ++page.jobEntries;
+                }
+        }
+        if (regions.size() == 1 && onFirstRegion)
+            onFirstRegion();
+    }
+    void AddPage() override
+    {
+        ++pagesAdded;
+        const double top = static_cast<double>(layout.pages.size()) * 12000;
+        layout.pages.push_back({.index = static_cast<int>(layout.pages.size()),
+                                .printable = QRectF(250, top + 250, 8500, 11000),
+                                .margins = QRectF(250, top + 250, 8500, 11000)});
+    }
+    void AssignBorder(Cv10Region*, const CImageDescription&, bool) override {}
+    void PasteRegionAt(QPointF position_in) override { pasted = position_in; }
+    void DisableUI(bool disable) override { disables.push_back(disable); }
+    void ReportProgress(int) override {}
+    void ReportError(const QString& text) override { errors.push_back(text); }
+    void ReportPrintingProgress(int, int) override {}
+    void ReportPrintingMessage(int, const QString&) override {}
+    void PrintJobEnded(int job) override { endedJobs.push_back(job); }
+    void JobsSubmitted() override { ++jobsSubmitted; }
+    void OpenFile(const QString&) override {}
+    void AddRecentFile(const QString&) override {}
+    PdfRasterSettings PdfSettings() const override { return {.filters_folder = "/filters", .printer_dpi = 360}; }
+    int PdfPageCount(const QString&) override { return 0; }
+    MultiPageAnswer AskMultiPage(const QString&, bool) override { return {}; }
+};
+
+inline ConverterList product_converters()
+{
+    return ConverterList::FromConfig(parse_config(read_file(test::product_dir() / "tmpl/ov_config.tmpl")),
+                                     test::product_dir() / "filters");
+}
+
+/// Lets the user-interface side run until `condition` holds.
+inline bool pump_until(const std::function<bool()>& condition,
+                       std::chrono::milliseconds limit = std::chrono::seconds(30))
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limit.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+} // namespace ov::app::import_testing

@@ -2,7 +2,6 @@
 // printable area.
 #pragma once
 
-#include "ovbatch/engine/page/device_space.h"
 #include "ovbatch/engine/page/placement.h"
 #include "ovbatch/engine/page/registration.h"
 #include "ovbatch/engine/pictures/picture.h"

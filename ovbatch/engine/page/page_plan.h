@@ -5,7 +5,7 @@
 #include "ovbatch/engine/job/job_files.h"
 #include "ovbatch/engine/job/progress.h"
 #include "ovbatch/engine/page/page.h"
-#include "ovbatch/engine/pictures/job_colours.h"
+#include "ovbatch/engine/pictures/picture.h"
 
 namespace ov::engine {
 

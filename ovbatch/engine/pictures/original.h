@@ -1,7 +1,7 @@
 // The file behind a block, asked first for its size and then for the picture at the size that it gets on the page.
 #pragma once
 
-#include "ovbatch/engine/pictures/job_colours.h"
+#include "ovbatch/engine/pictures/picture.h"
 
 namespace ov::engine {
 

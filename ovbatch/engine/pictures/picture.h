@@ -1,10 +1,9 @@
 // All that is needed to render one picture, settled when the page is planned.
 #pragma once
 
-#include "imaging/colour_pipeline.h"
 #include "imaging/scale_taps.h"
 #include "imaging/sharpener.h"
-#include "ovbatch/engine/page/device_space.h"
+#include "jobcolour/job_colours.h"
 #include "ovbatch/engine/pictures/converter.h"
 #include "ovbatch/engine/pictures/screen.h"
 
@@ -12,13 +11,17 @@
 
 namespace ov::engine {
 
-/// The way from a picture's samples to the page's.
-struct ColourPlan {
-    imaging::PictureColour picture;
-    imaging::PrintChain chain;
-    /// From a gray ink set's samples on to sRGB, when the page goes to a file.
-    imaging::Transform display;
-};
+// The colour plan is shared with the layout program's previews, so that the print is what the screen shows.
+using jobcolour::ColourPlan;
+using jobcolour::DevicePixel;
+using jobcolour::DeviceSpace;
+using jobcolour::DeviceTraits;
+using jobcolour::JobColours;
+using jobcolour::kFullScale;
+using jobcolour::kNoTint;
+using jobcolour::NamedProfile;
+using jobcolour::PictureSamples;
+using jobcolour::traits_of;
 
 enum class AlphaUse {
     /// The picture has none, or it is not wanted.

@@ -1,10 +1,13 @@
 // The arithmetic of alpha, on rows of 16-bit pixels with one alpha sample for each.
 #pragma once
 
-#include "ovbatch/engine/page/device_space.h"
+#include "jobcolour/device_space.h"
 #include "ovbatch/engine/render/pixels.h"
 
 namespace ov::engine {
+
+using jobcolour::DevicePixel;
+using jobcolour::kFullScale;
 
 /// Sets every pixel of `area` in the window.
 void fill(DeepWindow window, Area area, const DevicePixel& pixel);

@@ -2,9 +2,24 @@
 #pragma once
 
 #include "formats/job_description.h"
-#include "ovbatch/engine/pictures/picture.h"
+#include "imaging/colour_pipeline.h"
+#include "jobcolour/device_space.h"
+#include "platform/bytes.h"
 
-namespace ov::engine {
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace ov::jobcolour {
+
+/// The way from a picture's samples to the page's.
+struct ColourPlan {
+    imaging::PictureColour picture;
+    imaging::PrintChain chain;
+    /// From a gray ink set's samples on to sRGB, when the page goes to a file.
+    imaging::Transform display;
+};
 
 struct NamedProfile {
     std::filesystem::path path;
@@ -31,7 +46,7 @@ struct PictureSamples {
 /// Loads each profile, and builds each transform, once.
 class JobColours {
 public:
-    /// Throws ProgramError, as do the other functions, for a profile that is missing or damaged.
+    /// Throws ProgramError with an "Error: " line, as do the other functions, for a profile that is missing or damaged.
     explicit JobColours(const JobDescription& job);
 
     /// Of the page's pixels.
@@ -68,4 +83,4 @@ private:
     bool shows_toned_gray_ = false;
 };
 
-} // namespace ov::engine
+} // namespace ov::jobcolour

@@ -1,12 +1,21 @@
-#include "ovbatch/engine/pictures/job_colours.h"
+#include "jobcolour/job_colours.h"
 
-#include "ovbatch/engine/failure.h"
 #include "platform/paths.h"
+#include "platform/program.h"
+
+#include <fmt/core.h>
 
 #include <set>
 
-namespace ov::engine {
+namespace ov::jobcolour {
 namespace {
+
+/// The engine's way of failing a job: one "Error: " line and exit code 1, which keeps the job in the queue.
+template <class... Values>
+[[noreturn]] void fail(fmt::format_string<Values...> reason, Values&&... values)
+{
+    throw ProgramError(1, "Error: " + fmt::format(reason, std::forward<Values>(values)...) + "\n");
+}
 
 using imaging::ColourSpace;
 using imaging::Profile;
@@ -191,4 +200,4 @@ ColourPlan JobColours::plan(const JobRegionRecord& region, const PictureSamples&
         {corrections_of(region.corrections), toning_of(region.toning), samples.eight_bits}, chain.chain, chain.display};
 }
 
-} // namespace ov::engine
+} // namespace ov::jobcolour

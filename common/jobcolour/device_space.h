@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace ov::engine {
+namespace ov::jobcolour {
 
 enum class DeviceSpace {
     Gray,
@@ -38,4 +38,4 @@ constexpr DeviceTraits traits_of(DeviceSpace space)
     return kTraits[static_cast<int>(space)];
 }
 
-} // namespace ov::engine
+} // namespace ov::jobcolour

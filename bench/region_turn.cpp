@@ -119,7 +119,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     BenchHost host;
-    fmt::print("threads {}\n", std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    fmt::print("threads {}\n", turn_threads(std::size_t{kWidth} * kHeight * 3));
     for (const int bytes : {1, 2}) {
         const CImageDescription picture = photograph(bytes);
         fmt::print("turn_{} {:.4f}\n", bytes * 8, best_turn(picture));

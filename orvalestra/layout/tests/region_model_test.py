@@ -50,7 +50,7 @@ class Pixels(unittest.TestCase):
     def test_a_picture_large_enough_for_several_threads_matches_numpy(self):
         rng = np.random.default_rng(21)
         for pixel_bytes, turns in ((3, 1), (6, 3)):
-            h, w = 1003, 1201
+            h, w = 1203, 1201
             picture = rng.integers(0, 256, size=(h, w, pixel_bytes), dtype=np.uint8)
             answer = ask(op="turn", width=w, height=h, pixel_bytes=pixel_bytes,
                          pixels=base64.b64encode(picture.tobytes()).decode(), turns=turns)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
 
 namespace ov::app {
 namespace {
@@ -139,8 +140,9 @@ TEST(RegionTurn, APictureLargeEnoughForSeveralThreadsTurnsWhole)
     std::mt19937 random(9);
     for (const int pixel_bytes : {3, 6}) {
         const int w = 1201;
-        const int h = 1003;
+        const int h = 1203;
         const auto source = random_pixels(random, static_cast<std::size_t>(w) * h * pixel_bytes);
+        ASSERT_GT(turn_threads(source.size()), std::thread::hardware_concurrency() > 3 ? 1u : 0u);
         const auto left = turn_pixels(source, w, h, pixel_bytes, Turn::CounterClockwise);
         SCOPED_TRACE(pixel_bytes);
         for (int y = 0; y < h; y += 13)

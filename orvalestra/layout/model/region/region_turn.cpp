@@ -1,5 +1,7 @@
 #include "layout/model/region/cv10_region.h"
 
+#include <QThreadPool>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -35,11 +37,30 @@ RegionPictures turned(RegionPictures shown, Turn turn)
 
 void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
 {
+    // The pixels before the turn go last here: handing them to the pool spares the GUI thread their release.
+    struct Unturned {
+        QByteArray picture, pictureAlpha, border, borderAlpha, background, backgroundAlpha;
+        RegionPictures shown;
+    };
+    auto unturned = std::make_shared<Unturned>();
+    const auto take = [](QByteArray& bytes) { return std::exchange(bytes, QByteArray()); };
+    unturned->picture = take(state_.source.description.previewPixels);
+    unturned->pictureAlpha = take(state_.source.description.previewAlpha);
+    if (state_.border) {
+        unturned->border = take(state_.border->description.previewPixels);
+        unturned->borderAlpha = take(state_.border->description.previewAlpha);
+    }
+    unturned->background = take(state_.framing.description.previewPixels);
+    unturned->backgroundAlpha = take(state_.framing.description.previewAlpha);
+    unturned->shown = std::exchange(pictures_, RegionPictures{});
+    pictures_.generation = unturned->shown.generation;
+
     prepareGeometryChange();
     apply_turn(state_, pictures, turn);
     PlaceItem();
     SetPictures(shown);
     host_.Refresh(*this, RegionChange::Geometry);
+    QThreadPool::globalInstance()->start([unturned = std::move(unturned)]() mutable { unturned.reset(); });
 }
 
 void Cv10Region::Rotate(bool counter_clockwise)

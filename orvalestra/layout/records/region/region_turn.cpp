@@ -6,6 +6,7 @@
 #include <array>
 #include <cassert>
 #include <cstring>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -159,6 +160,15 @@ CBackgroundSettings quarter_turn(CBackgroundSettings b, Turn turn)
     return b;
 }
 
+unsigned turn_threads(std::size_t bytes)
+{
+    if (bytes < kThreadedBytes)
+        return 1;
+    // Half the cores at most, so that the GUI thread and the rest of the program keep theirs while a turn runs.
+    const unsigned half = std::max(1u, std::thread::hardware_concurrency() / 2);
+    return static_cast<unsigned>(std::min<std::size_t>({half, kMaxThreads, bytes / kBytesPerThread}));
+}
+
 void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
                       int pixel_bytes, Turn turn)
 {
@@ -166,11 +176,7 @@ void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> ta
         return;
     const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
     assert(pixels.size() >= size && target.size() >= size);
-    const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads =
-        size < kThreadedBytes
-            ? 1u
-            : static_cast<unsigned>(std::min<std::size_t>({hardware, kMaxThreads, size / kBytesPerThread}));
+    const unsigned threads = turn_threads(size);
     if (threads <= 1) {
         turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, 0, height, turn);
         return;
@@ -181,11 +187,19 @@ void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> ta
     workers.reserve(threads - 1);
     for (int begin = 0; begin < height; begin += band) {
         const int end = std::min(begin + band, height);
-        if (end == height)
+        const auto band_turn = [=] {
             turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, begin, end, turn);
-        else
-            workers.emplace_back(
-                [=] { turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, begin, end, turn); });
+        };
+        if (end == height) {
+            band_turn();
+            continue;
+        }
+        try {
+            workers.emplace_back(band_turn);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one turns the band too.
+            band_turn();
+        }
     }
 }
 

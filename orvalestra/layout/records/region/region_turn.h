@@ -67,6 +67,8 @@ RegionState quarter_turn(RegionState state, Turn turn);
 /// A picture of `width` by `height` pixels of `pixel_bytes` each, turned a quarter: `height` pixels wide afterwards.
 std::vector<std::byte> turn_pixels(std::span<const std::byte> pixels, int width, int height, int pixel_bytes,
                                    Turn turn);
+/// How many threads turn a picture of `bytes`.
+unsigned turn_threads(std::size_t bytes);
 /// The same into `target`, which holds as many bytes. A large picture is turned by several threads, each writing its
 /// own columns of the target.
 void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,

@@ -1,0 +1,62 @@
+#include "import/model/converter_reads.h"
+
+#include "recording_import_host.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace ov;
+using namespace ov::app;
+using namespace ov::app::import_testing;
+
+TEST(DirectImageThumbnail, FitsThePictureIntoTheSquareAndKeepsAThinSide)
+{
+    QTemporaryDir folder;
+    struct Case {
+        int width, height, thumbnail_width, thumbnail_height;
+    };
+    for (const Case& c : {Case{400, 100, 128, 32}, Case{1000, 1, 128, 1}, Case{30, 60, 64, 128}}) {
+        SCOPED_TRACE(c.width);
+        const QString path = folder.filePath(QStringLiteral("%1x%2.png").arg(c.width).arg(c.height));
+        QImage(c.width, c.height, QImage::Format_RGB32).save(path);
+        SDirectImageThumbnail thumbnail;
+        thumbnail.filePath = path;
+        ASSERT_TRUE(thumbnail.Load());
+        EXPECT_EQ(thumbnail.imageWidth, c.width);
+        EXPECT_EQ(thumbnail.thumbnailWidth, c.thumbnail_width);
+        EXPECT_EQ(thumbnail.thumbnailHeight, c.thumbnail_height);
+        EXPECT_EQ(thumbnail.thumbnailBytes.size(), c.thumbnail_width * 4 * c.thumbnail_height);
+    }
+    SDirectImageThumbnail none;
+    none.filePath = folder.filePath("missing.png");
+    EXPECT_FALSE(none.Load());
+}
+
+TEST(ConverterReads, ReadWholePicturesAndTurnedOnes)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("wide.tif");
+    QImage image(6, 2, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    image.setPixelColor(5, 0, QColor(10, 20, 30));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    const ConverterList converters = product_converters();
+
+    const CImageDescription whole = ReadImageFile(converters, path, 1536, 360);
+    EXPECT_EQ(whole.valid, 1);
+    EXPECT_EQ(whole.sourceKind, 6);
+    EXPECT_EQ(whole.sourceColumns, 6);
+
+    // A quarter turn to the left brings the top right pixel to the top left.
+    const CImageDescription turned =
+        ReadConverterRaster(ImageConverterCall(converters, 6, path.toStdString(), false, false), 1, path);
+    ASSERT_EQ(turned.valid, 1);
+    EXPECT_EQ(turned.previewColumns, 2);
+    EXPECT_EQ(turned.previewRows, 6);
+    EXPECT_EQ(turned.previewPixels.left(3), QByteArray("\x0a\x14\x1e", 3));
+
+    EXPECT_EQ(ReadImageFile(converters, folder.filePath("missing.png"), 1536, 360).valid, 0);
+    EXPECT_EQ(ReadBorderQuiet(product_converters().folder, path, 1536).valid, 0);
+}

@@ -284,3 +284,109 @@ TEST_F(CanvasGestures, TheCornerSetsThePageGridFromItsPopup)
 
 } // namespace
 } // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST_F(CanvasGestures, CtrlClicksGrowAndShrinkTheSelectionAndArrowsNudge)
+{
+    Cv10Region* a = f.Add(1, 1, 2, 2);
+    Cv10Region* b = f.Add(4, 1, 2, 2);
+    Colour(*a, QColor(40, 160, 90));
+    Colour(*b, QColor(200, 60, 160));
+    const auto click = [&](QPointF at, const QStringList& keys = {}) {
+        const QPoint p = host_->Screen(at);
+        QStringList script;
+        for (const QString& key : keys)
+            script << "keydown" << key;
+        // Without --sync, which waits in vain when the pointer is there already.
+        script << "mousemove" << QString::number(p.x()) << QString::number(p.y()) << "sleep"
+               << "0.05"
+               << "click"
+               << "1";
+        for (const QString& key : keys)
+            script << "keyup" << key;
+        Xdotool(script);
+        wait_for([] { return false; }, 200);
+    };
+    click(QPointF(2000, 2000));
+    EXPECT_EQ(f.scene->CurrentRegion(), a);
+    click(QPointF(5000, 2000), {"ctrl"});
+    EXPECT_EQ(f.scene->SelectedRegionCount(), 2);
+    test::screenshot(*host_, "canvas_ctrl_click");
+    click(QPointF(5000, 2000), {"ctrl"});
+    EXPECT_EQ(f.scene->SelectedRegionCount(), 1);
+
+    click(QPointF(2000, 2000));
+    const QPointF before = a->pos();
+    Xdotool({"key", "Right"});
+    ASSERT_TRUE(wait_for([&] { return a->pos() != before; }));
+    EXPECT_GT(a->pos().x(), before.x());
+    EXPECT_EQ(a->pos().y(), before.y());
+}
+
+TEST_F(CanvasGestures, TheCornerHandleScalesAndAShiftMoveSpacesTheCopies)
+{
+    LayoutUndoStack undo(*f.scene);
+    Cv10Region* region = f.Add(1, 1, 2, 2);
+    Colour(*region, QColor(30, 120, 230));
+    // 4 pixels inside the bottom-right corner, within the handle's 100 units.
+    PointerDrag(host_->Screen(QPointF(2950, 2950)), host_->Screen(QPointF(3950, 3950)));
+    EXPECT_NEAR(region->boundingRect().width(), 3000, 40);
+    ASSERT_FALSE(f.shell.commands.empty());
+    EXPECT_EQ(f.shell.commands.back()->text(), "Scale");
+    test::screenshot(*host_, "canvas_corner_handle");
+    undo.Push(std::move(f.shell.commands.back()));
+    f.shell.commands.clear();
+    undo.Stack().undo();
+    EXPECT_NEAR(region->boundingRect().width(), 2000, 1);
+
+    region->SetTileCountX(3);
+    const QPointF at = region->pos();
+    PointerDrag(host_->Screen(at + QPointF(1000, 1000)), host_->Screen(at + QPointF(1500, 1000)), {"shift"});
+    ASSERT_FALSE(f.shell.commands.empty());
+    EXPECT_EQ(f.shell.commands.back()->text(), "Tile Spacing");
+    EXPECT_GT(region->State().placement.spacingX, 0);
+    test::screenshot(*host_, "canvas_tile_spacing");
+}
+
+} // namespace
+} // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST_F(CanvasOnScreen, FilesDroppedOnAPictureOpenFromThePageBeneathIt)
+{
+    f.scene->AddPage();
+    Cv10Region* region = f.Add(9.5, 2, 3, 3);
+    Colour(*region, QColor(90, 90, 200));
+    const QStringList files{File("c.jpg")};
+    StartSource(source, files, false);
+    DragFromSource(source, host_->Screen(QPointF(11000, 3500)));
+    ASSERT_TRUE(wait_for([&] { return f.opening.queued.size() == 1; }))
+        << dropped_.toStdString() << " opened " << f.shell.opened.join(",").toStdString();
+    EXPECT_EQ(f.opening.queued[0].path, files[0]);
+    EXPECT_EQ(f.opening.queued[0].firstPage, 1);
+    test::screenshot(*host_, "canvas_drop_on_picture");
+}
+
+TEST_F(CanvasGestures, AGuideLetGoAwayFromTheRulersStaysAndSwallowsTheNextPress)
+{
+    f.scene->SlotAddGuideFromDrag(QPointF(3000, 0), true);
+    Cv10Guide* guide = f.scene->Guides()[0];
+    const double line = guide->Line();
+    const QPoint on_line = host_->Screen(QPointF(line, 2000));
+    // Along its line, but let go on the page.
+    PointerDrag(on_line, on_line + QPoint(0, 300), {}, 20);
+    EXPECT_EQ(f.scene->Guides().size(), 1);
+    EXPECT_TRUE(f.scene->Removal().Pending());
+    const QPoint p = host_->Screen(QPointF(guide->Line(), 5000));
+    Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05", "click", "1"});
+    ASSERT_TRUE(wait_for([&] { return !f.scene->Removal().Pending(); }));
+    EXPECT_DOUBLE_EQ(guide->Line(), line);
+    EXPECT_EQ(f.scene->Guides().size(), 1);
+}
+
+} // namespace
+} // namespace ov::app::testing

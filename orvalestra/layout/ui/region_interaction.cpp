@@ -401,7 +401,9 @@ void CanvasRegionInteraction::DragEnter(Cv10Region& region, QGraphicsSceneDragDr
             event.ignore();
         return;
     }
+    // What the region does not take goes on to the page beneath, which opens files and PDF pages.
     region.BaseDragEnter(&event);
+    event.ignore();
 }
 
 void CanvasRegionInteraction::DragMove(Cv10Region& region, QGraphicsSceneDragDropEvent& event)

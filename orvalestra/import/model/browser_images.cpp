@@ -1,0 +1,56 @@
+#include "import/model/browser_images.h"
+
+#include "import/core/thumbnail_size.h"
+#include "import/model/browser_kinds.h"
+#include "import/model/preview_readers.h"
+#include "import/model/shell_thumbnails.h"
+#include "shell/core/text_helpers.h"
+
+#include <QImageReader>
+
+namespace ov::app {
+namespace {
+
+QImage shell_thumbnail(const QString& path)
+{
+    QImage image;
+    return GetShellThumbnailPixmap(path, image) == kThumbnailMade ? image : QImage();
+}
+
+QImage png_thumbnail(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {};
+    const ThumbnailSize fitted = FitThumbnail(size.width(), size.height(), false);
+    reader.setScaledSize(QSize(fitted.columns, fitted.rows));
+    return reader.read();
+}
+
+} // namespace
+
+QImage LoadBrowserImage(const QString& path, int kind, const ThumbnailCaches& caches)
+{
+    QImage image;
+    switch (FileKindFromSuffix(path.toStdString())) {
+    case kFileTiff:
+        image = LoadTiffThumbnail(path, caches.images);
+        break;
+    case kFileJpeg:
+        image = shell_thumbnail(path);
+        if (image.isNull())
+            image = LoadJpegThumbnail(path, caches.images);
+        break;
+    case kFilePsd:
+        return LoadPsdThumbnail(path, kind == kImageBrowser, kind == kImageBrowser ? caches.images : caches.borders);
+    case kFilePng:
+        image = shell_thumbnail(path);
+        return image.isNull() ? png_thumbnail(path) : image;
+    default:
+        break;
+    }
+    return image.isNull() ? shell_thumbnail(path) : image;
+}
+
+} // namespace ov::app

@@ -1,0 +1,49 @@
+// Gives a browser's entries their pictures: a file's picture is made once on the thread pool and kept, and the
+// model's own icon stands in meanwhile. It also makes the data of a drag of entries.
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QIdentityProxyModel>
+#include <QPersistentModelIndex>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+
+namespace ov::app {
+
+/// Makes a file's picture on a pool thread; a null image when there is none.
+using BrowserImageLoader = std::function<QImage(const QString& path, int kind)>;
+
+class CIconProviderProxy : public QIdentityProxyModel {
+    Q_OBJECT
+public:
+    CIconProviderProxy(int kind, BrowserImageLoader loader, QObject* parent = nullptr);
+    ~CIconProviderProxy() override;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+
+    bool hasCachedIcon(const QString& path) const { return icons_.contains(path); }
+    /// Loads that have not come back.
+    int pendingLoads() const { return pending_.size(); }
+
+signals:
+    void hasIcon(QString path, QIcon icon, QPersistentModelIndex index);
+
+private:
+    bool isFolder(const QModelIndex& index) const;
+    void storeIcon(const QString& path, const QIcon& icon, const QPersistentModelIndex& index);
+    void startLoad(const QString& path, const QModelIndex& index) const;
+
+    int kind_;
+    BrowserImageLoader loader_;
+    QHash<QString, QIcon> icons_;
+    mutable QSet<QString> pending_;
+    /// Dropped when the proxy goes, so that a late result finds nobody.
+    std::shared_ptr<CIconProviderProxy*> self_;
+};
+
+} // namespace ov::app

@@ -1,0 +1,44 @@
+// The colour lines of a region's blocks in a job: which profiles, intents, corrections and toning the engine is told
+// to use for the picture, its border, its background and its annotation. The preview takes its plan from the same
+// record, so that the print is what the screen shows.
+#pragma once
+
+#include "formats/job_description.h"
+#include "layout/records/region/region_records.h"
+
+#include <optional>
+
+namespace ov::app {
+
+/// The blocks that one region writes into a job.
+enum class JobBlock { Image, Border, Background, Annotation };
+
+/// What the job's colour lines need to know besides the region.
+struct JobColourContext {
+    /// A printer driven through the system's driver names its profiles by their full paths.
+    bool systemDriverPrinter = false;
+    /// When the printer's media catalogue lists media, the picture's printer profile is named by its full path.
+    bool catalogueListsMedia = false;
+    /// The catalogue's printer profile carries gray data: no ink limit, no global toning.
+    bool printerHasGrayData = false;
+    /// The print setup's "InkLimit", in percent.
+    int inkLimit = 100;
+    /// The catalogue's well-known RGB profile, which proofs drawn content for a printer profile with gray data.
+    std::optional<CProfileInfo> wellKnownRgb;
+    /// The annotation's own source profile, when it has one.
+    std::optional<CProfileInfo> annotationInput;
+};
+
+/// How a PDF page's embedded profile relates to the region's profiles: 0 it is the printer's own (or there is
+/// none), 1 it is the proofer's, 2 it must be converted. Any other picture gives 2.
+int EmbeddedProfileMatch(const RegionState& region);
+
+/// The job's corrections lines of a picture's correction set.
+JobCorrections JobCorrectionsOf(const imaging::CCorrectionParams& corrections);
+
+/// Fills the colour fields of `record` (corrections, ink reduction, profiles, toning) for one of the region's
+/// blocks, and leaves its other fields alone.
+void ColourRecordOf(const RegionState& region, JobBlock block, const JobColourContext& context,
+                    JobRegionRecord& record);
+
+} // namespace ov::app

@@ -109,6 +109,13 @@ TEST(Packing, FreeListKeepsOrderAndDropsEqualRectangles)
     EXPECT_EQ(cut, (FreeList{{0, 0, 4, 10}, {0, 0, 10, 4}, {6, 0, 10, 10}, {0, 6, 10, 10}}));
 }
 
+TEST(Packing, ContainedRectanglesGoAndOneOfEqualsStays)
+{
+    FreeList list{{0, 0, 10, 10}, {2, 2, 5, 5}, {0, 0, 10, 4}, {5, 0, 20, 3}, {0, 0, 10, 10}};
+    packing::DropContained(list);
+    EXPECT_EQ(list, (FreeList{{0, 0, 10, 10}, {5, 0, 20, 3}}));
+}
+
 TEST(Packing, RowsAreTwoUnitsTall)
 {
     FreeList same_row{{50, 0, 100, 10}, {0, 2.9, 100, 10}};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace ov::app {
@@ -81,6 +82,23 @@ void SplitFreeRects(FreeList& list, const FreeRect& p)
     }
     for (const FreeRect& r : pending)
         InsertFreeRect(list, r);
+}
+
+void DropContained(FreeList& list)
+{
+    const auto within = [](const FreeRect& a, const FreeRect& b) {
+        return b.left <= a.left && b.top <= a.top && a.right <= b.right && a.bottom <= b.bottom;
+    };
+    std::vector<FreeRect> rects(list.begin(), list.end());
+    std::vector<bool> drop(rects.size(), false);
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = 0; j < rects.size() && !drop[i]; ++j)
+            // Of two equal rectangles the first stays.
+            if (i != j && !drop[j] && within(rects[i], rects[j]) && (!within(rects[j], rects[i]) || j < i))
+                drop[i] = true;
+    std::size_t k = 0;
+    for (auto it = list.begin(); it != list.end(); ++k)
+        it = drop[k] ? list.erase(it) : std::next(it);
 }
 
 void SortFreeRects(FreeList& list)
@@ -168,8 +186,10 @@ PlaceResult FindFreePlace(const QRectF& area, std::span<const QRectF> footprints
     const HalfGutters g = HalfGuttersOf(settings);
     FreeList list{{area.left() - g.x, area.top() - g.y, area.right() + g.x + kPlacementGapMils,
                    area.bottom() + g.y + kPlacementGapMils}};
-    for (const QRectF& footprint : footprints)
+    for (const QRectF& footprint : footprints) {
         packing::SplitFreeRects(list, EdgesOf(RoundedRect(footprint.adjusted(-g.x, -g.y, g.x, g.y))));
+        packing::DropContained(list);
+    }
     QRectF wanted = RoundedRect(item.adjusted(-g.x, -g.y, g.x, g.y));
     wanted.moveTopLeft({0, 0});
     packing::SortFreeRects(list);
@@ -211,6 +231,7 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     if (max_left - g.x > area.left() && max_top - cell.height() - g.y > area.top()) {
         const FreeRect block{area.left(), area.top(), max_left - g.x, max_top - cell.height() - g.y};
         packing::SplitFreeRects(list, block);
+        packing::DropContained(list);
         block_right = block.right;
         block_bottom = block.bottom;
     }
@@ -234,6 +255,7 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
         if (inside_block)
             continue;
         packing::SplitFreeRects(list, EdgesOf(r));
+        packing::DropContained(list);
     }
 
     QRectF wanted = cell.adjusted(-g.x, -g.y, g.x, g.y);

@@ -81,6 +81,10 @@ using FreeList = std::list<FreeRect>;
 void InsertFreeRect(FreeList& list, const FreeRect& rect);
 /// Cuts `occupied` out of every free rectangle that it overlaps, leaving the four overlapping remainders.
 void SplitFreeRects(FreeList& list, const FreeRect& occupied);
+/// Drops every rectangle that lies within another. A contained rectangle never offers a place that the one holding
+/// it does not offer first, and splitting keeps containment, so the searches find the same places from a list that
+/// stays short.
+void DropContained(FreeList& list);
 /// Reading order with rows 2 units tall.
 void SortFreeRects(FreeList& list);
 /// The first free rectangle, in list order, that takes the item at its corner.

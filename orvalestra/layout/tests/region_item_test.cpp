@@ -253,6 +253,29 @@ TEST(RegionItem, SetRotationTurnsTheShortWay)
     }
 }
 
+TEST(RegionItem, ABorderGivenDuringATurnKeepsItsPixelsAndFitsTheTurnedPicture)
+{
+    TestHost host;
+    CImageDescription border = border_picture(0.4, 0.3);
+    border.previewColumns = 4;
+    border.previewRows = 3;
+    border.channels = 3;
+    border.bytesPerSample = 2;
+    border.previewPixels = QByteArray(4 * 3 * 6, 'b');
+    // The same steps one after the other, as the border must come after the turn.
+    Cv10Region in_row(host, picture(30, 40));
+    in_row.RotateQuarter(true);
+    ASSERT_TRUE(in_row.AssignBorder(border));
+
+    Cv10Region region(host, picture(30, 40));
+    region.Rotate(true);
+    ASSERT_TRUE(region.AssignBorder(border));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(region.Tasks().IsRunning(RegionTasks::Slot::Preparation));
+    EXPECT_EQ(region.State().shape(), in_row.State().shape());
+    EXPECT_EQ(region.State().border->description.previewPixels, border.previewPixels);
+}
+
 TEST(RegionItem, ThePackingsTurnHappensOnceAndTurnsBackOnce)
 {
     TestHost host;

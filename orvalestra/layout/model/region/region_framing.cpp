@@ -21,6 +21,8 @@ constexpr double kMilsPerInch = 1000.0;
 
 bool Cv10Region::AssignBorder(const CImageDescription& description)
 {
+    // A running turn turns the border it started with; the new one comes after it.
+    tasks_.Wait(RegionTasks::Slot::Preparation);
     if (state_.flags.has(RegionFlag::Background)) {
         host_.ShowMessage(RegionMessage::Attention,
                           tr("Current image has background assigned and could not be resized. To apply border, remove "
@@ -348,6 +350,7 @@ void Cv10Region::SetContentPlacement(double x, double y, double width, double he
 
 void Cv10Region::RejectBorder()
 {
+    tasks_.Wait(RegionTasks::Slot::Preparation);
     if (!state_.border)
         return;
     state_.border.reset();

@@ -46,7 +46,7 @@ void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& s
     const auto take = [](QByteArray& bytes) { return std::exchange(bytes, QByteArray()); };
     unturned->picture = take(state_.source.description.previewPixels);
     unturned->pictureAlpha = take(state_.source.description.previewAlpha);
-    if (state_.border) {
+    if (state_.border && pictures.border) {
         unturned->border = take(state_.border->description.previewPixels);
         unturned->borderAlpha = take(state_.border->description.previewAlpha);
     }

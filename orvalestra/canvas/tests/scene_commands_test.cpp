@@ -1,6 +1,7 @@
 #include "scene_fixture.h"
 
 #include "layout/model/undo/layout_undo_stack.h"
+#include "shell/records/warning_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,32 @@ TEST_F(SceneCommands, TurnsRecordTheQuarterTurnCodeTheyEndAt)
     EXPECT_EQ(region->State().placement.rotation, 0);
 }
 
+TEST_F(SceneCommands, TurningASeparationPlaneAsksFirst)
+{
+    Cv10Region* picture = f.Add(1, 1, 3, 2);
+    CImageDescription description = picture->State().source.description;
+    description.posX = 4;
+    Cv10Region* plane = f.scene->AddSeparationRegion(*picture, description, {.index = 0, .name = "Cyan"});
+    ASSERT_TRUE(plane->State().flags.has(RegionFlag::SeparationPlane));
+    ASSERT_EQ(f.scene->CurrentRegion(), plane);
+    f.shell.acceptWarnings = false;
+    f.scene->RotateCurrentRegion(true);
+    ASSERT_EQ(f.shell.warnings.size(), 1u);
+    EXPECT_EQ(f.shell.warnings[0].text, "Rotating of the separation may cause misalignment in dots. Are you sure?");
+    EXPECT_EQ(f.shell.warnings[0].kind, kWarnRotateSeparations);
+    EXPECT_TRUE(f.shell.commands.empty());
+    EXPECT_EQ(plane->State().placement.rotation, 0);
+
+    // Accepted, or not asked for again: the plane turns.
+    f.shell.acceptWarnings = true;
+    int applied = 0;
+    QObject::connect(plane, &Cv10Region::TurnApplied, [&] { ++applied; });
+    f.scene->RotateCurrentRegion(true);
+    ASSERT_TRUE(wait_for([&] { return applied == 1; }));
+    EXPECT_EQ(plane->State().placement.rotation, 1);
+    EXPECT_EQ(f.shell.commands.size(), 1u);
+}
+
 TEST_F(SceneCommands, OriginalSizeIsOneScaleStep)
 {
     Cv10Region* region = f.Add(1, 1, 2, 2);
@@ -189,6 +216,75 @@ TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
     EXPECT_FALSE(second->isSelected());
     EXPECT_EQ(pasted->Pages().pages, std::vector<int>{0});
     EXPECT_TRUE(f.shell.commands.empty());
+}
+
+} // namespace
+} // namespace ov::app::testing
+
+#include "layout/model/templates/template_data.h"
+
+namespace ov::app::testing {
+namespace {
+
+/// A template background of 4 x 4 inches at (1, 1) with one frame at (1, 1) inside it, holding a picture.
+struct Template {
+    explicit Template(SceneFixture& f)
+    {
+        CTemplateData data;
+        data.width = data.height = 4;
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = frame->y = 1;
+        frame->width = frame->height = 2;
+        data.frames.push_back(std::move(frame));
+        CImageDescription description;
+        description.posX = description.posY = 1;
+        description.widthInches = description.heightInches = 4;
+        background = new Cv10Region(*f.scene, description, data);
+        f.scene->InsertRegion(*background, 0);
+        picture = f.Add(2, 2, 2, 2);
+        picture->SetTemplateBackground(background);
+        background->TemplateFrames()->frames[0]->region = picture;
+        f.scene->SetActiveRegion(background);
+    }
+    Cv10Region* background = nullptr;
+    Cv10Region* picture = nullptr;
+};
+
+TEST(TemplateCommands, CenterOfATemplateComesBackToItsExactPlace)
+{
+    SceneFixture f;
+    LayoutUndoStack undo(*f.scene);
+    f.scene->AddPage();
+    Template t(f);
+    t.background->SetPosition(9.5, 1.25);
+    const QPointF before = t.background->pos();
+    f.scene->CenterCurrentRegion();
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_NE(t.background->pos(), before);
+    undo.Push(std::move(f.shell.commands[0]));
+    f.shell.commands.clear();
+    undo.Stack().undo();
+    EXPECT_EQ(t.background->pos(), before);
+}
+
+TEST(TemplateCommands, CopyingAFramedPictureCopiesItsTemplateAndPasteDeploysIt)
+{
+    SceneFixture f;
+    Template t(f);
+    f.scene->CopyRegion(t.picture);
+    EXPECT_TRUE(f.scene->ClipboardHasTemplate());
+    EXPECT_EQ(f.scene->ClipboardContents(), PageHost::Clipboard::Template);
+    const int before = f.scene->Regions().size();
+    f.scene->Paste(0);
+    // A new background and a new picture in its frame.
+    ASSERT_EQ(f.scene->Regions().size(), before + 2);
+    Cv10Region* background = f.scene->Regions()[before];
+    Cv10Region* picture = f.scene->Regions()[before + 1];
+    EXPECT_NE(background, t.background);
+    EXPECT_TRUE(background->State().flags.has(RegionFlag::TemplateBackground));
+    EXPECT_EQ(picture->OwnerTemplateBackground(), background);
+    EXPECT_EQ(picture->pos(), background->pos() + QPointF(1000, 1000));
+    EXPECT_TRUE(f.opening.pasteRequests.empty());
 }
 
 } // namespace

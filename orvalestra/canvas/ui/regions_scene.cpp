@@ -25,6 +25,7 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
     setSceneRect(0, 0, 400, 200);
+    book_gap_ = Mils(Preferences().BookModeGap);
     SyncPages();
 }
 

@@ -263,6 +263,9 @@ public:
 
     Cv10Region* AddRegion(const CImageDescription& description);
     Cv10Region* AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background);
+    /// One separation plane of `reference`, placed where `description` asks.
+    Cv10Region* AddSeparationRegion(const Cv10Region& reference, const CImageDescription& description,
+                                    const Cv10Region::SeparationPlane& plane);
     Cv10Region* CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode);
     Cv10Region* DeleteCurrentRegion(bool with_undo);
     void DeleteAllRegions();

@@ -36,6 +36,16 @@ Cv10Region* Cv10RegionsScene::AddRegion(const CImageDescription& description)
     return region;
 }
 
+Cv10Region* Cv10RegionsScene::AddSeparationRegion(const Cv10Region& reference, const CImageDescription& description,
+                                                  const Cv10Region::SeparationPlane& plane)
+{
+    auto* region = new Cv10Region(*this, reference, description, plane);
+    PlaceNewRegion(*region, true);
+    if (Cv10Region* bottom = FirstRegion())
+        shell_.SetJobName(bottom->State().source.displayName);
+    return region;
+}
+
 Cv10Region* Cv10RegionsScene::AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background)
 {
     CImageDescription description;

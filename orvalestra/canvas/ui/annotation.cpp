@@ -1,5 +1,7 @@
 #include "canvas/ui/annotation.h"
 
+#include <QPainter>
+
 namespace ov::app {
 
 CAnnotation::CAnnotation(const QByteArray& svg, QGraphicsItem* parent) : QGraphicsItem(parent), svg_(svg), drawing_(svg)
@@ -19,9 +21,23 @@ void CAnnotation::SetSize(double width, double height)
     height_ = height;
 }
 
+void CAnnotation::SetOutlines(const QPainterPath& outlines, const QSizeF& extent)
+{
+    outlines_ = outlines;
+    extent_ = extent;
+}
+
 void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    drawing_.Render(*painter, boundingRect());
+    if (outlines_.isEmpty() || extent_.isEmpty()) {
+        drawing_.Render(*painter, boundingRect());
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->scale(width_ / extent_.width(), height_ / extent_.height());
+    painter->fillPath(outlines_, QColor(0, 0, 0));
+    painter->restore();
 }
 
 } // namespace ov::app

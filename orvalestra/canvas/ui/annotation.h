@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QGraphicsItem>
+#include <QPainterPath>
 
 namespace ov::app {
 
@@ -23,10 +24,15 @@ public:
     int type() const override { return kType; }
 
     const QByteArray& Svg() const { return svg_; }
+    /// The text's outlines in the drawing's units, which span `extent`: drawn in place of the drawing, whose text
+    /// would be laid out anew at every paint.
+    void SetOutlines(const QPainterPath& outlines, const QSizeF& extent);
 
 private:
     QByteArray svg_;
     SvgDrawing drawing_;
+    QPainterPath outlines_;
+    QSizeF extent_;
     double width_ = 100.0;
     double height_ = 100.0;
 };

@@ -39,7 +39,9 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
     extent_ = side;
     size_ = side * 1000;
     svg_ = GenerateSvg(corner, shape_, side, length, cut, thickness);
-    drawing_ = SvgDrawing(svg_);
+    lines_ = Lines(corner, shape_, side, length, cut, thickness);
+    penWidth_ = thickness * kPointsPerInch;
+    side_ = side * kPointsPerInch;
 
     double dx = 0, dy = 0;
     switch (shape_) {
@@ -69,7 +71,7 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
     }
 }
 
-QByteArray CCropMark::GenerateSvg(int corner, int shape, double side, double length, double cut, double thickness)
+std::array<QLineF, 2> CCropMark::Lines(int corner, int shape, double side, double length, double cut, double thickness)
 {
     const double sz = side * kPointsPerInch;
     const double pen_width = thickness * kPointsPerInch;
@@ -79,7 +81,38 @@ QByteArray CCropMark::GenerateSvg(int corner, int shape, double side, double len
         b = (cut - length) * kPointsPerInch;
         c = cut * kPointsPerInch;
     }
+    std::array<QLineF, 2> lines;
+    switch (corner) {
+    case 0:
+        lines = {QLineF(sz - a, c, sz - a, b), QLineF(sz - c, a, sz - b, a)};
+        break;
+    case 1:
+        lines = {QLineF(a, b, a, c), QLineF(b, a, c, a)};
+        break;
+    case 2:
+        lines = {QLineF(a, sz - c, a, sz - b), QLineF(c, sz - a, b, sz - a)};
+        break;
+    default:
+        lines = {QLineF(sz - a, sz - c, sz - a, sz - b), QLineF(sz - c, sz - a, sz - b, sz - a)};
+        break;
+    }
+    // Outside and inside marks sit half a pen width off the edges' lines, so that their strokes stay clear of the
+    // picture (outside) or within it (inside).
+    static constexpr int kShift[4][2][2] = {
+        {{+1, -1}, {-1, +1}}, {{-1, -1}, {+1, +1}}, {{-1, +1}, {+1, -1}}, {{+1, +1}, {-1, -1}}};
+    if (shape != Crossing && corner >= 0 && corner < 4) {
+        const int column = shape == Outside ? 0 : 1;
+        const QPointF shift(kShift[corner][column][0] * pen_width / 2, kShift[corner][column][1] * pen_width / 2);
+        for (QLineF& line : lines)
+            line.translate(shift);
+    }
+    return lines;
+}
 
+QByteArray CCropMark::GenerateSvg(int corner, int shape, double side, double length, double cut, double thickness)
+{
+    const double sz = side * kPointsPerInch;
+    const double pen_width = thickness * kPointsPerInch;
     QByteArray svg;
     QBuffer buffer(&svg);
     QSvgGenerator generator;
@@ -90,41 +123,30 @@ QByteArray CCropMark::GenerateSvg(int corner, int shape, double side, double len
         // The transparent square makes the drawing's bounds the mark's square.
         painter.fillRect(QRectF(0, 0, sz, sz), QColor(0, 0, 0, 0));
         painter.setPen(QPen(QBrush(QColor(0, 0, 0)), pen_width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        // Outside and inside marks sit half a pen width off the edges' lines, so that their strokes stay clear of
-        // the picture (outside) or within it (inside).
-        const double h = pen_width / 2;
-        static constexpr int kShift[4][2][2] = {
-            {{+1, -1}, {-1, +1}}, {{-1, -1}, {+1, +1}}, {{-1, +1}, {+1, -1}}, {{+1, +1}, {-1, -1}}};
-        if (shape != Crossing && corner >= 0 && corner < 4) {
-            const int column = shape == Outside ? 0 : 1;
-            painter.translate(kShift[corner][column][0] * h, kShift[corner][column][1] * h);
-        }
-        switch (corner) {
-        case 0:
-            painter.drawLine(QPointF(sz - a, c), QPointF(sz - a, b));
-            painter.drawLine(QPointF(sz - c, a), QPointF(sz - b, a));
-            break;
-        case 1:
-            painter.drawLine(QPointF(a, b), QPointF(a, c));
-            painter.drawLine(QPointF(b, a), QPointF(c, a));
-            break;
-        case 2:
-            painter.drawLine(QPointF(a, sz - c), QPointF(a, sz - b));
-            painter.drawLine(QPointF(c, sz - a), QPointF(b, sz - a));
-            break;
-        default:
-            painter.drawLine(QPointF(sz - a, sz - c), QPointF(sz - a, sz - b));
-            painter.drawLine(QPointF(sz - c, sz - a), QPointF(sz - b, sz - a));
-            break;
-        }
+        for (const QLineF& line : Lines(corner, shape, side, length, cut, thickness))
+            painter.drawLine(line);
     }
     qt::ResetVectorEffectAttrib(svg);
     return svg;
 }
 
+void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
+{
+    if (side_ <= 0)
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / side_, target.height() / side_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QBrush(QColor(0, 0, 0)), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (const QLineF& line : lines_)
+        painter.drawLine(line);
+    painter.restore();
+}
+
 void CCropMark::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    drawing_.Render(*painter, boundingRect());
+    RenderInto(*painter, boundingRect());
 }
 
 } // namespace ov::app

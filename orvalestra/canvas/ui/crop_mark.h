@@ -2,11 +2,12 @@
 // mark makes from the crop-mark settings.
 #pragma once
 
-#include "layout/ui/svg_drawing.h"
-
 #include <QByteArray>
+
 #include <QGraphicsItem>
+#include <QLineF>
 #include <QPointF>
+#include <array>
 
 namespace ov::app {
 
@@ -33,11 +34,13 @@ public:
     /// The point of the item that lies on the picture's corner, in scene units.
     QPointF Anchor() const { return anchor_; }
     const QByteArray& Svg() const { return svg_; }
-    /// Draws the mark's picture into `target` in the painter's coordinates.
-    void RenderInto(QPainter& painter, const QRectF& target) const { drawing_.Render(painter, target); }
+    /// Draws the mark into `target` in the painter's coordinates: the drawing's two lines, made once.
+    void RenderInto(QPainter& painter, const QRectF& target) const;
 
     /// The drawing in points, without size or view box: a transparent square of `side` inches and the two lines.
     static QByteArray GenerateSvg(int corner, int shape, double side, double length, double cut, double thickness);
+    /// The two lines of that drawing, in its units, shifted as it shifts them.
+    static std::array<QLineF, 2> Lines(int corner, int shape, double side, double length, double cut, double thickness);
 
 private:
     double size_ = 90.0;
@@ -49,7 +52,10 @@ private:
     double thickness_ = 0;
     QPointF anchor_;
     QByteArray svg_;
-    SvgDrawing drawing_;
+    /// The drawing's lines and pen, in its units (points), and the side of its square.
+    std::array<QLineF, 2> lines_;
+    double penWidth_ = 0;
+    double side_ = 0;
 };
 
 } // namespace ov::app

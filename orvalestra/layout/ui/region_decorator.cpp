@@ -186,6 +186,7 @@ void RegionDecorator::UpdateAnnotation(Cv10Region& region)
     Items& items = ItemsOf(region);
     items.annotation = std::make_unique<CAnnotation>(picture.svg);
     items.annotation->SetSize(picture.size.width(), picture.size.height());
+    items.annotation->SetOutlines(picture.outlines, picture.extent);
     scene_.addItem(items.annotation.get());
     PlaceDecorations(region);
     items.annotation->show();
@@ -270,8 +271,14 @@ AnnotationPicture RegionDecorator::BuildAnnotationSvg(const QStringList& labels,
             painter.drawText(QRectF(0, i * line_height, w, line_height), Qt::AlignLeft, lines[i]);
     }
     qt::PreserveSvgTextSpaces(svg);
+    // The same lines as outlines, for the canvas. A font without a device measures at the screen's resolution.
+    QPainterPath outlines;
+    QFont outline_font = font;
+    outline_font.setPointSizeF(point_size * static_cast<double>(d) / QFontMetricsF(font).fontDpi());
+    for (int i = 0; i < lines.size(); ++i)
+        outlines.addText(QPointF(0, i * line_height + metrics.ascent()), outline_font, lines[i]);
     const double count = lines.size();
-    return {svg, QSizeF(w * count / h * k * 1000, count * k * 1000)};
+    return {svg, QSizeF(w * count / h * k * 1000, count * k * 1000), outlines, QSizeF(w, h)};
 }
 
 void RegionDecorator::HideDecorations(const Cv10Region& region)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
@@ -28,6 +29,9 @@ struct SAppPreferences;
 struct AnnotationPicture {
     QByteArray svg;
     QSizeF size;
+    /// The text as outlines in the drawing's units, and the drawing's extent in them.
+    QPainterPath outlines;
+    QSizeF extent;
 };
 
 class RegionDecorator {

@@ -13,7 +13,11 @@
 
 namespace ov::app {
 
+class CTemplateData;
 class Cv10Region;
+struct SSeparationParams;
+struct SWhiteUCParams;
+struct ThreadData_AddBackground;
 
 class ImportHost {
 public:
@@ -29,6 +33,22 @@ public:
     virtual void AssignBorder(Cv10Region* region, const CImageDescription& border, bool doNotPropagate) = 0;
     /// Where a pasted region goes, in inches.
     virtual void PasteRegionAt(QPointF position_in) = 0;
+    /// The region of the request takes the background that was read.
+    virtual void RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image) = 0;
+    /// The templates window takes the picture of its background.
+    virtual void AddTemplateWndBackground(const CImageDescription& image) = 0;
+    /// Deploys the template at the place and size that `image` says; a template without background first gets the
+    /// default one.
+    virtual void DeployTemplate(CTemplateData* pageTemplate, const CImageDescription& image, bool resetBackground,
+                                bool ensureVisible) = 0;
+    /// Hides the reference region of a separation and takes it out of the region list.
+    virtual void DetachRegion(Cv10Region* region) = 0;
+    /// One plane of a separated picture becomes a region.
+    virtual void SpawnSeparation(Cv10Region* reference, const CImageDescription& image, int index, const QString& name,
+                                 const QByteArray& planeBytes, const SSeparationParams& params,
+                                 const SWhiteUCParams& whiteUC) = 0;
+    /// Gives the planes just made their list of siblings, and deletes the reference region later.
+    virtual void FinishSeparations(Cv10Region* reference, bool hadPlanes) = 0;
 
     /// Disables the menus, the view and the panels while the thread works, and enables them again.
     virtual void DisableUI(bool disable) = 0;

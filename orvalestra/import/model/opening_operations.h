@@ -1,7 +1,10 @@
 // The operations that the opening thread works off, one at a time in the order queued.
 #pragma once
 
+#include "corrections/separations/records/separation_params.h"
+#include "import/records/image_description.h"
 #include "import/records/open_file_request.h"
+#include "layout/records/region/background_settings.h"
 #include "spool/client/submit.h"
 
 #include <QSizeF>
@@ -10,6 +13,7 @@
 
 namespace ov::app {
 
+class CTemplateData;
 class Cv10Region;
 
 /// A border picture for a region.
@@ -36,6 +40,51 @@ struct SSubmitJobRequest {
     bool listenJob = false;
 };
 
-using OpeningOperation = std::variant<SOpenFileRequest, SBorderRequest, SPastePositionRequest, SSubmitJobRequest>;
+/// A background picture for a region, or for the templates window; the settings travel back unchanged.
+struct ThreadData_AddBackground {
+    QString path;
+    /// Set when the background is the templates window's.
+    bool forTemplatesWindow = false;
+    Cv10Region* region = nullptr;
+    CBackgroundSettings settings;
+    int previewBitmapSize = 1536;
+};
+
+/// One page template to deploy. Its size and background are copied when the request is made, so that the thread reads
+/// nothing of the scene; the template itself only travels back.
+struct SDeployTemplate {
+    CTemplateData* pageTemplate = nullptr;
+    QString name;
+    double widthInches = 0;
+    double heightInches = 0;
+    CBackgroundSettings background;
+    bool hasBackground = false;
+};
+
+/// Templates deployed in order; the first is scrolled into view.
+struct SDeployTemplatesRequest {
+    std::vector<SDeployTemplate> templates;
+    int previewBitmapSize = 1536;
+};
+
+/// The planes of a separated picture, each to become a region of its own in place of the reference region.
+struct SSpawnSeparationsRequest {
+    Cv10Region* reference = nullptr;
+    /// The reference region's own description.
+    CImageDescription image;
+    struct Plane {
+        int index = 0;
+        QString name;
+    };
+    std::vector<Plane> planes;
+    /// By plane index.
+    std::vector<QByteArray> planeBytes;
+    /// One for each plane, in the order of the planes.
+    std::vector<SSeparationParams> params;
+    SWhiteUCParams whiteUC;
+};
+
+using OpeningOperation = std::variant<SOpenFileRequest, SBorderRequest, SPastePositionRequest, SSubmitJobRequest,
+                                      ThreadData_AddBackground, SDeployTemplatesRequest, SSpawnSeparationsRequest>;
 
 } // namespace ov::app

@@ -386,16 +386,18 @@ PlacementSnapshot COpeningThread::snapshot()
     return *layout;
 }
 
-void COpeningThread::place(CImageDescription& image, int first_page)
+void COpeningThread::place(CImageDescription& image, int first_page, PageRule rule, bool always_add_page)
 {
     for (int index = std::max(first_page, 0);; ++index) {
         const PlacementSnapshot layout = snapshot();
-        if (stopping() || index >= static_cast<int>(layout.pages.size())) {
-            if (stopping() || !layout.preferences.doAutoFlow)
+        if (stopping())
+            return;
+        if (index >= static_cast<int>(layout.pages.size())) {
+            if (!always_add_page && !layout.preferences.doAutoFlow)
                 return;
             break;
         }
-        if (PlaceOnPage(image, layout, index) != kNotOnThisPage)
+        if (rule(image, layout, index) != kNotOnThisPage)
             return;
     }
     if (!deliver([this] { host_.AddPage(); }))
@@ -446,7 +448,7 @@ void COpeningThread::execute(SOpenFileRequest& request)
     if (!d.valid)
         log_line("Error: no converter could read " + utf8(request.path) + "; it is not placed.");
     else if (request.autoPlace)
-        place(d, request.firstPage);
+        place(d, request.firstPage, PlaceOnPage, false);
     deliver([this, d] { host_.AddRegion(d); });
 }
 
@@ -539,6 +541,96 @@ void COpeningThread::ReportPrintingMessage(const spool::Message& message)
 void COpeningThread::ReportError(const spool::Message& message)
 {
     post([this, text = QString::fromStdString(message.str())] { host_.ReportError(text); });
+}
+
+void COpeningThread::execute(ThreadData_AddBackground& request)
+{
+    const PlacementSnapshot layout = snapshot();
+    if (stopping())
+        return;
+    const auto read =
+        ReadThroughConverters(converters_, utf8(request.path), false,
+                              {.limit = request.previewBitmapSize, .printer_dpi = static_cast<int>(layout.printerDpi)},
+                              {}, log_line, {kForever, &interrupter_});
+    CImageDescription image;
+    image.filePath = request.path;
+    if (read)
+        image = DescriptionOfPicture(read->picture, read->source_kind, request.path);
+    else
+        log_line("Error: couldn't read the background " + utf8(request.path));
+    if (request.forTemplatesWindow) {
+        if (image.valid)
+            post([this, image] { host_.AddTemplateWndBackground(image); });
+    } else if (request.region) {
+        deliver([this, request, image] { host_.RegionAcceptBackground(request, image); });
+    }
+}
+
+void COpeningThread::execute(SDeployTemplatesRequest& request)
+{
+    bool first = true;
+    for (const SDeployTemplate& deployed : request.templates) {
+        CImageDescription d;
+        d.placedWidthInches = d.widthInches = deployed.widthInches;
+        d.placedHeightInches = d.heightInches = deployed.heightInches;
+        d.filePath = deployed.name;
+        const bool image_background =
+            deployed.hasBackground && deployed.background.type >= static_cast<std::int32_t>(BackgroundType::Image);
+        if (image_background) {
+            const PlacementSnapshot layout = snapshot();
+            if (stopping())
+                return;
+            const auto read = ReadThroughConverters(
+                converters_, utf8(deployed.background.imagePath), false,
+                {.limit = request.previewBitmapSize, .printer_dpi = static_cast<int>(layout.printerDpi)}, {}, log_line,
+                {kForever, &interrupter_});
+            if (read && read->picture.width_in > 0 && read->picture.height_in > 0) {
+                d = DescriptionOfPicture(read->picture, read->source_kind, deployed.background.imagePath);
+                // The picture fills the template: scaled by the larger factor and cropped about its centre.
+                const double wr = deployed.widthInches / d.placedWidthInches;
+                const double hr = deployed.heightInches / d.placedHeightInches;
+                if (hr <= wr) {
+                    d.scaleX = d.scaleY = wr;
+                    d.cropHeight = deployed.heightInches / (d.placedHeightInches * wr);
+                    d.cropY = (1 - d.cropHeight) / 2;
+                } else {
+                    d.scaleX = d.scaleY = hr;
+                    d.cropWidth = deployed.widthInches / (d.placedWidthInches * hr);
+                    d.cropX = (1 - d.cropWidth) / 2;
+                }
+            } else {
+                log_line("Error: couldn't read the template background " + utf8(deployed.background.imagePath));
+            }
+        }
+        place(d, 0, PlaceOnPage, true);
+        if (stopping())
+            return;
+        const bool visible = std::exchange(first, false);
+        deliver([this, d, visible, pageTemplate = deployed.pageTemplate, reset = !deployed.hasBackground] {
+            host_.DeployTemplate(pageTemplate, d, reset, visible);
+        });
+    }
+}
+
+void COpeningThread::execute(SSpawnSeparationsRequest& request)
+{
+    const bool has_planes = !request.planes.empty();
+    if (has_planes && !deliver([this, reference = request.reference] { host_.DetachRegion(reference); }))
+        return;
+    for (std::size_t i = 0; i < request.planes.size(); ++i) {
+        const SSpawnSeparationsRequest::Plane& plane = request.planes[i];
+        CImageDescription d = request.image;
+        place(d, 0, PlaceSeparationPlane, false);
+        if (stopping())
+            return;
+        const auto index = static_cast<std::size_t>(plane.index);
+        const QByteArray bytes = index < request.planeBytes.size() ? request.planeBytes[index] : QByteArray();
+        const SSeparationParams params = i < request.params.size() ? request.params[i] : SSeparationParams();
+        deliver([this, reference = request.reference, d, plane, bytes, params, white = request.whiteUC] {
+            host_.SpawnSeparation(reference, d, plane.index, plane.name, bytes, params, white);
+        });
+    }
+    deliver([this, reference = request.reference, has_planes] { host_.FinishSeparations(reference, has_planes); });
 }
 
 } // namespace ov::app

@@ -55,9 +55,15 @@ private:
     void execute(SBorderRequest& request);
     void execute(SPastePositionRequest& request);
     void execute(SSubmitJobRequest& request);
+    void execute(ThreadData_AddBackground& request);
+    void execute(SDeployTemplatesRequest& request);
+    void execute(SSpawnSeparationsRequest& request);
 
-    /// Places on the pages from `first_page` on, adding one when none takes it and `add_page` allows.
-    void place(CImageDescription& image, int first_page);
+    /// How one page answers: placed, settled, or not on this page.
+    using PageRule = int (*)(CImageDescription&, const PlacementSnapshot&, int);
+    /// Tries the pages from `first_page` on; when none takes it, adds a page with auto flow (always with
+    /// `always_add_page`) and places it there.
+    void place(CImageDescription& image, int first_page, PageRule rule, bool always_add_page);
 
     /// Runs `call` on the user-interface thread and waits for it. False when the thread is stopping.
     bool deliver(std::function<void()> call);

@@ -142,6 +142,44 @@ TEST_F(OpeningThread, FindsAPastePositionOnTheFirstPageWithRoom)
     EXPECT_GE(host.pasted->y(), 12.0);
 }
 
+TEST_F(OpeningThread, DeploysTemplatesFilledByTheirBackgroundPicture)
+{
+    // A picture of 3 x 2 inches fills a template of 2 x 2: scaled by 1 and cut to its middle two thirds across.
+    SDeployTemplate filled{.widthInches = 2, .heightInches = 2, .hasBackground = true};
+    filled.background.type = static_cast<std::int32_t>(BackgroundType::Image);
+    filled.background.imagePath = picture("back.png", 300, 200);
+    const SDeployTemplate plain{.widthInches = 4, .heightInches = 5};
+    ASSERT_TRUE(thread.QueueOperation(SDeployTemplatesRequest{{filled, plain}}));
+    ASSERT_TRUE(pump_until([&] { return host.deployed.size() == 2; }));
+    const CImageDescription& back = host.deployed[0];
+    EXPECT_EQ(back.valid, 1);
+    EXPECT_NEAR(back.scaleX, 1.0, 1e-4);
+    EXPECT_NEAR(back.cropWidth, 2.0 / 3.0, 1e-4);
+    EXPECT_NEAR(back.cropX, 1.0 / 6.0, 1e-4);
+    EXPECT_DOUBLE_EQ(back.cropHeight, 1.0);
+    EXPECT_DOUBLE_EQ(host.deployed[1].placedWidthInches, 4.0);
+    EXPECT_THAT(host.visible, testing::ElementsAre(true, false));
+    // The second template was placed beside the first.
+    EXPECT_GE(std::abs(host.deployed[1].posX - back.posX) + std::abs(host.deployed[1].posY - back.posY), 2.0);
+}
+
+TEST_F(OpeningThread, SpreadsSeparationPlanesOverThePagesInPlaceOfTheirReference)
+{
+    SSpawnSeparationsRequest request;
+    request.image.valid = 1;
+    request.image.placedWidthInches = 5;
+    request.image.placedHeightInches = 5;
+    request.planes = {{1, "Magenta"}, {0, "Cyan"}, {2, "Yellow"}};
+    request.planeBytes = {"c", "m", "y"};
+    request.params.resize(3);
+    ASSERT_TRUE(thread.QueueOperation(std::move(request)));
+    ASSERT_TRUE(pump_until([&] { return host.finished == 1; }));
+    EXPECT_EQ(host.detached, 1);
+    EXPECT_THAT(host.planes, testing::ElementsAre(1, 0, 2));
+    // A letter page takes two of the 5-inch planes; the third goes on a new page.
+    EXPECT_EQ(host.pagesAdded, 1);
+}
+
 TEST_F(OpeningThread, StopsWithinTwoSecondsWhileFiftyFilesWait)
 {
     const QString path = picture("big.png", 3000, 3000);

@@ -26,6 +26,12 @@ struct RecordingHost : ImportHost {
     int snapshots = 0;
     int jobsSubmitted = 0;
     std::optional<QPointF> pasted;
+    std::vector<CImageDescription> backgrounds;
+    std::vector<CImageDescription> deployed;
+    std::vector<bool> visible;
+    std::vector<int> planes;
+    int detached = 0;
+    int finished = 0;
     /// Runs inside the first AddRegion.
     std::function<void()> onFirstRegion;
 
@@ -66,6 +72,25 @@ struct RecordingHost : ImportHost {
     }
     void AssignBorder(Cv10Region*, const CImageDescription&, bool) override {}
     void PasteRegionAt(QPointF position_in) override { pasted = position_in; }
+    void RegionAcceptBackground(const ThreadData_AddBackground&, const CImageDescription& image) override
+    {
+        backgrounds.push_back(image);
+    }
+    void AddTemplateWndBackground(const CImageDescription& image) override { backgrounds.push_back(image); }
+    void DeployTemplate(CTemplateData*, const CImageDescription& image, bool, bool ensureVisible) override
+    {
+        deployed.push_back(image);
+        visible.push_back(ensureVisible);
+        AddRegion(image);
+    }
+    void DetachRegion(Cv10Region*) override { ++detached; }
+    void SpawnSeparation(Cv10Region*, const CImageDescription& image, int index, const QString&, const QByteArray&,
+                         const SSeparationParams&, const SWhiteUCParams&) override
+    {
+        planes.push_back(index);
+        AddRegion(image);
+    }
+    void FinishSeparations(Cv10Region*, bool) override { ++finished; }
     void DisableUI(bool disable) override { disables.push_back(disable); }
     void ReportProgress(int) override {}
     void ReportError(const QString& text) override { errors.push_back(text); }

@@ -202,12 +202,18 @@ Transform BuildMonitorTransform(const Profile& monitor, const ChainSettings& set
 
 std::string GetTransformKey(const ChainSettings& settings, MonitorSource source)
 {
+    // Profiles of one file name may differ, so each goes by its digest too.
+    const auto named = [](const Profile& profile) {
+        return fmt::format("{}#{:016x}", profile.name(), profile.digest());
+    };
     std::string key = source == MonitorSource::Proofer && settings.proofer
-                          ? fmt::format("BBackWithPDFProofer:{}->", settings.proofer->name())
+                          ? fmt::format("BBackWithPDFProofer:{}->", named(*settings.proofer))
                           : "BBack:";
-    key += fmt::format("{}->Monitor;MonBlackPt:{};", settings.printer.name(), settings.shadow_point);
+    key += fmt::format("{}->Monitor;MonBlackPt:{};", named(settings.printer), settings.shadow_point);
 
     const GrayToning& gray = settings.gray;
+    // Counts of 0 and 1 both have no limits, and tone differently.
+    key += fmt::format("Ranges:{};", gray.range_count);
     if (gray.contrast)
         key += fmt::format("Contrast:{:g};", *gray.contrast);
     for (int i = 0; i < std::min<int>(gray.range_count - 1, gray.range_limits.size()); ++i)

@@ -27,6 +27,15 @@ bool has_tag(const icProfile_t_tag* profile, icTagSignature signature)
     return true;
 }
 
+/// FNV-1a over 64 bits.
+std::uint64_t digest_of(ByteView bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const std::uint8_t byte : bytes)
+        hash = (hash ^ byte) * 0x100000001b3;
+    return hash;
+}
+
 } // namespace
 
 struct Profile::Data {
@@ -35,6 +44,7 @@ struct Profile::Data {
     icOwned<icProfile_t_tag> handle;
     icHeader header;
     bool has_gray_data;
+    std::uint64_t digest;
 };
 
 Profile Profile::from_file(const std::filesystem::path& path)
@@ -56,6 +66,7 @@ Profile Profile::from_bytes(Bytes bytes, std::string name)
         code = icProfileGetHeader(data->handle.get(), &data->header);
     if (code != icOk || data->header.magic != 'acsp')
         throw ImagingError(fmt::format("{} is not a valid ICC profile", name));
+    data->digest = digest_of(bytes);
     data->bytes = std::move(bytes);
     data->name = std::move(name);
     data->has_gray_data = data->header.colorSpace == 'GRAY' && has_tag(data->handle.get(), kGrayDataTag);
@@ -112,9 +123,14 @@ bool Profile::has_gray_data() const
     return data_->has_gray_data;
 }
 
+std::uint64_t Profile::digest() const
+{
+    return data_->digest;
+}
+
 bool Profile::operator==(const Profile& other) const
 {
-    return data_ == other.data_ || data_->bytes == other.data_->bytes;
+    return data_ == other.data_ || (data_->digest == other.data_->digest && data_->bytes == other.data_->bytes);
 }
 
 } // namespace ov::imaging

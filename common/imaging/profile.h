@@ -29,6 +29,9 @@ public:
     std::optional<ColourSpace> space() const;
     /// A gray printer with a measured chart: it takes the amount of gray and two tint axes.
     bool has_gray_data() const;
+    /// A hash of the bytes: equal profiles have equal digests, so that keys of transforms can tell profiles of one
+    /// file name apart.
+    std::uint64_t digest() const;
 
     bool operator==(const Profile& other) const;
 

@@ -90,7 +90,8 @@ void require_way_into_device(const NamedProfile* printer)
 
 } // namespace
 
-JobColours::JobColours(const JobDescription& job)
+JobColours::JobColours(const JobDescription& job, std::shared_ptr<ChainCache> cache)
+    : cache_(cache ? std::move(cache) : std::make_shared<ChainCache>())
 {
     std::set<const NamedProfile*> checked;
     for (const JobRegionRecord& region : job.regions) {
@@ -179,25 +180,26 @@ std::optional<imaging::ChainSettings> JobColours::settings_for(const JobRegionRe
     return settings;
 }
 
-const JobColours::Chain& JobColours::chain_for(const imaging::SourceColour& source,
-                                               const std::optional<imaging::ChainSettings>& settings)
+ColourPlan JobColours::chains_for(const imaging::SourceColour& source,
+                                  const std::optional<imaging::ChainSettings>& settings)
 {
-    for (const Chain& known : chains_)
-        if (known.source == source && known.settings == settings)
-            return known;
-    Chain made{source, settings,
-               settings ? imaging::make_print_chain(source, *settings) : imaging::make_print_chain(source)};
+    ColourPlan plan{.chain = cache_->printer_chain({source, settings})};
     if (shows_toned_gray_)
-        made.display = imaging::BuildMonitorTransform(Profile::standard(ColourSpace::Rgb), *settings);
-    return chains_.emplace_back(std::move(made));
+        plan.display = cache_->monitor_chain({Profile::standard(ColourSpace::Rgb), *settings});
+    const bool known = std::any_of(held_.begin(), held_.end(), [&](const ColourPlan& held) {
+        return held.chain == plan.chain && held.display == plan.display;
+    });
+    if (!known)
+        held_.push_back(plan);
+    return plan;
 }
 
 ColourPlan JobColours::plan(const JobRegionRecord& region, const PictureSamples& samples)
 {
     const auto [source, intent] = source_of(region, samples);
-    const Chain& chain = chain_for(source, settings_for(region, intent, samples.origin != PictureSamples::PdfPage));
-    return {
-        {corrections_of(region.corrections), toning_of(region.toning), samples.eight_bits}, chain.chain, chain.display};
+    ColourPlan plan = chains_for(source, settings_for(region, intent, samples.origin != PictureSamples::PdfPage));
+    plan.picture = {corrections_of(region.corrections), toning_of(region.toning), samples.eight_bits};
+    return plan;
 }
 
 } // namespace ov::jobcolour

@@ -3,6 +3,7 @@
 
 #include "formats/job_description.h"
 #include "imaging/colour_pipeline.h"
+#include "jobcolour/chain_cache.h"
 #include "jobcolour/device_space.h"
 #include "platform/bytes.h"
 
@@ -16,9 +17,10 @@ namespace ov::jobcolour {
 /// The way from a picture's samples to the page's.
 struct ColourPlan {
     imaging::PictureColour picture;
-    imaging::PrintChain chain;
-    /// From a gray ink set's samples on to sRGB, when the page goes to a file.
-    imaging::Transform display;
+    /// Never null. Holding it keeps the chain in the cache for the next picture of the same colours.
+    ChainCache::PrinterChain chain;
+    /// From a gray ink set's samples on to sRGB, when the page goes to a file; null otherwise.
+    ChainCache::MonitorChain display;
 };
 
 struct NamedProfile {
@@ -47,7 +49,8 @@ struct PictureSamples {
 class JobColours {
 public:
     /// Throws ProgramError with an "Error: " line, as do the other functions, for a profile that is missing or damaged.
-    explicit JobColours(const JobDescription& job);
+    /// Chains come from `cache`, which may be shared with other jobs and previews, or else from a cache of its own.
+    explicit JobColours(const JobDescription& job, std::shared_ptr<ChainCache> cache = nullptr);
 
     /// Of the page's pixels.
     DeviceSpace space() const { return space_; }
@@ -63,20 +66,15 @@ public:
     ColourPlan plan(const JobRegionRecord& region, const PictureSamples& samples);
 
 private:
-    struct Chain {
-        imaging::SourceColour source;
-        std::optional<imaging::ChainSettings> settings;
-        imaging::PrintChain chain;
-        imaging::Transform display;
-    };
-
     /// The source and the intent that leads away from it.
     std::pair<imaging::SourceColour, int> source_of(const JobRegionRecord& region, const PictureSamples& samples);
     std::optional<imaging::ChainSettings> settings_for(const JobRegionRecord& region, int intent, bool with_proofer);
-    const Chain& chain_for(const imaging::SourceColour& source, const std::optional<imaging::ChainSettings>& settings);
+    ColourPlan chains_for(const imaging::SourceColour& source, const std::optional<imaging::ChainSettings>& settings);
 
     std::map<std::string, NamedProfile> profiles_;
-    std::vector<Chain> chains_;
+    std::shared_ptr<ChainCache> cache_;
+    /// What the job has planned stays built until it ends.
+    std::vector<ColourPlan> held_;
     const NamedProfile* printer_ = nullptr;
     DeviceSpace space_ = DeviceSpace::Rgb;
     /// A gray ink set's samples would look like nothing on a screen, so a file gets what they print, in sRGB.

@@ -3,6 +3,7 @@
 #include "samples.h"
 #include "tests/support/support.h"
 
+#include <fmt/format.h>
 #include <lcms2.h>
 
 namespace ov::imaging {
@@ -288,13 +289,35 @@ TEST_F(Chains, KeyNamesWhatTheMonitorTransformDependsOn)
 {
     ChainSettings settings{.printer = *profile(kRgbPrinter), .proofer = profile(kPress), .shadow_point = 50};
     settings.gray.tint_handles = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(GetTransformKey(settings),
-              "BBack:rgb_printer.icm->Monitor;MonBlackPt:50;Tint[0]:0.333;Tint[1]:0.667;ABs:1,2,3,4,5,6,7,8;");
+    const auto digest = [](const Name& name) { return fmt::format("{:016x}", profile(name)->digest()); };
+    EXPECT_EQ(GetTransformKey(settings), "BBack:rgb_printer.icm#" + digest(kRgbPrinter) +
+                                             "->Monitor;MonBlackPt:50;Ranges:3;Tint[0]:0.333;Tint[1]:0.667;"
+                                             "ABs:1,2,3,4,5,6,7,8;");
     settings.gray.range_count = 1;
     settings.gray.contrast = -0.25;
     EXPECT_EQ(GetTransformKey(settings, MonitorSource::Proofer),
-              "BBackWithPDFProofer:DefCmykBlend.icm->rgb_printer.icm->Monitor;MonBlackPt:50;Contrast:-0.25;"
-              "ABs:1,2,3,4,5,6,7,8;");
+              "BBackWithPDFProofer:DefCmykBlend.icm#" + digest(kPress) + "->rgb_printer.icm#" + digest(kRgbPrinter) +
+                  "->Monitor;MonBlackPt:50;Ranges:1;Contrast:-0.25;ABs:1,2,3,4,5,6,7,8;");
+}
+
+TEST_F(Chains, KeysOfUnlikeTransformsDiffer)
+{
+    const ChainSettings base{.printer = *profile(kRgbPrinter)};
+    ChainSettings no_ranges = base;
+    no_ranges.gray.range_count = 0;
+    ChainSettings one_range = base;
+    one_range.gray.range_count = 1;
+    EXPECT_NE(GetTransformKey(no_ranges), GetTransformKey(one_range));
+
+    // Another printer under the same file name.
+    const test::TempDir folder;
+    const std::filesystem::path impostor = folder / kRgbPrinter;
+    std::filesystem::copy_file(path_of(kCmykPrinter), impostor);
+    const ChainSettings other{.printer = Profile::from_file(impostor)};
+    ASSERT_EQ(other.printer.name(), base.printer.name());
+    EXPECT_NE(GetTransformKey(other), GetTransformKey(base));
+    EXPECT_EQ(GetTransformKey(ChainSettings{.printer = Profile::from_file(path_of(kRgbPrinter))}),
+              GetTransformKey(base));
 }
 
 TEST_F(Chains, NameTheProfileThatFails)

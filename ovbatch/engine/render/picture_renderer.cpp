@@ -46,8 +46,9 @@ PictureRenderer::PictureRenderer(const Picture& picture, DeviceSpace space)
     if (picture.uses_alpha())
         alpha_scaler_ = make_scaler(picture, source_size_, 1);
     if (const auto* colour = std::get_if<ColourPlan>(&picture.finish)) {
-        pipeline_.emplace(colour->picture, colour->chain);
-        display_ = colour->display;
+        pipeline_.emplace(colour->picture, *colour->chain);
+        if (colour->display)
+            display_ = *colour->display;
     } else {
         screen_.emplace(std::get<ScreenSettings>(picture.finish));
     }

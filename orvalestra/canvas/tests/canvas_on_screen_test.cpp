@@ -390,3 +390,33 @@ TEST_F(CanvasGestures, AGuideLetGoAwayFromTheRulersStaysAndSwallowsTheNextPress)
 
 } // namespace
 } // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST_F(CanvasGestures, HandlesStopAtTheSmallestSizeAndShiftOnTheRightHandleLeavesWholeCopies)
+{
+    Cv10Region* region = f.Add(1, 1, 2, 2);
+    Colour(*region, QColor(220, 180, 40));
+    // Past the opposite corner, up and left.
+    PointerDrag(host_->Screen(QPointF(2950, 2950)), host_->Screen(QPointF(500, 500)), {}, 16);
+    EXPECT_NEAR(region->boundingRect().width(), 36, 1);
+    EXPECT_NEAR(region->boundingRect().height(), 36, 1);
+    test::screenshot(*host_, "canvas_smallest_size");
+
+    Cv10Region* tiled = f.Add(1, 4, 1, 1);
+    Colour(*tiled, QColor(120, 200, 220));
+    tiled->SetTileCountX(2);
+    ASSERT_NEAR(tiled->boundingRect().width(), 2000, 1);
+    // Dragged out to 2.4 copies, which the release makes 2.
+    const QPointF right(tiled->pos().x() + 2000 - 40, tiled->pos().y() + 500);
+    PointerDrag(host_->Screen(right), host_->Screen(right + QPointF(400, 0)), {"shift"});
+    EXPECT_DOUBLE_EQ(tiled->State().placement.steps, 2);
+    ASSERT_FALSE(f.shell.commands.empty());
+    EXPECT_EQ(f.shell.commands.back()->text(), "Tile Geometry");
+    EXPECT_EQ(tiled->pos(), QPointF(1000, 4000));
+    test::screenshot(*host_, "canvas_whole_copies");
+}
+
+} // namespace
+} // namespace ov::app::testing

@@ -1,13 +1,17 @@
 #include "layout/model/region/cv10_region.h"
 
-#include <QThreadPool>
-
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace ov::app {
 namespace {
+
+/// Pixels of at least this size are released on a thread of their own.
+constexpr std::size_t kReleaseAsideBytes = std::size_t{16} << 20;
 
 /// The prepared pictures that the canvas draws, turned with the records they were made from.
 RegionPictures turned(RegionPictures shown, Turn turn)
@@ -37,30 +41,35 @@ RegionPictures turned(RegionPictures shown, Turn turn)
 
 void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
 {
-    // The pixels before the turn go last here: handing them to the pool spares the GUI thread their release.
-    struct Unturned {
-        QByteArray picture, pictureAlpha, border, borderAlpha, background, backgroundAlpha;
-        RegionPictures shown;
-    };
-    auto unturned = std::make_shared<Unturned>();
-    const auto take = [](QByteArray& bytes) { return std::exchange(bytes, QByteArray()); };
-    unturned->picture = take(state_.source.description.previewPixels);
-    unturned->pictureAlpha = take(state_.source.description.previewAlpha);
+    // Giving back the pages of a large picture takes the system a while: the unturned pixels go on a thread of their
+    // own, so that the GUI thread does not wait for it.
+    std::vector<QByteArray> unturned;
+    const auto take = [&unturned](QByteArray& bytes) { unturned.push_back(std::exchange(bytes, QByteArray())); };
+    take(state_.source.description.previewPixels);
+    take(state_.source.description.previewAlpha);
     if (state_.border && pictures.border) {
-        unturned->border = take(state_.border->description.previewPixels);
-        unturned->borderAlpha = take(state_.border->description.previewAlpha);
+        take(state_.border->description.previewPixels);
+        take(state_.border->description.previewAlpha);
     }
-    unturned->background = take(state_.framing.description.previewPixels);
-    unturned->backgroundAlpha = take(state_.framing.description.previewAlpha);
-    unturned->shown = std::exchange(pictures_, RegionPictures{});
-    pictures_.generation = unturned->shown.generation;
+    take(state_.framing.description.previewPixels);
+    take(state_.framing.description.previewAlpha);
 
     prepareGeometryChange();
     apply_turn(state_, pictures, turn);
     PlaceItem();
     SetPictures(shown);
     host_.Refresh(*this, RegionChange::Geometry);
-    QThreadPool::globalInstance()->start([unturned = std::move(unturned)]() mutable { unturned.reset(); });
+
+    std::size_t bytes = 0;
+    for (const QByteArray& block : unturned)
+        bytes += static_cast<std::size_t>(block.size());
+    if (bytes < kReleaseAsideBytes)
+        return;
+    try {
+        std::thread([unturned = std::move(unturned)] {}).detach();
+    } catch (const std::system_error&) {
+        // Released here after all.
+    }
 }
 
 void Cv10Region::Rotate(bool counter_clockwise)

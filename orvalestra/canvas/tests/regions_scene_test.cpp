@@ -139,6 +139,30 @@ TEST(RegionsScene, AnAddedPictureIsTheTopCurrentOnlySelectedRegionAndKnowsItsPag
     EXPECT_EQ(f.shell.jobName, "bottom.tif");
 }
 
+TEST(RegionsScene, TheTextToolAddsATextRegionOnceAndThenChangesIt)
+{
+    SceneFixture f;
+    Cv10Region* other = f.Add(5, 5, 1, 1);
+    Cv10Region* text = nullptr;
+    CTextSettings settings;
+    settings.text = QStringLiteral("Proof");
+    settings.size = QSizeF(2, 0.5);
+    f.scene->AddTextRegion(text, settings, QPointF(1000, 2000));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(f.scene->LastRegion(), text);
+    EXPECT_TRUE(text->State().flags.has(RegionFlag::Text));
+    EXPECT_EQ(text->pos(), QPointF(1000, 2000));
+    EXPECT_EQ(text->Pages().pages, std::vector<int>{0});
+    EXPECT_FALSE(Cv10RegionsScene::IsSelected(*other));
+
+    Cv10Region* same = text;
+    settings.size = QSizeF(3, 1);
+    f.scene->AddTextRegion(text, settings, QPointF());
+    EXPECT_EQ(text, same);
+    EXPECT_EQ(f.scene->Regions().size(), 2);
+    EXPECT_DOUBLE_EQ(text->State().source.description.widthInches, 3);
+}
+
 class DeletingRegions : public ::testing::Test {
 protected:
     DeletingRegions()

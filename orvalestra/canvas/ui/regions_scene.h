@@ -263,6 +263,9 @@ public:
 
     Cv10Region* AddRegion(const CImageDescription& description);
     Cv10Region* AddBoundaryRegion(const QRectF& rect_mils, const CBackgroundSettings& background);
+    /// A new text region at `at` (scene units, where the text tool clicked) into `region` when it holds none;
+    /// otherwise that region takes the new text.
+    void AddTextRegion(Cv10Region*& region, const CTextSettings& text, QPointF at);
     /// One separation plane of `reference`, placed where `description` asks.
     Cv10Region* AddSeparationRegion(const Cv10Region& reference, const CImageDescription& description,
                                     const Cv10Region::SeparationPlane& plane);

@@ -36,6 +36,30 @@ Cv10Region* Cv10RegionsScene::AddRegion(const CImageDescription& description)
     return region;
 }
 
+void Cv10RegionsScene::AddTextRegion(Cv10Region*& region, const CTextSettings& text, QPointF at)
+{
+    DeselectAllExcept(region);
+    if (region) {
+        region->SetTextSettings(text);
+    } else {
+        CImageDescription description;
+        description.posX = at.x() / 1000.0;
+        description.posY = at.y() / 1000.0;
+        description.widthInches = text.size.width();
+        description.heightInches = text.size.height();
+        description.pixelColumns = static_cast<std::int32_t>(text.size.width() * 1000.0);
+        description.pixelRows = static_cast<std::int32_t>(text.size.height() * 1000.0);
+        region = new Cv10Region(*this, description, text);
+        Adopt(*region);
+        region->FinishPlacement();
+        region->show();
+        regions_.append(region);
+        UpdateRegionPages(*region);
+    }
+    if (Cv10Region* bottom = FirstRegion())
+        shell_.SetJobName(bottom->State().source.displayName);
+}
+
 Cv10Region* Cv10RegionsScene::AddSeparationRegion(const Cv10Region& reference, const CImageDescription& description,
                                                   const Cv10Region::SeparationPlane& plane)
 {

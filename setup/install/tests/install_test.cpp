@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace fs = std::filesystem;
 
 namespace ov::setup {
@@ -208,19 +210,19 @@ TEST_F(Install, TemplatesArriveAsRealFilesAndSpareTheUsersOwn)
     EXPECT_EQ(read_file(scratch / "copy/own"), "shipped");
 }
 
-TEST_F(Install, TheModelTableAgreesWithTheGateways)
+TEST_F(Install, EveryModelHasItsGatewayAndItAnswersWithTheModelsFamily)
 {
-    int asked = 0;
+    // The set-up warns of a model whose gateway is missing, so every row must find its program. The Stylus Pro 7890
+    // and 9890 are driven by the Stylus gateway, which reports its own family for them.
+    const std::set<std::string_view> stand_ins = {"epson7890", "epson9890"};
     for (const PrinterModel& model : PrinterModelTable()) {
-        // A system printer's code is that of the maker's driver, even while a gateway of ours stands in for it.
         const std::string gateway(model.gateway);
-        if (model.connection != ConnectionKind::AddressOrPort || !is_gateway_installed(gateway))
+        ASSERT_TRUE(is_gateway_installed(gateway)) << gateway;
+        if (stand_ins.contains(gateway))
             continue;
         add_printer({.gateway = gateway, .name = "A", .device = "127.0.0.1/9"}, Listener::LeaveAlone);
         EXPECT_EQ(query_printer_status("A", gateway, {}).model_code(), model.model_code) << gateway;
-        ++asked;
     }
-    EXPECT_GE(asked, 20);
 }
 
 TEST_F(Install, AQuerySaysWhyItFailed)

@@ -290,11 +290,12 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(self.wait_for_job(self.lp_raw(good)), [])
         self.assertEqual(self.queued(), [1, 2, 4, 5])
 
-    def lp_raw(self, data, queue=PRINTER):
+    def lp_raw(self, data, queue=PRINTER, title=None):
         """Print data that go to the backend as they are."""
         with tempfile.NamedTemporaryFile(dir=self.studio.scratch, delete=False) as file:
             file.write(data)
-        output = self.run_tool("lp", "-d", queue, "-o", "raw", file.name).stdout
+        named = ["-t", title] if title else []
+        output = self.run_tool("lp", "-d", queue, *named, "-o", "raw", file.name).stdout
         return int(output.split(f"{queue}-")[1].split()[0])
 
     def test_the_backend_refuses_a_printer_outside_the_data_root_and_works_as_its_owner(self):
@@ -365,9 +366,13 @@ class RelayQueue(unittest.TestCase):
                       f"orvalestra-relay://127.0.0.2/{PRINTER}?root={str(self.studio.path).replace(' ', '%20')}",
                       "-P", self.cups.home / f"ppd/{PRINTER}.ppd")
         data = relay_header(10, 4, output="luster3880.icc") + rows(10, 4)
-        self.assertEqual(self.wait_for_job(self.lp_raw(data, "Remote"), queue="Remote"), [])
+        # jobclient takes the title as one argument of its own, whatever the title holds.
+        title = 'a "quoted" -p Other $(touch owned) ; x'
+        self.assertEqual(self.wait_for_job(self.lp_raw(data, "Remote", title), queue="Remote"), [])
         there = other.queue_folder(PRINTER)
-        self.assertTrue(any(there.glob("*/r-1")))
+        options = [path.read_text() for path in there.glob("*/r-1")]
+        self.assertEqual(len(options), 1)
+        self.assertIn(f"J {title}", options[0].splitlines())
         self.assertEqual(list((self.studio.path / "spool/tmp").iterdir()), [])
 
     def test_twenty_documents_at_once_get_distinct_consecutive_numbers(self):

@@ -272,8 +272,18 @@ TEST_F(CanvasGestures, GuidesComeFromBothRulersAndOneDraggedBackOntoARulerGoes)
 TEST_F(CanvasGestures, TheCornerSetsThePageGridFromItsPopup)
 {
     const QPoint corner = host_->corner.mapToGlobal(host_->corner.rect().center());
-    // Two cells right and one down from the press: a grid of three by two pages.
-    PointerDrag(corner, corner + QPoint(2 * kFillerCellWidth + 10, kFillerCellHeight + 10));
+    // Two cells right and one down from the press: a grid of three by two pages. The popup shows it meanwhile.
+    const QPoint to = corner + QPoint(2 * kFillerCellWidth + 10, kFillerCellHeight + 10);
+    Xdotool({"mousemove", "--sync", QString::number(corner.x()), QString::number(corner.y()), "mousedown", "1",
+             "mousemove", "--sync", QString::number(corner.x() + 40), QString::number(corner.y() + 40), "sleep", "0.05",
+             "mousemove", "--sync", QString::number(to.x()), QString::number(to.y())});
+    ASSERT_TRUE(wait_for([&] { return host_->corner.Popup() && host_->corner.Popup()->isVisible(); }));
+    wait_for([] { return false; }, 200);
+    EXPECT_EQ(host_->corner.Popup()->Columns() * host_->corner.Popup()->Rows(), 6);
+    test::screenshot(*host_, "canvas_corner_popup");
+    Xdotool({"mouseup", "1"});
+    wait_for([] { return false; }, 200);
+    EXPECT_FALSE(host_->corner.Popup()->isVisible());
     EXPECT_GT(f.scene->Columns() * f.scene->Rows(), 1);
     EXPECT_EQ(f.scene->PageCount(), f.scene->Columns() * f.scene->Rows());
     const FillerGrid expected = GridFromDrag(2 * kFillerCellWidth + 10, kFillerCellHeight + 10, false);

@@ -186,17 +186,23 @@ protected:
 
 TEST_F(DeletingRegions, TheCurrentOneGoesAsOneStepAndComesBackWhereItStood)
 {
+    f.settings.Preferences.DoPrintCropMarks = true;
+    f.scene->RespondToCropMarks();
+    ASSERT_EQ(f.scene->CropMarksOf(*regions[1]).size(), 4u);
     f.scene->SetActiveRegion(regions[1]);
     EXPECT_EQ(f.scene->DeleteCurrentRegion(true), regions[1]);
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Delete Image");
     EXPECT_EQ(f.scene->CurrentRegion(), regions[0]);
     EXPECT_EQ(regions[1]->scene(), nullptr);
+    // Its marks go with it, and come back with it.
+    EXPECT_TRUE(f.scene->CropMarksOf(*regions[1]).empty());
     Adopt();
     undo.Stack().undo();
     EXPECT_EQ(f.scene->Regions(), regions);
     EXPECT_EQ(f.PaintOrder(), regions);
     EXPECT_EQ(f.scene->CurrentRegion(), regions[1]);
+    EXPECT_EQ(f.scene->CropMarksOf(*regions[1]).size(), 4u);
 }
 
 TEST_F(DeletingRegions, AllGoAsOneStepAndComeBackInListAndPaintOrder)

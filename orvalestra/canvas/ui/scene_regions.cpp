@@ -116,6 +116,8 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
         return nullptr;
     }
     regions_.removeAt(index);
+    decorator_.RemoveCropMarks(*region);
+    decorator_.RemoveAnnotation(*region);
     TakeOut(*region);
     interaction_.Forget(*region);
 

@@ -183,11 +183,11 @@ std::optional<imaging::ChainSettings> JobColours::settings_for(const JobRegionRe
 ColourPlan JobColours::chains_for(const imaging::SourceColour& source,
                                   const std::optional<imaging::ChainSettings>& settings)
 {
-    ColourPlan plan{.chain = cache_->printer_chain({source, settings})};
+    ColourPlan plan{.chain = cache_->printer_chain({source, settings}), .settings = settings};
     if (shows_toned_gray_)
         plan.display = cache_->monitor_chain({Profile::standard(ColourSpace::Rgb), *settings});
     const bool known = std::any_of(held_.begin(), held_.end(), [&](const ColourPlan& held) {
-        return held.chain == plan.chain && held.display == plan.display;
+        return held.chain == plan.chain && held.display == plan.display && held.settings == plan.settings;
     });
     if (!known)
         held_.push_back(plan);

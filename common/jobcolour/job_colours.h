@@ -21,6 +21,8 @@ struct ColourPlan {
     ChainCache::PrinterChain chain;
     /// From a gray ink set's samples on to sRGB, when the page goes to a file; null otherwise.
     ChainCache::MonitorChain display;
+    /// What follows the picture's own profile; nothing without a printer profile.
+    std::optional<imaging::ChainSettings> settings;
 };
 
 struct NamedProfile {

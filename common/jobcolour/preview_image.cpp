@@ -1,0 +1,141 @@
+#include "jobcolour/preview_image.h"
+
+#include "imaging/chains.h"
+#include "platform/parallel.h"
+
+#include <algorithm>
+
+namespace ov::jobcolour {
+namespace {
+
+using imaging::Area;
+using imaging::Window;
+
+/// Rows in a band: enough to keep a thread busy, few enough that a new preview need not wait long.
+constexpr int kBandRows = 32;
+
+struct Cancelled {};
+
+bool same_sharpening(const imaging::Sharpening& a, const imaging::Sharpening& b)
+{
+    return a.kernel_size == b.kernel_size && a.amount == b.amount;
+}
+
+/// Runs `band(first row, end row)` over the picture's rows on the pool, checking for a cancel before each band.
+void for_bands(int height, const CancelToken& cancel, const std::function<void(int, int)>& band)
+{
+    const std::size_t bands = (static_cast<std::size_t>(height) + kBandRows - 1) / kBandRows;
+    parallel_for(bands, 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t index = begin; index < end; ++index) {
+            if (cancel.cancelled())
+                throw Cancelled{};
+            const int first = static_cast<int>(index) * kBandRows;
+            band(first, std::min(height, first + kBandRows));
+        }
+    });
+}
+
+std::uint32_t premultiplied(std::uint8_t blue, std::uint8_t green, std::uint8_t red, unsigned alpha)
+{
+    const auto times = [alpha](unsigned value) { return (value * alpha + 127) / 255; };
+    return alpha << 24 | times(red) << 16 | times(green) << 8 | times(blue);
+}
+
+std::shared_ptr<const SharpenedSamples> sharpened_of(const PreviewRequest& request, const CancelToken& cancel)
+{
+    const imaging::RasterFormat& format = request.source.format;
+    const imaging::Sharpening settings = *request.sharpening;
+    if (const auto& kept = request.sharpened;
+        kept && kept->source == request.source && same_sharpening(kept->sharpening, settings))
+        return kept;
+    const std::optional<imaging::Sharpener> sharpener =
+        imaging::Sharpener::for_picture({format.width, format.height, format.channels, 2}, settings);
+    if (!sharpener)
+        return nullptr;
+
+    auto made = std::make_shared<SharpenedSamples>(SharpenedSamples{request.source, settings, {}});
+    made->samples.resize(format.row_samples() * format.height);
+    const Area whole = format.area();
+    const auto output = Window<std::uint16_t>::packed(made->samples.data(), whole, format.channels);
+    for_bands(format.height, cancel, [&](int first, int end) {
+        const Area band{whole.columns, {first, end}};
+        const Window<std::uint16_t> into{output.row(first).data(), band, format.channels, output.stride};
+        if (format.bytes_per_sample == 1)
+            sharpener->sharpen(
+                Window<const std::uint8_t>::packed(request.source.samples->data(), whole, format.channels), into);
+        else
+            sharpener->sharpen(
+                Window<const std::uint16_t>::packed(
+                    reinterpret_cast<const std::uint16_t*>(request.source.samples->data()), whole, format.channels),
+                into);
+    });
+    return made;
+}
+
+} // namespace
+
+std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, const CancelToken& cancel)
+{
+    const PreviewSource& source = request.source;
+    const imaging::RasterFormat& format = source.format;
+    if (format.bytes_per_sample != 1 && format.bytes_per_sample != 2)
+        throw imaging::ImagingError("preview samples have 1 or 2 bytes");
+    if (!source.samples || source.samples->size() < format.row_bytes() * format.height ||
+        (source.alpha && source.alpha->size() < static_cast<std::size_t>(format.width) * format.height))
+        throw imaging::ImagingError("the preview has fewer samples than its size needs");
+    const imaging::ColourPipeline pipeline(request.plan.picture, *request.plan.chain);
+    if (!request.monitor)
+        throw std::invalid_argument("a preview needs a monitor chain");
+    if (pipeline.input_channels() != format.channels)
+        throw imaging::ImagingError("the preview's channels are not those of its colour plan");
+
+    PreviewResult result;
+    try {
+        if (request.sharpening)
+            result.sharpened = sharpened_of(request, cancel);
+        auto pixels =
+            std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(format.width) * format.height);
+        const int printer_channels = pipeline.output_channels();
+        for_bands(format.height, cancel, [&](int first, int end) {
+            const std::size_t width = format.width;
+            std::vector<std::uint16_t> wide(width * format.channels);
+            std::vector<std::uint16_t> printer(width * printer_channels);
+            std::vector<std::uint8_t> screen(width * 3);
+            for (int y = first; y < end; ++y) {
+                const std::span<const std::uint16_t> in = [&]() -> std::span<const std::uint16_t> {
+                    if (result.sharpened)
+                        return std::span(result.sharpened->samples).subspan(y * wide.size(), wide.size());
+                    const std::uint8_t* row = source.samples->data() + y * format.row_bytes();
+                    if (format.bytes_per_sample == 1)
+                        imaging::widen_samples({row, wide.size()}, wide);
+                    else
+                        std::copy_n(reinterpret_cast<const std::uint16_t*>(row), wide.size(), wide.begin());
+                    return wide;
+                }();
+                pipeline.ConvertToPrinter(in, printer);
+                imaging::EvaluateRow16ToReversed8(*request.monitor, printer, screen);
+                std::uint32_t* to = pixels->data() + y * width;
+                const std::uint8_t* alpha = source.alpha ? source.alpha->data() + y * width : nullptr;
+                for (std::size_t x = 0; x < width; ++x) {
+                    const unsigned own = alpha ? alpha[x] : 255;
+                    to[x] = premultiplied(screen[x * 3], screen[x * 3 + 1], screen[x * 3 + 2],
+                                          (own * request.opacity + 127) / 255);
+                }
+            }
+        });
+        result.image = {format.width, format.height, std::move(pixels)};
+    } catch (const Cancelled&) {
+        return std::nullopt;
+    }
+    return result;
+}
+
+ChainCache::MonitorChain PreviewMonitorChain(ChainCache& cache, const imaging::Profile& monitor,
+                                             const std::optional<imaging::ChainSettings>& settings)
+{
+    if (settings)
+        return cache.monitor_chain({monitor, *settings});
+    return cache.monitor_chain({monitor, imaging::ChainSettings{.printer = imaging::Profile::default_printer()}});
+}
+
+} // namespace ov::jobcolour

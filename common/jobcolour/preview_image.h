@@ -1,0 +1,80 @@
+// A region's picture as the screen shows it: the preview samples taken through the same colour plan as the print,
+// then from the printer's values to the monitor, composed as premultiplied 32-bit pixels. Pure pixel work on values
+// that the caller snapshots, so that it runs on any thread, and stops between bands of rows when it is no longer
+// wanted.
+#pragma once
+
+#include "imaging/sharpener.h"
+#include "jobcolour/job_colours.h"
+
+#include <atomic>
+#include <memory>
+
+namespace ov::jobcolour {
+
+/// A picture's preview samples as they were read: never changed, so that tasks may share them.
+struct PreviewSource {
+    /// The colour channels; `bytes_per_sample` 1 or 2.
+    imaging::RasterFormat format;
+    /// Interleaved rows without gaps.
+    std::shared_ptr<const Bytes> samples;
+    /// One byte a pixel, or null.
+    std::shared_ptr<const Bytes> alpha;
+
+    bool operator==(const PreviewSource&) const = default;
+};
+
+/// 0xAARRGGBB words with the colour premultiplied by A, rows without gaps: what a Qt image of the premultiplied
+/// 32-bit format holds.
+struct PreviewImage {
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<std::vector<std::uint32_t>> pixels;
+};
+
+/// Sharpened 16-bit samples, worth keeping while the samples and the sharpening stay.
+struct SharpenedSamples {
+    PreviewSource source;
+    imaging::Sharpening sharpening;
+    std::vector<std::uint16_t> samples;
+};
+
+/// Shared between the one who asks for a preview and the task that makes it.
+class CancelToken {
+public:
+    void cancel() { flag_->store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return flag_->load(std::memory_order_relaxed); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> flag_ = std::make_shared<std::atomic<bool>>(false);
+};
+
+struct PreviewRequest {
+    PreviewSource source;
+    /// The engine's plan for the picture.
+    ColourPlan plan;
+    /// From the plan's printer values to the monitor; never null. It takes the place of the plan's display chain.
+    ChainCache::MonitorChain monitor;
+    std::optional<imaging::Sharpening> sharpening;
+    /// 0 to 255; it multiplies the picture's own alpha.
+    std::uint8_t opacity = 255;
+    /// The last result of sharpening, taken again when it is of the same samples and settings.
+    std::shared_ptr<const SharpenedSamples> sharpened;
+};
+
+struct PreviewResult {
+    PreviewImage image;
+    /// Null without sharpening.
+    std::shared_ptr<const SharpenedSamples> sharpened;
+};
+
+/// Nothing when `cancel` was set before the last band was done. Throws ImagingError for samples whose channels the
+/// plan does not take, or that are fewer than their format says.
+std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, const CancelToken& cancel = {});
+
+/// The monitor chain of a picture's plan: a printer's values through its own profile, the RGB values of a job
+/// without a printer profile through the default printer's.
+ChainCache::MonitorChain PreviewMonitorChain(ChainCache& cache, const imaging::Profile& monitor,
+                                             const std::optional<imaging::ChainSettings>& settings);
+
+} // namespace ov::jobcolour

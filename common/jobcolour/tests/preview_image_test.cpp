@@ -1,0 +1,211 @@
+#include "jobcolour/preview_image.h"
+
+#include "imaging/chains.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+#include <lcms2.h>
+
+#include <random>
+
+namespace ov::jobcolour {
+namespace {
+
+using imaging::ColourSpace;
+using imaging::Profile;
+
+std::filesystem::path TestProfile(const std::string& name)
+{
+    return test::build_dir() / "test_profiles" / name;
+}
+
+PreviewSource Noise(int width, int height, int channels, int bytes_per_sample, bool with_alpha = false)
+{
+    std::mt19937 random(width * height);
+    auto samples = std::make_shared<Bytes>(static_cast<std::size_t>(width) * height * channels * bytes_per_sample);
+    for (std::uint8_t& byte : *samples)
+        byte = static_cast<std::uint8_t>(random());
+    std::shared_ptr<Bytes> alpha;
+    if (with_alpha) {
+        alpha = std::make_shared<Bytes>(static_cast<std::size_t>(width) * height);
+        for (std::uint8_t& byte : *alpha)
+            byte = static_cast<std::uint8_t>(random());
+    }
+    return {{width, height, channels, bytes_per_sample}, samples, alpha};
+}
+
+// A printer profile stands for the screen: a display profile's end takes a flare step that LittleCMS lacks.
+const char* const kScreen = "rgb_printer.icm";
+
+struct Preview {
+    ChainCache cache;
+    Profile monitor = Profile::from_file(TestProfile(kScreen));
+
+    PreviewRequest For(const PreviewSource& source, const imaging::SourceColour& colour,
+                       const imaging::ChainSettings& settings)
+    {
+        PreviewRequest request{.source = source};
+        request.plan.chain = cache.printer_chain({colour, settings});
+        request.plan.picture.widened = source.format.bytes_per_sample == 1;
+        request.monitor = PreviewMonitorChain(cache, monitor, settings);
+        return request;
+    }
+};
+
+/// What LittleCMS makes of the samples: from the source to the printer in 16 bits, and on to the screen in 8.
+std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::filesystem::path& from,
+                                    const std::filesystem::path& printer, int intent)
+{
+    const auto open = [](const std::filesystem::path& file) {
+        return std::shared_ptr<void>(file.empty() ? cmsCreate_sRGBProfile() : cmsOpenProfileFromFile(file.c_str(), "r"),
+                                     cmsCloseProfile);
+    };
+    const auto in = open(from);
+    const auto device = open(printer);
+    const auto screen = open(TestProfile(kScreen));
+    const cmsUInt32Number in_format =
+        cmsFormatterForColorspaceOfProfile(in.get(), source.format.bytes_per_sample, false);
+    const cmsUInt32Number device_format = cmsFormatterForColorspaceOfProfile(device.get(), 2, false);
+    const std::shared_ptr<void> to_device(
+        cmsCreateTransform(in.get(), in_format, device.get(), device_format, intent, cmsFLAGS_NOOPTIMIZE),
+        cmsDeleteTransform);
+    const std::shared_ptr<void> to_screen(cmsCreateTransform(device.get(), device_format, screen.get(), TYPE_RGB_8,
+                                                             INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOOPTIMIZE),
+                                          cmsDeleteTransform);
+    const std::size_t count = static_cast<std::size_t>(source.format.width) * source.format.height;
+    std::vector<std::uint16_t> values(count * T_CHANNELS(device_format));
+    cmsDoTransform(to_device.get(), source.samples->data(), values.data(), count);
+    std::vector<std::uint8_t> rgb(count * 3);
+    cmsDoTransform(to_screen.get(), values.data(), rgb.data(), count);
+    return rgb;
+}
+
+/// Mean and 99th percentile of the colour differences (CIE76) between the preview and the screen's bytes.
+std::pair<double, double> Differences(const PreviewImage& image, const std::vector<std::uint8_t>& rgb)
+{
+    const std::shared_ptr<void> srgb(cmsOpenProfileFromFile(TestProfile(kScreen).c_str(), "r"), cmsCloseProfile);
+    const std::shared_ptr<void> lab(cmsCreateLab4Profile(nullptr), cmsCloseProfile);
+    const std::shared_ptr<void> to_lab(
+        cmsCreateTransform(srgb.get(), TYPE_RGB_8, lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+        cmsDeleteTransform);
+    std::vector<double> errors;
+    for (std::size_t i = 0; i < image.pixels->size(); ++i) {
+        const std::uint32_t pixel = (*image.pixels)[i];
+        const std::uint8_t ours[3] = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                      static_cast<std::uint8_t>(pixel)};
+        cmsCIELab a;
+        cmsCIELab b;
+        cmsDoTransform(to_lab.get(), ours, &a, 1);
+        cmsDoTransform(to_lab.get(), &rgb[3 * i], &b, 1);
+        errors.push_back(cmsDeltaE(&a, &b));
+    }
+    std::sort(errors.begin(), errors.end());
+    double sum = 0;
+    for (const double error : errors)
+        sum += error;
+    return {sum / errors.size(), errors[errors.size() * 99 / 100]};
+}
+
+TEST(PreviewImage, ShowsWhatThePrinterMakesOfThePicture)
+{
+    struct Case {
+        const char* name;
+        int channels;
+        int bytes;
+        std::string source;
+        std::string printer;
+    };
+    const Case cases[] = {
+        {"8-bit sRGB on a CMYK printer", 3, 1, "", "cmyk_printer.icm"},
+        {"16-bit sRGB on an RGB printer", 3, 2, "", "rgb_printer.icm"},
+        {"16-bit CMYK on an RGB printer", 4, 2, "cmyk_printer.icm", "rgb_printer.icm"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Preview preview;
+        const PreviewSource source = Noise(61, 45, test.channels, test.bytes);
+        const std::filesystem::path source_file = test.source.empty() ? "" : TestProfile(test.source);
+        const imaging::SourceColour colour{
+            test.channels == 4 ? ColourSpace::Cmyk : ColourSpace::Rgb,
+            test.source.empty() ? Profile::standard(ColourSpace::Rgb) : Profile::from_file(source_file), false};
+        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
+        const std::optional<PreviewResult> result = BuildPreviewImage(preview.For(source, colour, settings));
+        ASSERT_TRUE(result);
+        ASSERT_EQ(result->image.pixels->size(), 61u * 45u);
+        EXPECT_EQ((*result->image.pixels)[0] >> 24, 255u);
+        const auto [mean, worst] =
+            Differences(result->image, LittleCms(source, source_file, TestProfile(test.printer), INTENT_PERCEPTUAL));
+        EXPECT_LT(mean, 0.5);
+        EXPECT_LT(worst, 2.5);
+    }
+}
+
+TEST(PreviewImage, ComposesAlphaAndOpacityPremultiplied)
+{
+    Preview preview;
+    PreviewSource source = Noise(7, 5, 3, 1, true);
+    (*std::const_pointer_cast<Bytes>(source.alpha))[0] = 0;
+    (*std::const_pointer_cast<Bytes>(source.alpha))[1] = 255;
+    const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile("rgb_printer.icm"))};
+    PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
+    const PreviewImage opaque = BuildPreviewImage(request)->image;
+    request.opacity = 128;
+    const PreviewImage faded = BuildPreviewImage(request)->image;
+
+    EXPECT_EQ((*opaque.pixels)[0], 0u);
+    EXPECT_EQ((*opaque.pixels)[1] >> 24, 255u);
+    EXPECT_EQ((*faded.pixels)[1] >> 24, 128u);
+    for (std::size_t i = 0; i < faded.pixels->size(); ++i) {
+        const std::uint32_t pixel = (*faded.pixels)[i];
+        const unsigned alpha = pixel >> 24;
+        const unsigned own = (*source.alpha)[i];
+        EXPECT_EQ(alpha, (own * 128 + 127) / 255);
+        for (const int shift : {0, 8, 16})
+            EXPECT_LE((pixel >> shift) & 0xFF, alpha);
+    }
+    // Premultiplied: the faded colour is the opaque one scaled.
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(((*faded.pixels)[1] >> shift) & 0xFF, (((*opaque.pixels)[1] >> shift) & 0xFF) * 128 / 255.0, 1);
+}
+
+TEST(PreviewImage, KeepsItsSharpeningWhileSamplesAndSettingsStay)
+{
+    Preview preview;
+    const PreviewSource source = Noise(40, 70, 3, 2);
+    PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)},
+                                         {.printer = Profile::from_file(TestProfile("rgb_printer.icm"))});
+    const PreviewImage plain = BuildPreviewImage(request)->image;
+    request.sharpening = imaging::Sharpening{.kernel_size = 3, .amount = 2};
+    const PreviewResult sharp = *BuildPreviewImage(request);
+    ASSERT_TRUE(sharp.sharpened);
+    EXPECT_NE(*sharp.image.pixels, *plain.pixels);
+
+    request.sharpened = sharp.sharpened;
+    const PreviewResult again = *BuildPreviewImage(request);
+    EXPECT_EQ(again.sharpened, sharp.sharpened);
+    EXPECT_EQ(*again.image.pixels, *sharp.image.pixels);
+
+    request.sharpening->amount = 1;
+    EXPECT_NE(BuildPreviewImage(request)->sharpened, sharp.sharpened);
+    request.source = Noise(40, 70, 3, 2);
+    request.sharpening->amount = 2;
+    EXPECT_NE(BuildPreviewImage(request)->sharpened, sharp.sharpened) << "other samples of equal size";
+}
+
+TEST(PreviewImage, StopsWhenCancelledAndRefusesSamplesItCannotRead)
+{
+    Preview preview;
+    const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile("rgb_printer.icm"))};
+    const imaging::SourceColour rgb{ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)};
+    CancelToken cancel;
+    cancel.cancel();
+    EXPECT_FALSE(BuildPreviewImage(preview.For(Noise(10, 100, 3, 1), rgb, settings), cancel));
+
+    PreviewRequest short_rows = preview.For(Noise(10, 10, 3, 1), rgb, settings);
+    short_rows.source.format.height = 11;
+    EXPECT_THROW(BuildPreviewImage(short_rows), imaging::ImagingError);
+    EXPECT_THROW(BuildPreviewImage(preview.For(Noise(10, 10, 4, 1), rgb, settings)), imaging::ImagingError);
+}
+
+} // namespace
+} // namespace ov::jobcolour

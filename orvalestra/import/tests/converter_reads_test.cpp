@@ -1,4 +1,5 @@
 #include "import/model/converter_reads.h"
+#include "import/model/hires_thread.h"
 
 #include "recording_import_host.h"
 
@@ -59,4 +60,46 @@ TEST(ConverterReads, ReadWholePicturesAndTurnedOnes)
 
     EXPECT_EQ(ReadImageFile(converters, folder.filePath("missing.png"), 1536, 360).valid, 0);
     EXPECT_EQ(ReadBorderQuiet(product_converters().folder, path, 1536).valid, 0);
+}
+
+TEST(HiResThread, FillsTheRecordAndCountsProgressUntilCancelled)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tall.png");
+    QImage image(3, 200, QImage::Format_RGB888);
+    image.fill(QColor(1, 2, 3));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    HiResDataRecord record;
+    record.path = path.toStdString();
+    record.kind = 6;
+    record.width = 3;
+    record.height = 200;
+    record.channels = 3;
+    record.bytesPerSample = 1;
+    record.rotation = 2;
+    record.HoldInWorkFile(folder.path().toStdString());
+    CHiResThread thread(record, HiResCallFor(record, product_converters(), {}));
+    std::vector<int> percents;
+    QObject::connect(&thread, &CHiResThread::ReportProgress, [&](int percent) { percents.push_back(percent); });
+    thread.start();
+    ASSERT_TRUE(pump_until([&] { return thread.isFinished(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(thread.outcome().complete) << thread.outcome().failure;
+    Bytes held(record.ByteSize());
+    record.Read(0, held);
+    Bytes expected;
+    for (int pixel = 0; pixel < 600; ++pixel)
+        expected.insert(expected.end(), {1, 2, 3});
+    EXPECT_EQ(held, expected);
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_LT(percents.back(), 98);
+
+    // A cancelled thread reads nothing more.
+    record.cancel = false;
+    record.HoldInMemory();
+    CHiResThread cancelled(record, HiResCallFor(record, product_converters(), {}));
+    cancelled.RespondToCancelEvent();
+    cancelled.start();
+    ASSERT_TRUE(pump_until([&] { return cancelled.isFinished(); }));
+    EXPECT_TRUE(cancelled.outcome().cancelled);
 }

@@ -1,0 +1,44 @@
+#include "import/model/hires_thread.h"
+
+#include "shell/core/text_helpers.h"
+
+#include <QDebug>
+
+namespace ov::app {
+
+ConverterCall HiResCallFor(const HiResDataRecord& record, const ConverterList& converters, const PdfRasterSettings& pdf)
+{
+    if (record.kind == kFilePdf) {
+        CPDFRasterRequest request(record.path, record.page, pdf);
+        return request.MakeCommandLine();
+    }
+    return HiResConverterCall(converters, static_cast<std::size_t>(record.kind), record.path);
+}
+
+CHiResThread::CHiResThread(HiResDataRecord& record, ConverterCall call) : record_(record), call_(std::move(call))
+{
+    setObjectName(QStringLiteral("Hi Res Thread"));
+}
+
+CHiResThread::~CHiResThread()
+{
+    wait();
+    qDebug().noquote() << "Deleting" << objectName();
+}
+
+void CHiResThread::RespondToCancelEvent()
+{
+    record_.cancel = true;
+    quit();
+}
+
+void CHiResThread::run()
+{
+    if (!record_.InMemory() && !record_.InWorkFile())
+        return;
+    outcome_ = ReadHiRes(call_, record_, [this](int percent) { emit ReportProgress(percent); });
+    if (!outcome_.failure.empty())
+        qDebug().noquote() << QString::fromStdString(outcome_.failure);
+}
+
+} // namespace ov::app

@@ -214,10 +214,17 @@ bool COpeningThread::stopping() const
 
 bool COpeningThread::QueueOperation(OpeningOperation operation)
 {
-    std::unique_lock lock(queueMutex_, std::defer_lock);
-    if (!lock.try_lock_for(kQueueWait)) {
-        qDebug() << "Attempt to queue thread operation..";
-        return false;
+    // A caller never waits long for the queue: the thread holds it only for moments, so a queue that stays taken
+    // means something is wrong, and the operation is dropped.
+    std::unique_lock lock(queueMutex_, std::try_to_lock);
+    const auto give_up = std::chrono::steady_clock::now() + kQueueWait;
+    while (!lock.owns_lock()) {
+        if (std::chrono::steady_clock::now() >= give_up) {
+            qDebug() << "Attempt to queue thread operation..";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        lock.try_lock();
     }
     if (stop_)
         return false;

@@ -80,8 +80,8 @@ private:
     ImportHost& host_;
     ConverterList converters_;
 
-    std::timed_mutex queueMutex_;
-    std::condition_variable_any queueChanged_;
+    std::mutex queueMutex_;
+    std::condition_variable queueChanged_;
     std::deque<OpeningOperation> queue_;
     bool stop_ = false;
     bool listening_ = false;

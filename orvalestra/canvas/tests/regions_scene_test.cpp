@@ -376,3 +376,54 @@ TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
 
 } // namespace
 } // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST(ScenePages, BookModeGrowsTwoColumnsOfPagesUnderTheRegions)
+{
+    SceneFixture f;
+    f.Add(1, 1, 2, 2);
+    Cv10Region* low = f.Add(1, 1, 2, 2);
+    low->SetPosition(1, 25);
+    f.scene->GrowPagesToFitRegions();
+    EXPECT_TRUE(f.scene->BookMode());
+    // The lowest edge at 27 inches needs int(27 / 11 + 1) = 3 rows.
+    EXPECT_EQ(f.scene->Columns(), 2);
+    EXPECT_EQ(f.scene->Rows(), 3);
+    EXPECT_EQ(f.scene->PageCount(), 6);
+    EXPECT_EQ(low->Pages().pages, std::vector<int>{4});
+    f.scene->RefreshRegionPages();
+    EXPECT_FALSE(f.scene->BookMode());
+}
+
+TEST(ScenePages, APageSizedItemFindsThePagesBelowAndBesideIt)
+{
+    SceneFixture f;
+    f.scene->RebuildPageGrid(2, 2, false);
+    const Cv10Page* first = f.scene->PageItem(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(f.scene->PageRightOfRegion(first), f.scene->PageItem(1));
+    EXPECT_EQ(f.scene->PageBelowRegion(first), f.scene->PageItem(2));
+    EXPECT_EQ(f.scene->PageRightOfRegion(f.scene->PageItem(3)), nullptr);
+    EXPECT_EQ(f.scene->PageBelowRegion(nullptr), nullptr);
+}
+
+TEST(ScenePages, DeletingAllPagesIsOneStepAndLeavesTheFirstPage)
+{
+    SceneFixture f;
+    f.scene->RebuildPageGrid(3, 2, true);
+    f.Add(1, 1, 2, 2);
+    f.Add(10, 1, 2, 2);
+    f.scene->DeleteAllPages();
+    EXPECT_EQ(f.scene->PageCount(), 1);
+    EXPECT_EQ(f.scene->Columns() * f.scene->Rows(), 1);
+    EXPECT_TRUE(f.scene->GridSetExplicitly());
+    EXPECT_TRUE(f.scene->ColumnMajor());
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_EQ(f.shell.commands[0]->text(), "Delete Images");
+    EXPECT_EQ(f.shell.pagesDockTitle, "Pages: 1 total");
+}
+
+} // namespace
+} // namespace ov::app::testing

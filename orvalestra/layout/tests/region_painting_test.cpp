@@ -189,5 +189,75 @@ TEST(RegionPainting, TheSelectionFrameIsAtLeastOneDevicePixel)
     EXPECT_GT(reddest, 50);
 }
 
+TEST(RegionPainting, ABorderIsDrawnOverThePictureInItsWindow)
+{
+    CanvasRegionHost host;
+    host.SetPages(1, 8, 8, 0);
+    Cv10Region* region = add_region(host, picture(2, 2), {1, 1});
+    ASSERT_TRUE(region->AssignBorder(picture(4, 4)));
+    region->SetPages({0});
+    const RegionShape shape = region->State().shape();
+    ASSERT_TRUE(shape.border);
+    const BorderWindow& window = shape.border->window;
+    const double side = shape.border->width() * 1000;
+    RegionPictures pictures;
+    pictures.preview = halves(200, 200);
+    // The border: a green frame a tenth of its side wide, open inside.
+    QImage border(400, 400, QImage::Format_ARGB32_Premultiplied);
+    border.fill(QColor(0, 200, 0));
+    {
+        QPainter p(&border);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(40, 40, 320, 320), Qt::transparent);
+    }
+    pictures.border = border;
+    region->SetPictures(pictures);
+    const QRectF source(0, 0, 8000, 8000);
+    const QImage image = host.Render(source);
+    const QPointF corner = region->pos();
+    EXPECT_EQ(at(image, source.topLeft(), corner.x() + side * 0.05, corner.y() + side / 2), QColor(0, 200, 0));
+    // Inside the frame, the picture's halves where its window puts them.
+    const double left = corner.x() + side * window.offsetX;
+    const double width = side * window.zoomX;
+    const double middle = corner.y() + side * (window.offsetY + window.zoomY / 2);
+    EXPECT_EQ(at(image, source.topLeft(), std::max(left + width / 4, corner.x() + side * 0.15), middle),
+              QColor(Qt::red));
+    EXPECT_EQ(at(image, source.topLeft(), std::min(left + width * 3 / 4, corner.x() + side * 0.85), middle),
+              QColor(Qt::blue));
+}
+
+TEST(RegionPainting, TheCutLineRunsOutsideThePictureByTheSpacing)
+{
+    struct Case {
+        int shape;
+        // Where the line is expected, from the picture's top-left corner, and a point it must leave clear.
+        QPointF on;
+        QPointF clear;
+    };
+    const Case cases[] = {
+        {0, {-100, 500}, {-300, 500}},
+        {0, {-100, -100}, {-300, -300}},
+        // An ellipse leaves the corner of its rectangle clear.
+        {2, {-100, 500}, {-100, -100}},
+    };
+    for (const Case& c : cases) {
+        CanvasRegionHost host;
+        host.SetPages(1, 8, 8, 0);
+        host.preferences.EngageCutter = true;
+        host.preferences.CutBoundariesAndContours = true;
+        host.preferences.SpaceBetweenCutAndImage = 0.1;
+        host.preferences.CutOutShape = c.shape;
+        Cv10Region* region = add_region(host, picture(2, 1), {2, 2});
+        const QRectF source(0, 0, 8000, 8000);
+        const QImage image = host.Render(source);
+        const QPointF corner = region->pos();
+        const QColor on = at(image, source.topLeft(), corner.x() + c.on.x(), corner.y() + c.on.y());
+        EXPECT_GT(on.blue(), 200) << c.shape;
+        EXPECT_LT(on.green(), 150) << c.shape;
+        EXPECT_EQ(at(image, source.topLeft(), corner.x() + c.clear.x(), corner.y() + c.clear.y()), QColor(Qt::white))
+            << c.shape;
+    }
+}
+
 } // namespace
 } // namespace ov::app

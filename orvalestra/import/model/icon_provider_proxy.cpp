@@ -11,13 +11,34 @@
 #include <QSortFilterProxyModel>
 #include <QThread>
 #include <QThreadPool>
+
 #include <QUrl>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
 
 /// A border or shape that is still being written may be read once more a little later.
 constexpr unsigned long kSecondTryMs = 500;
+/// Pictures are made on every core; the user-interface thread stays ahead of them.
+constexpr int kBackgroundNiceness = 10;
+
+/// The browsers' pictures are made on a pool of their own, one thread per core, whose threads yield to the rest of
+/// the program: a lowered priority cannot be raised again without a privilege, so no other work shares them.
+QThreadPool& picture_pool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+void yield_to_the_interface()
+{
+    thread_local const bool lowered =
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNiceness) == 0;
+    (void)lowered;
+}
 
 } // namespace
 
@@ -65,20 +86,30 @@ void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index
     pending_.insert(path);
     const std::weak_ptr<CIconProviderProxy*> self = self_;
     const QPersistentModelIndex persistent(index);
-    QThreadPool::globalInstance()->start([self, path, persistent, kind = kind_, loader = loader_] {
+    picture_pool().start([self, path, persistent, kind = kind_, side = side_, loader = loader_] {
+        yield_to_the_interface();
         QImage image = loader(path, kind);
         if (image.isNull() && kind != kImageBrowser) {
             QThread::msleep(kSecondTryMs);
             image = loader(path, kind);
         }
         const QImage square = MakeThumbnailImage(image);
+        const QImage shown = square.isNull() || side == square.width()
+                                 ? QImage()
+                                 : square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         // The icon is made where the proxy lives, and only while it does.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, path, persistent, square] {
-                if (const auto proxy = self.lock())
-                    emit(*proxy)->hasIcon(path, square.isNull() ? QIcon() : QIcon(QPixmap::fromImage(square)),
-                                          persistent);
+            [self, path, persistent, square, shown] {
+                const auto proxy = self.lock();
+                if (!proxy)
+                    return;
+                QIcon icon;
+                if (!square.isNull())
+                    icon.addPixmap(QPixmap::fromImage(square));
+                if (!shown.isNull())
+                    icon.addPixmap(QPixmap::fromImage(shown));
+                emit(*proxy)->hasIcon(path, icon, persistent);
             },
             Qt::QueuedConnection);
     });

@@ -27,6 +27,9 @@ public:
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
     bool hasCachedIcon(const QString& path) const { return icons_.contains(path); }
+    /// The side at which the view shows icons: each icon brings a picture of that size, which the view then need not
+    /// scale at every paint.
+    void setIconSide(int side) { side_ = side; }
     /// Loads that have not come back.
     int pendingLoads() const { return pending_.size(); }
 
@@ -39,6 +42,7 @@ private:
     void startLoad(const QString& path, const QModelIndex& index) const;
 
     int kind_;
+    int side_ = 128;
     BrowserImageLoader loader_;
     QHash<QString, QIcon> icons_;
     mutable QSet<QString> pending_;

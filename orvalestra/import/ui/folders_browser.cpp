@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 static void init_browser_pictures()
 {
     Q_INIT_RESOURCE(import_pictures);
@@ -173,6 +175,7 @@ void CMyFoldersBrowser::SetIconSize(int factor)
     iconFactor_ = factor > 100 || factor < 0 ? 0 : factor;
     const int side = BrowserIconSide(iconFactor_);
     view_->setIconSize(QSize(side, side));
+    icons_->setIconSide(side * int(std::ceil(devicePixelRatioF())));
     view_->setSpacing(kItemSpacing);
     view_->setTextElideMode(Qt::ElideRight);
 }

@@ -72,8 +72,9 @@ void RasterInput::read(ByteSpan piece)
     if (count == piece.size())
         return;
     const std::size_t row_bytes = header_.row_bytes();
-    const std::string message = fmt::format("Error: line {}: got {} of {} bytes in get_scanline.\n",
-                                            bytes_read_ / row_bytes, bytes_read_ % row_bytes, row_bytes);
+    const std::string message =
+        short_row_message_.value_or(fmt::format("Error: line {}: got {} of {} bytes in get_scanline.\n",
+                                                bytes_read_ / row_bytes, bytes_read_ % row_bytes, row_bytes));
     std::fputs(message.c_str(), stderr);
     throw ShortRaster();
 }

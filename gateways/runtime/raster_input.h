@@ -4,6 +4,8 @@
 #include "formats/gateway_stream.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace ov::gateway {
 
@@ -34,6 +36,8 @@ public:
     void drain();
     /// The whole rows read so far.
     std::uint64_t rows_read() const { return header_.row_bytes() > 0 ? bytes_read_ / header_.row_bytes() : 0; }
+    /// A fixed message for a row that ends early, in place of the one that counts its bytes.
+    void say_on_short_row(std::string message) { short_row_message_ = std::move(message); }
 
 private:
     void read(ByteSpan piece);
@@ -42,6 +46,7 @@ private:
     GatewayRasterHeader header_;
     std::uint64_t bytes_read_ = 0;
     Bytes dropped_;
+    std::optional<std::string> short_row_message_;
 };
 
 } // namespace ov::gateway

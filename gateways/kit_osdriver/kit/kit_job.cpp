@@ -181,12 +181,16 @@ void KitSession::open_page(const HTSTRUCT3& halftone)
         refuse("InitPage", result);
 }
 
-void KitSession::send_band(const BandSource& source, const BandBuffer& buffer, const BandRect& rect, const void* tail)
+void KitSession::send_band(const BandSource& source, const BandBuffer& buffer, const BandRect& rect, const void* tail,
+                           BandRefusal told)
 {
     const std::int32_t result = core_.BandOut(handle_, &source, &buffer, nullptr, &rect, tail);
     raise_kept_failure();
-    if (result != 0)
-        refuse("BandOut", result);
+    if (result == 0)
+        return;
+    if (told == BandRefusal::BandOutError)
+        fail(fmt::format("BandOut error {}\n", result));
+    refuse("BandOut", result);
 }
 
 void KitSession::close(bool check)
@@ -237,8 +241,13 @@ void KitSession::raise_kept_failure()
 
 void KitSession::refuse(const char* step, std::int32_t result)
 {
+    fail(fmt::format("Error: the print-engine kit refused {} ({}).\n", step, result));
+}
+
+void KitSession::fail(std::string message)
+{
     close(false);
-    throw ProgramError(kKitFailure, fmt::format("Error: the print-engine kit refused {} ({}).\n", step, result));
+    throw ProgramError(kKitFailure, std::move(message));
 }
 
 void run_kit_page(const KitCore& core, HtmConfig& config, gateway::PrintJob& job, gateway::RasterInput& input,

@@ -32,8 +32,11 @@ public:
     void open_job(const PRTSTRUCT3& print, SALLYOPT options);
     /// Opens the page: "InitPage".
     void open_page(const HTSTRUCT3& halftone);
+    /// How a refused band is told: by the step's name, or as the SC-P900's kit module tells it.
+    enum class BandRefusal { NameTheStep, BandOutError };
     /// One band; `rows` of the band hold raster rows, the band buffer always `kBandRows`.
-    void send_band(const BandSource& source, const BandBuffer& buffer, const BandRect& rect, const void* tail);
+    void send_band(const BandSource& source, const BandBuffer& buffer, const BandRect& rect, const void* tail,
+                   BandRefusal told = BandRefusal::NameTheStep);
     /// Closes the page and the job when they are open; throws for a refusal only when `check` is set.
     void close(bool check);
 
@@ -44,6 +47,7 @@ private:
     /// Raises the write failure that the callback kept, after closing the kit's page and job.
     void raise_kept_failure();
     [[noreturn]] void refuse(const char* step, std::int32_t result);
+    [[noreturn]] void fail(std::string message);
 
     const KitCore& core_;
     gateway::PrintJob& job_;

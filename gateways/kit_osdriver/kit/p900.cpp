@@ -619,7 +619,7 @@ void send_bands(KitSession& session, const P900Records& records, const P900Setti
                             .right = static_cast<std::int32_t>(band_width),
                             .bottom = band_top + static_cast<std::int32_t>(height)};
         const BandTail tail;
-        session.send_band(source, buffer, rect, &tail);
+        session.send_band(source, buffer, rect, &tail, KitSession::BandRefusal::BandOutError);
     }
     session.close(true);
 }
@@ -636,6 +636,7 @@ void print_through_kit(P900Settings& settings, const std::string& port)
     if (!read)
         return;
     gateway::RasterInput& input = *read;
+    input.say_on_short_row("Couldn't read raster\n");
     const GatewayRasterHeader& header = input.header();
     P900Records records;
     fill_kit_records(records, settings, header);

@@ -386,14 +386,19 @@ class P900Printing(unittest.TestCase):
 
     def test_a_refusal_ends_with_16_after_closing_the_page_and_the_job(self):
         stream = raster_stream(np.zeros((70, 4, 3), np.uint8), dpi=(100, 100))
-        for failing, expected in (("InitPage", ["InitJob", "InitPage", "TerminatePageEx", "DestroyJob"]),
-                                  ("BandOut", ["InitJob", "InitPage", "BandOut", "TerminatePageEx", "DestroyJob"])):
+        for failing, expected, message in (
+                ("InitPage", ["InitJob", "InitPage", "TerminatePageEx", "DestroyJob"],
+                 "Error: the print-engine kit refused InitPage (7)."),
+                ("BandOut", ["InitJob", "InitPage", "BandOut", "TerminatePageEx", "DestroyJob"], "BandOut error 7")):
             with self.subTest(failing):
                 result, records = self.print_page(stream, env={"OV_KIT_FAIL": failing})
                 self.assertEqual(result.returncode, 16, result.stderr)
                 self.assertEqual(calls(records), expected)
+                self.assertEqual(result.stderr.decode().splitlines()[-1], message)
         result, records = self.print_page(stream[:-3])
         self.assertEqual((result.returncode, calls(records)[-2:]), (1, ["TerminatePageEx", "DestroyJob"]))
+        self.assertIn("Couldn't read raster", result.stderr.decode().splitlines())
+        self.assertNotIn(b"get_scanline", result.stderr)
         result, records = self.print_page(stream, env={"OV_TEST_STAND_INS": ""})
         self.assertEqual((result.returncode, records, self.device.read_bytes()), (16, [], b""))
 

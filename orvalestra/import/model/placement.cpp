@@ -228,6 +228,30 @@ int PlaceOnPage(CImageDescription& d, const PlacementSnapshot& layout, int page_
     return result;
 }
 
+int TryPlaceRect(QSizeF size_in, QPointF& out_in, const std::function<PlacementSnapshot()>& snapshot,
+                 const std::function<void()>& add_page)
+{
+    CImageDescription d;
+    d.placedWidthInches = d.widthInches = size_in.width();
+    d.placedHeightInches = d.heightInches = size_in.height();
+    PlacementSnapshot layout = snapshot();
+    for (int index = 0; index < static_cast<int>(layout.pages.size()); ++index) {
+        const int result = PlaceOnPage(d, layout, index);
+        if (result == kSettledOnPage)
+            return 0;
+        if (result == kPlacedOnPage) {
+            out_in = QPointF(d.posX, d.posY);
+            return 1;
+        }
+    }
+    add_page();
+    layout = snapshot();
+    if (!layout.pages.empty())
+        PlaceOnPage(d, layout, static_cast<int>(layout.pages.size()) - 1);
+    out_in = QPointF(d.posX, d.posY);
+    return 1;
+}
+
 int PlaceSeparationPlane(CImageDescription& d, const PlacementSnapshot& layout, int page_index)
 {
     const PlacementPage* page = layout.Page(page_index);

@@ -5,6 +5,10 @@
 #include "canvas/model/placement_snapshot.h"
 #include "import/records/image_description.h"
 
+#include <QSizeF>
+
+#include <functional>
+
 namespace ov::app {
 
 /// The answers of a page.
@@ -21,6 +25,11 @@ int PlaceOnPage(CImageDescription& d, const PlacementSnapshot& layout, int page)
 
 /// The same for one plane of a separated picture, which is never turned or scaled.
 int PlaceSeparationPlane(CImageDescription& d, const PlacementSnapshot& layout, int page);
+
+/// Where the scene's linked templates put a rectangle of `size_in` inches: the first page with room, else a page that
+/// `add_page` adds. 0 when a page finds it larger than itself; 1 with the position in inches otherwise.
+int TryPlaceRect(QSizeF size_in, QPointF& out_in, const std::function<PlacementSnapshot()>& snapshot,
+                 const std::function<void()>& add_page);
 
 /// Fits `d` into the printable rectangle (scene units), centred; with `may_turn` a quarter turn is taken when it
 /// gives the larger picture.

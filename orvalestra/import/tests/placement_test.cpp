@@ -132,3 +132,26 @@ TEST(PlaceOnPage, APlaneLargerThanThePageSettlesAndANormalOneFindsRoom)
     EXPECT_GE(small.posX, 0.25);
     EXPECT_EQ(PlaceOnPage(small, layout, 3), kNotOnThisPage);
 }
+
+TEST(TryPlaceRect, TakesTheFirstPageWithRoomElseAddsOne)
+{
+    PlacementSnapshot layout = letter_page();
+    layout.preferences.layoutMode = 2;
+    int added = 0;
+    const auto snapshot = [&] { return layout; };
+    const auto add_page = [&] {
+        ++added;
+        layout.pages.push_back({.index = 1, .printable = QRectF(250, 12250, 8500, 11000)});
+    };
+    QPointF at;
+    EXPECT_EQ(TryPlaceRect(QSizeF(2, 2), at, snapshot, add_page), 1);
+    EXPECT_EQ(at, QPointF(0.25, 0.25));
+    EXPECT_EQ(added, 0);
+
+    layout.pages[0].footprints = {layout.pages[0].printable};
+    EXPECT_EQ(TryPlaceRect(QSizeF(2, 2), at, snapshot, add_page), 1);
+    EXPECT_EQ(added, 1);
+    EXPECT_GE(at.y(), 12.25);
+
+    EXPECT_EQ(TryPlaceRect(QSizeF(30, 30), at, snapshot, add_page), 0);
+}

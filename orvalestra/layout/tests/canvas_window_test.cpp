@@ -148,5 +148,51 @@ TEST(CanvasWindow, ShowsPagesRegionsMarksLabelsGuidesAndRulers)
         host.scene.removeItem(page.get());
 }
 
+/// Pages of a book with a binding gap, one with an overhang, and the placement origin and placeholder cells.
+TEST(CanvasWindow, ShowsBookPagesOverhangsAndPlaceholders)
+{
+    testing::TestPageHost host;
+    host.context.bookMode = true;
+    host.context.bookGap = 1000;
+    host.origin = QPointF(500, 500);
+    host.preferences.DoUsePlaceHolders = true;
+    host.preferences.LockedWidth = 2;
+    host.preferences.LockedHeight = 3;
+    host.preferences.GutterLeftRight = 0.25;
+    host.preferences.GutterTopBottom = 0.25;
+    host.preferences.ProofMode = 3;
+    QGraphicsScene scene;
+    scene.setSceneRect(-500, -500, 27000, 12500);
+    std::vector<std::unique_ptr<Cv10Page>> pages;
+    const double margins[3][4] = {{250, 250, 250, 250}, {250, 250, 250, 250}, {-300, 250, -300, 250}};
+    double x = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto page = std::make_unique<Cv10Page>(host);
+        page->SetGeometry(8500, 11000, margins[i][0], margins[i][1], margins[i][2], margins[i][3]);
+        page->SetPlace(i, i, 0);
+        page->setPos(x, 0);
+        x += page->boundingRect().width() + 200;
+        scene.addItem(page.get());
+        pages.push_back(std::move(page));
+    }
+    QGraphicsView view(&scene);
+    view.setBackgroundBrush(QColor("#31363b"));
+    view.resize(1600, 800);
+    view.show();
+    ASSERT_TRUE(test::process_until([&] { return view.isVisible(); }));
+    view.fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+    test::screenshot(view, "canvas_book_pages");
+    // The binding gap of the left-hand page stays in the margin colour, its outer side is the printable white.
+    const QImage shown = view.viewport()->grab().toImage();
+    EXPECT_NE(shown.pixelColor(view.mapFromScene(QPointF(8000, 5000))), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(view.mapFromScene(QPointF(7300, 10500))), QColor(Qt::white));
+    // The right-hand page has its gap on the left.
+    const double second = pages[1]->x();
+    EXPECT_NE(shown.pixelColor(view.mapFromScene(QPointF(second + 700, 10500))), QColor(Qt::white));
+    EXPECT_EQ(shown.pixelColor(view.mapFromScene(QPointF(second + 7300, 10500))), QColor(Qt::white));
+    for (auto& page : pages)
+        scene.removeItem(page.get());
+}
+
 } // namespace
 } // namespace ov::app

@@ -123,6 +123,20 @@ TEST_F(Watching, FollowsNewSubfoldersAndThePicturesTheyBring)
                                                        std::pair<std::string, std::uintmax_t>{"old/deep/y.tiff", 6}));
 }
 
+TEST_F(Watching, EntersAFolderOnceHoweverManyLinksLeadToIt)
+{
+    fs::create_directory(folder.path() / "sub");
+    fs::create_directory_symlink(folder.path(), folder.path() / "sub/back");
+    fs::create_directory_symlink(folder.path() / "sub", folder.path() / "again");
+    start();
+    replace_file(folder.path() / "sub/.x", "pixels");
+    fs::rename(folder.path() / "sub/.x", folder.path() / "sub/x.png");
+    ASSERT_TRUE(placed_count(1));
+    std::this_thread::sleep_for(800ms);
+    // Whichever path led there, it is the one file, once.
+    EXPECT_THAT(taken(), ElementsAre(std::pair<std::string, std::uintmax_t>{"sub/x.png", 6}));
+}
+
 TEST_F(Watching, AStoppedCopyIsPlacedOnceAndNoConverterMakesAPictureOfIt)
 {
     // The first half of a real picture, as a copy that was killed leaves it.

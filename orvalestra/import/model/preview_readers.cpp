@@ -9,7 +9,9 @@
 #include "platform/files.h"
 
 #include <QColor>
+#include <QDir>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <cstring>
 
@@ -230,6 +232,16 @@ QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache
     } catch (const std::exception&) {
         return {};
     }
+}
+
+void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder)
+{
+    if (!borders.ClaimBorderScan())
+        return;
+    const QDir files(folder, "*.psd", QDir::Name | QDir::IgnoreCase, QDir::Files);
+    for (const QString& name : files.entryList())
+        QThreadPool::globalInstance()->start(
+            [&borders, path = files.filePath(name)] { LoadPsdThumbnail(path, false, &borders); });
 }
 
 QImage MakeThumbnailImage(const QImage& picture)

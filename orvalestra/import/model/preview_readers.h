@@ -17,6 +17,9 @@ QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache);
 /// An image browser takes a document's stored thumbnail, uncached; a border browser decodes and caches.
 QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache* cache);
 
+/// Fills the border cache from every "*.psd" of `folder` on the thread pool, without waiting; once for each cache.
+void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder);
+
 /// The picture fitted and centred in a transparent 128 × 128 square.
 QImage MakeThumbnailImage(const QImage& picture);
 /// The same as a pixmap, for the user-interface thread.

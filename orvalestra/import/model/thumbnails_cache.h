@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
 #include <future>
 
 class QMenu;
@@ -50,6 +51,8 @@ public:
     void TrimAndSave();
 
     int size() const;
+    /// True the first time only: the start-up scan of the borders runs once.
+    bool ClaimBorderScan() { return !borderScan_.exchange(true); }
 
     /// Adds an action for each entry whose proportions are within 0.03 of `ratio`.
     void AddCachedThumbnailsToMenu(double ratio, QMenu& menu) const;
@@ -66,6 +69,7 @@ private:
     mutable QMutex mutex_;
     QMap<QString, ThumbnailCacheEntry> entries_;
     bool dirty_ = false;
+    std::atomic<bool> borderScan_ = false;
 };
 
 /// The modification time of a file as the caches compare it.

@@ -1,3 +1,4 @@
+#include "import/model/preview_readers.h"
 #include "import/model/thumbnails_cache.h"
 
 #include <QDateTime>
@@ -5,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,27 @@ TEST_F(ThumbnailsCache, MenuListsBordersOfAboutTheSameProportions)
     for (const QAction* action : menu.actions())
         texts << action->text();
     EXPECT_EQ(texts, QStringList({"\\b\\-1.5", "\\b\\1.48", "\\b\\1.5", "\\b\\1.52"}));
+}
+
+TEST_F(ThumbnailsCache, TheBorderScanRunsOnceAndFillsTheCacheInTheBackground)
+{
+    // A Photoshop document of 2 × 1 gray pixels, by the format's rules.
+    QByteArray psd("8BPS\0\1\0\0\0\0\0\0\0\1\0\0\0\1\0\0\0\2\0\x08\0\1", 26);
+    psd += QByteArray(12, '\0') + QByteArray("\0\0\x40\xC0", 4);
+    for (const QString name : {"a.psd", "b.psd", "c.tif"}) {
+        QFile out(folder_.filePath(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(psd);
+    }
+    CThumbnailsCache borders(folder_.filePath("BThumbnailsCache"));
+    StartBorderThumbnailsScan(borders, folder_.path());
+    StartBorderThumbnailsScan(borders, folder_.path());
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(borders.size(), 2);
+    const ThumbnailCacheEntry entry = borders.Value(folder_.filePath("a.psd"));
+    EXPECT_EQ(entry.ratio, 2.0);
+    EXPECT_EQ(entry.image.size(), QSize(2, 1));
+    EXPECT_EQ(qGray(entry.image.pixel(1, 0)), 0xC0);
 }
 
 } // namespace

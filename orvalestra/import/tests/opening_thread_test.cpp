@@ -71,6 +71,20 @@ TEST_F(OpeningThread, OpensAndPlacesFilesOneAfterAnotherWithinOneBusyPeriod)
     EXPECT_EQ(host.pagesAdded, 0);
 }
 
+TEST_F(OpeningThread, StaysDisabledWhileTheHotFolderListens)
+{
+    thread.SetListening(true);
+    ASSERT_TRUE(thread.QueueOpen(open(picture("a.png", 30, 20))));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 1; }));
+    pump_until([] { return false; }, 300ms);
+    EXPECT_THAT(host.disables, testing::ElementsAre(true));
+
+    thread.SetListening(false);
+    ASSERT_TRUE(thread.QueueOpen(open(picture("b.png", 30, 20))));
+    ASSERT_TRUE(pump_until([&] { return host.disables.size() == 3; }));
+    EXPECT_THAT(host.disables, testing::ElementsAre(true, true, false));
+}
+
 TEST_F(OpeningThread, AddsAPageOnlyWithAutoFlow)
 {
     host.layout.pages[0].footprints = {host.layout.pages[0].printable};
@@ -257,4 +271,11 @@ TEST_F(PrintingThread, ReportsFinishedJobsOnceAndOnlyWhenAllReachedTheServerWhol
     QCoreApplication::processEvents();
     EXPECT_EQ(host.jobsSubmitted, 1);
     EXPECT_FALSE(host.errors.empty());
+
+    // Nor does a complete job while the hot folder listens.
+    thread.SetListening(true);
+    ASSERT_TRUE(thread.QueueOperation(job("P", 6)));
+    ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 6; }));
+    pump_until([] { return false; }, 200ms);
+    EXPECT_EQ(host.jobsSubmitted, 1);
 }

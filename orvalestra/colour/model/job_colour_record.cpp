@@ -298,4 +298,28 @@ void ColourRecordOf(const RegionState& region, JobBlock block, const JobColourCo
     }
 }
 
+JobRegionRecord PreviewRecordOf(const RegionState& region, JobBlock block)
+{
+    const RegionColour& colour = region.colour;
+    JobColourContext context;
+    context.printerHasGrayData = colour.outputProfile.hasGrayData;
+    JobRegionRecord record;
+    ColourRecordOf(region, block, context, record);
+    JobProfiles& profiles = record.profiles;
+    const auto path_of = [](std::string& name, const CProfileInfo& profile) {
+        if (!name.empty() && name != JobProfiles::kNotRecognized && !name.starts_with('/'))
+            name = profile.path;
+    };
+    path_of(profiles.printer, colour.outputProfile);
+    path_of(profiles.proofer.name, colour.prooferProfile);
+    const CProfileInfo& input =
+        block == JobBlock::Background && colour.backgroundProfile ? *colour.backgroundProfile : colour.inputProfile;
+    path_of(profiles.input.name, input);
+    path_of(profiles.rgb.name, input);
+    path_of(profiles.cmyk.name, input);
+    if (colour.colorizeProfile)
+        path_of(profiles.colorize_profile, *colour.colorizeProfile);
+    return record;
+}
+
 } // namespace ov::app

@@ -41,4 +41,7 @@ JobCorrections JobCorrectionsOf(const imaging::CCorrectionParams& corrections);
 void ColourRecordOf(const RegionState& region, JobBlock block, const JobColourContext& context,
                     JobRegionRecord& record);
 
+/// The same with every profile named by its full path, as a preview finds them wherever they lie.
+JobRegionRecord PreviewRecordOf(const RegionState& region, JobBlock block);
+
 } // namespace ov::app

@@ -3,6 +3,7 @@
 // leaves painting to the painter that its host installs.
 #pragma once
 
+#include "colour/model/region_preview.h"
 #include "layout/core/region_geometry.h"
 #include "layout/model/region/region_host.h"
 #include "layout/model/region/region_pictures.h"
@@ -264,6 +265,28 @@ public:
     /// The packing's quarter turn: clockwise once when `turned` and not yet turned, back when no longer; then the
     /// tooltip, decorations and pages follow, the page splits made anew.
     void SetRotated(bool turned);
+    // Colour.
+    /// Makes the preview anew in the preparation slot, through the print's own colour plan; a preview still being
+    /// made is abandoned between bands, a turn is waited for.
+    void PreparePreview();
+    /// The profile settings of a printer that a region takes over.
+    struct PrinterColour {
+        CProfileInfo printer;
+        CProfileInfo proofer;
+        std::int32_t prooferIntent = 0;
+        std::optional<CProfileInfo> colorize;
+    };
+    /// Takes the printer's profiles (a PDF page keeps its own proofer) and makes the preview anew.
+    void RefreshProfilesAndPrepare(const PrinterColour& colour);
+    /// 0 ignore, 1 use, 2 ask; the same policy again changes nothing.
+    void SetEmbeddedProfileAction(std::int32_t policy);
+    void SetRenderingIntent(std::int32_t intent);
+    void SetAssignedProfile(const CProfileInfo& profile);
+    /// Not for text regions, whose opacity is their text's.
+    void SetOpacity(std::uint8_t opacity);
+    void ClearToning();
+    void SetSharpening(bool on, std::int32_t kernel, float amount);
+    void SetCorrections(const imaging::CCorrectionParams& corrections);
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 
@@ -298,6 +321,8 @@ private:
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
     void FinishCentring();
+    /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.
+    void RestartPreview(std::function<void()> change);
     /// Carries out `then` once the running preparation is applied, or now when none runs.
     void AfterPreparation(std::function<void()> then);
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
@@ -319,6 +344,7 @@ private:
     QPointer<Cv10Region> enclosing_boundary_;
     RegionTasks tasks_;
     RegionPictures pictures_;
+    RegionPreviewCache preview_cache_;
     RegionPointerState pointer_;
     QColor identity_colour_;
     std::function<std::int64_t()> clock_;

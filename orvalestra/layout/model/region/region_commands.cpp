@@ -292,11 +292,12 @@ void Cv10Region::ResetScale()
 void Cv10Region::SetGlobalToning(const std::array<float, 6>& values, int blend)
 {
     // The running preparation read the old values; it finishes and its result is applied before they change.
-    tasks_.Wait(RegionTasks::Slot::Preparation);
-    RegionCorrections& corrections = state_.corrections;
-    corrections.globalToningOn = true;
-    corrections.toningValues = values;
-    corrections.toningBlend = static_cast<float>(blend);
+    RestartPreview([this, values, blend] {
+        RegionCorrections& corrections = state_.corrections;
+        corrections.globalToningOn = true;
+        corrections.toningValues = values;
+        corrections.toningBlend = static_cast<float>(blend);
+    });
     host_.Refresh(*this, RegionChange::Repaint);
 }
 

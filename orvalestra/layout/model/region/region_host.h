@@ -2,6 +2,8 @@
 // the undo stack and the refreshes that follow a change. The scene implements it; tests implement their own.
 #pragma once
 
+#include "imaging/profile.h"
+#include "jobcolour/chain_cache.h"
 #include "layout/records/region/region_pages.h"
 #include "printing/records/print_setup.h"
 #include "shell/records/app_preferences.h"
@@ -13,6 +15,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QGraphicsSceneContextMenuEvent;
@@ -105,6 +108,10 @@ public:
     virtual RegionPainter* Painter() const = 0;
     /// None leaves the pointer and keys to the item's own handling.
     virtual RegionInteraction* Interaction() const { return nullptr; }
+    /// The colour chains that the program's previews share; null gives each region a cache of its own.
+    virtual std::shared_ptr<jobcolour::ChainCache> ColourChains() const { return nullptr; }
+    /// The display's profile; nothing stands for the built-in sRGB.
+    virtual std::optional<imaging::Profile> MonitorProfile() const { return std::nullopt; }
 };
 
 } // namespace ov::app

@@ -1,0 +1,186 @@
+// The region's preview: a snapshot of its samples and colour records on the GUI thread, the pixel work on the pool,
+// and the result applied back on the GUI thread.
+#include "colour/model/job_colour_record.h"
+#include "layout/model/region/cv10_region.h"
+
+#include "platform/program.h"
+
+#include <QMetaObject>
+
+namespace ov::app {
+namespace {
+
+using imaging::ColourSpace;
+
+/// The description's bytes, shared with the tasks: copied once for each new set of pixels.
+std::shared_ptr<const Bytes> SharedBytes(const QByteArray& pixels, QByteArray& from, std::shared_ptr<const Bytes>& kept)
+{
+    if (!kept || from.constData() != pixels.constData() || from.size() != pixels.size()) {
+        kept = std::make_shared<const Bytes>(pixels.begin(), pixels.end());
+        from = pixels;
+    }
+    return kept;
+}
+
+ColourSpace SpaceOf(const RegionState& state)
+{
+    if (state.colour.labImage)
+        return ColourSpace::Lab;
+    switch (state.source.description.channels) {
+    case 1:
+        return ColourSpace::Gray;
+    case 4:
+        return ColourSpace::Cmyk;
+    default:
+        return ColourSpace::Rgb;
+    }
+}
+
+jobcolour::PictureSamples SamplesOf(const RegionState& state, const JobRegionRecord& record)
+{
+    const CImageDescription& description = state.source.description;
+    const bool is_pdf = description.sourceKind == 3;
+    const bool carried = is_pdf || record.profiles.apply_embedded.value_or(false);
+    return {.origin = is_pdf ? jobcolour::PictureSamples::PdfPage : jobcolour::PictureSamples::File,
+            .space = SpaceOf(state),
+            .eight_bits = description.bytesPerSample == 1,
+            .profile =
+                carried ? Bytes(description.embeddedProfile.begin(), description.embeddedProfile.end()) : Bytes()};
+}
+
+/// The engine's failures are whole lines that begin with "Error: ".
+QString MessageOf(const std::exception& error)
+{
+    QString text = QString::fromStdString(error.what()).trimmed();
+    if (text.startsWith(QLatin1String("Error: ")))
+        text = text.mid(7);
+    return text;
+}
+
+QImage ImageOf(const jobcolour::PreviewImage& image)
+{
+    auto* owner = new std::shared_ptr<std::vector<std::uint32_t>>(image.pixels);
+    return QImage(
+        reinterpret_cast<const uchar*>(image.pixels->data()), image.width, image.height, image.width * 4,
+        QImage::Format_ARGB32_Premultiplied,
+        [](void* held) { delete static_cast<std::shared_ptr<std::vector<std::uint32_t>>*>(held); }, owner);
+}
+
+struct PreviewOutcome {
+    std::optional<jobcolour::PreviewResult> result;
+    jobcolour::ColourPlan plan;
+    jobcolour::ChainCache::MonitorChain monitor;
+    QStringList messages;
+};
+
+} // namespace
+
+void Cv10Region::PreparePreview()
+{
+    RestartPreview({});
+}
+
+void Cv10Region::RestartPreview(std::function<void()> change)
+{
+    if (state_.flags.has(RegionFlag::SeparationPlane)) {
+        tasks_.Wait(RegionTasks::Slot::Preparation);
+        if (change)
+            change();
+        RegionPictures shown = pictures_;
+        shown.preview = state_.separation.preview.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        SetPictures(std::move(shown));
+        return;
+    }
+    RegionPreviewCache& cache = preview_cache_;
+    cache.cancel.cancel();
+    cache.cancel = {};
+    std::shared_ptr<jobcolour::ChainCache> chains = host_.ColourChains();
+    if (!chains) {
+        if (!cache.ownChains)
+            cache.ownChains = std::make_shared<jobcolour::ChainCache>();
+        chains = cache.ownChains;
+    }
+
+    struct Snapshot {
+        jobcolour::PreviewRequest request;
+        JobRegionRecord record;
+        jobcolour::PictureSamples samples;
+        std::optional<imaging::Profile> monitor;
+    };
+    auto snapshot = std::make_shared<std::optional<Snapshot>>();
+    // Taken once the running task (a turn, say) is applied, so that the preview starts from its result.
+    const auto take = [this, snapshot, change = std::move(change)] {
+        if (change)
+            change();
+        const CImageDescription& description = state_.source.description;
+        if (description.previewPixels.isEmpty() || description.previewColumns <= 0 || description.previewRows <= 0)
+            return;
+        RegionPreviewCache& kept = preview_cache_;
+        Snapshot& taken = snapshot->emplace();
+        jobcolour::PreviewRequest& request = taken.request;
+        request.source = {
+            {description.previewColumns, description.previewRows, description.channels, description.bytesPerSample},
+            SharedBytes(description.previewPixels, kept.samplesFrom, kept.samples),
+            description.hasAlpha && !description.previewAlpha.isEmpty()
+                ? SharedBytes(description.previewAlpha, kept.alphaFrom, kept.alpha)
+                : nullptr};
+        if (state_.corrections.sharpenOn)
+            request.sharpening =
+                imaging::Sharpening{state_.corrections.sharpenKernel, state_.corrections.sharpenAmount};
+        request.opacity = state_.source.opacity;
+        request.sharpened = kept.sharpened;
+        taken.record = PreviewRecordOf(state_, JobBlock::Image);
+        taken.samples = SamplesOf(state_, taken.record);
+        taken.monitor = host_.MonitorProfile();
+    };
+
+    tasks_.Restart(RegionTasks::Slot::Preparation, take,
+                   [this, snapshot, chains, cancel = cache.cancel]() -> RegionTasks::Completion {
+                       if (!*snapshot)
+                           return [] {};
+                       Snapshot& taken = **snapshot;
+                       auto outcome = std::make_shared<PreviewOutcome>();
+                       try {
+                           JobDescription job;
+                           job.regions.push_back(taken.record);
+                           jobcolour::JobColours colours(job, chains);
+                           outcome->plan = colours.plan(taken.record, taken.samples);
+                           const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
+                           try {
+                               outcome->monitor = jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb),
+                                                                                 outcome->plan.settings);
+                           } catch (const imaging::ImagingError& error) {
+                               // A display profile that gives no transform gives way to sRGB.
+                               outcome->messages.push_back(MessageOf(error));
+                               outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
+                           }
+                           taken.request.plan = outcome->plan;
+                           taken.request.monitor = outcome->monitor;
+                           outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);
+                       } catch (const std::exception& error) {
+                           outcome->messages.push_back(MessageOf(error));
+                       }
+                       return [this, outcome] {
+                           RegionPreviewCache& kept = preview_cache_;
+                           for (const QString& message : outcome->messages)
+                               if (!kept.shownMessages.contains(message)) {
+                                   kept.shownMessages.insert(message);
+                                   QMetaObject::invokeMethod(
+                                       this, [this, message] { host_.ShowMessage(RegionMessage::Warning, message); },
+                                       Qt::QueuedConnection);
+                               }
+                           // The task's result stays with its future; the chains must not stay with it.
+                           const PreviewOutcome applied = std::exchange(*outcome, {});
+                           if (!applied.result)
+                               return;
+                           kept.plan = applied.plan;
+                           kept.monitor = applied.monitor;
+                           kept.sharpened = applied.result->sharpened;
+                           RegionPictures shown = pictures_;
+                           shown.preview = ImageOf(applied.result->image);
+                           SetPictures(std::move(shown));
+                       };
+                   });
+}
+
+} // namespace ov::app

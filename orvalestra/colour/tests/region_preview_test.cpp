@@ -1,0 +1,165 @@
+#include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "colour/model/region_preview.h"
+#include "platform/files.h"
+#include "tests/support/support.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace ov::app {
+namespace {
+
+using imaging::ColourSpace;
+using imaging::Profile;
+
+std::filesystem::path TestProfile(const std::string& name)
+{
+    return test::build_dir() / "test_profiles" / name;
+}
+
+class ColourHost : public testing::CanvasRegionHost {
+public:
+    std::shared_ptr<jobcolour::ChainCache> ColourChains() const override { return chains; }
+    std::optional<Profile> MonitorProfile() const override { return monitor; }
+
+    std::shared_ptr<jobcolour::ChainCache> chains = std::make_shared<jobcolour::ChainCache>();
+    std::optional<Profile> monitor = Profile::from_file(TestProfile("rgb_printer.icm"));
+};
+
+CImageDescription Picture(int width, int height)
+{
+    CImageDescription description;
+    description.valid = 1;
+    description.filePath = "/pictures/boat.tif";
+    description.widthInches = width / 100.0;
+    description.heightInches = height / 100.0;
+    description.pixelColumns = description.previewColumns = width;
+    description.pixelRows = description.previewRows = height;
+    description.channels = 3;
+    description.bytesPerSample = 1;
+    description.previewPixels.resize(width * height * 3);
+    std::mt19937 random(width);
+    for (char& byte : description.previewPixels)
+        byte = static_cast<char>(random());
+    return description;
+}
+
+CProfileInfo Printer(const std::string& name)
+{
+    CProfileInfo info;
+    info.valid = true;
+    info.path = TestProfile(name).string();
+    info.fileName = name;
+    return info;
+}
+
+/// The preview that the engine's chains give for an 8-bit sRGB picture on `printer`, shown on `monitor`.
+std::vector<std::uint32_t> Expected(const CImageDescription& picture, const Profile& printer, const Profile& monitor,
+                                    std::uint8_t opacity = 255)
+{
+    jobcolour::ChainCache cache;
+    const imaging::ChainSettings settings{.printer = printer, .shadow_point = 50};
+    jobcolour::PreviewRequest request;
+    request.source = {{picture.previewColumns, picture.previewRows, 3, 1},
+                      std::make_shared<Bytes>(picture.previewPixels.begin(), picture.previewPixels.end())};
+    request.plan.chain = cache.printer_chain({{ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings});
+    request.plan.picture.widened = true;
+    request.monitor = cache.monitor_chain({monitor, settings});
+    request.opacity = opacity;
+    return *jobcolour::BuildPreviewImage(request)->image.pixels;
+}
+
+std::vector<std::uint32_t> Shown(const Cv10Region& region)
+{
+    const QImage& image = region.Pictures().preview;
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    const auto* words = reinterpret_cast<const std::uint32_t*>(image.constBits());
+    return {words, words + static_cast<std::size_t>(image.width()) * image.height()};
+}
+
+struct Fixture {
+    ColourHost host;
+    CImageDescription picture = Picture(64, 48);
+
+    std::unique_ptr<Cv10Region> Region(const std::string& printer = "cmyk_printer.icm")
+    {
+        auto region = std::make_unique<Cv10Region>(host, picture);
+        region->SetAssignedProfile({});
+        region->SetRenderingIntent(0);
+        region->RefreshProfilesAndPrepare({.printer = Printer(printer)});
+        region->Tasks().Wait(RegionTasks::Slot::Preparation);
+        return region;
+    }
+};
+
+TEST(RegionPreview, ShowsTheEnginesPrinterValuesOnTheMonitor)
+{
+    Fixture fixture;
+    const auto region = fixture.Region();
+    // The print setup's shadow point reaches the preview, as it reaches the job.
+    ASSERT_EQ(region->State().colour.monitorBlkPt, 50);
+    ASSERT_FALSE(region->Pictures().preview.isNull());
+    EXPECT_EQ(Shown(*region),
+              Expected(fixture.picture, Profile::from_file(TestProfile("cmyk_printer.icm")), *fixture.host.monitor));
+
+    region->SetOpacity(100);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(Shown(*region), Expected(fixture.picture, Profile::from_file(TestProfile("cmyk_printer.icm")),
+                                       *fixture.host.monitor, 100));
+}
+
+TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)
+{
+    Fixture fixture;
+    auto first = fixture.Region();
+    auto second = fixture.Region();
+    // A printer chain and a monitor chain.
+    EXPECT_EQ(fixture.host.chains->size(), 2u);
+    auto other = fixture.Region("rgb_printer.icm");
+    EXPECT_EQ(fixture.host.chains->size(), 4u);
+    other.reset();
+    first.reset();
+    EXPECT_EQ(fixture.host.chains->size(), 2u);
+    second.reset();
+    EXPECT_EQ(fixture.host.chains->size(), 0u);
+}
+
+TEST(RegionPreview, ABadMonitorProfileGivesWayToSrgbWithOneMessage)
+{
+    Fixture fixture;
+    const std::string file = read_file(TestProfile("rgb_printer.icm"));
+    Bytes bytes(file.begin(), file.end());
+    std::fill(bytes.begin() + 1024, bytes.end(), 0xFF);
+    fixture.host.monitor = Profile::from_bytes(bytes, "broken display.icc");
+
+    const auto region = fixture.Region();
+    region->SetOpacity(200);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.host.messages.size(), 1u);
+    EXPECT_EQ(Shown(*region), Expected(fixture.picture, Profile::from_file(TestProfile("cmyk_printer.icm")),
+                                       Profile::standard(ColourSpace::Rgb), 200));
+}
+
+TEST(RegionPreview, RapidChangesAndDeletionMidTaskLeaveTheLastChangeShown)
+{
+    Fixture fixture;
+    fixture.picture = Picture(900, 700);
+    auto region = fixture.Region();
+    for (int amount = 0; amount < 20; ++amount)
+        region->SetSharpening(true, 3, 0.1f * amount);
+    region->SetOpacity(77);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(Shown(*region)[0] >> 24, 77u);
+
+    region->SetOpacity(10);
+    region.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.host.chains->size(), 0u);
+}
+
+} // namespace
+} // namespace ov::app

@@ -84,16 +84,15 @@ def rows(width, height, stride=None, value=128):
     return (bytes([value]) * (3 * width) + bytes(stride - 3 * width)) * height
 
 
-def cups_raster(width, height, colour_space=1, bits=8, channels=3):
-    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets. Like older
-    renderers it gives the page's size in whole points only."""
-    header = bytearray(1796)
+def cups_raster(width, height, colour_space=1, bits=8, channels=3, resolution=(RESOLUTION, RESOLUTION)):
+    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets: its 420-byte
+    header knows no colour count or page size in fractions of a point, as older renderers write it."""
+    header = bytearray(420)
     bytes_per_line = width * channels * bits // 8
-    struct.pack_into(">II", header, 276, RESOLUTION, RESOLUTION)
+    struct.pack_into(">II", header, 276, *resolution)
     struct.pack_into(">II", header, 352, *LETTER)
     struct.pack_into(">IIIIIIIII", header, 372, width, height, 0, bits, bits * channels, bytes_per_line, 0,
                      colour_space, 0)
-    struct.pack_into(">I", header, 420, channels)
     return b"RaSt" + bytes(header) + bytes(bytes_per_line * height)
 
 
@@ -269,15 +268,21 @@ class RelayQueue(unittest.TestCase):
                 self.assertIn(message, errors[0])
                 # The page before the cut is printed; the number of the cut page is spent.
                 self.assertEqual(self.queued(), [1, 2])
-        for name, raster in {"CMYK": cups_raster(10, 10, colour_space=6, channels=4),
-                             "16-bit": cups_raster(10, 10, bits=16)}.items():
+        for name, (raster, message) in {
+                "CMYK": (cups_raster(10, 10, colour_space=6, channels=4), "not chunky 8-bit RGB"),
+                "16-bit": (cups_raster(10, 10, bits=16), "not chunky 8-bit RGB"),
+                "not square": (cups_raster(10, 10, resolution=(RESOLUTION, 2 * RESOLUTION)), "must be square"),
+                # A letter page at 36 dpi, then a shorter one in the same stream, which has one sync word.
+                "pages of two sizes": (cups_raster(306, 396, resolution=(36, 36)) +
+                                       cups_raster(306, 395, resolution=(36, 36))[4:], "unlike the first page"),
+            }.items():
             with self.subTest(name):
                 path = self.studio.scratch / f"{name}.ras"
                 path.write_bytes(raster)
                 job = self.lp(path, "-o", "document-format=application/vnd.cups-raster")
                 errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
-                self.assertIn("not chunky 8-bit RGB", errors[0])
+                self.assertIn(message, errors[0])
         # Only whole pages are queued, and nothing of the failed ones is left; the cut page spent number 3.
         self.assertEqual(self.queued(), [1, 2])
         path = self.studio.scratch / "rgb.ras"

@@ -287,6 +287,8 @@ public:
     void ClearToning();
     void SetSharpening(bool on, std::int32_t kernel, float amount);
     void SetCorrections(const imaging::CCorrectionParams& corrections);
+    /// The set of planes of one separated picture that this plane belongs to; null for none.
+    void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 

@@ -13,6 +13,7 @@
 #include "svg_outlines/svg_outlines.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -191,6 +192,9 @@ QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache)
             const Bytes samples = ScaleThumbnailRows(format, size, [&](ByteSpan row) { picture.read_row(row); });
             image = picture_of(samples, size, decoded.colour_samples);
         }
+    } catch (const ScaleSetupError&) {
+        qDebug().noquote() << "Couldn't initialize scale module for JPEG file..";
+        return {};
     } catch (const std::exception&) {
         return {};
     }
@@ -252,6 +256,9 @@ QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache
         }
         store(cache, path, image, double(header.columns) / header.rows);
         return image;
+    } catch (const ScaleSetupError&) {
+        qDebug().noquote() << "Couldn't initialize scale module for PSD file..";
+        return {};
     } catch (const std::exception&) {
         return {};
     }

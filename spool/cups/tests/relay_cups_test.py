@@ -136,6 +136,10 @@ class RelayQueue(unittest.TestCase):
         return [line for line in self.cups.error_log().splitlines()
                 if line.startswith("E ") and f"[Job {job}] " in line and not self.is_schedulers_own(line)]
 
+    def job_state(self, job, queue=PRINTER):
+        attributes = self.cups.job_attributes(queue, job, ["job-state"])
+        return attributes.split("job-state (enum) = ")[1].split()[0]
+
     @staticmethod
     def is_schedulers_own(line):
         """What CUPS adds to the errors of a job's programs, and what a filter says when the next one has died."""
@@ -263,9 +267,11 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(earlier, [])
         for name, (data, message) in cases.items():
             with self.subTest(name):
-                errors = self.wait_for_job(self.lp_raw(data), seconds=20)
+                job = self.lp_raw(data)
+                errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(message, errors[0])
+                self.assertEqual(self.job_state(job), "aborted")
                 # The page before the cut is printed; the number of the cut page is spent.
                 self.assertEqual(self.queued(), [1, 2])
         for name, (raster, message) in {
@@ -283,6 +289,7 @@ class RelayQueue(unittest.TestCase):
                 errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(message, errors[0])
+                self.assertEqual(self.job_state(job), "aborted")
         # Only whole pages are queued, and nothing of the failed ones is left; the cut page spent number 3.
         self.assertEqual(self.queued(), [1, 2])
         path = self.studio.scratch / "rgb.ras"
@@ -336,8 +343,14 @@ class RelayQueue(unittest.TestCase):
 
     def test_folder_pages_are_kept_in_the_jobs_folder_and_announced_when_asked(self):
         tmp = self.studio.path / "spool/tmp"
-        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1) + rows(10, 4))), [])
-        self.assertTrue((tmp / f"Job_{PRINTER}_1.tif").exists())
+        # Rows with two bytes of padding: the padding stays out of the file, which libtiff and Pillow read.
+        padded = relay_header(10, 4, stride=32, folder_mode=1) + rows(10, 4, stride=32, value=77)
+        self.assertEqual(self.wait_for_job(self.lp_raw(padded)), [])
+        first = tmp / f"Job_{PRINTER}_1.tif"
+        info = subprocess.run(["tiffinfo", first], capture_output=True, text=True, check=True)
+        self.assertEqual(info.stderr, "")
+        self.assertIn("Image Width: 10 Image Length: 4", info.stdout)
+        self.assertTrue((np.asarray(Image.open(first)) == 77).all())
         # The layout program's end of the mailslot, as it owns it.
         slot = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
         run = self.studio.path / "run"

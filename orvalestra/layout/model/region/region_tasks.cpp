@@ -1,9 +1,69 @@
 #include "layout/model/region/region_tasks.h"
 
+#include <QFutureInterface>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtDebug>
+
+#include <exception>
 
 namespace ov::app {
+namespace {
+
+/// Orders a task's start for every checker as it is ordered for the program. The pool hands a task to its thread
+/// through locks that a checker of this program cannot see, so the task also passes this one, which it can.
+std::mutex& start_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+/// One task on the pool, finishing its future when done.
+class Task final : public QRunnable {
+public:
+    explicit Task(std::function<void()> work) : work_(std::move(work))
+    {
+        setAutoDelete(true);
+        future_.reportStarted();
+    }
+
+    QFuture<void> future() { return future_.future(); }
+
+    /// Puts the task on the pool, which owns it from then on.
+    static QFuture<void> Start(std::function<void()> work)
+    {
+        auto* task = new Task(std::move(work));
+        QFuture<void> future = task->future();
+        {
+            const std::lock_guard lock(start_lock());
+        }
+        QThreadPool::globalInstance()->start(task);
+        return future;
+    }
+
+    void run() override
+    {
+        {
+            const std::lock_guard lock(start_lock());
+        }
+        try {
+            work_();
+        } catch (const std::exception& error) {
+            // The result is lost, not the program: the region keeps what it had.
+            qWarning() << "region task failed:" << error.what();
+        } catch (...) {
+            qWarning() << "region task failed";
+        }
+        work_ = nullptr;
+        future_.reportFinished();
+    }
+
+private:
+    std::function<void()> work_;
+    QFutureInterface<void> future_;
+};
+
+} // namespace
 
 RegionTasks::RegionTasks(QObject* parent) : QObject(parent) {}
 
@@ -64,15 +124,14 @@ void RegionTasks::Restart(Slot slot, const std::function<void()>& change, Body b
     current.watcher = std::make_unique<Watcher>();
     current.outcome = std::make_shared<Outcome>();
     connect(current.watcher.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
-    current.watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), [body = std::move(body), outcome = current.outcome]() mutable {
-            Completion completion = body();
-            // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
-            // completion releases.
-            body = nullptr;
-            const std::lock_guard lock(outcome->mutex);
-            outcome->completion = std::move(completion);
-        }));
+    current.watcher->setFuture(Task::Start([body = std::move(body), outcome = current.outcome]() mutable {
+        Completion completion = body();
+        // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
+        // completion releases.
+        body = nullptr;
+        const std::lock_guard lock(outcome->mutex);
+        outcome->completion = std::move(completion);
+    }));
 }
 
 void RegionTasks::OnFinished(Slot slot)

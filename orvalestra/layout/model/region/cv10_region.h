@@ -216,7 +216,8 @@ public:
     /// Toning of the whole picture, from the corrections window. A preparation still running finishes, its result
     /// applied, before the values change.
     void SetGlobalToning(const std::array<float, 6>& values, int blend);
-    /// Mirrors the picture in the background; mirrored both ways is a half turn.
+    /// Mirrors the picture in the preparation slot. Its place in a background or border stays, as the print mirrors
+    /// the picture alone; mirrored both ways is a half turn.
     void Mirror(bool horizontal);
 
     void GetGeometry(CRegionGeometry& geometry) const;

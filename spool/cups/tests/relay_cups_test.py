@@ -351,6 +351,10 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(info.stderr, "")
         self.assertIn("Image Width: 10 Image Length: 4", info.stdout)
         self.assertTrue((np.asarray(Image.open(first)) == 77).all())
+        # Asked to announce it while no layout program listens: the page is kept all the same.
+        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1, announce=1) + rows(10, 4))),
+                         [])
+        self.assertTrue((tmp / f"Job_{PRINTER}_2.tif").exists())
         # The layout program's end of the mailslot, as it owns it.
         slot = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
         run = self.studio.path / "run"
@@ -363,8 +367,8 @@ class RelayQueue(unittest.TestCase):
                          [])
         slot.settimeout(2)
         message = slot.recv(4096)
-        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_2.tif") + "\0").encode("utf-16-le"))
-        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_2.tif")).shape, (4, 10, 3))
+        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_3.tif") + "\0").encode("utf-16-le"))
+        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_3.tif")).shape, (4, 10, 3))
         self.assertEqual(self.queued(), [])
 
     def test_a_printer_of_another_host_gets_the_page_through_jobclient(self):

@@ -200,13 +200,15 @@ class RelayQueue(unittest.TestCase):
         inked = np.argwhere(expected.min(axis=2) < 250)
         self.assertLessEqual(abs(left_dot - inked[:, 1].min() * scale), 2 * scale)
         self.assertLessEqual(abs(right_dot - (inked[:, 1].max() + 1) * scale), 2 * scale)
+        down = dots.resolution[1] / RESOLUTION
+        self.assertLessEqual(abs(top_dot - inked[:, 0].min() * down), 2 * down)
+        self.assertLessEqual(abs(bottom_dot - (inked[:, 0].max() + 1) * down), 2 * down)
         # Each patch in its inks: red in magenta and yellow, blue in cyan and magenta.
         first_row, first_column = inked.min(axis=0)
         for (x, y), (wanted, unwanted) in {(72, 500): ((MAGENTA, YELLOW), CYAN),
                                             (72, 100): ((CYAN, MAGENTA), YELLOW)}.items():
             row = (LETTER[1] - y - 75) * RESOLUTION // 72 - top - first_row
             column = (x + 75) * RESOLUTION // 72 - left - first_column
-            down = dots.resolution[1] / RESOLUTION
             window = (int(top_dot + (row - 10) * down), int(left_dot + (column - 10) * scale),
                       int(top_dot + (row + 10) * down), int(left_dot + (column + 10) * scale))
             coverage = {ink: (dots.plane(ink, window) > 0).mean() for ink in (CYAN, MAGENTA, YELLOW)}

@@ -398,6 +398,10 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(len(options), 1)
         self.assertIn(f"J {title}", options[0].splitlines())
         self.assertEqual(list((self.studio.path / "spool/tmp").iterdir()), [])
+        # The other host's scheduler prints it.
+        dots = decode(self.sink.job())
+        self.assertTrue(dots.ended)
+        self.assertNotEqual(dots.ink_bounds(), (0, 0, 0, 0))
 
     def test_twenty_documents_at_once_get_distinct_consecutive_numbers(self):
         data = relay_header(10, 4) + rows(10, 4)

@@ -52,13 +52,21 @@ void announce_data_root()
 
 int run_application(int argc, char** argv, const ProgramIdentity& identity, const std::function<int()>& body)
 {
+    return run_application(
+        argc, argv, identity, [](int& count, char** vector) { return std::make_unique<QApplication>(count, vector); },
+        body);
+}
+
+int run_application(int argc, char** argv, const ProgramIdentity& identity, const ApplicationFactory& make,
+                    const std::function<int()>& body)
+{
     return run_program([&] {
         announce_data_root();
 
         QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
-        QApplication application(argc, argv);
+        const std::unique_ptr<QApplication> application = make(argc, argv);
         QApplication::setOrganizationName(kOrganisation);
         QApplication::setOrganizationDomain("quillmere.example");
         QApplication::setApplicationName(identity.settings_name);
@@ -68,7 +76,7 @@ int run_application(int argc, char** argv, const ProgramIdentity& identity, cons
 
         QTranslator translator;
         LoadTranslation(identity.program, translator);
-        apply_dark_style(application);
+        apply_dark_style(*application);
         return body();
     });
 }

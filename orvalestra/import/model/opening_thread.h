@@ -30,6 +30,8 @@ public:
     /// Stops the thread.
     ~COpeningThread() override;
 
+    /// The converters of the printer configuration, which the program reads while its window is built; before Start.
+    void SetConverters(ConverterList converters) { converters_ = std::move(converters); }
     void Start();
     /// Before the scene goes: drops what is queued, breaks off a converter run, and serves the deliveries that the
     /// thread still waits for until it has ended. Called on the user-interface thread.

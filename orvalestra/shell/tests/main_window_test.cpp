@@ -1,0 +1,465 @@
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "canvas/ui/ruler.h"
+#include "import/model/opening_thread.h"
+#include "import/ui/console_pdf_window.h"
+#include "import/ui/folders_browser.h"
+#include "printing/records/printer_table.h"
+#include "shell/ui/generic_browser_dock.h"
+#include "shell/ui/item_header.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/ov_application.h"
+#include "shell/ui/roll_of_settings.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QThread>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace ov::app {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+constexpr const char* kEpson3880 =
+    "FILTER:tifraster:TIFF:tif\nFILTER:jpgraster:JPEG:jpg\nFILTER:pngraster:PNG:png\nFILTER:pdfraster:PDF:pdf\n"
+    "PRINTER:127.0.0.1:Epson3880:Epson3880:127.0.0.1/9100:epson3880:spool/jobclient -p Epson3880:compress:NONE\n"
+    "PRINTER:127.0.0.1:Epson9900:Epson9900:127.0.0.1/9100:epson9900:spool/jobclient -p Epson9900:compress:NONE\n";
+
+/// "name(type parameter, ...)" of every method the class itself declares, signals marked.
+std::vector<std::string> Methods(const QMetaObject& meta)
+{
+    std::vector<std::string> methods;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QString text = QString::fromLatin1(method.name()) + '(';
+        const QList<QByteArray> names = method.parameterNames();
+        for (int p = 0; p < method.parameterCount(); ++p) {
+            QString type = QString::fromLatin1(method.parameterTypes()[p]);
+            type.remove(QStringLiteral("ov::app::"));
+            text += (p ? ", " : "") + type + ' ' + QString::fromLatin1(names[p]);
+        }
+        text += ')';
+        if (method.methodType() == QMetaMethod::Signal)
+            text.prepend(QStringLiteral("signal "));
+        else if (method.access() == QMetaMethod::Private)
+            text.prepend(QStringLiteral("private "));
+        methods.push_back(text.toStdString());
+    }
+    return methods;
+}
+
+TEST(ShellMetaObjects, TheWindowsSignalsAndSlotsKeepTheirOrderAndParameters)
+{
+    std::vector<std::string> expected = {
+        "signal SignalCheckForUpdates()",
+        "OnLocalProfilesGathered()",
+        "RespondToStatusBarProgress(int inPercent)",
+        "RespondToThreadError(QString inStr)",
+        "DoUpdateActions()",
+        "SlotToAddRegion(CImageDescription inImage)",
+        "SlotToSpawnSeparation(Cv10Region* inRefRegion, CImageDescription inImage, int index, QString name, "
+        "QByteArray planeBytes, SSeparationParams sepParams, SWhiteUCParams whiteUCParams)",
+        "SlotToAssignBorder(Cv10Region* inTargetRegion, CImageDescription inImage, bool inDoPropagate)",
+        "SlotRegionAcceptBackground(ThreadData_AddBackground* inAddBackgr, CImageDescription inImage)",
+        "SlotDeployTemplate(CImageDescription inImage, bool ensureVisible)",
+        "SlotUnitsChanged()",
+    };
+    const char* const private_slots[] = {"about()",
+                                         "OnViewTools()",
+                                         "OnViewProperties()",
+                                         "OnViewRegionsPaneVisible()",
+                                         "OnViewRegionsPaneDockable()",
+                                         "OnViewBordersBrowserVisible()",
+                                         "OnViewBordersBrowserDockable()",
+                                         "OnViewContoursBrowserVisible()",
+                                         "OnViewContoursBrowserDockable()",
+                                         "OnViewDashboardVisible()",
+                                         "OnViewDashboardDockable()",
+                                         "OnViewMode(int inMode)",
+                                         "OnCopy()",
+                                         "OnPaste()",
+                                         "OnCorrection(int inType)",
+                                         "OnAdd(int inType)",
+                                         "OnBackground(int inType)",
+                                         "OnTroubleshooting()",
+                                         "OnManual()",
+                                         "OnDownloadContent()",
+                                         "OnSupportClient()",
+                                         "OnMousePos(QPoint inPt)",
+                                         "OnZoomIn()",
+                                         "OnZoomOut()",
+                                         "OnAddPage()",
+                                         "OpenRecentFile()",
+                                         "OnFileOpen()",
+                                         "OnFilePrint()",
+                                         "OnFileRebuild()",
+                                         "OnFileListen()",
+                                         "OnDisableListen()",
+                                         "OnFileSaveSnapshot()",
+                                         "OnFileLoadSnapshot()",
+                                         "OnPreferences()",
+                                         "OnEditTemplates()",
+                                         "OnCheckForUpdates()",
+                                         "OnPagesLayoutChange(uint32_t inMask)",
+                                         "SaveColorCorr()",
+                                         "LoadColorCorr()",
+                                         "ResetWindows()",
+                                         "OnSaveLayoutScheme()",
+                                         "OnLaunchQueuedeck()",
+                                         "DisableUI(bool doDisable)",
+                                         "OnPrintJobSubmitted()",
+                                         "OnAddGenericBrowser()",
+                                         "OnCloseGenericBrowser()",
+                                         "SaveGenericBrowsers()",
+                                         "RestoreGenericBrowsers()"};
+    for (const char* slot : private_slots)
+        expected.push_back(std::string("private ") + slot);
+    EXPECT_THAT(Methods(Cv10Window::staticMetaObject), ElementsAreArray(expected));
+    EXPECT_STREQ(Cv10Window::staticMetaObject.superClass()->className(), "QMainWindow");
+
+    EXPECT_THAT(Methods(CGenericBrowserDock::staticMetaObject), ElementsAre("signal OnBeingClosed()"));
+    EXPECT_STREQ(CGenericBrowserDock::staticMetaObject.superClass()->className(), "QDockWidget");
+    EXPECT_THAT(Methods(C_OV_Application::staticMetaObject), ElementsAre());
+    EXPECT_STREQ(C_OV_Application::staticMetaObject.superClass()->className(), "QApplication");
+}
+
+TEST(ShellMetaObjects, TheOpeningThreadsValuesTravelByTheirNames)
+{
+    RegisterShellTypes();
+    for (const char* name :
+         {"CImageDescription", "SSeparationParams", "SWhiteUCParams", "Cv10Region*", "ThreadData_AddBackground*"})
+        EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
+}
+
+/// A window on a store of its own, in a data root of its own with the printers that a test writes.
+class MainWindow : public testing::Test {
+protected:
+    MainWindow() { RegisterShellTypes(); }
+
+    std::unique_ptr<Cv10Window> Make(Cv10Window::Options options = {})
+    {
+        options.splash = false;
+        if (!options.clock)
+            options.clock = [this] { return now_; };
+        return std::make_unique<Cv10Window>(context_, printers_, std::move(options));
+    }
+    /// Rebuilds the store from its file, as the next run does.
+    void Reload()
+    {
+        store_.reset();
+        store_ = std::make_unique<CGlobalSettings>(files_);
+        context_.~ProgramContext();
+        new (&context_) ProgramContext{*store_, screens_};
+    }
+    void Printers(const char* config = kEpson3880) { root_.write("ov_config", config); }
+    QString Folder(const char* name)
+    {
+        const auto path = root_ / "folders" / name;
+        std::filesystem::create_directories(path);
+        return QString::fromStdString(path.string());
+    }
+
+    test::TempDataRoot root_;
+    test::TempDir dir_;
+    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
+    std::unique_ptr<CGlobalSettings> store_ = std::make_unique<CGlobalSettings>(files_);
+    CScreenInfo screens_;
+    ProgramContext context_{*store_, screens_};
+    PrinterTable printers_;
+    qint64 now_ = 0;
+};
+
+TEST_F(MainWindow, WithoutPrintersStartUpShowsTheReadersTextAndNoWindow)
+{
+    const auto window = Make();
+    test::MessageBoxes boxes;
+    EXPECT_FALSE(window->StartUp({"Orvalestra"}));
+    const std::vector<std::string> shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown[0], testing::StartsWith("Configuration error. No installed printers found.: "));
+    EXPECT_GT(shown[0].size(), std::string("Configuration error. No installed printers found.: ").size())
+        << "the reader says what is wrong";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->Started());
+}
+
+TEST_F(MainWindow, StartUpQueriesTheStoredPrinterOrTheFirstAndOpensTheCommandLine)
+{
+    Printers();
+    store_->SetCurrentPrinter("Removed");
+    const QString a = QString::fromStdString((root_ / "a.tif").string());
+    const QString b = QString::fromStdString((root_ / "b.jpg").string());
+    const QString c = QString::fromStdString((root_ / "c.pdf").string());
+    const QString gone = QString::fromStdString((root_ / "gone.png").string());
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    // The converters know a picture by its bytes, whatever its name says.
+    ASSERT_TRUE(picture.save(a, "PNG"));
+    ASSERT_TRUE(picture.scaled(120, 240).save(b, "JPEG"));
+    {
+        QPdfWriter pdf(c);
+        QPainter painter(&pdf);
+        painter.drawText(100, 100, QStringLiteral("page"));
+    }
+
+    bool scanned = false;
+    const auto window = Make({.profileScan = [&scanned] { scanned = true; }});
+    test::MessageBoxes boxes;
+    ASSERT_TRUE(window->StartUp({"Orvalestra", a, b, c, gone}));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 0) << "a printer that is gone gives the first";
+    ASSERT_NE(window->Panel().Header(0), nullptr);
+    EXPECT_EQ(window->Panel().Header(0)->Description(), "Epson3880");
+    EXPECT_THAT(window->SplashMessages(),
+                ElementsAre("Reading configuration..", "Polling the driver...", "Gathering local profiles..."));
+
+    EXPECT_THAT(boxes.await(), ElementsAre(HasSubstr("gone.png")));
+    ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 2; }));
+    EXPECT_EQ(window->Scene().Regions()[0]->State().source.description.filePath, a);
+    EXPECT_EQ(window->Scene().Regions()[1]->State().source.description.filePath, b);
+    EXPECT_EQ(window->Scene().PageCount(), 1);
+    ASSERT_NE(window->PdfBrowser(), nullptr);
+    EXPECT_TRUE(scanned);
+    EXPECT_TRUE(test::process_until([&] { return window->Panel().isEnabled(); }))
+        << "the panel shows the stored settings once the scan has reported";
+}
+
+TEST_F(MainWindow, AGatewayThatDoesNotAnswerEndsStartUp)
+{
+    Printers("PRINTER:127.0.0.1:Broken:Broken:127.0.0.1/9100:no_such_gateway:x:compress:NONE\n");
+    const auto window = Make();
+    test::MessageBoxes boxes;
+    EXPECT_FALSE(window->StartUp({"Orvalestra"}));
+    EXPECT_EQ(boxes.take().size(), 1u);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, TheSplashStaysFiveSecondsFromItsAppearance)
+{
+    Printers();
+    struct Case {
+        qint64 startUpMs;
+        bool goneAtOnce;
+    };
+    for (const Case& c : {Case{1200, false}, Case{4500, true}}) {
+        now_ = 0;
+        Cv10Window::Options options;
+        options.clock = [this] { return now_; };
+        options.profileScan = [this, c] { now_ = c.startUpMs; };
+        auto window = std::make_unique<Cv10Window>(context_, printers_, options);
+        ASSERT_NE(window->Splash(), nullptr);
+        now_ = c.startUpMs;
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        EXPECT_EQ(window->Splash() == nullptr, c.goneAtOnce) << c.startUpMs;
+        EXPECT_EQ(window->SplashMessages().first(), "Reading configuration..");
+    }
+}
+
+TEST_F(MainWindow, TheActionRuleWithoutARegionAndTheDocksThatFollowTheirActions)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    for (const char* name : {"actionCopy", "actionTone", "actionGamut", "actionBoundary", "actionGalleryWrap",
+                             "actionSaveColorCorr", "actionPaste"})
+        EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
+    EXPECT_EQ(window->Action("actionLoadColorCorr")->text(), "Load Default Color Correction Data...");
+    for (const char* name : {"actionOpen", "actionExit", "actionAbout", "actionZoomIn", "actionAddBrowser",
+                             "actionResetWindows", "actionLaunchQueuedeck"})
+        EXPECT_TRUE(window->Action(name)->isEnabled()) << name;
+
+    window->Action("actionDashboardDockable")->setChecked(false);
+    EXPECT_EQ(window->DashboardDock().allowedAreas(), Qt::NoDockWidgetArea);
+    window->Action("actionDashboardDockable")->setChecked(true);
+    EXPECT_EQ(window->DashboardDock().allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    window->Action("actionBordersDockable")->setChecked(false);
+    window->Action("actionBordersDockable")->setChecked(true);
+    EXPECT_EQ(window->BordersDock().allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea)
+        << "the bottom area of construction is not offered again";
+
+    window->Action("actionBordersVisible")->setChecked(true);
+    ASSERT_TRUE(test::process_until([&] { return window->BordersDock().isVisible(); }));
+    window->BordersDock().close();
+    EXPECT_TRUE(test::process_until([&] { return !window->Action("actionBordersVisible")->isChecked(); }));
+
+    window->setDisabled(false);
+    window->Action("actionStop")->trigger();
+    EXPECT_TRUE(window->View().isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+}
+
+TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    const double fitted = window->View().ZoomFactor();
+    window->Action("actionZoomIn")->trigger();
+    window->Action("actionZoomIn")->trigger();
+    EXPECT_DOUBLE_EQ(window->View().ZoomFactor(), fitted * 1.5625);
+    EXPECT_DOUBLE_EQ(window->View().transform().m11(), fitted * 1.5625);
+    window->Action("actionZoomOut")->trigger();
+    EXPECT_DOUBLE_EQ(window->View().ZoomFactor(), fitted * 1.25);
+    EXPECT_EQ(window->HorizontalRuler().Scale(), ScaleFor(1000 * fitted * 1.25));
+}
+
+TEST_F(MainWindow, RecentFilesFillTheFileMenu)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    for (const auto& action : window->RecentFileActions())
+        EXPECT_FALSE(action->isVisible());
+    for (const char* path : {"/p/1.tif", "/p/2.tif", "/p/3.tif", "/p/4.tif", "/p/5.tif", "/p/6.tif", "/p/3.tif"})
+        window->AddRecentFile(path);
+    QStringList texts;
+    for (const auto& action : window->RecentFileActions())
+        texts << action->text();
+    EXPECT_THAT(texts, ElementsAre("&1 3.tif", "&2 6.tif", "&3 5.tif", "&4 4.tif", "&5 2.tif"));
+    EXPECT_EQ(window->RecentFileActions()[1]->data().toString(), "/p/6.tif");
+}
+
+TEST_F(MainWindow, GenericBrowsersComeBackInOrderOnceAfterAnOrderlyClose)
+{
+    Printers();
+    const QString a = Folder("A");
+    const QString b = Folder("B");
+    const QString c = Folder("C");
+    {
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        for (const QString& folder : {Folder("X"), a, b, c}) {
+            window->Action("actionAddBrowser")->trigger();
+            window->GenericBrowser(static_cast<int>(window->GenericBrowserDocks().size()) - 1).SetRootFolder(folder);
+        }
+        window->GenericBrowserDocks().first()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->GenericBrowserDocks().size(), 3);
+        window->close();
+        QStringList names;
+        for (QDockWidget* dock : window->GenericBrowserDocks())
+            names << dock->objectName();
+        EXPECT_THAT(names, ElementsAre("GenericBroserDock_0", "GenericBroserDock_1", "GenericBroserDock_2"));
+    }
+    Reload();
+    QDir(b).removeRecursively();
+    {
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        ASSERT_EQ(window->GenericBrowserDocks().size(), 2) << "the deleted folder is passed by";
+        EXPECT_EQ(window->GenericBrowser(0).CurrentFolder(), a);
+        EXPECT_EQ(window->GenericBrowser(1).CurrentFolder(), c);
+        // Ends without closing, as a killed program does.
+    }
+    Reload();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_TRUE(window->GenericBrowserDocks().isEmpty());
+}
+
+TEST_F(MainWindow, AShortSavedStateGivesTheFirstRunsArrangement)
+{
+    Printers();
+    store_->settings().setValue("MainWindowGeometry", QByteArray(40, 'x'));
+    store_->settings().setValue("MainWindowState", QByteArray(4, 'x'));
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_EQ(window->pos(), QPoint(50, 50));
+    EXPECT_TRUE(window->PagesDock().isVisible());
+    EXPECT_TRUE(window->DashboardDock().isVisible());
+    EXPECT_FALSE(window->BordersDock().isVisible());
+    EXPECT_FALSE(window->UndoDock().isVisible());
+    EXPECT_FALSE(window->PagesDock().features() & QDockWidget::DockWidgetClosable);
+}
+
+TEST_F(MainWindow, TheDockStateAndExpandedRowsReturnWithTheNextWindow)
+{
+    Printers();
+    {
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        window->Panel().Row(20)->setExpanded(true);
+        window->DashboardDock().setFloating(true);
+        window->close();
+    }
+    Reload();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_TRUE(window->DashboardDock().isFloating());
+    EXPECT_TRUE(window->DashboardDock().isVisible());
+    EXPECT_TRUE(window->Panel().Row(20)->isExpanded());
+    EXPECT_FALSE(window->Panel().Row(22)->isExpanded());
+}
+
+TEST_F(MainWindow, PanelNamesUnknownPrintersAndGuardsTemplateModes)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    test::MessageBoxes boxes;
+    window->Panel().SelectPrinterSettingsByName("Nowhere");
+    EXPECT_THAT(boxes.take(), ElementsAre("Error: Chosen settings do not belong to any of installed printers."));
+
+    store_->Preferences.LayoutMode = 3;
+    window->Panel().SelectPrinterSettingsByName("Epson9900");
+    EXPECT_THAT(boxes.take(), ElementsAre(HasSubstr("please switch to non-template mode.")));
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 0);
+    EXPECT_EQ(window->Panel().Header(0)->Description(), "Epson3880");
+
+    store_->Preferences.LayoutMode = 0;
+    window->Panel().SelectPrinterSettingsByName("Epson9900");
+    EXPECT_TRUE(boxes.take().empty());
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
+    EXPECT_EQ(window->Panel().Header(0)->Description(), "Epson9900");
+    EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
+}
+
+TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
+{
+    Printers();
+    store_->settings().setValue(CRollOfSettings::kItemStatesKey, 3);
+    const auto window = Make();
+    EXPECT_TRUE(window->Panel().Row(0)->isExpanded());
+    EXPECT_TRUE(window->Panel().Row(2)->isExpanded());
+    EXPECT_FALSE(window->Panel().Row(4)->isExpanded());
+    EXPECT_EQ(window->Panel().SaveItemStates(), 3);
+}
+
+TEST_F(MainWindow, QuittingWithManyOpensQueuedEndsSoon)
+{
+    Printers();
+    QImage picture(2000, 1500, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    const QString path = QString::fromStdString((root_ / "big.png").string());
+    ASSERT_TRUE(picture.save(path, "PNG"));
+    auto window = Make({.profileScan = [] { QThread::msleep(300); }});
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    for (int i = 0; i < 50; ++i)
+        window->OpenFile(path);
+    QElapsedTimer clock;
+    clock.start();
+    window->close();
+    window.reset();
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+} // namespace
+} // namespace ov::app

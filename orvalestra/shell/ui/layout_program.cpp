@@ -1,0 +1,43 @@
+#include "shell/ui/layout_program.h"
+
+#include "corrections/separations/records/separation_params.h"
+#include "import/model/opening_operations.h"
+#include "import/records/image_description.h"
+#include "printing/records/printer_table.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/program_context.h"
+#include "shell/records/screen_info.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/ov_application.h"
+
+#include <QApplication>
+
+namespace ov::app {
+
+void RegisterShellTypes()
+{
+    qRegisterMetaType<CImageDescription>("CImageDescription");
+    qRegisterMetaType<SSeparationParams>("SSeparationParams");
+    qRegisterMetaType<SWhiteUCParams>("SWhiteUCParams");
+    qRegisterMetaType<Cv10Region*>("Cv10Region*");
+    qRegisterMetaType<ThreadData_AddBackground*>("ThreadData_AddBackground*");
+}
+
+int RunLayoutProgram(const QStringList& arguments)
+{
+    RegisterShellTypes();
+    CScreenInfo screens;
+    CGlobalSettings settings;
+    PrinterTable printers;
+    ProgramContext context{settings, screens};
+    Cv10Window window(context, printers);
+    auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());
+    if (application)
+        application->SetMainWindow(&window);
+    const int code = window.StartUp(arguments) ? QApplication::exec() : 1;
+    if (application)
+        application->SetMainWindow(nullptr);
+    return code;
+}
+
+} // namespace ov::app

@@ -1,0 +1,316 @@
+#include "shell/ui/main_window.h"
+
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_filler.h"
+#include "import/model/opening_thread.h"
+#include "import/model/pdf_document.h"
+#include "import/model/relay_listening_thread.h"
+#include "import/model/relay_mailslot.h"
+#include "import/model/thumbnails_cache.h"
+#include "import/ui/console_pdf_window.h"
+#include "import/ui/folders_browser.h"
+#include "import/ui/pdf_multi_pages_prompt.h"
+#include "layout/model/undo/layout_undo_stack.h"
+#include "platform/paths.h"
+#include "printing/model/printer_state.h"
+#include "printing/records/printer_table.h"
+#include "printing/ui/printer_state_dialogs.h"
+#include "qt/messages.h"
+#include "shell/ui/generic_browser_dock.h"
+#include "shell/ui/roll_of_settings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSplashScreen>
+#include <QStatusBar>
+#include <QUndoView>
+#include <QtConcurrent>
+
+static void init_shell_pictures()
+{
+    Q_INIT_RESOURCE(shell_pictures);
+}
+
+namespace ov::app {
+
+Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers) : Cv10Window(context, printers, Options{}) {}
+
+Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options options)
+    : context_(context), printers_(printers), options_(std::move(options))
+{
+    init_shell_pictures();
+    if (!options_.clock)
+        options_.clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
+    hide();
+
+    if (options_.splash) {
+        splash_ = new QSplashScreen(SplashPicture());
+        splashShownAt_ = Now();
+    }
+    ShowSplashMessage(tr("Reading configuration.."));
+
+    // The table is read while the window is built; StartUp waits for it.
+    configuration_ = QtConcurrent::run([&printers] { return printers.get_conf(); });
+    connect(&profileScanWatcher_, &QFutureWatcher<void>::finished, this, &Cv10Window::OnLocalProfilesGathered);
+
+    printerDialogs_ = std::make_unique<CPrinterStateDialogs>(this);
+    printerState_ =
+        std::make_unique<PrinterState>(printers_, context_.settings.PrintSetup, GetDriversFolder(), *printerDialogs_);
+    context_.printers = &printers_;
+    context_.printer_state = printerState_.get();
+
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 100);
+    statusBar()->addPermanentWidget(progress_);
+
+    opening_ = std::make_unique<COpeningThread>(*this, ConverterList{GetFiltersFolder(), {""}});
+    BuildPagesDock();
+    BuildDocks();
+    CreateActions();
+
+    setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
+    resize(context_.screens.PrimaryScreenWidth() - 100, context_.screens.PrimaryScreenHeight() - 150);
+    move(50, 50);
+}
+
+Cv10Window::~Cv10Window()
+{
+    // The workers go first: the relay listener queues onto the opening thread, and the opening thread may be waiting
+    // for a delivery to the scene. Then the scan's delivery, so that nothing reaches a window that is going.
+    relay_.reset();
+    if (opening_)
+        opening_->Stop();
+    profileScanWatcher_.disconnect(this);
+    profileScanWatcher_.waitForFinished();
+    if (configuration_.isRunning())
+        configuration_.waitForFinished();
+
+    delete pdfBrowser_;
+    genericBrowsers_.clear();
+    // The history refers to the scene's regions: it goes with the scene, and its stack after both.
+    delete scene_;
+    scene_ = nullptr;
+    undo_.reset();
+    delete splash_;
+    splash_ = nullptr;
+    opening_.reset();
+    mailslot_.reset();
+    context_.printer_state = nullptr;
+}
+
+qint64 Cv10Window::Now() const
+{
+    return options_.clock();
+}
+
+// ShellHost
+
+void Cv10Window::PushUndoCommand(std::unique_ptr<CUndoCommand> command)
+{
+    undo_->Push(std::move(command));
+    if (editMenu_) {
+        // The two actions of the history move to the end of the Edit menu.
+        delete undoAction_;
+        delete redoAction_;
+        undoAction_ = undo_->Stack().createUndoAction(this, QString());
+        redoAction_ = undo_->Stack().createRedoAction(this, QString());
+        undoAction_->setShortcut(tr("Ctrl+Z"));
+        redoAction_->setShortcut(tr("Ctrl+Y"));
+        undoAction_->setObjectName(QStringLiteral("actionUndo"));
+        redoAction_->setObjectName(QStringLiteral("actionRedo"));
+        editMenu_->addAction(undoAction_);
+        editMenu_->addAction(redoAction_);
+    }
+    undoView_->update();
+}
+
+void Cv10Window::ClearUndoHistory()
+{
+    if (undo_)
+        undo_->Stack().clear();
+}
+
+void Cv10Window::SetPagesDockTitle(const QString& text)
+{
+    pagesDock_->setWindowTitle(text);
+}
+
+void Cv10Window::FocusPagesDock()
+{
+    pagesDock_->setFocus(Qt::OtherFocusReason);
+}
+
+void Cv10Window::SetJobName(const QString&)
+{
+    panel_->AcquireJobName();
+}
+
+void Cv10Window::ShowGuide(std::optional<QPointF>) {}
+
+void Cv10Window::ShowRegion(const Cv10Region*) {}
+
+void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)
+{
+    if (kind == RegionMessage::Warning)
+        QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
+    else
+        QMessageBox::information(this, tr("Attention"), text, QMessageBox::Ok);
+}
+
+bool Cv10Window::Warn(const QString& text, int)
+{
+    return QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+std::optional<FitMargins> Cv10Window::AskFitMargins()
+{
+    const PageMargins margins = scene_->Margins();
+    return FitMargins{margins.left, margins.top};
+}
+
+// ImportHost
+
+PlacementSnapshot Cv10Window::TakePlacementSnapshot()
+{
+    return scene_->Snapshot();
+}
+
+void Cv10Window::AddRegion(const CImageDescription& image)
+{
+    SlotToAddRegion(image);
+}
+
+void Cv10Window::AddPage()
+{
+    OnAddPage();
+}
+
+void Cv10Window::AssignBorder(Cv10Region* region, const CImageDescription& border, bool)
+{
+    scene_->ForwardToRegion(region, border);
+}
+
+void Cv10Window::PasteRegionAt(QPointF position_in)
+{
+    scene_->SlotToPasteRegion(position_in);
+}
+
+void Cv10Window::RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image)
+{
+    if (request.forTemplatesWindow || !request.region || !scene_->ContainsRegion(*request.region))
+        return;
+    Cv10Region::BackgroundPicture picture;
+    picture.path = request.path;
+    picture.fillMode = request.settings.fillMode;
+    picture.extraLeft = request.settings.extraLeft;
+    picture.extraTop = request.settings.extraTop;
+    picture.extraRight = request.settings.extraRight;
+    picture.extraBottom = request.settings.extraBottom;
+    picture.alpha = request.settings.alpha;
+    request.region->SetBackgroundImage(picture, image);
+}
+
+void Cv10Window::AddTemplateWndBackground(const CImageDescription&) {}
+
+void Cv10Window::DeployTemplate(CTemplateData*, const CImageDescription&, bool, bool) {}
+
+void Cv10Window::DetachRegion(Cv10Region* region)
+{
+    scene_->DetachRegion(region);
+}
+
+void Cv10Window::SpawnSeparation(Cv10Region* reference, const CImageDescription& image, int index, const QString& name,
+                                 const QByteArray& planeBytes, const SSeparationParams& params,
+                                 const SWhiteUCParams& whiteUC)
+{
+    if (!reference || !image.valid)
+        return;
+    scene_->AddSeparationRegion(*reference, image, {index, name, planeBytes, params, whiteUC});
+}
+
+void Cv10Window::FinishSeparations(Cv10Region* reference, bool)
+{
+    if (reference && !scene_->ContainsRegion(*reference))
+        reference->deleteLater();
+}
+
+void Cv10Window::ReportProgress(int percent)
+{
+    RespondToStatusBarProgress(percent);
+}
+
+void Cv10Window::ReportError(const QString& text)
+{
+    RespondToThreadError(text);
+}
+
+void Cv10Window::ReportPrintingProgress(int, int percent)
+{
+    RespondToStatusBarProgress(percent);
+}
+
+void Cv10Window::ReportPrintingMessage(int, const QString& text)
+{
+    statusBar()->showMessage(text);
+}
+
+void Cv10Window::PrintJobEnded(int)
+{
+    progress_->reset();
+}
+
+void Cv10Window::JobsSubmitted()
+{
+    OnPrintJobSubmitted();
+}
+
+PdfRasterSettings Cv10Window::PdfSettings() const
+{
+    // The profile parts come with the colour catalogue; until then PDF pages keep their own colours.
+    PdfRasterSettings settings;
+    settings.filters_folder = GetFiltersFolder();
+    settings.preview_bitmap_size = context_.settings.Preferences.PreviewBitmapSize;
+    settings.printer_dpi = printerState_->CurrentDpi();
+    return settings;
+}
+
+int Cv10Window::PdfPageCount(const QString& path)
+{
+    return GetPdfPageCount(path);
+}
+
+MultiPageAnswer Cv10Window::AskMultiPage(const QString& base_name, bool show_for_all)
+{
+    CPDFMultiPagesPrompt prompt(base_name, !show_for_all, this);
+    MultiPageAnswer answer;
+    answer.confirmed = prompt.exec() == QDialog::Accepted;
+    answer.openAllPages = prompt.IsOpenAllPages();
+    answer.forAll = prompt.IsForAllFiles();
+    return answer;
+}
+
+void Cv10Window::RespondToStatusBarProgress(int percent)
+{
+    progress_->setValue(percent);
+}
+
+void Cv10Window::RespondToThreadError(QString text)
+{
+    QMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
+}
+
+void Cv10Window::OnPrintJobSubmitted()
+{
+    if (context_.settings.Preferences.ClearPagesAfterPrint)
+        scene_->DeleteAllPages();
+}
+
+} // namespace ov::app

@@ -1,0 +1,306 @@
+// The layout program's main window: the canvas with its rulers in the Pages dock, the print-settings panel in the
+// Dashboard dock, the browsers, the undo history, the menus, and the workers that open pictures. It is what the
+// canvas and the opening thread ask of the user interface (ShellHost, ImportHost). Built hidden; StartUp brings it
+// to life.
+#pragma once
+
+#include "canvas/core/ruler_scale.h"
+#include "corrections/separations/records/separation_params.h"
+#include "import/model/import_host.h"
+#include "import/model/opening_operations.h"
+#include "import/ui/console_pdf_window.h"
+#include "layout/model/region/cv10_region.h"
+#include "shell/model/shell_host.h"
+#include "shell/records/program_context.h"
+
+#include <QElapsedTimer>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSet>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class QProgressBar;
+class QSplashScreen;
+class QPixmap;
+class QUndoView;
+
+namespace ov::app {
+
+class CConsolePDFWindow;
+class CGenericBrowserDock;
+class CMyFoldersBrowser;
+class COpeningThread;
+class COVRelayListeningThread;
+class CPrinterStateDialogs;
+class CRollOfSettings;
+class CRuler;
+class CRulerFiller;
+class CThumbnailsCache;
+class Cv10RegionsScene;
+class Cv10RegionsView;
+class LayoutUndoStack;
+class PrinterState;
+class PrinterTable;
+class RelayMailslot;
+
+class Cv10Window : public QMainWindow, public ShellHost, public ImportHost {
+    Q_OBJECT
+
+public:
+    /// What the window is built with besides the context. Tests inject their clock and profile scan.
+    struct Options {
+        /// Milliseconds since some fixed point; the splash screen's times are measured by it.
+        std::function<qint64()> clock;
+        /// The scan of local colour profiles, run on the thread pool at start-up; the panel restores its settings
+        /// when it has ended. The colour catalogue gives the program's.
+        std::function<void()> profileScan;
+        /// Shown at start-up; off for tests that build many windows.
+        bool splash = true;
+    };
+
+    /// `printers` is read on the thread pool from here on, until StartUp has waited for it.
+    Cv10Window(ProgramContext& context, PrinterTable& printers, Options options);
+    Cv10Window(ProgramContext& context, PrinterTable& printers);
+    ~Cv10Window() override;
+
+    /// Restores the layout of the window, checks the printers, makes the current printer's state and shows the
+    /// window; false, after a message, when there is no printer or its gateway did not answer.
+    bool StartUp(const QStringList& arguments);
+
+    // ShellHost
+    void PushUndoCommand(std::unique_ptr<CUndoCommand> command) override;
+    void ClearUndoHistory() override;
+    void FitSceneToView() override;
+    void UpdateRulerScales() override;
+    void UpdateRulerRanges() override;
+    void SetPagesDockTitle(const QString& text) override;
+    void FocusPagesDock() override;
+    void SetJobName(const QString& name) override;
+    void EnsureRegionVisible(const Cv10Region& region) override;
+    void ShowGuide(std::optional<QPointF> position) override;
+    void ShowRegion(const Cv10Region* region) override;
+    void ShowMessage(RegionMessage kind, const QString& text) override;
+    bool Warn(const QString& text, int kind) override;
+    std::optional<FitMargins> AskFitMargins() override;
+    void OpenFile(const QString& path) override;
+    void AddRecentFile(const QString& path) override;
+
+    // ImportHost
+    PlacementSnapshot TakePlacementSnapshot() override;
+    void AddRegion(const CImageDescription& image) override;
+    void AddPage() override;
+    void AssignBorder(Cv10Region* region, const CImageDescription& border, bool doNotPropagate) override;
+    void PasteRegionAt(QPointF position_in) override;
+    void RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image) override;
+    void AddTemplateWndBackground(const CImageDescription& image) override;
+    void DeployTemplate(CTemplateData* pageTemplate, const CImageDescription& image, bool resetBackground,
+                        bool ensureVisible) override;
+    void DetachRegion(Cv10Region* region) override;
+    void SpawnSeparation(Cv10Region* reference, const CImageDescription& image, int index, const QString& name,
+                         const QByteArray& planeBytes, const SSeparationParams& params,
+                         const SWhiteUCParams& whiteUC) override;
+    void FinishSeparations(Cv10Region* reference, bool hadPlanes) override;
+    void ReportProgress(int percent) override;
+    void ReportError(const QString& text) override;
+    void ReportPrintingProgress(int job, int percent) override;
+    void ReportPrintingMessage(int job, const QString& text) override;
+    void PrintJobEnded(int job) override;
+    void JobsSubmitted() override;
+    PdfRasterSettings PdfSettings() const override;
+    int PdfPageCount(const QString& path) override;
+    MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
+
+    void ZoomStep(bool in);
+    void RefreshPageGeometry();
+    void SetBookGap(float inches);
+    void UpdateRecentFileActions();
+    void RestoreMainWindowState();
+
+    bool Started() const { return started_; }
+    Cv10RegionsScene& Scene() const { return *scene_; }
+    Cv10RegionsView& View() const { return *view_; }
+    CRollOfSettings& Panel() const { return *panel_; }
+    PrinterState& Printer() const { return *printerState_; }
+    COpeningThread& Opening() const { return *opening_; }
+    QDockWidget& PagesDock() const { return *pagesDock_; }
+    QDockWidget& DashboardDock() const { return *dashboardDock_; }
+    QDockWidget& BordersDock() const { return *bordersDock_; }
+    QDockWidget& ContoursDock() const { return *contoursDock_; }
+    QDockWidget& UndoDock() const { return *undoDock_; }
+    CRuler& HorizontalRuler() const { return *hRuler_; }
+    CRuler& VerticalRuler() const { return *vRuler_; }
+    QProgressBar& Progress() const { return *progress_; }
+    QSplashScreen* Splash() const { return splash_; }
+    /// The splash screen's messages in the order they were shown.
+    const QStringList& SplashMessages() const { return splashMessages_; }
+    CConsolePDFWindow* PdfBrowser() const { return pdfBrowser_; }
+    QList<QDockWidget*> GenericBrowserDocks() const;
+    CMyFoldersBrowser& GenericBrowser(int index) const;
+    /// The action of that object name ("actionOpen", ...).
+    QAction* Action(const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    /// An action whose work a later part of the program brings stays off until that part makes it available; then
+    /// DoUpdateActions's rule decides.
+    void SetActionAvailable(const QString& name, bool available);
+    const std::array<QAction*, 5>& RecentFileActions() const { return recentFiles_; }
+
+signals:
+    void SignalCheckForUpdates();
+
+public slots:
+    void OnLocalProfilesGathered();
+    void RespondToStatusBarProgress(int inPercent);
+    void RespondToThreadError(QString inStr);
+    void DoUpdateActions() override;
+    void SlotToAddRegion(ov::app::CImageDescription inImage);
+    void SlotToSpawnSeparation(ov::app::Cv10Region* inRefRegion, ov::app::CImageDescription inImage, int index,
+                               QString name, QByteArray planeBytes, ov::app::SSeparationParams sepParams,
+                               ov::app::SWhiteUCParams whiteUCParams);
+    void SlotToAssignBorder(ov::app::Cv10Region* inTargetRegion, ov::app::CImageDescription inImage,
+                            bool inDoPropagate);
+    void SlotRegionAcceptBackground(ov::app::ThreadData_AddBackground* inAddBackgr, ov::app::CImageDescription inImage);
+    void SlotDeployTemplate(ov::app::CImageDescription inImage, bool ensureVisible);
+    void SlotUnitsChanged();
+
+private slots:
+    void about();
+    void OnViewTools();
+    void OnViewProperties();
+    void OnViewRegionsPaneVisible();
+    void OnViewRegionsPaneDockable();
+    void OnViewBordersBrowserVisible();
+    void OnViewBordersBrowserDockable();
+    void OnViewContoursBrowserVisible();
+    void OnViewContoursBrowserDockable();
+    void OnViewDashboardVisible();
+    void OnViewDashboardDockable();
+    void OnViewMode(int inMode);
+    void OnCopy();
+    void OnPaste();
+    void OnCorrection(int inType);
+    void OnAdd(int inType);
+    void OnBackground(int inType);
+    void OnTroubleshooting();
+    void OnManual();
+    void OnDownloadContent();
+    void OnSupportClient();
+    void OnMousePos(QPoint inPt);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnAddPage();
+    void OpenRecentFile();
+    void OnFileOpen();
+    void OnFilePrint();
+    void OnFileRebuild();
+    void OnFileListen();
+    void OnDisableListen();
+    void OnFileSaveSnapshot();
+    void OnFileLoadSnapshot();
+    void OnPreferences();
+    void OnEditTemplates();
+    void OnCheckForUpdates();
+    void OnPagesLayoutChange(uint32_t inMask);
+    void SaveColorCorr();
+    void LoadColorCorr();
+    void ResetWindows();
+    void OnSaveLayoutScheme();
+    void OnLaunchQueuedeck();
+    void DisableUI(bool doDisable) override;
+    void OnPrintJobSubmitted();
+    void OnAddGenericBrowser();
+    void OnCloseGenericBrowser();
+    void SaveGenericBrowsers();
+    void RestoreGenericBrowsers();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void BuildPagesDock();
+    void BuildDocks();
+    void CreateActions();
+    void CreateMenus();
+    QAction* MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)() = nullptr,
+                        bool available = true);
+    void EnableAction(const char* name, bool enabled);
+    static QPixmap SplashPicture();
+    void ShowSplashMessage(const QString& text);
+    void RetireSplash();
+    void OpenInPdfBrowser(const QString& path);
+    void SetDockable(QDockWidget& dock, bool dockable);
+    void ToggleDock(QDockWidget& dock);
+    qint64 Now() const;
+
+    ProgramContext& context_;
+    PrinterTable& printers_;
+    Options options_;
+    bool started_ = false;
+    bool listening_ = false;
+    /// The profile scan reported before the first printer change.
+    bool restorePending_ = false;
+    bool panelRestored_ = false;
+
+    std::unique_ptr<CPrinterStateDialogs> printerDialogs_;
+    std::unique_ptr<PrinterState> printerState_;
+    QFuture<QString> configuration_;
+    QFuture<void> profileScan_;
+    QFutureWatcher<void> profileScanWatcher_;
+    std::unique_ptr<CThumbnailsCache> imageThumbnails_;
+    std::unique_ptr<CThumbnailsCache> borderThumbnails_;
+
+    QProgressBar* progress_ = nullptr;
+    Cv10RegionsScene* scene_ = nullptr;
+    Cv10RegionsView* view_ = nullptr;
+    CRuler* hRuler_ = nullptr;
+    CRuler* vRuler_ = nullptr;
+    CRulerFiller* corner_ = nullptr;
+    RulerGeometry hRulerGeometry_;
+    RulerGeometry vRulerGeometry_;
+    std::unique_ptr<LayoutUndoStack> undo_;
+    QUndoView* undoView_ = nullptr;
+    CMyFoldersBrowser* borders_ = nullptr;
+    CMyFoldersBrowser* shapes_ = nullptr;
+    QDockWidget* pagesDock_ = nullptr;
+    QDockWidget* dashboardDock_ = nullptr;
+    QDockWidget* bordersDock_ = nullptr;
+    QDockWidget* contoursDock_ = nullptr;
+    QDockWidget* undoDock_ = nullptr;
+    CRollOfSettings* panel_ = nullptr;
+    QPointer<CConsolePDFWindow> pdfBrowser_;
+
+    struct GenericBrowserEntry {
+        CGenericBrowserDock* dock;
+        CMyFoldersBrowser* browser;
+    };
+    std::vector<GenericBrowserEntry> genericBrowsers_;
+
+    QList<QAction*> contextActions_;
+    QSet<QAction*> unavailable_;
+    std::array<QAction*, 5> recentFiles_{};
+    QAction* recentSeparator_ = nullptr;
+    QActionGroup* viewModes_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+
+    QSplashScreen* splash_ = nullptr;
+    QStringList splashMessages_;
+    qint64 splashShownAt_ = 0;
+
+    std::unique_ptr<COpeningThread> opening_;
+    std::unique_ptr<RelayMailslot> mailslot_;
+    std::unique_ptr<COVRelayListeningThread> relay_;
+};
+
+} // namespace ov::app

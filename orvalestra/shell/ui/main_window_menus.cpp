@@ -1,0 +1,426 @@
+// The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
+// view or files.
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "import/model/opening_thread.h"
+#include "import/ui/console_pdf_window.h"
+#include "import/ui/folders_browser.h"
+#include "layout/model/undo/layout_undo_stack.h"
+#include "platform/paths.h"
+#include "printing/model/printer_state.h"
+#include "qt/messages.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/roll_of_settings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+namespace ov::app {
+
+QAction* Cv10Window::MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)(), bool available)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (slot)
+        connect(action, &QAction::triggered, this, slot);
+    if (!available) {
+        // Its work comes with a later part of the program; until then the rule of DoUpdateActions leaves it off.
+        unavailable_.insert(action);
+        action->setEnabled(false);
+    }
+    return action;
+}
+
+void Cv10Window::SetActionAvailable(const QString& name, bool available)
+{
+    QAction* action = Action(name);
+    if (!action)
+        return;
+    if (available)
+        unavailable_.remove(action);
+    else
+        unavailable_.insert(action);
+    action->setEnabled(available);
+    DoUpdateActions();
+}
+
+void Cv10Window::EnableAction(const char* name, bool enabled)
+{
+    QAction* action = Action(QString::fromLatin1(name));
+    action->setEnabled(enabled && !unavailable_.contains(action));
+}
+
+QAction* Cv10Window::Action(const QString& name) const
+{
+    return findChild<QAction*>(name);
+}
+
+QMenu* Cv10Window::Menu(const QString& name) const
+{
+    return menuBar() ? menuBar()->findChild<QMenu*>(name) : nullptr;
+}
+
+void Cv10Window::CreateActions()
+{
+    QAction* exit = MakeAction("actionExit", tr("E&xit"));
+    exit->setShortcut(QKeySequence::Quit);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+    MakeAction("actionOpen", tr("&Open"), &Cv10Window::OnFileOpen)->setShortcut(tr("Ctrl+O"));
+    MakeAction("actionPrint", tr("&Print"), &Cv10Window::OnFilePrint, false)->setShortcut(tr("Ctrl+P"));
+    MakeAction("actionRebuild", tr("Rebuild"), &Cv10Window::OnFileRebuild, false);
+    MakeAction("actionSaveLayoutScheme", tr("Save Layout Scheme..."), &Cv10Window::OnSaveLayoutScheme, false);
+    MakeAction("actionLaunchQueuedeck", tr("Launch queuedeck"), &Cv10Window::OnLaunchQueuedeck);
+    MakeAction("actionListen", tr("Listen..."), &Cv10Window::OnFileListen, false);
+    QAction* stop = MakeAction("actionStop", QString(), &Cv10Window::OnDisableListen);
+    stop->setShortcut(Qt::Key_Escape);
+    addAction(stop);
+    MakeAction("actionSaveSnapshot", tr("Save Snapshot..."), &Cv10Window::OnFileSaveSnapshot, false);
+    MakeAction("actionLoadSnapshot", tr("Load Snapshot..."), &Cv10Window::OnFileLoadSnapshot, false);
+    MakeAction("actionAbout", tr("&About"), &Cv10Window::about);
+    MakeAction("actionCheckForUpdates", tr("Check for updates..."), &Cv10Window::OnCheckForUpdates, false);
+    QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom in"), &Cv10Window::OnZoomIn);
+    zoomIn->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | static_cast<int>(Qt::Key_Plus)));
+    QAction* zoomOut = MakeAction("actionZoomOut", tr("Zoom out"), &Cv10Window::OnZoomOut);
+    zoomOut->setShortcut(QKeySequence(static_cast<int>(Qt::CTRL) | static_cast<int>(Qt::Key_Minus)));
+    MakeAction("actionCopy", tr("&Copy"), &Cv10Window::OnCopy)->setShortcut(tr("Ctrl+C"));
+    MakeAction("actionPaste", tr("Paste"), &Cv10Window::OnPaste)->setShortcut(tr("Ctrl+V"));
+
+    viewModes_ = new QActionGroup(this);
+    viewModes_->setExclusive(true);
+    const std::pair<const char*, QString> modes[] = {{"actionNormal", tr("Normal")}, {"actionSpreads", tr("Spreads")}};
+    for (int mode = 0; mode < 2; ++mode) {
+        // Spreads come with the scene's book mode.
+        QAction* action = MakeAction(modes[mode].first, modes[mode].second, nullptr, mode == 0);
+        action->setCheckable(true);
+        viewModes_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode] { OnViewMode(mode); });
+    }
+    Action("actionNormal")->setChecked(true);
+
+    // The correction windows, the background dialog and boundaries come with later parts of the layout.
+    const std::pair<const char*, QString> corrections[] = {{"actionTone", tr("Tone")},
+                                                           {"actionCast", tr("Cast")},
+                                                           {"actionHistograms", tr("Histograms")},
+                                                           {"actionGamut", tr("Narrow/Wide gamut")},
+                                                           {"actionSharpening", tr("Sharpening")}};
+    for (int tab = 0; tab < 5; ++tab) {
+        QAction* action = MakeAction(corrections[tab].first, corrections[tab].second, nullptr, false);
+        connect(action, &QAction::triggered, this, [this, tab] { OnCorrection(tab); });
+    }
+    QAction* boundary = MakeAction("actionBoundary", tr("Boundary"), nullptr, false);
+    connect(boundary, &QAction::triggered, this, [this] { OnAdd(1); });
+    const std::pair<const char*, QString> backgrounds[] = {{"actionFrame", tr("Frame")},
+                                                           {"actionSolid", tr("Solid")},
+                                                           {"actionImage", tr("Image")},
+                                                           {"actionGalleryWrap", tr("Gallery Wrap")}};
+    for (int kind = 0; kind < 4; ++kind) {
+        QAction* action = MakeAction(backgrounds[kind].first, backgrounds[kind].second, nullptr, false);
+        connect(action, &QAction::triggered, this, [this, kind] { OnBackground(kind); });
+    }
+
+    QAction* separator = new QAction(this);
+    separator->setSeparator(true);
+    QAction* addPage = MakeAction("actionAddPage", tr("Add Page"), &Cv10Window::OnAddPage);
+    contextActions_ = {zoomIn, zoomOut, separator, addPage};
+
+    MakeAction("actionPreferences", QStringLiteral("Preferences..."), &Cv10Window::OnPreferences, false);
+    MakeAction("actionSaveColorCorr", tr("Save Color Correction Data..."), &Cv10Window::SaveColorCorr, false);
+    MakeAction("actionLoadColorCorr", tr("Load Color Correction Data..."), &Cv10Window::LoadColorCorr, false);
+    MakeAction("actionResetWindows", tr("Reset Window Positions"), &Cv10Window::ResetWindows);
+    MakeAction("actionTroubleshooting", tr("Troubleshooting"), &Cv10Window::OnTroubleshooting);
+    MakeAction("actionManual", tr("Manual"), &Cv10Window::OnManual);
+    MakeAction("actionDownloadContent", tr("Download Additional Content..."), &Cv10Window::OnDownloadContent, false);
+    MakeAction("actionAddBrowser", tr("Add Browser"), &Cv10Window::OnAddGenericBrowser);
+    MakeAction("actionSupportClient", tr("Remote support client..."), &Cv10Window::OnSupportClient, false);
+}
+
+void Cv10Window::CreateMenus()
+{
+    auto* bar = new QMenuBar;
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    file->addAction(Action("actionOpen"));
+    file->addAction(Action("actionRebuild"));
+    // Listening and snapshots have no menu of their own: they follow Rebuild.
+    file->addAction(Action("actionListen"));
+    file->addAction(Action("actionSaveSnapshot"));
+    file->addAction(Action("actionLoadSnapshot"));
+    file->addSeparator();
+    file->addAction(Action("actionLaunchQueuedeck"));
+    file->addSeparator();
+    file->addAction(Action("actionSaveLayoutScheme"));
+    file->addAction(Action("actionSaveColorCorr"));
+    file->addAction(Action("actionLoadColorCorr"));
+    file->addSeparator();
+    file->addAction(Action("actionPrint"));
+    recentSeparator_ = file->addSeparator();
+    for (std::size_t i = 0; i < recentFiles_.size(); ++i) {
+        recentFiles_[i] = new QAction(this);
+        recentFiles_[i]->setObjectName(QStringLiteral("actionRecentFile%1").arg(i));
+        recentFiles_[i]->setVisible(false);
+        connect(recentFiles_[i], &QAction::triggered, this, &Cv10Window::OpenRecentFile);
+        file->addAction(recentFiles_[i]);
+    }
+    UpdateRecentFileActions();
+    file->addSeparator();
+    file->addAction(Action("actionExit"));
+
+    editMenu_ = bar->addMenu(tr("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("menuEdit"));
+    undoAction_ = undo_->Stack().createUndoAction(this, QString());
+    redoAction_ = undo_->Stack().createRedoAction(this, QString());
+    undoAction_->setObjectName(QStringLiteral("actionUndo"));
+    redoAction_->setObjectName(QStringLiteral("actionRedo"));
+    undoAction_->setShortcut(tr("Ctrl+Z"));
+    redoAction_->setShortcut(tr("Ctrl+Y"));
+    editMenu_->addAction(undoAction_);
+    editMenu_->addAction(redoAction_);
+    editMenu_->addAction(Action("actionCopy"));
+    editMenu_->addAction(Action("actionPaste"));
+    editMenu_->addSeparator();
+    QMenu* corrections = editMenu_->addMenu(tr("Corrections"));
+    for (const char* name : {"actionTone", "actionCast", "actionHistograms", "actionGamut", "actionSharpening"})
+        corrections->addAction(Action(QString::fromLatin1(name)));
+    QAction* templates = MakeAction("actionTemplates", tr("&Templates..."), &Cv10Window::OnEditTemplates, false);
+    editMenu_->addAction(templates);
+    QMenu* add = editMenu_->addMenu(tr("Add"));
+    QMenu* background = add->addMenu(tr("Background"));
+    for (const char* name : {"actionFrame", "actionSolid", "actionImage", "actionGalleryWrap"})
+        background->addAction(Action(QString::fromLatin1(name)));
+    add->addAction(Action("actionBoundary"));
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    QMenu* zoom = view->addMenu(tr("Zoom"));
+    zoom->addAction(Action("actionZoomIn"));
+    zoom->addAction(Action("actionZoomOut"));
+    view->addSeparator();
+    QMenu* layout = view->addMenu(tr("Page Layout"));
+    layout->addAction(Action("actionNormal"));
+    layout->addAction(Action("actionSpreads"));
+    view->addSeparator();
+    // The main tool bar and the size and position palette come with the canvas's tool bar.
+    QAction* tools = MakeAction("actionTools", tr("Tools"), nullptr, false);
+    tools->setCheckable(true);
+    connect(tools, &QAction::toggled, this, &Cv10Window::OnViewTools);
+    QAction* properties = MakeAction("actionSizeAndPosition", tr("Size and Position Controls"), nullptr, false);
+    properties->setCheckable(true);
+    connect(properties, &QAction::toggled, this, &Cv10Window::OnViewProperties);
+    view->addAction(tools);
+    view->addAction(properties);
+    struct DockMenu {
+        QString title;
+        const char* name;
+        QDockWidget* dock;
+        void (Cv10Window::*visible)();
+        void (Cv10Window::*dockable)();
+    };
+    const DockMenu docks[] = {
+        {tr("Pages"), "Pages", pagesDock_, &Cv10Window::OnViewRegionsPaneVisible,
+         &Cv10Window::OnViewRegionsPaneDockable},
+        {tr("Borders Browser"), "Borders", bordersDock_, &Cv10Window::OnViewBordersBrowserVisible,
+         &Cv10Window::OnViewBordersBrowserDockable},
+        {tr("Contours Browser"), "Contours", contoursDock_, &Cv10Window::OnViewContoursBrowserVisible,
+         &Cv10Window::OnViewContoursBrowserDockable},
+        {tr("Dashboard"), "Dashboard", dashboardDock_, &Cv10Window::OnViewDashboardVisible,
+         &Cv10Window::OnViewDashboardDockable},
+    };
+    for (const DockMenu& entry : docks) {
+        QMenu* menu = view->addMenu(entry.title);
+        auto* visible = new QAction(tr("Visible"), this);
+        visible->setObjectName(QStringLiteral("action%1Visible").arg(QLatin1String(entry.name)));
+        visible->setCheckable(true);
+        visible->setChecked(entry.dock->isVisible());
+        connect(visible, &QAction::toggled, this, entry.visible);
+        auto* dockable = new QAction(tr("Dockable"), this);
+        dockable->setObjectName(QStringLiteral("action%1Dockable").arg(QLatin1String(entry.name)));
+        dockable->setCheckable(true);
+        dockable->setChecked(true);
+        connect(dockable, &QAction::toggled, this, entry.dockable);
+        menu->addAction(visible);
+        menu->addAction(dockable);
+        connect(entry.dock, &QDockWidget::visibilityChanged, this, &Cv10Window::DoUpdateActions);
+    }
+    view->addSeparator();
+    view->addAction(Action("actionAddBrowser"));
+    view->addSeparator();
+    view->addAction(Action("actionResetWindows"));
+    view->addSeparator();
+    view->addAction(Action("actionPreferences"));
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    for (const char* name : {"actionAbout", "actionCheckForUpdates", "actionDownloadContent", "actionTroubleshooting",
+                             "actionManual", "actionSupportClient"})
+        help->addAction(Action(QString::fromLatin1(name)));
+
+    setMenuBar(bar);
+}
+
+void Cv10Window::DoUpdateActions()
+{
+    const std::pair<const char*, QDockWidget*> visible[] = {{"actionPagesVisible", pagesDock_},
+                                                            {"actionBordersVisible", bordersDock_},
+                                                            {"actionContoursVisible", contoursDock_},
+                                                            {"actionDashboardVisible", dashboardDock_}};
+    for (const auto& [name, dock] : visible) {
+        if (QAction* action = Action(QString::fromLatin1(name))) {
+            const QSignalBlocker blocker(action);
+            action->setChecked(dock->isVisible());
+        }
+    }
+    const Cv10Region* region = scene_->CurrentRegion();
+    const RegionFlags flags = region ? region->State().flags : RegionFlags{};
+    const bool os_driver = printerState_->IsOSDriverPrinter();
+    const bool pdf = flags.has(RegionFlag::ExchangeImage);
+    const bool plain = region && !pdf && !flags.has(RegionFlag::SeparationPlane);
+    EnableAction("actionCopy", region && !flags.has(RegionFlag::Boundary) && !pdf);
+    EnableAction("actionPaste", !scene_->ClipboardEmpty());
+    for (const char* name : {"actionTone", "actionCast", "actionHistograms"})
+        EnableAction(name, plain && !os_driver);
+    for (const char* name : {"actionGamut", "actionSharpening", "actionBoundary", "actionFrame", "actionSolid",
+                             "actionImage", "actionGalleryWrap"})
+        EnableAction(name, plain);
+    if (Action(QStringLiteral("actionTemplates")))
+        EnableAction("actionTemplates", !os_driver || !context_.settings.Preferences.HideTemplatesForVok);
+    EnableAction("actionSaveColorCorr", region != nullptr);
+    EnableAction("actionLoadColorCorr", true);
+    Action(QStringLiteral("actionLoadColorCorr"))
+        ->setText(region ? tr("Load Color Correction Data...") : tr("Load Default Color Correction Data..."));
+}
+
+void Cv10Window::DisableUI(bool disable)
+{
+    view_->setDisabled(disable);
+    if (menuBar())
+        menuBar()->setDisabled(disable);
+    panel_->setDisabled(disable);
+    borders_->setDisabled(disable);
+    shapes_->setDisabled(disable);
+}
+
+void Cv10Window::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addActions(contextActions_);
+    menu.exec(event->globalPos());
+}
+
+// The main tool bar and the size and position palette come with the canvas's tool bar; their actions stay off until
+// then, and so do the slots below whose windows later parts of the program bring.
+void Cv10Window::OnViewTools() {}
+void Cv10Window::OnViewProperties() {}
+void Cv10Window::OnCorrection(int) {}
+void Cv10Window::OnAdd(int) {}
+void Cv10Window::OnBackground(int) {}
+void Cv10Window::OnFilePrint() {}
+void Cv10Window::OnFileRebuild() {}
+void Cv10Window::OnFileListen() {}
+void Cv10Window::OnFileSaveSnapshot() {}
+void Cv10Window::OnFileLoadSnapshot() {}
+void Cv10Window::OnPreferences() {}
+void Cv10Window::OnEditTemplates() {}
+void Cv10Window::OnDownloadContent() {}
+void Cv10Window::OnSupportClient() {}
+void Cv10Window::SaveColorCorr() {}
+void Cv10Window::LoadColorCorr() {}
+void Cv10Window::OnSaveLayoutScheme() {}
+
+void Cv10Window::OnCheckForUpdates()
+{
+    emit SignalCheckForUpdates();
+}
+
+void Cv10Window::OnViewRegionsPaneVisible()
+{
+    ToggleDock(*pagesDock_);
+}
+void Cv10Window::OnViewBordersBrowserVisible()
+{
+    ToggleDock(*bordersDock_);
+}
+void Cv10Window::OnViewContoursBrowserVisible()
+{
+    ToggleDock(*contoursDock_);
+}
+void Cv10Window::OnViewDashboardVisible()
+{
+    ToggleDock(*dashboardDock_);
+}
+
+void Cv10Window::OnViewRegionsPaneDockable()
+{
+    SetDockable(*pagesDock_, Action("actionPagesDockable")->isChecked());
+}
+void Cv10Window::OnViewBordersBrowserDockable()
+{
+    SetDockable(*bordersDock_, Action("actionBordersDockable")->isChecked());
+}
+void Cv10Window::OnViewContoursBrowserDockable()
+{
+    SetDockable(*contoursDock_, Action("actionContoursDockable")->isChecked());
+}
+void Cv10Window::OnViewDashboardDockable()
+{
+    SetDockable(*dashboardDock_, Action("actionDashboardDockable")->isChecked());
+}
+
+void Cv10Window::OnCopy()
+{
+    if (Cv10Region* region = scene_->CurrentRegion())
+        scene_->CopyRegion(region);
+}
+
+void Cv10Window::OnPaste()
+{
+    scene_->PasteAtCurrent();
+    FocusPagesDock();
+}
+
+void Cv10Window::OnAddPage()
+{
+    scene_->AddPageAndRefresh();
+}
+
+void Cv10Window::OnDisableListen()
+{
+    if (listening_)
+        listening_ = false;
+    else
+        opening_->DiscardQueuedOperations();
+    DisableUI(false);
+}
+
+void Cv10Window::OnLaunchQueuedeck()
+{
+    panel_->SlotOnQueuedeck();
+}
+
+void Cv10Window::about()
+{
+    QMessageBox::about(
+        this, tr("About Orvalestra"),
+        tr("<p>The <b>%1</b> build %2 (%3)</p>")
+            .arg(QApplication::applicationName(), QApplication::applicationVersion(), QStringLiteral("Linux 64bit")));
+    QMessageBox::aboutQt(this, QString());
+}
+
+void Cv10Window::OnManual()
+{
+    const char* manual = printerState_->IsOSDriverPrinter() ? "VOK_Manual.pdf" : "Tarsh_Manual.pdf";
+    qt::open_document(this, GetProgramsFolder() / manual);
+}
+
+void Cv10Window::OnTroubleshooting()
+{
+    qt::open_document(this, GetProgramsFolder() / "Orvalestra_Troubleshooting_Linux.pdf");
+}
+
+} // namespace ov::app

@@ -1,0 +1,166 @@
+// The second half of the main window's set-up: the printers are checked, the current one is queried, the profiles
+// are scanned, the workers start and the files of the command line are opened, while the splash screen tells how
+// far it has come.
+#include "canvas/ui/regions_scene.h"
+#include "import/model/opening_thread.h"
+#include "import/model/preview_readers.h"
+#include "import/model/relay_listening_thread.h"
+#include "import/model/relay_mailslot.h"
+#include "import/model/thumbnails_cache.h"
+#include "import/ui/console_pdf_window.h"
+#include "platform/paths.h"
+#include "printing/model/printer_state.h"
+#include "printing/records/printer_table.h"
+#include "shell/model/window_rules.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/roll_of_settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace ov::app {
+
+namespace {
+
+constexpr int kFirstRunArrangeMs = 1500;
+
+QString QtPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+QPixmap Cv10Window::SplashPicture()
+{
+    QSvgRenderer picture(QStringLiteral(":/shell/splash.svg"));
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(picture.defaultSize() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(picture.defaultSize())));
+    return pixmap;
+}
+
+void Cv10Window::ShowSplashMessage(const QString& text)
+{
+    splashMessages_ << text;
+    if (!splash_)
+        return;
+    splash_->showMessage(text, Qt::AlignLeft, QColor(0, 0, 0));
+    QCoreApplication::processEvents();
+}
+
+void Cv10Window::RetireSplash()
+{
+    if (!splash_)
+        return;
+    splash_->finish(this);
+    delete splash_;
+    splash_ = nullptr;
+}
+
+bool Cv10Window::StartUp(const QStringList& arguments)
+{
+    StartBorderThumbnailsScan(*borderThumbnails_, QtPath(data_root() / "borders"));
+    if (splash_) {
+        splash_->show();
+        splash_->raise();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::addLibraryPath(QtPath(GetProgramsFolder() / "lib_specifics"));
+
+    // Without a printer nothing of the window shows: the box is all the user sees.
+    const QString configuration_error = configuration_.result();
+    if (printers_.PrinterCount() == 0) {
+        RetireSplash();
+        QMessageBox box(QMessageBox::Critical, tr("Configuration error. No installed printers found."),
+                        configuration_error, QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+
+    // The scan starts before the first printer change, so that the panel's restore never waits for a scan that
+    // has not begun; the panel restores when the scan reports.
+    if (options_.profileScan)
+        profileScan_ = QtConcurrent::run(options_.profileScan);
+    else
+        profileScan_ = QtConcurrent::run([] {});
+    profileScanWatcher_.setFuture(profileScan_);
+
+    ShowSplashMessage(tr("Polling the driver..."));
+    printers_.SelectPrinterByName(context_.settings.GetCurrentPrinter());
+    if (!panel_->SlotPrinterSelected(printers_.CurrentPrinterIndex())) {
+        RetireSplash();
+        return false;
+    }
+    // The layout of the window comes back once its printer has answered, so that a printer that does not answer
+    // leaves nothing but its box either.
+    RestoreGenericBrowsers();
+    RestoreMainWindowState();
+    if (restorePending_) {
+        restorePending_ = false;
+        OnLocalProfilesGathered();
+    }
+    SetBookGap(context_.settings.Preferences.BookModeGap);
+
+    ShowSplashMessage(tr("Gathering local profiles..."));
+    if (!isVisible())
+        show();
+
+    opening_->SetConverters({GetFiltersFolder(), printers_.Filters()});
+    opening_->Start();
+    CreateMenus();
+    if (splash_)
+        splash_->raise();
+    DoUpdateActions();
+    FitSceneToView();
+    UpdateRulerScales();
+    started_ = true;
+    setWindowIcon(QApplication::windowIcon());
+
+    for (const QString& path : arguments.mid(1))
+        OpenFile(path);
+
+    const int rest = SplashRemainingMs(Now() - splashShownAt_);
+    if (rest == 0)
+        RetireSplash();
+    else
+        QTimer::singleShot(rest, this, &Cv10Window::RetireSplash);
+
+    mailslot_ = std::make_unique<RelayMailslot>(*opening_);
+    relay_ = std::make_unique<COVRelayListeningThread>(*mailslot_);
+    relay_->start();
+
+    if (!context_.settings.Preferences.InitialWindowsPositionsSet) {
+        QCoreApplication::processEvents();
+        context_.settings.Preferences.InitialWindowsPositionsSet = true;
+        QTimer::singleShot(kFirstRunArrangeMs, this, &Cv10Window::ResetWindows);
+    }
+    return true;
+}
+
+void Cv10Window::OnLocalProfilesGathered()
+{
+    // The first restore follows the first printer change, which the scan may outrun.
+    if (!panel_->PrinterChosen()) {
+        restorePending_ = true;
+        return;
+    }
+    panel_->OnLocalProfilesGathered();
+    if (!panelRestored_) {
+        panelRestored_ = true;
+        panel_->RestoreSettings();
+    }
+}
+
+} // namespace ov::app

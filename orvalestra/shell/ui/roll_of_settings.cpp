@@ -1,0 +1,495 @@
+#include "shell/ui/roll_of_settings.h"
+
+#include "canvas/ui/regions_scene.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "printing/model/printer_state.h"
+#include "printing/records/printer_table.h"
+#include "shell/model/print_intent_summary.h"
+#include "shell/records/display_texts.h"
+#include "shell/ui/item_header.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace ov::app {
+
+namespace {
+
+constexpr int kQueueButtonSize = 32;
+constexpr int kJobNameStretch = 100;
+
+bool IsSpinBox(const QObject* object)
+{
+    return qobject_cast<const QAbstractSpinBox*>(object) != nullptr;
+}
+
+bool IsClickControl(const QObject* object)
+{
+    return qobject_cast<const QComboBox*>(object) != nullptr || qobject_cast<const QSlider*>(object) != nullptr;
+}
+
+} // namespace
+
+CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers, RollOfSettingsLinks links,
+                                 QWidget* parent)
+    : QWidget(parent), context_(context), printers_(printers), links_(std::move(links))
+{
+    queue_ = new QToolButton(this);
+    queue_->setFixedSize(kQueueButtonSize, kQueueButtonSize);
+    queue_->setIcon(QIcon(QStringLiteral(":/shell/queuedeck.svg")));
+    queue_->setIconSize(QSize(kQueueButtonSize - 4, kQueueButtonSize - 4));
+    queue_->setAutoRaise(true);
+    queue_->setToolTip(tr("Open queuedeck"));
+    queue_->setStatusTip(tr("Open queuedeck"));
+
+    jobName_ = new QLineEdit(this);
+    jobName_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    jobName_->setToolTip(tr("Name of the current layout"));
+    jobName_->setStatusTip(tr("Name of the current layout"));
+
+    print_ = new QPushButton(tr("Print"), this);
+    print_->setDefault(false);
+    print_->setAutoDefault(false);
+    print_->setToolTip(tr("Print current layout"));
+    print_->setStatusTip(tr("Print current layout"));
+    // Printing a layout comes with the job writer; until then the button has nothing to start.
+    print_->setEnabled(false);
+
+    tree_ = new QTreeWidget(this);
+    tree_->setColumnCount(1);
+    tree_->setHeaderHidden(true);
+    tree_->setAnimated(true);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    BuildTree();
+    AttachHeaders();
+    for (QTreeWidgetItem* row : rows_)
+        row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(print_);
+    top->addWidget(new QLabel(tr("Job Name:"), this));
+    top->addWidget(jobName_, kJobNameStretch);
+    top->addWidget(queue_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(tree_);
+
+    connect(print_, &QPushButton::clicked, this, &CRollOfSettings::SlotOnPrint);
+    connect(queue_, &QToolButton::clicked, this, &CRollOfSettings::SlotOnQueuedeck);
+    connect(tree_, &QTreeWidget::itemExpanded, this, &CRollOfSettings::SlotOnItemExpanded);
+    connect(tree_, &QTreeWidget::itemCollapsed, this, &CRollOfSettings::SlotOnItemExpanded);
+
+    RestoreItemStates();
+    InstallWheelFilters();
+}
+
+void CRollOfSettings::BuildTree()
+{
+    QTreeWidgetItem* group = nullptr;
+    QTreeWidgetItem* titled = nullptr;
+    for (int index = 0; index < kPanelRowCount; ++index) {
+        const PanelRow& entry = kPanelRows[static_cast<std::size_t>(index)];
+        QTreeWidgetItem* row = nullptr;
+        if (entry.group) {
+            row = new QTreeWidgetItem(tree_, QStringList(TranslateText(QString::fromLatin1(entry.text)).toUpper()));
+            group = row;
+        } else if (entry.IsTitled()) {
+            row = group ? new QTreeWidgetItem(group) : new QTreeWidgetItem(tree_);
+            titled = row;
+        } else {
+            row = new QTreeWidgetItem(titled);
+        }
+        rows_[static_cast<std::size_t>(index)] = row;
+    }
+}
+
+void CRollOfSettings::AttachHeaders()
+{
+    for (int index = 0; index < kPanelRowCount; ++index) {
+        const PanelRow& entry = kPanelRows[static_cast<std::size_t>(index)];
+        if (entry.IsTitled()) {
+            tree_->setItemWidget(Row(index), 0,
+                                 new CItemHeader(TranslateText(QString::fromLatin1(entry.text)).toUpper(), index + 1));
+        }
+    }
+    // Only the printer's row stands until the items come: its header names the printer.
+    for (int index = 1; index < kPanelRowCount; ++index)
+        Row(index)->setHidden(true);
+}
+
+void CRollOfSettings::SetItemWidget(PanelItem item, QWidget* widget)
+{
+    const int content = ContentRowOf(item);
+    items_[static_cast<std::size_t>(item)] = widget;
+    tree_->setItemWidget(Row(content), 0, widget);
+    Row(content)->setHidden(false);
+    Row(content - 1)->setHidden(false);
+    for (QTreeWidgetItem* parent = Row(content - 1)->parent(); parent; parent = parent->parent())
+        parent->setHidden(false);
+    InstallWheelFilters();
+}
+
+CItemHeader* CRollOfSettings::Header(int row) const
+{
+    if (row < 0 || row >= kPanelRowCount)
+        return nullptr;
+    return qobject_cast<CItemHeader*>(tree_->itemWidget(Row(row), 0));
+}
+
+void CRollOfSettings::SetDescription(int row, const QString& text)
+{
+    if (CItemHeader* header = Header(row))
+        header->SetDescription(text);
+}
+
+QStringList CRollOfSettings::PrinterNames() const
+{
+    return printers_.GetPrinterNames();
+}
+
+bool CRollOfSettings::CheckNotTemplateMode()
+{
+    if (!context_.settings.IsTemplateMode())
+        return true;
+    QMessageBox::warning(links_.window, tr("Warning"),
+                         tr("To change printer or media parameters (paper size, borders, margins etc) please switch "
+                            "to non-template mode."),
+                         QMessageBox::Ok);
+    return false;
+}
+
+void CRollOfSettings::SelectPrinterSettingsByName(const QString& name)
+{
+    const int index = printers_.FindPrinterIndex(name);
+    if (index < 0) {
+        QMessageBox::warning(links_.window, tr("Error"),
+                             tr("Chosen settings do not belong to any of installed printers."), QMessageBox::Ok);
+        return;
+    }
+    SlotPrinterSelected(index);
+}
+
+bool CRollOfSettings::SlotPrinterSelected(int inIndex)
+{
+    if (inIndex < 0 || inIndex >= printers_.PrinterCount())
+        return false;
+    if (printerChosen_ && !CheckNotTemplateMode())
+        return true;
+    const QString name = printers_.GetPrinterNames().at(inIndex);
+    SetDescription(0, name);
+    printers_.SetCurrentPrinterIndex(inIndex);
+    context_.settings.SetCurrentPrinter(name);
+
+    PrinterState* state = context_.printer_state;
+    if (state && !state->QueryCurrentPrinter(name))
+        return false;
+    const bool os_driver = state && state->IsOSDriverPrinter();
+    ApplyPrinterKind(os_driver);
+    if (state) {
+        ApplyPageSizes();
+        ApplyOptionPresets();
+        const CPrintSetup& setup = context_.settings.PrintSetup;
+        state->SetCurrentQualityIndex(setup.QualityChosen);
+        state->SetCurrentInksetIndex(setup.InksetChosen);
+        state->SetSheetMode(setup.SheetPaper);
+        state->SetBorderless(setup.Borderless);
+        state->SetCenterMargins(setup.CenterMargins);
+    }
+    // The profile items restore themselves for the printer from the second change on; the first is followed by
+    // RestoreSettings once the profiles are known.
+    printerChosen_ = true;
+    if (links_.refreshPageGeometry)
+        links_.refreshPageGeometry();
+    return true;
+}
+
+void CRollOfSettings::ApplyPrinterKind(bool os_driver)
+{
+    tree_->setCurrentItem(Row(0));
+    Row(0)->setExpanded(false);
+    const bool profiles = items_[static_cast<std::size_t>(PanelItem::ProfilesChooser)] != nullptr;
+    if (QWidget* chooser = items_[static_cast<std::size_t>(PanelItem::ProfilesChooser)])
+        chooser->setEnabled(!os_driver);
+    if (os_driver) {
+        tree_->setCurrentItem(Row(2));
+        Row(2)->setExpanded(false);
+    }
+    tree_->setCurrentItem(Row(0));
+    Row(0)->setExpanded(true);
+    Row(2)->setHidden(os_driver || !profiles);
+    Row(3)->setHidden(os_driver || !profiles);
+    tree_->viewport()->update();
+}
+
+void CRollOfSettings::ApplyPageSizes()
+{
+    PrinterState& state = *context_.printer_state;
+    CPrintSetup& setup = context_.settings.PrintSetup;
+    const int count = static_cast<int>(state.GetPageSizeNames().size());
+    if (setup.PaperSizeSelected != CPrintSetup::kCustomPageSize &&
+        (setup.PaperSizeSelected < 0 || setup.PaperSizeSelected > count - 1))
+        setup.PaperSizeSelected = 0;
+    state.SetCurrentPageSizeIndex(setup.PaperSizeSelected);
+}
+
+void CRollOfSettings::ApplyOptionPresets()
+{
+    CPrintSetup& setup = context_.settings.PrintSetup;
+    const std::uint32_t options = context_.printer_state->PrinterOptionFlags();
+    if (options == 0 || setup.DefaultsSet)
+        return;
+    if (options & kOptionSheetPaper)
+        setup.SheetPaper = true;
+    if (options & kOptionInkedArea)
+        setup.InkedArea = true;
+    if (options & kOptionAutoCut)
+        setup.AutoCutRollPaper = true;
+    setup.DefaultsSet = true;
+}
+
+void CRollOfSettings::RestoreSettings()
+{
+    UpdateForRegion(nullptr);
+    const CPrintSetup& setup = context_.settings.PrintSetup;
+    const int quality = setup.QualityChosen;
+    if (PrinterState* state = context_.printer_state; state && state->CurrentQualityIndex() != quality)
+        state->SetCurrentQualityIndex(quality);
+    setEnabled(true);
+}
+
+void CRollOfSettings::OnLocalProfilesGathered()
+{
+    profilesGathered_ = true;
+}
+
+void CRollOfSettings::UpdateForRegion(Cv10Region*) {}
+
+int CRollOfSettings::SaveItemStates() const
+{
+    std::array<bool, kPanelRowCount> expanded{};
+    for (int index = 0; index < kPanelRowCount; ++index)
+        expanded[static_cast<std::size_t>(index)] = Row(index)->isExpanded();
+    return static_cast<int>(ItemStates(expanded));
+}
+
+void CRollOfSettings::RestoreItemStates()
+{
+    const auto states = static_cast<std::uint32_t>(context_.settings.settings().value(kItemStatesKey, 0).toInt());
+    for (const int row : StateRows()) {
+        tree_->setCurrentItem(Row(row));
+        Row(row)->setExpanded(RowExpanded(states, row));
+    }
+    tree_->viewport()->update();
+    setFocus();
+    if (window()->isVisible())
+        activateWindow();
+}
+
+void CRollOfSettings::SlotOnItemExpanded(QTreeWidgetItem*)
+{
+    AdjustWidth();
+}
+
+void CRollOfSettings::AdjustWidth()
+{
+    int needed = sizeHint().width();
+    for (int index = 0; index < kPanelRowCount; ++index) {
+        if (!kPanelRows[static_cast<std::size_t>(index)].IsTitled() || !Row(index)->isExpanded() ||
+            index + 1 >= kPanelRowCount)
+            continue;
+        const QWidget* widget = tree_->itemWidget(Row(index + 1), 0);
+        if (!widget)
+            continue;
+        int width = widget->sizeHint().width();
+        if (widget->objectName() == QLatin1String("annotationWidget"))
+            width = kAnnotationWidth;
+        else if (widget->objectName() == QLatin1String("cropMarksWidget"))
+            width = kCropMarksWidth;
+        needed = std::max(needed, width);
+    }
+    if (this->width() < needed + kWidthAllowance)
+        resize(needed + kWidthAllowance, height());
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+}
+
+void CRollOfSettings::InstallWheelFilters()
+{
+    for (QAbstractSpinBox* box : findChildren<QAbstractSpinBox*>()) {
+        box->installEventFilter(this);
+        if (!box->hasFocus())
+            box->setFocusPolicy(Qt::StrongFocus);
+    }
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (IsClickControl(control)) {
+            control->installEventFilter(this);
+            if (!control->hasFocus())
+                control->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+}
+
+bool CRollOfSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool spin = IsSpinBox(watched);
+    if (!spin && !IsClickControl(watched))
+        return QWidget::eventFilter(watched, event);
+    auto* control = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        control->setFocusPolicy(Qt::WheelFocus);
+        break;
+    case QEvent::FocusOut:
+        control->setFocusPolicy(spin ? Qt::StrongFocus : Qt::ClickFocus);
+        break;
+    case QEvent::Wheel:
+        if (control->focusPolicy() == Qt::WheelFocus) {
+            event->accept();
+            return false;
+        }
+        // The panel scrolls instead of the value changing.
+        event->ignore();
+        QCoreApplication::sendEvent(tree_->viewport(), event);
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString CRollOfSettings::RenderingIntentName(int intent)
+{
+    switch (intent) {
+    case 0:
+        return tr("Perceptual");
+    case 1:
+        return tr("Relative Colorimetric");
+    case 2:
+        return tr("Saturation");
+    default:
+        return tr("Absolute colorimetric");
+    }
+}
+
+QStringList CRollOfSettings::GetPrintIntentSummary() const
+{
+    // Copies and pages come from the print setup chooser once it is part of the panel: one copy of every page.
+    const CPrintSetup& setup = context_.settings.PrintSetup;
+    PrintIntentFacts facts;
+    facts.osDriverPrinter = context_.printer_state && context_.printer_state->IsOSDriverPrinter();
+    facts.sheetPaper = setup.SheetPaper;
+    facts.autoCut = setup.AutoCutRollPaper;
+    facts.inkedArea = setup.InkedArea;
+    return PrintIntentSummary(facts);
+}
+
+void CRollOfSettings::AcquireJobName()
+{
+    QString name = QStringLiteral("Jobname");
+    if (links_.scene) {
+        if (const Cv10Region* first = links_.scene->FirstRegion()) {
+            const QString file = QFileInfo(first->State().source.description.filePath).fileName();
+            if (!file.isEmpty())
+                name = file;
+        }
+    }
+    name.remove(QLatin1Char(' '));
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    jobName_->setText(name);
+}
+
+bool CRollOfSettings::LaunchQueuedeck()
+{
+    try {
+        Command command;
+        command.program = GetProgramsFolder() / "queuedeck";
+        command.group = Command::OwnSession;
+        command.input = Redirect::Null;
+        command.environment = {std::string(kDataRootVariable) + "=" + data_root().string(),
+                               std::string(kTcpmuxPortVariable) + "=" + std::to_string(tcpmux_port())};
+        // A viewer that already runs answers by ending at once; the one that runs stays in front.
+        Child(command).detach();
+        return true;
+    } catch (const std::exception&) {
+        qDebug() << "Cannot launch queuedeck";
+        return false;
+    }
+}
+
+void CRollOfSettings::SlotOnQueuedeck()
+{
+    LaunchQueuedeck();
+}
+
+void CRollOfSettings::SlotOnPrint() {}
+
+void CRollOfSettings::SlotOnUnitsChanged() {}
+void CRollOfSettings::SlotFolderSelected(QString) {}
+
+void CRollOfSettings::SlotPrinterProfileSelected(QString text)
+{
+    SetDescription(2, text);
+    emit SignalToUpdateActions();
+}
+
+void CRollOfSettings::SlotAnnotationChanged(QString inStr)
+{
+    SetDescription(20, inStr);
+}
+void CRollOfSettings::SlotCropMarksChanged(QString inStr)
+{
+    SetDescription(22, inStr);
+}
+void CRollOfSettings::SlotPrintSetupChanged(QString inStr)
+{
+    SetDescription(18, inStr);
+}
+void CRollOfSettings::SlotImageImportsChanged(QString inStr)
+{
+    SetDescription(4, inStr);
+}
+void CRollOfSettings::SlotShadowPointChanged(QString inStr)
+{
+    SetDescription(15, inStr);
+}
+void CRollOfSettings::SlotOnScaleProperties(QString inStr)
+{
+    SetDescription(7, inStr);
+}
+void CRollOfSettings::SlotOnStepAndRepeatProperties(QString inStr)
+{
+    SetDescription(11, inStr);
+}
+void CRollOfSettings::SlotOnTransparency(QString inStr)
+{
+    SetDescription(13, inStr);
+}
+void CRollOfSettings::SlotOnProfilesProperties(QString inStr)
+{
+    SetDescription(9, inStr);
+}
+void CRollOfSettings::OnCutterSettingsChanged(QString inStr)
+{
+    SetDescription(24, inStr);
+}
+
+} // namespace ov::app

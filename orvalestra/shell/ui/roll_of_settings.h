@@ -1,0 +1,136 @@
+// The print-settings panel beside the canvas: job name, Print and queue buttons, and a roll of setting items, each a
+// row whose header sums its value up and whose expanded row shows the item. The panel holds the glue between the
+// items: a printer change drives the query, the page sizes and the items in one order. Items that are not part of
+// the program yet keep their rows hidden, and the glue passes them by.
+#pragma once
+
+#include "shell/model/panel_rows.h"
+#include "shell/records/program_context.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ov::app {
+
+class CItemHeader;
+class Cv10Region;
+class Cv10RegionsScene;
+class PrinterTable;
+
+/// What the panel asks of the window around it.
+struct RollOfSettingsLinks {
+    /// Parent of the panel's message boxes.
+    QWidget* window = nullptr;
+    /// The layout, for the job name; may be null.
+    Cv10RegionsScene* scene = nullptr;
+    /// The page size or margins may have changed.
+    std::function<void()> refreshPageGeometry;
+};
+
+class CRollOfSettings : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kItemStatesKey = "ItemsStatesForRollOfSettings";
+    static constexpr int kAnnotationWidth = 320;
+    static constexpr int kCropMarksWidth = 470;
+    static constexpr int kWidthAllowance = 50;
+
+    CRollOfSettings(ProgramContext& context, PrinterTable& printers, RollOfSettingsLinks links,
+                    QWidget* parent = nullptr);
+
+    /// The printers in the order of the printer table; the first printer change selects one of them.
+    QStringList PrinterNames() const;
+    /// The template-mode guard: false, after a warning, while a template layout is on.
+    bool CheckNotTemplateMode();
+    /// Selects the printer of that name, or warns that no installed printer has it.
+    void SelectPrinterSettingsByName(const QString& name);
+    /// The expanded rows, one bit each.
+    int SaveItemStates() const;
+    void RestoreItemStates();
+    /// Shows `region` (or none) in the image property items.
+    void UpdateForRegion(Cv10Region* region);
+    /// The translated name of a rendering intent.
+    static QString RenderingIntentName(int intent);
+    /// The label and value pairs of the print intent summary.
+    QStringList GetPrintIntentSummary() const;
+    /// The queue viewer's program and how it is started.
+    static bool LaunchQueuedeck();
+
+    QTreeWidget& Tree() const { return *tree_; }
+    QTreeWidgetItem* Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    /// The header widget of a titled row; null for others.
+    CItemHeader* Header(int row) const;
+    QLineEdit& JobName() const { return *jobName_; }
+    QPushButton& PrintButton() const { return *print_; }
+    QToolButton& QueueButton() const { return *queue_; }
+    /// Whether the first printer change of the run has happened.
+    bool PrinterChosen() const { return printerChosen_; }
+    /// Puts an item's widget on its content row and shows both rows.
+    void SetItemWidget(PanelItem item, QWidget* widget);
+
+signals:
+    void SignalToUpdateActions();
+    void PageSizeChanged();
+
+public slots:
+    void SlotOnUnitsChanged();
+    void SlotFolderSelected(QString inStr);
+    /// The printer change. False when the printer could not be queried.
+    bool SlotPrinterSelected(int inIndex);
+    void SlotPrinterProfileSelected(QString text);
+    void SlotAnnotationChanged(QString inStr);
+    void SlotCropMarksChanged(QString inStr);
+    void SlotPrintSetupChanged(QString inStr);
+    void SlotImageImportsChanged(QString inStr);
+    void SlotShadowPointChanged(QString inStr);
+    void SlotOnScaleProperties(QString inStr);
+    void SlotOnStepAndRepeatProperties(QString inStr);
+    void SlotOnTransparency(QString inStr);
+    void SlotOnProfilesProperties(QString inStr);
+    void SlotOnQueuedeck();
+    void OnCutterSettingsChanged(QString inStr);
+    void OnLocalProfilesGathered();
+    void RestoreSettings();
+    void AcquireJobName();
+
+private slots:
+    void SlotOnItemExpanded(QTreeWidgetItem* inItem);
+    void SlotOnPrint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildTree();
+    void AttachHeaders();
+    void SetDescription(int row, const QString& text);
+    void ApplyPrinterKind(bool os_driver);
+    void ApplyPageSizes();
+    void ApplyOptionPresets();
+    void AdjustWidth();
+    void InstallWheelFilters();
+
+    ProgramContext& context_;
+    PrinterTable& printers_;
+    RollOfSettingsLinks links_;
+    QToolButton* queue_;
+    QLineEdit* jobName_;
+    QPushButton* print_;
+    QTreeWidget* tree_;
+    std::array<QTreeWidgetItem*, kPanelRowCount> rows_{};
+    std::array<QPointer<QWidget>, kPanelItemCount> items_{};
+    bool printerChosen_ = false;
+    bool profilesGathered_ = false;
+};
+
+} // namespace ov::app

@@ -231,11 +231,15 @@ TEST_F(PdfBrowser, WindowShowsDraggedPagesAndZoomsInSteps)
     SequentialPageWidget& strip = window.preview().pageWidget();
     ASSERT_TRUE(test::process_until([&] { return strip.pageCount() == 4 && strip.hasImage(0); }));
     strip.emitLoadPage(path, "2");
-    // Every band has come once the page's last row is there.
+    // Bands come in any order: the page is whole once no row is left transparent.
     ASSERT_TRUE(test::process_until([&] {
         const QImage shown = window.label().pixmap(Qt::ReturnByValue).toImage();
-        return !shown.isNull() && qAlpha(shown.pixel(shown.width() / 2, shown.height() - 1)) == 255 &&
-               strip.hasImage(1);
+        if (shown.isNull() || !strip.hasImage(1))
+            return false;
+        for (int row = 0; row < shown.height(); ++row)
+            if (qAlpha(shown.pixel(shown.width() / 2, row)) != 255)
+                return false;
+        return true;
     }));
     EXPECT_EQ(window.shownPage(), 2);
     test::screenshot(window, "pdf_browser");

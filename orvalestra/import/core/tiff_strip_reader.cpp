@@ -4,6 +4,7 @@
 #include "converters/tifraster/tiff_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace ov::app {
@@ -95,8 +96,12 @@ int KTIFFReader::ReadHeader()
     const auto choice = std::find_if(std::begin(kChoices), std::end(kChoices), [&](const Choice& c) {
         return c.photometric == photometric && c.file_samples == samples && c.bits == bits;
     });
-    if (choice == std::end(kChoices))
+    if (choice == std::end(kChoices)) {
+        if (photometric != kWhiteIsZero && photometric != kBlackIsZero && photometric != kRgb &&
+            photometric != kSeparated)
+            std::fputs("Invalide photometric value\n", stderr);
         return kRefused;
+    }
     layout_ = choice->layout;
     bytes_per_sample_ = choice->bytes_per_sample;
     samples_ = choice->samples;

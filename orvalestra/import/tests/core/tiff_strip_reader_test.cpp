@@ -74,6 +74,12 @@ TEST(TiffStripReader, ChoosesALayoutOrRefuses)
         }
     }
     EXPECT_EQ(KTIFFReader(folder / "none.tif").ReadHeader(), -1);
+
+    // Only an interpretation outside the known ones is worth a word.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(KTIFFReader(write(folder, "icclab.tif", {PHOTOMETRIC_ICCLAB, 3, 8}, 4)).ReadHeader(), -1);
+    EXPECT_EQ(KTIFFReader(write(folder, "bits.tif", {PHOTOMETRIC_MINISWHITE, 1, 1}, 4)).ReadHeader(), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalide photometric value\n");
 }
 
 TEST(TiffStripReader, GrayComesAsInkInBothByteOrders)

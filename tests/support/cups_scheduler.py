@@ -21,6 +21,14 @@ Order deny,allow
 </Policy>
 """
 
+# Administrative requests need a user whom nobody is.
+REFUSING_CHANGES = """\
+<Location /admin>
+AuthType Basic
+Require user nobody-at-all
+</Location>
+"""
+
 FILES = """\
 ServerRoot {home}
 StateDir {home}
@@ -89,8 +97,9 @@ def paper_driver(papers):
 
 
 class CupsScheduler:
-    def __init__(self, folder, programs=None, tcp=False):
-        """With `tcp` it listens on a loopback port too, at `self.address`: lpoptions finds a queue's PPD only there."""
+    def __init__(self, folder, programs=None, tcp=False, refuses_changes=False):
+        """With `tcp` it listens on a loopback port too, at `self.address`: lpoptions finds a queue's PPD only there.
+        With `refuses_changes` it forbids adding, changing and deleting queues."""
         folder = Path(folder)
         folder.chmod(0o755)  # started by root, the scheduler runs its backends as another user
         home = folder / "cups"
@@ -101,7 +110,7 @@ class CupsScheduler:
         if programs is not None:
             server_bin = home / "serverbin"
             make_server_bin(server_bin, programs)
-        configuration = CONFIGURATION.format(socket=self.socket)
+        configuration = CONFIGURATION.format(socket=self.socket) + (REFUSING_CHANGES if refuses_changes else "")
         self.address = None
         if tcp:
             self.address = f"127.0.0.1:{free_port()}"

@@ -1,6 +1,9 @@
 #include "scene_fixture.h"
 
+#include "layout/model/templates/template_data.h"
 #include "layout/model/undo/layout_undo_stack.h"
+
+#include <QFile>
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -271,6 +274,94 @@ TEST_F(DeletingRegions, TheDeleteKeyDeletesTheCurrentRegionWithUndo)
     }
     EXPECT_EQ(f.scene->Regions().size(), 1);
     EXPECT_EQ(f.shell.commands.size(), 2u);
+}
+
+TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesAndANewName)
+{
+    f.settings.Preferences.LayoutMode = 4;
+    CTemplateData data;
+    data.frames.push_back(std::make_unique<STemplateFrame>());
+    CImageDescription description;
+    description.widthInches = 6;
+    description.heightInches = 8;
+    Cv10Region* background = f.scene->AddRebuiltRegion(std::make_unique<Cv10Region>(*f.scene, description, data));
+    ASSERT_EQ(f.scene->LastRegion(), background);
+    EXPECT_EQ(f.shell.paletteRegion, background);
+    background->TemplateFrames()->frames.front()->region = regions[0];
+    regions[0]->SetTemplateBackground(background);
+    auto linked = std::make_unique<CLinkedTemplateData>();
+    linked->deployedBackgrounds = {background};
+    const QString first_name = linked->name;
+    f.scene->SetLinkedTemplate(std::move(linked));
+
+    f.scene->DeleteAllRegions();
+    ASSERT_EQ(f.scene->Regions().size(), 1);
+    Cv10Region* again = f.scene->Regions().front();
+    EXPECT_NE(again, background);
+    EXPECT_TRUE(again->State().flags.has(RegionFlag::TemplateBackground));
+    EXPECT_TRUE(AllFramesEmpty(again->TemplateFrames()->frames));
+    EXPECT_EQ(again->Pages().pages, std::vector<int>{0});
+    EXPECT_EQ(f.shell.shownRegion, again);
+    const CLinkedTemplateData* rebuilt = f.scene->LinkedTemplate();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt->name, first_name);
+    EXPECT_EQ(rebuilt->deployedBackgrounds, (QList<QPointer<Cv10Region>>{again}));
+    EXPECT_EQ(again->TemplateFrames()->linkName, rebuilt->name);
+
+    // A background deleted on its own, and then let go by the history, is deployed again all the same.
+    f.scene->SetActiveRegion(again);
+    f.scene->DeleteCurrentRegion(true);
+    f.shell.commands.clear();
+    f.scene->DeleteAllRegions();
+    ASSERT_EQ(f.scene->Regions().size(), 1);
+    EXPECT_TRUE(f.scene->Regions().front()->State().flags.has(RegionFlag::TemplateBackground));
+}
+
+TEST(RegionsScene, ThePlanesOfOneSeparationFormOneSetThatPrintsOnce)
+{
+    SceneFixture f;
+    Cv10Region* picture = f.Add(1, 1, 3, 2);
+    QList<Cv10Region*> planes;
+    for (const char* name : {"Cyan", "Magenta", "Spot"})
+        planes << f.scene->AddSeparationRegion(*picture, picture->State().source.description,
+                                               {.index = static_cast<int>(planes.size()), .name = name});
+    f.scene->DetachRegion(picture);
+    const QUuid group = f.scene->LinkPendingSeparationRegions();
+    for (const Cv10Region* plane : planes)
+        EXPECT_EQ(plane->State().separation.separationGroup, group);
+    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 1);
+
+    // A plane added later belongs to the next set; linking with none pending changes no plane.
+    Cv10Region* later = f.scene->AddSeparationRegion(*picture, picture->State().source.description, {.index = 0});
+    EXPECT_TRUE(later->State().separation.separationGroup.isNull());
+    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 2);
+    const QUuid next = f.scene->LinkPendingSeparationRegions();
+    EXPECT_NE(next, group);
+    f.scene->LinkPendingSeparationRegions();
+    EXPECT_EQ(later->State().separation.separationGroup, next);
+    EXPECT_EQ(planes[0]->State().separation.separationGroup, group);
+    delete picture;
+}
+
+TEST(RegionsScene, AnSvgOrContourFileBecomesAVectorContourAsItIsAdded)
+{
+    SceneFixture f;
+    const QString path = f.dir.filePath("leaf.svg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100">)"
+               R"(<path d="M 0 0 L 300 0 L 300 100 Z" fill="black"/></svg>)");
+    file.close();
+    for (const auto& [kind, vector] : {std::pair{2, true}, {0, false}, {3, false}}) {
+        CImageDescription description;
+        description.widthInches = 3;
+        description.heightInches = 1;
+        description.filePath = path;
+        description.sourceKind = kind;
+        const Cv10Region* region = f.scene->AddRegion(description);
+        EXPECT_EQ(region->State().flags.has(RegionFlag::VectorContour), vector) << kind;
+        EXPECT_EQ(region->State().cut.svgContour.empty(), !vector) << kind;
+    }
 }
 
 TEST(RegionsScene, BringToFrontAndSendToBackRestackListAndPainting)

@@ -36,6 +36,7 @@ Cv10RegionsScene::~Cv10RegionsScene()
     shell_.ClearUndoHistory();
     ClearClipboard();
     template_background_copy_.reset();
+    linked_template_.reset();
     while (!regions_.isEmpty()) {
         if (!current_ || !regions_.contains(current_.data()))
             current_ = regions_.first();
@@ -361,6 +362,15 @@ void Cv10RegionsScene::RespondToPrinterProfileChange()
 {
     for (Cv10Region* region : regions_)
         Refresh(*region, RegionChange::Repaint);
+}
+
+void Cv10RegionsScene::RespondToKerfane()
+{
+    for (Cv10Region* region : regions_) {
+        decorator_.UpdateCropMarks(*region);
+        decorator_.PlaceDecorations(*region);
+        region->update();
+    }
 }
 
 void Cv10RegionsScene::EnterTextMode()

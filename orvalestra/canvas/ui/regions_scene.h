@@ -22,6 +22,7 @@
 #include <QGraphicsScene>
 #include <QPixmap>
 #include <QPointer>
+#include <QUuid>
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,7 @@ namespace ov::app {
 
 class OpeningQueue;
 class ShellHost;
+class CLinkedTemplateData;
 class CTemplateData;
 
 /// Bits of the scene's mode word.
@@ -269,6 +271,10 @@ public:
     /// One separation plane of `reference`, placed where `description` asks.
     Cv10Region* AddSeparationRegion(const Cv10Region& reference, const CImageDescription& description,
                                     const Cv10Region::SeparationPlane& plane);
+    /// Gives the planes added since the last call one set of their own, and returns its identity.
+    QUuid LinkPendingSeparationRegions();
+    /// A region that a saved job's entry rebuilt, placed as that entry says: on top, paged, shown in the palette.
+    Cv10Region* AddRebuiltRegion(std::unique_ptr<Cv10Region> region);
     Cv10Region* CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode);
     Cv10Region* DeleteCurrentRegion(bool with_undo);
     void DeleteAllRegions();
@@ -277,6 +283,12 @@ public:
     /// A private copy of the last template background, which comes back when every region is deleted in template
     /// mode.
     void SetTemplateBackgroundCopy(const Cv10Region& background);
+    /// The linked template deployed last; none outside linked-template mode.
+    CLinkedTemplateData* LinkedTemplate() const { return linked_template_.get(); }
+    void SetLinkedTemplate(std::unique_ptr<CLinkedTemplateData> linked);
+    /// Deploys the linked template's backgrounds again, with empty frames, from the first page on; the first copy
+    /// is shown.
+    void RebuildLinkedTemplateBackgrounds();
 
     // Current-region commands; each is one undo step.
     void CenterCurrentRegion();
@@ -344,6 +356,8 @@ public slots:
     void RespondToCropMarks();
     void RespondToAnnotations();
     void RespondToPrinterProfileChange();
+    /// The cutter was engaged or released: cut lines, and the room they take, change on every region.
+    void RespondToKerfane();
 
 protected:
     /// A drag counts as taken only where a page or region takes it.
@@ -399,6 +413,9 @@ private:
     double book_gap_ = 0;
     std::vector<ClipboardEntry> clipboard_;
     std::unique_ptr<Cv10Region> template_background_copy_;
+    std::unique_ptr<CLinkedTemplateData> linked_template_;
+    /// Separation planes added since their set was last linked.
+    QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;
     QList<QPointer<Cv10Guide>> guides_;
     QList<QPointer<Cv10Guide>> temporary_guides_;

@@ -7,10 +7,13 @@
 
 #include <QGraphicsView>
 
+#include <utility>
+
 namespace ov::app {
 namespace {
 
 constexpr int kTemplateLayoutMode = 3;
+constexpr int kLinkedTemplateLayoutMode = 4;
 
 } // namespace
 void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
@@ -31,8 +34,28 @@ Cv10Region* Cv10RegionsScene::AddRegion(const CImageDescription& description)
 {
     auto* region = new Cv10Region(*this, description);
     PlaceNewRegion(*region, true);
+    // An SVG drawing or a contour document shows as a transparent picture that cuts along the file's outlines.
+    region->MakeVectorContourRegion();
     if (Cv10Region* bottom = FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
+    return region;
+}
+
+Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebuilt)
+{
+    if (!rebuilt)
+        return nullptr;
+    Cv10Region* region = rebuilt.release();
+    Adopt(*region);
+    region->show();
+    regions_.append(region);
+    region->FinishPlacement();
+    UpdateRegionPages(*region);
+    ConnectGuides(*region);
+    update();
+    if (Cv10Region* bottom = FirstRegion())
+        shell_.SetJobName(bottom->State().source.displayName);
+    shell_.ShowRegion(region);
     return region;
 }
 
@@ -65,6 +88,7 @@ Cv10Region* Cv10RegionsScene::AddSeparationRegion(const Cv10Region& reference, c
 {
     auto* region = new Cv10Region(*this, reference, description, plane);
     PlaceNewRegion(*region, true);
+    pending_separations_ << region;
     if (Cv10Region* bottom = FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
     return region;
@@ -122,9 +146,12 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     interaction_.Forget(*region);
 
     Cv10Region* refresh_label = nullptr;
-    if (region->State().flags.has(RegionFlag::TemplateBackground))
+    if (region->State().flags.has(RegionFlag::TemplateBackground)) {
+        // The linked template keeps a copy of its background, from which it is deployed again.
+        if (linked_template_ && linked_template_->Contains(region))
+            linked_template_->ReplaceWithCopy(region);
         refresh_label = region;
-    else if (region->State().flags.has(RegionFlag::InTemplateFrame))
+    } else if (region->State().flags.has(RegionFlag::InTemplateFrame))
         refresh_label = region->OwnerTemplateBackground();
 
     current_ = nullptr;
@@ -144,6 +171,17 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
         shell_.DoUpdateActions();
     }
     return region;
+}
+
+QUuid Cv10RegionsScene::LinkPendingSeparationRegions()
+{
+    // The set is the planes that carry its identity and stand in the layout: a deleted plane leaves it, and undo
+    // puts it back.
+    const QUuid group = QUuid::createUuid();
+    for (const QPointer<Cv10Region>& plane : std::exchange(pending_separations_, {}))
+        if (plane)
+            plane->SetSeparationGroup(group);
+    return group;
 }
 
 void Cv10RegionsScene::RemoveEmptyTemplates()
@@ -192,8 +230,40 @@ void Cv10RegionsScene::DeleteAllRegions()
     // In template mode the layout keeps its template: a fresh copy of the last background comes back.
     if (Preferences().LayoutMode == kTemplateLayoutMode && template_background_copy_)
         CloneRegion(template_background_copy_.get(), 0, true);
+    else if (Preferences().LayoutMode == kLinkedTemplateLayoutMode)
+        RebuildLinkedTemplateBackgrounds();
     for (QGraphicsView* view : views())
         view->ensureVisible(QRectF(0, 0, 100, 100), 50, 50);
+}
+
+void Cv10RegionsScene::SetLinkedTemplate(std::unique_ptr<CLinkedTemplateData> linked)
+{
+    linked_template_ = std::move(linked);
+}
+
+void Cv10RegionsScene::RebuildLinkedTemplateBackgrounds()
+{
+    if (!linked_template_)
+        return;
+    QList<QPointer<Cv10Region>> copies;
+    const QList<QPointer<Cv10Region>> deployed = linked_template_->deployedBackgrounds;
+    for (const QPointer<Cv10Region>& background : deployed) {
+        Cv10Region* copy = CloneRegion(background.data(), 0, false);
+        if (!copy)
+            continue;
+        if (copies.isEmpty())
+            shell_.EnsureRegionVisible(*copy);
+        // The copy's frames start empty.
+        if (CTemplateData* data = copy->TemplateFrames())
+            data->DeleteFrameRegions();
+        copies << copy;
+    }
+    auto rebuilt = std::make_unique<CLinkedTemplateData>(*linked_template_);
+    for (const QPointer<Cv10Region>& copy : copies)
+        if (CTemplateData* data = copy->TemplateFrames())
+            data->linkName = rebuilt->name;
+    rebuilt->deployedBackgrounds = copies;
+    linked_template_ = std::move(rebuilt);
 }
 
 } // namespace ov::app

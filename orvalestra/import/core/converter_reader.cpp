@@ -15,6 +15,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr int kProgressRowStep = 16;
+/// No converter delivers a picture with a longer side (148 m at 720 dpi). Scaling tables grow with the sides before
+/// any row has come.
+constexpr int kLongestSide = 1 << 22;
 constexpr int kLastHiResPercent = 98;
 
 std::uint64_t pixel_count(std::int64_t columns, std::int64_t rows)
@@ -107,6 +110,8 @@ const ConverterRasterHeader& ConverterStreamReader::ReadHeader()
     header_ = read_converter_header(in_);
     if (header_.rows < 1 || header_.columns < 1 || header_.data_rows < 1 || header_.data_columns < 1)
         throw StreamError("the converter's picture has no pixels");
+    if (std::max({header_.rows, header_.columns, header_.data_rows, header_.data_columns}) > kLongestSide)
+        throw StreamError("the converter's picture is larger than any picture");
     return header_;
 }
 
@@ -125,7 +130,11 @@ void ConverterStreamReader::ReadRow(ByteSpan row)
 {
     if (row.size() != RowBytes())
         throw StreamError("a row of the wrong length was asked for");
-    in_.read_exact(row);
+    try {
+        in_.read_exact(row);
+    } catch (const StreamError& error) {
+        throw ShortRowsError(error.what());
+    }
 }
 
 std::vector<std::string> ConverterStreamReader::ReadSpotNames()
@@ -175,24 +184,40 @@ ConverterPicture ReadRasterPreview(InputStream& in, const PreviewOptions& option
         return picture;
 
     try {
-        auto rows = std::make_unique<StreamRows>(reader);
-        StreamRows& source = *rows;
-        const bool reduces = picture.columns < header.data_columns || picture.rows < header.data_rows;
-        imaging::ScaleParams params{.x = {.input_size = header.data_columns, .output_size = picture.columns},
-                                    .y = {.input_size = header.data_rows, .output_size = picture.rows},
-                                    .mode = imaging::ScaleMode::Interpolating,
-                                    .kernel_parameter = 0.001f};
-        params.x.filter = params.y.filter = reduces;
-        const std::unique_ptr<imaging::RowSource> chain = imaging::make_s2f(std::move(rows), params);
-        const std::size_t row_bytes = chain->format().row_bytes();
-        picture.pixels.resize(row_bytes * static_cast<std::size_t>(picture.rows));
-        for (int row = 0; row < picture.rows; ++row) {
+        std::size_t row_bytes = reader.RowBytes();
+        int pulled = 0;
+        const auto report_row = [&](int row) {
             if (row % kProgressRowStep == 0)
                 report(picture.rows > 1 ? static_cast<int>(std::lround(row * 100.0 / (picture.rows - 1))) : 0);
-            chain->get_scanline(ByteSpan(picture.pixels).subspan(row_bytes * static_cast<std::size_t>(row), row_bytes));
+        };
+        if (picture.columns == header.data_columns && picture.rows == header.data_rows) {
+            // Memory grows with the rows that really come, whatever the header claims.
+            for (int row = 0; row < picture.rows; ++row, ++pulled) {
+                report_row(row);
+                picture.pixels.resize(picture.pixels.size() + row_bytes);
+                reader.ReadRow(ByteSpan(picture.pixels).last(row_bytes));
+            }
+        } else {
+            auto rows = std::make_unique<StreamRows>(reader);
+            const StreamRows& source = *rows;
+            const bool reduces = picture.columns < header.data_columns || picture.rows < header.data_rows;
+            imaging::ScaleParams params{.x = {.input_size = header.data_columns, .output_size = picture.columns},
+                                        .y = {.input_size = header.data_rows, .output_size = picture.rows},
+                                        .mode = imaging::ScaleMode::Interpolating,
+                                        .kernel_parameter = 0.001f};
+            params.x.filter = params.y.filter = reduces;
+            const std::unique_ptr<imaging::RowSource> chain = imaging::make_s2f(std::move(rows), params);
+            row_bytes = chain->format().row_bytes();
+            picture.pixels.resize(row_bytes * static_cast<std::size_t>(picture.rows));
+            for (int row = 0; row < picture.rows; ++row) {
+                report_row(row);
+                chain->get_scanline(
+                    ByteSpan(picture.pixels).subspan(row_bytes * static_cast<std::size_t>(row), row_bytes));
+            }
+            pulled = source.pulled();
         }
         // A reduction may not need the last rows, but what follows them must be reached.
-        in.skip(reader.RowBytes() * static_cast<std::uint64_t>(header.data_rows - source.pulled()));
+        in.skip(reader.RowBytes() * static_cast<std::uint64_t>(header.data_rows - pulled));
         if (options.spot_names)
             picture.spot_names = reader.ReadSpotNames();
     } catch (const imaging::ImagingError& error) {

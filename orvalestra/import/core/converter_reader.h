@@ -16,14 +16,20 @@ namespace ov::app {
 /// A spot colour's name is at most this long.
 inline constexpr std::size_t kMostSpotNameBytes = 1023;
 
+/// The stream ended within the pixel rows.
+class ShortRowsError : public StreamError {
+public:
+    using StreamError::StreamError;
+};
+
 /// Reads one stream in order. Everything that the stream claims is checked before memory is spent on it; a stream
 /// that ends early or contradicts itself throws StreamError.
 class ConverterStreamReader {
 public:
     explicit ConverterStreamReader(InputStream& in) : in_(in) {}
 
-    /// Fails on rows -1, on a header that describes no picture, and on a side below 1 of the image or of the rows
-    /// that follow.
+    /// Fails on rows -1, on a header that describes no picture, on a side below 1 of the image or of the rows that
+    /// follow, and on sides longer than any picture's.
     const ConverterRasterHeader& ReadHeader();
     const ConverterRasterHeader& header() const { return header_; }
     /// The trailing block (an ICC profile, or contour data).

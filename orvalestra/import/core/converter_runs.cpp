@@ -9,6 +9,7 @@ namespace ov::app {
 namespace {
 
 constexpr std::string_view kPhotoshopConverter = "psdraster";
+constexpr const char* kShortRowsLine = "Error: couldn't read image data in get_file_row.";
 
 std::string program_name(const ConverterCall& call)
 {
@@ -37,6 +38,9 @@ auto read_run(ConverterProcess& run, const ConverterCall& call, const DebugLog& 
     std::optional<decltype(read(run.stream()))> result;
     try {
         result = read(run.stream());
+    } catch (const ShortRowsError&) {
+        if (log)
+            log(kShortRowsLine);
     } catch (const StreamError& error) {
         if (log)
             log(fmt::format("Error: couldn't read image data from {}: {}.", program_name(call), error.what()));
@@ -103,6 +107,9 @@ std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list,
         std::optional<ConverterPicture> picture;
         try {
             picture = ReadRasterPreview(run->stream(), options, progress);
+        } catch (const ShortRowsError&) {
+            if (log)
+                log(kShortRowsLine);
         } catch (const StreamError&) {
         }
         run->close();

@@ -49,7 +49,12 @@ Bytes ScaleThumbnailRows(const imaging::RasterFormat& format, ThumbnailSize size
                                 .mode = imaging::ScaleMode::Interpolating,
                                 .kernel_parameter = 0.001f};
     params.x.filter = params.y.filter = reduces;
-    const auto chain = imaging::make_s2f(std::make_unique<CallbackRows>(format, next_row), params);
+    std::unique_ptr<imaging::RowSource> chain;
+    try {
+        chain = imaging::make_s2f(std::make_unique<CallbackRows>(format, next_row), params);
+    } catch (const imaging::ImagingError& error) {
+        throw ScaleSetupError(error.what());
+    }
     const std::size_t row_bytes = chain->format().row_bytes();
     Bytes pixels(row_bytes * std::size_t(size.rows));
     for (int row = 0; row < size.rows; ++row)

@@ -4,6 +4,7 @@
 #include "imaging/row_stages.h"
 
 #include <functional>
+#include <stdexcept>
 
 namespace ov::app {
 
@@ -20,8 +21,13 @@ struct ThumbnailSize {
 /// and the other at least 1. `round_to_4` then rounds both sides up to a multiple of 4.
 ThumbnailSize FitThumbnail(int columns, int rows, bool round_to_4);
 
+/// The scaling of a picture cannot be set up for the sizes asked.
+struct ScaleSetupError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Pulls the rows of a picture of `format` from `next_row` and returns them scaled to `size`, one after another.
-/// Throws imaging::ImagingError when the picture cannot be scaled so.
+/// Throws ScaleSetupError when the picture cannot be scaled so.
 Bytes ScaleThumbnailRows(const imaging::RasterFormat& format, ThumbnailSize size,
                          const std::function<void(ByteSpan)>& next_row);
 

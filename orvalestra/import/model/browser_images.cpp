@@ -44,6 +44,10 @@ QImage LoadBrowserImage(const QString& path, int kind, const ThumbnailCaches& ca
         break;
     case kFilePsd:
         return LoadPsdThumbnail(path, kind == kImageBrowser, kind == kImageBrowser ? caches.images : caches.borders);
+    case kFileContour:
+        return LoadContourThumbnail(path, caches.images);
+    case kFileSvg:
+        return LoadSvgThumbnail(path, caches.images);
     case kFilePng:
         image = shell_thumbnail(path);
         return image.isNull() ? png_thumbnail(path) : image;

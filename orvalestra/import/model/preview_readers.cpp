@@ -1,5 +1,8 @@
 #include "import/model/preview_readers.h"
 
+#include "contours/core/contour_set.h"
+#include "contours/records/contour_colours.h"
+#include "contours/records/contour_files.h"
 #include "converters/jpeg/jpeg_picture.h"
 #include "converters/psd/reader.h"
 #include "import/core/exif_reader.h"
@@ -7,12 +10,16 @@
 #include "import/core/tiff_strip_reader.h"
 #include "import/model/thumbnails_cache.h"
 #include "platform/files.h"
+#include "svg_outlines/svg_outlines.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QDir>
 #include <QPainter>
+#include <QPainterPath>
 #include <QThreadPool>
 
+#include <cmath>
 #include <cstring>
 
 namespace ov::app {
@@ -119,6 +126,23 @@ QImage exif_thumbnail(const Bytes& exif)
 
 } // namespace
 
+/// Outlines are drawn with a pen of this width, in the picture's own pixels before it is fitted.
+constexpr double kOutlinePen = 3.75;
+
+/// A white picture that fits `width` x `height` into 128 pixels, and a painter that draws in the source's units.
+struct OutlineCanvas {
+    QImage image;
+    double scale = 1;
+
+    OutlineCanvas(double width, double height)
+    {
+        const ThumbnailSize size = FitThumbnail(std::max(1, int(width)), std::max(1, int(height)), false);
+        image = QImage(size.columns, size.rows, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        scale = std::min(size.columns / std::max(width, 1.0), size.rows / std::max(height, 1.0));
+    }
+};
+
 QImage LoadTiffThumbnail(const QString& path, CThumbnailsCache* cache)
 {
     if (auto image = cached(cache, path))
@@ -168,6 +192,9 @@ QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache)
             const Bytes samples = ScaleThumbnailRows(format, size, [&](ByteSpan row) { picture.read_row(row); });
             image = picture_of(samples, size, decoded.colour_samples);
         }
+    } catch (const ScaleSetupError&) {
+        qDebug().noquote() << "Couldn't initialize scale module for JPEG file..";
+        return {};
     } catch (const std::exception&) {
         return {};
     }
@@ -229,9 +256,98 @@ QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache
         }
         store(cache, path, image, double(header.columns) / header.rows);
         return image;
+    } catch (const ScaleSetupError&) {
+        qDebug().noquote() << "Couldn't initialize scale module for PSD file..";
+        return {};
     } catch (const std::exception&) {
         return {};
     }
+}
+
+QImage LoadContourThumbnail(const QString& path, CThumbnailsCache* cache)
+{
+    if (auto image = cached(cache, path))
+        return *image;
+    CContourSet set;
+    if (!ReadContourDocument(set, LoadDataStreamBytes(path), true) || set.RefWidth <= 0 || set.RefHeight <= 0)
+        return {};
+    OutlineCanvas canvas(set.RefWidth, set.RefHeight);
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(canvas.scale, canvas.scale);
+    painter.setPen(QPen(ContourColorViolet(), kOutlinePen, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const double height = set.RefHeight;
+    const auto flipped = [&](double x, double y) { return QPointF(x, height - 1 - y); };
+    for (const CContourEntry& entry : set.entries) {
+        if ((set.contouringData.ExcludeInteriors && entry.interior != 0) || entry.segments.empty() ||
+            (entry.isClosed && std::abs(entry.area) < set.contouringData.MinimalContourArea()))
+            continue;
+        QPainterPath outline(
+            QPointF(std::round(entry.segments.front().x1), height - 1 - std::trunc(entry.segments.front().y1)));
+        // An open contour's last segment closes nothing and is left out.
+        const std::size_t drawn = entry.isClosed ? entry.segments.size() : entry.segments.size() - 1;
+        for (std::size_t i = 0; i < drawn; ++i) {
+            const CContourSegment& segment = entry.segments[i];
+            const double chord = std::pow(segment.x2 - segment.x1, 2) + std::pow(segment.y2 - segment.y1, 2);
+            const bool same_pixel = int(segment.x1) == int(segment.x2) && int(segment.y1) == int(segment.y2);
+            if (std::abs(segment.bulge) <= CContourSegment::kStraightBulge || chord < std::pow(2 / segment.bulge, 2) ||
+                same_pixel) {
+                outline.lineTo(flipped(segment.x2, segment.y2));
+                continue;
+            }
+            const QRectF square(
+                QPointF(std::trunc(segment.cx - segment.R), height - 1 - std::trunc(segment.cy + segment.R)),
+                QPointF(std::trunc(segment.cx + segment.R), height - 1 - std::trunc(segment.cy - segment.R)));
+            const double start = std::atan2(segment.y1 - segment.cy, segment.x1 - segment.cx) * 180 / M_PI;
+            const double end = std::atan2(segment.y2 - segment.cy, segment.x2 - segment.cx) * 180 / M_PI;
+            double sweep = end - start;
+            if (segment.bulge > 0 && sweep < 0)
+                sweep += 360;
+            if (segment.bulge < 0 && sweep > 0)
+                sweep -= 360;
+            outline.arcTo(square, start, sweep);
+        }
+        painter.drawPath(outline);
+    }
+    painter.end();
+    store(cache, path, canvas.image);
+    return canvas.image;
+}
+
+QImage LoadSvgThumbnail(const QString& path, CThumbnailsCache* cache)
+{
+    if (auto image = cached(cache, path))
+        return *image;
+    const svg::SvgOutlines outlines = svg::read_svg_outlines(path.toStdString());
+    if (!outlines.failure.empty() || outlines.shapes.empty())
+        return {};
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const svg::OutlineShape& shape : outlines.shapes) {
+        left = std::min(left, shape.low.x);
+        top = std::min(top, shape.low.y);
+        right = std::max(right, shape.high.x);
+        bottom = std::max(bottom, shape.high.y);
+    }
+    OutlineCanvas canvas(std::trunc(right - left), std::trunc(bottom - top));
+    QPainter painter(&canvas.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(canvas.scale, canvas.scale);
+    painter.translate(-left, -top);
+    painter.setPen(QPen(Qt::darkBlue, kOutlinePen, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (const svg::OutlineShape& shape : outlines.shapes)
+        for (const svg::OutlinePath& piece : shape.paths) {
+            if (piece.points.empty())
+                continue;
+            QPainterPath outline(QPointF(piece.points[0].x, piece.points[0].y));
+            for (std::size_t i = 1; i + 2 < piece.points.size(); i += 3)
+                outline.cubicTo(QPointF(piece.points[i].x, piece.points[i].y),
+                                QPointF(piece.points[i + 1].x, piece.points[i + 1].y),
+                                QPointF(piece.points[i + 2].x, piece.points[i + 2].y));
+            painter.drawPath(outline);
+        }
+    painter.end();
+    store(cache, path, canvas.image);
+    return canvas.image;
 }
 
 void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder)

@@ -14,6 +14,9 @@ class CThumbnailsCache;
 /// Each returns a null image for a file that it cannot show. `cache` may be absent.
 QImage LoadTiffThumbnail(const QString& path, CThumbnailsCache* cache);
 QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache);
+/// Contour documents and SVG drawings are drawn as their outlines, fitted into 128 pixels.
+QImage LoadContourThumbnail(const QString& path, CThumbnailsCache* cache);
+QImage LoadSvgThumbnail(const QString& path, CThumbnailsCache* cache);
 /// An image browser takes a document's stored thumbnail, uncached; a border browser decodes and caches.
 QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache* cache);
 

@@ -4,6 +4,7 @@
 #include "import/records/image_description.h"
 
 #include <QColor>
+#include <QDebug>
 
 #include <cstring>
 
@@ -27,6 +28,29 @@ imaging::Transform built(Build build)
     }
 }
 
+void log_line(const std::string& line)
+{
+    qDebug().noquote() << QString::fromStdString(line);
+}
+
+/// Which of the two profiles stopped the printer-to-monitor transform.
+void log_bad_proof(const imaging::Profile& monitor, const imaging::ChainSettings& settings)
+{
+    const bool printer_shows = static_cast<bool>(built([&] {
+        return imaging::BuildMonitorTransform(imaging::Profile::standard(imaging::ColourSpace::Rgb), settings);
+    }));
+    log_line(printer_shows ? "Bad monitor profile " + monitor.name()
+                           : "Bad printer profile " + settings.printer.name());
+}
+
+/// Which side stopped the transform from the picture's profile to the printer.
+void log_bad_input(const imaging::ChainSettings& settings)
+{
+    const bool printer_takes = static_cast<bool>(built(
+        [&] { return imaging::BuildInputTransform(imaging::Profile::standard(imaging::ColourSpace::Rgb), settings); }));
+    log_line(printer_takes ? "Can't get embedded profile transform" : "Can't get printer profile output transform");
+}
+
 } // namespace
 
 QImage MakeSoftProofImage(const CImageDescription& description, const SoftProofProfiles& profiles)
@@ -42,20 +66,32 @@ QImage MakeSoftProofImage(const CImageDescription& description, const SoftProofP
     imaging::Transform proof, input;
     if (profiles.printer) {
         imaging::ChainSettings settings{.printer = *profiles.printer, .printer_intent = icRelativeColorimetric};
-        if (profiles.monitor)
+        if (profiles.monitor) {
             proof = built([&] { return imaging::BuildMonitorTransform(*profiles.monitor, settings); });
+            if (!proof)
+                log_bad_proof(*profiles.monitor, settings);
+        }
         const std::optional<imaging::Profile>& fallback = channels == 1   ? profiles.gray
                                                           : channels == 3 ? profiles.rgb
                                                           : channels == 4 ? profiles.cmyk
                                                                           : std::nullopt;
         if (!description.embeddedProfile.isEmpty()) {
-            input = built([&] {
-                const QByteArray& embedded = description.embeddedProfile;
-                return imaging::BuildInputTransform(
-                    imaging::Profile::from_bytes(Bytes(embedded.begin(), embedded.end())), settings);
-            });
+            const QByteArray& bytes = description.embeddedProfile;
+            std::optional<imaging::Profile> embedded;
+            try {
+                embedded = imaging::Profile::from_bytes(Bytes(bytes.begin(), bytes.end()));
+            } catch (const std::exception&) {
+                log_line("Can't get embedded profile transform");
+            }
+            if (embedded) {
+                input = built([&] { return imaging::BuildInputTransform(*embedded, settings); });
+                if (!input && !(*embedded == settings.printer))
+                    log_bad_input(settings);
+            }
         } else if (fallback) {
             input = built([&] { return imaging::BuildInputTransform(*fallback, settings); });
+            if (!input && !(*fallback == settings.printer))
+                log_bad_input(settings);
         }
     }
 

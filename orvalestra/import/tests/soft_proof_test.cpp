@@ -76,5 +76,21 @@ TEST(SoftProof, GoesFromTheEmbeddedOrTheCataloguesProfileThroughThePrinterToTheM
     EXPECT_LE(distance(MakeSoftProofImage(preview(3, {128, 128, 128}), profiles).pixel(3, 1), grey), 16);
 }
 
+QStringList logged;
+
+TEST(SoftProof, AnUnreadableEmbeddedProfileIsLoggedAndThePreviewStillShown)
+{
+    logged.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged << line; });
+    SoftProofProfiles profiles{.printer = imaging::Profile::default_printer(),
+                               .monitor = imaging::Profile::standard(imaging::ColourSpace::Rgb)};
+    CImageDescription damaged = preview(3, {10, 20, 30});
+    damaged.embeddedProfile = QByteArray(200, 'x');
+    EXPECT_FALSE(MakeSoftProofImage(damaged, profiles).isNull());
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(logged.contains("Can't get embedded profile transform")) << logged.join("|").toStdString();
+}
+
 } // namespace
 } // namespace ov::app

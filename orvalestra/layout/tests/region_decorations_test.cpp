@@ -78,6 +78,9 @@ TEST(RegionDecorations, TheLabelStandsBelowTheLowerMarksAsThePrintPutsIt)
     SAppPreferences prefs = marks_on();
     const QRectF item(1000, 2000, 3000, 1000);
     EXPECT_EQ(place_decorations(prefs, {}, item, RegionPlacement{}, {}, 0).annotation, QPointF(1000, 3250));
+    // A boundary's marks sit at its corners, but its label keeps the lower marks' distance too.
+    EXPECT_EQ(place_decorations(prefs, flags_of({RegionFlag::Boundary}), item, RegionPlacement{}, {}, 0).annotation,
+              QPointF(1000, 3250));
     prefs.DoPrintCropMarks = false;
     EXPECT_EQ(place_decorations(prefs, {}, item, RegionPlacement{}, {}, 0).annotation, QPointF(1000, 3000));
 }

@@ -512,23 +512,47 @@ TEST(RegionItem, APendingTurnRunsBeforeThePendingCentring)
     EXPECT_FALSE(region.State().flags.has(RegionFlag::CentrePending));
 }
 
-TEST(RegionItem, MirroredBothWaysIsAHalfTurn)
+TEST(RegionItem, AMirrorTakesAlphaPreviewAndContoursAlongAndBothWaysIsAHalfTurn)
 {
     TestHost host;
-    const CImageDescription description = picture(5, 3);
+    CImageDescription description = picture(5, 3);
+    for (int i = 0; i < 15; ++i)
+        description.previewAlpha.append(static_cast<char>(i));
     Cv10Region region(host, description);
+    CContourSet contours;
+    contours.RefWidth = 5;
+    contours.RefHeight = 3;
+    contours.entries.emplace_back();
+    contours.entries[0].segments.push_back({.x1 = 1, .y1 = 2, .x2 = 4, .y2 = 1});
+    region.SetContour({}, contours, {});
+    RegionPictures shown;
+    shown.preview = QImage(5, 3, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            shown.preview.setPixel(x, y, qRgb(x * 40, y * 80, 7));
+    region.SetPictures(shown);
+
     int applied = 0;
     QObject::connect(&region, &Cv10Region::MirrorApplied, [&] { ++applied; });
     region.Mirror(true);
     ASSERT_TRUE(wait_for([&] { return applied == 1; }));
-    EXPECT_TRUE(region.State().placement.flipLeftRight);
-    // The first pixel of the top row was the last one.
-    EXPECT_EQ(region.State().source.description.previewPixels.left(3), description.previewPixels.mid(4 * 3, 3));
+    const RegionState& state = region.State();
+    EXPECT_TRUE(state.placement.flipLeftRight);
+    // The first pixel of the top row was the last one, for the colour, the alpha and the preview shown alike.
+    EXPECT_EQ(state.source.description.previewPixels.left(3), description.previewPixels.mid(4 * 3, 3));
+    EXPECT_EQ(state.source.description.previewAlpha.left(5), QByteArray("\4\3\2\1\0", 5));
+    EXPECT_EQ(region.Pictures().preview.pixel(0, 2), qRgb(160, 160, 7));
+    EXPECT_FLOAT_EQ(state.cut.contours.entries[0].segments[0].x1, 4);
+    EXPECT_FLOAT_EQ(state.cut.contours.entries[0].segments[0].y1, 2);
+
     region.Mirror(false);
     ASSERT_TRUE(wait_for([&] { return applied == 2; }));
-    EXPECT_FALSE(region.State().placement.flipLeftRight);
-    EXPECT_FALSE(region.State().placement.flipTopBottom);
-    EXPECT_EQ(region.State().placement.rotation, 2);
+    EXPECT_FALSE(state.placement.flipLeftRight);
+    EXPECT_FALSE(state.placement.flipTopBottom);
+    EXPECT_EQ(state.placement.rotation, 2);
+    EXPECT_EQ(state.source.description.previewAlpha.left(5), QByteArray("\x0e\x0d\x0c\x0b\x0a", 5));
+    EXPECT_EQ(region.Pictures().preview.pixel(0, 0), qRgb(160, 160, 7));
+    EXPECT_FLOAT_EQ(state.cut.contours.entries[0].segments[0].y1, 1);
 }
 
 TEST(RegionItem, StepAndRepeatValuesChangeOneThingAtATime)

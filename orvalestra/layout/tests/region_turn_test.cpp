@@ -197,7 +197,6 @@ RegionState full_state()
     state.framing.background.extraRight = 0.5f;
     state.framing.background.extraBottom = 0.75f;
     state.framing.background.pictureSize = QSize(70, 20);
-    state.source.textPicture = numbered_image(6, 4, QImage::Format_ARGB32);
     state.separation.preview = numbered_image(5, 3, QImage::Format_Grayscale8);
     for (CContourSet* set : {&state.cut.contours, &state.cut.borderContours}) {
         set->RefWidth = 5;
@@ -239,8 +238,9 @@ TEST(RegionTurn, AStateTurnsEveryPictureWithItsOwnPixelSize)
     expect_turned(snapshot_of(before.framing.description), after.framing.description);
     EXPECT_EQ(after.source.description.pixelColumns, 3);
     EXPECT_DOUBLE_EQ(after.source.description.widthInches, 0.3);
-    for (const auto& [from, to] : {std::pair{before.source.textPicture, after.source.textPicture},
-                                   std::pair{before.separation.preview, after.separation.preview}}) {
+    {
+        const QImage& from = before.separation.preview;
+        const QImage& to = after.separation.preview;
         ASSERT_EQ(to.size(), from.size().transposed());
         EXPECT_EQ(to.format(), from.format());
         for (int y = 0; y < from.height(); ++y)
@@ -288,7 +288,6 @@ TEST(RegionTurn, FourTurnsOfAStateRestoreEveryPictureAndValue)
         }
         EXPECT_EQ(state.shape(), start.shape());
         EXPECT_EQ(state.framing.background, start.framing.background);
-        EXPECT_EQ(state.source.textPicture, start.source.textPicture);
         EXPECT_EQ(state.separation.preview, start.separation.preview);
         // The free points come back exactly; a turn derives the rest of each segment afresh.
         for (const auto& [a, b] : {std::pair{&state.cut.contours, &start.cut.contours},

@@ -115,20 +115,18 @@ void RegionDecorator::PlaceDecorations(const Cv10Region& region)
     auto it = items_.find(&region);
     if (it == items_.end())
         return;
-    const SAppPreferences& prefs = region.Host().Preferences();
-    const QRectF item(region.pos(), region.boundingRect().size());
-    const bool boundary = region.State().flags.has(RegionFlag::Boundary);
-    CropDistances distances;
-    if (!boundary)
-        distances = {prefs.CropDistance * 1000, prefs.CropDistanceBottom * 1000, prefs.CropDistanceLeftRight * 1000};
-    for (const auto& mark : it->second->cropMarks) {
-        const QPointF anchor = mark->Anchor();
-        if (const auto place = crop_mark_place(mark->Corner(), item, QSizeF(anchor.x(), anchor.y()), distances))
-            mark->setPos(*place);
-    }
+    // The region's own rule, which the print shares.
+    const auto& marks = it->second->cropMarks;
+    std::vector<CropMarkItem> corners;
+    corners.reserve(marks.size());
+    for (const auto& mark : marks)
+        corners.push_back({mark->Corner(), QSizeF(mark->Anchor().x(), mark->Anchor().y())});
+    const DecorationPlaces places = region.PlaceDecorations(corners, 0);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        if (places.cropMarks[i])
+            marks[i]->setPos(*places.cropMarks[i]);
     if (CAnnotation* annotation = it->second->annotation.get())
-        annotation->setPos(
-            annotation_place(item, prefs.DoPrintCropMarks && !boundary, prefs.CropDistanceBottom * 1000));
+        annotation->setPos(places.annotation);
 }
 
 void RegionDecorator::RemoveAnnotation(const Cv10Region& region)

@@ -5,9 +5,43 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QSettings>
 #include <QtEndian>
 
 namespace ov::app {
+
+SettingsSnapshot SettingsSnapshot::Load(const QString& path)
+{
+    SettingsSnapshot snapshot;
+    QSettings file(path, QSettings::IniFormat);
+    snapshot.printer_name = file.value(kSnapshotPrinterKey).toString();
+    snapshot.preferences.Load(file);
+    LoadPrintSetup(snapshot.print_setup, file);
+    snapshot.driver_context = file.value(kSnapshotDriverContextKey).toByteArray();
+    snapshot.driver_printer_name = file.value(kSnapshotDriverNameKey).toString();
+    ImageProperties properties;
+    LoadImageProperties(properties, file);
+    snapshot.image_properties = properties;
+    return snapshot;
+}
+
+bool SettingsSnapshot::Save(const QString& path) const
+{
+    QSettings file(path, QSettings::IniFormat);
+    // A file chosen again is a new snapshot, not a merge with the old one.
+    file.clear();
+    file.setValue(kSnapshotPrinterKey, printer_name);
+    preferences.Save(file);
+    SavePrintSetup(print_setup, file);
+    if (!driver_context.isEmpty()) {
+        file.setValue(kSnapshotDriverContextKey, driver_context);
+        file.setValue(kSnapshotDriverNameKey, driver_printer_name);
+    }
+    if (image_properties)
+        SaveImageProperties(*image_properties, file);
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
 
 bool SettingsSnapshot::RestoreVokContext(const QString& contexts_folder) const
 {

@@ -15,7 +15,6 @@ namespace ov::app {
 inline constexpr const char* kSnapshotPrinterKey = "CurrenlySelectedPrinter";
 inline constexpr const char* kSnapshotDriverContextKey = "V.O.K.Context";
 inline constexpr const char* kSnapshotDriverNameKey = "V.O.K.Name";
-inline constexpr const char* kSnapshotImagePropertiesGroup = "ImageProperties";
 
 struct SettingsSnapshot {
     QString printer_name;
@@ -26,6 +25,14 @@ struct SettingsSnapshot {
     QByteArray driver_context;
     QString driver_printer_name;
     std::optional<ImageProperties> image_properties;
+
+    /// Reads a snapshot file. Missing keys give their defaults; a file that is missing or holds no printer gives a
+    /// snapshot with an empty printer name, which applies to nothing.
+    static SettingsSnapshot Load(const QString& path);
+    /// Writes the file anew: the printer, the preferences, the print setup, the driver context and its printer when
+    /// there is one, and the image properties when there are some. False when the file could not be written.
+    bool Save(const QString& path) const;
+    void SetVokContext(const QByteArray& hex_text) { driver_context = hex_text; }
 
     /// Writes the driver context as the context file of its system printer, "<system printer>.context", into
     /// `contexts_folder`, where the printing subsystem finds it. The file is replaced whole or not at all. False when

@@ -1,3 +1,4 @@
+#include "formats/printer_models.h"
 #include "formats/query_reply.h"
 #include "formats/queue_files.h"
 #include "platform/cups/queues.h"
@@ -13,8 +14,10 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeView>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -138,6 +141,33 @@ protected:
                               go_on(wizard);
                               click(wizard, "Local Network");
                               test::type_into(test::visible<qt::CAddressEdit>(wizard), address);
+                              click(wizard, "Done");
+                          });
+    }
+
+    /// A model that prints through a queue of the system, on the queue named `queue`.
+    void add_system_printer_by_wizard(const PrinterModel& model, const QString& queue)
+    {
+        test::with_dialog([&] { click(*window, "Add Printer"); },
+                          [&](QWidget& wizard) {
+                              if (model.model_code == kVokModelCode) {
+                                  go_on(wizard);
+                                  click(wizard, "V.O.K.");
+                                  go_on(wizard);
+                                  if (model.size_variant == 7)
+                                      click(wizard, "Large");
+                              } else {
+                                  start_with_model(
+                                      wizard, QString::fromUtf8(model.display_name.data(),
+                                                                static_cast<qsizetype>(model.display_name.size())));
+                                  go_on(wizard);
+                                  // The wizard lists the system's queues on the pool; this one stands in for them.
+                                  QThreadPool::globalInstance()->waitForDone();
+                                  QCoreApplication::processEvents();
+                                  QListWidget& queues = test::visible<QListWidget>(wizard);
+                                  queues.addItem(queue);
+                                  queues.setCurrentRow(queues.count() - 1);
+                              }
                               click(wizard, "Done");
                           });
     }
@@ -271,6 +301,33 @@ TEST_F(Window, SwitchesAVokPrintersHostAndAnyOthersConnection)
     switch_to(0, "localhost");
     expect_rows({"VokLarge Driver localhost", "Epson7900 192.168.100.100/9100 localhost"});
     EXPECT_EQ(get_conf().printers.at(0).host, "127.0.0.1");
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Window, InstallsEveryModelOfASystemDriverOrThePrintEngineKitWithoutAWarning)
+{
+    open();
+    Rows expected;
+    for (const PrinterModel& model : PrinterModelTable()) {
+        if (model.connection != ConnectionKind::SystemPrinter)
+            continue;
+        add_system_printer_by_wizard(model, "Queue");
+        const std::string device = model.model_code == kVokModelCode ? "Driver" : "Queue";
+        expected.push_back(fmt::format("{} {} localhost", model.model_name, device));
+        expect_rows(expected);
+    }
+    EXPECT_EQ(expected.size(), 18u);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+
+    // Opened again, the window asks each printer's gateway in the order of the list; the last one's cannot answer.
+    window.reset();
+    install("Last", "absent");
+    open();
+    const int last = static_cast<int>(expected.size());
+    ASSERT_TRUE(test::process_until([&] { return cell(last, 0, Qt::ToolTipRole).isValid(); }));
+    for (int row = 0; row < last; ++row)
+        EXPECT_FALSE(cell(row, 0, Qt::ToolTipRole).isValid()) << rows().at(static_cast<std::size_t>(row)) << ": "
+                                                              << cell(row, 0, Qt::ToolTipRole).toString().toStdString();
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 

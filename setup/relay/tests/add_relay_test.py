@@ -233,9 +233,13 @@ class AddRelay(unittest.TestCase):
 
     def test_a_scheduler_without_the_relay_programs_gets_no_queue(self):
         self.stand_in("Lonely", query_reply(57), kind5([0.1] * 16))
-        for programs, message in [({}, "port driver is not installed"),
-                                  ({"backend": [BACKEND]}, "cannot run the relay's filter")]:
-            with self.subTest(message), CupsScheduler(Path(tempfile.mkdtemp(dir=self.root.scratch)), programs) as bare:
+        both = {"backend": [BACKEND], "filter": [FILTER]}
+        for programs, refuses, message in [({}, False, "port driver is not installed"),
+                                           ({"backend": [BACKEND]}, False, "cannot run the relay's filter"),
+                                           (both, True, "The CUPS scheduler refused the relay queue Lonely")]:
+            with (self.subTest(message),
+                  CupsScheduler(Path(tempfile.mkdtemp(dir=self.root.scratch)), programs,
+                                refuses_changes=refuses) as bare):
                 result = self.add_relay("Lonely", dict(self.root.env, CUPS_SERVER=str(bare.socket)))
                 self.assertIn(message, result.stderr)
                 self.assertNotIn("Lonely", subprocess.run(["lpstat", "-v"], env=bare.env, capture_output=True,

@@ -84,16 +84,15 @@ def rows(width, height, stride=None, value=128):
     return (bytes([value]) * (3 * width) + bytes(stride - 3 * width)) * height
 
 
-def cups_raster(width, height, colour_space=1, bits=8, channels=3):
-    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets. Like older
-    renderers it gives the page's size in whole points only."""
-    header = bytearray(1796)
+def cups_raster(width, height, colour_space=1, bits=8, channels=3, resolution=(RESOLUTION, RESOLUTION)):
+    """An uncompressed version 1 CUPS raster page, big-endian, from the header's table of offsets: its 420-byte
+    header knows no colour count or page size in fractions of a point, as older renderers write it."""
+    header = bytearray(420)
     bytes_per_line = width * channels * bits // 8
-    struct.pack_into(">II", header, 276, RESOLUTION, RESOLUTION)
+    struct.pack_into(">II", header, 276, *resolution)
     struct.pack_into(">II", header, 352, *LETTER)
     struct.pack_into(">IIIIIIIII", header, 372, width, height, 0, bits, bits * channels, bytes_per_line, 0,
                      colour_space, 0)
-    struct.pack_into(">I", header, 420, channels)
     return b"RaSt" + bytes(header) + bytes(bytes_per_line * height)
 
 
@@ -136,6 +135,10 @@ class RelayQueue(unittest.TestCase):
                    f"CUPS job {job}", seconds)
         return [line for line in self.cups.error_log().splitlines()
                 if line.startswith("E ") and f"[Job {job}] " in line and not self.is_schedulers_own(line)]
+
+    def job_state(self, job, queue=PRINTER):
+        attributes = self.cups.job_attributes(queue, job, ["job-state"])
+        return attributes.split("job-state (enum) = ")[1].split()[0]
 
     @staticmethod
     def is_schedulers_own(line):
@@ -197,13 +200,15 @@ class RelayQueue(unittest.TestCase):
         inked = np.argwhere(expected.min(axis=2) < 250)
         self.assertLessEqual(abs(left_dot - inked[:, 1].min() * scale), 2 * scale)
         self.assertLessEqual(abs(right_dot - (inked[:, 1].max() + 1) * scale), 2 * scale)
+        down = dots.resolution[1] / RESOLUTION
+        self.assertLessEqual(abs(top_dot - inked[:, 0].min() * down), 2 * down)
+        self.assertLessEqual(abs(bottom_dot - (inked[:, 0].max() + 1) * down), 2 * down)
         # Each patch in its inks: red in magenta and yellow, blue in cyan and magenta.
         first_row, first_column = inked.min(axis=0)
         for (x, y), (wanted, unwanted) in {(72, 500): ((MAGENTA, YELLOW), CYAN),
                                             (72, 100): ((CYAN, MAGENTA), YELLOW)}.items():
             row = (LETTER[1] - y - 75) * RESOLUTION // 72 - top - first_row
             column = (x + 75) * RESOLUTION // 72 - left - first_column
-            down = dots.resolution[1] / RESOLUTION
             window = (int(top_dot + (row - 10) * down), int(left_dot + (column - 10) * scale),
                       int(top_dot + (row + 10) * down), int(left_dot + (column + 10) * scale))
             coverage = {ink: (dots.plane(ink, window) > 0).mean() for ink in (CYAN, MAGENTA, YELLOW)}
@@ -264,20 +269,29 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(earlier, [])
         for name, (data, message) in cases.items():
             with self.subTest(name):
-                errors = self.wait_for_job(self.lp_raw(data), seconds=20)
+                job = self.lp_raw(data)
+                errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(message, errors[0])
+                self.assertEqual(self.job_state(job), "aborted")
                 # The page before the cut is printed; the number of the cut page is spent.
                 self.assertEqual(self.queued(), [1, 2])
-        for name, raster in {"CMYK": cups_raster(10, 10, colour_space=6, channels=4),
-                             "16-bit": cups_raster(10, 10, bits=16)}.items():
+        for name, (raster, message) in {
+                "CMYK": (cups_raster(10, 10, colour_space=6, channels=4), "not chunky 8-bit RGB"),
+                "16-bit": (cups_raster(10, 10, bits=16), "not chunky 8-bit RGB"),
+                "not square": (cups_raster(10, 10, resolution=(RESOLUTION, 2 * RESOLUTION)), "must be square"),
+                # A letter page at 36 dpi, then a shorter one in the same stream, which has one sync word.
+                "pages of two sizes": (cups_raster(306, 396, resolution=(36, 36)) +
+                                       cups_raster(306, 395, resolution=(36, 36))[4:], "unlike the first page"),
+            }.items():
             with self.subTest(name):
                 path = self.studio.scratch / f"{name}.ras"
                 path.write_bytes(raster)
                 job = self.lp(path, "-o", "document-format=application/vnd.cups-raster")
                 errors = self.wait_for_job(job, seconds=20)
                 self.assertEqual(len(errors), 1, errors)
-                self.assertIn("not chunky 8-bit RGB", errors[0])
+                self.assertIn(message, errors[0])
+                self.assertEqual(self.job_state(job), "aborted")
         # Only whole pages are queued, and nothing of the failed ones is left; the cut page spent number 3.
         self.assertEqual(self.queued(), [1, 2])
         path = self.studio.scratch / "rgb.ras"
@@ -331,8 +345,18 @@ class RelayQueue(unittest.TestCase):
 
     def test_folder_pages_are_kept_in_the_jobs_folder_and_announced_when_asked(self):
         tmp = self.studio.path / "spool/tmp"
-        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1) + rows(10, 4))), [])
-        self.assertTrue((tmp / f"Job_{PRINTER}_1.tif").exists())
+        # Rows with two bytes of padding: the padding stays out of the file, which libtiff and Pillow read.
+        padded = relay_header(10, 4, stride=32, folder_mode=1) + rows(10, 4, stride=32, value=77)
+        self.assertEqual(self.wait_for_job(self.lp_raw(padded)), [])
+        first = tmp / f"Job_{PRINTER}_1.tif"
+        info = subprocess.run(["tiffinfo", first], capture_output=True, text=True, check=True)
+        self.assertEqual(info.stderr, "")
+        self.assertIn("Image Width: 10 Image Length: 4", info.stdout)
+        self.assertTrue((np.asarray(Image.open(first)) == 77).all())
+        # Asked to announce it while no layout program listens: the page is kept all the same.
+        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1, announce=1) + rows(10, 4))),
+                         [])
+        self.assertTrue((tmp / f"Job_{PRINTER}_2.tif").exists())
         # The layout program's end of the mailslot, as it owns it.
         slot = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
         run = self.studio.path / "run"
@@ -345,8 +369,8 @@ class RelayQueue(unittest.TestCase):
                          [])
         slot.settimeout(2)
         message = slot.recv(4096)
-        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_2.tif") + "\0").encode("utf-16-le"))
-        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_2.tif")).shape, (4, 10, 3))
+        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_3.tif") + "\0").encode("utf-16-le"))
+        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_3.tif")).shape, (4, 10, 3))
         self.assertEqual(self.queued(), [])
 
     def test_a_printer_of_another_host_gets_the_page_through_jobclient(self):
@@ -374,6 +398,10 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(len(options), 1)
         self.assertIn(f"J {title}", options[0].splitlines())
         self.assertEqual(list((self.studio.path / "spool/tmp").iterdir()), [])
+        # The other host's scheduler prints it.
+        dots = decode(self.sink.job())
+        self.assertTrue(dots.ended)
+        self.assertNotEqual(dots.ink_bounds(), (0, 0, 0, 0))
 
     def test_twenty_documents_at_once_get_distinct_consecutive_numbers(self):
         data = relay_header(10, 4) + rows(10, 4)

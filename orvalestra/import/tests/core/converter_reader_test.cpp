@@ -172,6 +172,15 @@ TEST(RasterPreview, RefusesStreamsThatDescribeNoPictureOrEndEarly)
         with([](Stream& s) { s.header.columns = 0; }),
         with([](Stream& s) { s.rows.pop_back(); }),
         with([](Stream& s) { s.header.samples_per_pixel = 9; }),
+        // A claimed rendering of terabytes ends with its first rows; sides longer than any picture's, whose scaling
+        // tables alone would fill the memory.
+        with([](Stream& s) {
+            s.header.columns = s.header.rows = 1 << 22;
+            s.header.data_columns = 1 << 20;
+            s.header.data_rows = (1 << 22) - 1;
+        }),
+        with([](Stream& s) { s.header.columns = (1 << 22) + 1; }),
+        with([](Stream& s) { s.header.rows = s.header.data_rows = (1 << 22) + 1; }),
         with(spots(1, std::string(1024, 'x') + "\n")),
         with(spots(1000000, "One\nTwo\n")),
         with(spots(-1, "")),

@@ -83,20 +83,24 @@ TEST(ConverterCalls, AWrapperConverterGetsAnAwkwardPathWhole)
 TEST(ConverterCalls, TheFirstConverterThatDeliversGivesTheSourceKind)
 {
     // A stream of one 4 x 4 gray picture, written by printf in octal.
-    const std::string picture =
+    const std::string header =
         "printf '\\0\\0\\0\\4\\0\\0\\0\\4\\0\\0\\0\\1\\0\\0\\0\\1\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0"
-        "\\0\\0\\0\\4\\0\\0\\0\\4\\0\\0\\0\\0\\0\\0\\0\\0'\nprintf 'ABCDEFGHIJKLMNOP'\n";
-    ScriptConverters converters(
-        {{"refuses", "printf '\\377\\377\\377\\377'\n"}, {"silent", "exit 1\n"}, {"reads", picture}});
+        "\\0\\0\\0\\4\\0\\0\\0\\4\\0\\0\\0\\0\\0\\0\\0\\0'\n";
+    ScriptConverters converters({{"refuses", "printf '\\377\\377\\377\\377'\n"},
+                                 {"silent", "exit 1\n"},
+                                 {"cut", header + "printf 'ABCDEFGH'\n"},
+                                 {"reads", header + "printf 'ABCDEFGHIJKLMNOP'\n"}});
     converters.list.names.insert(converters.list.names.begin() + 1, "missing");
     std::vector<std::string> log;
     const auto read = ReadThroughConverters(converters.list, "/any.png", false, {}, {},
                                             [&](const std::string& line) { log.push_back(line); });
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->source_kind, 4);
+    EXPECT_EQ(read->source_kind, 5);
     EXPECT_EQ(text_of(read->picture.pixels), "ABCDEFGHIJKLMNOP");
-    ASSERT_EQ(log.size(), 1u);
+    // A converter that fails says so in its header; one that stops within its rows is a fault worth a line.
+    ASSERT_EQ(log.size(), 2u);
     EXPECT_THAT(log[0], testing::StartsWith("Error: couldn't establish connection with missing in read_file(), "));
+    EXPECT_EQ(log[1], "Error: couldn't read image data in get_file_row.");
 }
 
 TEST(PdfRasterRequest, MakesOneCallPerPageOfTheFileSpec)

@@ -216,7 +216,8 @@ public:
     /// Toning of the whole picture, from the corrections window. A preparation still running finishes, its result
     /// applied, before the values change.
     void SetGlobalToning(const std::array<float, 6>& values, int blend);
-    /// Mirrors the picture in the background; mirrored both ways is a half turn.
+    /// Mirrors the picture in the preparation slot. Its place in a background or border stays, as the print mirrors
+    /// the picture alone; mirrored both ways is a half turn.
     void Mirror(bool horizontal);
 
     void GetGeometry(CRegionGeometry& geometry) const;
@@ -287,6 +288,8 @@ public:
     void ClearToning();
     void SetSharpening(bool on, std::int32_t kernel, float amount);
     void SetCorrections(const imaging::CCorrectionParams& corrections);
+    /// The set of planes of one separated picture that this plane belongs to; null for none.
+    void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 

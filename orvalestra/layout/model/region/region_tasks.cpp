@@ -1,9 +1,69 @@
 #include "layout/model/region/region_tasks.h"
 
+#include <QFutureInterface>
+#include <QRunnable>
 #include <QThreadPool>
-#include <QtConcurrent>
+#include <QtDebug>
+
+#include <exception>
 
 namespace ov::app {
+namespace {
+
+/// Orders a task's start for every checker as it is ordered for the program. The pool hands a task to its thread
+/// through locks that a checker of this program cannot see, so the task also passes this one, which it can.
+std::mutex& start_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+/// One task on the pool, finishing its future when done.
+class Task final : public QRunnable {
+public:
+    explicit Task(std::function<void()> work) : work_(std::move(work))
+    {
+        setAutoDelete(true);
+        future_.reportStarted();
+    }
+
+    QFuture<void> future() { return future_.future(); }
+
+    /// Puts the task on the pool, which owns it from then on.
+    static QFuture<void> Start(std::function<void()> work)
+    {
+        auto* task = new Task(std::move(work));
+        QFuture<void> future = task->future();
+        {
+            const std::lock_guard lock(start_lock());
+        }
+        QThreadPool::globalInstance()->start(task);
+        return future;
+    }
+
+    void run() override
+    {
+        {
+            const std::lock_guard lock(start_lock());
+        }
+        try {
+            work_();
+        } catch (const std::exception& error) {
+            // The result is lost, not the program: the region keeps what it had.
+            qWarning() << "region task failed:" << error.what();
+        } catch (...) {
+            qWarning() << "region task failed";
+        }
+        work_ = nullptr;
+        future_.reportFinished();
+    }
+
+private:
+    std::function<void()> work_;
+    QFutureInterface<void> future_;
+};
+
+} // namespace
 
 RegionTasks::RegionTasks(QObject* parent) : QObject(parent) {}
 
@@ -12,25 +72,25 @@ RegionTasks::~RegionTasks()
     Stop();
 }
 
-std::unique_ptr<RegionTasks::Watcher>& RegionTasks::watcher(Slot slot)
+RegionTasks::Running& RegionTasks::running(Slot slot)
 {
     return slot == Slot::Preparation ? preparation_ : contour_;
 }
 
-const std::unique_ptr<RegionTasks::Watcher>& RegionTasks::watcher(Slot slot) const
+const RegionTasks::Running& RegionTasks::running(Slot slot) const
 {
     return slot == Slot::Preparation ? preparation_ : contour_;
 }
 
 bool RegionTasks::IsRunning(Slot slot) const
 {
-    const auto& current = watcher(slot);
+    const auto& current = running(slot).watcher;
     return current && !current->isFinished();
 }
 
 void RegionTasks::Wait(Slot slot)
 {
-    auto& current = watcher(slot);
+    auto& current = running(slot).watcher;
     if (!current)
         return;
     current->waitForFinished();
@@ -40,12 +100,13 @@ void RegionTasks::Wait(Slot slot)
 
 void RegionTasks::Abandon(Slot slot)
 {
-    auto& current = watcher(slot);
-    if (!current)
+    Running& current = running(slot);
+    if (!current.watcher)
         return;
-    current->disconnect(this);
-    current->waitForFinished();
-    current.reset();
+    current.watcher->disconnect(this);
+    current.watcher->waitForFinished();
+    current.watcher.reset();
+    current.outcome.reset();
 }
 
 void RegionTasks::Stop()
@@ -59,20 +120,33 @@ void RegionTasks::Restart(Slot slot, const std::function<void()>& change, Body b
     Wait(slot);
     if (change)
         change();
-    auto& current = watcher(slot);
-    current = std::make_unique<Watcher>();
-    connect(current.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
-    current->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), std::move(body)));
+    Running& current = running(slot);
+    current.watcher = std::make_unique<Watcher>();
+    current.outcome = std::make_shared<Outcome>();
+    connect(current.watcher.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
+    current.watcher->setFuture(Task::Start([body = std::move(body), outcome = current.outcome]() mutable {
+        Completion completion = body();
+        // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
+        // completion releases.
+        body = nullptr;
+        const std::lock_guard lock(outcome->mutex);
+        outcome->completion = std::move(completion);
+    }));
 }
 
 void RegionTasks::OnFinished(Slot slot)
 {
-    auto& current = watcher(slot);
-    if (!current)
+    Running& current = running(slot);
+    if (!current.watcher)
         return;
-    const Completion completion = current->result();
+    Completion completion;
+    {
+        const std::lock_guard lock(current.outcome->mutex);
+        completion = std::move(current.outcome->completion);
+    }
+    current.outcome.reset();
     // A completion may restart the slot; the finished watcher must not outlive this call's use of it.
-    std::unique_ptr<Watcher> finished = std::move(current);
+    std::unique_ptr<Watcher> finished = std::move(current.watcher);
     finished->disconnect(this);
     finished.release()->deleteLater();
     if (completion)

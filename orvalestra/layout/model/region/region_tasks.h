@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace ov::app {
 
@@ -39,13 +40,23 @@ signals:
     void Finished(ov::app::RegionTasks::Slot slot);
 
 private:
-    using Watcher = QFutureWatcher<Completion>;
-    std::unique_ptr<Watcher>& watcher(Slot slot);
-    const std::unique_ptr<Watcher>& watcher(Slot slot) const;
+    using Watcher = QFutureWatcher<void>;
+    /// What a task hands back, under a lock of its own rather than through the future, so that the hand-over is
+    /// ordered for every checker as it is for the program.
+    struct Outcome {
+        std::mutex mutex;
+        Completion completion;
+    };
+    struct Running {
+        std::unique_ptr<Watcher> watcher;
+        std::shared_ptr<Outcome> outcome;
+    };
+    Running& running(Slot slot);
+    const Running& running(Slot slot) const;
     void OnFinished(Slot slot);
 
-    std::unique_ptr<Watcher> preparation_;
-    std::unique_ptr<Watcher> contour_;
+    Running preparation_;
+    Running contour_;
 };
 
 } // namespace ov::app

@@ -122,30 +122,34 @@ void Cv10Region::RotateQuarter(bool counter_clockwise)
 
 void Cv10Region::Mirror(bool horizontal)
 {
-    tasks_.Wait(RegionTasks::Slot::Preparation);
-    const PixelSnapshot picture = snapshot_of(state_.source.description);
-    tasks_.Restart(RegionTasks::Slot::Preparation, {}, [this, horizontal, picture]() -> RegionTasks::Completion {
-        PixelSnapshot mirrored = picture;
-        const std::size_t size = static_cast<std::size_t>(picture.width) * picture.height * picture.pixel_bytes;
-        if (picture.width > 0 && picture.height > 0 && picture.pixel_bytes > 0 &&
-            static_cast<std::size_t>(picture.pixels.size()) >= size) {
-            auto bytes = std::as_writable_bytes(std::span(mirrored.pixels.data(), size));
-            mirror_pixels(bytes, picture.width, picture.height, picture.pixel_bytes,
-                          horizontal ? ov::app::Mirror::LeftRight : ov::app::Mirror::TopBottom);
-        }
-        return [this, horizontal, mirrored = std::move(mirrored)] {
-            state_.source.description.previewPixels = mirrored.pixels;
-            RegionPlacement& p = state_.placement;
-            (horizontal ? p.flipLeftRight : p.flipTopBottom) ^= true;
-            // Mirrored both ways is a half turn.
-            if (p.flipLeftRight && p.flipTopBottom) {
-                p.flipLeftRight = p.flipTopBottom = false;
-                p.rotation = (p.rotation + 2) % 4;
-            }
-            host_.Refresh(*this, RegionChange::Repaint | RegionChange::StatusText);
-            emit MirrorApplied();
-        };
-    });
+    const ov::app::Mirror mirror = horizontal ? ov::app::Mirror::LeftRight : ov::app::Mirror::TopBottom;
+    struct Snapshot {
+        PixelSnapshot picture;
+        QImage preview;
+    };
+    auto snapshot = std::make_shared<Snapshot>();
+    // Taken once a turn still running is applied, so that the mirror works on its result.
+    tasks_.Restart(
+        RegionTasks::Slot::Preparation,
+        [this, snapshot] {
+            *snapshot = {snapshot_of(state_.source.description), pictures_.preview};
+        },
+        [this, mirror, horizontal, snapshot]() -> RegionTasks::Completion {
+            PixelSnapshot picture = std::move(snapshot->picture);
+            mirror_snapshot(picture, mirror);
+            // The preview shown is made from these pixels pixel by pixel, so it mirrors as they do.
+            QImage preview = snapshot->preview.mirrored(horizontal, !horizontal);
+            return [this, mirror, picture = std::move(picture), preview = std::move(preview)] {
+                state_.source.description.previewPixels = picture.pixels;
+                state_.source.description.previewAlpha = picture.alpha;
+                RegionPictures shown = pictures_;
+                shown.preview = preview;
+                SetPictures(std::move(shown));
+                apply_mirror(state_, mirror);
+                host_.Refresh(*this, RegionChange::Repaint | RegionChange::StatusText);
+                emit MirrorApplied();
+            };
+        });
 }
 
 void Cv10Region::SetRotation(int rotation)

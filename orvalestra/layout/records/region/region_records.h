@@ -33,10 +33,9 @@ struct RegionSource {
     QString displayName;
     std::uint8_t opacity = 255;
     CTextSettings textSettings;
-    /// The SVG picture rendered from the text settings.
+    /// The SVG picture rendered from the text settings. It is drawn with the region's turns and printed as it is, so
+    /// a turn leaves it alone.
     QByteArray textSvg;
-    /// A text region's rendered text, which turns with the region.
-    QImage textPicture;
     /// The shape file's text of a region rebuilt from a saved job, shown in place of a file's picture.
     QByteArray shapeData;
 };

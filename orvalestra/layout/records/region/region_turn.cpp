@@ -277,7 +277,6 @@ TurnPictures pictures_of(const RegionState& state)
     return {snapshot_of(state.source.description),
             state.border ? std::optional(snapshot_of(state.border->description)) : std::nullopt,
             snapshot_of(state.framing.description),
-            state.source.textPicture,
             state.separation.preview,
             state.cut.contours,
             state.cut.contouringData,
@@ -292,7 +291,6 @@ TurnPictures turned(const TurnPictures& pictures, Turn turn)
     if (pictures.border)
         result.border = turned(*pictures.border, turn);
     result.background = turned(pictures.background, turn);
-    result.text = turned(pictures.text, turn);
     result.separation = turned(pictures.separation, turn);
     turn_contours(result.contours, result.contouringData, turn);
     turn_contours(result.borderContours, result.borderContouringData, turn);
@@ -305,7 +303,6 @@ void apply_turn(RegionState& state, const TurnPictures& pictures, Turn turn)
     if (state.border && pictures.border)
         put_back(state.border->description, *pictures.border);
     put_back(state.framing.description, pictures.background);
-    state.source.textPicture = pictures.text;
     state.separation.preview = pictures.separation;
     state.cut.contours = pictures.contours;
     state.cut.contouringData = pictures.contouringData;
@@ -361,6 +358,40 @@ void mirror_pixels(std::span<std::byte> pixels, int width, int height, int pixel
                              row + static_cast<std::size_t>(x + 1) * pixel_bytes,
                              row + static_cast<std::size_t>(width - 1 - x) * pixel_bytes);
     }
+}
+
+namespace {
+
+void mirror_plane(QByteArray& bytes, int width, int height, int pixel_bytes, Mirror mirror)
+{
+    const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
+    if (width <= 0 || height <= 0 || pixel_bytes <= 0 || static_cast<std::size_t>(bytes.size()) < size)
+        return;
+    mirror_pixels(std::as_writable_bytes(std::span(bytes.data(), size)), width, height, pixel_bytes, mirror);
+}
+
+} // namespace
+
+void mirror_snapshot(PixelSnapshot& snapshot, Mirror mirror)
+{
+    mirror_plane(snapshot.pixels, snapshot.width, snapshot.height, snapshot.pixel_bytes, mirror);
+    mirror_plane(snapshot.alpha, snapshot.width, snapshot.height, 1, mirror);
+}
+
+void apply_mirror(RegionState& state, Mirror mirror)
+{
+    const bool horizontal = mirror == Mirror::LeftRight;
+    RegionPlacement& p = state.placement;
+    (horizontal ? p.flipLeftRight : p.flipTopBottom) ^= true;
+    if (p.flipLeftRight && p.flipTopBottom) {
+        p.flipLeftRight = p.flipTopBottom = false;
+        p.rotation = (p.rotation + 2) % 4;
+        if (!state.cut.svgContour.empty())
+            state.cut.contourRotated = (state.cut.contourRotated + 2) % 4;
+    }
+    CContourSet& contours = state.cut.contours;
+    if (contours.count() > 0)
+        contours.Flip(contours.RefWidth, contours.RefHeight, horizontal);
 }
 
 } // namespace ov::app

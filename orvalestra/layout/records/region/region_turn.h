@@ -42,12 +42,11 @@ PixelSnapshot snapshot_of(const CImageDescription& description);
 QImage turned_image(const QImage& image, Turn turn);
 
 /// Everything of a region that a quarter turn rewrites pixel by pixel, copied so that a task turns it on its own:
-/// picture, border and background with their alpha planes, text picture, separation preview and both contour sets.
+/// picture, border and background with their alpha planes, separation preview and both contour sets.
 struct TurnPictures {
     PixelSnapshot picture;
     std::optional<PixelSnapshot> border;
     PixelSnapshot background;
-    QImage text;
     QImage separation;
     CContourSet contours;
     SContouringData contouringData;
@@ -78,5 +77,10 @@ enum class Mirror { LeftRight, TopBottom };
 
 /// Mirrors a picture in place.
 void mirror_pixels(std::span<std::byte> pixels, int width, int height, int pixel_bytes, Mirror mirror);
+/// Mirrors a snapshot's pixels and alpha plane; a snapshot whose pixels fall short of its size stays as it is.
+void mirror_snapshot(PixelSnapshot& snapshot, Mirror mirror);
+/// Toggles the mirror flag and mirrors the image contours with it; mirrored both ways becomes a half turn, of the
+/// SVG contour too. The pixels are the caller's.
+void apply_mirror(RegionState& state, Mirror mirror);
 
 } // namespace ov::app

@@ -1,0 +1,332 @@
+#include "net/transfer.h"
+
+#include "platform/fd.h"
+#include "platform/files.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace ov::net {
+
+namespace {
+
+constexpr long kConnectSeconds = 30;
+// A server that sends nothing for a minute is taken for gone.
+constexpr long kStalledSeconds = 60;
+
+void init_curl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string_view scheme_of(std::string_view url)
+{
+    const auto colon = url.find("://");
+    return colon == std::string_view::npos ? std::string_view() : url.substr(0, colon);
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+struct Easy {
+    Easy()
+    {
+        init_curl();
+        handle = curl_easy_init();
+        if (!handle)
+            throw NetError(NetError::Failed, "Out of memory");
+    }
+    ~Easy() { curl_easy_cleanup(handle); }
+    Easy(const Easy&) = delete;
+    Easy& operator=(const Easy&) = delete;
+
+    CURL* handle;
+};
+
+/// What the callbacks of one transfer share.
+struct Transfer {
+    const CancelFlag* cancel = nullptr;
+    const Progress* progress = nullptr;
+    std::string* memory = nullptr;
+    std::uint64_t most_bytes = 0;
+    int fd = -1;
+    bool too_large = false;
+    std::string write_error;
+    char error_text[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t write_to(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.memory) {
+        if (transfer.memory->size() + bytes > transfer.most_bytes) {
+            transfer.too_large = true;
+            return 0;
+        }
+        transfer.memory->append(data, bytes);
+        return bytes;
+    }
+    if (transfer.fd >= 0) {
+        try {
+            write_all(transfer.fd, ByteView(reinterpret_cast<const std::uint8_t*>(data), bytes));
+        } catch (const std::exception& error) {
+            transfer.write_error = error.what();
+            return 0;
+        }
+    }
+    return bytes;
+}
+
+int report_progress(void* user, curl_off_t total_down, curl_off_t done_down, curl_off_t, curl_off_t)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (transfer.cancel && transfer.cancel->cancelled())
+        return 1;
+    if (transfer.progress && *transfer.progress && done_down > 0)
+        (*transfer.progress)(static_cast<std::uint64_t>(done_down), static_cast<std::uint64_t>(total_down));
+    return 0;
+}
+
+/// The options of every transfer: the allowed schemes, time limits and the callbacks.
+void prepare(CURL* curl, Transfer& transfer, const std::string& url)
+{
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp,http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStalledSeconds);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer.error_text);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_to);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, report_progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+}
+
+[[noreturn]] void fail(const Transfer& transfer, CURLcode code)
+{
+    if (code == CURLE_ABORTED_BY_CALLBACK || (transfer.cancel && transfer.cancel->cancelled()))
+        throw NetError(NetError::Cancelled, "Cancelled");
+    if (transfer.too_large)
+        throw NetError(NetError::Failed, "The document is too large");
+    if (!transfer.write_error.empty())
+        throw NetError(NetError::Failed, transfer.write_error);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL)
+        throw NetError(NetError::NotAllowed, "Unsupported protocol");
+    throw NetError(NetError::Failed, transfer.error_text[0] ? transfer.error_text : curl_easy_strerror(code));
+}
+
+void perform(CURL* curl, const Transfer& transfer)
+{
+    if (transfer.cancel && transfer.cancel->cancelled())
+        throw NetError(NetError::Cancelled, "Cancelled");
+    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
+        fail(transfer, code);
+}
+
+void require_allowed(std::string_view url)
+{
+    if (!is_allowed_url(url))
+        throw NetError(NetError::NotAllowed, "Unsupported protocol");
+}
+
+/// One "/"-separated path with each part escaped for a URL.
+std::string escaped_path(CURL* curl, std::string_view path)
+{
+    std::string result;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string part(path.substr(start, end - start));
+        if (!part.empty()) {
+            char* escaped = curl_easy_escape(curl, part.c_str(), static_cast<int>(part.size()));
+            if (!escaped)
+                throw NetError(NetError::Failed, "Out of memory");
+            result += escaped;
+            result += '/';
+            curl_free(escaped);
+        }
+        start = end + 1;
+    }
+    return result;
+}
+
+} // namespace
+
+bool is_allowed_url(std::string_view url)
+{
+    const std::string_view scheme = scheme_of(url);
+    return equal_ignoring_case(scheme, "ftp") || is_web_url(url);
+}
+
+bool is_web_url(std::string_view url)
+{
+    const std::string_view scheme = scheme_of(url);
+    return equal_ignoring_case(scheme, "http") || equal_ignoring_case(scheme, "https");
+}
+
+std::string fetch(const std::string& url, const TransferOptions& options)
+{
+    require_allowed(url);
+    Easy easy;
+    std::string body;
+    Transfer transfer{
+        .cancel = options.cancel, .progress = &options.progress, .memory = &body, .most_bytes = options.most_bytes};
+    prepare(easy.handle, transfer, url);
+    perform(easy.handle, transfer);
+    return body;
+}
+
+void download(const std::string& url, const std::filesystem::path& target, const TransferOptions& options)
+{
+    require_allowed(url);
+    Easy easy;
+    ReplacementFile file(target);
+    Transfer transfer{.cancel = options.cancel, .progress = &options.progress, .fd = file.fd()};
+    prepare(easy.handle, transfer, url);
+    perform(easy.handle, transfer);
+    file.commit();
+}
+
+// One easy handle for the whole session keeps its connection: curl logs on once and changes folders on it.
+struct FtpSession::Handle {
+    Easy easy;
+};
+
+FtpSession::FtpSession(std::string host, std::string user, std::string password, const CancelFlag* cancel)
+    : host_(std::move(host)), user_(std::move(user)), password_(std::move(password)), cancel_(cancel),
+      handle_(std::make_unique<Handle>())
+{
+}
+
+FtpSession::~FtpSession() = default;
+
+std::string FtpSession::url_of(const std::string& name) const
+{
+    return "ftp://" + host_ + "/" + escaped_path(handle_->easy.handle, folder_) + name;
+}
+
+namespace {
+
+void log_on_options(CURL* curl, const std::string& user, const std::string& password)
+{
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.c_str());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.c_str());
+}
+
+extern "C" long note_entry(const void* info, void* user, int)
+{
+    const auto& file = *static_cast<const curl_fileinfo*>(info);
+    auto& entries = *static_cast<std::vector<FtpEntry>*>(user);
+    FtpEntry entry{.name = file.filename ? file.filename : ""};
+    switch (file.filetype) {
+    case CURLFILETYPE_FILE:
+        entry.kind = FtpEntry::File;
+        break;
+    case CURLFILETYPE_DIRECTORY:
+        entry.kind = FtpEntry::Folder;
+        break;
+    case CURLFILETYPE_SYMLINK:
+        entry.kind = FtpEntry::Link;
+        break;
+    default:
+        entry.kind = FtpEntry::Other;
+        break;
+    }
+    if (file.flags & CURLFINFOFLAG_KNOWN_SIZE)
+        entry.size = static_cast<std::uint64_t>(file.size);
+    entries.push_back(std::move(entry));
+    return CURL_CHUNK_BGN_FUNC_SKIP;
+}
+
+} // namespace
+
+void FtpSession::log_on()
+{
+    CURL* curl = handle_->easy.handle;
+    curl_easy_reset(curl);
+    Transfer transfer{.cancel = cancel_};
+    prepare(curl, transfer, "ftp://" + host_ + "/");
+    log_on_options(curl, user_, password_);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    perform(curl, transfer);
+}
+
+void FtpSession::change_folder(const std::string& folder)
+{
+    CURL* curl = handle_->easy.handle;
+    const std::string before = folder_;
+    folder_ = folder;
+    curl_easy_reset(curl);
+    Transfer transfer{.cancel = cancel_};
+    prepare(curl, transfer, url_of(""));
+    log_on_options(curl, user_, password_);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    try {
+        perform(curl, transfer);
+    } catch (...) {
+        folder_ = before;
+        throw;
+    }
+}
+
+std::vector<FtpEntry> FtpSession::list(const std::string& pattern)
+{
+    CURL* curl = handle_->easy.handle;
+    curl_easy_reset(curl);
+    std::vector<FtpEntry> entries;
+    Transfer transfer{.cancel = cancel_};
+    // The pattern goes to curl's matcher as it stands; only the folder is escaped.
+    prepare(curl, transfer, url_of(pattern));
+    log_on_options(curl, user_, password_);
+    curl_easy_setopt(curl, CURLOPT_WILDCARDMATCH, 1L);
+    curl_easy_setopt(curl, CURLOPT_CHUNK_BGN_FUNCTION, note_entry);
+    curl_easy_setopt(curl, CURLOPT_CHUNK_DATA, &entries);
+    if (transfer.cancel && transfer.cancel->cancelled())
+        throw NetError(NetError::Cancelled, "Cancelled");
+    const CURLcode code = curl_easy_perform(curl);
+    // A folder where nothing matches is an empty list.
+    if (code != CURLE_OK && !(code == CURLE_REMOTE_FILE_NOT_FOUND && entries.empty()))
+        fail(transfer, code);
+    return entries;
+}
+
+void FtpSession::get(const std::string& name, const std::filesystem::path& target, const Progress& progress)
+{
+    CURL* curl = handle_->easy.handle;
+    curl_easy_reset(curl);
+    ReplacementFile file(target);
+    Transfer transfer{.cancel = cancel_, .progress = &progress, .fd = file.fd()};
+    char* escaped = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));
+    if (!escaped)
+        throw NetError(NetError::Failed, "Out of memory");
+    const std::string url = url_of(escaped);
+    curl_free(escaped);
+    prepare(curl, transfer, url);
+    log_on_options(curl, user_, password_);
+    perform(curl, transfer);
+    file.commit();
+}
+
+void FtpSession::close()
+{
+    // Cleaning the handle up sends QUIT on its connection.
+    handle_ = std::make_unique<Handle>();
+}
+
+} // namespace ov::net

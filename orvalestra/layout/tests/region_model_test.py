@@ -65,6 +65,92 @@ class Pixels(unittest.TestCase):
         self.assertEqual(base64.b64decode(answer["pixels"]), picture.tobytes())
 
 
+def pixel_rect(fractions, width, height):
+    """Fractions of a picture of `width` x `height` pixels as slices of its rows and columns."""
+    left, top, w, h = (round(f * n) for f, n in zip(fractions, (width, height, width, height)))
+    return slice(top, top + h), slice(left, left + w)
+
+
+class Geometry(unittest.TestCase):
+    def test_a_turn_moves_crop_window_and_extents_with_the_pixels_and_exchanges_the_pairs(self):
+        rng = random.Random(7)
+        picture = np.arange(16 * 24).reshape(16, 24)
+        border = np.arange(20 * 30).reshape(20, 30)
+        for trial in range(80):
+            x0, y0 = rng.randrange(24), rng.randrange(16)
+            crop = [x0 / 24, y0 / 16, rng.randrange(1, 25 - x0) / 24, rng.randrange(1, 17 - y0) / 16]
+            x0, y0 = rng.randrange(30), rng.randrange(20)
+            window = [x0 / 30, y0 / 20, rng.randrange(1, 31 - x0) / 30, rng.randrange(1, 21 - y0) / 20]
+            extents = [rng.randrange(6) for _ in range(4)]
+            turns = [rng.choice([1, -1]) for _ in range(rng.randrange(1, 7))]
+            mirror_x = rng.random() < 0.5
+            request = dict(natural=[2.4, 1.6], pixels=[24, 16], scale=[1.5, 0.75], copies=[2.5, 1], spacing=[0.5, 0.25],
+                           crop=crop, border=[3.0, 2.0], border_scale=[1.25, 2.0], window=window, extents=extents,
+                           mirror_x=mirror_x)
+            start = ask(op="shape_turn", turns=[], **request)
+            got = ask(op="shape_turn", turns=turns, **request)
+            k = sum(turns)
+            context = f"trial {trial}, turns {turns}"
+
+            # The turned crop and window pick out the turned part of the turned picture and border.
+            turned = np.rot90(picture, k)
+            rows, columns = pixel_rect(got["crop"], turned.shape[1], turned.shape[0])
+            np.testing.assert_array_equal(turned[rows, columns], np.rot90(picture[pixel_rect(crop, 24, 16)], k),
+                                          context)
+            turned_border = np.rot90(border, k)
+            rows, columns = pixel_rect(got["window"], turned_border.shape[1], turned_border.shape[0])
+            np.testing.assert_array_equal(turned_border[rows, columns],
+                                          np.rot90(border[pixel_rect(window, 30, 20)], k), context)
+
+            # The background's extents stay on the sides they turn to.
+            left, top, right, bottom = extents
+            canvas = np.zeros((top + 16 + bottom, left + 24 + right), dtype=int)
+            canvas[top:top + 16, left:left + 24] = 1
+            canvas = np.rot90(canvas, k)
+            inside_rows, inside_columns = np.nonzero(canvas)
+            self.assertEqual(got["extents"], [inside_columns.min(), inside_rows.min(),
+                                              canvas.shape[1] - 1 - inside_columns.max(),
+                                              canvas.shape[0] - 1 - inside_rows.max()], context)
+
+            # The mirror shows the turned picture mirrored as before.
+            before = shown(picture, 0, *start["mirror"])
+            self.assertTrue(np.array_equal(shown(turned, 0, *got["mirror"]), np.rot90(before, k)), context)
+
+            for key in ("natural", "pixels", "scale", "copies", "spacing", "tiled", "item", "border", "border_scale"):
+                wanted = start[key][::-1] if k % 2 else start[key]
+                for a, b in zip(got[key], wanted):
+                    self.assertAlmostEqual(a, b, places=9, msg=f"{key}, {context}")
+            for key in ("rotation", "border_turns", "background_turns"):
+                self.assertEqual(got[key], k % 4, f"{key}, {context}")
+
+    def test_the_copies_of_every_tile_mode_cover_the_region_as_the_pattern_does(self):
+        # Tenths of a unit: a copy of 7 x 5 with gaps of 1, narrower than half a copy, so that a last copy that is
+        # more than half shown needs the extra row or column that half drop and slide draw.
+        cw, ch, sx, sy = 70, 50, 10, 10
+        px, py = cw + sx, ch + sy
+        counts = (0.5, 0.8, 1, 1.5, 1.9, 2.3, 2.7)
+        for mode in range(3):
+            for steps in counts:
+                for repeats in counts:
+                    width = round(steps * cw + (math.ceil(steps) - 1) * sx)
+                    height = round(repeats * ch + (math.ceil(repeats) - 1) * sy)
+                    answer = ask(op="copies", steps=steps, repeats=repeats, mode=mode, copy=[cw, ch], spacing=[sx, sy])
+                    covered = np.zeros((height, width), dtype=bool)
+                    for x, y, w, h in answer["copies"]:
+                        x0, y0 = max(int(x), 0), max(int(y), 0)
+                        covered[y0:max(int(y + h), 0), x0:max(int(x + w), 0)] = True
+                    # The pattern the copies repeat, without end: half drop lifts odd columns by half a copy, slide
+                    # moves odd rows left by half a copy.
+                    y, x = np.mgrid[0:height, 0:width] + 0.5
+                    column, row = np.floor(x / px), np.floor(y / py)
+                    if mode == 1:
+                        y = y + np.where(column % 2 == 1, ch / 2, 0)
+                    if mode == 2:
+                        x = x + np.where(row % 2 == 1, cw / 2, 0)
+                    pattern = (x % px < cw) & (y % py < ch)
+                    np.testing.assert_array_equal(covered, pattern, f"mode {mode}, {steps} x {repeats}")
+
+
 class CropWindows(unittest.TestCase):
     def test_the_source_window_shows_the_canvas_crop_and_inverts(self):
         rng = random.Random(3)

@@ -1,5 +1,6 @@
 // Answers one request on standard input with the region arithmetic, so that tests in other languages can check it
 // against their own models. The request and the answer are JSON objects; "op" names the computation.
+#include "layout/model/painting/split_pieces.h"
 #include "layout/records/region/region_pages.h"
 #include "layout/records/region/region_tiling.h"
 #include "layout/records/region/region_turn.h"
@@ -73,6 +74,88 @@ QJsonObject tiles(const QJsonObject& in)
             {"extent", QJsonArray{outer.width, outer.height}},
             {"count", tile_count(p)},
             {"count_for", tile_count_for(in["tiled_for"].toDouble(), p.naturalWidth, p.spacingX)}};
+}
+
+QJsonArray pair(double a, double b)
+{
+    return {a, b};
+}
+
+QJsonArray fractions(double a, double b, double c, double d)
+{
+    return {a, b, c, d};
+}
+
+/// A region's geometry with a border and a background turned by "turns", each 1 (counter-clockwise) or -1.
+QJsonObject shape_turn(const QJsonObject& in)
+{
+    const auto number = [&](const char* key, int i) { return in[key].toArray()[i].toDouble(); };
+    RegionShape shape;
+    RegionPlacement& p = shape.placement;
+    p.naturalWidth = number("natural", 0);
+    p.naturalHeight = number("natural", 1);
+    p.pixelWidth = static_cast<int>(number("pixels", 0));
+    p.pixelHeight = static_cast<int>(number("pixels", 1));
+    p.scaleX = number("scale", 0);
+    p.scaleY = number("scale", 1);
+    p.steps = number("copies", 0);
+    p.repeats = number("copies", 1);
+    p.spacingX = number("spacing", 0);
+    p.spacingY = number("spacing", 1);
+    p.flipLeftRight = in["mirror_x"].toBool();
+    p.cropped = true;
+    p.set_crop({number("crop", 0), number("crop", 1), number("crop", 2), number("crop", 3)});
+    update_tiled_size(shape);
+    RegionBorderGeometry border;
+    border.naturalWidth = number("border", 0);
+    border.naturalHeight = number("border", 1);
+    border.scaleX = number("border_scale", 0);
+    border.scaleY = number("border_scale", 1);
+    border.window = {
+        BorderWindow::on_fraction_grid(number("window", 0)), BorderWindow::on_fraction_grid(number("window", 1)),
+        BorderWindow::on_fraction_grid(number("window", 2)), BorderWindow::on_fraction_grid(number("window", 3)), 0};
+    shape.border = border;
+    CBackgroundSettings background;
+    background.extraLeft = static_cast<float>(number("extents", 0));
+    background.extraTop = static_cast<float>(number("extents", 1));
+    background.extraRight = static_cast<float>(number("extents", 2));
+    background.extraBottom = static_cast<float>(number("extents", 3));
+    for (const QJsonValue turn : in["turns"].toArray()) {
+        const Turn way = turn.toInt() > 0 ? Turn::CounterClockwise : Turn::Clockwise;
+        shape = quarter_turn(shape, way);
+        background = quarter_turn(background, way);
+    }
+    const RegionBorderGeometry& b = *shape.border;
+    return {{"natural", pair(p.naturalWidth, p.naturalHeight)},
+            {"pixels", pair(p.pixelWidth, p.pixelHeight)},
+            {"scale", pair(p.scaleX, p.scaleY)},
+            {"copies", pair(p.steps, p.repeats)},
+            {"spacing", pair(p.spacingX, p.spacingY)},
+            {"tiled", pair(p.tiledWidth, p.tiledHeight)},
+            {"item", pair(p.itemWidth, p.itemHeight)},
+            {"crop", fractions(p.cropLeft, p.cropTop, p.cropWidth, p.cropHeight)},
+            {"mirror", pair(p.flipLeftRight, p.flipTopBottom)},
+            {"rotation", p.rotation},
+            {"border", pair(b.naturalWidth, b.naturalHeight)},
+            {"border_scale", pair(b.scaleX, b.scaleY)},
+            {"window", fractions(b.window.offsetX, b.window.offsetY, b.window.zoomX, b.window.zoomY)},
+            {"border_turns", b.window.turns},
+            {"extents",
+             fractions(background.extraLeft, background.extraTop, background.extraRight, background.extraBottom)},
+            {"background_turns", background.rotationCount}};
+}
+
+/// The copies the canvas draws for "mode" (0 tile, 1 half drop, 2 slide).
+QJsonObject copies(const QJsonObject& in)
+{
+    const QJsonArray copy = in["copy"].toArray();
+    const QJsonArray spacing = in["spacing"].toArray();
+    QJsonArray rects;
+    for (const QRectF& r :
+         CopyRects(in["steps"].toDouble(), in["repeats"].toDouble(), in["mode"].toInt(),
+                   QSizeF(copy[0].toDouble(), copy[1].toDouble()), spacing[0].toDouble(), spacing[1].toDouble()))
+        rects.append(QJsonArray{r.x(), r.y(), r.width(), r.height()});
+    return {{"copies", rects}};
 }
 
 QRectF rect_of(const QJsonValue& value)
@@ -154,6 +237,10 @@ int main()
         answer = ov::app::tiles(request);
     else if (op == "pages")
         answer = ov::app::pages(request);
+    else if (op == "shape_turn")
+        answer = ov::app::shape_turn(request);
+    else if (op == "copies")
+        answer = ov::app::copies(request);
     else
         return 2;
     const QByteArray text = QJsonDocument(answer).toJson(QJsonDocument::Compact);

@@ -1,5 +1,5 @@
 // What the program's parts share, made once by the entry point and handed down: the preferences store, the screen
-// information, the printer table and the current printer's state. Tests make their own.
+// information, the printer table, the current printer's state and the profile catalogue. Tests make their own.
 #pragma once
 
 #include "shell/records/global_settings.h"
@@ -7,6 +7,7 @@
 
 namespace ov::app {
 
+class CICCEntity;
 class PrinterState;
 class PrinterTable;
 
@@ -16,6 +17,8 @@ struct ProgramContext {
     /// Null where a part is tested without printers.
     const PrinterTable* printers = nullptr;
     PrinterState* printer_state = nullptr;
+    /// The profile catalogue; null where a part is tested without one.
+    CICCEntity* profiles = nullptr;
 };
 
 } // namespace ov::app

@@ -3,6 +3,8 @@
 //   gap_8 / gap_16      the longest pause of the GUI thread, in milliseconds, while a region turns such a picture in
 //                       the background, from the start of the turn until its completion has been applied
 //   threads             the threads the turn may use
+//   copies_200_mb       how much the resident memory grows, in megabytes, when 200 copies of a region with an 8-bit
+//                       24-megapixel picture are made
 
 #include "layout/model/region/cv10_region.h"
 
@@ -15,7 +17,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <memory>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -113,6 +119,28 @@ double longest_gap(BenchHost& host, const CImageDescription& picture)
     return longest / 1e6;
 }
 
+/// The process's resident memory, in megabytes.
+double resident_megabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// What 200 copies of one region add to the resident memory.
+double copies_growth(BenchHost& host, const CImageDescription& picture)
+{
+    Cv10Region source(host, picture);
+    std::vector<std::unique_ptr<Cv10Region>> copies;
+    copies.reserve(200);
+    const double before = resident_megabytes();
+    for (int i = 0; i < 200; ++i)
+        copies.push_back(std::make_unique<Cv10Region>(host, source));
+    return resident_megabytes() - before;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -127,6 +155,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < 3; ++i)
             gap = std::max(gap, longest_gap(host, picture));
         fmt::print("gap_{} {:.2f}\n", bytes * 8, gap);
+        if (bytes == 1)
+            fmt::print("copies_200_mb {:.2f}\n", copies_growth(host, picture));
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 """The quarter turn of a region's 24-megapixel picture, 8 and 16 bits a sample, beside `vips rot d90` on the same
-pixels, and the longest pause of the GUI thread while a region turns such a picture in the background."""
+pixels, the longest pause of the GUI thread while a region turns such a picture in the background, and what 200 copies
+of such a region add to the resident memory."""
 
 import os
 import shutil
@@ -10,6 +11,7 @@ from product import TOOLS
 
 WIDTH, HEIGHT = 6000, 4000
 GUI_PAUSE_MS = 16
+COPIES_MB = 40
 
 
 def measure(work):
@@ -32,3 +34,5 @@ def measure(work):
             yield Row(case, f"{ours:.3f} s", "vips missing")
         yield limit(f"GUI thread's longest pause while a {bits}-bit picture turns", float(figures[f"gap_{bits}"]),
                     "ms", GUI_PAUSE_MS)
+    yield limit("Resident memory that 200 copies of a 24-megapixel region add", float(figures["copies_200_mb"]), "MB",
+                COPIES_MB)

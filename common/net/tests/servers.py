@@ -6,7 +6,9 @@
 """
 import functools
 import http.server
+import os
 import sys
+import time
 
 
 def serve_ftp(root, user, password):
@@ -34,6 +36,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_response(302)
             self.send_header("Location", self.path.split("?", 1)[1])
             self.end_headers()
+            return
+        # "/slow/<name>" trickles the file out, so that a client can stop in the middle.
+        if self.path.startswith("/slow/"):
+            with open(os.path.join(self.directory, self.path[len("/slow/"):]), "rb") as f:
+                data = f.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            try:
+                for start in range(0, len(data), 16384):
+                    self.wfile.write(data[start:start + 16384])
+                    self.wfile.flush()
+                    time.sleep(0.05)
+            except (BrokenPipeError, ConnectionResetError):
+                pass
             return
         super().do_GET()
 

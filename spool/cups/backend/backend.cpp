@@ -96,7 +96,16 @@ int print(const Arguments& arguments)
         message("INFO", "No print data arrived.");
         return static_cast<int>(BackendExit::Failed);
     }
-    cutter.finish();
+    try {
+        cutter.finish();
+    } catch (const RelayError& error) {
+        if (file)
+            throw;
+        // Only ovrelay writes to a relay queue's backend, and it says itself why it stopped inside a page; this is
+        // how far the page came before it.
+        message("INFO", error.what());
+        return static_cast<int>(BackendExit::Failed);
+    }
     for (const int job : handover.queued_jobs())
         message("INFO", fmt::format("Queued as job {} of {}", job, uri.printer));
     return static_cast<int>(BackendExit::Ok);

@@ -283,6 +283,10 @@ class RelayQueue(unittest.TestCase):
                 # A letter page at 36 dpi, then a shorter one in the same stream, which has one sync word.
                 "pages of two sizes": (cups_raster(306, 396, resolution=(36, 36)) +
                                        cups_raster(306, 395, resolution=(36, 36))[4:], "unlike the first page"),
+                # The filter says where its raster ends; the backend, which has a megabyte of the page, does not
+                # say it again.
+                "cut in page 2": (cups_raster(612, 792, resolution=(72, 72)) +
+                                  cups_raster(612, 792, resolution=(72, 72))[4:424 + 3 * 612], "Page 2 ends after 1"),
             }.items():
             with self.subTest(name):
                 path = self.studio.scratch / f"{name}.ras"
@@ -292,17 +296,17 @@ class RelayQueue(unittest.TestCase):
                 self.assertEqual(len(errors), 1, errors)
                 self.assertIn(message, errors[0])
                 self.assertEqual(self.job_state(job), "aborted")
-        # Only whole pages are queued, and nothing of the failed ones is left; the cut page spent number 3.
+        # Only whole pages are queued, and nothing of the failed ones is left; the cut pages spent numbers 3 and 4.
         self.assertEqual(self.queued(), [1, 2])
         path = self.studio.scratch / "rgb.ras"
         path.write_bytes(cups_raster(RESOLUTION * 17 // 2, RESOLUTION * 11))
         self.assertEqual(self.wait_for_job(self.lp(path, "-o", "document-format=application/vnd.cups-raster")), [])
-        self.assertEqual(self.queued(), [1, 2, 4])
-        self.assertEqual(self.description(4)["CUSTOM SIZE"], "8.5 11.")
+        self.assertEqual(self.queued(), [1, 2, 5])
+        self.assertEqual(self.description(5)["CUSTOM SIZE"], "8.5 11.")
         self.assertEqual(sorted(path.name for path in (self.studio.queue / "imgs").iterdir()),
-                         ["d-1-img0", "d-2-img0", "d-4-img0"])
+                         ["d-1-img0", "d-2-img0", "d-5-img0"])
         self.assertEqual(self.wait_for_job(self.lp_raw(good)), [])
-        self.assertEqual(self.queued(), [1, 2, 4, 5])
+        self.assertEqual(self.queued(), [1, 2, 5, 6])
 
     def lp_raw(self, data, queue=PRINTER, title=None):
         """Print data that go to the backend as they are."""

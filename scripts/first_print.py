@@ -1,4 +1,5 @@
-"""first_print.py FOLDER [PICTURE]: one picture on a Letter sheet, through the real queue into a TIFF file.
+"""first_print.py FOLDER [PICTURE]: one picture on a Letter sheet, through the real queue into a TIFF file; with a
+display, then the layout program with the picture on its canvas.
 
 The folder gets a data root with an Epson 3880 in it, and keeps the last print only. Of a PDF file the first page is
 printed. The last line of the output is the file's path.
@@ -104,18 +105,20 @@ def main(folder, picture=None):
     with server, Wire(server.stdout, server.stdin) as wire:
         follow_queue(wire)
     printed = list(prints.iterdir())
-    if os.environ.get("DISPLAY") and (PRODUCT / "queuedeck").exists():
-        show_queue(root)
-    print("Printed to", *printed, sep="\n")
+    print("Printed to", *printed, sep="\n", flush=True)
+    if os.environ.get("DISPLAY") and (PRODUCT / "Orvalestra").exists():
+        show_layout(folder, root, picture)
 
 
-def show_queue(root):
-    """Opens queuedeck on the data root, with a listener of its own that ends with its window, and does not wait."""
-    print(f"Opening queuedeck on {root}; it stays open when this ends.", flush=True)
-    env = dict(os.environ, OV_TCPMUX_PORT=str(free_port()))
+def show_layout(folder, root, picture):
+    """Opens the layout program on the data root with the picture on its first page and a listener of its own that
+    ends with the window, and does not wait. The program keeps its settings in the folder, so that the printer is
+    the one installed here and the window opens where it was left the last time."""
+    print(f"Opening Orvalestra on {root} with {picture.name}; it stays open when this ends.", flush=True)
+    env = dict(os.environ, OV_TCPMUX_PORT=str(free_port()), XDG_CONFIG_HOME=str(folder / "config"))
     # The listener lives as long as the window; neither holds this program's output open.
-    subprocess.Popen(["/bin/sh", "-c", '"$1" & listener=$!; "$2"; kill "$listener"', "show_queue",
-                      PRODUCT / "spool/mux/tcpgate", PRODUCT / "queuedeck"],
+    subprocess.Popen(["/bin/sh", "-c", '"$1" & listener=$!; "$2" "$3"; kill "$listener"', "show_layout",
+                      PRODUCT / "spool/mux/tcpgate", PRODUCT / "Orvalestra", picture],
                      env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                      start_new_session=True)
 

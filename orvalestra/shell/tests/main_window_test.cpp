@@ -432,6 +432,30 @@ TEST_F(MainWindow, PanelNamesUnknownPrintersAndGuardsTemplateModes)
     EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
 }
 
+TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    SettingsSnapshot snapshot;
+    snapshot.printer_name = "Epson9900";
+    snapshot.preferences = store_->Preferences;
+    snapshot.preferences.BookModeGap = 0.75f;
+    snapshot.print_setup.Borderless = true;
+    window->Panel().ApplySnapshot(snapshot);
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
+    EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
+    EXPECT_FLOAT_EQ(store_->Preferences.BookModeGap, 0.75f);
+    EXPECT_TRUE(store_->PrintSetup.Borderless);
+
+    // The same printer again: the change runs all the same, and a later change keeps the store's own settings.
+    snapshot.preferences.BookModeGap = 0.5f;
+    window->Panel().ApplySnapshot(snapshot);
+    EXPECT_FLOAT_EQ(store_->Preferences.BookModeGap, 0.5f);
+    window->Panel().SelectPrinterSettingsByName("Epson3880");
+    EXPECT_FLOAT_EQ(store_->Preferences.BookModeGap, 0.5f);
+}
+
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
 {
     Printers();

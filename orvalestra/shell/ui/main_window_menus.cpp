@@ -11,6 +11,7 @@
 #include "qt/messages.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/roll_of_settings.h"
+#include "shell/ui/snapshot_actions.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -80,8 +81,8 @@ void Cv10Window::CreateActions()
     QAction* stop = MakeAction("actionStop", QString(), &Cv10Window::OnDisableListen);
     stop->setShortcut(Qt::Key_Escape);
     addAction(stop);
-    MakeAction("actionSaveSnapshot", tr("Save Snapshot..."), &Cv10Window::OnFileSaveSnapshot, false);
-    MakeAction("actionLoadSnapshot", tr("Load Snapshot..."), &Cv10Window::OnFileLoadSnapshot, false);
+    MakeAction("actionSaveSnapshot", tr("Save Snapshot..."), &Cv10Window::OnFileSaveSnapshot);
+    MakeAction("actionLoadSnapshot", tr("Load Snapshot..."), &Cv10Window::OnFileLoadSnapshot);
     MakeAction("actionAbout", tr("&About"), &Cv10Window::about);
     MakeAction("actionCheckForUpdates", tr("Check for updates..."), &Cv10Window::OnCheckForUpdates, false);
     QAction* zoomIn = MakeAction("actionZoomIn", tr("Zoom in"), &Cv10Window::OnZoomIn);
@@ -323,8 +324,6 @@ void Cv10Window::OnBackground(int) {}
 void Cv10Window::OnFilePrint() {}
 void Cv10Window::OnFileRebuild() {}
 void Cv10Window::OnFileListen() {}
-void Cv10Window::OnFileSaveSnapshot() {}
-void Cv10Window::OnFileLoadSnapshot() {}
 void Cv10Window::OnPreferences() {}
 void Cv10Window::OnEditTemplates() {}
 void Cv10Window::OnDownloadContent() {}
@@ -332,6 +331,19 @@ void Cv10Window::OnSupportClient() {}
 void Cv10Window::SaveColorCorr() {}
 void Cv10Window::LoadColorCorr() {}
 void Cv10Window::OnSaveLayoutScheme() {}
+
+void Cv10Window::OnFileSaveSnapshot()
+{
+    app::OnFileSaveSnapshot(
+        this, context_.settings,
+        {.os_driver_printer = printerState_->IsOSDriverPrinter(), .region = scene_->CurrentRegion()});
+}
+
+void Cv10Window::OnFileLoadSnapshot()
+{
+    app::OnFileLoadSnapshot(this, printers_,
+                            [this](const SettingsSnapshot& snapshot) { panel_->ApplySnapshot(snapshot); });
+}
 
 void Cv10Window::OnCheckForUpdates()
 {

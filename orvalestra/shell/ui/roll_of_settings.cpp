@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
+#include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "shell/model/print_intent_summary.h"
@@ -185,6 +186,18 @@ void CRollOfSettings::SelectPrinterSettingsByName(const QString& name)
     SlotPrinterSelected(index);
 }
 
+void CRollOfSettings::ApplySnapshot(const SettingsSnapshot& snapshot)
+{
+    const int index = printers_.FindPrinterIndex(snapshot.printer_name);
+    if (index < 0) {
+        SelectPrinterSettingsByName(snapshot.printer_name);
+        return;
+    }
+    pendingSnapshot_ = snapshot;
+    SlotPrinterSelected(index);
+    pendingSnapshot_.reset();
+}
+
 bool CRollOfSettings::SlotPrinterSelected(int inIndex)
 {
     if (inIndex < 0 || inIndex >= printers_.PrinterCount())
@@ -195,6 +208,10 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
     SetDescription(0, name);
     printers_.SetCurrentPrinterIndex(inIndex);
     context_.settings.SetCurrentPrinter(name);
+    if (pendingSnapshot_) {
+        context_.settings.ApplyPendingSnapshot(*pendingSnapshot_, QString::fromStdString(ContextsFolder().string()));
+        pendingSnapshot_.reset();
+    }
 
     PrinterState* state = context_.printer_state;
     if (state && !state->QueryCurrentPrinter(name))

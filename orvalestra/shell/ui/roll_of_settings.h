@@ -6,12 +6,14 @@
 
 #include "shell/model/panel_rows.h"
 #include "shell/records/program_context.h"
+#include "shell/records/settings_snapshot.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,9 @@ public:
     bool CheckNotTemplateMode();
     /// Selects the printer of that name, or warns that no installed printer has it.
     void SelectPrinterSettingsByName(const QString& name);
+    /// Makes the snapshot's printer current, with a printer change even when it is current already, and the store
+    /// takes the snapshot's settings as that printer's.
+    void ApplySnapshot(const SettingsSnapshot& snapshot);
     /// The expanded rows, one bit each.
     int SaveItemStates() const;
     void RestoreItemStates();
@@ -130,6 +135,7 @@ private:
     std::array<QTreeWidgetItem*, kPanelRowCount> rows_{};
     std::array<QPointer<QWidget>, kPanelItemCount> items_{};
     bool printerChosen_ = false;
+    std::optional<SettingsSnapshot> pendingSnapshot_;
     bool profilesGathered_ = false;
 };
 

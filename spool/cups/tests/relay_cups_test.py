@@ -423,6 +423,15 @@ class RelayQueue(unittest.TestCase):
         # A job that the scheduler is moving to "saved" may show in both folders for a moment.
         numbers = {int(path.name[2:]) for path in self.studio.queue.glob("*/r-*")}
         self.assertEqual(sorted(numbers), list(range(1, 41)))
+        # The scheduler prints each of them once.
+        self.studio.start_listener()
+        with Wire.over_tcp(self.studio) as wire:
+            wire.schedule(PRINTER)
+        left_over, log = self.studio.wait_for_queue()
+        self.assertEqual(left_over, [], log)
+        printed = lambda: [job for job in self.sink.jobs if job]
+        wait_until(lambda: len(printed()) >= 40, "forty jobs at the printer")
+        self.assertEqual(len(printed()), 40)
 
 
 if __name__ == "__main__":

@@ -270,6 +270,41 @@ JobCorrections JobCorrectionsOf(const imaging::CCorrectionParams& corrections)
     return written;
 }
 
+imaging::CCorrectionParams CorrectionsOfJob(const JobCorrections& written)
+{
+    imaging::CCorrectionParams corrections;
+    imaging::CCastParams& cast = corrections.cast;
+    cast.Saturation = written.saturation;
+    cast.ColorData = written.colour_wheel;
+    cast.PastelData = written.pastel_wheel;
+    for (std::size_t index = 0; index < written.curves.size(); ++index) {
+        const JobCurve& curve = written.curves[index];
+        std::vector<imaging::Knot>& knots = corrections.tone.curves[index].knots;
+        knots.clear();
+        const std::size_t count = std::min({curve.x.size(), curve.y.size(), std::size_t{JobCurve::kMaxKnots}});
+        for (std::size_t knot = 0; knot < count; ++knot)
+            knots.push_back({curve.x[knot], curve.y[knot]});
+    }
+    corrections.tone.Mode = written.curve_mode == 0 ? imaging::CurveMode::Spline : imaging::CurveMode::Model;
+    return corrections;
+}
+
+std::optional<CProfileInfo> JobProfileRecord(const std::string& name, const JobProfileLookup& lookup)
+{
+    if (name.empty() || name == JobProfiles::kNotRecognized)
+        return std::nullopt;
+    if (!name.starts_with('/'))
+        return lookup ? lookup(name) : std::nullopt;
+    CProfileInfo profile;
+    profile.path = name;
+    profile.fileName = name.substr(name.rfind('/') + 1);
+    profile.description = profile.fileName;
+    if (!profile.ReadFromFile(name))
+        return std::nullopt;
+    profile.valid = true;
+    return profile;
+}
+
 void ColourRecordOf(const RegionState& region, JobBlock block, const JobColourContext& context, JobRegionRecord& record)
 {
     const Names names{region, context};

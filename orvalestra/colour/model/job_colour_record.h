@@ -6,9 +6,21 @@
 #include "formats/job_description.h"
 #include "layout/records/region/region_records.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace ov::app {
+
+/// The catalogue's record of a profile that a job names by its file name; nothing for a name it does not know.
+using JobProfileLookup = std::function<std::optional<CProfileInfo>(const std::string& file_name)>;
+
+/// The record of a profile that a job names: a full path is read from its file, a file name is the lookup's. Nothing
+/// for an empty name, the mark of a profile the writer did not find, or a profile that cannot be read.
+std::optional<CProfileInfo> JobProfileRecord(const std::string& name, const JobProfileLookup& lookup);
+
+/// A job's corrections lines as a picture's correction set.
+imaging::CCorrectionParams CorrectionsOfJob(const JobCorrections& written);
 
 /// The blocks that one region writes into a job.
 enum class JobBlock { Image, Border, Background, Annotation };

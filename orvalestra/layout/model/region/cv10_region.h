@@ -3,6 +3,7 @@
 // leaves painting to the painter that its host installs.
 #pragma once
 
+#include "colour/model/job_colour_record.h"
 #include "colour/model/region_preview.h"
 #include "layout/core/region_geometry.h"
 #include "layout/model/region/region_host.h"
@@ -290,6 +291,10 @@ public:
     void SetCorrections(const imaging::CCorrectionParams& corrections);
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
+    /// Takes a saved job's entry for this region, which was made from the entry's picture: source, printer, proofer
+    /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,
+    /// turn, crop, mirror, copies and tile mode. Then makes the preview anew.
+    void ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup);
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 

@@ -4,6 +4,7 @@ failing step leaves everything as it was."""
 import configparser
 import os
 import re
+import socket
 import struct
 import subprocess
 import tempfile
@@ -206,6 +207,20 @@ class AddRelay(unittest.TestCase):
         self.stand_in("Canon", query_reply(80), plist_block(8, [("A4", 8.27, 11.69)], media))
         self.assertEqual(self.add_relay("Canon").returncode, 0)
         self.assertEqual(self.settings("Canon")["OV_Media_Array"], "Gloss;Both;Both;Matte;")
+
+    def test_the_settings_name_the_host_that_serves_the_printer(self):
+        gateway = self.stand_in("Near", query_reply(57), kind5([0.1] * 16))
+        self.assertEqual(self.add_relay("Near").returncode, 0)
+        self.assertEqual(self.settings("Near")["OV_Printer_Host"], socket.gethostname())
+        # A printer of another host: its queue is there, and pages reach it through the spool folder's "tmp".
+        self.root.install_printer("Far", gateway, "client", remote_host="192.0.2.7")
+        result = subprocess.run([TOOLS / "add_relay", "Far", "192.0.2.7"], env=self.env, capture_output=True,
+                                text=True, timeout=120)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        values = self.settings("Far")
+        self.assertEqual((values["OV_Printer_Host"], values["OV_Path_to_Spool"]),
+                         ("192.0.2.7", str(self.root.path / "spool")))
+        self.assertIn("orvalestra-relay://192.0.2.7/Far?root=", self.queues())
 
     def test_a_failing_step_is_named_and_changes_nothing(self):
         too_many = binary_block(1, 52, 88, [1, 0, 1, 1000], struct.pack("<f", 360) + struct.pack("<2f", 1, 1) +

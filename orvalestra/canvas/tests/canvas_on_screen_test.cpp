@@ -3,6 +3,7 @@
 // one); elsewhere they skip.
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_feed.h"
 #include "canvas/ui/ruler_filler.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "scene_fixture.h"
@@ -23,8 +24,8 @@ namespace {
 /// The canvas as the main window lays it out: the rulers' corner, the rulers above and left of the view.
 class CanvasHost : public QWidget {
 public:
-    explicit CanvasHost(Cv10RegionsScene& scene)
-        : view(&scene, this), horizontalRuler(this, false), verticalRuler(this, true),
+    CanvasHost(Cv10RegionsScene& scene, TestShellHost& shell)
+        : shell_(shell), view(&scene, this), horizontalRuler(this, false), verticalRuler(this, true),
           corner(this, this, [&scene] { return scene.BookMode(); })
     {
         setWindowTitle(QStringLiteral("Orvalestra canvas"));
@@ -39,17 +40,28 @@ public:
         horizontalRuler.SetGuideRemover(remove);
         verticalRuler.SetGuideRemover(remove);
         // As the main window does: the corner's grid becomes the page grid.
-        QObject::connect(&corner, &CRulerFiller::SignalPagesLayoutChanged, &scene, [&scene](std::uint32_t mask) {
-            const GridChoice choice = GridChoice::FromMask(mask);
-            scene.RebuildPageGrid(static_cast<std::uint8_t>(choice.columns), static_cast<std::uint8_t>(choice.rows),
-                                  choice.columnMajor);
-        });
+        QObject::connect(&corner, &CRulerFiller::SignalPagesLayoutChanged, &scene,
+                         [&scene, &shell](std::uint32_t mask) {
+                             const GridChoice choice = GridChoice::FromMask(mask);
+                             scene.RebuildPageGrid(static_cast<std::uint8_t>(choice.columns),
+                                                   static_cast<std::uint8_t>(choice.rows), choice.columnMajor);
+                             shell.UpdateRulerScales();
+                         });
+        // As the main window does: zooms, page changes and scrolls reach the rulers.
+        shell.onRulerScales = [this] { UpdateRulerScales(view, false, horizontalRuler, verticalRuler); };
+        shell.onRulerRanges = [this] { UpdateRulerRanges(view, horizontalRuler, verticalRuler); };
         setGeometry(0, 0, 1500, 1000);
+    }
+    ~CanvasHost() override
+    {
+        shell_.onRulerScales = {};
+        shell_.onRulerRanges = {};
     }
 
     /// The screen point of a scene point.
     QPoint Screen(QPointF scene_point) const { return view.viewport()->mapToGlobal(view.mapFromScene(scene_point)); }
 
+    TestShellHost& shell_;
     Cv10RegionsView view;
     CRuler horizontalRuler;
     CRuler verticalRuler;
@@ -69,13 +81,12 @@ protected:
         f.scene->SetRegionPainter(&f.scene->CanvasPainter());
         // As at start-up: the page size, here letter without a printer, sizes the scene.
         f.scene->ApplyPageSize();
-        host_ = std::make_unique<CanvasHost>(*f.scene);
+        host_ = std::make_unique<CanvasHost>(*f.scene, f.shell);
         host_->show();
         ASSERT_TRUE(test::process_until([&] { return host_->isActiveWindow() || host_->isVisible(); }));
         // The letter page fills 680 x 880 pixels, a second page beside it reaches 1360.
         host_->view.ScaleBy(0.08);
-        host_->horizontalRuler.SetScale(80);
-        host_->verticalRuler.SetScale(80);
+        f.shell.UpdateRulerScales();
         wait_for([] { return false; }, 300);
     }
 

@@ -1,10 +1,14 @@
 #include "canvas/records/drag_formats.h"
 #include "canvas/ui/regions_view.h"
+#include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_feed.h"
+#include "layout/ui/canvas_fonts.h"
 #include "scene_fixture.h"
 
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -26,6 +30,64 @@ TEST(RegionsView, InverseZoomKeepsHandlesVisibleWhenZoomedOut)
         EXPECT_DOUBLE_EQ(view.InverseZoomFactor(), c.inverse) << c.zoom;
         EXPECT_DOUBLE_EQ(view.transform().m11(), c.zoom);
     }
+}
+
+TEST(RegionsView, TheRulersTakePagesMarginsAndScaleFromTheViewAndShowTicks)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    ScenePageSize size;
+    size.margins = {-0.2f, 0.5f, 0.25f, 0.5f};
+    f.scene->SetPageSize(size);
+    f.scene->RebuildPageGrid(2, 1, false);
+    QWidget window;
+    Cv10RegionsView view(f.scene.get(), &window);
+    CRuler horizontal(&window, false);
+    CRuler vertical(&window, true);
+    view.setGeometry(28, 28, 1200, 800);
+    horizontal.setGeometry(28, 0, 1200, CRuler::kThickness);
+    vertical.setGeometry(0, 28, CRuler::kThickness, 800);
+    view.ScaleBy(0.1);
+
+    // A ruler that was told nothing has a page of one pixel: hardly a tick.
+    const auto ticks = [](CRuler& ruler) {
+        const QImage image = ruler.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(192, 192, 192);
+        return count;
+    };
+    const int untold = ticks(horizontal);
+
+    UpdateRulerScales(view, false, horizontal, vertical);
+    EXPECT_EQ(horizontal.PageCount(), 2);
+    EXPECT_EQ(vertical.PageCount(), 1);
+    EXPECT_DOUBLE_EQ(horizontal.Scale().step, 100);
+    const RulerGeometry& across = horizontal.Geometry();
+    ASSERT_EQ(across.pageStarts.size(), 2u);
+    // The cells are the page and the overhang of 0.2 inch wide: 870 pixels apart.
+    EXPECT_NEAR(across.pageStarts[1] - across.pageStarts[0], 870, 1);
+    EXPECT_DOUBLE_EQ(across.pageLength, 850);
+    // Margins in whole view pixels, their signs kept.
+    EXPECT_NEAR(across.leadingMargin, -20, 1);
+    EXPECT_NEAR(across.trailingMargin, 25, 1);
+    EXPECT_DOUBLE_EQ(vertical.Geometry().pageLength, 1100);
+    EXPECT_NEAR(vertical.Geometry().leadingMargin, 50, 1);
+    EXPECT_GT(ticks(horizontal), untold + 100);
+    EXPECT_GT(ticks(vertical), untold + 100);
+
+    UpdateRulerScales(view, true, horizontal, vertical);
+    EXPECT_NEAR(horizontal.Scale().step, 100 / 2.54, 1e-9);
+
+    // A scroll moves the starts and leaves the rest.
+    view.horizontalScrollBar()->setValue(0);
+    UpdateRulerRanges(view, horizontal, vertical);
+    const double before = horizontal.Geometry().pageStarts[0];
+    view.horizontalScrollBar()->setValue(300);
+    UpdateRulerRanges(view, horizontal, vertical);
+    EXPECT_DOUBLE_EQ(horizontal.Geometry().pageStarts[0], before - 300);
+    EXPECT_DOUBLE_EQ(horizontal.Geometry().pageLength, 850);
 }
 
 class ViewDrops : public ::testing::Test {

@@ -440,6 +440,17 @@ void Cv10RegionsScene::RunRegionMenu(Cv10Region& region, const QPoint& screen_po
     emit RegionMenuRequested(&region, screen_pos);
 }
 
+std::vector<RegionMenuEntry> Cv10RegionsScene::RegionMenu(const Cv10Region& region) const
+{
+    constexpr std::int32_t kPdfPageSourceKind = 3;
+    RegionMenuContext context;
+    context.flags = region.State().flags;
+    context.enclosed = region.EnclosingBoundary() != nullptr;
+    context.osDriverPrinter = Printer() && Printer()->IsOSDriverPrinter();
+    context.pdfPage = region.State().source.description.sourceKind == kPdfPageSourceKind;
+    return RegionMenuEntries(context);
+}
+
 // What pages ask.
 
 PageRectContext Cv10RegionsScene::RectContext() const

@@ -7,6 +7,7 @@
 #include "canvas/model/guide_rules.h"
 #include "canvas/model/page_rules.h"
 #include "canvas/model/placement_snapshot.h"
+#include "layout/model/interaction/region_menu.h"
 #include "layout/model/page/page_rects.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/undo/undo_commands.h"
@@ -164,6 +165,8 @@ public:
     bool EditTextInOpenEditor(Cv10Region& region) override;
     void OpenSmartCrop(Cv10Region& region) override { emit SmartCropRequested(&region); }
     void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) override;
+    /// What the region's context menu offers on the current printer.
+    std::vector<RegionMenuEntry> RegionMenu(const Cv10Region& region) const;
     void QueueBorder(Cv10Region& region, const QString& path) override { emit BorderDropped(&region, path); }
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
 

@@ -28,6 +28,8 @@ public:
     const RulerScale& Scale() const { return scale_; }
     /// The pages' edges and margins along the ruler, in view pixels.
     void SetGeometry(const RulerGeometry& geometry, int page_count);
+    const RulerGeometry& Geometry() const { return geometry_; }
+    int PageCount() const { return pageCount_; }
     /// The pointer's view coordinate along the ruler; -1 for none.
     void SetMarker(int marker);
     /// The font's line height, which decides which minor ticks show.

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,18 @@ public:
     void ClearUndoHistory() override { commands.clear(); }
     void DoUpdateActions() override { ++actionUpdates; }
     void FitSceneToView() override { ++fits; }
-    void UpdateRulerScales() override { ++rulerScaleUpdates; }
-    void UpdateRulerRanges() override { ++rulerRangeUpdates; }
+    void UpdateRulerScales() override
+    {
+        ++rulerScaleUpdates;
+        if (onRulerScales)
+            onRulerScales();
+    }
+    void UpdateRulerRanges() override
+    {
+        ++rulerRangeUpdates;
+        if (onRulerRanges)
+            onRulerRanges();
+    }
     void SetPagesDockTitle(const QString& text) override { pagesDockTitle = text; }
     void FocusPagesDock() override { ++pagesDockFocus; }
     void SetJobName(const QString& name) override { jobName = name; }
@@ -57,6 +68,9 @@ public:
     int fits = 0;
     int rulerScaleUpdates = 0;
     int rulerRangeUpdates = 0;
+    /// What a window with rulers does on these calls.
+    std::function<void()> onRulerScales;
+    std::function<void()> onRulerRanges;
     QString pagesDockTitle;
     int pagesDockFocus = 0;
     QString jobName;

@@ -194,7 +194,7 @@ void CAdvProfilesSettings::SlotInjectDLProfile(QString inProfName)
 
 void CAdvProfilesSettings::SlotRespondToPrinterProfileChange()
 {
-    const CProfileInfo printer = catalogue_.GetPrinterProfile();
+    const CProfileInfo printer = printerProfile_ ? printerProfile_() : catalogue_.GetPrinterProfile();
     if (printer.valid && ProfileFileHasGrayData(printer.path)) {
         colorize_->setEnabled(true);
         return;

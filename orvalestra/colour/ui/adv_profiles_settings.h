@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 
 namespace ov::app {
@@ -28,6 +30,9 @@ public:
     CProfileInfo GetProoferProfile() const;
     int GetEmbeddedAction() const { return embeddedAction_; }
     int GetProoferIntent() const { return prooferIntent_; }
+    /// Where the gray-data rule finds the printer profile: by default the catalogue's. The pages set the local list's,
+    /// which is the catalogue's once it has taken it, and already the new printer's while a printer is restored.
+    void SetPrinterProfileSource(std::function<CProfileInfo()> source) { printerProfile_ = std::move(source); }
     /// A rebuilt job's profiles, intent and embedded-profile action; the catalogue learns each change.
     void ApplyPrintSettings(const SavedJobColourSettings& settings);
 
@@ -74,6 +79,7 @@ private:
     QComboBox* colorize_;
     QComboBox* proofer_;
     QComboBox* prooferIntentBox_;
+    std::function<CProfileInfo()> printerProfile_;
     int embeddedAction_ = 0;
     int prooferIntent_ = 0;
 };

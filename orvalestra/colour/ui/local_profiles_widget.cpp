@@ -212,7 +212,9 @@ void CLocalProfilesWidget::OnProfileChosen(int inIndex)
 
 void CLocalProfilesWidget::OnApplyButton()
 {
-    apply_current();
+    // Without a current item (an empty list, or a filter that hides the applied profile) nothing changes.
+    if (profiles_->currentIndex() >= 0)
+        apply_current();
 }
 
 void CLocalProfilesWidget::OnFavButton()

@@ -17,6 +17,7 @@ ProfileChoicePages::ProfileChoicePages(CICCEntity& catalogue, ProgramContext& co
       pdf_(new CAdvPDFProfilesSettings(catalogue, context.settings.PrintSetup)),
       intents_(new CIntentsChooser(catalogue, context.settings.PrintSetup))
 {
+    defaults_->SetPrinterProfileSource([this] { return local_->GetSelectedProfile(); });
     catalogue_.SetChoiceSource(this);
     connect(&catalogue_, &CICCEntity::SignalProfilesGathered, this, &ProfileChoicePages::PopulateAll);
 }

@@ -626,6 +626,25 @@ TEST(RegionItem, TheTooltipNamesSizePositionAndPage)
     region.SetPages({1});
     region.UpdateStatusText();
     EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2)");
+
+    CBackgroundSettings background;
+    background.extraLeft = background.extraTop = background.extraRight = background.extraBottom = 0.25f;
+    region.SetBackground(background);
+    region.UpdateStatusText();
+    EXPECT_EQ(region.toolTip(), "boat.tif: 7.00 x 1.00 @ 1.000, 1.250 (page 2), background 7.50 x 1.50 @ 0.750, 1.000");
+
+    // A plane of a PDF page names the page and the separation.
+    CImageDescription page = picture(20, 10);
+    page.sourceKind = 3;
+    page.pageNumber = 1;
+    Cv10Region source(host, page);
+    Cv10Region::SeparationPlane plane;
+    plane.name = "Cyan";
+    plane.params.width = 20;
+    plane.params.height = 10;
+    Cv10Region cyan(host, source, page, plane);
+    cyan.UpdateStatusText();
+    EXPECT_TRUE(cyan.toolTip().startsWith("boat.tif, PDF-page 2, Separation Cyan: ")) << cyan.toolTip().toStdString();
 }
 
 TEST(RegionItem, ARegionAcrossTwoPagesPrintsFromItsOwnPagesPlace)

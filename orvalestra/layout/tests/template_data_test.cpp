@@ -1,6 +1,7 @@
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -112,6 +113,32 @@ TEST(TemplateData, TurningClockwiseMovesFramesAndTheirExtents)
     data.Rotate(true, {});
     EXPECT_EQ(std::tie(turned.x, turned.y, turned.width, turned.height), std::make_tuple(1.0f, 2.0f, 3.0f, 1.0f));
     EXPECT_EQ(turned.backgroundExtraLeft, 0.1f);
+}
+
+TEST(TemplateData, ATurnedTemplatePutsAFramedPicturesOwnBackgroundAtItsFrame)
+{
+    NoHost host;
+    const auto framed = region(host);
+    CBackgroundSettings background;
+    background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    background.extraLeft = 0.25f;
+    background.extraTop = 0.5f;
+    background.extraRight = 0.125f;
+    background.extraBottom = 0.75f;
+    framed->SetBackground(background);
+    CTemplateData data;
+    data.frames.push_back(frame(1, 2, 3, 1, -1, framed.get()));
+    bool turned = false;
+    QObject::connect(framed.get(), &Cv10Region::TurnApplied, [&] { turned = true; });
+    data.Rotate(false, {10, 20});
+    // The frame now lies at (5, 1) of the template at (10, 20); the background's corner stays there once turned.
+    EXPECT_DOUBLE_EQ(framed->State().placement.positionX, 15.25);
+    EXPECT_DOUBLE_EQ(framed->State().placement.positionY, 21.5);
+    for (int i = 0; i < 1000 && !turned; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(framed->pos().x(), 15000, 1e-6);
+    EXPECT_NEAR(framed->pos().y(), 21000, 1e-6);
 }
 
 TEST(TemplateData, AGroupSharesItsCropAlikeOrTurned)

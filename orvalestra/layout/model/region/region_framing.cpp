@@ -469,14 +469,29 @@ void Cv10Region::UpdateStatusText()
     const CImageDescription& description = state_.source.description;
     QString name = state_.source.displayName;
     constexpr int kPdfPage = 3;
-    if (description.sourceKind == kPdfPage)
+    if (description.sourceKind == kPdfPage) {
         name += tr(", PDF-page ") + QString::number(description.pageNumber + 1);
+        if (state_.flags.has(RegionFlag::SeparationPlane))
+            name += tr(", Separation ") + state_.separation.separationName;
+    }
     CRegionGeometry origin;
     GetGeometry(origin);
     const int page = std::max(PageNumberAtPosition(), 0);
     const QPointF page_origin = host_.PageOrigin(page);
-    setToolTip(region_status_text(name, tiled_size(state_.shape()), QPointF(origin.x, origin.y) - page_origin, page,
-                                  host_.Preferences().Units()));
+    const DisplayUnit unit = host_.Preferences().Units();
+    QString text =
+        region_status_text(name, tiled_size(state_.shape()), QPointF(origin.x, origin.y) - page_origin, page, unit);
+    if (state_.flags.has(RegionFlag::Background)) {
+        const CImageDescription& background = state_.framing.description;
+        const auto shown = [unit](double inches, int decimals) {
+            return QString::number(InchesToUserUnits(inches, unit), 'f', decimals);
+        };
+        text += tr(", background %1 x %2 @ %3, %4")
+                    .arg(shown(background.widthInches * background.scaleX, 2),
+                         shown(background.heightInches * background.scaleY, 2),
+                         shown(background.posX - page_origin.x(), 3), shown(background.posY - page_origin.y(), 3));
+    }
+    setToolTip(text);
 }
 
 } // namespace ov::app

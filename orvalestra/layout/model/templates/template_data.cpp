@@ -147,7 +147,15 @@ void CTemplateData::Rotate(bool counter_clockwise, QPointF origin)
         const bool fit_to_size = frame->contentsMode == 1;
         const float dx = fit_to_size ? frame->contentOffsetX : 0;
         const float dy = fit_to_size ? frame->contentOffsetY : 0;
-        frame->region->SetPosition(frame->x + positionX + origin.x() + dy, frame->y + positionY + origin.y() + dx);
+        // A region with a background of its own stands by its picture, the background's extents inside the frame.
+        double ex = 0;
+        double ey = 0;
+        if (frame->region->State().flags.has(RegionFlag::Background)) {
+            ex = frame->region->State().framing.background.extraLeft;
+            ey = frame->region->State().framing.background.extraTop;
+        }
+        frame->region->SetPosition(frame->x + positionX + ex + origin.x() + dy,
+                                   frame->y + positionY + ey + origin.y() + dx);
         frame->region->Rotate(counter_clockwise);
     }
 }

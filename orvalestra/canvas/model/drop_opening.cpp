@@ -41,9 +41,10 @@ bool WantsAllPages(const QString& path, int count, const DropRules& rules, Promp
     return rules.closedPromptOpensAll || state.openAll;
 }
 
-void QueuePage(const QString& path, int page, bool preview_size, const DropRules& rules, OpeningQueue& queue)
+/// Every page is read at the preview's size: the print renders the page itself.
+void QueuePage(const QString& path, int page, const DropRules& rules, OpeningQueue& queue)
 {
-    SOpenFileRequest request = queue.PdfPageRequest(path, page, preview_size);
+    SOpenFileRequest request = queue.PdfPageRequest(path, page, true);
     request.path = path;
     request.isPdfPage = true;
     request.pageNumber = page;
@@ -81,7 +82,7 @@ void OpenFiles(const QStringList& paths, const DropRules& rules, OpeningQueue& q
         if (!rules.recentBeforeOpening)
             shell.AddRecentFile(path);
         for (int page = 0; page < count; ++page)
-            QueuePage(path, page, rules.previewSize, rules, queue);
+            QueuePage(path, page, rules, queue);
     }
 }
 
@@ -125,7 +126,6 @@ DropRules PageDropRules(DropKind kind, int page_index, bool template_mode)
     rules.page = page_index;
     rules.plainFilesThroughShell = false;
     rules.templateMode = template_mode;
-    rules.previewSize = true;
     rules.promptForAll = kind == DropKind::Files;
     rules.closedPromptOpensAll = kind != DropKind::Files;
     return rules;
@@ -142,7 +142,7 @@ void OpenDrop(const DropData& drop, const DropRules& rules, OpeningQueue& queue,
         if (drop.paths.isEmpty())
             break;
         for (const int page : drop.pdfPages) {
-            QueuePage(drop.paths.front(), page, false, rules, queue);
+            QueuePage(drop.paths.front(), page, rules, queue);
             shell.AddRecentFile(drop.paths.front());
         }
         break;

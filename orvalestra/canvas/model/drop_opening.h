@@ -40,8 +40,6 @@ struct DropRules {
     bool templateMode = false;
     /// Every dropped file goes to the recent files before it is opened; otherwise only PDFs that are opened.
     bool recentBeforeOpening = true;
-    /// The PDF pages' command lines ask for the preferences' preview size.
-    bool previewSize = false;
     /// The prompt shows "(Do this for all multi-page PDFs)" and the drop remembers its answers.
     bool promptForAll = false;
     /// A prompt closed without an answer opens every page; otherwise the drop's earlier answer (at first, skip).

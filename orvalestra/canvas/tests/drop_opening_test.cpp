@@ -133,7 +133,7 @@ TEST_F(DropOpening, TenPagesOpenUnaskedElevenAsk)
             EXPECT_EQ(queue.queued[page].pageNumber, page);
             EXPECT_TRUE(queue.queued[page].isPdfPage);
             EXPECT_EQ(queue.queued[page].converterCommand,
-                      QStringList({"pdfraster", QStringLiteral("%1;%2").arg(Path("m.PDF")).arg(page)}));
+                      QStringList({"pdfraster", QStringLiteral("%1;%2").arg(Path("m.PDF")).arg(page), "-p"}));
         }
     }
 }
@@ -177,7 +177,7 @@ TEST_F(DropOpening, PdfPagesFromTheBrowser)
     const DropData drop{.kind = DropKind::PdfPages, .paths = {Path("doc.pdf")}, .pdfPages = {2, 5}};
     OpenDrop(drop, PageDropRules(drop.kind, 3, false), queue_, shell_);
     EXPECT_EQ(QueuedFiles(), (std::vector<Queued>{{"doc.pdf", 2, 3, true}, {"doc.pdf", 5, 3, true}}));
-    EXPECT_EQ(queue_.queued[1].converterCommand, QStringList({"pdfraster", Path("doc.pdf") + ";5"}));
+    EXPECT_EQ(queue_.queued[1].converterCommand, QStringList({"pdfraster", Path("doc.pdf") + ";5", "-p"}));
     EXPECT_EQ(Names(shell_.recentFiles), QStringList({"doc.pdf", "doc.pdf"}));
 
     TestOpeningQueue none;

@@ -17,7 +17,7 @@ void QueueHotFolderFile(OpeningQueue& queue, const QString& path, const SOpenFil
     }
     const int pages = queue.PdfPageCount(path);
     for (int page = 0; page < pages; ++page) {
-        SOpenFileRequest request = queue.PdfPageRequest(path, page, false);
+        SOpenFileRequest request = queue.PdfPageRequest(path, page, true);
         request.useAlpha = base.useAlpha;
         request.previewBitmapSize = base.previewBitmapSize;
         request.autoPlace = true;

@@ -1,3 +1,4 @@
+#include "platform/mailslot.h"
 #include "platform/named.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -8,6 +9,13 @@
 
 #include <array>
 #include <thread>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -75,6 +83,45 @@ TEST_F(Named, SlotOfADeadHolderComesFree)
     first.kill();
     first.wait();
     EXPECT_EQ(mine.claim_slot(2), 0);
+}
+
+/// Sends `text` to the mailslot file `path` as the user and group `id`, from a child that connects first and only
+/// then gives up root: the file's permissions let it in, the credentials that travel with the message do not.
+bool send_as(const std::filesystem::path& path, const std::string& text, uid_t id)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY);
+        const std::string at = "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        at.copy(address.sun_path, sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+        const bool sent = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                          ::setgroups(0, nullptr) == 0 && ::setresgid(id, id, id) == 0 &&
+                          ::setresuid(id, id, id) == 0 &&
+                          ::send(socket, text.data(), text.size(), 0) == ssize_t(text.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Named, MailslotPassesFromAKilledOwnerAndHearsOnlyTrustedSenders)
+{
+    Child first = holder("mailslot", "relay");
+    EXPECT_THROW(Mailslot::create("relay"), std::system_error);
+    first.kill();
+    first.wait();
+    Mailslot mine = Mailslot::create("relay");
+    ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("a"))));
+    EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'a'}});
+
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "sending as another user needs root";
+    ASSERT_TRUE(send_as(data_folder("run") / "relay.mailslot", "b", 65534));
+    ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("c"))));
+    EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'c'}});
 }
 
 TEST_F(Named, TwoDataRootsNeverMeet)

@@ -1,4 +1,5 @@
 // The other process of the platform tests: takes the object named, says "held", and keeps it until its input ends.
+#include "platform/mailslot.h"
 #include "platform/named.h"
 #include "platform/program.h"
 #include "platform/stream.h"
@@ -12,12 +13,15 @@ int main(int argc, char** argv)
         std::optional<ov::NamedEvent> event;
         std::optional<ov::SharedMapping> mapping;
         std::optional<ov::NamedSemaphore> semaphore;
+        std::optional<ov::Mailslot> mailslot;
         if (kind == "lock" || kind == "adopt") {
             lock = kind == "lock" ? ov::NamedLock::acquire(name, {}) : ov::NamedLock::adopt(name);
             if (!lock)
                 return 1;
         } else if (kind == "set") {
             event.emplace(name).set();
+        } else if (kind == "mailslot") {
+            mailslot.emplace(ov::Mailslot::create(name));
         } else if (kind == "release") {
             semaphore.emplace(name, 0).release();
         } else {

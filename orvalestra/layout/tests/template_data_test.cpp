@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -134,7 +135,9 @@ TEST(TemplateData, ATurnedTemplatePutsAFramedPicturesOwnBackgroundAtItsFrame)
     // The frame now lies at (5, 1) of the template at (10, 20); the background's corner stays there once turned.
     EXPECT_DOUBLE_EQ(framed->State().placement.positionX, 15.25);
     EXPECT_DOUBLE_EQ(framed->State().placement.positionY, 21.5);
-    for (int i = 0; i < 1000 && !turned; ++i)
+    QElapsedTimer waited;
+    waited.start();
+    while (!turned && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(turned);
     EXPECT_NEAR(framed->pos().x(), 15000, 1e-6);

@@ -42,6 +42,10 @@ struct PrinterType {
     std::uint32_t sets;
     /// The printer's name for each media class; null for a family that names its own media or has no list.
     const MediaClassNames* media_names;
+    /// The media that the relay queue offers; empty for a family whose relay media come from its description.
+    std::span<const std::string_view> relay_media;
+    /// The papers offered for a profile made for the family; empty for a family without a list.
+    std::span<const std::string_view> profile_media;
 };
 
 std::span<const PrinterType> PrinterTypeTable();

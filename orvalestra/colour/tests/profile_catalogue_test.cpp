@@ -269,7 +269,9 @@ TEST_F(IndexFiles, AnArchiveNewerThanItsDocumentIsUnpackedAndReadOnce)
 
     // A touched document is read again.
     fs::remove(archive());
+    const auto unpacked = fs::last_write_time(xml());
     replace_file(xml(), index_xml("Satin"));
+    fs::last_write_time(xml(), unpacked + std::chrono::seconds(1));
     EXPECT_TRUE(parse());
     EXPECT_THAT(papers(), ElementsAre("Satin"));
 }

@@ -36,6 +36,11 @@ void Cv10Region::SetRenderingIntent(std::int32_t intent)
     RestartPreview([this, intent] { state_.colour.inputIntent = intent; });
 }
 
+void Cv10Region::SetShadowPoint(std::uint16_t shadow_point)
+{
+    RestartPreview([this, shadow_point] { state_.colour.monitorBlkPt = shadow_point; });
+}
+
 void Cv10Region::SetAssignedProfile(const CProfileInfo& profile)
 {
     RestartPreview([this, profile] { state_.colour.inputProfile = profile; });

@@ -11,6 +11,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/ov_application.h"
 #include "shell/ui/roll_of_settings.h"
+#include "shell/ui/shadow_slider.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
@@ -20,11 +21,13 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QSlider>
 #include <QThread>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -454,6 +457,38 @@ TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)
     EXPECT_FLOAT_EQ(store_->Preferences.BookModeGap, 0.5f);
     window->Panel().SelectPrinterSettingsByName("Epson3880");
     EXPECT_FLOAT_EQ(store_->Preferences.BookModeGap, 0.5f);
+}
+
+TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.previewColumns = picture.pixelColumns = 40;
+    picture.previewRows = picture.pixelRows = 30;
+    picture.widthInches = 4;
+    picture.heightInches = 3;
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+    picture.filePath = QStringLiteral("/pictures/p.png");
+    Cv10Region* region = window->Scene().AddRegion(picture);
+    ASSERT_NE(region, nullptr);
+    window->DoUpdateActions();
+    CShadowPointChooser& chooser = window->Panel().ShadowPointChooser();
+    ASSERT_EQ(chooser.Region(), region);
+    EXPECT_TRUE(chooser.Field().isEnabled());
+
+    chooser.Field().setText("120");
+    QMetaObject::invokeMethod(&chooser.Field(), "editingFinished");
+    EXPECT_EQ(chooser.Slider().value(), 120);
+    EXPECT_EQ(region->State().colour.monitorBlkPt, 120);
+    EXPECT_EQ(window->Panel().ShadowPoint(), 120);
+    EXPECT_EQ(window->Panel().Header(15)->Description(), "120");
+    EXPECT_TRUE(window->Panel().Row(15)->isHidden() == false);
+    EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
 }
 
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)

@@ -155,7 +155,11 @@ void Cv10Window::SetJobName(const QString&)
 
 void Cv10Window::ShowGuide(std::optional<QPointF>) {}
 
-void Cv10Window::ShowRegion(const Cv10Region*) {}
+void Cv10Window::ShowRegion(const Cv10Region* region)
+{
+    // The panel edits the region it shows.
+    panel_->UpdateForRegion(const_cast<Cv10Region*>(region));
+}
 
 void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)
 {

@@ -11,6 +11,7 @@
 #include "qt/messages.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/roll_of_settings.h"
+#include "shell/ui/shadow_slider.h"
 #include "shell/ui/snapshot_actions.h"
 
 #include <QAction>
@@ -277,7 +278,9 @@ void Cv10Window::DoUpdateActions()
             action->setChecked(dock->isVisible());
         }
     }
-    const Cv10Region* region = scene_->CurrentRegion();
+    Cv10Region* region = scene_->CurrentRegion();
+    if (panel_->ShadowPointChooser().Region() != region)
+        panel_->UpdateForRegion(region);
     const RegionFlags flags = region ? region->State().flags : RegionFlags{};
     const bool os_driver = printerState_->IsOSDriverPrinter();
     const bool pdf = flags.has(RegionFlag::ExchangeImage);

@@ -9,7 +9,9 @@
 #include "printing/records/printer_table.h"
 #include "shell/model/print_intent_summary.h"
 #include "shell/records/display_texts.h"
+#include "shell/ui/annotation_chooser.h"
 #include "shell/ui/item_header.h"
+#include "shell/ui/shadow_slider.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -79,6 +81,16 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
 
     BuildTree();
     AttachHeaders();
+    annotation_ = new CAnnotationChooser(context_.settings.Preferences, [this] {
+        if (links_.scene)
+            links_.scene->RespondToAnnotations();
+    });
+    shadowPoint_ = new CShadowPointChooser;
+    SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
+    SetItemWidget(PanelItem::AnnotationChooser, annotation_);
+    connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
+    connect(shadowPoint_, &CShadowPointChooser::SignalShadowPointChanged, this,
+            &CRollOfSettings::SlotShadowPointChanged);
     for (QTreeWidgetItem* row : rows_)
         row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 
@@ -285,6 +297,9 @@ void CRollOfSettings::RestoreSettings()
     UpdateForRegion(nullptr);
     const CPrintSetup& setup = context_.settings.PrintSetup;
     const int quality = setup.QualityChosen;
+    annotation_->ShowStoredSettings();
+    shadowPoint_->ShowValue(setup.BlackPoint);
+    shadowPoint_->EmitSummary();
     if (PrinterState* state = context_.printer_state; state && state->CurrentQualityIndex() != quality)
         state->SetCurrentQualityIndex(quality);
     setEnabled(true);
@@ -295,7 +310,15 @@ void CRollOfSettings::OnLocalProfilesGathered()
     profilesGathered_ = true;
 }
 
-void CRollOfSettings::UpdateForRegion(Cv10Region*) {}
+void CRollOfSettings::UpdateForRegion(Cv10Region* region)
+{
+    shadowPoint_->SetRegion(region);
+}
+
+int CRollOfSettings::ShadowPoint() const
+{
+    return shadowPoint_->Value();
+}
 
 int CRollOfSettings::SaveItemStates() const
 {

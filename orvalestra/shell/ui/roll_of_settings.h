@@ -23,7 +23,9 @@ class QTreeWidgetItem;
 
 namespace ov::app {
 
+class CAnnotationChooser;
 class CItemHeader;
+class CShadowPointChooser;
 class Cv10Region;
 class Cv10RegionsScene;
 class PrinterTable;
@@ -68,6 +70,10 @@ public:
     static QString RenderingIntentName(int intent);
     /// The label and value pairs of the print intent summary.
     QStringList GetPrintIntentSummary() const;
+    /// The shadow point slider's value, 1 to 300.
+    int ShadowPoint() const;
+    CAnnotationChooser& Annotation() const { return *annotation_; }
+    CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// The queue viewer's program and how it is started.
     static bool LaunchQueuedeck();
 
@@ -134,6 +140,8 @@ private:
     QTreeWidget* tree_;
     std::array<QTreeWidgetItem*, kPanelRowCount> rows_{};
     std::array<QPointer<QWidget>, kPanelItemCount> items_{};
+    CAnnotationChooser* annotation_ = nullptr;
+    CShadowPointChooser* shadowPoint_ = nullptr;
     bool printerChosen_ = false;
     std::optional<SettingsSnapshot> pendingSnapshot_;
     bool profilesGathered_ = false;

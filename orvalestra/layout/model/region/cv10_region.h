@@ -283,6 +283,8 @@ public:
     /// 0 ignore, 1 use, 2 ask; the same policy again changes nothing.
     void SetEmbeddedProfileAction(std::int32_t policy);
     void SetRenderingIntent(std::int32_t intent);
+    /// The darkest tone of the source profiles, 1 to 300.
+    void SetShadowPoint(std::uint16_t shadow_point);
     void SetAssignedProfile(const CProfileInfo& profile);
     /// Not for text regions, whose opacity is their text's.
     void SetOpacity(std::uint8_t opacity);

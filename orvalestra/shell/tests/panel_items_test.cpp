@@ -1,0 +1,123 @@
+#include "shell/ui/annotation_chooser.h"
+#include "shell/ui/shadow_slider.h"
+#include "tests/support/qt/widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <gmock/gmock.h>
+
+namespace ov::app {
+namespace {
+
+TEST(AnnotationSummary, SaysWhatIsPrinted)
+{
+    struct Case {
+        bool on, name, extension, date, time;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {true, true, true, true, true, "Print name, extension, date and time"},
+        {true, true, false, false, false, "Print name"},
+        {true, false, false, true, false, "Print date"},
+        {true, false, false, true, true, "Print date and time"},
+        {true, true, false, true, false, "Print name, date"},
+        {false, true, true, true, true, "Off"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnnotationSummary(c.on, c.name, c.extension, c.date, c.time), c.summary) << c.summary;
+}
+
+class Annotation : public testing::Test {
+protected:
+    Annotation()
+    {
+        preferences.PrintAnnotation = preferences.PrintAnnotationName = preferences.PrintAnnotationDate = false;
+        preferences.PrintAnnotationExtension = preferences.PrintAnnotationTime = false;
+        chooser.ShowStoredSettings();
+        QObject::connect(&chooser, &CAnnotationChooser::SignalAnnotationChanged,
+                         [this](const QString& text) { summaries << text; });
+    }
+
+    SAppPreferences preferences;
+    int canvasTold = 0;
+    CAnnotationChooser chooser{preferences, [this] { ++canvasTold; }};
+    QStringList summaries;
+};
+
+TEST_F(Annotation, SwitchedOnWithNothingToPrintItPrintsTheName)
+{
+    chooser.AnnotationGroup().setChecked(true);
+    EXPECT_TRUE(preferences.PrintAnnotation);
+    EXPECT_TRUE(preferences.PrintAnnotationName);
+    EXPECT_TRUE(chooser.NameGroup().isChecked());
+    EXPECT_EQ(summaries.last(), "Print name");
+}
+
+TEST_F(Annotation, TheNameOffWithTheDateOffSwitchesItAllOff)
+{
+    chooser.AnnotationGroup().setChecked(true);
+    chooser.NameGroup().setChecked(false);
+    EXPECT_FALSE(preferences.PrintAnnotation);
+    EXPECT_FALSE(chooser.AnnotationGroup().isChecked());
+    EXPECT_EQ(summaries.last(), "Off");
+}
+
+TEST_F(Annotation, TheNameOffWithTheDateOnTakesTheExtensionAlongAndTellsTheCanvasOnce)
+{
+    chooser.AnnotationGroup().setChecked(true);
+    chooser.ExtensionBox().setChecked(true);
+    chooser.DateGroup().setChecked(true);
+    canvasTold = 0;
+    chooser.NameGroup().setChecked(false);
+    EXPECT_FALSE(preferences.PrintAnnotationExtension);
+    EXPECT_FALSE(chooser.ExtensionBox().isChecked());
+    EXPECT_TRUE(preferences.PrintAnnotation);
+    EXPECT_EQ(canvasTold, 1) << "by the extension's slot";
+    EXPECT_EQ(summaries.last(), "Print date");
+
+    chooser.FontList().setCurrentIndex(2);
+    EXPECT_EQ(preferences.AnnotationFont, 2);
+}
+
+TEST(ShadowPoint, WithoutARegionItIsOffAndTheSliderReportsOnlyWhenReleased)
+{
+    CShadowPointChooser chooser;
+    QSignalSpy summaries(&chooser, &CShadowPointChooser::SignalShadowPointChanged);
+    chooser.SetRegion(nullptr);
+    EXPECT_FALSE(chooser.Slider().isEnabled());
+    EXPECT_FALSE(chooser.Field().isEnabled());
+    ASSERT_EQ(summaries.size(), 1);
+    EXPECT_EQ(summaries.last().first().toString(), "No image selected");
+
+    EXPECT_FALSE(chooser.Slider().hasTracking());
+    EXPECT_EQ(chooser.Slider().minimum(), 1);
+    EXPECT_EQ(chooser.Slider().maximum(), 300);
+    int position = 0;
+    QString text = "0";
+    EXPECT_EQ(chooser.Field().validator()->validate(text, position), QValidator::Intermediate);
+    text = "301";
+    EXPECT_NE(chooser.Field().validator()->validate(text, position), QValidator::Acceptable);
+    text = "300";
+    EXPECT_EQ(chooser.Field().validator()->validate(text, position), QValidator::Acceptable);
+}
+
+TEST(ShadowPoint, ThePreferencesSliderReportsTheChosenValue)
+{
+    CShadowSlider slider;
+    std::vector<int> chosen;
+    slider.SetChosen([&chosen](int value) { chosen.push_back(value); });
+    slider.ShowValue(70);
+    EXPECT_TRUE(chosen.empty()) << "showing is not choosing";
+    EXPECT_EQ(slider.Field().text(), "70");
+    slider.Slider().setValue(90);
+    EXPECT_EQ(slider.Field().text(), "90");
+    EXPECT_THAT(chosen, testing::ElementsAre(90));
+}
+
+} // namespace
+} // namespace ov::app

@@ -661,6 +661,14 @@ TEST(TemplateFrames, MovingAFramedRegionMovesItsTemplateWithEveryFrame)
     owner.MoveTemplateFrames(-1000, 0);
     EXPECT_EQ(owner.pos(), QPointF(3000, 2000));
     EXPECT_EQ(held.pos(), QPointF(3000, 4000));
+
+    // Centring a framed picture centres its template, which takes the picture along.
+    owner.SetPages({0});
+    held.SetPages({0});
+    held.CenterOnPage();
+    const QRectF printable = host.frames[0].printable;
+    EXPECT_EQ(owner.pos(), QPointF(printable.center().x() - 3000, printable.center().y() - 4000));
+    EXPECT_EQ(held.pos() - owner.pos(), QPointF(0, 2000));
 }
 
 TEST(RegionKinds, OverlayContentIsWordsArtworkOrABoundary)

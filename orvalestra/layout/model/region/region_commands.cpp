@@ -1,5 +1,7 @@
+#include "formats/printer_types.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/records/region/region_crop.h"
+#include "printing/model/printer_state.h"
 #include "shell/core/units.h"
 
 #include <cmath>
@@ -121,6 +123,12 @@ void Cv10Region::FinishCentring()
 
 void Cv10Region::CenterOnPage()
 {
+    // A framed picture stands where its frame puts it: its template is centred instead.
+    if (state_.flags.has(RegionFlag::InTemplateFrame)) {
+        if (Cv10Region* owner = owner_template_background_)
+            owner->CenterOnPage();
+        return;
+    }
     if (pages_.pages.size() != 1)
         return;
     const std::vector<PageFrame> frames = host_.PageFrames();
@@ -128,8 +136,18 @@ void Cv10Region::CenterOnPage()
     if (!page)
         return;
     const SizeIn copy = copy_size(state_.shape());
-    const QRectF printable(page->printable.topLeft() / kMilsPerInch, page->printable.size() / kMilsPerInch);
-    if (copy.width > printable.width() || copy.height > printable.height())
+    QRectF printable = page->printable;
+    // On a roll the P10000 prints into the top and bottom margins too, but keeps the larger of them free at both ends.
+    const PrinterState* printer = host_.Printer();
+    const bool roll = printer && IsP10000Type(printer->PrinterTypeCode()) && !printer->IsSheetMode();
+    double roll_margin = 0;
+    if (roll) {
+        const PageMargins margins = host_.Margins();
+        printable.adjust(0, -margins.top, 0, margins.bottom);
+        roll_margin = 2 * std::max(margins.top, margins.bottom) / kMilsPerInch;
+    }
+    printable = QRectF(printable.topLeft() / kMilsPerInch, printable.size() / kMilsPerInch);
+    if (copy.width > printable.width() || copy.height > printable.height() - roll_margin)
         return;
     const QPointF before = pos();
     SetPosition((printable.width() - copy.width) / 2 + printable.left(),

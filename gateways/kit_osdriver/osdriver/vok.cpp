@@ -45,8 +45,9 @@ struct VokDevice {
     PaperInEffect paper_in_effect() const { return {paper.width_hmm, paper.length_hmm}; }
 };
 
-/// Nothing for a context that does not hold together or names no queue that answers.
-std::optional<VokDevice> open_device(ByteView block)
+/// Nothing for a context that names no queue that answers. A context that does not hold together ends the run with
+/// `damage_exit` and the one line that says so; without it the line is only told, and there is no device.
+std::optional<VokDevice> open_device(ByteView block, std::optional<int> damage_exit = std::nullopt)
 {
     VokDevice device;
     try {
@@ -55,7 +56,10 @@ std::optional<VokDevice> open_device(ByteView block)
         device.fields = decode_driver_settings(context.driver_settings);
         device.options = decode_cups_options(driver_private_bytes(context.driver_settings));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Error: the printer context is damaged: %s\n", error.what());
+        const std::string message = fmt::format("Error: the printer context is damaged: {}\n", error.what());
+        if (damage_exit)
+            throw ProgramError(*damage_exit, message);
+        std::fputs(message.c_str(), stderr);
         return std::nullopt;
     }
     if (device.queue.empty())
@@ -161,7 +165,7 @@ void print_page(JobSettings& settings)
     const GatewayRasterHeader& header = input.header();
     std::optional<VokDevice> device;
     if (header.pixel_type & GatewayRasterHeader::kPrinterContext)
-        device = open_device(context);
+        device = open_device(context, kPrinterFailure);
     if (!device || device->paper.width_hmm <= 0 || device->paper.length_hmm <= 0)
         throw ProgramError(kPrinterFailure, "Can't open printer.\n");
     if (header.samples_per_pixel != 3)
@@ -182,7 +186,7 @@ void write_file(JobSettings& settings)
     gateway::RasterInput input = read_raster(context);
     const GatewayRasterHeader& header = input.header();
     if (header.pixel_type & GatewayRasterHeader::kPrinterContext)
-        if (const auto device = open_device(context))
+        if (const auto device = open_device(context, static_cast<int>(gateway::ExitCode::BadInput)))
             take_device(settings, *device);
     gateway::write_paper_page(input, header, settings.output_file, file_paper(settings, header), settings.profile);
 }

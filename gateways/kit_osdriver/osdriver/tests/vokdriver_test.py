@@ -109,17 +109,26 @@ class Vok(unittest.TestCase):
     def test_jobs_without_a_usable_context(self):
         pixels = np.zeros((10, 10, 3), np.uint8)
         good = context_block("Desk", devmode(paper_width=2032, paper_length=2540))
-        cases = [("no context", job_stream(pixels), 15), ("unknown queue", job_stream(pixels, context_block(
-            "Elsewhere", devmode(2032, 2540))), 15), ("damaged", job_stream(pixels, good[:230]), 15),
-                 ("names cut short", job_stream(pixels, good[:-3]), 15),
-                 ("short raster", job_stream(pixels, good)[:-1], 1)]
-        for what, stream, code in cases:
+        damaged = b"Error: the printer context is damaged: "
+        cases = [("no context", job_stream(pixels), 15, b"Can't open printer."),
+                 ("unknown queue", job_stream(pixels, context_block("Elsewhere", devmode(2032, 2540))), 15,
+                  b"Can't open printer."),
+                 ("damaged", job_stream(pixels, good[:230]), 15, damaged),
+                 ("names cut short", job_stream(pixels, good[:-3]), 15, damaged),
+                 ("short raster", job_stream(pixels, good)[:-1], 1, b"Error: line 9: got 29 of 30 bytes")]
+        for what, stream, code, message in cases:
             with self.subTest(what):
                 result = self.run_vok("vokdesktop", stream=stream)
                 self.assertEqual(result.returncode, code, result.stderr)
-                self.assertTrue(code != 15 or result.stderr.endswith(b"Can't open printer.\n"), result.stderr)
+                self.assertEqual(len(result.stderr.splitlines()), 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(message), result.stderr)
         self.assertEqual(self.cups.waiting_jobs(), [])
         self.assertFalse(self.page.exists())
+        # A file page has no use for a context that does not hold together either.
+        result = self.run_vok("vokdesktop", "-o", self.folder / "page", stream=job_stream(pixels, good[:230]))
+        self.assertEqual((result.returncode, len(result.stderr.splitlines())), (1, 1), result.stderr)
+        self.assertTrue(result.stderr.startswith(damaged))
+        self.assertFalse((self.folder / "page.tif").exists())
 
     def test_a_file_page_takes_the_contexts_paper(self):
         """The physical page of the queue's device values, in dots: what the layout program computes too."""

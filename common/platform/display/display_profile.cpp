@@ -21,26 +21,27 @@ constexpr std::uint32_t kChunkUnits = 64 * 1024;
 
 } // namespace
 
-std::optional<Bytes> display_icc_profile(int screen)
+std::optional<Bytes> display_icc_profile(int monitor)
 {
     int default_screen = 0;
     std::unique_ptr<xcb_connection_t, ConnectionCloser> connection(xcb_connect(nullptr, &default_screen));
-    if (xcb_connection_has_error(connection.get()))
+    if (xcb_connection_has_error(connection.get()) || monitor < 0)
         return std::nullopt;
-    const int wanted = screen < 0 ? default_screen : screen;
 
+    // The desktop keeps every monitor's profile on the root window of the screen that spans them.
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
-    for (int i = 0; i < wanted && screens.rem > 0; ++i)
+    for (int i = 0; i < default_screen && screens.rem > 0; ++i)
         xcb_screen_next(&screens);
     if (screens.rem == 0)
         return std::nullopt;
     const xcb_window_t root = screens.data->root;
 
-    const std::string name = wanted == 0 ? "_ICC_PROFILE" : "_ICC_PROFILE_" + std::to_string(wanted);
+    const std::string name = monitor == 0 ? "_ICC_PROFILE" : "_ICC_PROFILE_" + std::to_string(monitor);
     Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(
-            connection.get(),
-            xcb_intern_atom(connection.get(), 1, static_cast<std::uint16_t>(name.size()), name.data()), nullptr),
+        xcb_intern_atom_reply(connection.get(),
+                              xcb_intern_atom(connection.get(), 1 /* only if it exists */,
+                                              static_cast<std::uint16_t>(name.size()), name.data()),
+                              nullptr),
         &std::free);
     if (!atom || atom->atom == XCB_ATOM_NONE)
         return std::nullopt;

@@ -1,4 +1,4 @@
-// The colour profile that the desktop has set for a display, as the X server keeps it on the root window.
+// The colour profile that the desktop has set for a monitor, as the X server keeps it on the root window.
 #pragma once
 
 #include "platform/bytes.h"
@@ -7,9 +7,9 @@
 
 namespace ov {
 
-/// The profile of `screen` of the display that $DISPLAY names (`_ICC_PROFILE` for screen 0, `_ICC_PROFILE_<n>` for
-/// screen n; -1 for the display's default screen). Nothing when there is no display, no such property, or an empty
-/// one.
-std::optional<Bytes> display_icc_profile(int screen = -1);
+/// The profile of monitor `monitor` of the display that $DISPLAY names: the root window's `_ICC_PROFILE` for the
+/// first, `_ICC_PROFILE_<n>` for monitor n. Nothing without a display, without that property, or for one that holds
+/// no bytes.
+std::optional<Bytes> display_icc_profile(int monitor = 0);
 
 } // namespace ov

@@ -2,6 +2,8 @@
 // makes the preview anew.
 #include "layout/model/region/cv10_region.h"
 
+#include <cmath>
+
 namespace ov::app {
 
 void Cv10Region::RefreshProfilesAndPrepare(const PrinterColour& colour)
@@ -70,6 +72,69 @@ void Cv10Region::SetSharpening(bool on, std::int32_t kernel, float amount)
 void Cv10Region::SetCorrections(const imaging::CCorrectionParams& corrections)
 {
     RestartPreview([this, corrections] { state_.corrections.corrections = corrections; });
+}
+
+void Cv10Region::SetProoferProfile(const CProfileInfo& profile)
+{
+    // Read by the next preview, which the palette's following change starts.
+    tasks_.Wait(RegionTasks::Slot::Preparation);
+    state_.colour.prooferProfile = profile;
+}
+
+void Cv10Region::CopyCorrectionsFrom(const Cv10Region& source, bool with_toning)
+{
+    if (&source == this)
+        return;
+    const RegionState& from = source.State();
+    RestartPreview([this, from_corrections = from.corrections, from_colour = from.colour, with_toning] {
+        RegionCorrections& corrections = state_.corrections;
+        corrections.corrections = from_corrections.corrections;
+        corrections.sharpenOn = from_corrections.sharpenOn;
+        corrections.sharpenKernel = from_corrections.sharpenKernel;
+        corrections.sharpenAmount = from_corrections.sharpenAmount;
+        if (with_toning) {
+            corrections.globalToningOn = from_corrections.globalToningOn;
+            corrections.toningValues = from_corrections.toningValues;
+            corrections.toningBlend = from_corrections.toningBlend;
+            // The corrections window's blend is whole.
+            if (corrections.globalToningOn)
+                corrections.toningBlend = std::trunc(corrections.toningBlend);
+            return;
+        }
+        RegionColour& colour = state_.colour;
+        colour.grayAB = from_colour.grayAB;
+        colour.grayRangeCount = from_colour.grayRangeCount;
+        colour.grayRanges = from_colour.grayRanges;
+        colour.contrastOn = from_colour.contrastOn;
+        colour.contrast = from_colour.contrast;
+    });
+}
+
+bool Cv10Region::SetPdfColorSpaces(const PdfColourSpaces& settings)
+{
+    const bool is_pdf = state_.source.description.sourceKind == 3;
+    const auto change = [this, settings] {
+        RegionColour& colour = state_.colour;
+        colour.pdfIntents = {settings.rgbIntent, settings.cmykIntent, settings.grayIntent, settings.embeddedIntent};
+        colour.prooferIntent = settings.prooferIntent;
+        colour.applyPdfEmbeddedProfile = settings.applyEmbedded;
+        const auto in_use = [](const CProfileInfo& profile) {
+            return profile.valid ? std::optional(profile) : std::nullopt;
+        };
+        colour.pdfRgbProfile = in_use(settings.rgb);
+        colour.pdfCmykProfile = in_use(settings.cmyk);
+        colour.pdfGrayProfile = in_use(settings.gray);
+        colour.prooferProfile = settings.proofer;
+    };
+    if (!is_pdf) {
+        tasks_.Wait(RegionTasks::Slot::Preparation);
+        change();
+        return false;
+    }
+    // The preview's chains are found by all of their settings, so the new proofer never meets one made through the
+    // old.
+    RestartPreview(change);
+    return true;
 }
 
 } // namespace ov::app

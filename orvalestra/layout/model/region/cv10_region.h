@@ -28,6 +28,8 @@
 namespace ov::app {
 
 class CTemplateData;
+struct HiResDataRecord;
+struct PdfRasterSettings;
 
 class Cv10Region : public QGraphicsObject {
     Q_OBJECT
@@ -291,8 +293,34 @@ public:
     void ClearToning();
     void SetSharpening(bool on, std::int32_t kernel, float amount);
     void SetCorrections(const imaging::CCorrectionParams& corrections);
+    /// Taken by the next preview; it starts none of its own.
+    void SetProoferProfile(const CProfileInfo& profile);
+    /// A group member takes another's corrections and sharpening; with `with_toning` its toning (a whole blend),
+    /// else its gray toning and contrast. The preview is made anew once a preparation reading them has finished.
+    void CopyCorrectionsFrom(const Cv10Region& source, bool with_toning);
+    /// What the PDF colour-space dialog sets: a profile that is not `valid` is none.
+    struct PdfColourSpaces {
+        std::int32_t rgbIntent = 0;
+        std::int32_t cmykIntent = 0;
+        std::int32_t grayIntent = 0;
+        std::int32_t prooferIntent = 0;
+        std::int32_t embeddedIntent = 0;
+        CProfileInfo rgb;
+        CProfileInfo cmyk;
+        CProfileInfo gray;
+        CProfileInfo proofer;
+        bool applyEmbedded = true;
+    };
+    /// Stores the settings; a PDF page's preview is made anew through them, and only then is the answer true.
+    bool SetPdfColorSpaces(const PdfColourSpaces& settings);
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
+    /// What the full-resolution reader reads of the picture: its path, kind, pixel size, channels, depth, rotation and
+    /// page.
+    void FillHiResRequest(HiResDataRecord& request) const;
+    /// The same for a PDF page, whose size the converter's header gives (exchanged for a quarter turn). False, with a
+    /// debug line and the request untouched, when the converter cannot start or gives no valid header.
+    bool ReadHiResPdfRaster(HiResDataRecord& request, const PdfRasterSettings& settings) const;
     /// Takes a saved job's entry for this region, which was made from the entry's picture: source, printer, proofer
     /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,
     /// turn, crop, mirror, copies and tile mode. Then makes the preview anew.

@@ -284,6 +284,8 @@ void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CIm
 
 void Cv10Region::RemoveBackground()
 {
+    // A preparation may be reading the background.
+    tasks_.Wait(RegionTasks::Slot::Preparation);
     if (!state_.flags.has(RegionFlag::Background))
         return;
     RegionFraming& framing = state_.framing;

@@ -1,0 +1,112 @@
+#include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "tests/support/support.h"
+
+#include <gtest/gtest.h>
+
+namespace ov::app {
+namespace {
+
+std::filesystem::path TestProfile(const std::string& name)
+{
+    return test::build_dir() / "test_profiles" / name;
+}
+
+CProfileInfo Profile(const std::string& name)
+{
+    CProfileInfo info;
+    info.valid = true;
+    info.path = TestProfile(name).string();
+    info.fileName = name;
+    info.description = name;
+    return info;
+}
+
+class ColourHost : public testing::CanvasRegionHost {
+public:
+    std::shared_ptr<jobcolour::ChainCache> ColourChains() const override { return chains; }
+
+    std::shared_ptr<jobcolour::ChainCache> chains = std::make_shared<jobcolour::ChainCache>();
+};
+
+CImageDescription Picture(std::int32_t kind = 1)
+{
+    CImageDescription description;
+    description.valid = 1;
+    description.filePath = kind == 3 ? "/pictures/brochure.pdf" : "/pictures/boat.tif";
+    description.sourceKind = kind;
+    description.widthInches = 0.4;
+    description.heightInches = 0.3;
+    description.pixelColumns = description.previewColumns = 40;
+    description.pixelRows = description.previewRows = 30;
+    description.channels = 3;
+    description.bytesPerSample = 1;
+    description.previewPixels.fill('\x60', 40 * 30 * 3);
+    return description;
+}
+
+TEST(RegionColour, CopiedCorrectionsWithToningTakeAWholeBlendAndWithoutItTheGrayToning)
+{
+    ColourHost host;
+    Cv10Region source(host, Picture());
+    imaging::CCorrectionParams corrections;
+    corrections.cast.Saturation = 0.5f;
+    source.SetCorrections(corrections);
+    source.SetSharpening(true, 7, 2.0f);
+    source.SetGlobalToning({70, 1, 2, 70, 3, 4}, 0);
+    source.Tasks().Wait(RegionTasks::Slot::Preparation);
+    // As the corrections window's slider leaves it.
+    const_cast<RegionState&>(source.State()).corrections.toningBlend = 37.6f;
+    const_cast<RegionState&>(source.State()).colour.grayAB[2] = 1000;
+
+    Cv10Region toned(host, Picture());
+    // A preview of the old settings is still being made while they are copied.
+    toned.SetOpacity(200);
+    toned.CopyCorrectionsFrom(source, true);
+    toned.Tasks().Wait(RegionTasks::Slot::Preparation);
+    const RegionState& got = toned.State();
+    EXPECT_FLOAT_EQ(got.corrections.corrections.cast.Saturation, 0.5f);
+    EXPECT_TRUE(got.corrections.sharpenOn);
+    EXPECT_EQ(got.corrections.sharpenKernel, 7);
+    EXPECT_TRUE(got.corrections.globalToningOn);
+    EXPECT_FLOAT_EQ(got.corrections.toningBlend, 37.0f);
+    EXPECT_EQ(got.colour.grayAB[2], 32768);
+    EXPECT_FALSE(toned.Pictures().preview.isNull());
+
+    Cv10Region gray(host, Picture());
+    gray.CopyCorrectionsFrom(source, false);
+    gray.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_FALSE(gray.State().corrections.globalToningOn);
+    EXPECT_EQ(gray.State().colour.grayAB[2], 1000);
+    EXPECT_FLOAT_EQ(gray.State().corrections.corrections.cast.Saturation, 0.5f);
+}
+
+TEST(RegionColour, PdfColourSpacesMakeAPagesPreviewThroughNewChainsAndOnlyStoreForOtherPictures)
+{
+    ColourHost host;
+    Cv10Region::PdfColourSpaces settings;
+    settings.rgb = Profile("rgb_printer.icm");
+    settings.rgbIntent = 2;
+    settings.proofer = Profile("rgb_curves_printer_qmdt.icm");
+    settings.prooferIntent = 1;
+
+    Cv10Region picture(host, Picture());
+    EXPECT_FALSE(picture.SetPdfColorSpaces(settings));
+    ASSERT_TRUE(picture.State().colour.pdfRgbProfile);
+    EXPECT_FALSE(picture.State().colour.pdfCmykProfile);
+    EXPECT_EQ(picture.State().colour.pdfIntents[0], 2);
+
+    Cv10Region page(host, Picture(3));
+    page.RefreshProfilesAndPrepare({.printer = Profile("cmyk_printer.icm")});
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    const std::uint64_t generation = page.Pictures().generation;
+    const std::size_t builds = host.chains->builds();
+    EXPECT_TRUE(page.SetPdfColorSpaces(settings));
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(page.State().colour.prooferProfile.path, settings.proofer.path);
+    EXPECT_GT(page.Pictures().generation, generation);
+    // The chains through the new proofer are built, not taken from those made through none.
+    EXPECT_GT(host.chains->builds(), builds);
+}
+
+} // namespace
+} // namespace ov::app

@@ -207,13 +207,16 @@ class KitPrinting(unittest.TestCase):
 
     def test_a_printer_that_hangs_up_ends_the_job_with_7_after_closing_it_in_the_kit(self):
         (self.root / "printers" / PRINTER / "127.0.0.1.HC1").write_text("kept")
+        # A page of 1000 bands: the printer's hang-up is seen long before its end, even on a busy machine, whose
+        # socket takes the first bands before the printer has hung up.
+        rows = 1000 * 64
         with TcpSink(hang_up_after=1) as sink:
             self.gateways.connect(sink.device)
-            result, records = self.print_page(raster_stream(np.zeros((4000, 2, 3), np.uint8)))
+            result, records = self.print_page(raster_stream(np.zeros((rows, 2, 3), np.uint8)))
         self.assertEqual(result.returncode, 7, result.stderr)
         self.assertIn(b"couldn't write to", result.stderr)
         self.assertEqual(calls(records)[-2:], ["TerminatePageEx", "DestroyJob"])
-        self.assertLess(calls(records).count("BandOut"), 4000 // 64)
+        self.assertLess(calls(records).count("BandOut"), rows // 64)
 
     def test_without_the_tests_a_stand_in_is_no_kit(self):
         result, records = self.print_page(raster_stream(np.zeros((4, 4, 3), np.uint8)),

@@ -46,8 +46,11 @@ void log_bad_proof(const imaging::Profile& monitor, const imaging::ChainSettings
 /// Which side stopped the transform from the picture's profile to the printer.
 void log_bad_input(const imaging::ChainSettings& settings)
 {
-    const bool printer_takes = static_cast<bool>(built(
-        [&] { return imaging::BuildInputTransform(imaging::Profile::standard(imaging::ColourSpace::Rgb), settings); }));
+    // No transform is needed, and none made, when the printer's profile is the standard one itself.
+    const imaging::Profile standard = imaging::Profile::standard(imaging::ColourSpace::Rgb);
+    const bool printer_takes =
+        standard == settings.printer ||
+        static_cast<bool>(built([&] { return imaging::BuildInputTransform(standard, settings); }));
     log_line(printer_takes ? "Can't get embedded profile transform" : "Can't get printer profile output transform");
 }
 

@@ -1,5 +1,7 @@
 #include "scene_fixture.h"
 
+#include <QGraphicsSceneMouseEvent>
+
 #include <gtest/gtest.h>
 
 namespace ov::app::testing {
@@ -89,6 +91,32 @@ TEST(SceneGuides, AMovingRegionSnapsWithinAHundredUnits)
             EXPECT_EQ(guide->SnapEdges(), kSnapLeft);
         }
     }
+}
+
+TEST(SceneGuides, AGuideLeftBehindDuringTheDragHoldsNothingOnRelease)
+{
+    SceneFixture f;
+    f.scene->SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
+    Cv10Region* region = f.Add(4.95, 1, 1, 1);
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setScreenPos(at.toPoint());
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setButtonDownScenePos(Qt::LeftButton, QPointF(5400, 1500));
+        event.setLastScenePos(at);
+        QCoreApplication::sendEvent(f.scene.get(), &event);
+    };
+    // Caught near the guide, then dragged two inches on: the release leaves the region where it was let go.
+    send(QEvent::GraphicsSceneMousePress, QPointF(5400, 1500));
+    send(QEvent::GraphicsSceneMouseMove, QPointF(5420, 1500));
+    ASSERT_EQ(f.scene->SnappedGuides(*region).size(), 1);
+    for (const double x : {6400.0, 7400.0})
+        send(QEvent::GraphicsSceneMouseMove, QPointF(x, 1500));
+    EXPECT_TRUE(f.scene->SnappedGuides(*region).isEmpty());
+    send(QEvent::GraphicsSceneMouseRelease, QPointF(7400, 1500));
+    EXPECT_NEAR(region->pos().x(), 6950, 1);
 }
 
 TEST(SceneGuides, AGuideDroppedOnARulerLeavesTheSceneAndThePalette)

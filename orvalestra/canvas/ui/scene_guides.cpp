@@ -164,6 +164,7 @@ void Cv10RegionsScene::IterateThroughGuides(Cv10Region* region)
             interaction_.AttachGuide(*region, *guide);
         } else {
             snapped_guides_.removeAll(guide);
+            interaction_.DetachGuide(*region, *guide);
         }
     }
 }

@@ -483,6 +483,12 @@ void CanvasRegionInteraction::AttachGuide(Cv10Region& region, Cv10Guide& guide)
     drag.snapped.emplace_back(&guide);
 }
 
+void CanvasRegionInteraction::DetachGuide(Cv10Region& region, const Cv10Guide& guide)
+{
+    std::vector<QPointer<Cv10Guide>>& snapped = DragOf(region).snapped;
+    std::erase_if(snapped, [&guide](const QPointer<Cv10Guide>& known) { return known == &guide; });
+}
+
 void CanvasRegionInteraction::Forget(const Cv10Region& region)
 {
     drags_.erase(&region);

@@ -82,6 +82,8 @@ public:
 
     /// The scene's snapping aligned the moving region with `guide`; the release puts it exactly on the line.
     void AttachGuide(Cv10Region& region, Cv10Guide& guide);
+    /// A guide that no longer holds the moving region lets it go: the release does not put the region on it.
+    void DetachGuide(Cv10Region& region, const Cv10Guide& guide);
     /// The region goes: nothing of it is kept.
     void Forget(const Cv10Region& region);
 

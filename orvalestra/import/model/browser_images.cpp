@@ -1,12 +1,9 @@
 #include "import/model/browser_images.h"
 
-#include "import/core/thumbnail_size.h"
 #include "import/model/browser_kinds.h"
 #include "import/model/preview_readers.h"
 #include "import/model/shell_thumbnails.h"
 #include "shell/core/text_helpers.h"
-
-#include <QImageReader>
 
 namespace ov::app {
 namespace {
@@ -15,17 +12,6 @@ QImage shell_thumbnail(const QString& path)
 {
     QImage image;
     return GetShellThumbnailPixmap(path, image) == kThumbnailMade ? image : QImage();
-}
-
-QImage png_thumbnail(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return {};
-    const ThumbnailSize fitted = FitThumbnail(size.width(), size.height(), false);
-    reader.setScaledSize(QSize(fitted.columns, fitted.rows));
-    return reader.read();
 }
 
 } // namespace
@@ -50,7 +36,7 @@ QImage LoadBrowserImage(const QString& path, int kind, const ThumbnailCaches& ca
         return LoadSvgThumbnail(path, caches.images);
     case kFilePng:
         image = shell_thumbnail(path);
-        return image.isNull() ? png_thumbnail(path) : image;
+        return image.isNull() ? LoadPngThumbnail(path, caches.images) : image;
     default:
         break;
     }

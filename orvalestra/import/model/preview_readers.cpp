@@ -8,6 +8,7 @@
 #include "import/core/exif_reader.h"
 #include "import/core/thumbnail_size.h"
 #include "import/core/tiff_strip_reader.h"
+#include "import/model/converter_reads.h"
 #include "import/model/thumbnails_cache.h"
 #include "platform/files.h"
 #include "svg_outlines/svg_outlines.h"
@@ -15,6 +16,7 @@
 #include <QColor>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
@@ -198,6 +200,24 @@ QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache)
     } catch (const std::exception&) {
         return {};
     }
+    store(cache, path, image);
+    return image;
+}
+
+QImage LoadPngThumbnail(const QString& path, CThumbnailsCache* cache)
+{
+    if (!QFileInfo(path).isReadable())
+        return {};
+    if (auto image = cached(cache, path))
+        return *image;
+    SDirectImageThumbnail thumbnail;
+    thumbnail.filePath = path;
+    if (!thumbnail.Load() || thumbnail.thumbnailBytes.isEmpty())
+        return {};
+    const QImage image = QImage(reinterpret_cast<const uchar*>(thumbnail.thumbnailBytes.constData()),
+                                thumbnail.thumbnailWidth, thumbnail.thumbnailHeight,
+                                thumbnail.thumbnailBytes.size() / thumbnail.thumbnailHeight, QImage::Format_ARGB32)
+                             .copy();
     store(cache, path, image);
     return image;
 }

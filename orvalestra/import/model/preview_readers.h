@@ -1,4 +1,4 @@
-// The pictures that the folder browsers show for TIFF, JPEG and Photoshop files: at most 128 pixels a side, read
+// The pictures that the folder browsers show for TIFF, JPEG, PNG and Photoshop files: at most 128 pixels a side, read
 // at that size where the format allows, and kept in a thumbnail cache. They run on the thread pool and make images
 // only; the icons are made on the user-interface thread.
 #pragma once
@@ -14,6 +14,8 @@ class CThumbnailsCache;
 /// Each returns a null image for a file that it cannot show. `cache` may be absent.
 QImage LoadTiffThumbnail(const QString& path, CThumbnailsCache* cache);
 QImage LoadJpegThumbnail(const QString& path, CThumbnailsCache* cache);
+/// Read by the toolkit and fitted into 128 pixels; the cache keeps its transparency.
+QImage LoadPngThumbnail(const QString& path, CThumbnailsCache* cache);
 /// Contour documents and SVG drawings are drawn as their outlines, fitted into 128 pixels.
 QImage LoadContourThumbnail(const QString& path, CThumbnailsCache* cache);
 QImage LoadSvgThumbnail(const QString& path, CThumbnailsCache* cache);

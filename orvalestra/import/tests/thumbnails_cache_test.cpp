@@ -61,6 +61,28 @@ TEST_F(ThumbnailsCache, SlashesAndBackslashesNameOneEntryAndAChangedFileIsDroppe
     EXPECT_EQ(value.image.pixelColor(0, 0), QColor(Qt::green));
 }
 
+TEST_F(ThumbnailsCache, APngKeepsItsTransparencyAndComesFromTheCacheWhileUnchanged)
+{
+    const QString path = folder_.filePath("clear.png");
+    QImage picture(400, 100, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 0, 255, 0));
+    ASSERT_TRUE(picture.save(path));
+    CThumbnailsCache cache(cacheFile_);
+    const QImage made = LoadPngThumbnail(path, &cache);
+    ASSERT_EQ(made.size(), QSize(128, 32));
+    EXPECT_EQ(qAlpha(made.pixel(5, 5)), 0);
+    ASSERT_TRUE(cache.Contains(path));
+    EXPECT_EQ(qAlpha(cache.Value(path).image.pixel(5, 5)), 0);
+
+    // The same time, other bytes: the file counts as unchanged and the cached picture stands.
+    const qint64 time = QFileInfo(path).lastModified().toSecsSinceEpoch();
+    file("clear.png");
+    const utimbuf same{time, time};
+    ASSERT_EQ(::utime(path.toLocal8Bit().constData(), &same), 0);
+    EXPECT_EQ(LoadPngThumbnail(path, &cache).size(), QSize(128, 32));
+    EXPECT_TRUE(LoadPngThumbnail(path, nullptr).isNull());
+}
+
 TEST_F(ThumbnailsCache, TrimKeepsTheMostUsedAndAmongEqualUsesTheLowerKeys)
 {
     const QString path = file("one.tif");

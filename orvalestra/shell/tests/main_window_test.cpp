@@ -231,6 +231,8 @@ TEST_F(MainWindow, StartUpQueriesTheStoredPrinterOrTheFirstAndOpensTheCommandLin
     EXPECT_EQ(printers_.CurrentPrinterIndex(), 0) << "a printer that is gone gives the first";
     ASSERT_NE(window->Panel().Header(0), nullptr);
     EXPECT_EQ(window->Panel().Header(0)->Description(), "Epson3880");
+    ASSERT_NE(window->Panel().Profiles(), nullptr);
+    EXPECT_FALSE(window->Panel().Row(2)->isHidden()) << "the printer profile row of an ordinary printer";
     EXPECT_THAT(window->SplashMessages(),
                 ElementsAre("Reading configuration..", "Polling the driver...", "Gathering local profiles..."));
 

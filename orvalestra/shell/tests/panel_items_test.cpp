@@ -1,12 +1,16 @@
 #include "shell/ui/annotation_chooser.h"
+#include "shell/ui/profiles_chooser.h"
 #include "shell/ui/shadow_slider.h"
 #include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <gmock/gmock.h>
@@ -117,6 +121,59 @@ TEST(ShadowPoint, ThePreferencesSliderReportsTheChosenValue)
     slider.Slider().setValue(90);
     EXPECT_EQ(slider.Field().text(), "90");
     EXPECT_THAT(chosen, testing::ElementsAre(90));
+}
+
+class Favourites : public testing::Test {
+protected:
+    Favourites()
+    {
+        root.write("color/paper.icc", "profile");
+        store.PrintSetup.FavoriteProfiles = {
+            {.nickname = "Lustre", .file_name = "paper.icc", .media_name = "Lustre", .quality = "Best"},
+            {.nickname = "Gone", .file_name = "gone.icc", .media_name = "Matte"}};
+        store.PrintSetup.MediaName = "Plain";
+        list.RestoreSettingsForPrinter();
+        QObject::connect(&list, &CChooseProfileByFav::SignalActivateProfile,
+                         [this](const QString& path) { activated << path; });
+    }
+
+    test::TempDataRoot root;
+    test::TempDir dir;
+    CGlobalSettings store{{.current = QString::fromStdString((dir / "store.ini").string())}};
+    CScreenInfo screens;
+    ProgramContext context{store, screens};
+    CChooseProfileByFav list{context};
+    QStringList activated;
+};
+
+TEST_F(Favourites, ApplyActivatesTheProfileWithItsMediumAndAQualityThePrinterMayLack)
+{
+    ASSERT_EQ(list.List().count(), 2);
+    list.List().setCurrentRow(1);
+    list.ApplyButton().click();
+    EXPECT_TRUE(activated.isEmpty()) << "the profile file is gone";
+    EXPECT_EQ(store.PrintSetup.MediaName, "Plain");
+
+    list.List().setCurrentRow(0);
+    list.ApplyButton().click();
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated[0], QString::fromStdString((root / "color/paper.icc").string()));
+    EXPECT_EQ(store.PrintSetup.MediaName, "Lustre");
+    EXPECT_EQ(store.PrintSetup.QualityChosen, 0) << "without a printer no quality is offered: none is selected";
+}
+
+TEST_F(Favourites, DeleteTakesTheSelectedFavouriteOnly)
+{
+    list.DeleteButton().click();
+    EXPECT_EQ(store.PrintSetup.FavoriteProfiles.size(), 2) << "no row selected";
+    list.List().setCurrentRow(0);
+    list.DeleteButton().click();
+    list.List().setCurrentRow(0);
+    list.DeleteButton().click();
+    EXPECT_TRUE(store.PrintSetup.FavoriteProfiles.isEmpty());
+    EXPECT_EQ(list.List().count(), 0);
+    EXPECT_TRUE(list.ApplyButton().isEnabled());
+    EXPECT_TRUE(list.DeleteButton().isEnabled());
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
+#include "colour/model/icc_entity.h"
+#include "colour/ui/adv_pdf_profiles_settings.h"
+#include "colour/ui/adv_profiles_settings.h"
+#include "colour/ui/intents_chooser.h"
+#include "colour/ui/profile_choice_pages.h"
 #include "import/model/opening_thread.h"
 #include "import/model/pdf_document.h"
 #include "import/model/relay_listening_thread.h"
@@ -24,6 +29,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -66,6 +72,12 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
         std::make_unique<PrinterState>(printers_, context_.settings.PrintSetup, GetDriversFolder(), *printerDialogs_);
     context_.printers = &printers_;
     context_.printer_state = printerState_.get();
+    if (!context_.profiles) {
+        catalogue_ = std::make_unique<CICCEntity>(context_, ProfileFolders::ForDataRoot());
+        context_.profiles = catalogue_.get();
+    }
+    profilePages_ = std::make_unique<ProfileChoicePages>(*context_.profiles, context_, *this,
+                                                         [this] { return panel_ ? panel_->ShadowPoint() : 50; });
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
@@ -88,7 +100,12 @@ Cv10Window::~Cv10Window()
     relay_.reset();
     if (opening_)
         opening_->Stop();
+    // Docks report their hiding as the window goes, to a window that is no longer whole.
+    for (QDockWidget* dock : findChildren<QDockWidget*>())
+        dock->disconnect(this);
     profileScanWatcher_.disconnect(this);
+    if (context_.profiles)
+        context_.profiles->disconnect(this);
     profileScanWatcher_.waitForFinished();
     if (configuration_.isRunning())
         configuration_.waitForFinished();
@@ -99,11 +116,24 @@ Cv10Window::~Cv10Window()
     delete scene_;
     scene_ = nullptr;
     undo_.reset();
+    // The panel holds the catalogue's list of local profiles; it goes before the pages and the catalogue.
+    delete dashboardDock_;
+    dashboardDock_ = nullptr;
+    panel_ = nullptr;
+    for (QWidget* page : std::initializer_list<QWidget*>{&profilePages_->DefaultProfiles(),
+                                                         &profilePages_->PdfProfiles(), &profilePages_->IntentsPage()})
+        if (!page->parent())
+            delete page;
+    profilePages_.reset();
     delete splash_;
     splash_ = nullptr;
     opening_.reset();
     mailslot_.reset();
     context_.printer_state = nullptr;
+    if (catalogue_) {
+        context_.profiles = nullptr;
+        catalogue_.reset();
+    }
 }
 
 qint64 Cv10Window::Now() const
@@ -158,7 +188,8 @@ void Cv10Window::ShowGuide(std::optional<QPointF>) {}
 void Cv10Window::ShowRegion(const Cv10Region* region)
 {
     // The panel edits the region it shows.
-    panel_->UpdateForRegion(const_cast<Cv10Region*>(region));
+    if (panel_)
+        panel_->UpdateForRegion(const_cast<Cv10Region*>(region));
 }
 
 void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "canvas/core/ruler_scale.h"
+#include "colour/ui/profile_pages_host.h"
 #include "corrections/separations/records/separation_params.h"
 #include "import/model/import_host.h"
 #include "import/model/opening_operations.h"
@@ -37,6 +38,8 @@ class QUndoView;
 namespace ov::app {
 
 class CConsolePDFWindow;
+class CICCEntity;
+class ProfileChoicePages;
 class CGenericBrowserDock;
 class CMyFoldersBrowser;
 class COpeningThread;
@@ -53,7 +56,7 @@ class PrinterState;
 class PrinterTable;
 class RelayMailslot;
 
-class Cv10Window : public QMainWindow, public ShellHost, public ImportHost {
+class Cv10Window : public QMainWindow, public ShellHost, public ImportHost, public ProfilePagesHost {
     Q_OBJECT
 
 public:
@@ -61,8 +64,8 @@ public:
     struct Options {
         /// Milliseconds since some fixed point; the splash screen's times are measured by it.
         std::function<qint64()> clock;
-        /// The scan of local colour profiles, run on the thread pool at start-up; the panel restores its settings
-        /// when it has ended. The colour catalogue gives the program's.
+        /// In place of the catalogue's gathering of the colour profiles, run on the thread pool at start-up; the
+        /// panel restores its settings when it has ended.
         std::function<void()> profileScan;
         /// Shown at start-up; off for tests that build many windows.
         bool splash = true;
@@ -121,7 +124,7 @@ public:
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
 
     void ZoomStep(bool in);
-    void RefreshPageGeometry();
+    void RefreshPageGeometry() override;
     void SetBookGap(float inches);
     void UpdateRecentFileActions();
     void RestoreMainWindowState();
@@ -252,6 +255,9 @@ private:
     bool panelRestored_ = false;
 
     std::unique_ptr<CPrinterStateDialogs> printerDialogs_;
+    /// The window's own catalogue, where the context brings none.
+    std::unique_ptr<CICCEntity> catalogue_;
+    std::unique_ptr<ProfileChoicePages> profilePages_;
     std::unique_ptr<PrinterState> printerState_;
     QFuture<QString> configuration_;
     QFuture<void> profileScan_;

@@ -134,8 +134,8 @@ void Cv10Window::BuildDocks()
     contoursDock_->hide();
 
     dashboardDock_ = MakeDock(*this, tr("Dashboard"), "RofSParent", kLeftRight, kAllFeatures);
-    panel_ =
-        new CRollOfSettings(context_, printers_, {this, scene_, [this] { RefreshPageGeometry(); }}, dashboardDock_);
+    panel_ = new CRollOfSettings(
+        context_, printers_, {this, scene_, [this] { RefreshPageGeometry(); }, profilePages_.get()}, dashboardDock_);
     // Disabled until the profiles are known and the panel shows the stored settings.
     panel_->setEnabled(false);
     dashboardDock_->setWidget(panel_);

@@ -2,6 +2,7 @@
 // are scanned, the workers start and the files of the command line are opened, while the splash screen tells how
 // far it has come.
 #include "canvas/ui/regions_scene.h"
+#include "colour/model/icc_entity.h"
 #include "import/model/opening_thread.h"
 #include "import/model/preview_readers.h"
 #include "import/model/relay_listening_thread.h"
@@ -91,11 +92,13 @@ bool Cv10Window::StartUp(const QStringList& arguments)
 
     // The scan starts before the first printer change, so that the panel's restore never waits for a scan that
     // has not begun; the panel restores when the scan reports.
-    if (options_.profileScan)
+    if (options_.profileScan) {
         profileScan_ = QtConcurrent::run(options_.profileScan);
-    else
-        profileScan_ = QtConcurrent::run([] {});
-    profileScanWatcher_.setFuture(profileScan_);
+        profileScanWatcher_.setFuture(profileScan_);
+    } else {
+        connect(context_.profiles, &CICCEntity::SignalProfilesGathered, this, &Cv10Window::OnLocalProfilesGathered);
+        context_.profiles->ScanProfiles();
+    }
 
     ShowSplashMessage(tr("Polling the driver..."));
     printers_.SelectPrinterByName(context_.settings.GetCurrentPrinter());

@@ -1,6 +1,9 @@
 #include "shell/ui/roll_of_settings.h"
 
 #include "canvas/ui/regions_scene.h"
+#include "colour/model/icc_entity.h"
+#include "colour/ui/local_profiles_widget.h"
+#include "colour/ui/profile_choice_pages.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -11,6 +14,7 @@
 #include "shell/records/display_texts.h"
 #include "shell/ui/annotation_chooser.h"
 #include "shell/ui/item_header.h"
+#include "shell/ui/profiles_chooser.h"
 #include "shell/ui/shadow_slider.h"
 
 #include <QAbstractSpinBox>
@@ -86,6 +90,12 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
             links_.scene->RespondToAnnotations();
     });
     shadowPoint_ = new CShadowPointChooser;
+    if (links_.profiles) {
+        profilesChooser_ = new CProfilesChooser(context_, links_.profiles->LocalProfiles());
+        SetItemWidget(PanelItem::ProfilesChooser, profilesChooser_);
+        connect(&links_.profiles->LocalProfiles(), &CLocalProfilesWidget::PrinterProfileSelected, this,
+                &CRollOfSettings::SlotPrinterProfileSelected);
+    }
     SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
     connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
@@ -242,6 +252,8 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
     }
     // The profile items restore themselves for the printer from the second change on; the first is followed by
     // RestoreSettings once the profiles are known.
+    if (printerChosen_)
+        RestoreProfilesForPrinter();
     printerChosen_ = true;
     if (links_.refreshPageGeometry)
         links_.refreshPageGeometry();
@@ -292,11 +304,22 @@ void CRollOfSettings::ApplyOptionPresets()
     setup.DefaultsSet = true;
 }
 
+void CRollOfSettings::RestoreProfilesForPrinter()
+{
+    if (!links_.profiles)
+        return;
+    links_.profiles->RestoreSettingsForPrinter();
+    profilesChooser_->Favourites().RestoreSettingsForPrinter();
+}
+
 void CRollOfSettings::RestoreSettings()
 {
     UpdateForRegion(nullptr);
     const CPrintSetup& setup = context_.settings.PrintSetup;
     const int quality = setup.QualityChosen;
+    if (links_.profiles)
+        links_.profiles->PopulateAll();
+    RestoreProfilesForPrinter();
     annotation_->ShowStoredSettings();
     shadowPoint_->ShowValue(setup.BlackPoint);
     shadowPoint_->EmitSummary();

@@ -25,7 +25,9 @@ namespace ov::app {
 
 class CAnnotationChooser;
 class CItemHeader;
+class CProfilesChooser;
 class CShadowPointChooser;
+class ProfileChoicePages;
 class Cv10Region;
 class Cv10RegionsScene;
 class PrinterTable;
@@ -38,6 +40,8 @@ struct RollOfSettingsLinks {
     Cv10RegionsScene* scene = nullptr;
     /// The page size or margins may have changed.
     std::function<void()> refreshPageGeometry;
+    /// The catalogue's profile pages, of which the panel shows the local profiles; null without a catalogue.
+    ProfileChoicePages* profiles = nullptr;
 };
 
 class CRollOfSettings : public QWidget {
@@ -74,6 +78,8 @@ public:
     int ShadowPoint() const;
     CAnnotationChooser& Annotation() const { return *annotation_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
+    /// Null without a catalogue.
+    CProfilesChooser* Profiles() const { return profilesChooser_; }
     /// The queue viewer's program and how it is started.
     static bool LaunchQueuedeck();
 
@@ -128,6 +134,8 @@ private:
     void ApplyPrinterKind(bool os_driver);
     void ApplyPageSizes();
     void ApplyOptionPresets();
+    /// The profile items take the current printer's settings, and the catalogue every choice.
+    void RestoreProfilesForPrinter();
     void AdjustWidth();
     void InstallWheelFilters();
 
@@ -142,6 +150,7 @@ private:
     std::array<QPointer<QWidget>, kPanelItemCount> items_{};
     CAnnotationChooser* annotation_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
+    CProfilesChooser* profilesChooser_ = nullptr;
     bool printerChosen_ = false;
     std::optional<SettingsSnapshot> pendingSnapshot_;
     bool profilesGathered_ = false;

@@ -161,5 +161,33 @@ TEST(RegionPreview, RapidChangesAndDeletionMidTaskLeaveTheLastChangeShown)
     EXPECT_EQ(fixture.host.chains->size(), 0u);
 }
 
+TEST(RegionPreview, ThirtyRegionsChangedRapidlyAndDeletedMidTaskShareChainsAndShowTheirLastChange)
+{
+    Fixture fixture;
+    fixture.picture = Picture(300, 200);
+    std::vector<std::unique_ptr<Cv10Region>> regions;
+    for (int i = 0; i < 30; ++i)
+        regions.push_back(fixture.Region(i % 2 ? "cmyk_printer.icm" : "rgb_printer.icm"));
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t i = 0; i < regions.size(); ++i) {
+            regions[i]->SetSharpening(round % 2 == 0, 3, 0.5f);
+            regions[i]->SetOpacity(static_cast<std::uint8_t>(100 + round * 10 + i));
+        }
+    // Every third goes while its preview is being made.
+    for (std::size_t i = 0; i < regions.size(); i += 3)
+        regions[i].reset();
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        if (regions[i]) {
+            regions[i]->Tasks().Wait(RegionTasks::Slot::Preparation);
+            EXPECT_EQ(Shown(*regions[i])[0] >> 24, 140 + i) << i;
+        }
+    QCoreApplication::processEvents();
+    // One printer chain and one monitor chain for each printer.
+    EXPECT_EQ(fixture.host.chains->size(), 4u);
+    regions.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.host.chains->size(), 0u);
+}
+
 } // namespace
 } // namespace ov::app

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Loopback servers for the network tests: prints the port on its first line, then serves until killed.
 
-    servers.py ftp ROOT USER PASSWORD
+    servers.py ftp ROOT USER PASSWORD [BYTES PER SECOND]
     servers.py http ROOT
 """
 import functools
@@ -11,9 +11,9 @@ import sys
 import time
 
 
-def serve_ftp(root, user, password):
+def serve_ftp(root, user, password, speed=None):
     from pyftpdlib.authorizers import DummyAuthorizer
-    from pyftpdlib.handlers import FTPHandler
+    from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
 
     authorizer = DummyAuthorizer()
@@ -21,6 +21,10 @@ def serve_ftp(root, user, password):
     handler = FTPHandler
     handler.authorizer = authorizer
     handler.passive_ports = None
+    if speed:
+        # Sends at most this many bytes a second, so that a client can stop in the middle.
+        ThrottledDTPHandler.write_limit = int(speed)
+        handler.dtp_handler = ThrottledDTPHandler
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
     server.serve_forever(handle_exit=False)
@@ -65,6 +69,6 @@ if __name__ == "__main__":
     import logging
     logging.disable(logging.CRITICAL)
     if sys.argv[1] == "ftp":
-        serve_ftp(*sys.argv[2:5])
+        serve_ftp(*sys.argv[2:6])
     else:
         serve_http(sys.argv[2])

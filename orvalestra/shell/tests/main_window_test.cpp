@@ -311,6 +311,26 @@ TEST_F(MainWindow, TheActionRuleWithoutARegionAndTheDocksThatFollowTheirActions)
     EXPECT_TRUE(window->menuBar()->isEnabled());
 }
 
+TEST_F(MainWindow, UpdatesAndRemoteSupportAreOfferedOnlyWhereTheInstallationNamesThem)
+{
+    Printers();
+    {
+        const test::ScopedEnv none("OV_NETWORK_SETTINGS", (dir_ / "none.ini").string());
+        const auto window = Make();
+        EXPECT_FALSE(window->Action("actionCheckForUpdates")->isEnabled());
+        EXPECT_FALSE(window->Action("actionSupportClient")->isEnabled());
+    }
+    const auto settings = dir_.write("network.ini", "[Updates]\nAddress=http://127.0.0.1:1/feed\nPublicKey=KEY\n"
+                                                    "[RemoteSupport]\nAddress=http://127.0.0.1:1/tool\n"
+                                                    "PublicKey=KEY\nName=Helpdesk\n");
+    const test::ScopedEnv named("OV_NETWORK_SETTINGS", settings.string());
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_TRUE(window->Action("actionCheckForUpdates")->isEnabled());
+    EXPECT_TRUE(window->Action("actionSupportClient")->isEnabled());
+    EXPECT_EQ(window->Action("actionSupportClient")->text(), "Helpdesk client...");
+}
+
 TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)
 {
     Printers();

@@ -87,6 +87,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     BuildPagesDock();
     BuildDocks();
     CreateActions();
+    ConnectNetworkActions();
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
     resize(context_.screens.PrimaryScreenWidth() - 100, context_.screens.PrimaryScreenHeight() - 150);

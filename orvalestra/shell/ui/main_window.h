@@ -39,6 +39,7 @@ namespace ov::app {
 
 class CConsolePDFWindow;
 class CICCEntity;
+class CUpgraderDlg;
 class ProfileChoicePages;
 class CGenericBrowserDock;
 class CMyFoldersBrowser;
@@ -237,6 +238,7 @@ private:
     QAction* MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)() = nullptr,
                         bool available = true);
     void EnableAction(const char* name, bool enabled);
+    void ConnectNetworkActions();
     static QPixmap SplashPicture();
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
@@ -284,6 +286,7 @@ private:
     QDockWidget* undoDock_ = nullptr;
     CRollOfSettings* panel_ = nullptr;
     QPointer<CConsolePDFWindow> pdfBrowser_;
+    CUpgraderDlg* upgrader_ = nullptr;
 
     struct GenericBrowserEntry {
         CGenericBrowserDock* dock;

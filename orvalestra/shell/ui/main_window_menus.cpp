@@ -9,10 +9,12 @@
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "qt/messages.h"
+#include "shell/ui/download_and_run.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/shadow_slider.h"
 #include "shell/ui/snapshot_actions.h"
+#include "shell/ui/upgrader_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -330,7 +332,6 @@ void Cv10Window::OnFileListen() {}
 void Cv10Window::OnPreferences() {}
 void Cv10Window::OnEditTemplates() {}
 void Cv10Window::OnDownloadContent() {}
-void Cv10Window::OnSupportClient() {}
 void Cv10Window::SaveColorCorr() {}
 void Cv10Window::LoadColorCorr() {}
 void Cv10Window::OnSaveLayoutScheme() {}
@@ -346,6 +347,35 @@ void Cv10Window::OnFileLoadSnapshot()
 {
     app::OnFileLoadSnapshot(this, printers_,
                             [this](const SettingsSnapshot& snapshot) { panel_->ApplySnapshot(snapshot); });
+}
+
+void Cv10Window::OnSupportClient()
+{
+    const net::SignedSource support = net::NetworkSettings::load(net::NetworkSettings::file()).remote_support;
+    if (!support.configured())
+        return;
+    auto* download = new CDownloadAndRun(support, this);
+    connect(download, &CDownloadAndRun::downloadSuccessful, download, &QObject::deleteLater);
+    connect(download, &CDownloadAndRun::downloadError, download, &QObject::deleteLater);
+    download->StartDownload();
+}
+
+void Cv10Window::ConnectNetworkActions()
+{
+    // The servers are settings of the installation; an action whose server is not set stays off.
+    const net::NetworkSettings network = net::NetworkSettings::load(net::NetworkSettings::file());
+    if (network.updates.configured()) {
+        upgrader_ = new CUpgraderDlg(network.updates, QApplication::applicationVersion(), this);
+        connect(this, &Cv10Window::SignalCheckForUpdates, upgrader_, &CUpgraderDlg::CheckForUpdates);
+        connect(upgrader_, &CUpgraderDlg::InstallerStarted, this, &QWidget::close);
+        SetActionAvailable(QStringLiteral("actionCheckForUpdates"), true);
+    }
+    if (network.remote_support.configured()) {
+        const QString name = QString::fromStdString(network.remote_support.name);
+        Action(QStringLiteral("actionSupportClient"))
+            ->setText(name.isEmpty() ? tr("Remote support client...") : tr("%1 client...").arg(name));
+        SetActionAvailable(QStringLiteral("actionSupportClient"), true);
+    }
 }
 
 void Cv10Window::OnCheckForUpdates()

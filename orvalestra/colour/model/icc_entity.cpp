@@ -13,8 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,6 +67,11 @@ std::vector<fs::path> system_profile_folders()
     return folders;
 }
 
+bool is_ready(const std::future<void>& task)
+{
+    return task.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
 /// What the gathering task hands back to the user-interface thread.
@@ -104,9 +107,10 @@ CICCEntity::CICCEntity(ProgramContext& context, ProfileFolders folders, QObject*
 CICCEntity::~CICCEntity()
 {
     shared_->cancelled = true;
-    gathering_.waitForFinished();
-    for (QFuture<void>& parse : parses_)
-        parse.waitForFinished();
+    if (gathering_.valid())
+        gathering_.wait();
+    for (std::future<void>& parse : parses_)
+        parse.wait();
 }
 
 CPrintSetup& CICCEntity::setup() const
@@ -116,18 +120,18 @@ CPrintSetup& CICCEntity::setup() const
 
 int CICCEntity::CurrentPrinterType() const
 {
-    if (context_.printer_state)
-        return context_.printer_state->PrinterTypeCode();
-    return printerType_ ? printerType_() : 0;
+    if (printerType_)
+        return printerType_();
+    return context_.printer_state ? context_.printer_state->PrinterTypeCode() : 0;
 }
 
 // Gathering ----------------------------------------------------------------------------------------------------------
 
 void CICCEntity::ScanProfiles()
 {
-    if (gathering_.isRunning())
+    if (gathering_.valid() && !is_ready(gathering_))
         return;
-    gathering_ = QtConcurrent::run(QThreadPool::globalInstance(), [this, shared = shared_, folders = folders_] {
+    gathering_ = std::async(std::launch::async, [this, shared = shared_, folders = folders_] {
         const auto cancelled = [&shared] { return shared->cancelled.load(); };
         Gathered gathered;
         std::error_code ignored;
@@ -180,7 +184,8 @@ void CICCEntity::ScanProfiles()
 
 void CICCEntity::WaitUntilGathered()
 {
-    gathering_.waitForFinished();
+    if (gathering_.valid())
+        gathering_.wait();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -513,22 +518,29 @@ void CICCEntity::RespondToQuadTintParams(const std::array<std::uint16_t, 8>& inI
 
 void CICCEntity::ParseProfileIndex(int printer_type)
 {
-    std::erase_if(parses_, [](const QFuture<void>& parse) { return parse.isFinished(); });
+    std::erase_if(parses_, is_ready);
     const std::uint64_t ticket = ++indexTickets_;
     const std::string name(PrinterModelName(printer_type));
-    parses_.push_back(
-        QtConcurrent::run(QThreadPool::globalInstance(), [this, shared = shared_, folder = folders_.profileIndices,
-                                                          name, printer_type, last = lastIndex_, ticket] {
-            if (shared->cancelled)
-                return;
-            ProfileIndexParse parse = ReadProfileIndexFiles(folder, name, printer_type, last);
-            QMetaObject::invokeMethod(
-                this,
-                [this, ticket, printer_type, parse = std::move(parse)]() mutable {
-                    install_profile_index(ticket, printer_type, std::move(parse));
-                },
-                Qt::QueuedConnection);
-        }));
+    parses_.push_back(std::async(std::launch::async, [this, shared = shared_, folder = folders_.profileIndices, name,
+                                                      printer_type, last = lastIndex_, ticket] {
+        if (shared->cancelled)
+            return;
+        ProfileIndexParse parse = ReadProfileIndexFiles(folder, name, printer_type, last);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, printer_type, parse = std::move(parse)]() mutable {
+                install_profile_index(ticket, printer_type, std::move(parse));
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void CICCEntity::WaitForParses()
+{
+    for (std::future<void>& parse : parses_)
+        parse.wait();
+    parses_.clear();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void CICCEntity::install_profile_index(std::uint64_t ticket, int printer_type, ProfileIndexParse parse)
@@ -550,28 +562,27 @@ void CICCEntity::install_profile_index(std::uint64_t ticket, int printer_type, P
 
 void CICCEntity::ParseMediaIndex(const QString& name)
 {
-    std::erase_if(parses_, [](const QFuture<void>& parse) { return parse.isFinished(); });
+    std::erase_if(parses_, is_ready);
     mediaIndex_.clear();
     const std::uint64_t ticket = ++mediaTickets_;
-    parses_.push_back(
-        QtConcurrent::run(QThreadPool::globalInstance(),
-                          [this, shared = shared_, folder = folders_.mediaIndices, name = name.toStdString(), ticket] {
-                              if (shared->cancelled)
-                                  return;
-                              MediaIndexParse parse = ReadMediaIndexFiles(folder, name);
-                              QMetaObject::invokeMethod(
-                                  this,
-                                  [this, ticket, parse = std::move(parse)]() mutable {
-                                      for (const std::string& line : parse.log)
-                                          qDebug().noquote() << q(line);
-                                      if (ticket < installedMediaTicket_)
-                                          return;
-                                      installedMediaTicket_ = ticket;
-                                      mediaIndex_ = std::move(parse.entries);
-                                      emit SignalMediaIndexParsed();
-                                  },
-                                  Qt::QueuedConnection);
-                          }));
+    parses_.push_back(std::async(std::launch::async, [this, shared = shared_, folder = folders_.mediaIndices,
+                                                      name = name.toStdString(), ticket] {
+        if (shared->cancelled)
+            return;
+        MediaIndexParse parse = ReadMediaIndexFiles(folder, name);
+        QMetaObject::invokeMethod(
+            this,
+            [this, ticket, parse = std::move(parse)]() mutable {
+                for (const std::string& line : parse.log)
+                    qDebug().noquote() << q(line);
+                if (ticket < installedMediaTicket_)
+                    return;
+                installedMediaTicket_ = ticket;
+                mediaIndex_ = std::move(parse.entries);
+                emit SignalMediaIndexParsed();
+            },
+            Qt::QueuedConnection);
+    }));
 }
 
 QStringList CICCEntity::GetIndexedManufacturers(std::uint32_t mask) const

@@ -1,7 +1,7 @@
 // The program's catalogue of ICC profiles: every profile of the data root's colour folder and the system's printer
 // profiles, the display's profile, the profile and intent chosen for each role of the colour path, and the profile
-// and media indexes of the content server. Profiles are gathered and indexes parsed on the pool; their results are
-// installed on the user-interface thread, which alone reads and changes the catalogue.
+// and media indexes of the content server. Profiles are gathered and indexes parsed on threads of their own; their
+// results are installed on the user-interface thread, which alone reads and changes the catalogue.
 #pragma once
 
 #include "colour/core/profile_index.h"
@@ -11,7 +11,6 @@
 #include "imaging/transform.h"
 #include "jobcolour/chain_cache.h"
 
-#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -19,6 +18,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -132,6 +132,8 @@ public:
     void ParseProfileIndex(int printer_type);
     /// Reads the media index of that name on the pool; `SignalMediaIndexParsed` follows once it is installed.
     void ParseMediaIndex(const QString& name);
+    /// Waits for the parses that run and installs what they found now.
+    void WaitForParses();
     const std::vector<CProfileIndexEntry>& ProfileIndexEntries() const { return profileIndex_; }
     const std::vector<std::string>& IndexManufacturers() const { return indexManufacturers_; }
     const std::vector<CMediaIndexEntry>& MediaIndexEntries() const { return mediaIndex_; }
@@ -153,7 +155,7 @@ public:
 
     /// The current printer's type code, or 0 without a printer.
     int CurrentPrinterType() const;
-    /// Where the type code comes from when no printer state is there to ask, as in tests of the pages alone.
+    /// Where the type code comes from in place of the printer state, as in tests of the pages alone.
     void SetPrinterTypeSource(std::function<int()> source) { printerType_ = std::move(source); }
 
 signals:
@@ -207,7 +209,7 @@ private:
     std::shared_ptr<jobcolour::ChainCache> chains_;
 
     bool ready_ = false;
-    QFuture<void> gathering_;
+    std::future<void> gathering_;
     std::vector<CProfileInfo> localProfiles_;
     std::vector<CProfileInfo> systemPrinterProfiles_;
 
@@ -250,7 +252,8 @@ private:
     std::uint64_t installedIndexTicket_ = 0;
     std::uint64_t mediaTickets_ = 0;
     std::uint64_t installedMediaTicket_ = 0;
-    std::vector<QFuture<void>> parses_;
+    /// Parses still running or not yet collected; each is a thread of its own, so that the destructor can join it.
+    std::vector<std::future<void>> parses_;
 };
 
 } // namespace ov::app

@@ -5,7 +5,6 @@
 #include "tests/support/qt/widgets.h"
 
 #include <QThread>
-#include <QThreadPool>
 #include <gmock/gmock.h>
 
 namespace ov::app {
@@ -229,9 +228,8 @@ protected:
     {
         QSignalSpy parsed(&catalogue(), &CICCEntity::SignalProfilesIndexParsed);
         catalogue().ParseProfileIndex(printer_type);
-        // Unannounced results come without a signal: wait for the pool, then for the hand-over.
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        // Unannounced results come without a signal.
+        catalogue().WaitForParses();
         if (parsed.count() > 1)
             ADD_FAILURE() << "announced twice";
         return parsed.count() == 1 && parsed.front().front().toInt() == printer_type;
@@ -330,8 +328,7 @@ TEST_F(IndexFiles, TheParseAskedForLastIsTheOneInstalled)
         entity.ParseProfileIndex(i % 2 ? 62 : 63);
     }
     entity.ParseProfileIndex(63);
-    QThreadPool::globalInstance()->waitForDone();
-    QCoreApplication::processEvents();
+    entity.WaitForParses();
     EXPECT_THAT(papers(), ElementsAre("Velvet"));
 }
 

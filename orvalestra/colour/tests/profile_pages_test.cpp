@@ -6,14 +6,16 @@
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
 #include "colour/ui/profile_pages_host.h"
+#include "platform/paths.h"
+#include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
+#include "printing/records/printer_table.h"
 #include "tests/support/qt/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QThreadPool>
 #include <gmock/gmock.h>
 
 namespace ov::app {
@@ -22,6 +24,12 @@ namespace {
 using namespace test_profiles;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+
+class QuietPrinterHost : public PrinterStateHost {
+public:
+    void ShowCritical(const QString&) override {}
+    FetchedDescription RunDescriptionQuery(const DescriptionQuery&) override { return {}; }
+};
 
 class CountingHost : public ProfilePagesHost {
 public:
@@ -351,6 +359,58 @@ TEST_F(ProfilePages, PrintersABARestoreEveryChoice)
     store_.SetCurrentPrinter("B");
     pages().RestoreSettingsForPrinter();
     expect(b);
+}
+
+TEST_F(ProfilePages, AMediumWithItsOwnProfileListsItsProfilesAndRestsTheFilters)
+{
+    PrinterTable table;
+    QuietPrinterHost printer_host;
+    PrinterState printer(table, setup(), "/nowhere", printer_host);
+    context_.printer_state = &printer;
+    store_.SetCurrentPrinter("Latex");
+    write_profile(GetPrinterFolder("Latex") / "media/vinyl.icc", {.description = "Vinyl HQ", .colour_space = 'CMYK'});
+    printer.Latex().InkSets = QStringList{"CMYK"};
+    printer.Latex().Media = {
+        LatexMedium{.name = "Vinyl", .qualities = {LatexQuality{.name = "HQ", .icc_profile_path = "media/vinyl.icc"}}}};
+    setup().PrinterProfile = "Plain RGB printer";
+
+    local().RestoreSettingsForPrinter();
+    EXPECT_THAT(descriptions(local().Entries()), ElementsAre("Vinyl HQ", "Coated", "Press"));
+    EXPECT_FALSE(local().MatteBox().isEnabled());
+    EXPECT_EQ(setup().PrinterProfile, "Vinyl HQ") << "the medium's own profile comes first";
+    EXPECT_EQ(local().GetSelectedProfile().description, "Vinyl HQ");
+
+    // Without the file, the filters and the local list are back.
+    fs::remove(GetPrinterFolder("Latex") / "media/vinyl.icc");
+    local().RestoreSettingsForPrinter();
+    EXPECT_TRUE(local().MatteBox().isEnabled());
+    EXPECT_EQ(local().Entries().size(), 8u);
+    context_.printer_state = nullptr;
+}
+
+TEST_F(ProfilePages, AnIndexedProfileChoosesItsMediumInTheDescriptionsCatalogue)
+{
+    PrinterTable table;
+    QuietPrinterHost printer_host;
+    PrinterState printer(table, setup(), "/nowhere", printer_host);
+    context_.printer_state = &printer;
+    printer.Kind8().Media = {PrinterMediaEntry{.Name = "Premium Luster Photo"}};
+    setup().ExtraParameters = "-cutmethod 1 -unrelated 7";
+    replace_file(folders_.profileIndices / "3880.xml",
+                 "<IndicesDocument><dict><key>MANUFACTURER</key><string>M</string><dict><key>PAPER_NAME</key>"
+                 "<string>P</string><key>THICKNESS</key><string>Medium Photo</string><dict><key>INK_TYPE</key>"
+                 "<string>Photo</string><dict><key>VIEWING_TYPE</key><string>day</string><dict><key>PATH</key>"
+                 "<string>luster.icc</string></dict></dict></dict></dict></dict></IndicesDocument>");
+    QSignalSpy parsed(&catalogue(), &CICCEntity::SignalProfilesIndexParsed);
+    catalogue().ParseProfileIndex(62);
+    ASSERT_TRUE(parsed.wait(5000));
+
+    local().RestoreSettingsForPrinter();
+    local().ProfileBox().setCurrentIndex(local().ProfileBox().findText("Luster"));
+    local().ApplyButton().click();
+    EXPECT_EQ(printer.Kind8().ChosenMediaName, "Premium Luster Photo");
+    EXPECT_EQ(host_.refreshes, 1);
+    context_.printer_state = nullptr;
 }
 
 TEST_F(ProfilePages, Screenshots)

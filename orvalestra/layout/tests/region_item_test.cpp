@@ -238,6 +238,44 @@ TEST(RegionItem, CropToPageDuringATurnCropsWhatTheTurnLeaves)
     EXPECT_TRUE(background.State().placement.cropped);
 }
 
+TEST(RegionItem, CropToPageTurnsAPictureAcrossThePageFirstInTheTurningLayoutAndCentres)
+{
+    struct Case {
+        int layoutMode;
+        int rotation;
+        double width;
+        double height;
+    };
+    // 7 by 5 inches on a printable area of 8 by 10.5 from (0.25, 0.25).
+    for (const Case c : {Case{1, 1, 5, 7}, Case{0, 0, 7, 5}}) {
+        TestHost host;
+        host.preferences.LayoutMode = c.layoutMode;
+        host.preferences.DoAutoCenter = true;
+        Cv10Region region(host, picture(700, 500));
+        region.SetPages({0});
+        bool turned = false;
+        QObject::connect(&region, &Cv10Region::TurnApplied, [&] { turned = true; });
+        region.CropToPage();
+        if (c.rotation != 0) {
+            ASSERT_TRUE(wait_for([&] { return turned; }));
+        }
+        EXPECT_EQ(region.State().placement.rotation, c.rotation) << c.layoutMode;
+        EXPECT_NEAR(region.pos().x(), (8000 - c.width * 1000) / 2 + 250, 1e-6) << c.layoutMode;
+        EXPECT_NEAR(region.pos().y(), (10500 - c.height * 1000) / 2 + 250, 1e-6) << c.layoutMode;
+    }
+
+    // Cropped to the page's very width in single precision, a picture still fits to be centred.
+    TestHost host;
+    host.preferences.LayoutMode = 0;
+    Cv10Region wide(host, picture(1400, 600));
+    wide.SetPages({0});
+    wide.CropToPage();
+    wide.SetPages({0});
+    wide.CenterOnPage();
+    EXPECT_NEAR(wide.pos().x(), 250, 1e-3);
+    EXPECT_NEAR(wide.pos().y(), (10500 - 6000) / 2 + 250, 1e-3);
+}
+
 TEST(RegionItem, SetRotationTurnsTheShortWay)
 {
     TestHost host;
@@ -412,6 +450,17 @@ TEST(RegionItem, FitToMarginsAndNudgesMoveTheRegionOnItsPage)
     now += 2;
     region.Nudge(NudgeDirection::Down);
     EXPECT_NEAR(region.pos().y(), 550, 1e-9);
+
+    // A picture with a background moves by the step too, its background with it.
+    Cv10Region framed(host, picture(300, 200));
+    CBackgroundSettings background;
+    background.extraLeft = background.extraTop = 0.5f;
+    framed.SetBackground(background);
+    const QPointF before = framed.pos();
+    framed.SetClock([&] { return now; });
+    framed.Nudge(NudgeDirection::Left);
+    EXPECT_NEAR(framed.pos().x(), before.x() - 50, 1e-9);
+    EXPECT_NEAR(framed.pos().y(), before.y(), 1e-9);
 }
 
 TEST(RegionItem, ARegionAcrossTwoPagesSplitsAtTheFirstPagesEdge)

@@ -359,6 +359,8 @@ private:
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
     void FinishCentring();
+    /// Crops the picture to its first page's printable area, and centres it when the preferences ask.
+    void CropToPrintable();
     /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.
     void RestartPreview(std::function<void()> change);
     /// Carries out `then` once the running preparation is applied, or now when none runs.

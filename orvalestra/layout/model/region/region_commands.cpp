@@ -147,7 +147,10 @@ void Cv10Region::CenterOnPage()
         roll_margin = 2 * std::max(margins.top, margins.bottom) / kMilsPerInch;
     }
     printable = QRectF(printable.topLeft() / kMilsPerInch, printable.size() / kMilsPerInch);
-    if (copy.width > printable.width() || copy.height > printable.height() - roll_margin)
+    // A crop to the page is worked out in single precision, so a picture cropped to the page's very size may exceed it
+    // by a rounding error; it fits.
+    constexpr double kRounding = 1e-5;
+    if (copy.width > printable.width() + kRounding || copy.height > printable.height() - roll_margin + kRounding)
         return;
     const QPointF before = pos();
     SetPosition((printable.width() - copy.width) / 2 + printable.left(),

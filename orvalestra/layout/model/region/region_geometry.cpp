@@ -3,6 +3,7 @@
 #include "layout/records/region/region_crop.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ov::app {
 namespace {
@@ -216,6 +217,34 @@ void Cv10Region::CropToPage()
     if (!page)
         return;
     SetScale(1, 1);
+    // The layout mode that turns pictures to fit turns one that lies across the page first, and crops once the turn
+    // is applied.
+    constexpr int kTurningLayout = 1;
+    const auto ratio = [](double width, double height) {
+        return static_cast<float>(width) / static_cast<float>(height);
+    };
+    const SizeIn copy = cropped_size(state_.placement);
+    const float page_ratio = ratio(page->printable.width(), page->printable.height());
+    const float copy_ratio = ratio(copy.width, copy.height);
+    if (host_.Preferences().LayoutMode == kTurningLayout &&
+        ((page_ratio < 1 && copy_ratio > 1) || (page_ratio > 1 && copy_ratio < 1))) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(this, &Cv10Region::TurnApplied, this, [this, once] {
+            disconnect(*once);
+            CropToPrintable();
+        });
+        Rotate(true);
+        return;
+    }
+    CropToPrintable();
+}
+
+void Cv10Region::CropToPrintable()
+{
+    const std::vector<PageFrame> frames = host_.PageFrames();
+    const PageFrame* page = FirstPage(frames);
+    if (!page)
+        return;
     const SizeIn printable{page->printable.width() / kMilsPerInch, page->printable.height() / kMilsPerInch};
     const imaging::CropFractions crop =
         crop_to_page(cropped_size(state_.placement), printable, host_.Preferences().WhichSideToCropToPage);
@@ -223,6 +252,8 @@ void Cv10Region::CropToPage()
     pages_.rowSplits.clear();
     pages_.columnSplits.clear();
     host_.Refresh(*this, RegionChange::Pages);
+    if (host_.Preferences().DoAutoCenter)
+        CenterOnPage();
 }
 
 void Cv10Region::Nudge(NudgeDirection direction)
@@ -232,7 +263,10 @@ void Cv10Region::Nudge(NudgeDirection direction)
     const double step = nudge_step(state_.nudge, direction, clock_());
     if (step == 0)
         return;
-    const QPointF at = pos() / kMilsPerInch;
+    // From the origin that `SetPosition` takes: the item of a region with a background starts at the background.
+    CRegionGeometry origin;
+    GetGeometry(origin);
+    const QPointF at(origin.x, origin.y);
     switch (direction) {
     case NudgeDirection::Left:
         SetPosition(at.x() - step, at.y());

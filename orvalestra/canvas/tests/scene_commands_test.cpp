@@ -287,5 +287,21 @@ TEST(TemplateCommands, CopyingAFramedPictureCopiesItsTemplateAndPasteDeploysIt)
     EXPECT_TRUE(f.opening.pasteRequests.empty());
 }
 
+TEST(TemplateCommands, AFrameThatFitsItsPictureToSizePastesThePictureWhereItStoodInTheFrame)
+{
+    SceneFixture f;
+    Template t(f);
+    t.background->TemplateFrames()->frames[0]->contentsMode = 1;
+    // The picture was moved a little inside its frame after the template was deployed.
+    t.picture->SetPosition(2.25, 2.5);
+    f.scene->CopyRegion(t.picture);
+    const int before = f.scene->Regions().size();
+    f.scene->Paste(0);
+    ASSERT_EQ(f.scene->Regions().size(), before + 2);
+    const Cv10Region* background = f.scene->Regions()[before];
+    const Cv10Region* picture = f.scene->Regions()[before + 1];
+    EXPECT_EQ(picture->pos() - background->pos(), QPointF(1250, 1500));
+}
+
 } // namespace
 } // namespace ov::app::testing

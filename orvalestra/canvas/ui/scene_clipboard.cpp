@@ -26,6 +26,8 @@ void Cv10RegionsScene::CopyRegion(Cv10Region* region)
         region = region->OwnerTemplateBackground();
     ClipboardEntry entry;
     if (region->State().flags.has(RegionFlag::TemplateBackground) && region->TemplateFrames()) {
+        // Where each picture stands in its frame now, so that the paste puts it there again.
+        region->TemplateFrames()->UpdateFrameOffsets(*region);
         entry.templateData = std::make_unique<CTemplateData>(*region->TemplateFrames());
         entry.templateBackground = std::make_unique<Cv10Region>(*this, *region);
     } else {

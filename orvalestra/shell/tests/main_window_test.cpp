@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QThread>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
@@ -329,6 +331,42 @@ TEST_F(MainWindow, UpdatesAndRemoteSupportAreOfferedOnlyWhereTheInstallationName
     EXPECT_TRUE(window->Action("actionCheckForUpdates")->isEnabled());
     EXPECT_TRUE(window->Action("actionSupportClient")->isEnabled());
     EXPECT_EQ(window->Action("actionSupportClient")->text(), "Helpdesk client...");
+}
+
+/// The ids of the queue viewers that run in this data root.
+std::vector<int> QueueViewersIn(const std::filesystem::path& root)
+{
+    std::vector<int> found;
+    const std::string mark = "ZEDIDIRI=" + root.string();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        QFile comm(QString::fromStdString((entry.path() / "comm").string()));
+        QFile environ(QString::fromStdString((entry.path() / "environ").string()));
+        if (!comm.open(QIODevice::ReadOnly) || !environ.open(QIODevice::ReadOnly) ||
+            comm.readAll().trimmed() != "queuedeck")
+            continue;
+        if (environ.readAll().split('\0').contains(QByteArray::fromStdString(mark)))
+            found.push_back(std::stoi(pid));
+    }
+    return found;
+}
+
+TEST_F(MainWindow, TheQueueButtonStartsOneQueueViewer)
+{
+    if (!std::filesystem::exists(test::product_dir() / "queuedeck"))
+        GTEST_SKIP() << "queuedeck is not built";
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    window->Panel().QueueButton().click();
+    ASSERT_TRUE(test::eventually([&] { return QueueViewersIn(root_.path()).size() == 1; }));
+    window->Action("actionLaunchQueuedeck")->trigger();
+    // The second viewer sees the first and ends at once.
+    QThread::msleep(1500);
+    EXPECT_EQ(QueueViewersIn(root_.path()).size(), 1u);
+    test::end_processes_in(root_.path());
 }
 
 TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)

@@ -1,0 +1,141 @@
+"""The layout program as a user starts it: a real process on a virtual display of its own, in a private data root,
+driven through xdotool and looked at through xprop."""
+
+import configparser
+import os
+import shutil
+import subprocess
+import time
+import unittest
+
+from data_root import DataRoot
+from product import PRODUCT, wait_until
+
+MAIN_WINDOW = "Orvalestra V.O.K./Tarsh"
+NO_PRINTERS = "Configuration error. No installed printers found."
+
+
+class Display:
+    """An Xvfb server of 1920 x 1080 on a display number that it chooses itself."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten",
+                                        "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as numbers:
+            self.name = ":" + numbers.readline().strip()
+
+    def env(self, base):
+        return dict(base, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", QT_FONT_DPI="96")
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env(os.environ), capture_output=True, text=True, timeout=30)
+
+    def windows(self, title="."):
+        """The visible windows whose title matches, as (id, WM_NAME)."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", title).stdout.split()
+        return [(window, self.title(window)) for window in found]
+
+    def title(self, window):
+        text = self.run("xprop", "-id", window, "WM_NAME").stdout
+        return text.partition(" = ")[2].strip().strip('"')
+
+    def key(self, window, keys):
+        self.run("xdotool", "windowfocus", "--sync", window)
+        self.run("xdotool", "key", "--clearmodifiers", keys)
+
+    def geometry(self, window):
+        text = self.run("xdotool", "getwindowgeometry", "--shell", window).stdout
+        values = dict(line.split("=") for line in text.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def close(self):
+        self.server.kill()
+        self.server.wait()
+
+
+class StartUp(unittest.TestCase):
+    def setUp(self):
+        for program in ("Xvfb", "xdotool", "xprop"):
+            if not shutil.which(program):
+                self.skipTest(f"{program} is not installed")
+        self.root = self.enterContext(DataRoot())
+        self.display = Display()
+        self.addCleanup(self.display.close)
+
+    def start(self, *arguments):
+        return subprocess.Popen([PRODUCT / "Orvalestra", *arguments], env=self.display.env(self.root.env),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def main_window(self):
+        return wait_until(lambda: [w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], "the window")[0]
+
+    def settings(self):
+        store = configparser.ConfigParser(interpolation=None)
+        store.read(self.root.scratch / "config/Quillmere Software/Orvalestra 12.0.ini", encoding="utf-8")
+        return store
+
+    def assert_only_box(self, program, title):
+        box = wait_until(lambda: [w for w, t in self.display.windows() if t == title], "the box")
+        self.assertEqual(len(box), 1)
+        self.assertEqual([t for _, t in self.display.windows() if t == MAIN_WINDOW], [])
+        self.display.key(box[0], "Return")
+        self.assertEqual(program.wait(timeout=20), 1)
+
+    def test_without_printers_one_box_says_so_and_return_ends_with_1(self):
+        (self.root.path / "ov_config").unlink(missing_ok=True)
+        self.assert_only_box(self.start(), NO_PRINTERS)
+
+    def test_a_gateway_that_answers_short_ends_start_up_after_its_box(self):
+        gateway = self.root.scratch / "short_gateway"
+        gateway.write_text("#!/bin/sh\nprintf 'short'\n")
+        gateway.chmod(0o755)
+        self.root.install_printer("Short", str(gateway))
+        program = self.start()
+        box = wait_until(lambda: [(w, t) for w, t in self.display.windows() if t and t != MAIN_WINDOW], "the box")
+        self.assertEqual(len(box), 1, box)
+        self.assertEqual([t for _, t in self.display.windows() if t == MAIN_WINDOW], [])
+        self.display.key(box[0][0], "Return")
+        self.assertEqual(program.wait(timeout=20), 1)
+
+    def test_the_next_run_opens_where_the_window_was_left_with_the_last_printer(self):
+        self.root.install_printer("Epson3880", "epson3880")
+        self.root.install_printer("Epson9900", "epson9900")
+        config = self.root.scratch / "config/Quillmere Software"
+        config.mkdir(parents=True)
+        (config / "Orvalestra 12.0.ini").write_text("[General]\nCurrentPrinter=Epson9900\n")
+
+        program = self.start()
+        window = self.main_window()
+        # The first run arranges the windows 1.5 s after its start.
+        time.sleep(2.5)
+        self.display.run("xdotool", "windowsize", "--sync", window, "1200", "800")
+        self.display.run("xdotool", "windowmove", "--sync", window, "300", "120")
+        moved = self.display.geometry(window)
+        self.display.key(window, "ctrl+q")
+        self.assertEqual(program.wait(timeout=20), 0)
+        self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson9900")
+
+        program = self.start()
+        window = self.main_window()
+        time.sleep(2.5)
+        self.assertEqual(self.display.geometry(window), moved, "only a first run rearranges")
+        self.display.key(window, "ctrl+q")
+        self.assertEqual(program.wait(timeout=20), 0)
+        self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson9900")
+
+    def test_a_printer_that_is_gone_gives_the_first(self):
+        self.root.install_printer("Epson3880", "epson3880")
+        config = self.root.scratch / "config/Quillmere Software"
+        config.mkdir(parents=True)
+        (config / "Orvalestra 12.0.ini").write_text("[General]\nCurrentPrinter=Removed\n")
+        program = self.start()
+        window = self.main_window()
+        self.display.key(window, "ctrl+q")
+        self.assertEqual(program.wait(timeout=20), 0)
+        self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson3880")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,5 +1,6 @@
 #include "profile_fixtures.h"
 
+#include "imaging/transform.h"
 #include "printing/records/print_setup.h"
 #include "profilekit/builtin_srgb/srgb.h"
 #include "tests/support/qt/widgets.h"
@@ -27,6 +28,7 @@ public:
     CProfileInfo printer, proofer, colorize, rgb;
     int prooferIntent = 0;
     int shadow = 7;
+    int lab = 3;
 
     CProfileInfo CurrentPrinterProfile() const override { return printer; }
     CProfileInfo DefaultProoferProfile() const override { return proofer; }
@@ -41,7 +43,7 @@ public:
     int EmbeddedProfileAction() const override { return 2; }
     int PdfOutputIntentAction() const override { return 0; }
     int ShadowPoint() const override { return shadow; }
-    SourceIntents Intents() const override { return {1, 2, 3, 3}; }
+    SourceIntents Intents() const override { return {1, 2, 3, lab}; }
     void RestoreIntents() override { ++restored; }
     void SelectPrinterProfileByPath(const QString&) override {}
     void ApplyPrintSettings(const SavedJobColourSettings&) override {}
@@ -192,6 +194,42 @@ TEST_F(Catalogue, SlotsReadTheChoicesBackAndKeepThemInThePrintSetup)
     entity.BlackPointChanged();
     EXPECT_EQ(setup.BlackPoint, 30);
     EXPECT_EQ(shadow.count(), 1);
+    entity.SetChoiceSource(nullptr);
+}
+
+TEST_F(Catalogue, TheLabTransformFollowsThePrinterProfileAndTheLabIntent)
+{
+    const fs::path printer = folders_.colour / "rgb_printer.icm";
+    fs::copy_file(test::build_dir() / "test_profiles/rgb_printer.icm", printer);
+    CICCEntity& entity = catalogue();
+    FixedChoices choices;
+    entity.SetChoiceSource(&choices);
+    EXPECT_FALSE(entity.GetLabTransform()) << "no printer profile yet";
+
+    choices.printer = entity.FindProfileByPath(QString::fromStdString(printer.string()));
+    choices.lab = 1;
+    entity.PrinterChanged();
+    const imaging::Transform relative = entity.GetLabTransform();
+    ASSERT_TRUE(relative);
+    EXPECT_EQ(entity.GetLabTransform(), relative) << "built once";
+    // L* 100 and L* 0, neutral, in 16-bit Lab.
+    const std::uint16_t lab[] = {65535, 32768, 32768, 0, 32768, 32768};
+    std::uint16_t rgb[6] = {};
+    imaging::EvaluateRow16To16(relative, lab, rgb);
+    EXPECT_GT(rgb[0], 60000);
+    EXPECT_LT(rgb[3], 8000);
+
+    choices.lab = 0;
+    entity.LabIntentChanged();
+    EXPECT_EQ(store_.PrintSetup.LabIntent, 0);
+    ASSERT_TRUE(entity.GetLabTransform());
+    EXPECT_NE(entity.GetLabTransform(), relative) << "a new intent builds anew";
+
+    // Without a usable printer profile the transform stays as it was.
+    const imaging::Transform perceptual = entity.GetLabTransform();
+    choices.printer = CProfileInfo();
+    entity.PrinterProfileChanged();
+    EXPECT_EQ(entity.GetLabTransform(), perceptual);
     entity.SetChoiceSource(nullptr);
 }
 

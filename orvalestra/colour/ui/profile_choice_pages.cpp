@@ -17,7 +17,7 @@ ProfileChoicePages::ProfileChoicePages(CICCEntity& catalogue, ProgramContext& co
       pdf_(new CAdvPDFProfilesSettings(catalogue, context.settings.PrintSetup)),
       intents_(new CIntentsChooser(catalogue, context.settings.PrintSetup))
 {
-    defaults_->SetPrinterProfileSource([this] { return local_->GetSelectedProfile(); });
+    defaults_->SetPrinterProfileSource([this] { return local_ ? local_->GetSelectedProfile() : CProfileInfo(); });
     catalogue_.SetChoiceSource(this);
     connect(&catalogue_, &CICCEntity::SignalProfilesGathered, this, &ProfileChoicePages::PopulateAll);
 }
@@ -29,69 +29,76 @@ ProfileChoicePages::~ProfileChoicePages()
 
 void ProfileChoicePages::PopulateAll()
 {
-    local_->PopulateProfilesComboBox();
-    defaults_->PopulateCBs();
-    pdf_->PopulateCBs();
+    if (local_)
+        local_->PopulateProfilesComboBox();
+    if (defaults_)
+        defaults_->PopulateCBs();
+    if (pdf_)
+        pdf_->PopulateCBs();
 }
 
 void ProfileChoicePages::RestoreSettingsForPrinter()
 {
-    local_->RestoreSettingsForPrinter();
-    defaults_->RestoreSettingsForPrinter();
+    if (local_)
+        local_->RestoreSettingsForPrinter();
+    if (defaults_)
+        defaults_->RestoreSettingsForPrinter();
     // The PDF page follows the printer too, so that the printer left keeps its PDF profiles and the new one gets
     // its own.
-    pdf_->RestoreSettingsForPrinter();
-    intents_->RestoreSettings();
+    if (pdf_)
+        pdf_->RestoreSettingsForPrinter();
+    if (intents_)
+        intents_->RestoreSettings();
     catalogue_.PrinterChanged();
 }
 
 CProfileInfo ProfileChoicePages::CurrentPrinterProfile() const
 {
-    return local_->GetSelectedProfile();
+    return local_ ? local_->GetSelectedProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultProoferProfile() const
 {
-    return defaults_->GetProoferProfile();
+    return defaults_ ? defaults_->GetProoferProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultColorizeProfile() const
 {
-    return defaults_->GetColorizeProfile();
+    return defaults_ ? defaults_->GetColorizeProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultRgbProfile() const
 {
-    return defaults_->GetRGBProfile();
+    return defaults_ ? defaults_->GetRGBProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultCmykProfile() const
 {
-    return defaults_->GetCMYKProfile();
+    return defaults_ ? defaults_->GetCMYKProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultGrayProfile() const
 {
-    return defaults_->GetGrayProfile();
+    return defaults_ ? defaults_->GetGrayProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultPdfRgbProfile() const
 {
-    return pdf_->GetPDFRGBProfile();
+    return pdf_ ? pdf_->GetPDFRGBProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultPdfCmykProfile() const
 {
-    return pdf_->GetPDFCMYKProfile();
+    return pdf_ ? pdf_->GetPDFCMYKProfile() : CProfileInfo();
 }
 CProfileInfo ProfileChoicePages::DefaultPdfGrayProfile() const
 {
-    return pdf_->GetPDFGrayProfile();
+    return pdf_ ? pdf_->GetPDFGrayProfile() : CProfileInfo();
 }
 int ProfileChoicePages::ProoferIntent() const
 {
-    return defaults_->GetProoferIntent();
+    return defaults_ ? defaults_->GetProoferIntent() : 0;
 }
 int ProfileChoicePages::EmbeddedProfileAction() const
 {
-    return defaults_->GetEmbeddedAction();
+    return defaults_ ? defaults_->GetEmbeddedAction() : 0;
 }
 int ProfileChoicePages::PdfOutputIntentAction() const
 {
-    return pdf_->GetOutputIntentAction();
+    return pdf_ ? pdf_->GetOutputIntentAction() : CAdvPDFProfilesSettings::kApplyOutputIntent;
 }
 int ProfileChoicePages::ShadowPoint() const
 {
@@ -99,19 +106,22 @@ int ProfileChoicePages::ShadowPoint() const
 }
 SourceIntents ProfileChoicePages::Intents() const
 {
-    return intents_->Intents();
+    return intents_ ? intents_->Intents() : SourceIntents();
 }
 void ProfileChoicePages::RestoreIntents()
 {
-    intents_->RestoreSettings();
+    if (intents_)
+        intents_->RestoreSettings();
 }
 void ProfileChoicePages::SelectPrinterProfileByPath(const QString& path)
 {
-    local_->SelectProfileByPath(path);
+    if (local_)
+        local_->SelectProfileByPath(path);
 }
 void ProfileChoicePages::ApplyPrintSettings(const SavedJobColourSettings& settings)
 {
-    defaults_->ApplyPrintSettings(settings);
+    if (defaults_)
+        defaults_->ApplyPrintSettings(settings);
 }
 
 } // namespace ov::app

@@ -4,18 +4,19 @@
 #pragma once
 
 #include "colour/model/profile_choice_source.h"
+#include "colour/ui/adv_pdf_profiles_settings.h"
+#include "colour/ui/adv_profiles_settings.h"
+#include "colour/ui/intents_chooser.h"
+#include "colour/ui/local_profiles_widget.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
 namespace ov::app {
 
-class CAdvPDFProfilesSettings;
-class CAdvProfilesSettings;
 class CICCEntity;
-class CIntentsChooser;
-class CLocalProfilesWidget;
 class ProfilePagesHost;
 struct ProgramContext;
 
@@ -60,10 +61,11 @@ public:
 private:
     CICCEntity& catalogue_;
     std::function<int()> shadowPoint_;
-    CLocalProfilesWidget* local_;
-    CAdvProfilesSettings* defaults_;
-    CAdvPDFProfilesSettings* pdf_;
-    CIntentsChooser* intents_;
+    // The window owns the pages; one it has deleted answers as if nothing were chosen.
+    QPointer<CLocalProfilesWidget> local_;
+    QPointer<CAdvProfilesSettings> defaults_;
+    QPointer<CAdvPDFProfilesSettings> pdf_;
+    QPointer<CIntentsChooser> intents_;
 };
 
 } // namespace ov::app

@@ -468,7 +468,10 @@ TEST(RegionItem, ARegionAcrossTwoPagesSplitsAtTheFirstPagesEdge)
     TestHost host;
     Cv10Region region(host, picture(1000, 200));
     region.SetPosition(0.5, 1);
+    EXPECT_FALSE(region.IsOnPage(0));
     region.SetPages({0});
+    EXPECT_TRUE(region.IsOnPage(1));
+    EXPECT_FALSE(region.IsOnPage(2));
     ASSERT_EQ(region.Pages().columnSplits.size(), 1u);
     EXPECT_EQ(region.Pages().columnSplits[0], (PageSplit{8000 - 250, 500, 0, 0}));
     EXPECT_EQ(region.Pages().pages, (std::vector<int>{0, 1}));

@@ -710,6 +710,9 @@ TEST(RegionKinds, AContentPlacementSetsTheBorderWindowAndThePicturesScale)
     EXPECT_DOUBLE_EQ(state.placement.scaleY, 1);
     EXPECT_DOUBLE_EQ(state.placement.positionX, state.border->geometry.positionX + 1);
     EXPECT_DOUBLE_EQ(state.placement.positionY, state.border->geometry.positionY + 0.25);
+    float x = 0, y = 0, zoom_x = 0, zoom_y = 0;
+    region.GetContentPlacement(x, y, zoom_x, zoom_y);
+    EXPECT_EQ(std::tuple(x, y, zoom_x, zoom_y), std::tuple(0.25f, 0.125f, 0.5f, 0.5f));
     Cv10Region plain(host, picture(2, 1));
     plain.SetContentPlacement(0.25, 0.125, 0.5, 0.5);
     EXPECT_EQ(plain.State().placement.scaleX, 1);

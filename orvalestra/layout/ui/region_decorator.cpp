@@ -38,14 +38,6 @@ int label_point_size(int annotation_font)
     }
 }
 
-double split_total(const std::vector<PageSplit>& splits)
-{
-    double total = 0;
-    for (const PageSplit& split : splits)
-        total += split.gap + split.overlap;
-    return total;
-}
-
 } // namespace
 
 struct RegionDecorator::Items {
@@ -329,8 +321,9 @@ QRectF RegionDecorator::FootprintRect(const Cv10Region& region) const
     if (const CAnnotation* annotation = AnnotationOf(region); annotation && prefs.PrintAnnotation)
         label_in = annotation->boundingRect().height() / 1000;
     r = MarksSpaceFor(prefs, label_in, ContourOutset(region, prefs)).Grow(r);
-    r.setWidth(r.width() - split_total(region.Pages().columnSplits));
-    r.setHeight(r.height() - split_total(region.Pages().rowSplits));
+    r.setWidth(r.width() -
+               (total_split_gap(region.Pages().columnSplits) + total_split_extra(region.Pages().columnSplits)));
+    r.setHeight(r.height() - (total_split_gap(region.Pages().rowSplits) + total_split_extra(region.Pages().rowSplits)));
     return r;
 }
 

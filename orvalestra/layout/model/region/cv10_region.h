@@ -126,6 +126,8 @@ public:
     void CropToPage();
     void Nudge(NudgeDirection direction);
     void SetPages(const std::vector<int>& pages);
+    /// Whether one of the pages the region overlaps has this index.
+    bool IsOnPage(int page_index) const;
 
     /// A boundary's regions, which the scene finds within it.
     void SetEnclosedRegions(QList<QPointer<Cv10Region>> regions);
@@ -227,6 +229,8 @@ public:
     void GetStepAndRepeat(CStepAndRepeatState& state) const;
     void GetExtent(double& x, double& y, double& width, double& height) const;
     void GetCrop(double& left, double& top, double& width, double& height) const;
+    /// Where the picture sits in its border: offsets and zooms, in fractions of the border.
+    void GetContentPlacement(float& x, float& y, float& zoom_x, float& zoom_y) const;
     double CroppedWidth() const;
     double CroppedHeight() const;
     int TileCount() const;

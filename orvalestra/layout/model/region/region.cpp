@@ -310,10 +310,7 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
 QRectF Cv10Region::boundingRect() const
 {
     const auto sum = [](const std::vector<PageSplit>& splits) {
-        double total = 0;
-        for (const PageSplit& split : splits)
-            total += split.gap + split.overlap;
-        return total;
+        return total_split_gap(splits) + total_split_extra(splits);
     };
     // While dragged, the region is one piece: the splits are worked out anew where it lands.
     if (pointer_.dragActive)

@@ -310,6 +310,20 @@ void Cv10Region::SetPages(const std::vector<int>& pages)
     update();
 }
 
+bool Cv10Region::IsOnPage(int page_index) const
+{
+    return std::find(pages_.pages.begin(), pages_.pages.end(), page_index) != pages_.pages.end();
+}
+
+void Cv10Region::GetContentPlacement(float& x, float& y, float& zoom_x, float& zoom_y) const
+{
+    const BorderWindow window = state_.border ? state_.border->geometry.window : BorderWindow{};
+    x = window.offsetX;
+    y = window.offsetY;
+    zoom_x = window.zoomX;
+    zoom_y = window.zoomY;
+}
+
 void Cv10Region::GetGeometry(CRegionGeometry& geometry) const
 {
     if (state_.border) {

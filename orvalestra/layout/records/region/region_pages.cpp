@@ -8,6 +8,22 @@
 #include <numeric>
 
 namespace ov::app {
+
+double total_split_gap(const std::vector<PageSplit>& splits)
+{
+    double total = 0;
+    for (const PageSplit& split : splits)
+        total += split.gap;
+    return total;
+}
+
+double total_split_extra(const std::vector<PageSplit>& splits)
+{
+    double total = 0;
+    for (const PageSplit& split : splits)
+        total += split.overlap;
+    return total;
+}
 namespace {
 
 bool is_left_hand(const PageFrame& page)

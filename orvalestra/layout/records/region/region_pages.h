@@ -37,6 +37,10 @@ struct PageSplit {
     bool operator==(const PageSplit&) const = default;
 };
 
+/// The bands that a list of splits adds to a region: their gaps, and the overlaps that show again.
+double total_split_gap(const std::vector<PageSplit>& splits);
+double total_split_extra(const std::vector<PageSplit>& splits);
+
 struct RegionPages {
     std::vector<int> pages;
     std::vector<PageSplit> rowSplits;

@@ -126,28 +126,39 @@ TEST(RegionUndoState, ListsTravelAsTextAndComeBackAsNumbers)
 
 TEST(RegionUndo, AMoveUndoesAndRedoesToThePagePosition)
 {
-    TestLayout layout;
-    LayoutUndoStack undo(layout);
-    Cv10Region* region = layout.add(2, 1);
-    region->SetPosition(1, 1);
-    const CRegionUndoState before = position_state(*region, layout);
-    region->SetPosition(9.5, 2);
-    region->SetRotation(1);
-    const CRegionUndoState after = position_state(*region, layout);
-    EXPECT_EQ(after.Page, 1);
-    EXPECT_DOUBLE_EQ(after.X, 1);
-    undo.Push(command<CPositionUndoCommand>(layout, {region}, {stored(before)}, {stored(after)}, "Move"));
-    // The push's first redo leaves the change as it is.
-    EXPECT_EQ(region->pos(), QPointF(9500, 2000));
-    for (int round = 0; round < 2; ++round) {
-        undo.Stack().undo();
-        EXPECT_EQ(region->pos(), QPointF(1000, 1000));
-        EXPECT_EQ(region->State().placement.rotation, 0);
-        undo.Stack().redo();
+    // A picture, and a text, which undoes by its page and position alike.
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text);
+        TestLayout layout;
+        LayoutUndoStack undo(layout);
+        Cv10Region* region = layout.add(2, 1);
+        if (text) {
+            CImageDescription description;
+            description.widthInches = 2;
+            description.heightInches = 1;
+            layout.owned.push_back(std::make_unique<Cv10Region>(layout, description, CTextSettings{}));
+            layout.regions.back() = region = layout.owned.back().get();
+        }
+        region->SetPosition(1, 1);
+        const CRegionUndoState before = position_state(*region, layout);
+        region->SetPosition(9.5, 2);
+        region->SetRotation(1);
+        const CRegionUndoState after = position_state(*region, layout);
+        EXPECT_EQ(after.Page, 1);
+        EXPECT_DOUBLE_EQ(after.X, 1);
+        undo.Push(command<CPositionUndoCommand>(layout, {region}, {stored(before)}, {stored(after)}, "Move"));
+        // The push's first redo leaves the change as it is.
         EXPECT_EQ(region->pos(), QPointF(9500, 2000));
-        EXPECT_EQ(region->State().placement.rotation, 1);
+        for (int round = 0; round < 2; ++round) {
+            undo.Stack().undo();
+            EXPECT_EQ(region->pos(), QPointF(1000, 1000));
+            EXPECT_EQ(region->State().placement.rotation, 0);
+            undo.Stack().redo();
+            EXPECT_EQ(region->pos(), QPointF(9500, 2000));
+            EXPECT_EQ(region->State().placement.rotation, 1);
+        }
+        EXPECT_GT(layout.refreshes, 0);
     }
-    EXPECT_GT(layout.refreshes, 0);
 }
 
 TEST(RegionUndo, MovesOfATemplateAndOfItsPicturesUndoTogether)

@@ -325,6 +325,13 @@ public:
     /// The same for a PDF page, whose size the converter's header gives (exchanged for a quarter turn). False, with a
     /// debug line and the request untouched, when the converter cannot start or gives no valid header.
     bool ReadHiResPdfRaster(HiResDataRecord& request, const PdfRasterSettings& settings) const;
+    /// Whether the action can be carried out now; the host's actions stay disabled until their dialogs exist.
+    bool ActionEnabled(RegionAction action) const;
+    /// Turns, mirrors and takes away background or border itself; hands the other actions to the host.
+    void TriggerAction(RegionAction action);
+    /// Makes the region the active, selected one and starts what a newly framed picture needs: the pending turn
+    /// (counter-clockwise for frame codes 0 and 4), a half turn for code 3, else its preview. Returns at once.
+    void MakeCurrent(int frame_code);
     /// Takes a saved job's entry for this region, which was made from the entry's picture: source, printer, proofer
     /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,
     /// turn, crop, mirror, copies and tile mode. Then makes the preview anew.

@@ -4,6 +4,7 @@
 
 #include "imaging/profile.h"
 #include "jobcolour/chain_cache.h"
+#include "layout/model/interaction/region_menu.h"
 #include "layout/records/region/region_pages.h"
 #include "printing/records/print_setup.h"
 #include "shell/records/app_preferences.h"
@@ -110,6 +111,10 @@ public:
     virtual RegionInteraction* Interaction() const { return nullptr; }
     /// The colour chains that the program's previews share; null gives each region a cache of its own.
     virtual std::shared_ptr<jobcolour::ChainCache> ColourChains() const { return nullptr; }
+    /// Whether the host can now carry out one of the region's actions that need a dialog, the text editor, the
+    /// clipboard, the stacking order or an undo command; the menu shows the others disabled.
+    virtual bool OffersAction(const Cv10Region& /*region*/, RegionAction /*action*/) const { return false; }
+    virtual void CarryOutAction(Cv10Region& /*region*/, RegionAction /*action*/) {}
     /// The display's profile; nothing stands for the built-in sRGB.
     virtual std::optional<imaging::Profile> MonitorProfile() const { return std::nullopt; }
 };

@@ -1,0 +1,129 @@
+#include "layout/model/region/region_actions.h"
+
+#include "layout/model/region/cv10_region.h"
+
+#include <QGraphicsScene>
+
+namespace ov::app {
+
+std::vector<RegionAction> RegionActionsOf(const RegionFlags& flags, bool pdf_page)
+{
+    using A = RegionAction;
+    std::vector<RegionAction> actions{A::Copy,
+                                      A::RotateClockwise,
+                                      A::RotateCounterClockwise,
+                                      A::Center,
+                                      A::FitProportionally,
+                                      A::FillNonProportionally,
+                                      A::MirrorVertically,
+                                      A::MirrorHorizontally};
+    if (flags.has(RegionFlag::Boundary))
+        return actions;
+    if (flags.has(RegionFlag::Text))
+        actions.push_back(A::EditText);
+    actions.insert(actions.end(), {A::RemoveBackground, A::RejectBorder});
+    if (!flags.has(RegionFlag::Text))
+        actions.push_back(A::AddBoundary);
+    actions.insert(actions.end(), {A::BringToTop, A::PushToBottom, A::Tone, A::Cast, A::Histograms, A::Gamut,
+                                   A::Sharpening, A::HighRes, A::Contouring});
+    if (pdf_page && !flags.has(RegionFlag::SeparationPlane))
+        actions.push_back(A::GenerateSeparations);
+    actions.insert(actions.end(), {A::BackgroundFrame, A::BackgroundSolid, A::BackgroundImage, A::BackgroundGalleryWrap,
+                                   A::UngroupTemplate});
+    return actions;
+}
+
+std::optional<int> CorrectionsTabOf(RegionAction action, bool os_driver_printer)
+{
+    switch (action) {
+    case RegionAction::Tone:
+        return 0;
+    case RegionAction::Cast:
+        return 1;
+    case RegionAction::Histograms:
+        return 2;
+    case RegionAction::Gamut:
+        return os_driver_printer ? 0 : 3;
+    case RegionAction::Sharpening:
+        return os_driver_printer ? 1 : 4;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool IsOwnRegionAction(RegionAction action)
+{
+    switch (action) {
+    case RegionAction::RotateClockwise:
+    case RegionAction::RotateCounterClockwise:
+    case RegionAction::MirrorVertically:
+    case RegionAction::MirrorHorizontally:
+    case RegionAction::RemoveBackground:
+    case RegionAction::RejectBorder:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Cv10Region::ActionEnabled(RegionAction action) const
+{
+    return IsOwnRegionAction(action) || host_.OffersAction(*this, action);
+}
+
+void Cv10Region::TriggerAction(RegionAction action)
+{
+    switch (action) {
+    case RegionAction::RotateClockwise:
+    case RegionAction::RotateCounterClockwise: {
+        // A picture in a template frame turns with its whole template.
+        Cv10Region* turned = this;
+        while (turned->State().flags.has(RegionFlag::InTemplateFrame) && turned->OwnerTemplateBackground())
+            turned = turned->OwnerTemplateBackground();
+        turned->Rotate(action == RegionAction::RotateCounterClockwise);
+        return;
+    }
+    case RegionAction::MirrorVertically:
+        Mirror(false);
+        return;
+    case RegionAction::MirrorHorizontally:
+        Mirror(true);
+        return;
+    case RegionAction::RemoveBackground:
+        RemoveBackground();
+        return;
+    case RegionAction::RejectBorder:
+        if (state_.flags.has(RegionFlag::Border))
+            RejectBorder();
+        return;
+    default:
+        if (host_.OffersAction(*this, action))
+            host_.CarryOutAction(*this, action);
+        return;
+    }
+}
+
+void Cv10Region::MakeCurrent(int frame_code)
+{
+    if (host_.ActiveRegion() != this)
+        host_.SetActiveRegion(this);
+    if (QGraphicsScene* shown_in = scene())
+        for (QGraphicsItem* item : shown_in->items())
+            if (item != this && item->type() == kType)
+                static_cast<Cv10Region*>(item)->MutablePointer().selected = false;
+    pointer_.selected = true;
+    update();
+    host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette | RegionChange::Repaint);
+    // Returns at once: the turns and the preview go on in the preparation slot, and the region may go meanwhile.
+    if (state_.flags.has(RegionFlag::TurnPending)) {
+        state_.flags.clear(RegionFlag::TurnPending);
+        Rotate(frame_code == 0 || frame_code == 4);
+    } else if (frame_code == 3) {
+        Rotate(true);
+        Rotate(true);
+    } else {
+        PreparePreview();
+    }
+}
+
+} // namespace ov::app

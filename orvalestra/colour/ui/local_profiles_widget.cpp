@@ -296,7 +296,8 @@ void CLocalProfilesWidget::SlotInjectDLProfile(QString inProfName)
     PopulateProfilesComboBox();
     {
         const QSignalBlocker blocker(profiles_);
-        profiles_->setCurrentIndex(profiles_->findText(QString::fromStdString(record.description), Qt::MatchExactly));
+        profiles_->setCurrentIndex(
+            profiles_->findText(QString::fromStdString(record.description), Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     apply_current();
 }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -29,7 +30,9 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QSlider>
+#include <QSplashScreen>
 #include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -549,6 +552,45 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     EXPECT_EQ(window->Panel().Header(15)->Description(), "120");
     EXPECT_TRUE(window->Panel().Row(15)->isHidden() == false);
     EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
+}
+
+TEST_F(MainWindow, LooksAsItShouldWithAPlacedPictureAndItsDocks)
+{
+    Printers();
+    const QString picture = QString::fromStdString((root_ / "photo.png").string());
+    QImage image(900, 600, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(40, 90, 160));
+    painter.setBrush(QColor(230, 180, 60));
+    painter.drawEllipse(QPoint(600, 200), 120, 120);
+    painter.fillRect(QRect(0, 420, 900, 180), QColor(60, 130, 70));
+    painter.end();
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString folder = Folder("Pictures");
+    store_->settings().setValue(CRollOfSettings::kItemStatesKey, (1 << 0) | (1 << 1) | (1 << 3) | (1 << 8) | (1 << 11));
+    store_->Preferences.InitialWindowsPositionsSet = true;
+
+    Cv10Window::Options options;
+    options.clock = [this] { return now_; };
+    auto window = std::make_unique<Cv10Window>(context_, printers_, options);
+    ASSERT_NE(window->Splash(), nullptr);
+    test::screenshot(*window->Splash(), "splash");
+    ASSERT_TRUE(window->StartUp({"Orvalestra", picture}));
+    window->resize(1600, 900);
+    ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 1; }));
+    window->Action("actionBordersVisible")->setChecked(true);
+    window->Action("actionAddBrowser")->trigger();
+    window->GenericBrowser(0).SetRootFolder(folder);
+    window->UndoDock().show();
+    window->FitSceneToView();
+    window->UpdateRulerScales();
+    // The preview is made on the pool.
+    QEventLoop settle;
+    QTimer::singleShot(800, &settle, &QEventLoop::quit);
+    settle.exec();
+    test::screenshot(*window, "main_window");
+    EXPECT_TRUE(window->BordersDock().isVisible());
+    EXPECT_EQ(window->GenericBrowserDocks().size(), 1);
 }
 
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)

@@ -76,6 +76,10 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
         catalogue_ = std::make_unique<CICCEntity>(context_, ProfileFolders::ForDataRoot());
         context_.profiles = catalogue_.get();
     }
+    connect(context_.profiles, &CICCEntity::SignalPrinterProfileChanged, this, [this] {
+        if (scene_)
+            RefreshRegionColours();
+    });
     profilePages_ = std::make_unique<ProfileChoicePages>(*context_.profiles, context_, *this,
                                                          [this] { return panel_ ? panel_->ShadowPoint() : 50; });
 

@@ -243,6 +243,10 @@ private:
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
     void OpenInPdfBrowser(const QString& path);
+    /// The catalogue's printer, proofer and colorize profiles, which every picture's preview goes through.
+    Cv10Region::PrinterColour CurrentPrinterColour() const;
+    /// After the printer profile changed.
+    void RefreshRegionColours();
     void SetDockable(QDockWidget& dock, bool dockable);
     void ToggleDock(QDockWidget& dock);
     qint64 Now() const;

@@ -3,6 +3,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
+#include "colour/model/icc_entity.h"
 #include "import/model/opening_operations.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
@@ -235,11 +236,29 @@ void Cv10Window::SlotToAddRegion(CImageDescription inImage)
                 .arg(inImage.filePath.toHtmlEscaped()));
     } else {
         // The template modes place pictures through the templates, which come with a later part of the layout.
-        scene_->AddRegion(inImage);
+        // A new picture shows its preview through the printer's colour plan, as it will print.
+        if (Cv10Region* region = scene_->AddRegion(inImage))
+            region->RefreshProfilesAndPrepare(CurrentPrinterColour());
         if (context_.settings.Preferences.DoLockZoomWhenAddingPages && scene_->LastRegion())
             view_->ensureVisible(scene_->LastRegion()->sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
     }
     DoUpdateActions();
+}
+
+Cv10Region::PrinterColour Cv10Window::CurrentPrinterColour() const
+{
+    const CICCEntity& catalogue = *context_.profiles;
+    return {.printer = catalogue.GetPrinterProfile(),
+            .proofer = catalogue.GetProoferProfile(),
+            .prooferIntent = catalogue.ProoferIntent(),
+            .colorize = catalogue.CloneColorizeProfile()};
+}
+
+void Cv10Window::RefreshRegionColours()
+{
+    const Cv10Region::PrinterColour colour = CurrentPrinterColour();
+    for (Cv10Region* region : scene_->Regions())
+        region->RefreshProfilesAndPrepare(colour);
 }
 
 void Cv10Window::SlotToSpawnSeparation(Cv10Region* inRefRegion, CImageDescription inImage, int index, QString name,

@@ -24,3 +24,13 @@ struct SGlobalToning {
 };
 
 } // namespace ov::app
+
+class QString;
+
+namespace ov::app {
+
+/// Reads a global toning document ("Global_Tint_Lab_" 0 to 5, "Global_Tint_Blend", "Global_Tint_Split") into a record
+/// the caller prepared. True only when all six Lab values were found; values read before a missing one stay read.
+bool ReadTintsDocument(SGlobalToning& toning, const QString& path);
+
+} // namespace ov::app

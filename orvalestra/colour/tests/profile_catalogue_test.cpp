@@ -80,6 +80,21 @@ TEST_F(Catalogue, GathersReadableProfilesOfTheFoldersInDescriptionOrder)
     ASSERT_TRUE(entity.MonitorProfile());
 }
 
+TEST(ProfileFoldersTest, TheSystemsPrinterProfilesComeFromTheXdgDataFolders)
+{
+    const std::vector<std::tuple<std::string, std::string, std::vector<fs::path>>> cases = {
+        {"/home/u/data",
+         "/opt/share:relative:/usr/share/",
+         {"/home/u/data/icc", "/opt/share/color/icc", "/usr/share/color/icc"}},
+        {"", "", {"/home/u/.local/share/icc", "/usr/local/share/color/icc", "/usr/share/color/icc"}},
+    };
+    const test::TempDataRoot root;
+    for (const auto& [home, dirs, expected] : cases) {
+        test::ScopedEnv user("HOME", "/home/u"), data_home("XDG_DATA_HOME", home), data_dirs("XDG_DATA_DIRS", dirs);
+        EXPECT_EQ(ProfileFolders::ForDataRoot().system, expected) << dirs;
+    }
+}
+
 TEST_F(Catalogue, TakesTheDisplaysOwnProfileAndRefusesABadOne)
 {
     const auto srgb = builtin_srgb_profile();

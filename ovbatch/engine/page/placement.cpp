@@ -1,89 +1,13 @@
 #include "ovbatch/engine/page/placement.h"
 
+#include "imaging/copy_grid.h"
+
 namespace ov::engine {
 namespace {
 
-enum TileMode { kHalfDrop = 1, kSlide = 2 };
-
-/// The size of a copy and the spacing are written with three decimals.
-constexpr double kWrittenPrecisionIn = 0.0005;
-
-/// Step and repeat along one axis, in dots.
-class TileAxis {
-public:
-    TileAxis(const JobTileAxis& axis, int copy_dots, int dpi)
-        : copies_(axis.copies > 0 ? axis.copies : 1), copy_dots_(copy_dots), start_(1.0 * axis.start * dpi),
-          spacing_(1.0 * axis.spacing * dpi), size_(1.0 * axis.copy_size * dpi)
-    {
-        // The dots are the better figure wherever the inches could have been rounded from them.
-        const double rounding = kWrittenPrecisionIn * dpi;
-        if (axis.copy_size == 0 || std::abs(size_ - copy_dots) <= rounding + 1e-3)
-            size_ = copy_dots;
-        else if (std::abs(size_ - copy_dots) > rounding + 1)
-            copy_dots_ = std::max(nearest(size_), 1);
-
-        const double whole_copies = std::ceil(copies_);
-        const double computed_end = start_ + copies_ * size_ + (whole_copies - 1) * spacing_;
-        const double written_end = start_ + 1.0 * axis.extent * dpi;
-        // A difference that rounding explains must not shave the last copy.
-        const bool agree = std::abs(written_end - computed_end) <= 2 * rounding * whole_copies + 0.5;
-        extent_.begin = nearest(start_);
-        extent_.end = copies_ == whole_copies && agree ? copy(count(false) - 1, false).end
-                      : axis.extent > 0                ? nearest(written_end)
-                                                       : nearest(computed_end);
-    }
-
-    int copy_dots() const { return copy_dots_; }
-    Range extent() const { return extent_; }
-    /// Shifted copies leave room for one more.
-    int count(bool with_shifted) const { return static_cast<int>(std::ceil(copies_ + (with_shifted ? 0.5 : 0))); }
-
-    /// `is_shifted` moves it back by half a copy.
-    Range copy(int index, bool is_shifted) const
-    {
-        const auto start_of = [&](int i) {
-            return nearest(start_ + i * (size_ + spacing_) - (is_shifted ? size_ / 2 : 0));
-        };
-        // Copies that touch may be a dot more or less apart than they are long, and must leave no seam.
-        const int begin = start_of(index);
-        return {begin, spacing_ == 0 ? start_of(index + 1) : begin + copy_dots_};
-    }
-
-private:
-    static int nearest(double dots)
-    {
-        constexpr double kFarOffThePage = 1 << 28;
-        return to_dots(std::clamp(dots, -kFarOffThePage, kFarOffThePage), 1);
-    }
-
-    double copies_;
-    int copy_dots_;
-    double start_;
-    double spacing_;
-    double size_;
-    Range extent_;
-};
-
-bool is_single(const JobTileAxis& axis)
+imaging::CopyAxis copy_axis(const JobTileAxis& axis)
 {
-    return axis.copies == 1 || axis.copies == 0;
-}
-
-void step_and_repeat(const JobPlacement& wanted, Size copy, int dpi, Placement& placement)
-{
-    const TileAxis across(wanted.across, copy.width, dpi);
-    const TileAxis down(wanted.down, copy.height, dpi);
-    const bool half_drop = wanted.tile_mode == kHalfDrop;
-    const bool slide = wanted.tile_mode == kSlide;
-    placement.picture = {across.copy_dots(), down.copy_dots()};
-    placement.extent = {across.extent(), down.extent()};
-    for (int row = 0; row < down.count(half_drop); ++row) {
-        for (int column = 0; column < across.count(slide); ++column) {
-            const Area whole{across.copy(column, slide && row % 2 == 1), down.copy(row, half_drop && column % 2 == 1)};
-            if (const Area box = intersection(whole, placement.extent); !box.empty())
-                placement.stamps.push_back({box, whole.columns.begin, whole.rows.begin});
-        }
-    }
+    return {axis.start, axis.extent, axis.copies, axis.copy_size, axis.spacing};
 }
 
 /// The stretch that the picture takes of a wrap's length.
@@ -115,12 +39,13 @@ Placement place(const JobPlacement& wanted, Size natural, const GalleryWrap& wra
     Placement placement{.picture = copy};
     if (copy.area().empty())
         return placement;
-    if (is_single(wanted.across) && is_single(wanted.down)) {
-        placement.extent = shifted(copy.area(), position.left, position.top);
-        placement.stamps = {{placement.extent, position.left, position.top}};
-    } else {
-        step_and_repeat(wanted, copy, dpi, placement);
-    }
+    imaging::CopyGrid grid =
+        imaging::copy_grid(copy_axis(wanted.across), copy_axis(wanted.down),
+                           shifted(copy.area(), position.left, position.top), wanted.tile_mode, dpi);
+    placement.picture = {grid.copy_width, grid.copy_height};
+    placement.extent = grid.extent;
+    for (const imaging::CopyStamp& stamp : grid.stamps)
+        placement.stamps.push_back({stamp.box, stamp.left, stamp.top});
     if (wrap)
         wrap_around(*wrap, placement);
     return placement;

@@ -295,6 +295,13 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
     const NetworkSettings none = NetworkSettings::load(dir / "missing.ini");
     EXPECT_FALSE(none.content.configured());
     EXPECT_FALSE(none.updates.configured());
+
+    // The installation's own file turns everything off.
+    ASSERT_TRUE(fs::exists(test::product_dir() / "network.ini"));
+    const NetworkSettings installed = NetworkSettings::load(test::product_dir() / "network.ini");
+    EXPECT_FALSE(installed.content.configured());
+    EXPECT_FALSE(installed.updates.configured());
+    EXPECT_FALSE(installed.remote_support.configured());
 }
 
 TEST(Workers, StopACancelledJobAndWaitForIt)

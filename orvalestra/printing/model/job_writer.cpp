@@ -635,6 +635,58 @@ JobContourBlock TracedBlock(const CContourSet& set, const imaging::CropFractions
     return block;
 }
 
+/// A vector contour's paths in fractions of their bounds, turned as the region's contour is turned.
+std::optional<JobContourBlock> PathBlock(const RegionCutData& cut)
+{
+    double low_x = 0, low_y = 0, high_x = 0, high_y = 0;
+    bool first = true;
+    for (const svg::OutlineShape& shape : cut.svgContour)
+        for (const svg::OutlinePath& path : shape.paths)
+            for (const svg::OutlinePoint& point : path.points) {
+                low_x = first ? point.x : std::min(low_x, point.x);
+                low_y = first ? point.y : std::min(low_y, point.y);
+                high_x = first ? point.x : std::max(high_x, point.x);
+                high_y = first ? point.y : std::max(high_y, point.y);
+                first = false;
+            }
+    if (first)
+        return std::nullopt;
+    const double bw = high_x - low_x;
+    const double bh = high_y - low_y;
+    const auto fraction = [](double offset, double size) { return size > 0 ? offset / size : 0.0; };
+    JobContourBlock block;
+    for (const svg::OutlineShape& shape : cut.svgContour)
+        for (const svg::OutlinePath& path : shape.paths) {
+            const bool closed = path.points.size() > 1 && path.points.front().x == path.points.back().x &&
+                                path.points.front().y == path.points.back().y;
+            JobContour contour{.kind = JobContourKind::Path, .settings = {-1, -1, -1, closed ? 1 : 0}};
+            for (const svg::OutlinePoint& p : path.points) {
+                const double x = fraction(p.x - low_x, bw);
+                const double y = fraction(p.y - low_y, bh);
+                const double right = fraction(low_x + bw - p.x, bw);
+                const double bottom = fraction(low_y + bh - p.y, bh);
+                switch (cut.contourRotated) {
+                case 0:
+                    contour.points.push_back({x, y, 0});
+                    break;
+                case 1:
+                    contour.points.push_back({y, right, 0});
+                    break;
+                case 2:
+                    contour.points.push_back({right, bottom, 0});
+                    break;
+                case 3:
+                    contour.points.push_back({bottom, x, 0});
+                    break;
+                default:
+                    contour.points.push_back({0, 0, 0});
+                }
+            }
+            block.contours.push_back(std::move(contour));
+        }
+    return block;
+}
+
 std::optional<JobContourBlock> RegionContours(const RegionState& state)
 {
     const RegionCutData& cut = state.cut;
@@ -642,6 +694,8 @@ std::optional<JobContourBlock> RegionContours(const RegionState& state)
     JobContourBlock traced = TracedBlock(cut.contours, visible, cut.cutOverrides, true);
     if (!traced.contours.empty())
         return traced;
+    if (state.flags.has(RegionFlag::VectorContour))
+        return PathBlock(cut);
     if (!cut.svgContourPath.isEmpty()) {
         JobContour svg{.kind = JobContourKind::Svg};
         svg.svg_path = Utf8(cut.svgContourPath);

@@ -405,3 +405,33 @@ TEST(JobWriter, TheHeaderFollowsThePaperTheTrimAndTheDriver)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(JobWriter, AVectorContourIsWrittenInFractionsOfItsBoundsAsTheContourIsTurned)
+{
+    struct Case {
+        int turns;
+        std::string first_point;
+    };
+    // A path from (10, 20) round a 40 x 20 box; its first point is the box's top left corner.
+    for (const Case& c : {Case{0, " 5 0.000000 0.000000 "}, Case{1, " 5 0.000000 1.000000 "},
+                          Case{2, " 5 1.000000 1.000000 "}, Case{3, " 5 1.000000 0.000000 "}}) {
+        SCOPED_TRACE(c.turns);
+        Page page;
+        page.context.cutter = JobCutterSettings{};
+        RegionState& region = page.Add();
+        region.flags.set(RegionFlag::VectorContour);
+        region.cut.contourRotated = c.turns;
+        svg::OutlinePath path;
+        path.points = {{10, 20}, {50, 20}, {50, 40}, {10, 40}, {10, 20}};
+        region.cut.svgContour = {{.paths = {path}}};
+        const JobText text(page.Write().cutBlock);
+        EXPECT_EQ(text.value(*text.find_keyword("CONTOUR")), " 1 0 5 -1 -1 -1 1");
+        EXPECT_TRUE(text.value(*text.find_keyword("CONTOUR_DATA")).starts_with(c.first_point));
+    }
+}
+
+} // namespace
+} // namespace ov::app

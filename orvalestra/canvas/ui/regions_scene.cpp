@@ -299,6 +299,16 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
         current_ = nullptr;
 }
 
+QList<QPointer<Cv10Region>> Cv10RegionsScene::SeparationPlanes(const QUuid& group) const
+{
+    QList<QPointer<Cv10Region>> planes;
+    for (Cv10Region* region : regions_)
+        if (region->State().flags.has(RegionFlag::SeparationPlane) &&
+            region->State().separation.separationGroup == group)
+            planes << region;
+    return planes;
+}
+
 QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary)
 {
     double x, y, w, h;

@@ -121,6 +121,7 @@ public:
     RegionInteraction* Interaction() const override { return const_cast<CanvasRegionInteraction*>(&interaction_); }
     /// The boundary goes before the regions it encloses in the list when it stood above one of them.
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) override;
+    QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid& group) const override;
 
     // PageHost
     int ToolFlags() const override { return static_cast<int>(mode_ & 0x3); }

@@ -53,6 +53,7 @@ public:
     }
     RegionPainter* Painter() const override { return nullptr; }
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
+    QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid&) const override { return planes; }
 
     SAppPreferences preferences;
     CPrintSetup setup;
@@ -61,6 +62,7 @@ public:
     Cv10Region* active = nullptr;
     RegionChanges refreshed;
     int forgotten = 0;
+    QList<QPointer<Cv10Region>> planes;
 };
 
 /// A picture of `width` by `height` pixels of 3 bytes, each pixel numbered, at 100 pixels an inch.
@@ -503,6 +505,38 @@ TEST(RegionItem, PaletteValuesCompareWithTheirSign)
     region.ApplyGeometry(values, false, false);
     EXPECT_DOUBLE_EQ(region.State().placement.scaleX, 2);
     EXPECT_DOUBLE_EQ(region.State().placement.scaleY, 0.5);
+}
+
+TEST(RegionItem, PaletteSizesGoToEveryPlaneOfTheSetThatLiesAlike)
+{
+    TestHost host;
+    const CImageDescription description = picture(300, 200);
+    Cv10Region source(host, description);
+    Cv10Region::SeparationPlane plane;
+    plane.params.width = 300;
+    plane.params.height = 200;
+    Cv10Region cyan(host, source, description, plane);
+    Cv10Region magenta(host, source, description, plane);
+    Cv10Region turned(host, source, description, plane);
+    turned.RotateQuarter(true);
+    const QUuid group = QUuid::createUuid();
+    for (Cv10Region* member : {&cyan, &magenta, &turned}) {
+        member->SetSeparationGroup(group);
+        host.planes << member;
+    }
+    CRegionGeometry values;
+    cyan.GetGeometry(values);
+    values.width = 6;
+    cyan.ApplyGeometry(values, true, false);
+    EXPECT_DOUBLE_EQ(cyan.State().placement.scaleX, 2);
+    EXPECT_DOUBLE_EQ(magenta.State().placement.scaleX, 2);
+    EXPECT_DOUBLE_EQ(turned.State().placement.scaleX, 1);
+    EXPECT_DOUBLE_EQ(source.State().placement.scaleX, 1);
+    // A move is the plane's own.
+    cyan.GetGeometry(values);
+    values.x += 1;
+    cyan.ApplyGeometry(values, true, false);
+    EXPECT_NE(cyan.pos(), magenta.pos());
 }
 
 TEST(RegionItem, ADragToTheTopLeftMovesAndResizes)

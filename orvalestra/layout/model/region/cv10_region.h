@@ -370,6 +370,8 @@ private:
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
     void FinishCentring();
+    /// The size part of `ApplyGeometry`.
+    void ApplySizeValues(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
     /// Crops the picture to its first page's printable area, and centres it when the preferences ask.
     void CropToPrintable();
     /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.

@@ -208,8 +208,25 @@ void Cv10Region::ApplyGeometry(const CRegionGeometry& values, bool keep_proporti
 {
     CRegionGeometry current;
     GetGeometry(current);
-    if (differs(values.x, current.x) || differs(values.y, current.y))
+    if (differs(values.x, current.x) || differs(values.y, current.y)) {
         SetPosition(values.x, values.y);
+    } else if (state_.flags.has(RegionFlag::SeparationPlane) && !state_.separation.separationGroup.isNull()) {
+        // The planes of one set that lie as this one does take the same size, so that they stay in register.
+        QList<QPointer<Cv10Region>> planes = host_.SeparationPlanes(state_.separation.separationGroup);
+        if (!planes.contains(this))
+            planes.prepend(this);
+        for (const QPointer<Cv10Region>& plane : planes)
+            if (plane && plane->state_.placement.rotation == state_.placement.rotation)
+                plane->ApplySizeValues(values, keep_proportions, apply_scale);
+        return;
+    }
+    ApplySizeValues(values, keep_proportions, apply_scale);
+}
+
+void Cv10Region::ApplySizeValues(const CRegionGeometry& values, bool keep_proportions, bool apply_scale)
+{
+    CRegionGeometry current;
+    GetGeometry(current);
     if (state_.flags.has(RegionFlag::ExchangeImage))
         return;
     const bool width_changed = differs(values.width, current.width);

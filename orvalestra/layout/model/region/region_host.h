@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QUuid>
 
 #include <memory>
 #include <optional>
@@ -105,6 +106,8 @@ public:
     /// The regions that a boundary encloses: each other region outside template frames whose extent, with its
     /// background's, lies within the boundary's extent. The host tells each its enclosing boundary.
     virtual QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) = 0;
+    /// The planes of one separation set, in the layout's order.
+    virtual QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid&) const { return {}; }
     /// None draws nothing.
     virtual RegionPainter* Painter() const = 0;
     /// None leaves the pointer and keys to the item's own handling.

@@ -70,6 +70,8 @@ struct InchRect {
 /// Where the picture shows inside its border, worked out on a copy of the region for its blocks alone.
 struct BorderFit {
     InchRect border;
+    /// The border's opening, and the part of the picture in it that the border leaves visible.
+    InchRect inner;
     InchRect image;
     /// The visible part of the picture, in fractions of it.
     imaging::CropFractions visible;
@@ -107,6 +109,7 @@ BorderFit FitBorder(const RegionState& state, const PageOrigin& origin)
     const double inner_y = fit.border.y + g.window.offsetY * fit.border.height;
     const double inner_w = g.window.zoomX * fit.border.width;
     const double inner_h = g.window.zoomY * fit.border.height;
+    fit.inner = {inner_x, inner_y, inner_w, inner_h};
     FitAxis(fit.border.x, fit.border.width, inner_x, inner_w, fit.image.x, fit.visible.left, fit.visible.width,
             fit.hidden, fit.thicknessX);
     FitAxis(fit.border.y, fit.border.height, inner_y, inner_h, fit.image.y, fit.visible.top, fit.visible.height,
@@ -328,9 +331,12 @@ JobPlacement PageWriter::Placement(const JobRegionSource& source, const RegionSt
         const int border_top = origin.Dots(fit.border.y);
         const int border_right = border_left + origin.Dots(fit.border.width);
         const int border_bottom = border_top + origin.Dots(fit.border.height);
-        if (border_left - left >= 0 && border_left - left <= kOpeningSnapDots)
+        // A picture that starts on the border's edge, or a few dots outside it, starts a little inside instead.
+        const int inner_left = origin.Dots(fit.inner.x);
+        const int inner_top = origin.Dots(fit.inner.y);
+        if (border_left - inner_left >= 0 && border_left - inner_left <= kOpeningSnapDots)
             left = border_left + kOpeningInsetDots;
-        if (border_top - top >= 0 && border_top - top <= kOpeningSnapDots)
+        if (border_top - inner_top >= 0 && border_top - inner_top <= kOpeningSnapDots)
             top = border_top + kOpeningInsetDots;
         const int full_width = width;
         const int full_height = height;

@@ -435,3 +435,66 @@ TEST(JobWriter, AVectorContourIsWrittenInFractionsOfItsBoundsAsTheContourIsTurne
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(JobWriter, ABorderPrintsFirstAndAPictureOnItsEdgeOrJustOutsideStartsThreeDotsIn)
+{
+    struct Case {
+        /// Dots from the picture's left to the border's left.
+        int outside;
+        int left;
+        bool cropped;
+    };
+    for (const Case& c : {Case{3, 363, true}, Case{0, 363, false}, Case{10, 360, true}, Case{-20, 380, false}}) {
+        SCOPED_TRACE(c.outside);
+        Page page;
+        RegionState& region = page.Add();
+        region.flags.set(RegionFlag::Border);
+        RegionBorder border;
+        border.description.filePath = "/pictures/frame.png";
+        border.description.sourceKind = 6;
+        border.geometry = {.positionX = 1.117, .positionY = 1.117, .naturalWidth = 4, .naturalHeight = 3};
+        border.geometry.window = {.offsetX = -c.outside / 1440.0f, .offsetY = 0.25f, .zoomX = 0.5f, .zoomY = 0.5f};
+        region.border = border;
+        const PageJob job = page.Write();
+        ASSERT_EQ(job.description.regions.size(), 2u);
+        const JobRegionRecord& frame = job.description.regions[0];
+        const JobRegionRecord& picture = job.description.regions[1];
+        EXPECT_TRUE(frame.border);
+        EXPECT_EQ(frame.placement.position, (JobBox{360, 360, 1440, 1080}));
+        EXPECT_TRUE(picture.deny_crop_marks);
+        EXPECT_EQ(picture.placement.position.left, c.left);
+        EXPECT_EQ(picture.placement.crop.has_value(), c.cropped);
+        // The picture keeps inside the border, and the remote server is sent the picture before its border.
+        EXPECT_LE(picture.placement.position.left + picture.placement.position.width, 360 + 1440);
+        EXPECT_THAT(job.imageFiles, ElementsAre("/pictures/harbour.tif", "/pictures/frame.png"));
+    }
+}
+
+TEST(JobWriter, LongPathsAreWrittenWholeAndABackgroundPictureTravelsWithTheJob)
+{
+    Page page;
+    RegionState& region = page.Add();
+    const std::string folder = "/" + std::string(3000, 'p');
+    region.source.description.filePath = QString::fromStdString(folder + "/harbour.tif");
+    region.flags.set(RegionFlag::Background);
+    region.framing.background.type = static_cast<std::int32_t>(BackgroundType::Image);
+    region.framing.background.imagePath = QString::fromStdString(folder + "/paper.jpg");
+    region.framing.description.sourceKind = 4;
+    page.context.printToFolder = folder;
+    const PageJob job = page.Write();
+    ASSERT_EQ(job.failure, "");
+    const JobDescription back = parse_job(JobText(job.text));
+    EXPECT_EQ(back.header.print_to_file, folder);
+    ASSERT_EQ(back.regions.size(), 2u);
+    EXPECT_EQ(back.regions[0].file_name, folder + "/harbour.tif");
+    EXPECT_EQ(back.regions[1].file_name, folder + "/paper.jpg");
+    EXPECT_EQ(back.regions[1].file_kind, FileKind::Jpeg);
+    EXPECT_THAT(job.imageFiles, ElementsAre(folder + "/paper.jpg", folder + "/harbour.tif"));
+    EXPECT_TRUE(job.sideFiles.empty());
+}
+
+} // namespace
+} // namespace ov::app

@@ -1,3 +1,6 @@
+#include "../../canvas/tests/hosts/test_hosts.h"
+#include "import/model/browser_kinds.h"
+#include "import/ui/folders_browser.h"
 #include "platform/paths.h"
 #include "shell/model/content_kinds.h"
 #include "shell/records/app_preferences.h"
@@ -7,6 +10,7 @@
 #include "tools/loopback.h"
 
 #include <QGroupBox>
+#include <QListView>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QWizard>
@@ -106,6 +110,22 @@ TEST_F(Content, ArchivesUnpackIntoTheFolderAndNothingLeadsOutOfIt)
     EXPECT_THAT(shown[0], HasSubstr("Broken.zip"));
     EXPECT_THAT(shown[0], Not(HasSubstr("Frames.zip")));
     EXPECT_TRUE(HasContent(kContentBorders));
+
+    // The borders browser shows what came.
+    SAppPreferences preferences;
+    app::testing::TestShellHost shell;
+    CMyFoldersBrowser browser(kBorderBrowser, preferences, &shell, ThumbnailCaches{});
+    browser.resize(500, 400);
+    const auto names = [&] {
+        QStringList shown;
+        const QAbstractItemModel& model = *browser.view().model();
+        for (int row = 0; row < model.rowCount(browser.view().rootIndex()); ++row)
+            shown << model.index(row, 0, browser.view().rootIndex()).data().toString();
+        shown.sort();
+        return shown;
+    };
+    EXPECT_TRUE(test::process_until([&] { return names().size() >= 3; }));
+    EXPECT_THAT(names(), ElementsAre("Empty.psd", "Frame 1.psd", "sub"));
 }
 
 TEST_F(Content, ABadPasswordShowsTheServersErrorUntilCancel)

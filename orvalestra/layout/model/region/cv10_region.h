@@ -336,6 +336,18 @@ public:
     /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,
     /// turn, crop, mirror, copies and tile mode. Then makes the preview anew.
     void ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup);
+    /// A region rebuilt from a saved job stands where the job put it: no centring, turn or crop to the page follows.
+    void ForgetPendingPlacement()
+    {
+        for (RegionFlag flag : {RegionFlag::CentrePending, RegionFlag::TurnPending, RegionFlag::CropToPagePending})
+            state_.flags.clear(flag);
+    }
+    /// A saved job's side file, PDF or SVG, drawn and printed in place of a picture file.
+    void SetDrawnPicture(QByteArray data)
+    {
+        state_.source.shapeData = std::move(data);
+        state_.flags.set(RegionFlag::Shape, !state_.source.shapeData.isEmpty());
+    }
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 

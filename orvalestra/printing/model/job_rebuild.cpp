@@ -119,17 +119,17 @@ PlannedRebuild PlanRebuild(const fs::path& description, bool transferred)
         // The job's own copies are numbered over the blocks that have one, whatever lies between them.
         if (record.has_side_file()) {
             if (place) {
-                record.file_name = (place->printer_folder / "texts" / (text_file_prefix(place->job) +
-                                                                      std::to_string(side_files)))
-                                       .string();
+                record.file_name =
+                    (place->printer_folder / "texts" / (text_file_prefix(place->job) + std::to_string(side_files)))
+                        .string();
                 item.sideFile = true;
             }
             ++side_files;
         } else if (record.names_image_file()) {
             if (place && transferred)
-                record.file_name = (place->printer_folder / "imgs" / (image_file_prefix(place->job) +
-                                                                     std::to_string(image_files)))
-                                       .string();
+                record.file_name =
+                    (place->printer_folder / "imgs" / (image_file_prefix(place->job) + std::to_string(image_files)))
+                        .string();
             ++image_files;
         }
         items.push_back(std::move(item));

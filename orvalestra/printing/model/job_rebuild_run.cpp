@@ -119,8 +119,8 @@ void CJobRebuild::ReadNext()
         pdf.printer_dpi = static_cast<int>(plan_.header.dpi);
     reading_ = std::make_unique<QFutureWatcher<RebuildRead>>();
     connect(reading_.get(), &QFutureWatcherBase::finished, this, [this] { Arrived(reading_->result()); });
-    reading_->setFuture(QtConcurrent::run(ReadRebuildItem, plan_.items[next_], target_.ColourFolder(),
-                                          target_.Converters(), pdf));
+    reading_->setFuture(
+        QtConcurrent::run(ReadRebuildItem, plan_.items[next_], target_.ColourFolder(), target_.Converters(), pdf));
 }
 
 void CJobRebuild::Arrived(RebuildRead read)

@@ -8,8 +8,8 @@
 
 #include <QFutureWatcher>
 #include <QObject>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 
 #include <memory>
 

@@ -129,7 +129,8 @@ TEST(JobRebuild, AMissingPictureOrProfileSkipsItsRegionWithItsMessageAndTheRestC
                             QString("Profile %1/NotRecognized is missing. Could not rebuild region").arg(colour),
                         }));
     ASSERT_EQ(f.scene->Regions().size(), 1);
-    EXPECT_EQ(f.scene->Regions()[0]->State().colour.outputProfile.path, (f.colour_folder() / "rgb_printer.icm").string());
+    EXPECT_EQ(f.scene->Regions()[0]->State().colour.outputProfile.path,
+              (f.colour_folder() / "rgb_printer.icm").string());
 }
 
 TEST(JobRebuild, ADamagedOrUnreadableDescriptionLeavesTheLayoutWithItsMessage)

@@ -64,7 +64,8 @@ inline std::string ReadBytes(const std::filesystem::path& path)
 }
 
 /// An image block at `box` dots.
-inline JobRegionRecord ImageBlock(int number, const std::filesystem::path& file, JobBox box, FileKind kind = FileKind::Png)
+inline JobRegionRecord ImageBlock(int number, const std::filesystem::path& file, JobBox box,
+                                  FileKind kind = FileKind::Png)
 {
     JobRegionRecord record;
     record.number = number;
@@ -133,12 +134,13 @@ inline RebuiltShape ShapeOf(const Cv10Region& region, bool with_file = true)
 class RebuildFixture : public SceneFixture {
 public:
     RebuildFixture()
-        : target(*scene, nullptr,
-                 {.restoreFromJob = [this](const JobHeaderRecord& header, int) { restored.push_back(header.job_name); },
-                  .acquireJobName = [this] { ++namesAcquired; },
-                  .converters = [] { return ProductConverters(); },
-                  .pdfSettings = [] { return PdfRasterSettings{.filters_folder = ov::test::product_dir() / "filters"}; },
-                  .showError = [this](const QString& text) { errors << text; }}),
+        : target(
+              *scene, nullptr,
+              {.restoreFromJob = [this](const JobHeaderRecord& header, int) { restored.push_back(header.job_name); },
+               .acquireJobName = [this] { ++namesAcquired; },
+               .converters = [] { return ProductConverters(); },
+               .pdfSettings = [] { return PdfRasterSettings{.filters_folder = ov::test::product_dir() / "filters"}; },
+               .showError = [this](const QString& text) { errors << text; }}),
           rebuild(target)
     {
         std::filesystem::create_directories(queue.jobs(JobPlace::Saved));

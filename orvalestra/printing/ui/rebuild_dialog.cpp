@@ -83,7 +83,8 @@ CRebuildDlg::CRebuildDlg(const ProgramContext& context, QString printer, QString
     // Neither the folder nor the other computer is read on this thread.
     const std::string printer_name = printer_.toStdString();
     if (local_)
-        listing_.setFuture(QtConcurrent::run([printer_name] { return RemoteSavedJobs{ListLocalSavedJobs(printer_name)}; }));
+        listing_.setFuture(
+            QtConcurrent::run([printer_name] { return RemoteSavedJobs{ListLocalSavedJobs(printer_name)}; }));
     else
         listing_.setFuture(QtConcurrent::run(
             [printer_name, host = host_.toStdString()] { return QueryRemoteSavedJobs(host, printer_name); }));

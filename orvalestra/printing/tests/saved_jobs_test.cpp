@@ -1,0 +1,239 @@
+#include "rebuild_fixture.h"
+
+#include "formats/option_file.h"
+#include "platform/host.h"
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/settings.h"
+#include "platform/socket.h"
+#include "printing/model/saved_jobs.h"
+#include "spool/client/client.h"
+#include "spool/client/submit.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SavedJobRecord, NameTimeAndTransferCountOnlyAtTheStartOfALine)
+{
+    const struct {
+        const char* text;
+        SavedJobRecord record;
+    } cases[] = {
+        {"J harbour\nh 0\nu 0\nH studio1\nU studio\nt 1768478400\nT Thu Jan 15 12:00:00 2026\nO -N\n",
+         {"harbour", "Jan 15 12:00:00 2026", false}},
+        // The later name wins; "-t" among other options marks a transfer.
+        {"J first\nJ second\nO -t -N\n", {"second", "", true}},
+        {"J harbour\r\nT Thu Jan 15 12:00:00 2026\r\nO -N -t\r\n", {"harbour", "Jan 15 12:00:00 2026", true}},
+        // Names of a job, a host and a user that look like other lines stay names.
+        {"J T Mon Feb 02 10:00:00 2026 O -t\nH hostJ evil\nU userT 123456\n",
+         {"T Mon Feb 02 10:00:00 2026 O -t", "", false}},
+        {"", {"", "", false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadSavedJobRecord(c.text), c.record) << c.text;
+}
+
+Bytes PngOf(QColor colour)
+{
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+struct Quiet : spool::Reporter {
+    void ReportPrintingProgress(int) override {}
+    void ReportPrintingMessage(const spool::Message&) override {}
+    void ReportError(const spool::Message& message) override { ADD_FAILURE() << message.str(); }
+};
+
+/// A printer of the data root with a paused queue, its real print server, and the listener on 127.0.0.2, which
+/// stands for another computer.
+class RealSpool {
+public:
+    static constexpr const char* kRemote = "127.0.0.2";
+
+    RealSpool()
+    {
+        const Captured installed = run_captured({.program = ov::test::tools_dir() / "install_printer",
+                                                 .arguments = {kRebuildPrinter, "epson3880", "127.0.0.1/9"}});
+        EXPECT_EQ(installed.exit_code, 0) << installed.output;
+        spool::Client::start_local_server().send_sched_cmd(kRebuildPrinter, spool::SchedCommand::Disable);
+    }
+    ~RealSpool()
+    {
+        listener.reset();
+        ov::test::end_processes_in(ov::data_root());
+    }
+
+    void StartListener()
+    {
+        std::ofstream(ov::data_root() / "settings.ini", std::ios::app)
+            << "[Spooler]\nTcpmuxAddress=" << kRemote << "\n";
+        listener.emplace(Command{.program = ov::test::product_dir() / "spool/mux/tcpgate"});
+        ASSERT_TRUE(ov::test::eventually([] {
+            try {
+                return spool::Client::connect_to_server(kRemote).is_connected();
+            } catch (const spool::ClientError&) {
+                return false;
+            }
+        }));
+    }
+
+    /// Queues a job, from this computer or through the listener with its pictures, and moves it to "saved".
+    int Save(const std::string& name, const std::string& host = "localhost", std::string description = "IMAGES:0\n",
+             std::vector<fs::path> images = {}, std::vector<Bytes> texts = {})
+    {
+        Quiet quiet;
+        const spool::Submitted submitted = spool::submit_job({.job_name = name,
+                                                              .printer = kRebuildPrinter,
+                                                              .printer_host = host,
+                                                              .description = std::move(description),
+                                                              .preview = PngOf(Qt::darkMagenta),
+                                                              .texts = std::move(texts),
+                                                              .images = std::move(images)},
+                                                             quiet);
+        EXPECT_TRUE(submitted.complete);
+        const std::vector<int> jobs{submitted.job.value_or(-1)};
+        spool::Client::start_local_server({.role = spool::Role::Viewer}).do_que_jobs_remove(kRebuildPrinter, jobs);
+        return jobs.front();
+    }
+
+    std::optional<Child> listener;
+};
+
+ov::test::ScopedEnv PrivatePort()
+{
+    return {kTcpmuxPortVariable, std::to_string(local_endpoint(tcp_listen("127.0.0.1", 0).get()).port)};
+}
+
+class SavedJobsServer : public ::testing::Test {
+protected:
+    static constexpr const char* kRemote = RealSpool::kRemote;
+
+    int Save(const std::string& name, const std::string& host = "localhost", std::vector<fs::path> images = {})
+    {
+        return spool.Save(name, host, "IMAGES:0\n", std::move(images));
+    }
+    void StartListener() { spool.StartListener(); }
+
+    ov::test::TempDataRoot root;
+    ov::test::ScopedEnv port = PrivatePort();
+    RealSpool spool;
+    QueueFolder queue{kRebuildPrinter};
+};
+
+TEST_F(SavedJobsServer, SavedJobsListByFileNameWithTheirNamesAndTimesAndOneWithoutItsOptionFileStillShows)
+{
+    for (int job = 1; job <= 10; ++job)
+        Save("job " + std::to_string(job));
+    fs::remove(queue.option_file(JobPlace::Saved, 3));
+
+    const std::vector<SavedJobRow> rows = ListLocalSavedJobs(kRebuildPrinter);
+    std::vector<std::string> numbers;
+    for (const SavedJobRow& row : rows)
+        numbers.push_back(row.job);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "10", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].path, queue.description(JobPlace::Saved, 1).string());
+    EXPECT_EQ(rows[1].name, "job 10");
+    EXPECT_FALSE(rows[1].transferred);
+    // The time as the option file's calendar line has it, less its weekday.
+    const std::string options = ReadBytes(queue.option_file(JobPlace::Saved, 10));
+    const std::size_t calendar = options.find("\nT ");
+    ASSERT_NE(calendar, std::string::npos);
+    EXPECT_EQ(rows[1].posted, options.substr(calendar + 7, options.find('\n', calendar + 1) - calendar - 7));
+    EXPECT_EQ(rows[1].posted.size(), 20u);
+    EXPECT_EQ(rows[3], (SavedJobRow{queue.description(JobPlace::Saved, 3).string(), "3", "", "", false}));
+    EXPECT_TRUE(ListLocalSavedJobs("Nobody").empty());
+}
+
+TEST_F(SavedJobsServer, AnotherComputersServerListsTheJobsSentFromHereAsTransferred)
+{
+    StartListener();
+    const fs::path picture = WritePicture(root.path() / "p.png", 30, 20, Qt::blue);
+    const int local = Save("kept here");
+    const int sent = Save("sent over", kRemote, {picture});
+    // The server took the picture as the job's own copy.
+    EXPECT_EQ(ReadBytes(queue.image(sent, 0)), ReadBytes(picture));
+    const std::vector<std::string> sent_options =
+        get_print_options(ReadBytes(queue.option_file(JobPlace::Saved, sent)));
+    EXPECT_NE(std::find(sent_options.begin(), sent_options.end(), "-t"), sent_options.end());
+
+    const RemoteSavedJobs listing = QueryRemoteSavedJobs(kRemote, kRebuildPrinter);
+    EXPECT_EQ(listing.complaint, RemoteSavedJobs::Complaint::None);
+    ASSERT_EQ(listing.rows.size(), 2u);
+    std::vector<SavedJobRow> rows = listing.rows;
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.job < b.job; });
+    EXPECT_EQ(rows[0].path, "r-" + std::to_string(local));
+    EXPECT_EQ(rows[0].job, std::to_string(local));
+    EXPECT_EQ(rows[0].name, "kept here");
+    EXPECT_EQ(rows[1].name, "sent over");
+    EXPECT_TRUE(rows[0].transferred && rows[1].transferred);
+    // Month, day and time, as this computer's clock shows the posting.
+    const std::string local_posted = ReadSavedJobRecord(ReadBytes(queue.option_file(JobPlace::Saved, local))).posted;
+    EXPECT_EQ(rows[0].posted, local_posted.substr(0, 15));
+}
+
+TEST(RemoteSavedJobs, AHostThatIsNotThereOrDoesNotListenIsReported)
+{
+    ov::test::TempDataRoot root;
+    const ov::test::ScopedEnv port = PrivatePort();
+    const RemoteSavedJobs unknown = QueryRemoteSavedJobs("no-such-host.invalid", kRebuildPrinter);
+    EXPECT_EQ(unknown.complaint, RemoteSavedJobs::Complaint::Warning);
+    EXPECT_EQ(unknown.message, "Could not resolve printer host name.");
+    const RemoteSavedJobs refused = QueryRemoteSavedJobs("127.0.0.1", kRebuildPrinter);
+    EXPECT_EQ(refused.complaint, RemoteSavedJobs::Complaint::Critical);
+    EXPECT_EQ(refused.message, "Couldn't connect socket trying communicate with remote host");
+    EXPECT_TRUE(refused.rows.empty());
+}
+
+TEST(SavedJobRebuild, AJobRebuiltHereAndFromTheCopyTheServerTookGivesTheSameRegions)
+{
+    RebuildFixture f;
+    const ov::test::ScopedEnv port = PrivatePort();
+    RealSpool spool;
+    spool.StartListener();
+    const fs::path first = WritePicture(f.dir.filePath("first.png").toStdString(), 300, 200, Qt::blue);
+    const fs::path second = WritePicture(f.dir.filePath("second.png").toStdString(), 200, 300, Qt::green);
+    const fs::path text = WritePdf(f.dir.filePath("text.pdf").toStdString(), {Qt::red});
+    JobRegionRecord turned = ImageBlock(2, second, {1440, 360, 720, 480});
+    turned.placement.rotation = 3;
+    const JobDescription job =
+        Job({ImageBlock(0, first, {360, 360, 720, 480}), TextBlock(1, {0, 1440, 1080, 720}), turned});
+    const std::string description = write_job(job);
+    const std::string text_bytes = ReadBytes(text);
+    const std::vector<Bytes> texts{Bytes(text_bytes.begin(), text_bytes.end())};
+    const int here = spool.Save("harbour", "localhost", description, {}, texts);
+    // The client sends the last picture first, so that the first block's becomes image 0.
+    const int sent = spool.Save("harbour", RealSpool::kRemote, description, {second, first}, texts);
+
+    ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, here)));
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+    const std::vector<RebuiltShape> local = f.Shapes(false);
+    ASSERT_EQ(local.size(), 3u);
+    fs::remove(first);
+    fs::remove(second);
+    const std::vector<SavedJobRow> rows = ListLocalSavedJobs(kRebuildPrinter);
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[1].transferred);
+    ASSERT_TRUE(f.Rebuild(rows[1].path, rows[1].transferred));
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+    EXPECT_EQ(f.Shapes(false), local);
+    const QList<Cv10Region*> regions = f.scene->Regions();
+    EXPECT_EQ(regions[0]->State().source.description.filePath.toStdString(), f.queue.image(sent, 1).string());
+    EXPECT_EQ(regions[1]->State().source.description.filePath.toStdString(), f.queue.text(sent, 0).string());
+    EXPECT_EQ(regions[2]->State().source.description.filePath.toStdString(), f.queue.image(sent, 0).string());
+}
+
+} // namespace
+} // namespace ov::app::testing

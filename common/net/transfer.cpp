@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <optional>
 
 namespace ov::net {
 
@@ -203,9 +204,35 @@ void download(const std::string& url, const std::filesystem::path& target, const
     file.commit();
 }
 
-// One easy handle for the whole session keeps its connection: curl logs on once and changes folders on it.
+// The session's transfers share one connection cache, so that curl logs on once and changes folders on that
+// connection. The listing runs on a handle of its own: curl frees what its wildcard matching collected only when the
+// handle goes.
 struct FtpSession::Handle {
-    Easy easy;
+    Handle() : share(curl_share_init())
+    {
+        if (!share)
+            throw NetError(NetError::Failed, "Out of memory");
+        curl_share_setopt(share, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+    }
+    ~Handle()
+    {
+        // The handles first: the share may go only once nobody uses it.
+        easy.reset();
+        curl_share_cleanup(share);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    /// A handle for the next transfer, on the session's connections.
+    CURL* fresh()
+    {
+        curl_easy_reset(easy->handle);
+        curl_easy_setopt(easy->handle, CURLOPT_SHARE, share);
+        return easy->handle;
+    }
+
+    CURLSH* share;
+    std::optional<Easy> easy{std::in_place};
 };
 
 FtpSession::FtpSession(std::string host, std::string user, std::string password, const CancelFlag* cancel)
@@ -218,7 +245,7 @@ FtpSession::~FtpSession() = default;
 
 std::string FtpSession::url_of(const std::string& name) const
 {
-    return "ftp://" + host_ + "/" + escaped_path(handle_->easy.handle, folder_) + name;
+    return "ftp://" + host_ + "/" + escaped_path(handle_->easy->handle, folder_) + name;
 }
 
 namespace {
@@ -258,8 +285,7 @@ extern "C" long note_entry(const void* info, void* user, int)
 
 void FtpSession::log_on()
 {
-    CURL* curl = handle_->easy.handle;
-    curl_easy_reset(curl);
+    CURL* curl = handle_->fresh();
     Transfer transfer{.cancel = cancel_};
     prepare(curl, transfer, "ftp://" + host_ + "/");
     log_on_options(curl, user_, password_);
@@ -269,10 +295,9 @@ void FtpSession::log_on()
 
 void FtpSession::change_folder(const std::string& folder)
 {
-    CURL* curl = handle_->easy.handle;
+    CURL* curl = handle_->fresh();
     const std::string before = folder_;
     folder_ = folder;
-    curl_easy_reset(curl);
     Transfer transfer{.cancel = cancel_};
     prepare(curl, transfer, url_of(""));
     log_on_options(curl, user_, password_);
@@ -287,8 +312,9 @@ void FtpSession::change_folder(const std::string& folder)
 
 std::vector<FtpEntry> FtpSession::list(const std::string& pattern)
 {
-    CURL* curl = handle_->easy.handle;
-    curl_easy_reset(curl);
+    Easy lister;
+    CURL* curl = lister.handle;
+    curl_easy_setopt(curl, CURLOPT_SHARE, handle_->share);
     std::vector<FtpEntry> entries;
     Transfer transfer{.cancel = cancel_};
     // The pattern goes to curl's matcher as it stands; only the folder is escaped.
@@ -308,8 +334,7 @@ std::vector<FtpEntry> FtpSession::list(const std::string& pattern)
 
 void FtpSession::get(const std::string& name, const std::filesystem::path& target, const Progress& progress)
 {
-    CURL* curl = handle_->easy.handle;
-    curl_easy_reset(curl);
+    CURL* curl = handle_->fresh();
     ReplacementFile file(target);
     Transfer transfer{.cancel = cancel_, .progress = &progress, .fd = file.fd()};
     char* escaped = curl_easy_escape(curl, name.c_str(), static_cast<int>(name.size()));

@@ -22,11 +22,11 @@ std::shared_ptr<const Bytes> SharedBytes(const QByteArray& pixels, QByteArray& f
     return kept;
 }
 
-ColourSpace SpaceOf(const RegionState& state)
+ColourSpace SpaceOf(const CImageDescription& description, bool lab)
 {
-    if (state.colour.labImage)
+    if (lab)
         return ColourSpace::Lab;
-    switch (state.source.description.channels) {
+    switch (description.channels) {
     case 1:
         return ColourSpace::Gray;
     case 4:
@@ -36,13 +36,12 @@ ColourSpace SpaceOf(const RegionState& state)
     }
 }
 
-jobcolour::PictureSamples SamplesOf(const RegionState& state, const JobRegionRecord& record)
+jobcolour::PictureSamples SamplesOf(const CImageDescription& description, bool lab, const JobRegionRecord& record)
 {
-    const CImageDescription& description = state.source.description;
     const bool is_pdf = description.sourceKind == 3;
     const bool carried = is_pdf || record.profiles.apply_embedded.value_or(false);
     return {.origin = is_pdf ? jobcolour::PictureSamples::PdfPage : jobcolour::PictureSamples::File,
-            .space = SpaceOf(state),
+            .space = SpaceOf(description, lab),
             .eight_bits = description.bytesPerSample == 1,
             .profile =
                 carried ? Bytes(description.embeddedProfile.begin(), description.embeddedProfile.end()) : Bytes()};
@@ -70,8 +69,45 @@ struct PreviewOutcome {
     std::optional<jobcolour::PreviewResult> result;
     jobcolour::ColourPlan plan;
     jobcolour::ChainCache::MonitorChain monitor;
+    /// The background's and the border's pictures, each through its own block's plan; null for none.
+    std::optional<QImage> background;
+    std::optional<QImage> border;
+    std::vector<jobcolour::ColourPlan> otherPlans;
+    std::vector<jobcolour::ChainCache::MonitorChain> otherMonitors;
     QStringList messages;
 };
+
+/// A picture of the region besides its own, as the snapshot holds it.
+struct SidePicture {
+    jobcolour::PreviewRequest request;
+    JobRegionRecord record;
+    jobcolour::PictureSamples samples;
+};
+
+/// The request for a background or border picture, when the region has one with pixels.
+std::optional<SidePicture> SidePictureOf(const RegionState& state, const CImageDescription& description, JobBlock block,
+                                         std::uint8_t opacity, QByteArray& from, std::shared_ptr<const Bytes>& kept,
+                                         QByteArray& alpha_from, std::shared_ptr<const Bytes>& alpha_kept)
+{
+    if (description.previewPixels.isEmpty() || description.previewColumns <= 0 || description.previewRows <= 0 ||
+        (description.bytesPerSample != 1 && description.bytesPerSample != 2))
+        return std::nullopt;
+    SidePicture side;
+    side.request.source = {
+        {description.previewColumns, description.previewRows, description.channels, description.bytesPerSample},
+        SharedBytes(description.previewPixels, from, kept),
+        description.hasAlpha && !description.previewAlpha.isEmpty()
+            ? SharedBytes(description.previewAlpha, alpha_from, alpha_kept)
+            : nullptr};
+    side.request.opacity = opacity;
+    side.record = PreviewRecordOf(state, block);
+    // A gallery wrap is the picture itself, mirrored outwards.
+    const bool lab = block == JobBlock::Background &&
+                     state.framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap) &&
+                     state.colour.labImage;
+    side.samples = SamplesOf(description, lab, side.record);
+    return side;
+}
 
 } // namespace
 
@@ -106,6 +142,8 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         JobRegionRecord record;
         jobcolour::PictureSamples samples;
         std::optional<imaging::Profile> monitor;
+        std::optional<SidePicture> background;
+        std::optional<SidePicture> border;
     };
     auto snapshot = std::make_shared<std::optional<Snapshot>>();
     // Taken once the running task (a turn, say) is applied, so that the preview starts from its result.
@@ -130,57 +168,99 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         request.opacity = state_.source.opacity;
         request.sharpened = kept.sharpened;
         taken.record = PreviewRecordOf(state_, JobBlock::Image);
-        taken.samples = SamplesOf(state_, taken.record);
+        taken.samples = SamplesOf(description, state_.colour.labImage, taken.record);
         taken.monitor = host_.MonitorProfile();
+        const CBackgroundSettings& background = state_.framing.background;
+        const bool wrap = background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+        if (state_.flags.has(RegionFlag::Background) &&
+            (wrap || background.type == static_cast<std::int32_t>(BackgroundType::Image)))
+            taken.background = SidePictureOf(
+                state_, state_.framing.description, JobBlock::Background,
+                wrap ? state_.source.opacity : static_cast<std::uint8_t>(std::clamp(background.alpha, 0, 255)),
+                kept.backgroundFrom, kept.background, kept.backgroundAlphaFrom, kept.backgroundAlpha);
+        if (state_.flags.has(RegionFlag::Border) && state_.border)
+            taken.border = SidePictureOf(state_, state_.border->description, JobBlock::Border, 255, kept.borderFrom,
+                                         kept.border, kept.borderAlphaFrom, kept.borderAlpha);
     };
 
-    tasks_.Restart(RegionTasks::Slot::Preparation, take,
-                   [this, snapshot, chains, cancel = cache.cancel]() -> RegionTasks::Completion {
-                       if (!*snapshot)
-                           return [] {};
-                       Snapshot& taken = **snapshot;
-                       auto outcome = std::make_shared<PreviewOutcome>();
-                       try {
-                           JobDescription job;
-                           job.regions.push_back(taken.record);
-                           jobcolour::JobColours colours(job, chains);
-                           outcome->plan = colours.plan(taken.record, taken.samples);
-                           const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
-                           try {
-                               outcome->monitor = jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb),
-                                                                                 outcome->plan.settings);
-                           } catch (const imaging::ImagingError& error) {
-                               // A display profile that gives no transform gives way to sRGB.
-                               outcome->messages.push_back(MessageOf(error));
-                               outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
-                           }
-                           taken.request.plan = outcome->plan;
-                           taken.request.monitor = outcome->monitor;
-                           outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);
-                       } catch (const std::exception& error) {
-                           outcome->messages.push_back(MessageOf(error));
-                       }
-                       return [this, outcome] {
-                           RegionPreviewCache& kept = preview_cache_;
-                           for (const QString& message : outcome->messages)
-                               if (!kept.shownMessages.contains(message)) {
-                                   kept.shownMessages.insert(message);
-                                   QMetaObject::invokeMethod(
-                                       this, [this, message] { host_.ShowMessage(RegionMessage::Warning, message); },
-                                       Qt::QueuedConnection);
-                               }
-                           // The task's result stays with its future; the chains must not stay with it.
-                           const PreviewOutcome applied = std::exchange(*outcome, {});
-                           if (!applied.result)
-                               return;
-                           kept.plan = applied.plan;
-                           kept.monitor = applied.monitor;
-                           kept.sharpened = applied.result->sharpened;
-                           RegionPictures shown = pictures_;
-                           shown.preview = ImageOf(applied.result->image);
-                           SetPictures(std::move(shown));
-                       };
-                   });
+    tasks_.Restart(
+        RegionTasks::Slot::Preparation, take,
+        [this, snapshot, chains, cancel = cache.cancel]() -> RegionTasks::Completion {
+            if (!*snapshot)
+                return [] {};
+            Snapshot& taken = **snapshot;
+            auto outcome = std::make_shared<PreviewOutcome>();
+            try {
+                JobDescription job;
+                job.regions.push_back(taken.record);
+                jobcolour::JobColours colours(job, chains);
+                outcome->plan = colours.plan(taken.record, taken.samples);
+                const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
+                try {
+                    outcome->monitor =
+                        jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb), outcome->plan.settings);
+                } catch (const imaging::ImagingError& error) {
+                    // A display profile that gives no transform gives way to sRGB.
+                    outcome->messages.push_back(MessageOf(error));
+                    outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
+                }
+                taken.request.plan = outcome->plan;
+                taken.request.monitor = outcome->monitor;
+                outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);
+            } catch (const std::exception& error) {
+                outcome->messages.push_back(MessageOf(error));
+            }
+            // Each of the other pictures through its own block's plan, as the job prints it.
+            const auto side = [&](std::optional<SidePicture>& picture, std::optional<QImage>& into) {
+                if (!picture || cancel.cancelled())
+                    return;
+                try {
+                    JobDescription job;
+                    job.regions.push_back(picture->record);
+                    jobcolour::JobColours colours(job, chains);
+                    jobcolour::ColourPlan plan = colours.plan(picture->record, picture->samples);
+                    jobcolour::ChainCache::MonitorChain monitor = jobcolour::PreviewMonitorChain(
+                        *chains, taken.monitor.value_or(imaging::Profile::standard(ColourSpace::Rgb)), plan.settings);
+                    picture->request.plan = plan;
+                    picture->request.monitor = monitor;
+                    if (std::optional<jobcolour::PreviewResult> made =
+                            jobcolour::BuildPreviewImage(picture->request, cancel))
+                        into = ImageOf(made->image);
+                    outcome->otherPlans.push_back(std::move(plan));
+                    outcome->otherMonitors.push_back(std::move(monitor));
+                } catch (const std::exception& error) {
+                    outcome->messages.push_back(MessageOf(error));
+                }
+            };
+            side(taken.background, outcome->background);
+            side(taken.border, outcome->border);
+            return [this, outcome] {
+                RegionPreviewCache& kept = preview_cache_;
+                for (const QString& message : outcome->messages)
+                    if (!kept.shownMessages.contains(message)) {
+                        kept.shownMessages.insert(message);
+                        QMetaObject::invokeMethod(
+                            this, [this, message] { host_.ShowMessage(RegionMessage::Warning, message); },
+                            Qt::QueuedConnection);
+                    }
+                // The task's result stays with its future; the chains must not stay with it.
+                const PreviewOutcome applied = std::exchange(*outcome, {});
+                if (!applied.result)
+                    return;
+                kept.plan = applied.plan;
+                kept.monitor = applied.monitor;
+                kept.otherPlans = applied.otherPlans;
+                kept.otherMonitors = applied.otherMonitors;
+                kept.sharpened = applied.result->sharpened;
+                RegionPictures shown = pictures_;
+                shown.preview = ImageOf(applied.result->image);
+                if (applied.background && state_.flags.has(RegionFlag::Background))
+                    shown.background = *applied.background;
+                if (applied.border && state_.flags.has(RegionFlag::Border))
+                    shown.border = *applied.border;
+                SetPictures(std::move(shown));
+            };
+        });
 }
 
 } // namespace ov::app

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 namespace ov::app {
 
 struct RegionPreviewCache {
@@ -19,10 +21,22 @@ struct RegionPreviewCache {
     QByteArray alphaFrom;
     std::shared_ptr<const Bytes> alpha;
     std::shared_ptr<const jobcolour::SharpenedSamples> sharpened;
+    /// The same for the background's and the border's pixels.
+    QByteArray backgroundFrom;
+    std::shared_ptr<const Bytes> background;
+    QByteArray backgroundAlphaFrom;
+    std::shared_ptr<const Bytes> backgroundAlpha;
+    QByteArray borderFrom;
+    std::shared_ptr<const Bytes> border;
+    QByteArray borderAlphaFrom;
+    std::shared_ptr<const Bytes> borderAlpha;
     std::shared_ptr<jobcolour::ChainCache> ownChains;
     /// Keeps the preview's chains in the cache while it is shown.
     jobcolour::ColourPlan plan;
     jobcolour::ChainCache::MonitorChain monitor;
+    /// Those of the background's and the border's pictures.
+    std::vector<jobcolour::ColourPlan> otherPlans;
+    std::vector<jobcolour::ChainCache::MonitorChain> otherMonitors;
     /// Each text goes to the user once.
     QSet<QString> shownMessages;
 };

@@ -56,25 +56,28 @@ CProfileInfo Printer(const std::string& name)
     return info;
 }
 
-/// The preview that the engine's chains give for an 8-bit sRGB picture on `printer`, shown on `monitor`.
+/// The preview that the engine's chains give for a picture without a profile of its own on `printer`, shown on
+/// `monitor`.
 std::vector<std::uint32_t> Expected(const CImageDescription& picture, const Profile& printer, const Profile& monitor,
-                                    std::uint8_t opacity = 255)
+                                    std::uint8_t opacity = 255, ColourSpace space = ColourSpace::Rgb)
 {
     jobcolour::ChainCache cache;
     const imaging::ChainSettings settings{.printer = printer, .shadow_point = 50};
     jobcolour::PreviewRequest request;
-    request.source = {{picture.previewColumns, picture.previewRows, 3, 1},
-                      std::make_shared<Bytes>(picture.previewPixels.begin(), picture.previewPixels.end())};
-    request.plan.chain = cache.printer_chain({{ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings});
+    request.source = {
+        {picture.previewColumns, picture.previewRows, picture.channels, picture.bytesPerSample},
+        std::make_shared<Bytes>(picture.previewPixels.begin(), picture.previewPixels.end()),
+        picture.hasAlpha ? std::make_shared<Bytes>(picture.previewAlpha.begin(), picture.previewAlpha.end()) : nullptr};
+    request.plan.chain = cache.printer_chain({{space, Profile::standard(space)}, settings});
     request.plan.picture.widened = true;
     request.monitor = cache.monitor_chain({monitor, settings});
     request.opacity = opacity;
     return *jobcolour::BuildPreviewImage(request)->image.pixels;
 }
 
-std::vector<std::uint32_t> Shown(const Cv10Region& region)
+std::vector<std::uint32_t> Shown(const Cv10Region& region, QImage RegionPictures::*which = &RegionPictures::preview)
 {
-    const QImage& image = region.Pictures().preview;
+    const QImage& image = region.Pictures().*which;
     EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
     const auto* words = reinterpret_cast<const std::uint32_t*>(image.constBits());
     return {words, words + static_cast<std::size_t>(image.width()) * image.height()};
@@ -109,6 +112,45 @@ TEST(RegionPreview, ShowsTheEnginesPrinterValuesOnTheMonitor)
     region->Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(Shown(*region), Expected(fixture.picture, Profile::from_file(TestProfile("cmyk_printer.icm")),
                                        *fixture.host.monitor, 100));
+}
+
+TEST(RegionPreview, BorderAndBackgroundPicturesShowThroughTheirOwnPlans)
+{
+    Fixture fixture;
+    const auto region = fixture.Region();
+    // A gray border with alpha, and a 16-bit CMYK background picture: neither has the picture's channels.
+    CImageDescription border = Picture(16, 12);
+    border.channels = 1;
+    border.previewPixels.truncate(16 * 12);
+    border.hasAlpha = 1;
+    border.previewAlpha = QByteArray(16 * 12, '\x80');
+    ASSERT_TRUE(region->AssignBorder(border));
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    const Profile printer = Profile::from_file(TestProfile("cmyk_printer.icm"));
+    EXPECT_EQ(Shown(*region, &RegionPictures::border),
+              Expected(border, printer, *fixture.host.monitor, 255, ColourSpace::Gray));
+
+    const auto framed = fixture.Region();
+    CImageDescription background = Picture(20, 10);
+    background.channels = 4;
+    background.bytesPerSample = 2;
+    background.previewPixels.resize(20 * 10 * 8);
+    framed->SetBackgroundImage({.path = "/pictures/paper.tif", .alpha = 200}, background);
+    framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+    // The engine's plan of a 16-bit CMYK block without a profile of its own.
+    JobDescription job;
+    JobRegionRecord block;
+    block.profiles.printer = TestProfile("cmyk_printer.icm").string();
+    job.regions.push_back(block);
+    jobcolour::ChainCache cache;
+    jobcolour::JobColours colours(job, std::shared_ptr<jobcolour::ChainCache>(&cache, [](auto*) {}));
+    jobcolour::PreviewRequest request;
+    request.source = {{20, 10, 4, 2},
+                      std::make_shared<Bytes>(background.previewPixels.begin(), background.previewPixels.end())};
+    request.plan = colours.plan(block, {.space = ColourSpace::Cmyk, .eight_bits = false});
+    request.monitor = jobcolour::PreviewMonitorChain(cache, *fixture.host.monitor, request.plan.settings);
+    request.opacity = 200;
+    EXPECT_EQ(Shown(*framed, &RegionPictures::background), *jobcolour::BuildPreviewImage(request)->image.pixels);
 }
 
 TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)

@@ -310,8 +310,8 @@ TEST(RegionItem, ABorderGivenDuringATurnKeepsItsPixelsAndFitsTheTurnedPicture)
     Cv10Region region(host, picture(30, 40));
     region.Rotate(true);
     ASSERT_TRUE(region.AssignBorder(border));
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(region.Tasks().IsRunning(RegionTasks::Slot::Preparation));
+    // The border's preview follows the turn.
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(region.State().shape(), in_row.State().shape());
     EXPECT_EQ(region.State().border->description.previewPixels, border.previewPixels);
 }

@@ -326,32 +326,47 @@ TEST(RegionBackground, AFrameBackgroundStrokesItsColourOverItsMatte)
     EXPECT_FALSE(svg.contains("non-scaling-stroke"));
 }
 
-TEST(RegionBackground, AGalleryWrapRepeatsThePicturesEdges)
+TEST(RegionBackground, AGalleryWrapMirrorsThePictureIntoItsMarginsAsThePrintDoes)
 {
-    KindsHost host;
-    Cv10Region region(host, picture(4, 2));
-    // A quarter of the width on each side.
-    region.SetBackground([] {
-        CBackgroundSettings wrap = solid(QColor(), 1, 0.5, 1, 0.5);
-        wrap.type = static_cast<std::int32_t>(BackgroundType::GalleryWrap);
-        return wrap;
-    }());
-    const RegionFraming& framing = region.State().framing;
-    const CImageDescription& wrap = framing.description;
-    EXPECT_EQ(wrap.previewColumns, 60);
-    EXPECT_EQ(wrap.previewRows, 30);
-    EXPECT_FLOAT_EQ(framing.geometry.wrapRatioX, 0.25f);
-    ASSERT_EQ(wrap.previewPixels.size(), 60 * 30 * 3);
-    const auto at = [&](int x, int y) {
-        const int i = (y * 60 + x) * 3;
-        return std::pair<int, int>(wrap.previewPixels[i], wrap.previewPixels[i + 1]);
+    // numpy's pad(mode="symmetric"): the picture mirrored outwards, and again where a margin is wider than it.
+    const auto symmetric = [](int i, int n) {
+        const int m = ((i % (2 * n)) + 2 * n) % (2 * n);
+        return m < n ? m : 2 * n - 1 - m;
     };
-    // The picture's 40 x 20 pixels start 10 across and 5 down.
-    EXPECT_EQ(at(0, 0), std::pair(0, 0));
-    EXPECT_EQ(at(10, 5), std::pair(0, 0));
-    EXPECT_EQ(at(25, 15), std::pair(15, 10));
-    EXPECT_EQ(at(59, 29), std::pair(39, 19));
-    EXPECT_EQ(at(55, 12), std::pair(39, 7));
+    struct Case {
+        double extra_x;
+        double extra_y;
+        int width;
+        int height;
+        int margin_x;
+        int margin_y;
+    };
+    // A quarter of the width on each side; then margins of twice the picture.
+    for (const Case c : {Case{1, 0.5, 60, 30, 10, 5}, Case{8, 4, 200, 100, 80, 40}}) {
+        SCOPED_TRACE(c.width);
+        KindsHost host;
+        Cv10Region region(host, picture(4, 2));
+        region.SetBackground([&] {
+            CBackgroundSettings wrap = solid(QColor(), c.extra_x, c.extra_y, c.extra_x, c.extra_y);
+            wrap.type = static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+            return wrap;
+        }());
+        const RegionFraming& framing = region.State().framing;
+        const CImageDescription& wrap = framing.description;
+        ASSERT_EQ(wrap.previewColumns, c.width);
+        ASSERT_EQ(wrap.previewRows, c.height);
+        ASSERT_EQ(wrap.previewPixels.size(), c.width * c.height * 3);
+        int wrong = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int i = (y * c.width + x) * 3;
+                // The picture's pixels carry their column and row.
+                const std::pair<int, int> got(wrap.previewPixels[i], wrap.previewPixels[i + 1]);
+                wrong += got != std::pair(symmetric(x - c.margin_x, 40), symmetric(y - c.margin_y, 20));
+            }
+        EXPECT_EQ(wrong, 0);
+        region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    }
 }
 
 TEST(RegionBackground, APictureBackgroundFitsOrFillsItsArea)

@@ -51,20 +51,6 @@ Placement place(const JobPlacement& wanted, Size natural, const GalleryWrap& wra
     return placement;
 }
 
-std::vector<Reflection> reflections(Range page, int start, int length)
-{
-    std::vector<Reflection> stretches;
-    for (int at = page.begin; at < page.end; at = stretches.back().page.end) {
-        const int repeat = static_cast<int>(std::floor(static_cast<double>(at - start) / length));
-        const int repeat_start = start + repeat * length;
-        const Range stretch{at, std::min(page.end, repeat_start + length)};
-        const Range within = shifted(stretch, -repeat_start);
-        const bool reversed = repeat % 2 != 0;
-        stretches.push_back({stretch, reversed ? mirrored(within, length) : within, reversed});
-    }
-    return stretches;
-}
-
 Area Placement::shown_in(Area page_area) const
 {
     Area shown;

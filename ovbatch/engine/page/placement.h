@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formats/job_description.h"
+#include "imaging/reflections.h"
 #include "ovbatch/engine/geometry.h"
 
 namespace ov::engine {
@@ -34,14 +35,7 @@ using GalleryWrap = std::optional<std::array<float, 2>>;
 /// `natural` is the size, after turning, that stands in for one which the job leaves open.
 Placement place(const JobPlacement& wanted, Size natural, const GalleryWrap& wrap, int dpi);
 
-/// Along one axis, a stretch of the page that shows one stretch of the picture, forwards or backwards.
-struct Reflection {
-    Range page;
-    Range picture;
-    bool reversed = false;
-};
-
-/// Cuts `page` into such stretches, for a picture of `length` that begins at `start`.
-std::vector<Reflection> reflections(Range page, int start, int length);
+using imaging::Reflection;
+using imaging::reflections;
 
 } // namespace ov::engine

@@ -1,5 +1,7 @@
 #include "contours/records/contour_files.h"
 #include "layout/model/region/cv10_region.h"
+
+#include "imaging/reflections.h"
 #include "layout/records/region/region_status.h"
 #include "profilekit/builtin_srgb/srgb.h"
 #include "qt/core/plist.h"
@@ -77,6 +79,8 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     update_tiled_size(shape);
     ApplyShape(shape, RegionChange::Geometry);
     PlaceItem();
+    // The border's picture through its own colour plan.
+    PreparePreview();
     return true;
 }
 
@@ -111,8 +115,8 @@ QByteArray colour_fill_svg(const CBackgroundSettings& background, double width, 
     return svg;
 }
 
-/// The picture's edges repeated into the margins of a gallery wrap: each background pixel takes the nearest pixel of
-/// the picture's visible part.
+/// A gallery wrap's picture: the visible part of the picture, mirrored outwards into the margins as the print mirrors
+/// it, again and again where a margin is wider than the picture.
 QByteArray wrapped_edges(const CImageDescription& picture, const imaging::CropFractions& crop, int width, int height,
                          double ratio_x, double ratio_y)
 {
@@ -129,16 +133,23 @@ QByteArray wrapped_edges(const CImageDescription& picture, const imaging::CropFr
     const int shown_rows = std::clamp(static_cast<int>(std::lround(crop.height * rows)), 1, rows - top);
     const auto margin_x = static_cast<int>(std::lround(ratio_x * shown_columns));
     const auto margin_y = static_cast<int>(std::lround(ratio_y * shown_rows));
+    // Which picture column each column of the wrap shows.
+    std::vector<int> from_column(static_cast<std::size_t>(width));
+    for (const imaging::Reflection& stretch : imaging::reflections({0, width}, margin_x, shown_columns))
+        for (int x = stretch.page.begin; x < stretch.page.end; ++x)
+            from_column[x] = left + (stretch.reversed ? stretch.picture.end - 1 - (x - stretch.page.begin)
+                                                      : stretch.picture.begin + (x - stretch.page.begin));
     const char* source = picture.previewPixels.constData();
     char* target = result.data();
-    for (int y = 0; y < height; ++y) {
-        const int sy = top + std::clamp(y - margin_y, 0, shown_rows - 1);
-        for (int x = 0; x < width; ++x) {
-            const int sx = left + std::clamp(x - margin_x, 0, shown_columns - 1);
-            std::copy_n(source + (static_cast<qsizetype>(sy) * columns + sx) * pixel, pixel,
-                        target + (static_cast<qsizetype>(y) * width + x) * pixel);
+    for (const imaging::Reflection& stretch : imaging::reflections({0, height}, margin_y, shown_rows))
+        for (int y = stretch.page.begin; y < stretch.page.end; ++y) {
+            const int sy = top + (stretch.reversed ? stretch.picture.end - 1 - (y - stretch.page.begin)
+                                                   : stretch.picture.begin + (y - stretch.page.begin));
+            const char* row = source + static_cast<qsizetype>(sy) * columns * pixel;
+            char* into = target + static_cast<qsizetype>(y) * width * pixel;
+            for (int x = 0; x < width; ++x)
+                std::copy_n(row + static_cast<qsizetype>(from_column[x]) * pixel, pixel, into + x * pixel);
         }
-    }
     return result;
 }
 
@@ -214,6 +225,8 @@ void Cv10Region::SetBackground(const CBackgroundSettings& settings)
     PlaceItem();
     ShowBackground();
     host_.Refresh(*this, RegionChange::Geometry);
+    if (settings.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap))
+        PreparePreview();
 }
 
 void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CImageDescription& picture)
@@ -280,6 +293,7 @@ void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CIm
     PlaceItem();
     ShowBackground();
     host_.Refresh(*this, RegionChange::Geometry);
+    PreparePreview();
 }
 
 void Cv10Region::RemoveBackground()

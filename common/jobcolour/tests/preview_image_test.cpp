@@ -52,9 +52,11 @@ struct Preview {
     }
 };
 
-/// What LittleCMS makes of the samples: from the source to the printer in 16 bits, and on to the screen in 8.
+/// What LittleCMS makes of the samples: from the source to the printer in 16 bits (through the proofer's device
+/// values at the printer's intent, then on at relative colorimetric, when there is one), and on to the screen in 8.
 std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::filesystem::path& from,
-                                    const std::filesystem::path& printer, int intent)
+                                    const std::filesystem::path& printer, int intent,
+                                    const std::filesystem::path& proofer = {})
 {
     const auto open = [](const std::filesystem::path& file) {
         return std::shared_ptr<void>(file.empty() ? cmsCreate_sRGBProfile() : cmsOpenProfileFromFile(file.c_str(), "r"),
@@ -74,7 +76,22 @@ std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::file
                                           cmsDeleteTransform);
     const std::size_t count = static_cast<std::size_t>(source.format.width) * source.format.height;
     std::vector<std::uint16_t> values(count * T_CHANNELS(device_format));
-    cmsDoTransform(to_device.get(), source.samples->data(), values.data(), count);
+    if (!proofer.empty()) {
+        const auto proofing = open(proofer);
+        const cmsUInt32Number proofer_format = cmsFormatterForColorspaceOfProfile(proofing.get(), 2, false);
+        const std::shared_ptr<void> to_proofer(
+            cmsCreateTransform(in.get(), in_format, proofing.get(), proofer_format, intent, cmsFLAGS_NOOPTIMIZE),
+            cmsDeleteTransform);
+        const std::shared_ptr<void> proofer_to_device(cmsCreateTransform(proofing.get(), proofer_format, device.get(),
+                                                                         device_format, INTENT_RELATIVE_COLORIMETRIC,
+                                                                         cmsFLAGS_NOOPTIMIZE),
+                                                      cmsDeleteTransform);
+        std::vector<std::uint16_t> proofed(count * T_CHANNELS(proofer_format));
+        cmsDoTransform(to_proofer.get(), source.samples->data(), proofed.data(), count);
+        cmsDoTransform(proofer_to_device.get(), proofed.data(), values.data(), count);
+    } else {
+        cmsDoTransform(to_device.get(), source.samples->data(), values.data(), count);
+    }
     std::vector<std::uint8_t> rgb(count * 3);
     cmsDoTransform(to_screen.get(), values.data(), rgb.data(), count);
     return rgb;
@@ -114,27 +131,39 @@ TEST(PreviewImage, ShowsWhatThePrinterMakesOfThePicture)
         int bytes;
         std::string source;
         std::string printer;
+        std::string proofer;
     };
     const Case cases[] = {
-        {"8-bit sRGB on a CMYK printer", 3, 1, "", "cmyk_printer.icm"},
-        {"16-bit sRGB on an RGB printer", 3, 2, "", "rgb_printer.icm"},
-        {"16-bit CMYK on an RGB printer", 4, 2, "cmyk_printer.icm", "rgb_printer.icm"},
+        {"8-bit sRGB on a CMYK printer", 3, 1, "", "cmyk_printer.icm", ""},
+        {"16-bit sRGB on an RGB printer", 3, 2, "", "rgb_printer.icm", ""},
+        {"16-bit CMYK on an RGB printer", 4, 2, "cmyk_printer.icm", "rgb_printer.icm", ""},
+        {"8-bit gray on a CMYK printer", 1, 1, "gray", "cmyk_printer.icm", ""},
+        {"16-bit gray on an RGB printer", 1, 2, "gray", "rgb_printer.icm", ""},
+        {"16-bit sRGB on a CMYK printer proofing an RGB one", 3, 2, "", "cmyk_printer.icm", "rgb_printer.icm"},
+        {"8-bit CMYK on an RGB printer proofing a CMYK one", 4, 1, "cmyk_printer.icm", "rgb_printer.icm",
+         "coarse_cmyk_printer.icm"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Preview preview;
         const PreviewSource source = Noise(61, 45, test.channels, test.bytes);
-        const std::filesystem::path source_file = test.source.empty() ? "" : TestProfile(test.source);
+        const bool gray = test.source == "gray";
+        const std::filesystem::path source_file = gray ? test::product_dir() / "tmpl/color/Gray Gamma 2.2.icc"
+                                                  : test.source.empty() ? ""
+                                                                        : TestProfile(test.source);
+        const ColourSpace space = gray ? ColourSpace::Gray : test.channels == 4 ? ColourSpace::Cmyk : ColourSpace::Rgb;
         const imaging::SourceColour colour{
-            test.channels == 4 ? ColourSpace::Cmyk : ColourSpace::Rgb,
-            test.source.empty() ? Profile::standard(ColourSpace::Rgb) : Profile::from_file(source_file), false};
-        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
+            space, test.source.empty() ? Profile::standard(ColourSpace::Rgb) : Profile::from_file(source_file), false};
+        imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
+        if (!test.proofer.empty())
+            settings.proofer = Profile::from_file(TestProfile(test.proofer));
         const std::optional<PreviewResult> result = BuildPreviewImage(preview.For(source, colour, settings));
         ASSERT_TRUE(result);
         ASSERT_EQ(result->image.pixels->size(), 61u * 45u);
         EXPECT_EQ((*result->image.pixels)[0] >> 24, 255u);
-        const auto [mean, worst] =
-            Differences(result->image, LittleCms(source, source_file, TestProfile(test.printer), INTENT_PERCEPTUAL));
+        const auto [mean, worst] = Differences(
+            result->image, LittleCms(source, source_file, TestProfile(test.printer), INTENT_PERCEPTUAL,
+                                     test.proofer.empty() ? std::filesystem::path() : TestProfile(test.proofer)));
         EXPECT_LT(mean, 0.5);
         EXPECT_LT(worst, 2.5);
     }

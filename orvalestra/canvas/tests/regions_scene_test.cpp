@@ -343,6 +343,26 @@ TEST(RegionsScene, ThePlanesOfOneSeparationFormOneSetThatPrintsOnce)
     delete picture;
 }
 
+TEST(RegionsScene, ANewPrinterProfileReachesEveryRegionAndAPdfPageKeepsItsProofer)
+{
+    SceneFixture f;
+    Cv10Region* picture = f.Add(1, 1, 2, 2);
+    CImageDescription page_description;
+    page_description.widthInches = page_description.heightInches = 2;
+    page_description.sourceKind = 3;
+    Cv10Region* page = f.scene->AddRegion(page_description);
+    Cv10Region::PrinterColour colour;
+    colour.printer.SetPath("/profiles/printer.icc");
+    colour.proofer.SetPath("/profiles/proofer.icc");
+    colour.prooferIntent = 2;
+    f.scene->RespondToPrinterProfileChange(colour);
+    for (const Cv10Region* region : {picture, page})
+        EXPECT_EQ(region->State().colour.outputProfile.path, "/profiles/printer.icc");
+    EXPECT_EQ(picture->State().colour.prooferProfile.path, "/profiles/proofer.icc");
+    EXPECT_EQ(picture->State().colour.prooferIntent, 2);
+    EXPECT_TRUE(page->State().colour.prooferProfile.path.empty());
+}
+
 TEST(RegionsScene, AnSvgOrContourFileBecomesAVectorContourAsItIsAdded)
 {
     SceneFixture f;

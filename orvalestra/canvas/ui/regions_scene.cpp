@@ -368,10 +368,10 @@ void Cv10RegionsScene::RespondToAnnotations()
     }
 }
 
-void Cv10RegionsScene::RespondToPrinterProfileChange()
+void Cv10RegionsScene::RespondToPrinterProfileChange(const Cv10Region::PrinterColour& colour)
 {
     for (Cv10Region* region : regions_)
-        Refresh(*region, RegionChange::Repaint);
+        region->RefreshProfilesAndPrepare(colour);
 }
 
 void Cv10RegionsScene::RespondToKerfane()

@@ -359,7 +359,8 @@ public slots:
     void SlotAlignmentSelected(uint alignment);
     void RespondToCropMarks();
     void RespondToAnnotations();
-    void RespondToPrinterProfileChange();
+    /// Every region takes the printer's profiles and makes its preview anew.
+    void RespondToPrinterProfileChange(const ov::app::Cv10Region::PrinterColour& colour);
     /// The cutter was engaged or released: cut lines, and the room they take, change on every region.
     void RespondToKerfane();
 

@@ -1,27 +1,31 @@
-// Times the canvas's painting with 200 pictures on a 44 x 60 inch roll page, offscreen in a 1920 x 1080 view. The
-// pictures are stand-ins: previews of 1536 pixels on their long side made here, not by the converters. Prints lines
-// of "NAME VALUE", milliseconds, for each of the four setups (marks and labels or none, at the roll's width or the
-// whole page fitted):
-//   drag_p99_SETUP / drag_median_SETUP    a drag move of one picture, delivered and repainted, over 600 moves
-//   zoom_p99_SETUP / zoom_median_SETUP    a zoom step of 1.25, or back, repainted, ten steps each way
-
-#include "layout/model/region/cv10_region.h"
+// Times the canvas's painting with 200 pictures on a 44 x 60 inch roll page, offscreen: the layout scene and view with
+// their rulers, laid out as the main window lays them out, at 1920 x 1080. The pictures are stand-ins: previews of
+// 1536 pixels on their long side made here, not by the converters. Prints lines of "NAME VALUE" for each of the four
+// setups (marks and labels or none, at the roll's width or the whole page fitted):
+//   drag_p99_SETUP / drag_median_SETUP    ms: a pointer move dragging one picture, delivered to the scene (snapping
+//                                         against the press's smart guides) and the view repainted, over 600 moves
+//   zoom_p99_SETUP / zoom_median_SETUP    ms: a zoom step of 1.25, or back, with the rulers, repainted, ten each way
+// and, once, the memory of the process in MB:
+//   memory_prepared                       the 200 pictures in the layout, nothing shown yet
+//   memory_peak                           the most after showing them, zooming to 8 times and back
+#include "canvas/tests/scene_fixture.h"
+#include "canvas/ui/regions_view.h"
+#include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_feed.h"
 #include "layout/ui/canvas_fonts.h"
-#include "layout/ui/page_item.h"
-#include "layout/ui/region_decorator.h"
-#include "layout/ui/region_painting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
-#include <QGraphicsView>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
+#include <QGridLayout>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QUndoCommand>
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,66 +37,6 @@ constexpr double kPageHeight = 60;
 constexpr int kRegions = 200;
 constexpr int kPreviewSide = 1536;
 
-class BenchHost : public RegionHost, public RegionPaintScene, public PageHost {
-public:
-    explicit BenchHost(QGraphicsScene& scene) : decorator(scene, 96), painter(*this) {}
-
-    const SAppPreferences& Preferences() const override { return preferences; }
-    const CPrintSetup& PrintSetup() const override { return setup_; }
-    PrinterState* Printer() const override { return nullptr; }
-    std::vector<PageFrame> PageFrames() const override { return {frame_}; }
-    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
-    QPointF PageOrigin(int) const override { return {}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
-    PageMargins Margins() const override { return {}; }
-    void ShowMessage(RegionMessage, const QString&) override {}
-    Cv10Region* ActiveRegion() const override { return active; }
-    void SetActiveRegion(Cv10Region* region) override { active = region; }
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
-    void Refresh(Cv10Region&, RegionChanges) override {}
-    void Forget(Cv10Region& region) override
-    {
-        decorator.Forget(region);
-        painter.Forget(region);
-    }
-    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
-    RegionPainter* Painter() const override { return &painter; }
-
-    const Cv10Region* LastPressedRegion() const override { return active; }
-    int SelectedRegionCount() const override { return 1; }
-    std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const override
-    {
-        return decorator.CropMarksOf(region);
-    }
-
-    int ToolFlags() const override { return 0; }
-    PageRectContext RectContext() const override { return {}; }
-    QPointF PlacementOrigin() const override { return {}; }
-    Clipboard ClipboardContents() const override { return Clipboard::Empty; }
-    void Paste(int) override {}
-    void Shuffle(Cv10Page&) override {}
-    void AddText(QPointF) override {}
-    void AddBoundary(QPointF) override {}
-    void SetClickPoint(QPointF) override {}
-    bool OpenDropped(const QMimeData&, int) override { return false; }
-
-    SAppPreferences preferences;
-    Cv10Region* active = nullptr;
-    RegionDecorator decorator;
-    mutable CanvasRegionPainter painter;
-
-private:
-    CPrintSetup setup_;
-    PageFrame frame_{0,
-                     0,
-                     0,
-                     QRectF(0, 0, kPageWidth * 1000, kPageHeight * 1000),
-                     QRectF(0, 0, kPageWidth * 1000, kPageHeight * 1000),
-                     QRectF(0, 0, kPageWidth * 1000, kPageHeight * 1000)};
-};
-
 /// A smooth photograph-like stand-in: gradients and a few discs.
 QImage stand_in_preview(int width, int height, QRandomGenerator& random)
 {
@@ -102,7 +46,6 @@ QImage stand_in_preview(int width, int height, QRandomGenerator& random)
     sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
     sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
     p.fillRect(image.rect(), sky);
-    p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 12; ++i) {
         p.setBrush(QColor::fromHsv(random.bounded(360), 160, 200, 160));
         p.setPen(Qt::NoPen);
@@ -119,17 +62,79 @@ double percentile(std::vector<double> values, double fraction)
     return values[std::min(at, values.size() - 1)];
 }
 
+double resident_megabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+                             : 0;
+}
+
+/// The view and its rulers, as the main window lays them out.
+class Window : public QWidget {
+public:
+    Window(Cv10RegionsScene& scene, testing::TestShellHost& shell)
+        : view(&scene, this), horizontal(this, false), vertical(this, true)
+    {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(1, 1, 1, 1);
+        grid->setSpacing(1);
+        grid->addWidget(&horizontal, 0, 1);
+        grid->addWidget(&vertical, 1, 0);
+        grid->addWidget(&view, 1, 1);
+        shell.onRulerScales = [this] { UpdateRulerScales(view, false, horizontal, vertical); };
+        shell.onRulerRanges = [this] { UpdateRulerRanges(view, horizontal, vertical); };
+        resize(1920, 1080);
+    }
+
+    /// As the zoom steps do: a new scale, then the rulers.
+    void Zoom(double factor, testing::TestShellHost& shell)
+    {
+        view.resetTransform();
+        view.ScaleBy(factor);
+        shell.UpdateRulerScales();
+    }
+
+    Cv10RegionsView view;
+    CRuler horizontal;
+    CRuler vertical;
+};
+
+void send_mouse(QGraphicsScene& scene, QEvent::Type type, QPointF at, QPointF pressed)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos(at.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    event.setButtonDownScenePos(Qt::LeftButton, pressed);
+    event.setButtonDownScreenPos(Qt::LeftButton, pressed.toPoint());
+    event.setLastScenePos(at);
+    QApplication::sendEvent(&scene, &event);
+}
+
+/// Lets the view paint what the last change asked for.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 struct Figures {
     std::vector<double> drag;
     std::vector<double> zoom;
+    double prepared = 0;
+    double peak = 0;
 };
 
 Figures run(bool decorations, bool whole_page)
 {
-    QGraphicsScene scene;
-    scene.setSceneRect(-1000, -1000, kPageWidth * 1000 + 2000, kPageHeight * 1000 + 2000);
-    BenchHost host(scene);
-    SAppPreferences& prefs = host.preferences;
+    testing::SceneFixture f;
+    Cv10RegionsScene& scene = *f.scene;
+    scene.SetRegionPainter(&scene.CanvasPainter());
+    SAppPreferences& prefs = f.settings.Preferences;
     prefs.DoPrintCropMarks = decorations;
     prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
     prefs.CropLength = 0.25;
@@ -138,10 +143,13 @@ Figures run(bool decorations, bool whole_page)
     prefs.PrintAnnotation = decorations;
     prefs.PrintAnnotationName = true;
     prefs.PrintAnnotationDate = true;
-
-    auto* page = new Cv10Page(host);
-    page->SetGeometry(kPageWidth * 1000, kPageHeight * 1000, 250, 250, 250, 250);
-    scene.addItem(page);
+    prefs.DoUseGrid = false;
+    ScenePageSize size;
+    size.width = kPageWidth;
+    size.length = kPageHeight;
+    size.margins = {0.25f, 0.25f, 0.25f, 0.25f};
+    size.printerMargins = size.margins;
+    scene.SetPageSize(size);
 
     QRandomGenerator random(21);
     std::vector<Cv10Region*> regions;
@@ -154,54 +162,74 @@ Figures run(bool decorations, bool whole_page)
         description.filePath = QStringLiteral("/photographs/photo%1.tif").arg(i);
         description.widthInches = w;
         description.heightInches = h;
+        description.posX = 0.5 + random.bounded(kPageWidth - w - 1);
+        description.posY = 0.5 + random.bounded(kPageHeight - h - 1);
         description.previewColumns = description.pixelColumns = pw;
         description.previewRows = description.pixelRows = ph;
-        auto* region = new Cv10Region(host, description);
-        scene.addItem(region);
-        region->SetPosition(random.bounded(kPageWidth - w), random.bounded(kPageHeight - h));
-        region->SetPages({0});
+        Cv10Region* region = scene.AddRegion(description);
         RegionPictures pictures;
         pictures.preview = stand_in_preview(pw, ph, random);
         region->SetPictures(std::move(pictures));
-        host.decorator.UpdateCropMarks(*region);
-        host.decorator.UpdateAnnotation(*region);
         regions.push_back(region);
     }
-
-    QGraphicsView view(&scene);
-    view.setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    view.setCacheMode(QGraphicsView::CacheNone);
-    view.resize(1920, 1080);
-    view.show();
-    const QRectF shown = whole_page ? QRectF(0, 0, kPageWidth * 1000, kPageHeight * 1000)
-                                    : QRectF(0, 0, kPageWidth * 1000, kPageWidth * 1000 * 1080 / 1920);
-    view.fitInView(shown, Qt::KeepAspectRatio);
-    QApplication::processEvents();
-    view.viewport()->repaint();
+    scene.RespondToCropMarks();
+    scene.RespondToAnnotations();
+    settle();
 
     Figures figures;
-    Cv10Region* moving = regions.front();
-    host.active = moving;
+    figures.prepared = resident_megabytes();
+    Window window(scene, f.shell);
+    window.show();
+    settle();
+    const QSize viewport = window.view.viewport()->size();
+    const double across = viewport.width() / (kPageWidth * 1000 + 200);
+    const double fitted = whole_page ? std::min(across, viewport.height() / (kPageHeight * 1000 + 200)) : across;
+    window.Zoom(fitted, f.shell);
+    settle();
+    const QRectF shown = window.view.mapToScene(window.view.viewport()->rect()).boundingRect();
+
+    // The picture nearest the middle of what the view shows is dragged.
+    Cv10Region* moving = *std::min_element(regions.begin(), regions.end(), [&](Cv10Region* a, Cv10Region* b) {
+        const auto distance = [&](Cv10Region* r) {
+            const QPointF d = r->sceneBoundingRect().center() - shown.center();
+            return d.x() * d.x() + d.y() * d.y();
+        };
+        return distance(a) < distance(b);
+    });
+    const QPointF pressed = moving->sceneBoundingRect().center();
+    send_mouse(scene, QEvent::GraphicsSceneMousePress, pressed, pressed);
+    settle();
+    QPointF at = pressed;
     QElapsedTimer timer;
     for (int i = 0; i < 600; ++i) {
+        at += QPointF(i % 100 < 50 ? 20 : -20, i % 40 < 20 ? 10 : -10);
         timer.start();
-        const QPointF step((i % 100 < 50 ? 20 : -20), (i % 40 < 20 ? 10 : -10));
-        const QSizeF size(moving->State().placement.itemWidth, moving->State().placement.itemHeight);
-        moving->CommitMoveOrResize(QRectF(moving->pos() + step, size), false, Handle::None, false);
-        host.decorator.PlaceDecorations(*moving);
-        view.viewport()->repaint();
+        send_mouse(scene, QEvent::GraphicsSceneMouseMove, at, pressed);
+        settle();
         figures.drag.push_back(timer.nsecsElapsed() / 1e6);
     }
+    send_mouse(scene, QEvent::GraphicsSceneMouseRelease, at, pressed);
+    settle();
+
+    double zoom = fitted;
     for (const double factor : {1.25, 0.8}) {
         for (int i = 0; i < 10; ++i) {
+            zoom *= factor;
             timer.start();
-            view.scale(factor, factor);
-            view.viewport()->repaint();
+            window.Zoom(zoom, f.shell);
+            window.view.viewport()->repaint();
             figures.zoom.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    for (Cv10Region* region : regions)
-        delete region;
+    figures.peak = resident_megabytes();
+    for (const double factor : {8.0, 1.0}) {
+        window.Zoom(fitted * factor, f.shell);
+        window.view.viewport()->repaint();
+        settle();
+        figures.peak = std::max(figures.peak, resident_megabytes());
+    }
+    f.shell.onRulerScales = {};
+    f.shell.onRulerRanges = {};
     return figures;
 }
 
@@ -220,6 +248,10 @@ int main(int argc, char** argv)
             fmt::print("drag_median_{} {:.2f}\n", setup, percentile(f.drag, 0.5));
             fmt::print("zoom_p99_{} {:.2f}\n", setup, percentile(f.zoom, 0.99));
             fmt::print("zoom_median_{} {:.2f}\n", setup, percentile(f.zoom, 0.5));
+            if (decorations && whole) {
+                fmt::print("memory_prepared {:.1f}\n", f.prepared);
+                fmt::print("memory_peak {:.1f}\n", f.peak);
+            }
         }
     }
     return 0;

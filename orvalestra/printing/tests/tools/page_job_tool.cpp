@@ -1,0 +1,147 @@
+// Lays out pictures on a Letter page as the canvas holds them, writes the page's job as Print does, and draws the
+// page as the canvas shows it, for the tests that print the job and hold the print to the layout. Reads one JSON
+// request on standard input:
+//   {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes in Base64,
+//    "source_profile", "printer_profile": paths, "print_to": folder, "folder": where files go,
+//    "regions": [{"x", "y", "width", "height": inches, "crop": [left, top, width, height] fractions,
+//                 "turns": counter-clockwise quarter turns, "mirror": true for left to right,
+//                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255}, ...]}
+// Writes "job.txt" (the page's job description) and "layout.png" (the printable area at 360 dpi, its top left at
+// pixel 0), and prints {"blocks": [[left, top, width, height], ...], "extents": [...]} with each block's position
+// and the dots that all its copies cover.
+#include "layout/tests/hosts/canvas_item_hosts.h"
+#include "layout/ui/canvas_fonts.h"
+#include "printing/model/job_regions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <cstdio>
+
+namespace ov::app {
+namespace {
+
+constexpr int kDpi = 360;
+constexpr double kMargin = 0.117;
+
+CProfileInfo Profile(const QString& path)
+{
+    CProfileInfo profile;
+    profile.path = path.toStdString();
+    profile.fileName = QFileInfo(path).fileName().toStdString();
+    profile.description = profile.fileName;
+    profile.valid = profile.ReadFromFile(profile.path);
+    return profile;
+}
+
+int Run()
+{
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    const QJsonObject request = QJsonDocument::fromJson(input.readAll()).object();
+    const QDir folder(request["folder"].toString());
+
+    testing::CanvasRegionHost host;
+    host.SetPages(1, 8.5, 11, kMargin);
+    host.preferences.PrintAnnotation = false;
+    host.preferences.DoPrintCropMarks = false;
+
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.filePath = request["picture"].toString();
+    picture.sourceKind = 1;
+    picture.pixelColumns = picture.previewColumns = request["width"].toInt();
+    picture.pixelRows = picture.previewRows = request["height"].toInt();
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray::fromBase64(request["pixels"].toString().toLatin1());
+    const CProfileInfo source = Profile(request["source_profile"].toString());
+    Cv10Region::PrinterColour printer{.printer = Profile(request["printer_profile"].toString())};
+
+    std::vector<const Cv10Region*> regions;
+    for (const QJsonValue value : request["regions"].toArray()) {
+        const QJsonObject r = value.toObject();
+        picture.widthInches = r["width"].toDouble();
+        picture.heightInches = r["height"].toDouble();
+        auto* region = new Cv10Region(host, picture);
+        host.scene.addItem(region);
+        const auto wait = [&] { region->Tasks().Wait(RegionTasks::Slot::Preparation); };
+        region->SetAssignedProfile(source);
+        region->RefreshProfilesAndPrepare(printer);
+        wait();
+        for (int turn = 0; turn < r["turns"].toInt(); ++turn)
+            region->RotateQuarter(true);
+        if (r["mirror"].toBool()) {
+            region->Mirror(true);
+            wait();
+        }
+        if (r.contains("crop")) {
+            const QJsonArray crop = r["crop"].toArray();
+            region->SetCropFractions(crop[0].toDouble(), crop[1].toDouble(), crop[2].toDouble(), crop[3].toDouble());
+        }
+        const QJsonArray spacing = r["spacing"].toArray();
+        if (!spacing.isEmpty()) {
+            region->SetTileSpacingX(spacing[0].toDouble());
+            region->SetTileSpacingY(spacing[1].toDouble());
+        }
+        region->SetTileCountX(r["steps"].toDouble(1));
+        region->SetTileCountY(r["repeats"].toDouble(1));
+        if (r.contains("opacity"))
+            region->SetOpacity(static_cast<std::uint8_t>(r["opacity"].toInt()));
+        region->SetPosition(r["x"].toDouble(), r["y"].toDouble());
+        region->SetPages({0});
+        region->PreparePreview();
+        wait();
+        regions.push_back(region);
+    }
+
+    PrintContext context;
+    context.jobName = "layout";
+    context.hostName = "127.0.0.1";
+    context.dpi = kDpi;
+    context.mediaMargins = {static_cast<float>(kMargin), static_cast<float>(kMargin), static_cast<float>(kMargin),
+                            static_cast<float>(kMargin)};
+    context.sheetPaper = true;
+    context.paperSizeSelected = 1;
+    context.printToFolder = request["print_to"].toString().toStdString();
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, host.frames[0], false);
+    const PageJob job = WritePageJob(sources, context);
+    if (!job.failure.empty()) {
+        std::fprintf(stderr, "%s\n", job.failure.c_str());
+        return 1;
+    }
+    QFile text(folder.filePath(QStringLiteral("job.txt")));
+    if (!text.open(QIODevice::WriteOnly) || text.write(job.text.data(), job.text.size()) < 0)
+        return 1;
+    text.close();
+    host.Render(host.frames[0].printable, kDpi).save(folder.filePath(QStringLiteral("layout.png")));
+
+    QJsonArray blocks;
+    QJsonArray extents;
+    for (const JobRegionRecord& block : job.description.regions) {
+        const JobPlacement& placement = block.placement;
+        const JobBox& box = placement.position;
+        blocks.append(QJsonArray{box.left, box.top, box.width, box.height});
+        extents.append(QJsonArray{box.left, box.top, static_cast<int>(std::lround(placement.across.extent * kDpi)),
+                                  static_cast<int>(std::lround(placement.down.extent * kDpi))});
+    }
+    const QJsonObject answer{{"blocks", blocks}, {"extents", extents}};
+    std::printf("%s\n", QJsonDocument(answer).toJson(QJsonDocument::Compact).constData());
+    return 0;
+}
+
+} // namespace
+} // namespace ov::app
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ov::app::MapCanvasFonts();
+    return ov::app::Run();
+}

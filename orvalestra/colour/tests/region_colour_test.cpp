@@ -1,6 +1,8 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
 #include "tests/support/support.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace ov::app {
@@ -106,6 +108,64 @@ TEST(RegionColour, PdfColourSpacesMakeAPagesPreviewThroughNewChainsAndOnlyStoreF
     EXPECT_GT(page.Pictures().generation, generation);
     // The chains through the new proofer are built, not taken from those made through none.
     EXPECT_GT(host.chains->builds(), builds);
+}
+
+TEST(RegionColour, APdfPageKeepsItsOwnProoferWhenThePrintersProfilesAreTakenAgain)
+{
+    ColourHost host;
+    const Cv10Region::PrinterColour printer{
+        .printer = Profile("cmyk_printer.icm"), .proofer = Profile("rgb_printer.icm"), .prooferIntent = 3};
+    Cv10Region page(host, Picture(3));
+    Cv10Region::PdfColourSpaces own;
+    own.proofer = Profile("rgb_curves_printer_qmdt.icm");
+    page.SetPdfColorSpaces(own);
+    page.RefreshProfilesAndPrepare(printer);
+    Cv10Region picture(host, Picture());
+    picture.RefreshProfilesAndPrepare(printer);
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    picture.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(page.State().colour.prooferProfile.path, own.proofer.path);
+    EXPECT_EQ(page.State().colour.outputProfile.path, printer.printer.path);
+    EXPECT_EQ(picture.State().colour.prooferProfile.path, printer.proofer.path);
+    EXPECT_EQ(picture.State().colour.prooferIntent, 3);
+}
+
+TEST(RegionColour, AGrayPictureWithoutAPrinterProfileShowsNeutralThroughTheDefaultPrinter)
+{
+    ColourHost host;
+    CImageDescription gray = Picture();
+    gray.channels = 1;
+    gray.previewPixels.truncate(40 * 30);
+    for (int i = 0; i < gray.previewPixels.size(); ++i)
+        gray.previewPixels[i] = static_cast<char>(i % 256);
+    Cv10Region region(host, gray);
+    region.PreparePreview();
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    const QImage& shown = region.Pictures().preview;
+    ASSERT_EQ(shown.size(), QSize(40, 30));
+    int tinted = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            tinted += std::abs(qRed(pixel) - qGreen(pixel)) > 2 || std::abs(qGreen(pixel) - qBlue(pixel)) > 2;
+        }
+    EXPECT_EQ(tinted, 0);
+}
+
+TEST(RegionColour, RemovingABackgroundWhileItsPictureIsMadeLeavesNoneShown)
+{
+    ColourHost host;
+    Cv10Region region(host, Picture());
+    CImageDescription paper = Picture();
+    paper.previewColumns = paper.pixelColumns = 800;
+    paper.previewRows = paper.pixelRows = 600;
+    paper.previewPixels.fill('\x30', 800 * 600 * 3);
+    region.SetBackgroundImage({.path = "/pictures/paper.tif"}, paper);
+    region.RemoveBackground();
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(region.State().flags.has(RegionFlag::Background));
+    EXPECT_TRUE(region.Pictures().background.isNull());
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 
 namespace ov::app {
 
-/// Widens the margins (inches) to the chosen cutter's minimums while the cutter is engaged. The cutter's model table
-/// comes with the printing of layouts; until then every cutter takes the printer's margins as they are.
+/// Widens the margins (inches) to the chosen cutter's minimums while the cutter is engaged and blind cutting is off.
+/// Left and right are raised to the minimum; a top or bottom below it becomes the minimum plus the old margin when
+/// that was not negative. An unknown cutter model changes nothing.
 void ClampMarginsToCutter(const SAppPreferences& preferences, float& left, float& top, float& right, float& bottom);
 
 } // namespace ov::app

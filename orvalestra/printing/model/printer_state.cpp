@@ -165,6 +165,23 @@ void PrinterState::ReleasePrinterDescriptions()
     latex_.Clear();
 }
 
+bool PrinterState::RequeryLatexMedia()
+{
+    const PrinterEntry& row = table_.CurrentRow();
+    FetchedDescription fetched =
+        host_.RunDescriptionQuery({.gateway = gateway_of(row),
+                                   .arguments = description_query_arguments(row.file_prefix, std::nullopt),
+                                   .max_printable_width_in = reply_.max_width_in});
+    if (!fetched.reader_error.isEmpty())
+        host_.ShowCritical(fetched.reader_error);
+    auto* latex = std::get_if<CLatexMediaCatalog>(&fetched.description);
+    if (!latex || latex->Media.isEmpty())
+        return false;
+    latex_ = std::move(*latex);
+    latex_.RestoreSelection(setup_.ExtraXML);
+    return true;
+}
+
 void PrinterState::InstallDescription(FetchedDescription fetched)
 {
     if (!fetched.reader_error.isEmpty())

@@ -123,6 +123,11 @@ public:
     const CCanonMediaCatalog& Canon() const { return canon_; }
     const CLatexMediaCatalog& Latex() const { return latex_; }
 
+    /// Asks the gateway afresh, by the printer's file prefix, which substrates the XML-described printer holds. Only a
+    /// complete answer with media replaces the catalogue; after a failed or empty one the media stay as they were. True
+    /// when replaced.
+    bool RequeryLatexMedia();
+
     /// Sets the medium that the user picked in the kind-8 or the Canon catalogue.
     void SetChosenMediaName(QString& catalogue_name, const QString& name);
 

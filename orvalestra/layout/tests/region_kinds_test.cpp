@@ -594,6 +594,10 @@ TEST(RegionBoundary, ABoundaryAsksItsHostWhatItEncloses)
     gone.reset();
     boundary.MoveEnclosedRegions(1000, 0);
     EXPECT_EQ(inside.pos(), QPointF(3000, 2000));
+    // A region moved out is enclosed no more.
+    host.within = {};
+    boundary.RefreshEnclosedRegions();
+    EXPECT_EQ(inside.EnclosingBoundary(), nullptr);
     // Only a boundary encloses.
     inside.RefreshEnclosedRegions();
     EXPECT_TRUE(inside.EnclosedRegions().isEmpty());

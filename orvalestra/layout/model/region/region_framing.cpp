@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ov::app {
 namespace {
@@ -332,7 +333,11 @@ void Cv10Region::RefreshEnclosedRegions()
 {
     if (!state_.flags.has(RegionFlag::Boundary))
         return;
-    enclosed_regions_ = host_.RegionsWithin(*this);
+    const QList<QPointer<Cv10Region>> before = std::exchange(enclosed_regions_, host_.RegionsWithin(*this));
+    // A region that has left the boundary is enclosed no more, and takes its own marks and label again.
+    for (const QPointer<Cv10Region>& region : before)
+        if (region && region->enclosing_boundary_ == this && !enclosed_regions_.contains(region))
+            region->SetEnclosingBoundary(nullptr);
     for (const QPointer<Cv10Region>& region : enclosed_regions_)
         if (region && region != this)
             region->SetEnclosingBoundary(this);

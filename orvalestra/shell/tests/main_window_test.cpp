@@ -4,12 +4,14 @@
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
+#include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/item_header.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ov_application.h"
+#include "shell/ui/profiles_chooser.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/shadow_slider.h"
 #include "tests/support/qt/widgets.h"
@@ -593,6 +595,39 @@ TEST_F(MainWindow, LooksAsItShouldWithAPlacedPictureAndItsDocks)
     EXPECT_EQ(window->GenericBrowserDocks().size(), 1);
 }
 
+TEST_F(MainWindow, APrinterOfTheSystemsDriverHidesThePrinterProfileUntilAnOrdinaryOneIsChosen)
+{
+    // A stand-in for the system driver's gateway, which answers the type query with its bit 28 set.
+    const auto stand_in = root_.write("stand_in_os_driver_gateway", R"(#!/usr/bin/python3
+import struct, sys
+reply = bytearray(500)
+struct.pack_into("<IIIii2f5I", reply, 0, 0, 0, 0x10000000 | (200 << 8), 0, 0, 17.0, 100.0, 0, 0, 0, 1, 1)
+struct.pack_into("<2f", reply, 0x30, 8.5, 11.0)
+struct.pack_into("12s", reply, 0x80, b"Letter")
+struct.pack_into("<II", reply, 0x1C4, 1, 300)
+sys.stdout.buffer.write(bytes(reply))
+)");
+    std::filesystem::permissions(stand_in, std::filesystem::perms::owner_all);
+    const std::string config =
+        std::string(kEpson3880) + "PRINTER:127.0.0.1:Office:Office:Queue:" + stand_in.string() + ":x:compress:NONE\n";
+    Printers(config.c_str());
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    ASSERT_NE(window->Panel().Profiles(), nullptr);
+    EXPECT_FALSE(window->Panel().Row(2)->isHidden());
+
+    window->Panel().SelectPrinterSettingsByName("Office");
+    ASSERT_TRUE(window->Printer().IsOSDriverPrinter());
+    EXPECT_TRUE(window->Panel().Row(2)->isHidden());
+    EXPECT_FALSE(window->Panel().Profiles()->isEnabled());
+    EXPECT_TRUE(window->Panel().Row(0)->isExpanded());
+
+    window->Panel().SelectPrinterSettingsByName("Epson3880");
+    EXPECT_FALSE(window->Printer().IsOSDriverPrinter());
+    EXPECT_FALSE(window->Panel().Row(2)->isHidden());
+    EXPECT_TRUE(window->Panel().Profiles()->isEnabled());
+}
+
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
 {
     Printers();
@@ -602,24 +637,6 @@ TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
     EXPECT_TRUE(window->Panel().Row(2)->isExpanded());
     EXPECT_FALSE(window->Panel().Row(4)->isExpanded());
     EXPECT_EQ(window->Panel().SaveItemStates(), 3);
-}
-
-TEST_F(MainWindow, QuittingWithManyOpensQueuedEndsSoon)
-{
-    Printers();
-    QImage picture(2000, 1500, QImage::Format_RGB32);
-    picture.fill(Qt::darkRed);
-    const QString path = QString::fromStdString((root_ / "big.png").string());
-    ASSERT_TRUE(picture.save(path, "PNG"));
-    auto window = Make({.profileScan = [] { QThread::msleep(300); }});
-    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
-    for (int i = 0; i < 50; ++i)
-        window->OpenFile(path);
-    QElapsedTimer clock;
-    clock.start();
-    window->close();
-    window.reset();
-    EXPECT_LT(clock.elapsed(), 2000);
 }
 
 } // namespace

@@ -36,7 +36,6 @@
 #include <QSplashScreen>
 #include <QStatusBar>
 #include <QUndoView>
-#include <QtConcurrent>
 
 static void init_shell_pictures()
 {
@@ -64,8 +63,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     ShowSplashMessage(tr("Reading configuration.."));
 
     // The table is read while the window is built; StartUp waits for it.
-    configuration_ = QtConcurrent::run([&printers] { return printers.get_conf(); });
-    connect(&profileScanWatcher_, &QFutureWatcher<void>::finished, this, &Cv10Window::OnLocalProfilesGathered);
+    configuration_ = std::async(std::launch::async, [&printers] { return printers.get_conf(); });
 
     printerDialogs_ = std::make_unique<CPrinterStateDialogs>(this);
     printerState_ =
@@ -108,12 +106,13 @@ Cv10Window::~Cv10Window()
     // Docks report their hiding as the window goes, to a window that is no longer whole.
     for (QDockWidget* dock : findChildren<QDockWidget*>())
         dock->disconnect(this);
-    profileScanWatcher_.disconnect(this);
     if (context_.profiles)
         context_.profiles->disconnect(this);
-    profileScanWatcher_.waitForFinished();
-    if (configuration_.isRunning())
-        configuration_.waitForFinished();
+    // A scan that reports after this is dropped with the window's queued calls.
+    if (profileScan_.valid())
+        profileScan_.wait();
+    if (configuration_.valid())
+        configuration_.wait();
 
     delete pdfBrowser_;
     genericBrowsers_.clear();

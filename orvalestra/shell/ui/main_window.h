@@ -15,14 +15,13 @@
 #include "shell/records/program_context.h"
 
 #include <QElapsedTimer>
-#include <QFuture>
-#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 
 #include <array>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -265,9 +264,9 @@ private:
     std::unique_ptr<CICCEntity> catalogue_;
     std::unique_ptr<ProfileChoicePages> profilePages_;
     std::unique_ptr<PrinterState> printerState_;
-    QFuture<QString> configuration_;
-    QFuture<void> profileScan_;
-    QFutureWatcher<void> profileScanWatcher_;
+    // Plain futures, whose waits the thread sanitizer sees.
+    std::future<QString> configuration_;
+    std::future<void> profileScan_;
     std::unique_ptr<CThumbnailsCache> imageThumbnails_;
     std::unique_ptr<CThumbnailsCache> borderThumbnails_;
 

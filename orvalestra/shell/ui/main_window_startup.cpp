@@ -25,7 +25,6 @@
 #include <QSplashScreen>
 #include <QSvgRenderer>
 #include <QTimer>
-#include <QtConcurrent>
 
 namespace ov::app {
 
@@ -81,7 +80,7 @@ bool Cv10Window::StartUp(const QStringList& arguments)
     QCoreApplication::addLibraryPath(QtPath(GetProgramsFolder() / "lib_specifics"));
 
     // Without a printer nothing of the window shows: the box is all the user sees.
-    const QString configuration_error = configuration_.result();
+    const QString configuration_error = configuration_.get();
     if (printers_.PrinterCount() == 0) {
         RetireSplash();
         QMessageBox box(QMessageBox::Critical, tr("Configuration error. No installed printers found."),
@@ -93,8 +92,10 @@ bool Cv10Window::StartUp(const QStringList& arguments)
     // The scan starts before the first printer change, so that the panel's restore never waits for a scan that
     // has not begun; the panel restores when the scan reports.
     if (options_.profileScan) {
-        profileScan_ = QtConcurrent::run(options_.profileScan);
-        profileScanWatcher_.setFuture(profileScan_);
+        profileScan_ = std::async(std::launch::async, [this, scan = options_.profileScan] {
+            scan();
+            QMetaObject::invokeMethod(this, &Cv10Window::OnLocalProfilesGathered, Qt::QueuedConnection);
+        });
     } else {
         connect(context_.profiles, &CICCEntity::SignalProfilesGathered, this, &Cv10Window::OnLocalProfilesGathered);
         context_.profiles->ScanProfiles();

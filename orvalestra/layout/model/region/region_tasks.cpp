@@ -32,12 +32,16 @@ public:
     /// Puts the task on the pool, which owns it from then on.
     static QFuture<void> Start(std::function<void()> work)
     {
+        QThreadPool* pool = QThreadPool::globalInstance();
         auto* task = new Task(std::move(work));
+        // A wait for a task that no pool thread has taken yet runs it on the waiting thread instead.
+        task->future_.setThreadPool(pool);
+        task->future_.setRunnable(task);
         QFuture<void> future = task->future();
         {
             const std::lock_guard lock(start_lock());
         }
-        QThreadPool::globalInstance()->start(task);
+        pool->start(task);
         return future;
     }
 

@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace ov::app {
 namespace {
 
-constexpr int kGalleryWrap = 3;
 constexpr double kNearlyEqual = 0.005;
 
 QRectF Rounded(const QRectF& r)
@@ -45,24 +43,6 @@ std::vector<int> PagesCovered(const QRectF& region_scene, std::span<const PageCo
             covered.push_back(page.index);
     }
     return covered;
-}
-
-int CountJobEntries(std::span<const JobEntrySource> regions)
-{
-    std::set<int> groups;
-    int entries = 0;
-    for (const JobEntrySource& region : regions) {
-        if (region.separationGroup && !groups.insert(*region.separationGroup).second)
-            continue;
-        if (region.templateBackground && region.allFramesEmpty)
-            continue;
-        if (region.boundary && !region.enclosesRegions)
-            continue;
-        entries += 1 + (region.hasBorder ? 1 : 0) +
-                   (region.hasBackground && region.backgroundType != kGalleryWrap ? 1 : 0) +
-                   (region.hasAnnotation ? 1 : 0);
-    }
-    return entries;
 }
 
 bool HasNoPrintableRegion(std::span<const JobEntrySource> regions)

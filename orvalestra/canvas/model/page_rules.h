@@ -51,8 +51,6 @@ struct JobEntrySource {
     bool hasAnnotation = false;
 };
 
-/// The entries of the regions on one page, in list order; 0 means nothing to print.
-int CountJobEntries(std::span<const JobEntrySource> regions);
 /// Every region on the page is a boundary or a template background.
 bool HasNoPrintableRegion(std::span<const JobEntrySource> regions);
 

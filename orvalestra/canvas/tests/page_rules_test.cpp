@@ -37,34 +37,25 @@ TEST(PageRules, ARegionLiesOnAPageByTwentyUnitsAndNotFromItsMarginBand)
         EXPECT_EQ(PagesCovered(c.region, pages), c.pages) << c.name;
 }
 
-TEST(PageRules, JobEntries)
+TEST(PageRules, APageOfBoundariesAndTemplateBackgroundsAloneHasNothingToPrint)
 {
-    JobEntrySource framed{.hasBorder = true, .hasBackground = true, .backgroundType = 0, .hasAnnotation = true};
-    JobEntrySource wrapped = framed;
-    wrapped.backgroundType = 3;
-    const JobEntrySource plane{.separationGroup = 7};
-    const JobEntrySource empty_boundary{.boundary = true};
+    const JobEntrySource picture{};
     const JobEntrySource boundary{.boundary = true, .enclosesRegions = true};
-    const JobEntrySource empty_template{.templateBackground = true, .allFramesEmpty = true};
+    const JobEntrySource template_background{.templateBackground = true};
     struct Case {
         const char* name;
         std::vector<JobEntrySource> regions;
-        int entries;
         bool unprintable;
     };
     const Case cases[] = {
-        {"border, frame background and label", {framed}, 4, false},
-        {"gallery wrap", {wrapped}, 3, false},
-        {"three planes of one image", {plane, plane, plane}, 1, false},
-        {"an empty boundary", {empty_boundary}, 0, true},
-        {"a boundary around an image", {boundary, JobEntrySource{}}, 2, false},
-        {"a template without pictures", {empty_template}, 0, true},
-        {"nothing", {}, 0, true},
+        {"a picture", {picture}, false},
+        {"a boundary around a picture", {boundary, picture}, false},
+        {"a boundary", {boundary}, true},
+        {"a template background", {template_background}, true},
+        {"nothing", {}, true},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(CountJobEntries(c.regions), c.entries) << c.name;
+    for (const Case& c : cases)
         EXPECT_EQ(HasNoPrintableRegion(c.regions), c.unprintable) << c.name;
-    }
 }
 
 TEST(PageRules, ContentEdgesTakeTheMarksAlong)

@@ -6,6 +6,7 @@
 #include "canvas/records/marks_space.h"
 #include "layout/model/packing/packing.h"
 #include "layout/model/templates/template_data.h"
+#include "printing/model/job_regions.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
@@ -99,7 +100,13 @@ std::vector<JobEntrySource> Cv10RegionsScene::JobEntrySources(int page_index) co
 
 int Cv10RegionsScene::CountJobEntriesOnPage(int page_index) const
 {
-    return CountJobEntries(JobEntrySources(page_index));
+    // The blocks that the page's job writes, by the job writer's own walk.
+    const auto frame = std::ranges::find(frames_, page_index, &PageFrame::index);
+    if (frame == frames_.end())
+        return 0;
+    const QList<Cv10Region*> on_page = RegionsOnPage(page_index);
+    const std::vector<const Cv10Region*> regions(on_page.begin(), on_page.end());
+    return static_cast<int>(PageBlocks(PageRegionSources(regions, *frame, false)).size());
 }
 
 bool Cv10RegionsScene::PageHasNoPrintableRegion(int page_index) const

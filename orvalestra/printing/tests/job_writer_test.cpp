@@ -498,3 +498,57 @@ TEST(JobWriter, LongPathsAreWrittenWholeAndABackgroundPictureTravelsWithTheJob)
 
 } // namespace
 } // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(PageBlocks, EachRegionCountsItsBorderPictureBackgroundAndLabelAndAGroupOnce)
+{
+    RegionState framed;
+    framed.flags.set(RegionFlag::Border);
+    framed.border = RegionBorder{};
+    framed.flags.set(RegionFlag::Background);
+    framed.framing.background.type = static_cast<std::int32_t>(BackgroundType::Frame);
+    RegionState wrapped = framed;
+    wrapped.framing.background.type = static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+    RegionState plane;
+    plane.flags.set(RegionFlag::SeparationPlane);
+    plane.separation.separationGroup = QUuid::createUuid();
+    RegionState loose_plane;
+    loose_plane.flags.set(RegionFlag::SeparationPlane);
+    RegionState boundary;
+    boundary.flags.set(RegionFlag::Boundary);
+    const RegionState picture;
+    const JobRegionSource labelled{.state = &framed, .onPage = true, .annotationPdf = "label"};
+    struct Case {
+        const char* name;
+        std::vector<JobRegionSource> regions;
+        std::size_t blocks;
+    };
+    const Case cases[] = {
+        {"border, frame background and label", {labelled}, 4},
+        {"gallery wrap", {{.state = &wrapped, .onPage = true}}, 2},
+        {"three planes of one image",
+         {{.state = &plane, .onPage = true}, {.state = &plane, .onPage = true}, {.state = &plane, .onPage = true}},
+         1},
+        {"planes of no set", {{.state = &loose_plane, .onPage = true}, {.state = &loose_plane, .onPage = true}}, 2},
+        {"an empty boundary", {{.state = &boundary, .onPage = true, .emptyBoundary = true}}, 0},
+        {"a boundary around an image", {{.state = &boundary, .onPage = true}, {.state = &picture, .onPage = true}}, 2},
+        {"a template without pictures", {{.state = &picture, .onPage = true, .emptyTemplate = true}}, 0},
+        {"a picture on another page", {{.state = &picture}}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageBlocks(c.regions).size(), c.blocks) << c.name;
+    // Top down, and each region's blocks in their order.
+    const std::vector<JobRegionSource> two = {labelled, {.state = &picture, .onPage = true}};
+    const std::vector<PageBlock> blocks = PageBlocks(two);
+    std::vector<std::pair<std::size_t, JobBlock>> order;
+    for (const PageBlock& block : blocks)
+        order.emplace_back(block.region, block.kind);
+    EXPECT_THAT(order, ElementsAre(std::pair{1u, JobBlock::Image}, std::pair{0u, JobBlock::Border},
+                                   std::pair{0u, JobBlock::Image}, std::pair{0u, JobBlock::Background},
+                                   std::pair{0u, JobBlock::Annotation}));
+}
+
+} // namespace
+} // namespace ov::app

@@ -86,8 +86,8 @@ void RegionDecorator::UpdateCropMarks(Cv10Region& region)
     RemoveCropMarks(region);
     const SAppPreferences& prefs = region.Host().Preferences();
     const RegionFlags flags = region.State().flags;
-    if (!prefs.DoPrintCropMarks || flags.has(RegionFlag::Text) || EnclosingBoundary(region) ||
-        (flags.bits & 0x110) == 0x100) {
+    if (!prefs.DoPrintCropMarks || flags.has(RegionFlag::Text) || region.State().source.denyCropMarks ||
+        EnclosingBoundary(region) || (flags.bits & 0x110) == 0x100) {
         region.update();
         return;
     }

@@ -155,6 +155,7 @@ void CJobRebuild::Place(RebuildRead& read)
     region->ApplyJobRegion(record, {});
     if (read.item.sideFile)
         region->SetDrawnPicture(read.drawing);
+    region->SetCropMarksDenied(record.deny_crop_marks);
     const QPointF offsets = target_.PageOffsets();
     const RebuiltPlacement placement = PlacementOf(record, plan_.header.dpi, offsets.x(), offsets.y());
     if (placement.width)

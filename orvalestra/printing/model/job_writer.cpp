@@ -472,7 +472,7 @@ JobRegionRecord PageWriter::ImageBlock(const JobRegionSource& source, int number
     const RegionPlacement& p = state.placement;
     record.flip = FlipLetter(Normalised(p.rotation, p.flipTopBottom, p.flipLeftRight));
     Colour(state, JobBlock::Image, context_, record);
-    if (flags.has(RegionFlag::Text))
+    if (flags.has(RegionFlag::Text) || state.source.denyCropMarks)
         record.deny_crop_marks = true;
     record.use_alpha = picture.hasAlpha != 0 || flags.has(RegionFlag::Text) || flags.has(RegionFlag::Boundary) ||
                        (flags.has(RegionFlag::TemplateBackground) && !state.framing.generatedPicture.isEmpty());

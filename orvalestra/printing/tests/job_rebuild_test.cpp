@@ -1,6 +1,7 @@
 #include "rebuild_fixture.h"
 
 #include "printing/model/job_rebuild.h"
+#include "printing/model/job_regions.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,66 @@ TEST(JobRebuild, AJobRebuiltFromItsTransferredCopiesEqualsTheLocalOneAndTextsRea
     EXPECT_EQ(f.Shapes(false), local);
     EXPECT_EQ(f.scene->Regions()[2]->State().source.description.filePath.toStdString(), f.queue.image(7, 0).string());
     EXPECT_EQ(MiddleColour(*f.scene->Regions()[0]), QColor(Qt::green));
+}
+
+/// The page's job as the print action writes it from the rebuilt layout.
+PageJob WrittenAgain(const Cv10RegionsScene& scene, int dpi)
+{
+    std::vector<const Cv10Region*> regions(scene.Regions().begin(), scene.Regions().end());
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageFrameAt(0), false);
+    PrintContext context;
+    context.dpi = dpi;
+    context.jobName = "harbour";
+    const PageJob job = WritePageJob(sources, context);
+    EXPECT_TRUE(job.failure.empty()) << job.failure;
+    return job;
+}
+
+TEST(JobRebuild, ARebuiltJobPrintsAgainWhereItPrintedAndAtItsSizeOnAPrinterOfAnotherResolution)
+{
+    RebuildFixture f;
+    const fs::path wide = WritePicture(f.dir.filePath("wide.png").toStdString(), 300, 200, Qt::blue);
+    const fs::path tall = WritePicture(f.dir.filePath("tall.png").toStdString(), 200, 400, Qt::red);
+    JobRegionRecord turned = ImageBlock(1, tall, {1440, 360, 1440, 720}, FileKind::Png);
+    turned.placement.rotation = 1;
+    turned.placement.crop = JobBox{20, 40, 160, 280};
+    JobRegionRecord mirrored = ImageBlock(2, wide, {2880, 1440, 720, 480});
+    mirrored.flip = JobRegionRecord::kFlipLeftToRight;
+    mirrored.placement.crop = JobBox{30, 0, 150, 200};
+    mirrored.placement.position.width = 360;
+    mirrored.placement.position.height = 480;
+    const fs::path text = WritePdf(f.dir.filePath("text.pdf").toStdString(), {Qt::red});
+    const JobDescription printed =
+        Job({ImageBlock(0, wide, {720, 1440, 1440, 960}), turned, mirrored, TextBlock(3, {0, 2880, 2160, 1440})}, 720);
+    ASSERT_TRUE(f.Rebuild(f.Save(8, printed, {ReadBytes(text)})));
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+
+    // Printed at 720 dots an inch, and now on a printer of 360: the same inches, half the dots.
+    const struct {
+        int dpi, scale;
+    } printers[] = {{720, 1}, {360, 2}};
+    for (const auto& printer : printers) {
+        SCOPED_TRACE(printer.dpi);
+        const PageJob job = WrittenAgain(*f.scene, printer.dpi);
+        const JobDescription& again = job.description;
+        ASSERT_EQ(again.regions.size(), printed.regions.size());
+        for (std::size_t i = 0; i < printed.regions.size(); ++i) {
+            SCOPED_TRACE(i);
+            const JobRegionRecord& before = printed.regions[i];
+            const JobRegionRecord& after = again.regions[i];
+            // A text comes back as a drawn picture, which prints its side file as a text does, without marks.
+            EXPECT_EQ(after.file_name, before.has_side_file() ? JobRegionRecord::kMetaRegion : before.file_name);
+            EXPECT_EQ(after.deny_crop_marks, before.deny_crop_marks);
+            const JobBox& box = before.placement.position;
+            EXPECT_EQ(after.placement.position, (JobBox{box.left / printer.scale, box.top / printer.scale,
+                                                        box.width / printer.scale, box.height / printer.scale}));
+            EXPECT_EQ(after.placement.rotation, before.placement.rotation);
+            EXPECT_EQ(after.placement.crop, before.placement.crop);
+            EXPECT_EQ(after.flip, before.flip);
+        }
+        ASSERT_EQ(job.sideFiles.size(), 1u);
+        EXPECT_EQ(job.sideFiles[0].toStdString(), ReadBytes(text));
+    }
 }
 
 TEST(JobRebuild, APdfBlockOpensThePageItPrinted)

@@ -348,6 +348,7 @@ public:
         state_.source.shapeData = std::move(data);
         state_.flags.set(RegionFlag::Shape, !state_.source.shapeData.isEmpty());
     }
+    void SetCropMarksDenied(bool denied) { state_.source.denyCropMarks = denied; }
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
 

@@ -10,7 +10,7 @@ DecorationPlaces Cv10Region::PlaceDecorations(std::span<const CropMarkItem> mark
 
 bool Cv10Region::CropMarksApply(bool enclosed_by_boundary) const
 {
-    return crop_marks_apply(host_.Preferences(), state_.flags, enclosed_by_boundary);
+    return crop_marks_apply(host_.Preferences(), state_.flags, enclosed_by_boundary) && !state_.source.denyCropMarks;
 }
 
 } // namespace ov::app

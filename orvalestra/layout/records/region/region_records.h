@@ -38,6 +38,8 @@ struct RegionSource {
     QByteArray textSvg;
     /// The shape file's text of a region rebuilt from a saved job, shown in place of a file's picture.
     QByteArray shapeData;
+    /// A region rebuilt from a saved job whose block printed without crop marks keeps printing without them.
+    bool denyCropMarks = false;
 };
 
 /// A border picture: the outer size of a bordered region.

@@ -2,6 +2,8 @@
 
 #include "imaging/copy_grid.h"
 #include "imaging/orientation.h"
+#include "printing/records/print_setup.h"
+#include "shell/records/app_preferences.h"
 
 #include <QStringList>
 
@@ -902,6 +904,50 @@ std::string PathWithLineEndFailure(const JobDescription& job)
                 return message(*path);
     }
     return {};
+}
+
+void ApplyPrintSetup(const CPrintSetup& setup, PrintContext& context)
+{
+    context.sheetPaper = setup.SheetPaper;
+    context.borderless = setup.Borderless;
+    context.centerMargins = setup.CenterMargins;
+    context.saveRollPaper = setup.VOKSaveRollPaper;
+    context.mediaName = Utf8(setup.MediaName);
+    context.printToFolder.reset();
+    if (setup.DoPrintToFile && !setup.PrintToFolder.isEmpty())
+        context.printToFolder = Utf8(setup.PrintToFolder);
+    context.paperSizeSelected = setup.PaperSizeSelected;
+    context.customWidth = setup.CustomSizeWidthSelected;
+    context.customHeight = setup.CustomSizeHeightSelected;
+    context.extraParameters = Utf8(setup.ExtraParameters);
+    context.extraXml = Utf8(setup.ExtraXML);
+    context.useGlobalCompensation = setup.DoUseGlobalCompensation != 0;
+    context.compensationX = setup.GlobalCompensationX;
+    context.compensationY = setup.GlobalCompensationY;
+    context.colour.inkLimit = setup.InkLimit;
+}
+
+void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context)
+{
+    context.cropMarks.reset();
+    if (preferences.DoPrintCropMarks)
+        context.cropMarks = JobCropMarks{
+            static_cast<float>(preferences.CropDistance),       static_cast<float>(preferences.CropThickness),
+            static_cast<float>(preferences.CropLength),         static_cast<float>(preferences.CropCut),
+            static_cast<float>(preferences.CropDistanceBottom), static_cast<float>(preferences.CropDistanceLeftRight)};
+    context.cutter.reset();
+    if (preferences.EngageCutter)
+        context.cutter = JobCutterSettings{.model = preferences.CutterModel,
+                                           .connection = Utf8(preferences.CutterConnection),
+                                           .cutOutShape = preferences.CutOutShape,
+                                           .cutOutRadius = preferences.CutOutRadius,
+                                           .spaceBetweenCutAndImage = preferences.SpaceBetweenCutAndImage,
+                                           .hangerSpacing = preferences.CutHangerSpacing,
+                                           .hangerSize = preferences.CutHangerSize,
+                                           .imageProtection = preferences.CutImageProtection,
+                                           .blindMode = preferences.CutBlindMode,
+                                           .boundariesAndContours = preferences.CutBoundariesAndContours,
+                                           .noSorting = preferences.CutNoSorting};
 }
 
 } // namespace ov::app

@@ -160,3 +160,16 @@ std::string OneLineName(const std::string& name);
 std::string PathWithLineEndFailure(const JobDescription& job);
 
 } // namespace ov::app
+
+namespace ov::app {
+
+struct SAppPreferences;
+struct CPrintSetup;
+
+/// Takes the print setup's part of the context: paper, borders, media name, folder, sizes, options, XML, compensation
+/// and the ink limit.
+void ApplyPrintSetup(const CPrintSetup& setup, PrintContext& context);
+/// Takes the preferences' crop marks, and their cutter settings when the cutter is engaged.
+void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context);
+
+} // namespace ov::app

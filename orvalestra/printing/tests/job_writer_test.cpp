@@ -1,6 +1,8 @@
 #include "printing/model/job_writer.h"
 
 #include "formats/option_file.h"
+#include "printing/records/print_setup.h"
+#include "shell/records/app_preferences.h"
 #include "tests/support/support.h"
 
 #include <gmock/gmock.h>
@@ -548,6 +550,47 @@ TEST(PageBlocks, EachRegionCountsItsBorderPictureBackgroundAndLabelAndAGroupOnce
     EXPECT_THAT(order, ElementsAre(std::pair{1u, JobBlock::Image}, std::pair{0u, JobBlock::Border},
                                    std::pair{0u, JobBlock::Image}, std::pair{0u, JobBlock::Background},
                                    std::pair{0u, JobBlock::Annotation}));
+}
+
+} // namespace
+} // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+TEST(PrintContext, ThePrintSetupAndThePreferencesReachTheHeaderAndTheCutBlock)
+{
+    CPrintSetup setup;
+    EXPECT_EQ(setup.MediaName, "Default_Media_Name");
+    setup.PrintToFolder = "/prints";
+    setup.InkLimit = 80;
+    setup.ExtraParameters = " -A 2";
+    SAppPreferences preferences;
+    preferences.DoPrintCropMarks = true;
+    preferences.CropDistance = 0.1;
+    preferences.CropDistanceBottom = 0.2;
+    preferences.EngageCutter = false;
+    Page page;
+    page.Add();
+    ApplyPrintSetup(setup, page.context);
+    ApplyPreferences(preferences, page.context);
+    PageJob job = page.Write();
+    EXPECT_FALSE(job.description.header.print_to_file);
+    EXPECT_EQ(job.description.header.media_name, "");
+    ASSERT_TRUE(job.description.header.crop_marks);
+    EXPECT_FLOAT_EQ(job.description.header.crop_marks->distance_bottom, 0.2f);
+    EXPECT_EQ(job.description.regions[0].ink_reduction[7], 80);
+    EXPECT_EQ(job.cutBlock, "");
+
+    setup.DoPrintToFile = true;
+    preferences.EngageCutter = true;
+    preferences.CutterConnection = "usb0";
+    ApplyPrintSetup(setup, page.context);
+    ApplyPreferences(preferences, page.context);
+    job = page.Write();
+    EXPECT_EQ(job.description.header.print_to_file, "/prints");
+    EXPECT_NE(job.text.find("EXTRA_PARAMS: -A 2\nCUT_PARAMS:\n"), std::string::npos);
+    EXPECT_NE(job.cutBlock.find("CUT_PARAMS_CONNECTION:usb0\n"), std::string::npos);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ov_application.h"
+#include "shell/ui/preferences_dialog.h"
 #include "shell/ui/profiles_chooser.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/shadow_slider.h"
@@ -387,6 +388,25 @@ TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)
     window->Action("actionZoomOut")->trigger();
     EXPECT_DOUBLE_EQ(window->View().ZoomFactor(), fitted * 1.25);
     EXPECT_EQ(window->HorizontalRuler().Scale(), ScaleFor(1000 * fitted * 1.25));
+}
+
+TEST_F(MainWindow, ThePreferencesOpenWithoutBlockingAndAChangeOfUnitsReachesTheRulers)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    ASSERT_TRUE(window->Action("actionPreferences")->isEnabled());
+    window->Action("actionPreferences")->trigger();
+    EXPECT_TRUE(window->Preferences().isVisible());
+    EXPECT_FALSE(window->Preferences().isModal());
+
+    store_->Preferences.MeasurementUnits = static_cast<int>(DisplayUnit::Centimetres);
+    emit window->Preferences().SignalUnitsChanged();
+    EXPECT_EQ(window->HorizontalRuler().Scale(), ScaleFor(1000 / 2.54 * window->View().ZoomFactor()));
+
+    window->close();
+    EXPECT_FALSE(window->Preferences().isVisible());
+    EXPECT_TRUE(store_->settings().childGroups().contains("PreferencesDialogState"));
 }
 
 TEST_F(MainWindow, RecentFilesFillTheFileMenu)

@@ -24,6 +24,7 @@
 #include "printing/ui/printer_state_dialogs.h"
 #include "qt/messages.h"
 #include "shell/ui/generic_browser_dock.h"
+#include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
 
 #include <QAction>
@@ -90,6 +91,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     BuildDocks();
     CreateActions();
     ConnectNetworkActions();
+    BuildPreferences();
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
     resize(context_.screens.PrimaryScreenWidth() - 100, context_.screens.PrimaryScreenHeight() - 150);
@@ -120,14 +122,12 @@ Cv10Window::~Cv10Window()
     delete scene_;
     scene_ = nullptr;
     undo_.reset();
-    // The panel holds the catalogue's list of local profiles; it goes before the pages and the catalogue.
+    // The panel and the preferences hold the catalogue's pages; they go before the pages and the catalogue.
+    delete preferences_;
+    preferences_ = nullptr;
     delete dashboardDock_;
     dashboardDock_ = nullptr;
     panel_ = nullptr;
-    for (QWidget* page : std::initializer_list<QWidget*>{&profilePages_->DefaultProfiles(),
-                                                         &profilePages_->PdfProfiles(), &profilePages_->IntentsPage()})
-        if (!page->parent())
-            delete page;
     profilePages_.reset();
     delete splash_;
     splash_ = nullptr;

@@ -12,7 +12,9 @@
 #include "import/ui/console_pdf_window.h"
 #include "layout/model/region/cv10_region.h"
 #include "shell/model/shell_host.h"
+#include "shell/records/default_toning.h"
 #include "shell/records/program_context.h"
+#include "shell/ui/preferences_host.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -38,6 +40,7 @@ namespace ov::app {
 
 class CConsolePDFWindow;
 class CICCEntity;
+class CPreferencesDlg;
 class CUpgraderDlg;
 class ProfileChoicePages;
 class CGenericBrowserDock;
@@ -56,7 +59,11 @@ class PrinterState;
 class PrinterTable;
 class RelayMailslot;
 
-class Cv10Window : public QMainWindow, public ShellHost, public ImportHost, public ProfilePagesHost {
+class Cv10Window : public QMainWindow,
+                   public ShellHost,
+                   public ImportHost,
+                   public ProfilePagesHost,
+                   public PreferencesHost {
     Q_OBJECT
 
 public:
@@ -125,7 +132,10 @@ public:
 
     void ZoomStep(bool in);
     void RefreshPageGeometry() override;
-    void SetBookGap(float inches);
+    // PreferencesHost
+    void SetBookGap(float inches) override;
+    void ReapplyPageSize() override;
+    void TemplatesForVokChanged(bool hidden) override;
     void UpdateRecentFileActions();
     void RestoreMainWindowState();
 
@@ -149,6 +159,7 @@ public:
     CConsolePDFWindow* PdfBrowser() const { return pdfBrowser_; }
     QList<QDockWidget*> GenericBrowserDocks() const;
     CMyFoldersBrowser& GenericBrowser(int index) const;
+    CPreferencesDlg& Preferences() const { return *preferences_; }
     /// The action of that object name ("actionOpen", ...).
     QAction* Action(const QString& name) const;
     QMenu* Menu(const QString& name) const;
@@ -238,6 +249,9 @@ private:
                         bool available = true);
     void EnableAction(const char* name, bool enabled);
     void ConnectNetworkActions();
+    void BuildPreferences();
+    /// The offer of sample borders (0) or shapes (1) for an empty folder, where a content server is set.
+    void OfferSampleContent(int kind);
     static QPixmap SplashPicture();
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
@@ -290,6 +304,9 @@ private:
     CRollOfSettings* panel_ = nullptr;
     QPointer<CConsolePDFWindow> pdfBrowser_;
     CUpgraderDlg* upgrader_ = nullptr;
+    CPreferencesDlg* preferences_ = nullptr;
+    /// The tonings that new pictures take, which the preferences choose.
+    DefaultToning defaultToning_;
 
     struct GenericBrowserEntry {
         CGenericBrowserDock* dock;

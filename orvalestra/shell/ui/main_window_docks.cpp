@@ -13,6 +13,7 @@
 #include "layout/model/undo/layout_undo_stack.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/window_states.h"
 
@@ -314,6 +315,8 @@ void Cv10Window::closeEvent(QCloseEvent* event)
     settings.setValue(QStringLiteral("MainWindowState"), saveState(0));
     SaveWindowState(context_, QStringLiteral("MainWindowState"), *this);
     settings.setValue(QString::fromLatin1(CRollOfSettings::kItemStatesKey), panel_->SaveItemStates());
+    SaveWindowState(context_, QStringLiteral("PreferencesDialogState"), *preferences_);
+    preferences_->close();
     QMainWindow::closeEvent(event);
 }
 

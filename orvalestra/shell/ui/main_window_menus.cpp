@@ -2,6 +2,10 @@
 // view or files.
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
+#include "colour/ui/adv_pdf_profiles_settings.h"
+#include "colour/ui/adv_profiles_settings.h"
+#include "colour/ui/intents_chooser.h"
+#include "colour/ui/profile_choice_pages.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
@@ -11,6 +15,8 @@
 #include "qt/messages.h"
 #include "shell/ui/download_and_run.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/payload_wizard.h"
+#include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/shadow_slider.h"
 #include "shell/ui/snapshot_actions.h"
@@ -329,9 +335,45 @@ void Cv10Window::OnBackground(int) {}
 void Cv10Window::OnFilePrint() {}
 void Cv10Window::OnFileRebuild() {}
 void Cv10Window::OnFileListen() {}
-void Cv10Window::OnPreferences() {}
+void Cv10Window::OnPreferences()
+{
+    preferences_->show();
+    preferences_->raise();
+    preferences_->activateWindow();
+}
+
+void Cv10Window::BuildPreferences()
+{
+    preferences_ = new CPreferencesDlg(context_.settings, defaultToning_, *this,
+                                       {.default_profiles = &profilePages_->DefaultProfiles(),
+                                        .pdf_profiles = &profilePages_->PdfProfiles(),
+                                        .intents = &profilePages_->IntentsPage()},
+                                       printerState_.get(), this);
+    connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, panel_, &CRollOfSettings::SlotOnUnitsChanged);
+    connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, this, &Cv10Window::SlotUnitsChanged);
+    SetActionAvailable(QStringLiteral("actionPreferences"), true);
+}
+
+void Cv10Window::ReapplyPageSize()
+{
+    RefreshPageGeometry();
+}
+
+void Cv10Window::TemplatesForVokChanged(bool)
+{
+    DoUpdateActions();
+}
 void Cv10Window::OnEditTemplates() {}
-void Cv10Window::OnDownloadContent() {}
+void Cv10Window::OnDownloadContent()
+{
+    RunPayloadWizard(this, net::NetworkSettings::load(net::NetworkSettings::file()).content);
+}
+
+void Cv10Window::OfferSampleContent(int kind)
+{
+    OfferAndDownloadSampleContent(kind, this, context_.settings.Preferences,
+                                  net::NetworkSettings::load(net::NetworkSettings::file()).content);
+}
 void Cv10Window::SaveColorCorr() {}
 void Cv10Window::LoadColorCorr() {}
 void Cv10Window::OnSaveLayoutScheme() {}
@@ -370,6 +412,8 @@ void Cv10Window::ConnectNetworkActions()
         connect(upgrader_, &CUpgraderDlg::InstallerStarted, this, &QWidget::close);
         SetActionAvailable(QStringLiteral("actionCheckForUpdates"), true);
     }
+    if (network.content.configured())
+        SetActionAvailable(QStringLiteral("actionDownloadContent"), true);
     if (network.remote_support.configured()) {
         const QString name = QString::fromStdString(network.remote_support.name);
         Action(QStringLiteral("actionSupportClient"))
@@ -390,10 +434,14 @@ void Cv10Window::OnViewRegionsPaneVisible()
 void Cv10Window::OnViewBordersBrowserVisible()
 {
     ToggleDock(*bordersDock_);
+    if (bordersDock_->isVisible())
+        OfferSampleContent(0);
 }
 void Cv10Window::OnViewContoursBrowserVisible()
 {
     ToggleDock(*contoursDock_);
+    if (contoursDock_->isVisible())
+        OfferSampleContent(1);
 }
 void Cv10Window::OnViewDashboardVisible()
 {

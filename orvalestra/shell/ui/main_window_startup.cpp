@@ -150,6 +150,10 @@ bool Cv10Window::StartUp(const QStringList& arguments)
         context_.settings.Preferences.InitialWindowsPositionsSet = true;
         QTimer::singleShot(kFirstRunArrangeMs, this, &Cv10Window::ResetWindows);
     }
+    if (bordersDock_->isVisible())
+        OfferSampleContent(0);
+    if (contoursDock_->isVisible())
+        OfferSampleContent(1);
     return true;
 }
 

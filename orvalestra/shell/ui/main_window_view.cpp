@@ -9,6 +9,7 @@
 #include "import/ui/console_pdf_window.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/preferences_dialog.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -72,6 +73,8 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
 
 void Cv10Window::RefreshPageGeometry()
 {
+    if (preferences_ && preferences_->isVisible())
+        preferences_->UpdateFromPrintSetup();
     scene_->ApplyPageSize();
     FitSceneToView();
     UpdateRulerScales();
@@ -256,9 +259,7 @@ Cv10Region::PrinterColour Cv10Window::CurrentPrinterColour() const
 
 void Cv10Window::RefreshRegionColours()
 {
-    const Cv10Region::PrinterColour colour = CurrentPrinterColour();
-    for (Cv10Region* region : scene_->Regions())
-        region->RefreshProfilesAndPrepare(colour);
+    scene_->RespondToPrinterProfileChange(CurrentPrinterColour());
 }
 
 void Cv10Window::SlotToSpawnSeparation(Cv10Region* inRefRegion, CImageDescription inImage, int index, QString name,

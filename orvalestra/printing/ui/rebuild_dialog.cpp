@@ -48,6 +48,8 @@ CRebuildDlg::CRebuildDlg(const ProgramContext& context, QString printer, QString
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line a job, however narrow the columns.
+    table_->setWordWrap(false);
     layout->addWidget(table_);
     preview_ = new QLabel(this);
     preview_->setFixedSize(kPreviewSide, kPreviewSide);

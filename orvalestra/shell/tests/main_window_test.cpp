@@ -409,6 +409,36 @@ TEST_F(MainWindow, ThePreferencesOpenWithoutBlockingAndAChangeOfUnitsReachesTheR
     EXPECT_TRUE(store_->settings().childGroups().contains("PreferencesDialogState"));
 }
 
+TEST_F(MainWindow, ThePageGridMaskSubmittedJobsAndFilesBeforeTheStart)
+{
+    Printers();
+    const auto window = Make();
+    const QString picture = QString::fromStdString((root_ / "early.png").string());
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    window->OpenFile(picture);
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_TRUE(window->Scene().Regions().isEmpty()) << "a request before the start is not opened";
+
+    const std::uint32_t mask = 2 | (3 << 8) | (1 << 16);
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnPagesLayoutChange", Q_ARG(uint32_t, mask)));
+    EXPECT_EQ(window->Scene().Columns(), 2);
+    EXPECT_EQ(window->Scene().Rows(), 3);
+    EXPECT_TRUE(window->Scene().ColumnMajor());
+
+    window->OpenFile(picture);
+    ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 1; }));
+    window->JobsSubmitted();
+    EXPECT_EQ(window->Scene().Regions().size(), 1u) << "the layout stays unless the preference clears it";
+    store_->Preferences.ClearPagesAfterPrint = true;
+    window->JobsSubmitted();
+    EXPECT_TRUE(window->Scene().Regions().isEmpty());
+}
+
 TEST_F(MainWindow, RecentFilesFillTheFileMenu)
 {
     Printers();

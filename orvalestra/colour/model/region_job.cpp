@@ -119,7 +119,10 @@ void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLo
     if (placement.crop) {
         const RegionPlacement& p = state_.placement;
         const imaging::Orientation orientation = imaging::Orientation::turned(p.rotation, left_right, top_bottom);
-        const imaging::Size shown{p.pixelWidth, p.pixelHeight};
+        // The box counts the source's own pixels, not the preview's.
+        const bool full_size = description.pixelColumns > 0 && description.pixelRows > 0;
+        const imaging::Size shown = full_size ? imaging::Size{description.pixelColumns, description.pixelRows}
+                                              : imaging::Size{p.pixelWidth, p.pixelHeight};
         const imaging::Size unturned = p.rotation % 2 ? shown.transposed() : shown;
         const JobBox& box = *placement.crop;
         const imaging::Area window{{box.left, box.left + box.width}, {box.top, box.top + box.height}};

@@ -149,14 +149,23 @@ std::optional<char> FlipLetter(const WrittenTurn& turn)
     return std::nullopt;
 }
 
+/// The picture's full size in pixels as the layout shows it, turned; the preview's size when the reader gave none.
+imaging::Size ShownPixels(const RegionState& state)
+{
+    const CImageDescription& picture = state.source.description;
+    if (picture.pixelColumns > 0 && picture.pixelRows > 0)
+        return {picture.pixelColumns, picture.pixelRows};
+    return {state.placement.pixelWidth, state.placement.pixelHeight};
+}
+
 /// The source pixels that `crop` of the shown picture covers, for the orientation as written.
-JobBox CropBox(const RegionPlacement& p, const WrittenTurn& turn, const imaging::CropFractions& crop,
+JobBox CropBox(const RegionState& state, const WrittenTurn& turn, const imaging::CropFractions& crop,
                imaging::CropSpan span = {})
 {
     const imaging::Orientation orientation =
         imaging::Orientation::turned(turn.rotation, turn.flipLeftRight, turn.flipTopBottom);
-    const imaging::Size shown{p.pixelWidth, p.pixelHeight};
-    const imaging::Size source = p.rotation % 2 ? shown.transposed() : shown;
+    const imaging::Size shown = ShownPixels(state);
+    const imaging::Size source = state.placement.rotation % 2 ? shown.transposed() : shown;
     const imaging::Area window = imaging::crop_window(crop, orientation, source, span);
     return {window.columns.begin, window.rows.begin, window.columns.size(), window.rows.size()};
 }
@@ -296,14 +305,18 @@ JobPlacement PageWriter::Placement(const JobRegionSource& source, const RegionSt
     const int dpi = context_.dpi;
 
     if (source.spread) {
-        // The part of a region across pages that this page prints.
-        const PixelPlacement part = pixel_placement(p, *source.spread, dpi, 0, 0);
-        const int left = part.x - Nearest((origin.left) * dpi);
-        const int top = part.y - Nearest((origin.top) * dpi);
-        placement.position = {left, top, part.width, part.height};
-        placement.crop =
-            JobBox{part.crop.columns.begin, part.crop.rows.begin, part.crop.columns.size(), part.crop.rows.size()};
-        SetAxis(placement.across, left, dpi, 1.0 * part.width / dpi, p.steps, 1.0 * part.width / dpi, p.spacingX);
+        // The part of a region across pages that this page prints, its dots from one rounding in double and its
+        // pixels from the picture's full size.
+        const SpreadPart& part = *source.spread;
+        const SizeIn copy = cropped_size(p);
+        const double compensation_x = context_.useGlobalCompensation ? context_.compensationX : 0;
+        const int left =
+            part.shift > 0 ? Nearest((part.shift + compensation_x) * dpi) : origin.Dots(origin.X(p.positionX));
+        const int top = origin.Dots(origin.Y(p.positionY));
+        const int width = Nearest(part.span.width * copy.width * dpi);
+        placement.position = {left, top, width, origin.Dots(copy.height)};
+        placement.crop = CropBox(state, turn, p.crop(), part.span);
+        SetAxis(placement.across, left, dpi, 1.0 * width / dpi, p.steps, 1.0 * width / dpi, p.spacingX);
         SetAxis(placement.down, top, dpi, tiled_size(state.shape()).height, p.repeats, cropped_size(p).height,
                 p.spacingY);
         return placement;
@@ -319,7 +332,7 @@ JobPlacement PageWriter::Placement(const JobRegionSource& source, const RegionSt
         SetAxis(placement.across, placement.position.left, dpi, rect.width, p.steps, rect.width, p.spacingX);
         SetAxis(placement.down, placement.position.top, dpi, rect.height, p.repeats, rect.height, p.spacingY);
         if (p.cropped)
-            placement.crop = CropBox(p, turn, p.crop());
+            placement.crop = CropBox(state, turn, p.crop());
         return placement;
     }
 
@@ -350,7 +363,7 @@ JobPlacement PageWriter::Placement(const JobRegionSource& source, const RegionSt
         const double spacing_y = (height < full_height ? 1.0 * (full_height - height) / dpi : 0) + fit.thicknessY;
         placement.position = {left, top, width, height};
         if (p.cropped || fit.hidden)
-            placement.crop = CropBox(p, turn, Within(p.crop(), fit.visible));
+            placement.crop = CropBox(state, turn, Within(p.crop(), fit.visible));
         const double w_in = 1.0 * width / dpi;
         const double h_in = 1.0 * height / dpi;
         const auto tiled = [](double copies, double border, double border_left, double spacing, double extra,
@@ -374,7 +387,7 @@ JobPlacement PageWriter::Placement(const JobRegionSource& source, const RegionSt
     const double y = origin.Y(p.positionY);
     placement.position = {origin.Dots(x), origin.Dots(y), origin.Dots(copy.width), origin.Dots(copy.height)};
     if (p.cropped)
-        placement.crop = CropBox(p, turn, p.crop());
+        placement.crop = CropBox(state, turn, p.crop());
     SetAxis(placement.across, placement.position.left, dpi, all.width, p.steps, copy.width, p.spacingX);
     SetAxis(placement.down, placement.position.top, dpi, all.height, p.repeats, copy.height, p.spacingY);
     return placement;

@@ -18,6 +18,9 @@ CImageDescription Picture()
     description.pixelRows = 1440;
     description.channels = 3;
     description.bytesPerSample = 1;
+    description.previewColumns = 60;
+    description.previewRows = 40;
+    description.previewPixels = QByteArray(60 * 40 * 3, '\x7f');
     return description;
 }
 
@@ -51,6 +54,51 @@ TEST(JobRegions, ARegionOnTheSecondPagePrintsFromThatPagesCornerAndNotOnTheFirst
     // The host deletes the regions in its scene.
     region.release();
     other.release();
+}
+
+TEST(JobRegions, ACroppedTurnedAndMirroredRegionRebuildsFromItsBlockWithTheSameCropAndOrientation)
+{
+    struct Case {
+        int turns;
+        bool left_right;
+    };
+    for (const Case& c : {Case{0, true}, Case{1, false}, Case{1, true}, Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.turns * 10 + c.left_right);
+        testing::CanvasRegionHost host;
+        host.SetPages(1, 8.5, 11, 0.117);
+        auto* region = new Cv10Region(host, Picture());
+        host.scene.addItem(region);
+        for (int turn = 0; turn < c.turns; ++turn)
+            region->RotateQuarter(true);
+        if (c.left_right) {
+            region->Mirror(true);
+            region->Tasks().Wait(RegionTasks::Slot::Preparation);
+        }
+        region->SetCropFractions(0.125, 0.25, 0.5, 0.375);
+        region->SetPosition(1, 1);
+        region->SetPages({0});
+        const std::vector<const Cv10Region*> regions = {region};
+        const PageJob job = WritePageJob(PageRegionSources(regions, host.frames[0], false), PrintContext{});
+        ASSERT_EQ(job.description.regions.size(), 1u);
+        const JobRegionRecord back = parse_region(JobText(job.text), 0);
+
+        auto* rebuilt = new Cv10Region(host, Picture());
+        host.scene.addItem(rebuilt);
+        rebuilt->ApplyJobRegion(back, {});
+        rebuilt->Tasks().Wait(RegionTasks::Slot::Preparation);
+        const RegionPlacement& want = region->State().placement;
+        const RegionPlacement& got = rebuilt->State().placement;
+        const auto orientation = [](const RegionPlacement& p) {
+            return imaging::Orientation::turned(p.rotation, p.flipLeftRight, p.flipTopBottom);
+        };
+        EXPECT_EQ(orientation(got), orientation(want));
+        ASSERT_TRUE(got.cropped);
+        // To the source's pixel: 1/2160 across and 1/1440 down.
+        EXPECT_NEAR(got.cropLeft, want.cropLeft, 1e-3);
+        EXPECT_NEAR(got.cropTop, want.cropTop, 1e-3);
+        EXPECT_NEAR(got.cropWidth, want.cropWidth, 1e-3);
+        EXPECT_NEAR(got.cropHeight, want.cropHeight, 1e-3);
+    }
 }
 
 } // namespace

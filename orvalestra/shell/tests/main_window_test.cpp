@@ -6,6 +6,7 @@
 #include "import/ui/folders_browser.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
+#include "shell/ui/annotation_chooser.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/item_header.h"
 #include "shell/ui/layout_program.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -676,6 +679,49 @@ sys.stdout.buffer.write(bytes(reply))
     EXPECT_FALSE(window->Printer().IsOSDriverPrinter());
     EXPECT_FALSE(window->Panel().Row(2)->isHidden());
     EXPECT_TRUE(window->Panel().Profiles()->isEnabled());
+}
+
+TEST_F(MainWindow, ThePanelProposesAJobNameWidensForTheAnnotationAndKeepsTheWheelForTheFocusedControl)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CRollOfSettings& panel = window->Panel();
+    panel.AcquireJobName();
+    EXPECT_EQ(panel.JobName().text(), "Jobname");
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.previewColumns = picture.pixelColumns = 20;
+    picture.previewRows = picture.pixelRows = 10;
+    picture.widthInches = 2;
+    picture.heightInches = 1;
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray(20 * 10 * 3, char(120));
+    picture.filePath = QStringLiteral("/pictures/my photo-1.final.tif");
+    ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
+    panel.AcquireJobName();
+    EXPECT_EQ(panel.JobName().text(), "myphoto_1_final_tif");
+
+    EXPECT_EQ(CRollOfSettings::RenderingIntentName(1), "Relative Colorimetric");
+    EXPECT_EQ(CRollOfSettings::RenderingIntentName(3), "Absolute colorimetric");
+    EXPECT_EQ(CRollOfSettings::RenderingIntentName(7), "Absolute colorimetric");
+
+    window->DashboardDock().setFloating(true);
+    panel.resize(300, panel.height());
+    panel.Row(20)->setExpanded(true);
+    EXPECT_GE(panel.width(), 370) << "the annotation counts 320 pixels and 50 more";
+    const int widened = panel.width();
+    panel.Row(20)->setExpanded(false);
+    EXPECT_EQ(panel.width(), widened) << "collapsing never narrows";
+
+    QComboBox& fonts = panel.Annotation().FontList();
+    fonts.setCurrentIndex(0);
+    EXPECT_EQ(fonts.focusPolicy(), Qt::ClickFocus);
+    QWheelEvent wheel(QPointF(5, 5), fonts.mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&fonts, &wheel);
+    EXPECT_EQ(fonts.currentIndex(), 0) << "the wheel over an unfocused control scrolls the panel";
 }
 
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)

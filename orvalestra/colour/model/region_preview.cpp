@@ -72,6 +72,8 @@ struct PreviewOutcome {
     /// The background's and the border's pictures, each through its own block's plan; null for none.
     std::optional<QImage> background;
     std::optional<QImage> border;
+    /// A frame's or solid fill's two colours as the screen shows them printed.
+    std::optional<QImage> fill;
     std::vector<jobcolour::ColourPlan> otherPlans;
     std::vector<jobcolour::ChainCache::MonitorChain> otherMonitors;
     QStringList messages;
@@ -144,6 +146,9 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         std::optional<imaging::Profile> monitor;
         std::optional<SidePicture> background;
         std::optional<SidePicture> border;
+        std::optional<SidePicture> fill;
+        CBackgroundSettings fillSettings;
+        QSizeF fillSize;
     };
     auto snapshot = std::make_shared<std::optional<Snapshot>>();
     // Taken once the running task (a turn, say) is applied, so that the preview starts from its result.
@@ -178,6 +183,23 @@ void Cv10Region::RestartPreview(std::function<void()> change)
                 state_, state_.framing.description, JobBlock::Background,
                 wrap ? state_.source.opacity : static_cast<std::uint8_t>(std::clamp(background.alpha, 0, 255)),
                 kept.backgroundFrom, kept.background, kept.backgroundAlphaFrom, kept.backgroundAlpha);
+        if (state_.flags.has(RegionFlag::Background) && !state_.framing.generatedPicture.isEmpty() &&
+            (background.type == static_cast<std::int32_t>(BackgroundType::Frame) ||
+             background.type == static_cast<std::int32_t>(BackgroundType::Solid))) {
+            // Drawn in sRGB: its colours go through the background's plan like a picture's pixels.
+            SidePicture& fill = taken.fill.emplace();
+            auto pixels = std::make_shared<Bytes>();
+            for (const QColor& colour : {background.colour, background.matteColour})
+                pixels->insert(pixels->end(),
+                               {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                                static_cast<std::uint8_t>(colour.blue())});
+            fill.request.source = {{2, 1, 3, 1}, std::move(pixels), nullptr};
+            fill.record = PreviewRecordOf(state_, JobBlock::Background);
+            fill.samples = {.origin = jobcolour::PictureSamples::Drawn, .space = ColourSpace::Rgb, .eight_bits = true};
+            taken.fillSettings = background;
+            taken.fillSize = {state_.framing.description.widthInches * 1000.0,
+                              state_.framing.description.heightInches * 1000.0};
+        }
         if (state_.flags.has(RegionFlag::Border) && state_.border)
             taken.border = SidePictureOf(state_, state_.border->description, JobBlock::Border, 255, kept.borderFrom,
                                          kept.border, kept.borderAlphaFrom, kept.borderAlpha);
@@ -234,7 +256,19 @@ void Cv10Region::RestartPreview(std::function<void()> change)
             };
             side(taken.background, outcome->background);
             side(taken.border, outcome->border);
-            return [this, outcome] {
+            side(taken.fill, outcome->fill);
+            std::optional<CBackgroundSettings> fill_colours;
+            if (outcome->fill && outcome->fill->width() == 2) {
+                CBackgroundSettings proofed = taken.fillSettings;
+                const auto screen = [&](int x, const QColor& was) {
+                    const QRgb shown = outcome->fill->pixel(x, 0);
+                    return QColor(qRed(shown), qGreen(shown), qBlue(shown), was.alpha());
+                };
+                proofed.colour = screen(0, proofed.colour);
+                proofed.matteColour = screen(1, proofed.matteColour);
+                fill_colours = proofed;
+            }
+            return [this, outcome, fill_colours, fill_size = taken.fillSize] {
                 RegionPreviewCache& kept = preview_cache_;
                 for (const QString& message : outcome->messages)
                     if (!kept.shownMessages.contains(message)) {
@@ -258,6 +292,9 @@ void Cv10Region::RestartPreview(std::function<void()> change)
                     shown.background = *applied.background;
                 if (applied.border && state_.flags.has(RegionFlag::Border))
                     shown.border = *applied.border;
+                // Drawn here, on the thread that knows the screen's resolution.
+                if (fill_colours && state_.flags.has(RegionFlag::Background))
+                    shown.backgroundSvg = ColourFillSvg(*fill_colours, fill_size.width(), fill_size.height());
                 SetPictures(std::move(shown));
             };
         });

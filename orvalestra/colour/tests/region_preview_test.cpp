@@ -153,6 +153,34 @@ TEST(RegionPreview, BorderAndBackgroundPicturesShowThroughTheirOwnPlans)
     EXPECT_EQ(Shown(*framed, &RegionPictures::background), *jobcolour::BuildPreviewImage(request)->image.pixels);
 }
 
+TEST(RegionPreview, ASolidBackgroundShowsItsColourAsThePrinterPrintsIt)
+{
+    Fixture fixture;
+    const auto region = fixture.Region();
+    CBackgroundSettings solid;
+    solid.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    solid.colour = QColor(255, 0, 0);
+    solid.extraLeft = solid.extraTop = solid.extraRight = solid.extraBottom = 0.25f;
+    region->SetBackground(solid);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.host.messages.empty())
+        << (fixture.host.messages.empty() ? std::string() : fixture.host.messages[0].toStdString());
+
+    // The same red as a picture's pixel, through the same printer and monitor.
+    CImageDescription red = Picture(1, 1);
+    red.previewPixels = QByteArray("\xff\x00\x00", 3);
+    const std::uint32_t expected =
+        Expected(red, Profile::from_file(TestProfile("cmyk_printer.icm")), *fixture.host.monitor)[0];
+    const QString fill = QColor::fromRgb(expected).name();
+    ASSERT_NE(fill, QStringLiteral("#ff0000"));
+    const QString svg = QString::fromUtf8(region->Pictures().backgroundSvg);
+    EXPECT_TRUE(svg.contains(fill, Qt::CaseInsensitive)) << fill.toStdString() << "\n" << svg.toStdString();
+    EXPECT_FALSE(svg.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
+    // The job still prints the colour itself.
+    EXPECT_TRUE(QString::fromUtf8(region->State().framing.generatedPicture).contains("#ff0000", Qt::CaseInsensitive));
+}
+
 TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)
 {
     Fixture fixture;

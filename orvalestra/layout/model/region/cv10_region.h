@@ -31,6 +31,9 @@ class CTemplateData;
 struct HiResDataRecord;
 struct PdfRasterSettings;
 
+/// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
+QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height);
+
 class Cv10Region : public QGraphicsObject {
     Q_OBJECT
 

@@ -85,10 +85,7 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     return true;
 }
 
-namespace {
-
-/// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
-QByteArray colour_fill_svg(const CBackgroundSettings& background, double width, double height)
+QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -115,6 +112,8 @@ QByteArray colour_fill_svg(const CBackgroundSettings& background, double width, 
         qt::ResetVectorEffectAttrib(svg);
     return svg;
 }
+
+namespace {
 
 /// A gallery wrap's picture: the visible part of the picture, mirrored outwards into the margins as the print mirrors
 /// it, again and again where a margin is wider than the picture.
@@ -212,7 +211,7 @@ void Cv10Region::SetBackground(const CBackgroundSettings& settings)
         description.channels = 3;
         description.bytesPerSample = 1;
         framing.generatedPicture =
-            colour_fill_svg(settings, description.widthInches * 1000.0, description.heightInches * 1000.0);
+            ColourFillSvg(settings, description.widthInches * 1000.0, description.heightInches * 1000.0);
     }
     framing.geometry.imageX = static_cast<float>(settings.extraLeft / description.widthInches);
     framing.geometry.imageY = static_cast<float>(settings.extraTop / description.heightInches);
@@ -226,8 +225,8 @@ void Cv10Region::SetBackground(const CBackgroundSettings& settings)
     PlaceItem();
     ShowBackground();
     host_.Refresh(*this, RegionChange::Geometry);
-    if (settings.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap))
-        PreparePreview();
+    // The wrap's picture, or the fill's colours, as the print shows them.
+    PreparePreview();
 }
 
 void Cv10Region::SetBackgroundImage(const BackgroundPicture& settings, const CImageDescription& picture)

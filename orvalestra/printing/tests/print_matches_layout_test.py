@@ -59,7 +59,8 @@ class PrintMatchesLayout(unittest.TestCase):
         tiff = write_tiff(studio.scratch / "quarters.tif", pixels)
         prints = studio.scratch / "prints"
         prints.mkdir()
-        request = {"picture": str(tiff), "width": pixels.shape[1], "height": pixels.shape[0],
+        # The canvas shows a preview of half the picture's pixels; the print reads the picture itself.
+        request = {"picture": str(tiff), "width": pixels.shape[1], "height": pixels.shape[0], "preview_step": 2,
                    "pixels": base64.b64encode(pixels.tobytes()).decode(),
                    "source_profile": str(studio.colour / "sRGB.icc"),
                    "printer_profile": str(studio.colour / "luster3880.icc"),

@@ -1,7 +1,8 @@
 // Lays out pictures on a Letter page as the canvas holds them, writes the page's job as Print does, and draws the
 // page as the canvas shows it, for the tests that print the job and hold the print to the layout. Reads one JSON
 // request on standard input:
-//   {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes in Base64,
+//   {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes in Base64, "preview_step": the
+//    preview's pixels are every n-th of the picture's,
 //    "source_profile", "printer_profile": paths, "print_to": folder, "folder": where files go,
 //    "regions": [{"x", "y", "width", "height": inches, "crop": [left, top, width, height] fractions,
 //                 "turns": counter-clockwise quarter turns, "mirror": true for left to right,
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,11 +57,18 @@ int Run()
     picture.valid = 1;
     picture.filePath = request["picture"].toString();
     picture.sourceKind = 1;
-    picture.pixelColumns = picture.previewColumns = request["width"].toInt();
-    picture.pixelRows = picture.previewRows = request["height"].toInt();
+    picture.pixelColumns = request["width"].toInt();
+    picture.pixelRows = request["height"].toInt();
     picture.channels = 3;
     picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray::fromBase64(request["pixels"].toString().toLatin1());
+    // The preview keeps every n-th pixel of every n-th row, as a reader's smaller preview does.
+    const int step = std::max(request["preview_step"].toInt(1), 1);
+    const QByteArray pixels = QByteArray::fromBase64(request["pixels"].toString().toLatin1());
+    picture.previewColumns = picture.pixelColumns / step;
+    picture.previewRows = picture.pixelRows / step;
+    for (int y = 0; y < picture.previewRows; ++y)
+        for (int x = 0; x < picture.previewColumns; ++x)
+            picture.previewPixels.append(pixels.mid((y * step * picture.pixelColumns + x * step) * 3, 3));
     const CProfileInfo source = Profile(request["source_profile"].toString());
     Cv10Region::PrinterColour printer{.printer = Profile(request["printer_profile"].toString())};
 

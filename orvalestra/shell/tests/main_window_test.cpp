@@ -724,6 +724,20 @@ TEST_F(MainWindow, ThePanelProposesAJobNameWidensForTheAnnotationAndKeepsTheWhee
     EXPECT_EQ(fonts.currentIndex(), 0) << "the wheel over an unfocused control scrolls the panel";
 }
 
+TEST_F(MainWindow, ARegionsWarningKeepsTheUsersDoNotShowAgain)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    store_->Preferences.DoNotShowDeleteRegion = true;
+    EXPECT_TRUE(window->Warn("Delete the selected image?", 4)) << "answered as remembered, without a dialog";
+    store_->Preferences.DoNotShowDeleteRegion = false;
+    bool answer = true;
+    test::with_dialog([&] { answer = window->Warn("Delete the selected image?", 4); },
+                      [](QWidget& shown) { test::button(shown, "Cancel").click(); });
+    EXPECT_FALSE(answer);
+}
+
 TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
 {
     Printers();

@@ -26,6 +26,7 @@
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
+#include "shell/ui/warning_dialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -204,9 +205,11 @@ void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)
         QMessageBox::information(this, tr("Attention"), text, QMessageBox::Ok);
 }
 
-bool Cv10Window::Warn(const QString& text, int)
+bool Cv10Window::Warn(const QString& text, int kind)
 {
-    return QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    CWarningDoNotShowAgainDlg warning(this, context_.settings.Preferences);
+    warning.SetMessage(text, kind);
+    return warning.exec() == 1;
 }
 
 std::optional<FitMargins> Cv10Window::AskFitMargins()

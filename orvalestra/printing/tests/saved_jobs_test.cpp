@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
+#include "printing/model/job_regions.h"
 #include "printing/model/saved_jobs.h"
 #include "spool/client/client.h"
 #include "spool/client/submit.h"
@@ -157,6 +158,129 @@ TEST(SavedJobRebuild, AJobRebuiltHereAndFromTheCopyTheServerTookGivesTheSameRegi
     EXPECT_EQ(regions[0]->State().source.description.filePath.toStdString(), f.queue.image(sent, 1).string());
     EXPECT_EQ(regions[1]->State().source.description.filePath.toStdString(), f.queue.text(sent, 0).string());
     EXPECT_EQ(regions[2]->State().source.description.filePath.toStdString(), f.queue.image(sent, 0).string());
+}
+
+/// The epson3880's Letter sheet, printed into `folder`.
+JobHeaderRecord LetterToFolder(const fs::path& folder)
+{
+    JobHeaderRecord header;
+    header.job_name = "harbour";
+    header.printer_type = 103824901;
+    header.media_type = 1;
+    header.ink_set = 0;
+    header.paper_source = 0;
+    header.pages = {{0, 0, 8.5f, 11}};
+    header.margins = JobPageMargins{0.117f, 0.117f, 0.117f, 0.117f};
+    header.media_size = 1;
+    header.dpi = 360;
+    header.cut_sheet = true;
+    header.inked_area = false;
+    header.print_to_file = folder.string();
+    return header;
+}
+
+/// Queues the job on this computer, or sends it with its pictures and side files, and waits until it is printed and
+/// saved; gives its number and the TIFF it printed.
+std::pair<int, std::string> PrintAndSave(const std::string& host, const PageJob& job, const fs::path& folder)
+{
+    fs::create_directories(folder);
+    std::vector<Bytes> texts;
+    for (const QByteArray& text : job.sideFiles)
+        texts.emplace_back(text.begin(), text.end());
+    std::vector<fs::path> images(job.imageFiles.begin(), job.imageFiles.end());
+    Quiet quiet;
+    const spool::Submitted submitted =
+        spool::submit_job({.job_name = "harbour",
+                           .printer = kRebuildPrinter,
+                           .printer_host = host,
+                           .description = job.text,
+                           .texts = texts,
+                           .images = host == "localhost" ? std::vector<fs::path>{} : images},
+                          quiet);
+    EXPECT_TRUE(submitted.complete);
+    const int number = submitted.job.value_or(-1);
+    const QueueFolder queue(kRebuildPrinter);
+    const bool printed = ov::test::eventually(
+        [&] { return fs::exists(queue.description(JobPlace::Saved, number)) && !fs::is_empty(folder); },
+        std::chrono::seconds(120));
+    EXPECT_TRUE(printed) << ReadBytes(ov::data_root() / "spool/log");
+    std::string tiff;
+    for (const auto& entry : fs::directory_iterator(folder))
+        tiff = ReadBytes(entry.path());
+    return {number, tiff};
+}
+
+PageJob JobOf(const JobDescription& description)
+{
+    PageJob job;
+    job.description = description;
+    job.text = write_job(description);
+    const std::vector<std::string> files = image_files(description);
+    job.imageFiles.assign(files.rbegin(), files.rend());
+    return job;
+}
+
+/// The page's job written from the rebuilt layout, as the print action writes it, for the same printer and sheet.
+PageJob WrittenAgain(const Cv10RegionsScene& scene, const fs::path& folder)
+{
+    std::vector<const Cv10Region*> regions(scene.Regions().begin(), scene.Regions().end());
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageFrameAt(0), false);
+    PrintContext context;
+    context.jobName = "harbour";
+    context.hostName = "127.0.0.1";
+    context.mediaType = 1;
+    context.printerType = 103824901;
+    context.dpi = 360;
+    const PageMarginsF& margins = scene.PageSize().printerMargins;
+    context.mediaMargins = {margins.left, margins.right, margins.top, margins.bottom};
+    context.sheetPaper = true;
+    context.paperSizeSelected = 1;
+    context.printToFolder = folder.string();
+    PageJob job = WritePageJob(sources, context);
+    EXPECT_TRUE(job.failure.empty()) << job.failure;
+    return job;
+}
+
+TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameTiff)
+{
+    RebuildFixture f;
+    // The Letter sheet of the epson3880, whose printable area the job's dots count from.
+    const PageMarginsF margins{0.117f, 0.117f, 0.117f, 0.117f};
+    f.scene->SetPageSize({8.5f, 11, margins, margins});
+    const ov::test::ScopedEnv port = PrivatePort();
+    RealSpool spool;
+    spool.StartListener();
+    spool::Client::start_local_server().send_sched_cmd(kRebuildPrinter, spool::SchedCommand::Enable);
+    const fs::path prints = f.root.path() / "prints";
+    const fs::path first = WritePicture(f.dir.filePath("first.png").toStdString(), 300, 200, Qt::blue);
+    const fs::path second = WritePicture(f.dir.filePath("second.png").toStdString(), 200, 300, Qt::darkGreen);
+    JobRegionRecord turned = ImageBlock(1, second, {1080, 360, 540, 360});
+    turned.placement.rotation = 1;
+    turned.placement.crop = JobBox{10, 20, 180, 270};
+    JobRegionRecord mirrored = ImageBlock(0, first, {360, 1080, 720, 480});
+    mirrored.flip = JobRegionRecord::kFlipLeftToRight;
+    JobDescription original = Job({mirrored, turned});
+    original.header = LetterToFolder(prints / "original");
+    original.header.images = 2;
+
+    const auto [here, printed] = PrintAndSave("localhost", JobOf(original), prints / "original");
+    ASSERT_FALSE(printed.empty());
+    ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, here)));
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+    const auto [again, reprinted] =
+        PrintAndSave("localhost", WrittenAgain(*f.scene, prints / "again"), prints / "again");
+    EXPECT_TRUE(reprinted == printed) << "the rebuilt job printed another TIFF";
+
+    JobDescription sent_job = original;
+    sent_job.header.print_to_file = (prints / "sent").string();
+    const auto [sent, sent_tiff] = PrintAndSave(RealSpool::kRemote, JobOf(sent_job), prints / "sent");
+    fs::remove(first);
+    fs::remove(second);
+    ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, sent), true));
+    ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+    const auto [from_copy, copy_tiff] =
+        PrintAndSave("localhost", WrittenAgain(*f.scene, prints / "from-copy"), prints / "from-copy");
+    EXPECT_TRUE(copy_tiff == printed) << "the job rebuilt from its copies printed another TIFF";
 }
 
 } // namespace

@@ -48,20 +48,34 @@ QSize roomy_window_size()
 
 void ReadColumnWidths(QSettings& settings, const QString& array, QHeaderView& header)
 {
+    ReadColumnWidths(settings, array, header, {});
+}
+
+void ReadColumnWidths(QSettings& settings, const QString& array, QHeaderView& header, const ColumnWidths& widths)
+{
     const int stored = settings.beginReadArray(array);
-    for (int column = 0; column < std::min(stored, header.count()); ++column) {
+    const int defaults = static_cast<int>(widths.defaults.size());
+    for (int column = 0; column < std::min(std::max(stored, defaults), header.count()); ++column) {
         settings.setArrayIndex(column);
-        header.resizeSection(column, settings.value("ColumnWidth", kDefaultColumnWidth).toInt());
+        const int fallback =
+            column < defaults ? widths.defaults[static_cast<std::size_t>(column)] : kDefaultColumnWidth;
+        if (column < stored || column < defaults)
+            header.resizeSection(column, settings.value(widths.key, fallback).toInt());
     }
     settings.endArray();
 }
 
 void WriteColumnWidths(QSettings& settings, const QString& array, const QHeaderView& header)
 {
+    WriteColumnWidths(settings, array, header, {});
+}
+
+void WriteColumnWidths(QSettings& settings, const QString& array, const QHeaderView& header, const ColumnWidths& widths)
+{
     settings.beginWriteArray(array, header.count());
     for (int column = 0; column < header.count(); ++column) {
         settings.setArrayIndex(column);
-        settings.setValue("ColumnWidth", header.sectionSize(column));
+        settings.setValue(widths.key, header.sectionSize(column));
     }
     settings.endArray();
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QHeaderView;
 class QSettings;
@@ -30,8 +31,19 @@ void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget
 /// The primary screen's size less a margin: the default size of a main window that needs room.
 QSize roomy_window_size();
 
+/// The key under which each entry of a widths array holds its column's width, and the widths of columns that have
+/// none stored yet.
+struct ColumnWidths {
+    QString key = QStringLiteral("ColumnWidth");
+    std::vector<int> defaults;
+};
+
 /// Columns without a stored width keep theirs.
 void ReadColumnWidths(QSettings& settings, const QString& array, QHeaderView& header);
 void WriteColumnWidths(QSettings& settings, const QString& array, const QHeaderView& header);
+/// A column without a stored width takes its default, when it has one, else keeps its width.
+void ReadColumnWidths(QSettings& settings, const QString& array, QHeaderView& header, const ColumnWidths& widths);
+void WriteColumnWidths(QSettings& settings, const QString& array, const QHeaderView& header,
+                       const ColumnWidths& widths);
 
 } // namespace ov::qt

@@ -79,6 +79,32 @@ TEST(WindowState, StoredWidthsBeyondTheColumnsAreIgnored)
     EXPECT_EQ(narrow.columnWidth(0), 133);
 }
 
+TEST(WindowState, ColumnsWithoutStoredWidthsTakeTheirDefaultsUnderTheArraysKey)
+{
+    QSettings settings;
+    settings.remove("IntentWidths");
+    QTreeWidget table;
+    table.setColumnCount(3);
+    table.setColumnWidth(2, 77);
+    const ColumnWidths widths{.key = "IntentWidth", .defaults = {120, 350}};
+    ReadColumnWidths(settings, "IntentWidths", *table.header(), widths);
+    EXPECT_EQ(table.columnWidth(0), 120);
+    EXPECT_EQ(table.columnWidth(1), 350);
+    EXPECT_EQ(table.columnWidth(2), 77) << "a column without a default keeps its width";
+
+    table.setColumnWidth(1, 90);
+    WriteColumnWidths(settings, "IntentWidths", *table.header(), widths);
+    settings.beginReadArray("IntentWidths");
+    settings.setArrayIndex(1);
+    EXPECT_EQ(settings.value("IntentWidth").toInt(), 90);
+    EXPECT_FALSE(settings.contains("ColumnWidth"));
+    settings.endArray();
+    QTreeWidget reopened;
+    reopened.setColumnCount(2);
+    ReadColumnWidths(settings, "IntentWidths", *reopened.header(), widths);
+    EXPECT_EQ(reopened.columnWidth(1), 90);
+}
+
 TEST(AddressEdit, TakesAnAddressAsItIsWritten)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -140,6 +140,17 @@ QualityList QualitiesForProfile(const QStringList& names, int profile_quality, i
     return list;
 }
 
+QVariantList ExtendedOptionEntries(const PrinterState& state)
+{
+    if (!state.Kind7().ExtendedParams.isEmpty())
+        return state.Kind7().ExtendedParams;
+    if (!state.Kind8().ExtendedParams.isEmpty())
+        return state.Kind8().ExtendedParams;
+    if (QVariantList canon = state.Canon().ExtendedParams(); !canon.isEmpty())
+        return canon;
+    return state.BuiltInDescription().ExtendedParams;
+}
+
 std::filesystem::path SpecificsPluginPath(const std::filesystem::path& product_folder, const QString& driver)
 {
     return product_folder / "lib_specifics" / ("Specific_" + driver.toStdString() + ".so");

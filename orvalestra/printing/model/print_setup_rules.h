@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -58,11 +59,12 @@ QualityList QualitiesForProfile(const QStringList& names, int profile_quality, i
 /// The leading decimal digits of a quality name as a number, 0 when there are none.
 int QualityNumber(const QString& name);
 
+/// The option entries of the printer options dialog: the first non-empty of the kind-7 and kind-8 catalogues', the
+/// Canon catalogue's and the built-in description's.
+QVariantList ExtendedOptionEntries(const PrinterState& state);
+
 /// The per-printer plug-in module of the gateway `driver` in the product folder.
 std::filesystem::path SpecificsPluginPath(const std::filesystem::path& product_folder, const QString& driver);
-
-/// The interface identifier a per-printer plug-in answers to.
-inline constexpr const char* kLibSpecificInterface = "Orvalestra.LibSpecificInterface/1.2";
 
 } // namespace ov::app
 

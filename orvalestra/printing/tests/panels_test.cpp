@@ -1,0 +1,389 @@
+#include "printing/model/printer_state.h"
+#include "printing/ui/custom_size_dlg.h"
+#include "printing/ui/latex_media_dlg.h"
+#include "printing/ui/media_dlg.h"
+#include "printing/ui/print_intent_dlg.h"
+#include "printing/ui/print_setup_chooser.h"
+#include "printing/ui/printer_selector.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/screen_info.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <gmock/gmock.h>
+
+namespace ov::app {
+namespace {
+
+using testing::ElementsAre;
+
+class QuietHost : public PrinterStateHost {
+public:
+    void ShowCritical(const QString& text) override { shown.append(text); }
+    FetchedDescription RunDescriptionQuery(const DescriptionQuery&) override
+    {
+        ++queries;
+        return answer;
+    }
+    QStringList shown;
+    FetchedDescription answer;
+    int queries = 0;
+};
+
+/// A store of its own, one printer and its state.
+class Panels : public testing::Test {
+protected:
+    Panels() : store({.current = QString::fromStdString((dir / "store.ini").string())})
+    {
+        table.ReadConfig("PRINTER:localhost:latex:lx:usb:gw_none:ovbatch:NONE\n");
+        store.PrintSetup.InkLimit = 100;
+    }
+
+    ProgramContext context() { return {.settings = store, .screens = screens}; }
+
+    test::TempDir dir;
+    CGlobalSettings store;
+    CScreenInfo screens;
+    PrinterTable table;
+    QuietHost host;
+    PrinterState state{table, store.PrintSetup, "/nowhere", host};
+};
+
+LatexMedium Substrate(const QString& name, const QStringList& qualities, bool loaded = false)
+{
+    LatexMedium medium{.name = name, .loaded_in_printer = loaded};
+    for (const QString& quality : qualities)
+        medium.qualities.append({.name = quality});
+    return medium;
+}
+
+class SetupChooser : public Panels {
+protected:
+    CPrintSetupChooser& chooser(const QString& driver = "gw_none")
+    {
+        made = std::make_unique<CPrintSetupChooser>(
+            store.PrintSetup, state,
+            PrintSetupChooserLinks{.printerDriver = [driver] { return driver; }, .productFolder = test::tools_dir()});
+        QObject::connect(made.get(), &CPrintSetupChooser::SignalPrintSetupChanged,
+                         [this](const QString& text) { summaries << text; });
+        return *made;
+    }
+    std::unique_ptr<CPrintSetupChooser> made;
+    QStringList summaries;
+};
+
+TEST_F(SetupChooser, OptionsNeedMediaOrAPluginThatAnswers)
+{
+    CPrintSetupChooser& none = chooser();
+    none.UpdateForPrinter();
+    EXPECT_FALSE(none.OptionsButton().isEnabled()) << "no description and no module";
+
+    CPrintSetupChooser& specific = chooser("gw_specific_test");
+    specific.UpdateForPrinter();
+    EXPECT_TRUE(specific.OptionsButton().isEnabled()) << "the tests' module answers to the interface";
+
+    state.Latex().Media = {Substrate("Banner", {"8 pass"})};
+    CPrintSetupChooser& described = chooser();
+    described.UpdateForPrinter();
+    EXPECT_TRUE(described.OptionsButton().isEnabled());
+}
+
+TEST_F(SetupChooser, PagesCopiesAndInkLimitReachTheJobAndTheSummary)
+{
+    CPrintSetupChooser& widget = chooser();
+    widget.UpdateForPrinter();
+    widget.show();
+    widget.RangeButton().click();
+    ASSERT_TRUE(widget.RangeField().isEnabled());
+    EXPECT_TRUE(widget.GetSettings().pages.isEmpty()) << "an empty range prints every page";
+    test::type_into(widget.RangeField(), "1,3,5-8,3x");
+    EXPECT_EQ(widget.RangeField().text(), "1,3,5-8,3") << "the field takes digits, commas and dashes only";
+    EXPECT_THAT(widget.GetSettings().pages, ElementsAre(1, 3, 5, 6, 7, 8));
+    widget.AllButton().click();
+    EXPECT_TRUE(widget.RangeField().text().isEmpty());
+    EXPECT_TRUE(widget.GetSettings().pages.isEmpty());
+
+    widget.Copies().setValue(2);
+    widget.InkLimit().setValue(95);
+    EXPECT_EQ(store.PrintSetup.InkLimit, 95);
+    EXPECT_THAT(summaries.last().toStdString(), testing::EndsWith(", 2 copies, Ink limit 95"));
+    widget.SetSettings(3, 5, 0, "Glossy Photo");
+    EXPECT_EQ(widget.InkLimit().value(), 100) << "a saved job's ink limit below 10 shows as 100";
+    EXPECT_EQ(store.PrintSetup.MediaName, "Glossy Photo");
+    EXPECT_THAT(summaries.last().toStdString(), testing::HasSubstr(", Media - Glossy Photo, 3 copies"));
+}
+
+TEST_F(SetupChooser, CatalogueQualitiesBringTheirIdentifiersAndCurrentEntry)
+{
+    state.Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};
+    state.Latex().SelectedQuality = 2;
+    CPrintSetupChooser& widget = chooser();
+    widget.SlotPopulateQualities();
+    widget.PopulateQualitiesFromCatalogue();
+    EXPECT_EQ(widget.Qualities().currentText(), "12 pass");
+    EXPECT_THAT(widget.QualityIdentifiers(), ElementsAre(0, 1, 2));
+    EXPECT_EQ(widget.GetSettings().quality, 2) << "the job carries the quality shown";
+    EXPECT_EQ(store.PrintSetup.QualityChosen, 2);
+    EXPECT_EQ(state.CurrentQualityIndex(), 2);
+    widget.Qualities().setCurrentIndex(1);
+    EXPECT_EQ(store.PrintSetup.QualityChosen, 1);
+}
+
+QVariantMap Entry(const char* type, const char* name, const char* command)
+{
+    return {{"Type", type}, {"Name", name}, {"Command", command}};
+}
+
+const QVariantList kExampleEntries{Entry("ComboBox", "Cut Method:Normal,Single,Double", "-k"),
+                                   Entry("Slider", "Feed Adjust:-70,70,0", "-A")};
+
+TEST(MediaDialog, StoredSwitchesReopenAsTheyWereWritten)
+{
+    const QList<MediaChoice> media{{"Premium Luster Photo", 0}, {"Matte", 0}};
+    CMediaDlg dialog(media, kExampleEntries, 0, " -k 2 -A -35");
+    dialog.RestoreFromSetup("Matte");
+    EXPECT_EQ(dialog.TypeOfPaper().currentText(), "Matte");
+    EXPECT_EQ(dialog.Thickness(), nullptr) << "a medium without thickness: no thickness row";
+    ASSERT_EQ(dialog.OptionWidgets().size(), 2u);
+    EXPECT_EQ(static_cast<QComboBox*>(dialog.OptionWidgets()[0])->currentText(), "Double");
+    EXPECT_EQ(static_cast<QSlider*>(dialog.OptionWidgets()[1])->value(), -35);
+    dialog.accept();
+    EXPECT_EQ(dialog.ChosenMediaIndex(), 1);
+    EXPECT_EQ(dialog.Switches(), " -k 2 -A -35");
+
+    CMediaDlg fresh(media, kExampleEntries, 0, "");
+    fresh.accept();
+    EXPECT_EQ(fresh.Switches(), " -k 0 -A 0");
+}
+
+TEST(MediaDialog, ThicknessComesFromTheSwitchesThenFromTheMedium)
+{
+    const QList<MediaChoice> media{{"Card", 8}, {"Board", 14}};
+    CMediaDlg dialog(media, {}, 0, " -K 12");
+    dialog.RestoreFromSetup("Board");
+    ASSERT_NE(dialog.Thickness(), nullptr);
+    EXPECT_EQ(dialog.Thickness()->value(), 12);
+    dialog.TypeOfPaper().setCurrentIndex(0);
+    EXPECT_EQ(dialog.Thickness()->value(), 8) << "another medium brings its own";
+    dialog.accept();
+    EXPECT_EQ(dialog.Switches(), " -K 8");
+}
+
+class CustomSizeDialog : public Panels {
+protected:
+    CustomSizeDialog() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    ~CustomSizeDialog() override { QLocale::setDefault(QLocale::c()); }
+
+    CustomSizeLimits limits{.max_width = 17.0f, .max_length = 100.0f, .min_width = 4.0f, .min_length = 4.0f};
+};
+
+TEST_F(CustomSizeDialog, ReadsCentimetresWithADecimalCommaAndRefusesWhatThePrinterCannotPrint)
+{
+    CCustomSizeDlg dialog(store.CustomPageSizes, limits, {8.5f, 11.0f}, DisplayUnit::Centimetres);
+    EXPECT_EQ(dialog.WidthField().text(), "21,59");
+    test::MessageBoxes boxes;
+    dialog.WidthField().setText("43,19");
+    dialog.HeightField().setText("42,00");
+    dialog.OnOkButton();
+    EXPECT_THAT(boxes.take(), ElementsAre("Size is too big: Chosen size is bigger than maximum printable area of the "
+                                          "current printer (43,18 cm by 254 cm)"));
+    EXPECT_EQ(dialog.result(), 0);
+
+    dialog.WidthField().setText("29,70");
+    dialog.OnOkButton();
+    EXPECT_TRUE(boxes.take().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_NEAR(dialog.ChosenWidth(), 11.69, 0.005);
+}
+
+TEST_F(CustomSizeDialog, NamedSizesAreListedForPrintersWideEnoughAndSavedByName)
+{
+    store.CustomPageSizes = {{"Wide", 24.0f, 30.0f}, {"Square", 10.0f, 10.0f}};
+    CCustomSizeDlg narrow(store.CustomPageSizes, limits, {8.5f, 11.0f}, DisplayUnit::Inches);
+    ASSERT_EQ(narrow.Names().count(), 1);
+    EXPECT_EQ(narrow.Names().item(0)->text(), "Square");
+    CCustomSizeDlg wide(store.CustomPageSizes, {.max_width = 44, .max_length = 100}, {8.5f, 11.0f},
+                        DisplayUnit::Inches);
+    EXPECT_EQ(wide.Names().count(), 2) << "the wide size stayed stored";
+
+    narrow.NameField().setText("Square");
+    narrow.WidthField().setText("12");
+    narrow.HeightField().setText("9");
+    narrow.OnSaveButton();
+    EXPECT_EQ(store.CustomPageSizes[1], (SCustomPageSize{"Square", 12.0f, 9.0f}));
+    EXPECT_EQ(narrow.Names().count(), 1) << "an existing name is updated in place";
+    EXPECT_EQ(narrow.ChosenWidth(), 17.0f) << "and the chosen size stays";
+    narrow.NameField().setText("Tiny");
+    narrow.WidthField().setText("1");
+    narrow.OnSaveButton();
+    EXPECT_EQ(store.CustomPageSizes.size(), 2) << "a size of an inch is not saved";
+    narrow.Names().setCurrentRow(0);
+    narrow.OnDeleteButton();
+    EXPECT_EQ(store.CustomPageSizes.size(), 1);
+    EXPECT_EQ(narrow.Names().count(), 0);
+}
+
+class Selector : public Panels {
+protected:
+    CPrinterSelector& selector()
+    {
+        made = std::make_unique<CPrinterSelector>(
+            store, state, table, nullptr,
+            PrinterSelectorLinks{.checkNotTemplateMode = [this] { return !store.IsTemplateMode(); },
+                                 .refreshPageGeometry = [this] { ++refreshes; },
+                                 .chooseCustomSize = [this] { return custom; },
+                                 .warnExternalMargins = [](const QString&) {}});
+        made->RelayoutOptions(false);
+        return *made;
+    }
+    std::unique_ptr<CPrinterSelector> made;
+    int refreshes = 0;
+    std::optional<std::pair<float, float>> custom;
+};
+
+TEST_F(Selector, CanonTraysFollowSheetAndRoll)
+{
+    state.Canon().Media = {CanonMedium{.name = "Photo", .trays = {"Roll 1", "Manual", "Cassette"}}};
+    state.Canon().ChosenMediaName = "Photo";
+    state.Canon().TraySelectionForRoll = true;
+    store.PrintSetup.SheetPaper = true;
+    CPrinterSelector& widget = selector();
+    widget.UpdatePaperMode();
+    ASSERT_EQ(widget.Trays().count(), 3);
+    auto* model = qobject_cast<QStandardItemModel*>(widget.Trays().model());
+    EXPECT_FALSE(model->item(0)->isEnabled()) << "a roll tray in sheet mode";
+    EXPECT_TRUE(model->item(1)->isEnabled());
+    EXPECT_EQ(widget.Trays().currentIndex(), 2);
+    EXPECT_EQ(store.PrintSetup.PaperTray, 2);
+    EXPECT_FALSE(widget.Autocut().isEnabled());
+
+    widget.Roll().click();
+    EXPECT_FALSE(store.PrintSetup.SheetPaper);
+    EXPECT_TRUE(model->item(0)->isEnabled());
+    EXPECT_FALSE(model->item(1)->isEnabled()) << "a manual tray in roll mode";
+    EXPECT_EQ(widget.Trays().currentIndex(), 2);
+    EXPECT_TRUE(widget.Autocut().isEnabled());
+    EXPECT_TRUE(widget.Trays().isEnabled()) << "the printer chooses trays for rolls";
+    widget.Trays().setCurrentIndex(0);
+    widget.PopulateTrays();
+    EXPECT_EQ(widget.Trays().currentIndex(), 0) << "an unchanged list keeps the user's tray";
+    EXPECT_EQ(widget.GetPaperOptions().tray, 0);
+}
+
+TEST_F(Selector, TemplateModeRefusesWhatChangesThePage)
+{
+    CPrinterSelector& widget = selector();
+    widget.SetPageSizes({"User Defined", "Letter", "A4"}, 1);
+    store.Preferences.LayoutMode = 3;
+    test::MessageBoxes boxes;
+    widget.Borderless().setChecked(true);
+    EXPECT_FALSE(widget.Borderless().isChecked());
+    EXPECT_FALSE(store.PrintSetup.Borderless);
+    widget.PageSizes().setCurrentIndex(2);
+    widget.OnPageSizeSelected(2);
+    EXPECT_EQ(widget.PageSizes().currentIndex(), 1) << "back at the stored size";
+    EXPECT_EQ(store.PrintSetup.PaperSizeSelected, 0);
+    widget.Sheet().setChecked(true);
+    EXPECT_TRUE(widget.Roll().isChecked());
+    EXPECT_EQ(refreshes, 0);
+
+    store.Preferences.LayoutMode = 0;
+    widget.OnPageSizeSelected(2);
+    EXPECT_EQ(store.PrintSetup.PaperSizeSelected, 1);
+    EXPECT_EQ(state.CurrentPageSizeIndex(), 1);
+    widget.Borderless().setChecked(true);
+    EXPECT_TRUE(store.PrintSetup.Borderless && state.IsBorderless());
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(Selector, ACancelledCustomSizeKeepsTheSizeAndAnAcceptedOneIsShown)
+{
+    CPrinterSelector& widget = selector();
+    store.PrintSetup.PaperSizeSelected = 1;
+    widget.ShowPrinterPageSizes();
+    widget.OnPageSizeSelected(0);
+    EXPECT_EQ(store.PrintSetup.PaperSizeSelected, 1);
+    EXPECT_EQ(refreshes, 0);
+    custom = std::pair{20.0f, 30.0f};
+    widget.OnPageSizeSelected(0);
+    EXPECT_EQ(store.PrintSetup.PaperSizeSelected, CPrintSetup::kCustomPageSize);
+    EXPECT_EQ(store.PrintSetup.CustomSizeWidthSelected, 20.0f);
+    EXPECT_EQ(widget.PageSizes().itemText(0), "User Defined 20.00\" x 30.00\"");
+}
+
+TEST_F(Panels, PrintIntentShowsTheSummaryAndKeepsItsWidths)
+{
+    {
+        CPrintIntentDlg dialog(context(), "epson3880", {"Copies:", "1", "Print pages:", "All", "Odd"});
+        EXPECT_EQ(dialog.windowTitle(), "Printing to epson3880");
+        EXPECT_EQ(dialog.Table().rowCount(), 2) << "an odd last text is dropped";
+        EXPECT_EQ(dialog.Table().columnWidth(0), 120);
+        EXPECT_EQ(dialog.Table().columnWidth(1), 350);
+        dialog.Table().setColumnWidth(1, 200);
+        test::with_dialog([&] { EXPECT_EQ(dialog.exec(), 0); },
+                          [](QWidget& shown) {
+                              test::visible<QCheckBox>(shown).setChecked(true);
+                              test::click(shown, "Cancel");
+                          });
+        EXPECT_FALSE(store.Preferences.DoNotShowPrintIntent) << "Cancel does not store the check box";
+    }
+    CPrintIntentDlg again(context(), "epson3880", {});
+    EXPECT_EQ(again.Table().columnWidth(1), 200);
+    again.DoNotShow().setChecked(true);
+    again.accept();
+    EXPECT_TRUE(store.Preferences.DoNotShowPrintIntent);
+    CPrintIntentDlg silent(context(), "epson3880", {});
+    EXPECT_EQ(silent.exec(), 1);
+    EXPECT_FALSE(silent.isVisible());
+}
+
+TEST_F(Panels, LatexDialogEditsACopyAndAFailedQueryKeepsTheSubstrates)
+{
+    LatexMedium banner = Substrate("Banner", {"8 pass"});
+    banner.qualities[0].icc_profile_path = "/p/" + QString(55, 'x') + ".icc";
+    banner.qualities[0].settings = {{.max = 12, .min = 0, .value = "4", .name = "Heat", .units = "C"},
+                                    {.value = "true", .name = "Dryer", .units = "bool"}};
+    state.Latex().Media = {banner, Substrate("Vinyl", {"6 pass"}, true)};
+    CLatexMediaDlg dialog(state);
+    ASSERT_EQ(dialog.Settings().count(), 3);
+    EXPECT_EQ(dialog.Settings().item(0)->text(),
+              "Printer profile: " + QString(18, 'x') + "..." + QString(14, 'x') + ".icc");
+    auto* dryer = qobject_cast<CLatexSettingWidget*>(dialog.Settings().itemWidget(dialog.Settings().item(1)));
+    ASSERT_TRUE(dryer && dryer->CheckBox()) << "on/off settings come first";
+    dryer->CheckBox()->setChecked(false);
+    EXPECT_EQ(state.Latex().Media[0].qualities[0].settings[1].value, "true") << "the catalogue waits for OK";
+
+    host.answer = {.result = "Error: couldn't contact gw_none"};
+    dialog.QueryButton().click();
+    EXPECT_EQ(host.queries, 1);
+    EXPECT_EQ(dialog.Substrates().count(), 2) << "a failed query leaves the substrates";
+    EXPECT_EQ(dialog.Substrates().currentText(), "Vinyl") << "the first loaded one";
+    EXPECT_TRUE(dialog.isEnabled());
+
+    dialog.ShowOnlyLoaded().setChecked(false);
+    dialog.Substrates().setCurrentIndex(0);
+    auto* heat = qobject_cast<CLatexSettingWidget*>(dialog.Settings().itemWidget(dialog.Settings().item(2)));
+    ASSERT_TRUE(heat && heat->Slider());
+    EXPECT_EQ(heat->Slider()->tickInterval(), 2);
+    heat->Slider()->setValue(9);
+    dialog.accept();
+    EXPECT_EQ(state.Latex().Media[0].qualities[0].settings[0].value, "9");
+    EXPECT_EQ(state.Latex().SelectedMedium, 0);
+    EXPECT_EQ(ShortProfileName(QString(54, 'y')), QString(54, 'y'));
+}
+
+} // namespace
+} // namespace ov::app

@@ -109,6 +109,9 @@ TEST_F(RebuildDialogTest, OkRebuildsTheChosenJobWithTheBarAdvancingAndClosesWhen
     Select(*dialog, 0);
     QSignalSpy finished(dialog.get(), &QDialog::finished);
     test::click(*dialog, "OK");
+    // Escape while the pictures are read leaves the dialog open until the layout is whole.
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
     ASSERT_TRUE(wait_for([&] { return finished.count() == 1; }, 30000));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(values, (std::vector<int>{50, 100}));

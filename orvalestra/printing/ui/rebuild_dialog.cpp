@@ -162,6 +162,12 @@ void CRebuildDlg::OnOkButton()
     rebuild_.Start(job.path, job.transferred);
 }
 
+void CRebuildDlg::reject()
+{
+    if (!rebuild_.IsRunning())
+        QDialog::reject();
+}
+
 void RunRebuildDialog(const ProgramContext& context, RebuildTarget& target, QWidget* parent)
 {
     if (!context.printers || context.printers->PrinterCount() == 0)

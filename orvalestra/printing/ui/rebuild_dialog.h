@@ -37,6 +37,9 @@ public:
     /// Whether the listing has come back.
     bool IsListed() const { return listed_; }
 
+    /// Not while a rebuild runs: the layout would be left half rebuilt.
+    void reject() override;
+
 public slots:
     void OnOkButton();
     void OnItemClicked(const QModelIndex& index);

@@ -7,6 +7,9 @@
 #include "canvas/model/guide_rules.h"
 #include "canvas/model/page_rules.h"
 #include "canvas/model/placement_snapshot.h"
+#include "canvas/model/print_pages.h"
+#include "canvas/ui/print_progress.h"
+#include "import/model/opening_operations.h"
 #include "layout/model/interaction/region_menu.h"
 #include "layout/model/page/page_rects.h"
 #include "layout/model/region/cv10_region.h"
@@ -17,6 +20,7 @@
 #include "layout/ui/region_decorator.h"
 #include "layout/ui/region_interaction.h"
 #include "layout/ui/region_painting.h"
+#include "printing/model/job_writer.h"
 #include "printing/model/media_choice.h"
 #include "shell/records/program_context.h"
 
@@ -26,6 +30,7 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -324,6 +329,39 @@ public:
     /// Of the label under a region, in inches.
     double AnnotationHeight() const;
 
+    // Printing.
+    /// What the print-settings panel and the printer say when a print starts; without a source, the print setup and
+    /// the printer state as they stand and the job name "Jobname".
+    void SetPrintSettingsSource(std::function<PrintJobSettings()> source) { print_settings_ = std::move(source); }
+    PrintJobSettings CurrentPrintSettings() const;
+    /// Shown before a print, modally, with the printer's name; false cancels the print. None asks nothing.
+    void SetPrintIntentPrompt(std::function<bool(const QString& printer)> prompt)
+    {
+        intent_prompt_ = std::move(prompt);
+    }
+    /// The print action: a job for each page that has something to print, each with its progress dialog, queued on
+    /// the opening thread in page order.
+    void SubmitPrintJob();
+    /// The jobs of the print action without dialogs or queueing: `stop` is set when a page's job cannot be written,
+    /// and the pages after it are not looked at.
+    std::vector<SSubmitJobRequest> BuildPrintJobs(const PrintJobSettings& settings, bool listen,
+                                                  std::span<const int> pages, bool page_suffix, QString* stop);
+    /// The hot folder's job of one page, without any dialog; none when the page has nothing to print.
+    std::optional<SSubmitJobRequest> SubmitListenJob(int page_index);
+    /// The job of the hot folder's time threshold: page 0, whatever it holds, once; the page counts as taken.
+    std::optional<SSubmitJobRequest> TimerListenJob();
+    /// The pages that the hot folder's thresholds find ready, each taken once.
+    std::vector<int> TakeCompletedPages();
+    /// The listen jobs of the pages that `TakeCompletedPages` gives.
+    std::vector<SSubmitJobRequest> CompletedPageJobs();
+    /// The thresholds of the hot folder's present start of listening.
+    void SetHotFolderSettings(const HotFolderSettings& settings) { hot_folder_ = settings; }
+    /// The page's job as written for `job_name`.
+    PageJob WritePageJobOf(int page_index, const std::string& job_name, const PrintJobSettings& settings);
+    /// The side files of the page's job: the drawn content and labels of the blocks written, in block order.
+    std::vector<QByteArray> JobRegionList(int page_index);
+    PrintProgressDialogs& PrintProgress() { return print_progress_; }
+
     // Guides.
     const QList<QPointer<Cv10Guide>>& Guides() const { return guides_; }
     bool GuideExistsAt(QPointF point) const;
@@ -427,6 +465,10 @@ private:
     QList<QPointer<Cv10Guide>> snapped_guides_;
     QPointer<Cv10Region> snapping_region_;
     GuideRemoval removal_;
+    std::function<PrintJobSettings()> print_settings_;
+    std::function<bool(const QString&)> intent_prompt_;
+    HotFolderSettings hot_folder_;
+    PrintProgressDialogs print_progress_;
 };
 
 } // namespace ov::app

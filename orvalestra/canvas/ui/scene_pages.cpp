@@ -300,6 +300,9 @@ void Cv10RegionsScene::DeleteAllPages()
 {
     DeleteAllRegions();
     RemovePagesAfterFirst();
+    // The first page is empty again: the hot folder's thresholds may take it anew.
+    if (Cv10Page* first = PageItem(0))
+        first->SetHighlighted(false);
     SyncPages();
     UpdatePageStatistics();
 }

@@ -60,6 +60,14 @@ public:
     virtual void ReportPrintingProgress(int job, int percent) = 0;
     virtual void ReportPrintingMessage(int job, const QString& text) = 0;
     virtual void PrintJobEnded(int job) = 0;
+    /// A print job's failure, told where its progress is shown.
+    virtual void ReportPrintingError(int job, const QString& text)
+    {
+        (void)job;
+        ReportError(text);
+    }
+    /// After each picture that the hot folder placed: the jobs of the pages that its thresholds now find ready.
+    virtual std::vector<SSubmitJobRequest> CompletedPageJobs() { return {}; }
     /// Every queued print job reached the print server whole.
     virtual void JobsSubmitted() = 0;
 

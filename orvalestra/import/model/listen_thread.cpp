@@ -12,6 +12,7 @@ void QueueHotFolderFile(OpeningQueue& queue, const QString& path, const SOpenFil
         SOpenFileRequest request = base;
         request.path = path;
         request.autoPlace = true;
+        request.fromHotFolder = true;
         queue.QueueOpen(std::move(request));
         return;
     }
@@ -22,6 +23,7 @@ void QueueHotFolderFile(OpeningQueue& queue, const QString& path, const SOpenFil
         request.previewBitmapSize = base.previewBitmapSize;
         request.autoPlace = true;
         request.firstPage = base.firstPage;
+        request.fromHotFolder = true;
         queue.QueueOpen(std::move(request));
     }
 }

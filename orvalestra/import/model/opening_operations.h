@@ -38,6 +38,8 @@ struct SSubmitJobRequest {
     int progressId = 0;
     /// Printed by the hot folder: its pages stay, whatever happens.
     bool listenJob = false;
+    /// The printer profile, read whole when the job is submitted into `job.profile_data`; empty for none.
+    QString profilePath;
 };
 
 /// A background picture for a region, or for the templates window; the settings travel back unchanged.

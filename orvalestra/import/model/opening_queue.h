@@ -2,6 +2,7 @@
 // drop of a PDF asks first. The opening thread implements it; tests implement their own.
 #pragma once
 
+#include "import/model/opening_operations.h"
 #include "import/records/open_file_request.h"
 
 #include <QSizeF>
@@ -28,6 +29,13 @@ public:
     /// Asks for a free place of `size_in` (inches) on the pages from `first_page` on, adding a page where none has
     /// room; the answer comes back as a position in inches to the scene's `SlotToPasteRegion`.
     virtual bool QueuePastePosition(QSizeF size_in, int first_page) = 0;
+    /// Queues a print job for the print server; false, and the job is dropped, when the queue could not be taken in
+    /// time.
+    virtual bool QueueSubmitJob(SSubmitJobRequest job)
+    {
+        (void)job;
+        return false;
+    }
     /// A request for one page of a PDF, with the converter's command line for it; `preview_size` asks for the
     /// preview size of the preferences.
     virtual SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const = 0;

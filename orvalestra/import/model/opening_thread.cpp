@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDebug>
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -457,6 +458,20 @@ void COpeningThread::execute(SOpenFileRequest& request)
     else if (request.autoPlace)
         place(d, request.firstPage, PlaceOnPage, false);
     deliver([this, d] { host_.AddRegion(d); });
+    if (request.fromHotFolder)
+        queue_completed_pages();
+}
+
+void COpeningThread::queue_completed_pages()
+{
+    const auto jobs = std::make_shared<std::vector<SSubmitJobRequest>>();
+    if (!deliver([this, jobs] { *jobs = host_.CompletedPageJobs(); }))
+        return;
+    const std::lock_guard lock(queueMutex_);
+    for (SSubmitJobRequest& job : *jobs) {
+        job.listenJob = true;
+        queue_.push_back(std::move(job));
+    }
 }
 
 void COpeningThread::execute(SBorderRequest& request)
@@ -510,6 +525,16 @@ void COpeningThread::execute(SPastePositionRequest& request)
 
 void COpeningThread::execute(SSubmitJobRequest& request)
 {
+    if (!request.profilePath.isEmpty() && request.job.profile_data.empty()) {
+        QFile profile(request.profilePath);
+        if (profile.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = profile.readAll();
+            request.job.profile_data.assign(bytes.begin(), bytes.end());
+        } else {
+            log_line("Can't open the printer profile " + utf8(request.profilePath) + ", error " +
+                     std::to_string(static_cast<int>(profile.error())) + "; the job goes without it.");
+        }
+    }
     currentJob_ = request.progressId;
     const spool::Submitted submitted = spool::submit_job(request.job, *this);
     currentJob_ = 0;
@@ -547,7 +572,12 @@ void COpeningThread::ReportPrintingMessage(const spool::Message& message)
 
 void COpeningThread::ReportError(const spool::Message& message)
 {
-    post([this, text = QString::fromStdString(message.str())] { host_.ReportError(text); });
+    if (currentJob_ != 0)
+        post([this, job = currentJob_, text = QString::fromStdString(message.str())] {
+            host_.ReportPrintingError(job, text);
+        });
+    else
+        post([this, text = QString::fromStdString(message.str())] { host_.ReportError(text); });
 }
 
 void COpeningThread::execute(ThreadData_AddBackground& request)

@@ -47,6 +47,7 @@ public:
     // OpeningQueue
     bool QueueOpen(SOpenFileRequest request) override;
     bool QueuePastePosition(QSizeF size_in, int first_page) override;
+    bool QueueSubmitJob(SSubmitJobRequest job) override { return QueueOperation(std::move(job)); }
     SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const override;
     int PdfPageCount(const QString& path) override;
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
@@ -57,6 +58,8 @@ private:
     void execute(SBorderRequest& request);
     void execute(SPastePositionRequest& request);
     void execute(SSubmitJobRequest& request);
+    /// Queues the jobs of the pages that the hot folder's thresholds find ready.
+    void queue_completed_pages();
     void execute(ThreadData_AddBackground& request);
     void execute(SDeployTemplatesRequest& request);
     void execute(SSpawnSeparationsRequest& request);

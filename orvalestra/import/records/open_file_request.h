@@ -26,6 +26,8 @@ struct SOpenFileRequest {
     bool useAlpha = false;
     /// The preference `PreviewBitmapSize`: the longer side of a preview, in pixels.
     int previewBitmapSize = 1536;
+    /// Placed by the hot folder: the pages that its thresholds find ready print after it.
+    bool fromHotFolder = false;
 };
 
 } // namespace ov::app

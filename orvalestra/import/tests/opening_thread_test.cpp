@@ -4,10 +4,12 @@
 #include "formats/ov_config.h"
 #include "formats/spool_folder.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -278,4 +280,50 @@ TEST_F(PrintingThread, ReportsFinishedJobsOnceAndOnlyWhenAllReachedTheServerWhol
     ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 6; }));
     pump_until([] { return false; }, 200ms);
     EXPECT_EQ(host.jobsSubmitted, 1);
+}
+
+TEST_F(PrintingThread, ReadsThePrinterProfileWhenItSubmitsAndTellsARefusedJobsFailureToItsProgress)
+{
+    const QString profile = folder.filePath("studio-luster.icc");
+    {
+        QFile file(profile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("profile bytes");
+    }
+    SSubmitJobRequest first = job("P", 1);
+    first.job.profile_name = "studio-luster.icc";
+    first.profilePath = profile;
+    ASSERT_TRUE(thread.QueueOperation(std::move(first)));
+    // A job for a printer the server does not have is refused, and none of it stays.
+    ASSERT_TRUE(thread.QueueOperation(job("Nowhere", 2)));
+    // A profile that cannot be read leaves the job without one.
+    SSubmitJobRequest third = job("P", 3);
+    third.job.profile_name = "gone.icc";
+    third.profilePath = folder.filePath("gone.icc");
+    ASSERT_TRUE(thread.QueueOperation(std::move(third)));
+    ASSERT_TRUE(pump_until([&] { return host.endedJobs.size() == 3; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(read_file(GetColorFolder() / "studio-luster.icc"), "profile bytes");
+    EXPECT_FALSE(std::filesystem::exists(GetColorFolder() / "gone.icc"));
+    EXPECT_THAT(host.failedJobs, testing::Contains(2));
+    EXPECT_THAT(host.failedJobs, testing::Not(testing::Contains(1)));
+    EXPECT_TRUE(std::filesystem::exists(QueueFolder("P").description(JobPlace::Queued, 1)));
+    EXPECT_FALSE(std::filesystem::exists(QueueFolder("Nowhere").path()));
+}
+
+TEST_F(PrintingThread, AHotFolderPicturePrintsThePagesThatItsThresholdsFindReady)
+{
+    host.readyJobs.push_back(job("P", 0));
+    SOpenFileRequest placed = open(picture("hot.png", 30, 20));
+    placed.fromHotFolder = true;
+    ASSERT_TRUE(thread.QueueOpen(placed));
+    // A picture opened otherwise asks nothing.
+    ASSERT_TRUE(thread.QueueOpen(open(picture("dropped.png", 30, 20))));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 2 && host.disables.size() >= 1; }));
+    ASSERT_TRUE(pump_until([&] { return std::filesystem::exists(QueueFolder("P").description(JobPlace::Queued, 1)); }));
+    pump_until([] { return false; }, 200ms);
+    EXPECT_EQ(host.completedPageChecks, 1);
+    // The hot folder's job keeps the layout's pages.
+    EXPECT_EQ(host.jobsSubmitted, 0);
 }

@@ -22,6 +22,9 @@ struct RecordingHost : ImportHost {
     std::vector<bool> disables;
     std::vector<QString> errors;
     std::vector<int> endedJobs;
+    std::vector<int> failedJobs;
+    std::vector<SSubmitJobRequest> readyJobs;
+    int completedPageChecks = 0;
     int pagesAdded = 0;
     int snapshots = 0;
     int jobsSubmitted = 0;
@@ -97,6 +100,17 @@ struct RecordingHost : ImportHost {
     void ReportPrintingProgress(int, int) override {}
     void ReportPrintingMessage(int, const QString&) override {}
     void PrintJobEnded(int job) override { endedJobs.push_back(job); }
+    void ReportPrintingError(int job, const QString& text) override
+    {
+        failedJobs.push_back(job);
+        ReportError(text);
+    }
+    /// Hands out the scripted jobs, each once.
+    std::vector<SSubmitJobRequest> CompletedPageJobs() override
+    {
+        ++completedPageChecks;
+        return std::exchange(readyJobs, {});
+    }
     void JobsSubmitted() override { ++jobsSubmitted; }
     void OpenFile(const QString&) override {}
     void AddRecentFile(const QString&) override {}

@@ -97,6 +97,11 @@ public:
         pasteRequests.push_back({size_in, first_page});
         return true;
     }
+    bool QueueSubmitJob(SSubmitJobRequest job) override
+    {
+        jobs.push_back(std::move(job));
+        return takesJobs;
+    }
     SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const override
     {
         SOpenFileRequest request;
@@ -122,6 +127,9 @@ public:
         answers.pop_front();
         return answer;
     }
+
+    std::vector<SSubmitJobRequest> jobs;
+    bool takesJobs = true;
 
     struct PasteRequest {
         QSizeF size;

@@ -1,0 +1,324 @@
+#include "scene_fixture.h"
+
+#include "layout/ui/page_item.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(PrintPages, PageListsAndSuffixes)
+{
+    struct Case {
+        std::vector<std::uint16_t> list;
+        int pages;
+        std::vector<int> printed;
+        bool suffix;
+    };
+    const Case cases[] = {
+        {{}, 1, {0}, false},
+        {{}, 3, {0, 1, 2}, true},
+        {{1}, 1, {0}, true},
+        // Past the last page and 0 give no job.
+        {{5, 0, 2}, 3, {1}, true},
+        {{3, 1}, 3, {2, 0}, true},
+    };
+    for (const Case& c : cases) {
+        const PagesToPrint result = PrintPages(c.list, c.pages);
+        EXPECT_EQ(result.pages, c.printed) << c.pages;
+        EXPECT_EQ(result.pageSuffix, c.suffix) << c.pages;
+    }
+}
+
+TEST(PrintPages, AProfilesOwnMediaTypeStandsUnlessItNamesThePanelsMedium)
+{
+    const QStringList media = {"1 Premium Luster", "1 Premium Glossy", "2 Matte", "Velvet Fine Art",
+                               "Velvet Fine Rag",  "0 Plain",          "0 Other"};
+    struct Case {
+        int panel;
+        int profile;
+        bool modelSet;
+        int used;
+    };
+    const Case cases[] = {
+        {0, 1, false, 0}, // the same leading number
+        {0, 2, false, 2}, // another number
+        {3, 4, false, 3}, // more than four characters agree
+        {5, 6, false, 6}, // both 0, and only two characters agree
+        {0, 2, true, 0},  // a model that reports its own media names
+        {0, 9, false, 9}, // the profile's type names no medium
+        {9, 2, false, 2}, // nor the panel's
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseMediaType(c.panel, c.profile, media, c.modelSet), c.used) << c.panel << " " << c.profile;
+}
+
+TEST(PrintPages, ThresholdsTakeReadyPagesOnce)
+{
+    HotFolderSettings images{.imagesThresholdOn = true, .images = 3};
+    const PageFill fills[] = {
+        {.jobEntries = 2}, {.jobEntries = 3}, {.taken = true, .jobEntries = 4}, {.jobEntries = 4}};
+    EXPECT_THAT(CompletedPages(fills, images), ElementsAre(1, 3));
+
+    // Coverage is rounded to the nearest whole percent.
+    HotFolderSettings coverage{.coverageThresholdOn = true, .coverage = 50};
+    const PageFill covered[] = {{.coveredArea = 49.5, .pageArea = 100}, {.coveredArea = 49.4, .pageArea = 100}};
+    EXPECT_THAT(CompletedPages(covered, coverage), ElementsAre(0));
+
+    // A page that meets both is taken once.
+    HotFolderSettings both{.imagesThresholdOn = true, .images = 1, .coverageThresholdOn = true, .coverage = 10};
+    const PageFill full[] = {{.jobEntries = 1, .coveredArea = 50, .pageArea = 100}};
+    EXPECT_THAT(CompletedPages(full, both), ElementsAre(0));
+    EXPECT_TRUE(CompletedPages(full, {}).empty());
+}
+
+TEST(PrintPages, NamesAndPreviews)
+{
+    EXPECT_EQ(KerfaneJobName("harbour_pg1"), "harbour_pg1_Kerfane");
+    EXPECT_EQ(KerfaneJobName(std::string(250, 'a')), std::string(250, 'a') + "_Kerf");
+
+    QImage page(102, 128, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QByteArray jpeg = EncodePreview(page);
+    ASSERT_GE(jpeg.size(), 3);
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8\xFF"));
+    std::vector<std::string> lines;
+    EXPECT_TRUE(EncodePreview(QImage(), [&](const char* line) { lines.emplace_back(line); }).isEmpty());
+    EXPECT_THAT(lines, ElementsAre("Can't save preview pixmap as a JPG.", "Can't save preview pixmap as PNG."));
+}
+
+/// A layout of pictures, printed with the settings that a test sets.
+struct PrintingScene : SceneFixture {
+    PrintingScene()
+    {
+        scene->SetPrintSettingsSource([this] { return print; });
+        scene->SetPrintIntentPrompt([this](const QString& printer) {
+            prompted << printer;
+            return confirm;
+        });
+        print.printer = "Studio";
+        print.jobName = "My Print-2.final";
+    }
+
+    /// A picture at (1, 1) inches on the page.
+    Cv10Region* AddOnPage(int page, const QString& name = {})
+    {
+        while (scene->PageCount() <= page)
+            scene->AddPage();
+        QPointF at(1, 1);
+        scene->PageOrigin(page, at);
+        Cv10Region* region = Add(at.x(), at.y(), 2, 1.5, name);
+        scene->UpdateRegionPages(*region);
+        return region;
+    }
+
+    std::vector<std::string> QueuedNames() const
+    {
+        std::vector<std::string> names;
+        for (const SSubmitJobRequest& job : opening.jobs)
+            names.push_back(job.job.job_name);
+        return names;
+    }
+
+    PrintJobSettings print;
+    QStringList prompted;
+    bool confirm = true;
+};
+
+TEST(ScenePrinting, NothingHappensWithoutRegionsOrWhenTheIntentIsCancelled)
+{
+    PrintingScene f;
+    f.scene->SubmitPrintJob();
+    EXPECT_TRUE(f.prompted.isEmpty());
+    EXPECT_TRUE(f.opening.jobs.empty());
+
+    f.AddOnPage(0);
+    f.confirm = false;
+    f.scene->SubmitPrintJob();
+    EXPECT_EQ(f.prompted, QStringList{"Studio"});
+    EXPECT_TRUE(f.opening.jobs.empty());
+    EXPECT_EQ(f.scene->PrintProgress().OpenCount(), 0);
+}
+
+TEST(ScenePrinting, EachPageWithSomethingToPrintBecomesAJobWithItsOwnDialog)
+{
+    PrintingScene f;
+    f.AddOnPage(0);
+    f.scene->SubmitPrintJob();
+    // One page, no page list: the cleaned name alone.
+    EXPECT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final"));
+    f.opening.jobs.clear();
+
+    f.AddOnPage(1);
+    f.AddOnPage(2);
+    f.scene->SubmitPrintJob();
+    ASSERT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final_pg1", "MyPrint_2_final_pg2", "MyPrint_2_final_pg3"));
+    std::set<int> dialogs;
+    for (const SSubmitJobRequest& job : f.opening.jobs) {
+        EXPECT_THAT(job.job.description, ::testing::HasSubstr("JOBNAME:" + job.job.job_name + "\n"));
+        EXPECT_EQ(job.job.printer, "Studio");
+        EXPECT_FALSE(job.listenJob);
+        // The page's picture goes with it, as a JPEG, and the picture's file for a server elsewhere.
+        ASSERT_GE(job.job.preview.size(), 3U);
+        EXPECT_EQ(job.job.preview[0], 0xFF);
+        EXPECT_EQ(job.job.preview[1], 0xD8);
+        EXPECT_EQ(job.job.images.size(), 1U);
+        QProgressDialog* dialog = f.scene->PrintProgress().Dialog(job.progressId);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString("Printing %1").arg(QString::fromStdString(job.job.job_name)));
+        EXPECT_EQ(dialog->labelText(), "Sending job to the queue..");
+        dialogs.insert(job.progressId);
+    }
+    EXPECT_EQ(dialogs.size(), 3U);
+
+    // A page list takes the pages it names, past the last skipped; a page with only a boundary prints nothing.
+    f.opening.jobs.clear();
+    f.print.pageList = {3, 7};
+    f.scene->SubmitPrintJob();
+    EXPECT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final_pg3"));
+}
+
+TEST(ScenePrinting, JobNamesKeepToOneLineAndTheCutterEndingStaysOutOfTheDialog)
+{
+    PrintingScene f;
+    f.AddOnPage(0);
+    f.print.jobName = "harbour\nJOBNAME:other\t#'\"x";
+    f.print.pageList = {1};
+    f.scene->SubmitPrintJob();
+    ASSERT_EQ(f.opening.jobs.size(), 1U);
+    const std::string& name = f.opening.jobs[0].job.job_name;
+    EXPECT_EQ(name.find_first_of("\n\r\t#'\" "), std::string::npos) << name;
+    EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::HasSubstr("JOBNAME:" + name + "\n"));
+    EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::Not(::testing::HasSubstr("\nJOBNAME:other")));
+
+    // With the cutter engaged the server is told to cut the print out; the job and its dialog keep the name.
+    f.opening.jobs.clear();
+    f.print.jobName = "harbour";
+    f.SceneFixture::settings.Preferences.EngageCutter = true;
+    f.scene->SubmitPrintJob();
+    ASSERT_EQ(f.opening.jobs.size(), 1U);
+    const SSubmitJobRequest& cut = f.opening.jobs[0];
+    EXPECT_EQ(cut.job.job_name, "harbour_pg1_Kerfane");
+    EXPECT_THAT(cut.job.description, ::testing::HasSubstr("JOBNAME:harbour_pg1\n"));
+    EXPECT_EQ(f.scene->PrintProgress().Dialog(cut.progressId)->windowTitle(), "Printing harbour_pg1");
+    // The hot folder's job never carries the ending.
+    const std::optional<SSubmitJobRequest> listen = f.scene->SubmitListenJob(0);
+    ASSERT_TRUE(listen);
+    EXPECT_EQ(listen->job.job_name, "harbour_pg1");
+}
+
+TEST(ScenePrinting, APageWhoseJobCannotBeWrittenStopsThePrintThere)
+{
+    PrintingScene f;
+    f.AddOnPage(0);
+    f.AddOnPage(1, QStringLiteral("/pictures/two\nlines.tif"));
+    f.AddOnPage(2);
+    QString stop;
+    const int pages[] = {0, 1, 2};
+    const std::vector<SSubmitJobRequest> jobs = f.scene->BuildPrintJobs(f.print, false, pages, true, &stop);
+    ASSERT_EQ(jobs.size(), 1U);
+    EXPECT_EQ(jobs[0].job.job_name, "MyPrint_2_final_pg1");
+    EXPECT_THAT(stop.toStdString(), ::testing::HasSubstr("two"));
+}
+
+TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreCleared)
+{
+    PrintingScene f;
+    f.print.jobName = "hot";
+    f.scene->SetHotFolderSettings({.imagesThresholdOn = true, .images = 1});
+    EXPECT_FALSE(f.scene->SubmitListenJob(0));
+    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+
+    f.AddOnPage(0);
+    std::vector<SSubmitJobRequest> ready = f.scene->CompletedPageJobs();
+    ASSERT_EQ(ready.size(), 1U);
+    EXPECT_EQ(ready[0].job.job_name, "hot_pg1");
+    EXPECT_EQ(ready[0].progressId, 0);
+    EXPECT_TRUE(ready[0].listenJob);
+    EXPECT_TRUE(f.scene->PageItem(0)->IsHighlighted());
+    // A second picture on a taken page prints nothing more.
+    f.AddOnPage(0);
+    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+
+    // After the pages are cleared, the first page is taken again.
+    f.scene->DeleteAllPages();
+    EXPECT_FALSE(f.scene->PageItem(0)->IsHighlighted());
+    f.AddOnPage(0);
+    EXPECT_EQ(f.scene->CompletedPageJobs().size(), 1U);
+
+    // The timer prints page 0 once, and a threshold met later does not print it again.
+    f.scene->DeleteAllPages();
+    f.scene->SetHotFolderSettings({.imagesThresholdOn = true, .images = 2});
+    f.AddOnPage(0);
+    ASSERT_TRUE(f.scene->TimerListenJob());
+    EXPECT_FALSE(f.scene->TimerListenJob());
+    f.AddOnPage(0);
+    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+}
+
+TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
+{
+    PrintingScene f;
+    CTextSettings text;
+    text.text = "Harbour at dawn";
+    text.size = QSizeF(2, 0.5);
+    text.textColour = Qt::black;
+    Cv10Region* region = nullptr;
+    f.scene->AddTextRegion(region, text, QPointF(1000, 1000));
+    ASSERT_NE(region, nullptr);
+    const std::vector<QByteArray> side = f.scene->JobRegionList(0);
+    ASSERT_EQ(side.size(), 1U);
+    ASSERT_TRUE(side[0].startsWith("%PDF-1.6")) << side[0].left(80).toStdString();
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    const QString path = f.dir.filePath("text.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(side[0]);
+    file.close();
+    QProcess info;
+    info.start("pdfinfo", {path});
+    info.waitForFinished();
+    EXPECT_THAT(info.readAllStandardOutput().toStdString(), ::testing::HasSubstr("144 x 36 pts"));
+}
+
+} // namespace
+} // namespace ov::app::testing
+
+namespace ov::app::testing {
+namespace {
+
+TEST(PrintProgressDialogs, AFailedJobKeepsItsDialogWithTheReasonUntilItIsClosed)
+{
+    PrintProgressDialogs dialogs;
+    const int done = dialogs.Open(nullptr, "harbour_pg1");
+    const int failed = dialogs.Open(nullptr, "harbour_pg2");
+    ASSERT_NE(done, failed);
+    dialogs.Progress(done, 40);
+    dialogs.Message(done, "Printing..");
+    EXPECT_EQ(dialogs.Dialog(done)->value(), 40);
+    EXPECT_EQ(dialogs.Dialog(done)->labelText(), "Printing..");
+
+    dialogs.Failed(failed, "Couldn't start the print server.");
+    dialogs.Message(failed, "Printing..");
+    dialogs.Ended(done);
+    dialogs.Ended(failed);
+    EXPECT_EQ(dialogs.Dialog(done), nullptr);
+    QProgressDialog* shown = dialogs.Dialog(failed);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->labelText(), "Couldn't start the print server.");
+    emit shown->canceled();
+    EXPECT_EQ(dialogs.Dialog(failed), nullptr);
+    EXPECT_EQ(dialogs.OpenCount(), 0);
+}
+
+} // namespace
+} // namespace ov::app::testing

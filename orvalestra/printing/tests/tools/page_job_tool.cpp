@@ -6,10 +6,15 @@
 //    "source_profile", "printer_profile": paths, "print_to": folder, "folder": where files go,
 //    "regions": [{"x", "y", "width", "height": inches, "crop": [left, top, width, height] fractions,
 //                 "turns": counter-clockwise quarter turns, "mirror": true for left to right,
-//                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255}, ...]}
+//                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255, "picture" and
+//                 "pixels": another picture of the same size,
+//                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
+//                 picture's top left}, ...],
+//    "cutter": {"connection", "model"} to engage the cutter, "dpi", "sheet": [width, length] inches, "margin"}
 // Writes "job.txt" (the page's job description) and "layout.png" (the printable area at 360 dpi, its top left at
 // pixel 0), and prints {"blocks": [[left, top, width, height], ...], "extents": [...]} with each block's position
 // and the dots that all its copies cover.
+#include "contours/core/contour_set.h"
 #include "layout/tests/hosts/canvas_item_hosts.h"
 #include "layout/ui/canvas_fonts.h"
 #include "printing/model/job_regions.h"
@@ -28,8 +33,19 @@
 namespace ov::app {
 namespace {
 
-constexpr int kDpi = 360;
-constexpr double kMargin = 0.117;
+/// A traced right angle at the top left corner of a reference picture of 100 x 100 pixels, whose y grows upward.
+CContourSet Triangle()
+{
+    CContourSet set;
+    set.RefWidth = set.RefHeight = 100;
+    CContourEntry entry;
+    for (const auto& [x, y] : {std::pair{0.0f, 100.0f}, {100, 100}, {0, 0}})
+        entry.segments.push_back({.x1 = x, .y1 = y});
+    entry.area = 5000;
+    set.entries = {entry};
+    set.contouringData.MinimalContourDiameter = 0;
+    return set;
+}
 
 CProfileInfo Profile(const QString& path)
 {
@@ -48,8 +64,13 @@ int Run()
     const QJsonObject request = QJsonDocument::fromJson(input.readAll()).object();
     const QDir folder(request["folder"].toString());
 
+    const int kDpi = request["dpi"].toInt(360);
+    const double kMargin = request["margin"].toDouble(0.117);
+    const QJsonArray sheet = request["sheet"].toArray();
+    const double sheet_width = sheet.isEmpty() ? 8.5 : sheet[0].toDouble();
+    const double sheet_length = sheet.isEmpty() ? 11 : sheet[1].toDouble();
     testing::CanvasRegionHost host;
-    host.SetPages(1, 8.5, 11, kMargin);
+    host.SetPages(1, sheet_width, sheet_length, kMargin);
     host.preferences.PrintAnnotation = false;
     host.preferences.DoPrintCropMarks = false;
 
@@ -63,18 +84,26 @@ int Run()
     picture.bytesPerSample = 1;
     // The preview keeps every n-th pixel of every n-th row, as a reader's smaller preview does.
     const int step = std::max(request["preview_step"].toInt(1), 1);
-    const QByteArray pixels = QByteArray::fromBase64(request["pixels"].toString().toLatin1());
-    picture.previewColumns = picture.pixelColumns / step;
-    picture.previewRows = picture.pixelRows / step;
-    for (int y = 0; y < picture.previewRows; ++y)
-        for (int x = 0; x < picture.previewColumns; ++x)
-            picture.previewPixels.append(pixels.mid((y * step * picture.pixelColumns + x * step) * 3, 3));
+    const auto set_pixels = [&](const QString& base64) {
+        const QByteArray pixels = QByteArray::fromBase64(base64.toLatin1());
+        picture.previewColumns = picture.pixelColumns / step;
+        picture.previewRows = picture.pixelRows / step;
+        picture.previewPixels.clear();
+        for (int y = 0; y < picture.previewRows; ++y)
+            for (int x = 0; x < picture.previewColumns; ++x)
+                picture.previewPixels.append(pixels.mid((y * step * picture.pixelColumns + x * step) * 3, 3));
+    };
+    const QString default_path = picture.filePath;
+    const QString default_pixels = request["pixels"].toString();
     const CProfileInfo source = Profile(request["source_profile"].toString());
     Cv10Region::PrinterColour printer{.printer = Profile(request["printer_profile"].toString())};
 
     std::vector<const Cv10Region*> regions;
     for (const QJsonValue value : request["regions"].toArray()) {
         const QJsonObject r = value.toObject();
+        // A region may show a picture of its own, of the same size in pixels.
+        picture.filePath = r["picture"].toString(default_path);
+        set_pixels(r["pixels"].toString(default_pixels));
         picture.widthInches = r["width"].toDouble();
         picture.heightInches = r["height"].toDouble();
         auto* region = new Cv10Region(host, picture);
@@ -93,6 +122,10 @@ int Run()
             const QJsonArray crop = r["crop"].toArray();
             region->SetCropFractions(crop[0].toDouble(), crop[1].toDouble(), crop[2].toDouble(), crop[3].toDouble());
         }
+        if (r.contains("svg_contour") && !region->AssignSvgContour(r["svg_contour"].toString()))
+            return 1;
+        if (r["triangle_contour"].toBool())
+            region->SetContour({}, Triangle(), {});
         const QJsonArray spacing = r["spacing"].toArray();
         if (!spacing.isEmpty()) {
             region->SetTileSpacingX(spacing[0].toDouble());
@@ -117,6 +150,13 @@ int Run()
                             static_cast<float>(kMargin)};
     context.sheetPaper = true;
     context.paperSizeSelected = 1;
+    context.pageWidth = context.mediaWidth = sheet_width;
+    context.pageHeight = context.mediaHeight = sheet_length;
+    if (request.contains("cutter")) {
+        const QJsonObject cutter = request["cutter"].toObject();
+        context.cutter = JobCutterSettings{.model = cutter["model"].toInt(1),
+                                           .connection = cutter["connection"].toString().toStdString()};
+    }
     context.printToFolder = request["print_to"].toString().toStdString();
     const std::vector<JobRegionSource> sources = PageRegionSources(regions, host.frames[0], false);
     const PageJob job = WritePageJob(sources, context);

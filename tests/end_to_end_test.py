@@ -336,8 +336,8 @@ class NetworkJobs(unittest.TestCase):
         self.assertEqual(written, [])
 
 
-def viewers_of(root):
-    """The queuedeck processes that run on the data root."""
+def viewers_of(root, program=b"/Orvalestra"):
+    """The processes of the program that run on the data root."""
     found = []
     for process in Path("/proc").iterdir():
         try:
@@ -345,7 +345,7 @@ def viewers_of(root):
             environment = (process / "environ").read_bytes().split(b"\0")
         except OSError:
             continue
-        if command.endswith(b"/queuedeck") and f"ZEDIDIRI={root}".encode() in environment:
+        if command.endswith(program) and f"ZEDIDIRI={root}".encode() in environment:
             found.append(int(process.name))
     return found
 
@@ -377,21 +377,24 @@ class FirstPrint(unittest.TestCase):
             self.assertNotEqual(missing.returncode, 0)
             self.assertEqual(missing.stderr.decode(), f"{studio.scratch / 'nowhere.png'}: no such file.\n")
 
-    def test_with_a_display_the_queue_viewer_stays_open_and_the_command_ends(self):
-        if not (PRODUCT / "queuedeck").exists():
-            self.skipTest("this build has no queue viewer")
+    def test_with_a_display_the_layout_program_stays_open_and_the_command_ends(self):
+        if not (PRODUCT / "Orvalestra").exists():
+            self.skipTest("this build has no layout program")
         with Studio() as studio:
             studio.env.update(DISPLAY=":0", QT_QPA_PLATFORM="offscreen")
             run = studio.scratch / "run"
             result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", run, quarters(studio.scratch))
-            self.assertIn(f"Opening queuedeck on {run / 'data'}; it stays open when this ends.",
-                          result.stdout.decode().splitlines())
-            viewers = wait_until(lambda: viewers_of(run / "data"), "the queue viewer")
+            lines = result.stdout.decode().splitlines()
+            opening = f"Opening Orvalestra on {run / 'data'} with quarters.tif; it stays open when this ends."
+            self.assertIn(opening, lines)
+            # The printed file's path comes first, then the window opens.
+            self.assertLess(lines.index(str(run / "prints/quarters.tif")), lines.index(opening))
+            windows = wait_until(lambda: viewers_of(run / "data"), "the layout program")
             try:
                 time.sleep(1)
-                self.assertEqual(viewers_of(run / "data"), viewers, "the window closed")
+                self.assertEqual(viewers_of(run / "data"), windows, "the window closed")
             finally:
-                for pid in viewers:
+                for pid in windows:
                     os.kill(pid, signal.SIGTERM)
 
 

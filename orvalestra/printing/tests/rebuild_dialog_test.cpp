@@ -121,7 +121,10 @@ TEST_F(RebuildDialogTest, OkRebuildsTheChosenJobWithTheBarAdvancingAndClosesWhen
 
 TEST_F(RebuildDialogTest, WithoutAChosenJobOkClosesTheDialogAsCancelled)
 {
-    const auto empty = Open();
+    // This computer, however its name is written.
+    const auto empty = Open("LOCALHOST");
+    EXPECT_TRUE(empty->IsLocal());
+    EXPECT_EQ(empty->windowTitle(), "Studio @ localhost");
     EXPECT_EQ(empty->Table().rowCount(), 0);
     test::click(*empty, "OK");
     EXPECT_EQ(empty->result(), QDialog::Rejected);

@@ -9,6 +9,7 @@
 #include "colour/ui/adv_profiles_settings.h"
 #include "colour/ui/intents_chooser.h"
 #include "colour/ui/profile_choice_pages.h"
+#include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
 #include "import/model/pdf_document.h"
 #include "import/model/relay_listening_thread.h"
@@ -104,6 +105,7 @@ Cv10Window::~Cv10Window()
     // The workers go first: the relay listener queues onto the opening thread, and the opening thread may be waiting
     // for a delivery to the scene. Then the scan's delivery, so that nothing reaches a window that is going.
     relay_.reset();
+    listen_.reset();
     if (opening_)
         opening_->Stop();
     // Docks report their hiding as the window goes, to a window that is no longer whole.
@@ -294,19 +296,40 @@ void Cv10Window::ReportError(const QString& text)
     RespondToThreadError(text);
 }
 
-void Cv10Window::ReportPrintingProgress(int, int percent)
+void Cv10Window::ReportPrintingProgress(int job, int percent)
 {
-    RespondToStatusBarProgress(percent);
+    if (job != 0)
+        scene_->PrintProgress().Progress(job, percent);
+    else
+        RespondToStatusBarProgress(percent);
 }
 
-void Cv10Window::ReportPrintingMessage(int, const QString& text)
+void Cv10Window::ReportPrintingMessage(int job, const QString& text)
 {
-    statusBar()->showMessage(text);
+    if (job != 0)
+        scene_->PrintProgress().Message(job, text);
+    else
+        statusBar()->showMessage(text);
 }
 
-void Cv10Window::PrintJobEnded(int)
+void Cv10Window::PrintJobEnded(int job)
 {
     progress_->reset();
+    scene_->PrintProgress().Ended(job);
+}
+
+void Cv10Window::ReportPrintingError(int job, const QString& text)
+{
+    // A job with a progress dialog says there why it failed; a hot-folder job has none.
+    if (scene_->PrintProgress().Dialog(job))
+        scene_->PrintProgress().Failed(job, text);
+    else
+        ReportError(text);
+}
+
+std::vector<SSubmitJobRequest> Cv10Window::CompletedPageJobs()
+{
+    return listening_ ? scene_->CompletedPageJobs() : std::vector<SSubmitJobRequest>{};
 }
 
 void Cv10Window::JobsSubmitted()

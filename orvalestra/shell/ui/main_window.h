@@ -47,6 +47,7 @@ class CGenericBrowserDock;
 class CMyFoldersBrowser;
 class COpeningThread;
 class COVRelayListeningThread;
+class CListenThread;
 class CPrinterStateDialogs;
 class CRollOfSettings;
 class CRuler;
@@ -125,6 +126,8 @@ public:
     void ReportPrintingProgress(int job, int percent) override;
     void ReportPrintingMessage(int job, const QString& text) override;
     void PrintJobEnded(int job) override;
+    void ReportPrintingError(int job, const QString& text) override;
+    std::vector<SSubmitJobRequest> CompletedPageJobs() override;
     void JobsSubmitted() override;
     PdfRasterSettings PdfSettings() const override;
     int PdfPageCount(const QString& path) override;
@@ -330,6 +333,8 @@ private:
     std::unique_ptr<COpeningThread> opening_;
     std::unique_ptr<RelayMailslot> mailslot_;
     std::unique_ptr<COVRelayListeningThread> relay_;
+    /// The hot folder, while it listens.
+    std::unique_ptr<CListenThread> listen_;
 };
 
 } // namespace ov::app

@@ -5,12 +5,15 @@
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
+#include "colour/model/icc_entity.h"
 #include "import/model/browser_kinds.h"
 #include "import/model/opening_thread.h"
 #include "import/model/thumbnails_cache.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "layout/model/undo/layout_undo_stack.h"
+#include "printing/model/printer_state.h"
+#include "printing/ui/print_intent_dlg.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/preferences_dialog.h"
@@ -21,6 +24,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QSettings>
 #include <QToolBar>
 #include <QUndoView>
@@ -147,6 +151,24 @@ void Cv10Window::BuildDocks()
     dashboardDock_->setSizePolicy(policy);
     addDockWidget(Qt::RightDockWidgetArea, dashboardDock_);
     connect(panel_, &CRollOfSettings::SignalToUpdateActions, this, &Cv10Window::DoUpdateActions);
+
+    // What a print takes from the panel, the printer and the catalogue as they stand when it starts.
+    scene_->SetPrintSettingsSource([this] {
+        PrintJobSettings settings;
+        settings.printer = context_.settings.GetCurrentPrinter();
+        const QString name = panel_->JobName().text();
+        settings.jobName = name.isEmpty() ? QStringLiteral("Jobname") : name;
+        settings.mediaType = printerState_->CurrentQualityIndex();
+        settings.inkSet = printerState_->CurrentInksetIndex();
+        settings.mediaNames = printerState_->GetQualityNames();
+        if (context_.profiles)
+            settings.printerProfile = context_.profiles->GetPrinterProfile();
+        return settings;
+    });
+    scene_->SetPrintIntentPrompt([this](const QString& printer) {
+        CPrintIntentDlg dialog(context_, printer, panel_->GetPrintIntentSummary());
+        return dialog.exec() != 0;
+    });
 }
 
 QList<QDockWidget*> Cv10Window::GenericBrowserDocks() const

@@ -6,9 +6,11 @@
 #include "colour/ui/adv_profiles_settings.h"
 #include "colour/ui/intents_chooser.h"
 #include "colour/ui/profile_choice_pages.h"
+#include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
+#include "import/ui/listen_dialog.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
@@ -332,9 +334,33 @@ void Cv10Window::OnViewProperties() {}
 void Cv10Window::OnCorrection(int) {}
 void Cv10Window::OnAdd(int) {}
 void Cv10Window::OnBackground(int) {}
-void Cv10Window::OnFilePrint() {}
+void Cv10Window::OnFilePrint()
+{
+    scene_->SubmitPrintJob();
+}
 void Cv10Window::OnFileRebuild() {}
-void Cv10Window::OnFileListen() {}
+void Cv10Window::OnFileListen()
+{
+    CListenDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const HotFolderSettings settings = dialog.Settings();
+    scene_->SetHotFolderSettings(settings);
+    SOpenFileRequest base;
+    base.useAlpha = context_.settings.Preferences.DoUseAlpha;
+    base.previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize;
+    try {
+        listen_ = std::make_unique<CListenThread>(
+            settings, *opening_, [this](int) { return scene_->TimerListenJob(); }, base);
+    } catch (const std::system_error& error) {
+        RespondToThreadError(tr("Couldn't listen to %1: %2")
+                                 .arg(QString::fromStdString(settings.folder), QString::fromLocal8Bit(error.what())));
+        return;
+    }
+    listening_ = true;
+    opening_->SetListening(true);
+    DisableUI(true);
+}
 void Cv10Window::OnPreferences()
 {
     preferences_->show();
@@ -484,9 +510,11 @@ void Cv10Window::OnAddPage()
 
 void Cv10Window::OnDisableListen()
 {
-    if (listening_)
+    if (listening_) {
         listening_ = false;
-    else
+        listen_.reset();
+        opening_->SetListening(false);
+    } else
         opening_->DiscardQueuedOperations();
     DisableUI(false);
 }

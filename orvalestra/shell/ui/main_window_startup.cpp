@@ -3,6 +3,7 @@
 // far it has come.
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
+#include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
 #include "import/model/preview_readers.h"
 #include "import/model/relay_listening_thread.h"

@@ -503,7 +503,11 @@ void CRollOfSettings::SlotOnQueuedeck()
     LaunchQueuedeck();
 }
 
-void CRollOfSettings::SlotOnPrint() {}
+void CRollOfSettings::SlotOnPrint()
+{
+    if (links_.scene)
+        links_.scene->SubmitPrintJob();
+}
 
 void CRollOfSettings::SlotOnUnitsChanged() {}
 void CRollOfSettings::SlotFolderSelected(QString) {}

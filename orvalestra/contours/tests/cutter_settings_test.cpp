@@ -111,5 +111,15 @@ TEST_F(CutterPanel, ThePopupOffersTheNetworkOnlyForNetworkCuttersAndStoresOnClos
     EXPECT_EQ(pages, 1) << "an unchanged model leaves the page";
 }
 
+TEST_F(CutterPanel, Screenshot)
+{
+    panel.Group().setChecked(true);
+    panel.Type().setCurrentIndex(1);
+    panel.HangerSize().setValue(0);
+    panel.show();
+    EXPECT_EQ(summaries.last(), "Cut Rounded Rect");
+    test::screenshot(panel, "cutter_settings");
+}
+
 } // namespace
 } // namespace ov::app

@@ -385,5 +385,51 @@ TEST_F(Panels, LatexDialogEditsACopyAndAFailedQueryKeepsTheSubstrates)
     EXPECT_EQ(ShortProfileName(QString(54, 'y')), QString(54, 'y'));
 }
 
+TEST_F(Panels, ScreenshotsShowTheExamples)
+{
+    state.Canon().Media = {
+        CanonMedium{.name = "Photo", .qualities = {"Standard", "Highest"}, .trays = {"Roll 1", "Manual", "Cassette"}}};
+    state.Canon().ChosenMediaName = "Photo";
+    store.PrintSetup.SheetPaper = true;
+    store.PrintSetup.MediaName = "Photo";
+    CPrinterSelector selector(store, state, table, nullptr, {});
+    selector.RelayoutOptions(false);
+    selector.PopulatePrinters();
+    selector.SetPageSizes({"User Defined", "Letter", "A4"}, 1);
+    selector.UpdatePaperMode();
+    selector.show();
+    test::screenshot(selector, "printer_selector_canon_sheet");
+
+    CPrintSetupChooser chooser(
+        store.PrintSetup, state,
+        {.printerDriver = [] { return QStringLiteral("gw_specific_test"); }, .productFolder = test::tools_dir()});
+    chooser.UpdateForPrinter();
+    chooser.PopulateQualitiesFromCatalogue();
+    chooser.Copies().setValue(2);
+    chooser.InkLimit().setValue(90);
+    chooser.RangeButton().click();
+    chooser.RangeField().setText("1,3,5-8");
+    chooser.show();
+    EXPECT_EQ(chooser.Summary(), "Quality - Standard, Media - Photo, 2 copies, Ink limit 90");
+    test::screenshot(chooser, "print_setup_chooser");
+
+    CMediaDlg options({{"Premium Luster Photo", 0}, {"Matte", 0}}, kExampleEntries, 0, " -k 2 -A -35");
+    options.show();
+    test::screenshot(options, "printer_options_cut_double_feed_-35");
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CCustomSizeDlg size(store.CustomPageSizes, {.max_width = 17, .max_length = 100}, {11.69f, 16.54f},
+                        DisplayUnit::Centimetres);
+    size.show();
+    test::screenshot(size, "custom_size_centimetres");
+    QLocale::setDefault(QLocale::c());
+
+    CPrintIntentDlg intent(
+        context(), "epson3880",
+        {"Printer profile:", "luster3880.icc", "Copies:", "1", "Print pages:", " 1, 3, 5", "Media", "Sheet paper"});
+    intent.show();
+    test::screenshot(intent, "print_intent");
+}
+
 } // namespace
 } // namespace ov::app

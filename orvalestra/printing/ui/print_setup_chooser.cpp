@@ -220,6 +220,8 @@ void CPrintSetupChooser::PopulateQualitiesFromCatalogue()
         ShowQualities(*list);
         setup_.QualityChosen = std::max(list->current, 0);
         state_.SetCurrentQualityIndex(setup_.QualityChosen);
+        // The header names the quality the list now shows.
+        UpdateSummary();
     }
 }
 

@@ -4,18 +4,23 @@
 #include "colour/model/icc_entity.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
+#include "contours/ui/cutter_settings.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
+#include "printing/ui/custom_size_dlg.h"
+#include "printing/ui/print_setup_chooser.h"
+#include "printing/ui/printer_selector.h"
 #include "shell/model/print_intent_summary.h"
 #include "shell/records/display_texts.h"
 #include "shell/ui/annotation_chooser.h"
 #include "shell/ui/item_header.h"
 #include "shell/ui/profiles_chooser.h"
 #include "shell/ui/shadow_slider.h"
+#include "shell/ui/warning_dialog.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -97,6 +102,7 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
                 &CRollOfSettings::SlotPrinterProfileSelected);
     }
     SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
+    BuildPrinterItems();
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
     connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
     connect(shadowPoint_, &CShadowPointChooser::SignalShadowPointChanged, this,
@@ -120,6 +126,82 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
 
     RestoreItemStates();
     InstallWheelFilters();
+}
+
+void CRollOfSettings::BuildPrinterItems()
+{
+    cutter_ = new CCutterSettings(context_.settings.Preferences, {.refreshLayout =
+                                                                      [this] {
+                                                                          if (links_.scene)
+                                                                              links_.scene->RespondToKerfane();
+                                                                      },
+                                                                  .refreshPage =
+                                                                      [this] {
+                                                                          if (links_.refreshPageGeometry)
+                                                                              links_.refreshPageGeometry();
+                                                                      }});
+    SetItemWidget(PanelItem::CutterSettings, cutter_);
+    connect(cutter_, &CCutterSettings::CutterSettingsChanged, this, &CRollOfSettings::OnCutterSettingsChanged);
+    PrinterState* state = context_.printer_state;
+    if (!state)
+        return;
+    auto refresh = [this] {
+        if (links_.refreshPageGeometry)
+            links_.refreshPageGeometry();
+    };
+    selector_ =
+        new CPrinterSelector(context_.settings, *state, printers_, context_.profiles,
+                             {.checkNotTemplateMode = [this] { return CheckNotTemplateMode(); },
+                              .refreshPageGeometry = refresh,
+                              .chooseCustomSize = [this] { return ChooseCustomSize(); },
+                              .warnExternalMargins =
+                                  [this](const QString& text) {
+                                      CWarningDoNotShowAgainDlg warning(links_.window, context_.settings.Preferences);
+                                      warning.SetMessage(text, kWarnExternalMargins);
+                                      warning.exec();
+                                  }});
+    selector_->PopulatePrinters();
+    SetItemWidget(PanelItem::PrinterSelector, selector_);
+    connect(selector_, &CPrinterSelector::PrinterChanged, this, &CRollOfSettings::SlotPrinterSelected);
+
+    setupChooser_ = new CPrintSetupChooser(context_.settings.PrintSetup, *state,
+                                           {.printerProfile = [this]() -> std::optional<CProfileInfo> {
+                                                if (!links_.profiles)
+                                                    return std::nullopt;
+                                                CProfileInfo profile = links_.profiles->CurrentPrinterProfile();
+                                                return profile.valid ? std::optional(profile) : std::nullopt;
+                                            },
+                                            .printerDriver = [this] { return printers_.CurrentPrinterDriver(); },
+                                            .refreshPageGeometry = refresh,
+                                            .refreshMediaControls = [this] { RefreshMediaControls(); },
+                                            .productFolder = GetProgramsFolder()});
+    SetItemWidget(PanelItem::PrintSetupChooser, setupChooser_);
+    connect(setupChooser_, &CPrintSetupChooser::SignalPrintSetupChanged, this, &CRollOfSettings::SlotPrintSetupChanged);
+}
+
+std::optional<std::pair<float, float>> CRollOfSettings::ChooseCustomSize()
+{
+    const PrinterState& state = *context_.printer_state;
+    const PrinterState::PageSizeF current = state.GetPageSize(state.CurrentPageSizeIndex());
+    CCustomSizeDlg dialog(context_.settings.CustomPageSizes,
+                          {.max_width = state.MaxPrintableWidth(),
+                           .max_length = state.MaxPrintableLength(),
+                           .min_width = state.MinimumPageWidth(),
+                           .min_length = state.MinimumPageLength()},
+                          {current.width, current.length}, context_.settings.Preferences.Units(), links_.window);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return std::pair{dialog.ChosenWidth(), dialog.ChosenLength()};
+}
+
+void CRollOfSettings::RefreshMediaControls()
+{
+    PrinterState* state = context_.printer_state;
+    if (!state || !setupChooser_ || (state->Canon().Media.isEmpty() && state->Latex().Media.isEmpty()))
+        return;
+    if (!state->Canon().Media.isEmpty())
+        selector_->PopulateTrays();
+    setupChooser_->PopulateQualitiesFromCatalogue();
 }
 
 void CRollOfSettings::BuildTree()
@@ -250,6 +332,14 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
         state->SetBorderless(setup.Borderless);
         state->SetCenterMargins(setup.CenterMargins);
     }
+    if (selector_) {
+        selector_->RelayoutOptions(os_driver);
+        selector_->SelectCurrentPrinter();
+        selector_->ShowPrinterPageSizes();
+        selector_->SyncBorderOptions();
+        selector_->UpdatePaperMode();
+        setupChooser_->UpdateForPrinter();
+    }
     // The profile items restore themselves for the printer from the second change on; the first is followed by
     // RestoreSettings once the profiles are known.
     if (printerChosen_)
@@ -321,6 +411,7 @@ void CRollOfSettings::RestoreSettings()
         links_.profiles->PopulateAll();
     RestoreProfilesForPrinter();
     annotation_->ShowStoredSettings();
+    cutter_->LoadSettings();
     shadowPoint_->ShowValue(setup.BlackPoint);
     shadowPoint_->EmitSummary();
     if (PrinterState* state = context_.printer_state; state && state->CurrentQualityIndex() != quality)
@@ -454,9 +545,14 @@ QString CRollOfSettings::RenderingIntentName(int intent)
 
 QStringList CRollOfSettings::GetPrintIntentSummary() const
 {
-    // Copies and pages come from the print setup chooser once it is part of the panel: one copy of every page.
     const CPrintSetup& setup = context_.settings.PrintSetup;
     PrintIntentFacts facts;
+    if (setupChooser_) {
+        const PrintSetupJobSettings job = setupChooser_->GetSettings();
+        facts.copies = job.copies;
+        for (const std::uint16_t page : job.pages)
+            facts.pages.append(page);
+    }
     facts.osDriverPrinter = context_.printer_state && context_.printer_state->IsOSDriverPrinter();
     facts.sheetPaper = setup.SheetPaper;
     facts.autoCut = setup.AutoCutRollPaper;

@@ -24,6 +24,9 @@ class QTreeWidgetItem;
 namespace ov::app {
 
 class CAnnotationChooser;
+class CCutterSettings;
+class CPrinterSelector;
+class CPrintSetupChooser;
 class CItemHeader;
 class CProfilesChooser;
 class CShadowPointChooser;
@@ -80,6 +83,12 @@ public:
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
     CProfilesChooser* Profiles() const { return profilesChooser_; }
+    /// Null without a printer state.
+    CPrinterSelector* PrinterSelector() const { return selector_; }
+    CPrintSetupChooser* PrintSetup() const { return setupChooser_; }
+    CCutterSettings& Cutter() const { return *cutter_; }
+    /// After the chosen medium or ink set changed: the trays and the quality list follow it.
+    void RefreshMediaControls();
     /// The queue viewer's program and how it is started.
     static bool LaunchQueuedeck();
 
@@ -129,6 +138,8 @@ protected:
 
 private:
     void BuildTree();
+    void BuildPrinterItems();
+    std::optional<std::pair<float, float>> ChooseCustomSize();
     void AttachHeaders();
     void SetDescription(int row, const QString& text);
     void ApplyPrinterKind(bool os_driver);
@@ -151,6 +162,9 @@ private:
     CAnnotationChooser* annotation_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;
+    CPrinterSelector* selector_ = nullptr;
+    CPrintSetupChooser* setupChooser_ = nullptr;
+    CCutterSettings* cutter_ = nullptr;
     bool printerChosen_ = false;
     std::optional<SettingsSnapshot> pendingSnapshot_;
     bool profilesGathered_ = false;

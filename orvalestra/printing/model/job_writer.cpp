@@ -269,10 +269,11 @@ void PageWriter::Header(JobHeaderRecord& header, int entries)
     double custom_width = c.mediaWidth;
     double custom_length = c.mediaHeight;
     if (trimmed_) {
-        double length = pageLength_;
+        // From here on the job's length holds the margins too, as the driver's paper does; the page line keeps the
+        // printed length.
         if (c.systemDriverPrinter || !c.printerBorderless)
-            length += c.adjustedTopMargin + c.adjustedBottomMargin;
-        custom_length = length;
+            pageLength_ += c.adjustedTopMargin + c.adjustedBottomMargin;
+        custom_length = pageLength_;
     } else if (c.paperSizeSelected == JobHeaderRecord::kCustomMediaSize && c.customWidth > 0 && c.customHeight > 0) {
         custom_width = c.customWidth;
         custom_length = c.customHeight;
@@ -811,8 +812,12 @@ PageJob PageWriter::Write()
             break;
         }
     }
-    if (context_.systemDriverPrinter)
-        description.printer_context = context_.printerContext;
+    if (context_.systemDriverPrinter && context_.printerContext) {
+        CPrinterContext printer = *context_.printerContext;
+        if (trimmed_)
+            printer.SetCustomPaperSize(context_.pageWidth, pageLength_);
+        description.printer_context = printer.ToBlock();
+    }
     description.extra_xml = context_.extraXml;
     for (std::size_t i = 0; i < blocks.size(); ++i)
         if (description.regions[i].has_side_file())

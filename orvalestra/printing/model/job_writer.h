@@ -6,6 +6,7 @@
 #include "colour/model/job_colour_record.h"
 #include "formats/job_cut_block.h"
 #include "formats/job_description.h"
+#include "formats/printer_context.h"
 #include "layout/records/region/region_records.h"
 
 #include <QByteArray>
@@ -106,8 +107,9 @@ struct PrintContext {
     double customHeight = 0;
     std::string extraParameters;
     std::string extraXml;
-    /// The system driver's printer context, its paper size already set for a trimmed length.
-    Bytes printerContext;
+    /// The system driver's printer context of the print setup's system printer. The job's copy gets the trimmed
+    /// paper length when the roll is trimmed.
+    std::optional<CPrinterContext> printerContext;
     bool useGlobalCompensation = false;
     double compensationX = 0;
     double compensationY = 0;

@@ -396,10 +396,20 @@ TEST(JobWriter, TheHeaderFollowsThePaperTheTrimAndTheDriver)
     page.context.printerBorderless = true;
     EXPECT_FLOAT_EQ(page.Write().description.header.custom_length_in, 4);
     page.context.systemDriverPrinter = true;
-    page.context.printerContext = {0x3a};
+    DriverSettings settings;
+    settings.dmFields = DriverSettings::kPaperSizeField;
+    settings.dmPaperSize = 9;
+    page.context.printerContext.emplace(u"Office", u"usb://x", encode_driver_settings(settings, {}));
     const PageJob driver = page.Write();
     EXPECT_EQ(driver.description.header.copies, 1);
-    EXPECT_TRUE(driver.text.ends_with("PRCEND:A3\n"));
+    EXPECT_NE(driver.text.find("\nPRCEND:"), std::string::npos);
+    // The driver's paper is the trimmed length with the margins, in tenths of a millimetre; the print setup's
+    // context stays.
+    const PrinterContextBlock block = decode_printer_context_block(driver.description.printer_context);
+    const DriverSettings trimmed = decode_driver_settings(block.driver_settings);
+    EXPECT_EQ(trimmed.dmPaperLength, 1206);
+    EXPECT_EQ(trimmed.dmPaperSize, 0);
+    EXPECT_EQ(decode_driver_settings(page.context.printerContext->driver_settings()).dmPaperSize, 9);
 
     page.context.contentTop = -1;
     EXPECT_EQ(page.Write().description.header.pages[0].length, 11);

@@ -3,6 +3,7 @@
 #include "formats/converter_stream.h"
 #include "import/core/pdf_raster_request.h"
 #include "layout/model/region/cv10_region.h"
+#include "profilekit/builtin_srgb/srgb.h"
 
 #include <QDebug>
 
@@ -15,7 +16,70 @@ namespace {
 /// The size that a page's header gives is at 90 dots per inch, enough to say the page's proportions.
 constexpr int kHeaderResolution = 90;
 
+QString DescriptionOf(const std::optional<CProfileInfo>& profile)
+{
+    return profile ? QString::fromStdString(profile->description) : QString();
+}
+
+QString PathOf(const std::optional<CProfileInfo>& profile)
+{
+    return profile ? QString::fromStdString(profile->path) : QString();
+}
+
 } // namespace
+
+QByteArray Cv10Region::SourceProfileData() const
+{
+    const RegionFlags& flags = state_.flags;
+    const bool drawn = flags.has(RegionFlag::Text) || flags.has(RegionFlag::Boundary) ||
+                       (flags.has(RegionFlag::TemplateBackground) &&
+                        state_.framing.background.type != static_cast<std::int32_t>(BackgroundType::Image));
+    if (drawn) {
+        const std::span<const std::uint8_t> srgb = builtin_srgb_profile();
+        return QByteArray(reinterpret_cast<const char*>(srgb.data()), static_cast<qsizetype>(srgb.size()));
+    }
+    return state_.source.description.embeddedProfile;
+}
+
+std::int32_t Cv10Region::GetEmbeddedProfileAction(bool& use_embedded) const
+{
+    use_embedded = state_.colour.useEmbeddedProfile;
+    return state_.colour.embeddedProfilePolicy;
+}
+
+QString Cv10Region::GetAssignedProfile(std::int32_t& colour_model) const
+{
+    colour_model = state_.source.description.channels;
+    const CProfileInfo& input = state_.colour.inputProfile;
+    return input.valid ? QString::fromStdString(input.description) : QStringLiteral("None");
+}
+
+QString Cv10Region::PdfProfilePath(PdfSpace space) const
+{
+    const RegionColour& colour = state_.colour;
+    return PathOf(space == PdfSpace::Rgb    ? colour.pdfRgbProfile
+                  : space == PdfSpace::Cmyk ? colour.pdfCmykProfile
+                                            : colour.pdfGrayProfile);
+}
+
+QString Cv10Region::PdfProfileDescription(PdfSpace space) const
+{
+    const RegionColour& colour = state_.colour;
+    return DescriptionOf(space == PdfSpace::Rgb    ? colour.pdfRgbProfile
+                         : space == PdfSpace::Cmyk ? colour.pdfCmykProfile
+                                                   : colour.pdfGrayProfile);
+}
+
+std::int32_t Cv10Region::Opacity() const
+{
+    return state_.flags.has(RegionFlag::Text) ? state_.source.textSettings.alpha : state_.source.opacity;
+}
+
+std::int32_t Cv10Region::BackgroundType() const
+{
+    constexpr std::int32_t kNone = 4;
+    return state_.flags.has(RegionFlag::Background) ? state_.framing.background.type : kNone;
+}
 
 void Cv10Region::FillHiResRequest(HiResDataRecord& request) const
 {

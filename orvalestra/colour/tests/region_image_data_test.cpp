@@ -98,5 +98,48 @@ TEST(RegionImageData, AFailureHeaderAShortOneOrNoConverterLeaveTheRequestUnfille
     EXPECT_EQ(request.width, 0);
 }
 
+TEST(RegionImageData, TheProfileAccessorsTellWhatThePalettesShow)
+{
+    testing::CanvasRegionHost host;
+    CImageDescription picture = PdfPage();
+    picture.sourceKind = 1;
+    picture.embeddedProfile = QByteArray("own profile");
+    Cv10Region region(host, picture);
+    std::int32_t model = 0;
+    EXPECT_EQ(region.GetAssignedProfile(model), "None");
+    EXPECT_EQ(model, 3);
+    EXPECT_EQ(region.SourceProfileData(), QByteArray("own profile"));
+    EXPECT_EQ(region.BackgroundType(), 4);
+    EXPECT_EQ(region.PdfProfilePath(Cv10Region::PdfSpace::Cmyk), QString());
+    region.SetOpacity(90);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(region.Opacity(), 90);
+
+    CProfileInfo assigned;
+    assigned.valid = true;
+    assigned.description = "Boat RGB";
+    assigned.path = "/profiles/boat.icc";
+    region.SetAssignedProfile(assigned);
+    Cv10Region::PdfColourSpaces spaces;
+    spaces.gray = assigned;
+    region.SetPdfColorSpaces(spaces);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(region.GetAssignedProfile(model), "Boat RGB");
+    EXPECT_EQ(region.PdfProfilePath(Cv10Region::PdfSpace::Gray), "/profiles/boat.icc");
+    EXPECT_EQ(region.PdfProfileDescription(Cv10Region::PdfSpace::Gray), "Boat RGB");
+
+    // Text is drawn in sRGB, whose profile begins with its length.
+    CTextSettings text;
+    text.text = "Harbour";
+    text.size = QSizeF(1, 0.5);
+    text.alpha = 128;
+    Cv10Region label(host, picture, text);
+    const QByteArray srgb = label.SourceProfileData();
+    ASSERT_GE(srgb.size(), 4);
+    EXPECT_EQ(static_cast<std::uint8_t>(srgb[2]) << 8 | static_cast<std::uint8_t>(srgb[3]), 3144);
+    EXPECT_EQ(label.Opacity(), 128);
+    label.Tasks().Stop();
+}
+
 } // namespace
 } // namespace ov::app

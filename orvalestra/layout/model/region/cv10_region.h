@@ -322,6 +322,21 @@ public:
     bool SetPdfColorSpaces(const PdfColourSpaces& settings);
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
+    /// The profile of the picture's samples: the built-in sRGB for what the program draws (text, boundaries, template
+    /// backgrounds that are no picture), else the picture's embedded profile, empty for none.
+    QByteArray SourceProfileData() const;
+    /// 0 ignore, 1 use, 2 ask; `use_embedded` tells whether the embedded profile is in use.
+    std::int32_t GetEmbeddedProfileAction(bool& use_embedded) const;
+    /// The assigned profile's name, or "None"; `colour_model` gets the picture's channel count.
+    QString GetAssignedProfile(std::int32_t& colour_model) const;
+    enum class PdfSpace { Rgb, Cmyk, Gray };
+    /// Of a PDF page's colour-space profile; empty without one.
+    QString PdfProfilePath(PdfSpace space) const;
+    QString PdfProfileDescription(PdfSpace space) const;
+    /// A text region's is its text's.
+    std::int32_t Opacity() const;
+    /// The background's kind (0 frame, 1 solid, 2 picture, 3 gallery wrap); 4 without a background.
+    std::int32_t BackgroundType() const;
     /// What the full-resolution reader reads of the picture: its path, kind, pixel size, channels, depth, rotation and
     /// page.
     void FillHiResRequest(HiResDataRecord& request) const;

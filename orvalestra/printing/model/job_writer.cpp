@@ -565,6 +565,19 @@ JobRegionRecord PageWriter::BackgroundBlock(const JobRegionSource& source, int n
     placement.position = {origin.Dots(rect.x), origin.Dots(rect.y), origin.Dots(rect.width), origin.Dots(rect.height)};
     placement.rotation = b.rotationCount & 3;
     placement.tile_mode = 0;
+    // The part of the background's picture that fills the area, as the canvas draws it.
+    const BackgroundGeometry& g = state.framing.geometry;
+    const imaging::CropFractions shown_part{g.pictureOffsetX, g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY};
+    const CImageDescription& picture = state.framing.description;
+    if (image && shown_part != imaging::CropFractions{}) {
+        const bool full_size = picture.pixelColumns > 0 && picture.pixelRows > 0;
+        const imaging::Size shown = full_size ? imaging::Size{picture.pixelColumns, picture.pixelRows}
+                                              : imaging::Size{picture.previewColumns, picture.previewRows};
+        const imaging::Size source = placement.rotation % 2 ? shown.transposed() : shown;
+        const imaging::Area window =
+            imaging::crop_window(shown_part, imaging::Orientation::turned(placement.rotation), source);
+        placement.crop = JobBox{window.columns.begin, window.rows.begin, window.columns.size(), window.rows.size()};
+    }
     SetAxis(placement.across, placement.position.left, context_.dpi, rect.width, 1, rect.width, 0);
     SetAxis(placement.down, placement.position.top, context_.dpi, rect.height, 1, rect.height, 0);
     Colour(state, JobBlock::Background, context_, record);

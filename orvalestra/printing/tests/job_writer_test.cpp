@@ -506,6 +506,19 @@ TEST(JobWriter, LongPathsAreWrittenWholeAndABackgroundPictureTravelsWithTheJob)
     EXPECT_EQ(back.regions[1].file_kind, FileKind::Jpeg);
     EXPECT_THAT(job.imageFiles, ElementsAre(folder + "/paper.jpg", folder + "/harbour.tif"));
     EXPECT_TRUE(job.sideFiles.empty());
+    EXPECT_FALSE(back.regions[1].placement.crop);
+
+    // A background that shows the middle half of its picture's width prints that part, also once turned.
+    region.framing.description.pixelColumns = 400;
+    region.framing.description.pixelRows = 200;
+    region.framing.geometry.pictureOffsetX = 0.25f;
+    region.framing.geometry.pictureScaleX = 0.5f;
+    EXPECT_EQ(page.Write().description.regions[1].placement.crop, (JobBox{100, 0, 200, 200}));
+    region.framing.background.rotationCount = 1;
+    std::swap(region.framing.description.pixelColumns, region.framing.description.pixelRows);
+    const JobBox turned = *page.Write().description.regions[1].placement.crop;
+    // The shown middle half across is a middle half of the source's rows.
+    EXPECT_EQ(turned, (JobBox{0, 50, 400, 100}));
 }
 
 } // namespace

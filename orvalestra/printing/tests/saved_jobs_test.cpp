@@ -259,11 +259,16 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     turned.placement.crop = JobBox{10, 20, 180, 270};
     JobRegionRecord mirrored = ImageBlock(0, first, {360, 1080, 720, 480});
     mirrored.flip = JobRegionRecord::kFlipLeftToRight;
-    JobDescription original = Job({mirrored, turned});
+    const fs::path text = WritePdf(f.dir.filePath("text.pdf").toStdString(), {Qt::red});
+    JobDescription original = Job({TextBlock(0, {360, 1800, 1080, 720}), mirrored, turned});
+    original.regions[1].number = 1;
+    original.regions[2].number = 2;
     original.header = LetterToFolder(prints / "original");
-    original.header.images = 2;
+    original.header.images = 3;
+    PageJob printed_job = JobOf(original);
+    printed_job.sideFiles = {QByteArray::fromStdString(ReadBytes(text))};
 
-    const auto [here, printed] = PrintAndSave("localhost", JobOf(original), prints / "original");
+    const auto [here, printed] = PrintAndSave("localhost", printed_job, prints / "original");
     ASSERT_FALSE(printed.empty());
     ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, here)));
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
@@ -273,7 +278,9 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
 
     JobDescription sent_job = original;
     sent_job.header.print_to_file = (prints / "sent").string();
-    const auto [sent, sent_tiff] = PrintAndSave(RealSpool::kRemote, JobOf(sent_job), prints / "sent");
+    PageJob sent_page = JobOf(sent_job);
+    sent_page.sideFiles = printed_job.sideFiles;
+    const auto [sent, sent_tiff] = PrintAndSave(RealSpool::kRemote, sent_page, prints / "sent");
     fs::remove(first);
     fs::remove(second);
     ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, sent), true));

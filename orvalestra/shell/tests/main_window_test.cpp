@@ -6,6 +6,8 @@
 #include "import/ui/folders_browser.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
+#include "printing/ui/print_setup_chooser.h"
+#include "printing/ui/printer_selector.h"
 #include "shell/ui/annotation_chooser.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/item_header.h"
@@ -33,8 +35,10 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QSplashScreen>
 #include <QThread>
 #include <QTimer>
@@ -551,6 +555,34 @@ TEST_F(MainWindow, PanelNamesUnknownPrintersAndGuardsTemplateModes)
     EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
     EXPECT_EQ(window->Panel().Header(0)->Description(), "Epson9900");
     EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
+}
+
+TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CRollOfSettings& panel = window->Panel();
+    ASSERT_TRUE(panel.PrinterSelector() && panel.PrintSetup());
+    EXPECT_FALSE(panel.Row(1)->isHidden());
+    EXPECT_FALSE(panel.Row(19)->isHidden());
+    EXPECT_FALSE(panel.Row(25)->isHidden());
+    EXPECT_EQ(panel.PrinterSelector()->CurrentPrinterName(), "Epson3880");
+    EXPECT_THAT(panel.Header(24)->Description().toStdString(), testing::StartsWith("Off"));
+
+    panel.PrinterSelector()->Printers().setCurrentIndex(1);
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 1) << "the selector's choice changes the printer";
+    EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
+
+    CPrintSetupChooser& chooser = *panel.PrintSetup();
+    chooser.Copies().setValue(3);
+    chooser.RangeButton().click();
+    chooser.RangeField().setText("2,4-5");
+    const PrintJobSettings print = window->Scene().CurrentPrintSettings();
+    EXPECT_EQ(print.copies, 3);
+    EXPECT_THAT(print.pageList, ElementsAre(2, 4, 5));
+    EXPECT_THAT(panel.GetPrintIntentSummary().mid(2, 4), ElementsAre("Copies:", "3", "Print pages:", " 2, 4, 5"));
+    EXPECT_THAT(panel.Header(18)->Description().toStdString(), testing::HasSubstr(", 3 copies"));
 }
 
 TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)

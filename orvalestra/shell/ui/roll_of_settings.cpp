@@ -605,7 +605,12 @@ void CRollOfSettings::SlotOnPrint()
         links_.scene->SubmitPrintJob();
 }
 
-void CRollOfSettings::SlotOnUnitsChanged() {}
+void CRollOfSettings::SlotOnUnitsChanged()
+{
+    // The custom size's entry names its size in the display unit.
+    if (selector_)
+        selector_->ShowPrinterPageSizes();
+}
 void CRollOfSettings::SlotFolderSelected(QString) {}
 
 void CRollOfSettings::SlotPrinterProfileSelected(QString text)

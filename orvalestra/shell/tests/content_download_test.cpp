@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThreadPool>
 #include <QWizard>
 #include <gmock/gmock.h>
@@ -195,6 +196,11 @@ TEST_F(Content, TheWizardFetchesCuttingImagesOnlyWhenTicked)
         test::with_dialog([&] { RunPayloadWizard(nullptr, content); },
                           [&](QWidget& wizard) {
                               test::screenshot(wizard, "content_wizard");
+                              for (const QPushButton* shown : wizard.findChildren<QPushButton*>()) {
+                                  if (shown->isVisible()) {
+                                      EXPECT_FALSE(shown->text().isEmpty()) << "a blank button";
+                                  }
+                              }
                               wizard.findChild<QGroupBox*>("CuttingImages")->setChecked(ticked);
                               static_cast<QWizard&>(wizard).accept();
                           },

@@ -9,6 +9,7 @@
 #include "printing/ui/print_setup_chooser.h"
 #include "printing/ui/printer_selector.h"
 #include "shell/ui/annotation_chooser.h"
+#include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/item_header.h"
 #include "shell/ui/layout_program.h"
@@ -44,6 +45,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
+#include <QUndoView>
 #include <QWheelEvent>
 #include <gmock/gmock.h>
 
@@ -639,6 +642,49 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     EXPECT_EQ(window->Panel().Header(15)->Description(), "120");
     EXPECT_TRUE(window->Panel().Row(15)->isHidden() == false);
     EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
+}
+
+TEST_F(MainWindow, FitToMarginsProposesThePagesMarginsInInchesAndCancelChangesNothing)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.previewColumns = picture.pixelColumns = 40;
+    picture.previewRows = picture.pixelRows = 30;
+    picture.widthInches = 4;
+    picture.heightInches = 3;
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+    picture.filePath = QStringLiteral("/pictures/p.png");
+    ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
+    const QUndoStack& history = *window->UndoDock().findChild<QUndoView*>()->stack();
+    const int steps = history.count();
+
+    PageMargins page = window->Scene().Margins();
+    for (double* side : {&page.left, &page.top, &page.right, &page.bottom})
+        *side /= 1000.0;
+    const auto [horizontal, vertical] = CFitToMarginsDlg::Minimums(page);
+    const auto fit = [&](const QString& button, const QString& margin) {
+        test::with_dialog([&] { window->Scene().FitCurrentRegionToMargins(); },
+                          [&](QWidget& shown) {
+                              auto& dialog = dynamic_cast<CFitToMarginsDlg&>(shown);
+                              EXPECT_EQ(dialog.HorizontalField().text(), QLocale().toString(horizontal, 'g', 2));
+                              EXPECT_EQ(dialog.VerticalField().text(), QLocale().toString(vertical, 'g', 2));
+                              if (!margin.isEmpty()) {
+                                  dialog.HorizontalField().setText(margin);
+                                  dialog.VerticalField().setText(margin);
+                              }
+                              test::click(shown, button);
+                          });
+    };
+    fit("Cancel", {});
+    EXPECT_EQ(history.count(), steps);
+    fit("OK", "0.9");
+    ASSERT_EQ(history.count(), steps + 1);
+    EXPECT_EQ(history.text(steps), "Fit To Margins");
 }
 
 TEST_F(MainWindow, LooksAsItShouldWithAPlacedPictureAndItsDocks)

@@ -24,6 +24,7 @@
 #include "printing/records/printer_table.h"
 #include "printing/ui/printer_state_dialogs.h"
 #include "qt/messages.h"
+#include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
@@ -216,8 +217,16 @@ bool Cv10Window::Warn(const QString& text, int kind)
 
 std::optional<FitMargins> Cv10Window::AskFitMargins()
 {
-    const PageMargins margins = scene_->Margins();
-    return FitMargins{margins.left, margins.top};
+    // The scene measures in thousandths of an inch; the dialog in inches.
+    PageMargins margins = scene_->Margins();
+    for (double* side : {&margins.left, &margins.top, &margins.right, &margins.bottom})
+        *side /= MilsPerInch;
+    CFitToMarginsDlg dialog(margins, context_.settings.Preferences.Units());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    FitMargins chosen;
+    dialog.GetMargins(chosen.horizontal, chosen.vertical);
+    return chosen;
 }
 
 // ImportHost

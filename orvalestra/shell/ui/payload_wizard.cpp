@@ -14,8 +14,9 @@ CPayloadWizard::CPayloadWizard(QWidget* parent) : QWizard(parent)
     setWindowTitle(tr("Additional content wizard"));
     setWizardStyle(QWizard::MacStyle);
     setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoCancelButtonOnLastPage | QWizard::CancelButtonOnLeft);
-    setButtonLayout({QWizard::Stretch, QWizard::CustomButton1, QWizard::CancelButton, QWizard::BackButton,
-                     QWizard::NextButton, QWizard::FinishButton});
+    // The layout's custom button has no text and no task: it stays out, rather than showing as a blank button.
+    setButtonLayout(
+        {QWizard::Stretch, QWizard::CancelButton, QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton});
     setPage(0, new CChoosePayloadPage);
     connect(this, &QWizard::currentIdChanged, this, &CPayloadWizard::AdjustToContent);
 }

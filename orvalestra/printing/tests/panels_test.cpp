@@ -283,6 +283,40 @@ TEST_F(Selector, CanonTraysFollowSheetAndRoll)
     EXPECT_EQ(widget.GetPaperOptions().tray, 0);
 }
 
+TEST_F(Selector, ThePrintersDescriptionDecidesSheetOrRoll)
+{
+    state.Kind7().Media = {qt::PrinterMediaEntry{}};
+    state.Kind7().SupportsSheetsOnly = true;
+    CPrinterSelector& sheets = selector();
+    sheets.UpdatePaperMode();
+    EXPECT_TRUE(sheets.Sheet().isChecked());
+    EXPECT_FALSE(sheets.Sheet().isEnabled() || sheets.Roll().isEnabled());
+    EXPECT_FALSE(sheets.Autocut().isEnabled() || sheets.InkedArea().isEnabled());
+    EXPECT_TRUE(store.PrintSetup.SheetPaper && state.IsSheetMode());
+
+    state.Kind7().Clear();
+    state.Latex().Media = {Substrate("Banner", {"8 pass"})};
+    CPrinterSelector& rolls = selector();
+    rolls.UpdatePaperMode();
+    EXPECT_TRUE(rolls.Roll().isChecked());
+    EXPECT_FALSE(rolls.Roll().isEnabled());
+    EXPECT_FALSE(store.PrintSetup.SheetPaper);
+
+    state.Latex().Clear();
+    state.Kind8().Media = {qt::PrinterMediaEntry{}};
+    state.Kind8().RollMarginsSetByPrinter = true;
+    store.PrintSetup.SheetPaper = true;
+    store.PrintSetup.CenterMargins = true;
+    CPrinterSelector& kind8 = selector();
+    kind8.SyncBorderOptions();
+    kind8.UpdatePaperMode();
+    EXPECT_TRUE(kind8.CenterMargins().isEnabled());
+    kind8.Roll().click();
+    EXPECT_FALSE(kind8.CenterMargins().isEnabled());
+    EXPECT_FALSE(kind8.CenterMargins().isChecked());
+    EXPECT_FALSE(store.PrintSetup.CenterMargins) << "the printer sets the roll's margins";
+}
+
 TEST_F(Selector, TemplateModeRefusesWhatChangesThePage)
 {
     CPrinterSelector& widget = selector();

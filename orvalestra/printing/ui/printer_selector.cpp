@@ -31,7 +31,7 @@ constexpr int kRollWarningTypeCode = 68;
 
 QString ContextProfilePath(const CPrinterContext& context)
 {
-    return context.profile_names.empty() ? QString() : QString::fromStdString(context.profile_names.front());
+    return QString::fromStdU16String(context.capabilities.colour_profile_path);
 }
 
 } // namespace

@@ -752,11 +752,16 @@ sys.stdout.buffer.write(bytes(reply))
     EXPECT_TRUE(window->Panel().Row(2)->isHidden());
     EXPECT_FALSE(window->Panel().Profiles()->isEnabled());
     EXPECT_TRUE(window->Panel().Row(0)->isExpanded());
+    EXPECT_TRUE(window->Panel().PrinterSelector()->IsOSDriverLayout());
+    EXPECT_THAT(window->Panel().Header(18)->Description().toStdString(), HasSubstr("Set in Driver"));
 
     window->Panel().SelectPrinterSettingsByName("Epson3880");
     EXPECT_FALSE(window->Printer().IsOSDriverPrinter());
     EXPECT_FALSE(window->Panel().Row(2)->isHidden());
     EXPECT_TRUE(window->Panel().Profiles()->isEnabled());
+    EXPECT_FALSE(window->Panel().PrinterSelector()->IsOSDriverLayout());
+    EXPECT_FALSE(window->Panel().PrinterSelector()->PageSizes().isHidden());
+    EXPECT_TRUE(window->Panel().PrinterSelector()->VokPrinters().isHidden());
 }
 
 TEST_F(MainWindow, ThePanelProposesAJobNameWidensForTheAnnotationAndKeepsTheWheelForTheFocusedControl)

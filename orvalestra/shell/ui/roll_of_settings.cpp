@@ -11,6 +11,7 @@
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
+#include "printing/ui/choose_os_printer_dlg.h"
 #include "printing/ui/custom_size_dlg.h"
 #include "printing/ui/print_setup_chooser.h"
 #include "printing/ui/printer_selector.h"
@@ -163,6 +164,9 @@ void CRollOfSettings::BuildPrinterItems()
     selector_->PopulatePrinters();
     SetItemWidget(PanelItem::PrinterSelector, selector_);
     connect(selector_, &CPrinterSelector::PrinterChanged, this, &CRollOfSettings::SlotPrinterSelected);
+    connect(selector_, &CPrinterSelector::VokPrinterChanged, this, &CRollOfSettings::SlotVokPrinterSelected);
+    connect(selector_, &CPrinterSelector::VokProfileChanged, this, &CRollOfSettings::SlotVokProfileSelected);
+    connect(selector_, &CPrinterSelector::SetupButtonClicked, this, &CRollOfSettings::SlotOnVokButton);
 
     setupChooser_ = new CPrintSetupChooser(context_.settings.PrintSetup, *state,
                                            {.printerProfile = [this]() -> std::optional<CProfileInfo> {
@@ -202,6 +206,78 @@ void CRollOfSettings::RefreshMediaControls()
     if (!state->Canon().Media.isEmpty())
         selector_->PopulateTrays();
     setupChooser_->PopulateQualitiesFromCatalogue();
+}
+
+void CRollOfSettings::ApplyPrinterContext(const CPrinterContext& context)
+{
+    PrinterState* state = context_.printer_state;
+    if (!state || !selector_)
+        return;
+    const QString device = QString::fromStdU16String(context.printer_name());
+    selector_->PopulateVokPrinters(device);
+    if (context_.profiles)
+        context_.profiles->ParseMediaIndex(MediaIndexName(QString::fromStdString(context.make_and_model)));
+    state->SetQueryRecordFromContext(context);
+    SetDescription(0, QStringLiteral("Vok: ") + device);
+    context_.settings.SetChosenVokPrinter(context_.settings.GetCurrentPrinter(), device);
+    selector_->ShowPageSizeLabel(
+        PaperNameById(context, static_cast<std::uint16_t>(context.capabilities.paper_size_id)));
+
+    const SVokPrinterProfile stored = context_.settings.GetVokPrinterProfile(device);
+    QStringList paths;
+    for (const std::string& file : context.profile_names)
+        paths.append(QString::fromStdString(file));
+    if (links_.profiles)
+        links_.profiles->LocalProfiles().AddProfileFiles(paths);
+    selector_->PopulateProfileList(paths);
+    const QString own = QString::fromStdU16String(context.capabilities.colour_profile_path);
+    if (stored.driver_does_colour_management || stored.profile_is_automatic) {
+        selector_->SetWhoManagesColor(stored.driver_does_colour_management ? kDriverManagesColour
+                                                                           : kProgramManagesColour);
+        selector_->SelectFirstProfile();
+        if (links_.profiles)
+            links_.profiles->LocalProfiles().SlotInjectDLProfile(own);
+        if (context_.profiles) {
+            const CProfileInfo profile = context_.profiles->FindProfileByPath(own);
+            if (profile.valid)
+                selector_->SetProfileInfo(QString::fromStdString(profile.description));
+        }
+    } else {
+        const CProfileInfo profile =
+            context_.profiles ? context_.profiles->FindProfileByPath(stored.profile_name) : CProfileInfo();
+        if (!stored.profile_name.isEmpty() && profile.valid) {
+            if (const int at = selector_->FindProfile(QString::fromStdString(profile.description)); at >= 0)
+                selector_->SelectProfile(at);
+        } else {
+            selector_->SelectFirstProfile();
+        }
+    }
+    setupChooser_->SetCopies(context.capabilities.copies);
+    setupChooser_->SetSingleResolution(state->CurrentDpi());
+    if (links_.refreshPageGeometry)
+        links_.refreshPageGeometry();
+}
+
+void CRollOfSettings::SlotVokPrinterSelected(QString newSelection)
+{
+    context_.settings.SetVokCurrentPrinter(newSelection);
+    if (const std::unique_ptr<CPrinterContext> printer_context = GetPrinterContext(context_.settings))
+        ApplyPrinterContext(*printer_context);
+}
+
+void CRollOfSettings::SlotVokProfileSelected(QString newProfile)
+{
+    if (links_.profiles)
+        links_.profiles->LocalProfiles().SlotInjectDLProfile(newProfile);
+}
+
+void CRollOfSettings::SlotOnVokButton()
+{
+    if (const std::unique_ptr<CPrinterContext> current = GetPrinterContext(context_.settings); current && selector_)
+        selector_->SetProfileInfo(MediaTypeName(*current));
+    // The user's choices in the system's dialog become the context in use.
+    if (const std::unique_ptr<CPrinterContext> chosen = ChooseOSPrinter(links_.window, context_.settings))
+        ApplyPrinterContext(*chosen);
 }
 
 void CRollOfSettings::BuildTree()
@@ -306,8 +382,11 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
 {
     if (inIndex < 0 || inIndex >= printers_.PrinterCount())
         return false;
-    if (printerChosen_ && !CheckNotTemplateMode())
+    if (printerChosen_ && !CheckNotTemplateMode()) {
+        if (selector_)
+            selector_->SelectCurrentPrinter();
         return true;
+    }
     const QString name = printers_.GetPrinterNames().at(inIndex);
     SetDescription(0, name);
     printers_.SetCurrentPrinterIndex(inIndex);
@@ -322,6 +401,14 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
         return false;
     const bool os_driver = state && state->IsOSDriverPrinter();
     ApplyPrinterKind(os_driver);
+    if (state && os_driver && selector_) {
+        selector_->RelayoutOptions(true);
+        context_.settings.SetVokCurrentPrinter(context_.settings.ChosenVokPrinter(name));
+        if (const std::unique_ptr<CPrinterContext> printer_context = GetPrinterContext(context_.settings)) {
+            ApplyPrinterContext(*printer_context);
+            context_.settings.SetChosenVokPrinter(name, QString::fromStdU16String(printer_context->printer_name()));
+        }
+    }
     if (state) {
         ApplyPageSizes();
         ApplyOptionPresets();

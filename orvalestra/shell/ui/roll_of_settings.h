@@ -4,6 +4,7 @@
 // the program yet keep their rows hidden, and the glue passes them by.
 #pragma once
 
+#include "formats/printer_context.h"
 #include "shell/model/panel_rows.h"
 #include "shell/records/program_context.h"
 #include "shell/records/settings_snapshot.h"
@@ -89,6 +90,9 @@ public:
     CCutterSettings& Cutter() const { return *cutter_; }
     /// After the chosen medium or ink set changed: the trays and the quality list follow it.
     void RefreshMediaControls();
+    /// A printer driven through the system's driver takes the context's printer, paper, profiles, copies and
+    /// resolution.
+    void ApplyPrinterContext(const CPrinterContext& context);
     /// The queue viewer's program and how it is started.
     static bool LaunchQueuedeck();
 
@@ -125,6 +129,9 @@ public slots:
     void SlotOnProfilesProperties(QString inStr);
     void SlotOnQueuedeck();
     void OnCutterSettingsChanged(QString inStr);
+    void SlotVokPrinterSelected(QString newSelection);
+    void SlotVokProfileSelected(QString newProfile);
+    void SlotOnVokButton();
     void OnLocalProfilesGathered();
     void RestoreSettings();
     void AcquireJobName();

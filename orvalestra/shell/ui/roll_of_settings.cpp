@@ -501,8 +501,14 @@ void CRollOfSettings::RestoreSettings()
     cutter_->LoadSettings();
     shadowPoint_->ShowValue(setup.BlackPoint);
     shadowPoint_->EmitSummary();
-    if (PrinterState* state = context_.printer_state; state && state->CurrentQualityIndex() != quality)
+    // Filling the profile items may have changed the quality: the stored one comes back.
+    PrinterState* state = context_.printer_state;
+    if (state && (state->CurrentQualityIndex() != quality || setup.QualityChosen != quality)) {
         state->SetCurrentQualityIndex(quality);
+        context_.settings.PrintSetup.QualityChosen = quality;
+        if (setupChooser_)
+            setupChooser_->SlotResetQualityForFavorites();
+    }
     setEnabled(true);
 }
 
@@ -703,6 +709,9 @@ void CRollOfSettings::SlotFolderSelected(QString) {}
 void CRollOfSettings::SlotPrinterProfileSelected(QString text)
 {
     SetDescription(2, text);
+    // A profile with the maker's printer data narrows the qualities to its own.
+    if (setupChooser_)
+        setupChooser_->SlotPopulateQualities();
     emit SignalToUpdateActions();
 }
 

@@ -8,6 +8,7 @@
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_setup_chooser.h"
 #include "printing/ui/printer_selector.h"
+#include "printing/ui/rebuild_dialog.h"
 #include "shell/ui/annotation_chooser.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
@@ -685,6 +687,69 @@ TEST_F(MainWindow, FitToMarginsProposesThePagesMarginsInInchesAndCancelChangesNo
     fit("OK", "0.9");
     ASSERT_EQ(history.count(), steps + 1);
     EXPECT_EQ(history.text(steps), "Fit To Margins");
+}
+
+TEST_F(MainWindow, RebuildListsTheCurrentPrintersJobsAndARebuiltJobsSettingsReachThePanel)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    QAction* rebuild = window->findChild<QAction*>("actionRebuild");
+    ASSERT_NE(rebuild, nullptr);
+    window->DoUpdateActions();
+    ASSERT_TRUE(rebuild->isEnabled());
+    test::MessageBoxes boxes;
+    bool opened = false;
+    test::with_dialog([&] { rebuild->trigger(); },
+                      [&](QWidget& shown) {
+                          opened = true;
+                          EXPECT_NE(dynamic_cast<CRebuildDlg*>(&shown), nullptr);
+                          EXPECT_EQ(shown.parentWidget(), window.get());
+                          EXPECT_TRUE(shown.isModal());
+                          EXPECT_THAT(shown.windowTitle().toStdString(), testing::StartsWith("Epson3880 @ "));
+                          test::click(shown, "Cancel");
+                      });
+    EXPECT_TRUE(opened);
+
+    CPrinterSelector* selector = window->Panel().PrinterSelector();
+    CPrintSetupChooser* setup = window->Panel().PrintSetup();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_GT(selector->PageSizes().count(), 2);
+    JobHeaderRecord job;
+    job.copies = 3;
+    job.media_size = 1;
+    job.autocut = true;
+    job.inked_area = false;
+    job.borderless = true;
+    job.center_margins = true;
+    job.media_name = "Glossy";
+    job.crop_marks = JobCropMarks{0.1f, 0.02f, 0.3f, 0.04f, 0.5f, 0.6f};
+    window->Panel().RestoreFromJob(job, 5);
+    const CPrintSetup& stored = context_.settings.PrintSetup;
+    EXPECT_EQ(selector->PageSizes().currentIndex(), 2) << "entry 0 is the user-defined size";
+    EXPECT_EQ(setup->Copies().value(), 3);
+    EXPECT_EQ(setup->InkLimit().value(), 100) << "an ink limit below 10 shows as 100";
+    EXPECT_EQ(stored.MediaName, "Glossy");
+    EXPECT_TRUE(stored.AutoCutRollPaper);
+    EXPECT_FALSE(stored.InkedArea);
+    EXPECT_FALSE(stored.SheetPaper);
+    EXPECT_TRUE(selector->Borderless().isChecked());
+    EXPECT_TRUE(selector->CenterMargins().isChecked());
+    const SAppPreferences& preferences = context_.settings.Preferences;
+    EXPECT_TRUE(preferences.DoPrintCropMarks);
+    EXPECT_FLOAT_EQ(preferences.CropDistance, 0.1f);
+    EXPECT_FLOAT_EQ(preferences.CropDistanceLeftRight, 0.6f);
+
+    // A job of the user-defined size and without crop marks.
+    job.media_size = JobHeaderRecord::kCustomMediaSize;
+    job.crop_marks.reset();
+    job.media_name.clear();
+    window->Panel().RestoreFromJob(job, 80);
+    EXPECT_EQ(selector->PageSizes().currentIndex(), 0);
+    EXPECT_EQ(setup->InkLimit().value(), 80);
+    EXPECT_EQ(stored.MediaName, "Glossy") << "a job without a medium keeps the chosen one";
+    EXPECT_FALSE(preferences.DoPrintCropMarks);
 }
 
 TEST_F(MainWindow, LooksAsItShouldWithAPlacedPictureAndItsDocks)

@@ -23,6 +23,8 @@
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/printer_state_dialogs.h"
+#include "printing/ui/rebuild_dialog.h"
+#include "printing/ui/scene_rebuild_target.h"
 #include "qt/messages.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
@@ -95,6 +97,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     CreateActions();
     ConnectNetworkActions();
     BuildPreferences();
+    SetActionAvailable(QStringLiteral("actionRebuild"), true);
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
     resize(context_.screens.PrimaryScreenWidth() - 100, context_.screens.PrimaryScreenHeight() - 150);
@@ -227,6 +230,21 @@ std::optional<FitMargins> Cv10Window::AskFitMargins()
     FitMargins chosen;
     dialog.GetMargins(chosen.horizontal, chosen.vertical);
     return chosen;
+}
+
+void Cv10Window::OnFileRebuild()
+{
+    SceneRebuildTarget target(*scene_, context_.profiles,
+                              {.restoreFromJob = [this](const JobHeaderRecord& header,
+                                                        int ink_limit) { panel_->RestoreFromJob(header, ink_limit); },
+                               .acquireJobName = [this] { panel_->AcquireJobName(); },
+                               .converters =
+                                   [this] {
+                                       return ConverterList{GetFiltersFolder(), printers_.Filters()};
+                                   },
+                               .pdfSettings = [this] { return PdfSettings(); },
+                               .messageParent = this});
+    RunRebuildDialog(context_, target, this);
 }
 
 // ImportHost

@@ -338,7 +338,6 @@ void Cv10Window::OnFilePrint()
 {
     scene_->SubmitPrintJob();
 }
-void Cv10Window::OnFileRebuild() {}
 void Cv10Window::OnFileListen()
 {
     CListenDialog dialog(this);

@@ -756,4 +756,37 @@ void CRollOfSettings::OnCutterSettingsChanged(QString inStr)
     SetDescription(24, inStr);
 }
 
+void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limit)
+{
+    CPrintSetup& setup = context_.settings.PrintSetup;
+    SAppPreferences& preferences = context_.settings.Preferences;
+    if (!header.media_name.empty())
+        setup.MediaName = QString::fromStdString(header.media_name);
+    if (selector_ && header.media_size)
+        selector_->SelectPageSizeQuietly(
+            *header.media_size == JobHeaderRecord::kCustomMediaSize ? 0 : *header.media_size + 1);
+    if (setupChooser_)
+        setupChooser_->SetSettings(header.copies, ink_limit, header.media_type, setup.MediaName);
+
+    setup.AutoCutRollPaper = header.autocut;
+    setup.InkedArea = header.inked_area;
+    setup.SheetPaper = header.cut_sheet;
+    if (selector_)
+        selector_->UpdatePaperMode();
+    setup.Borderless = header.borderless;
+    setup.CenterMargins = header.center_margins;
+    if (selector_)
+        selector_->SyncBorderOptions();
+
+    preferences.DoPrintCropMarks = header.crop_marks.has_value();
+    if (const std::optional<JobCropMarks>& marks = header.crop_marks) {
+        preferences.CropDistance = marks->distance;
+        preferences.CropThickness = marks->thickness;
+        preferences.CropLength = marks->length;
+        preferences.CropCut = marks->cut;
+        preferences.CropDistanceBottom = marks->distance_bottom;
+        preferences.CropDistanceLeftRight = marks->distance_left_right;
+    }
+}
+
 } // namespace ov::app

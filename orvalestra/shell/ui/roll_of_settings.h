@@ -4,6 +4,7 @@
 // the program yet keep their rows hidden, and the glue passes them by.
 #pragma once
 
+#include "formats/job_description.h"
 #include "formats/printer_context.h"
 #include "shell/model/panel_rows.h"
 #include "shell/records/program_context.h"
@@ -93,6 +94,9 @@ public:
     /// A printer driven through the system's driver takes the context's printer, paper, profiles, copies and
     /// resolution.
     void ApplyPrinterContext(const CPrinterContext& context);
+    /// Shows the settings of a rebuilt saved job: page size, print setup, paper, borders and crop marks.
+    /// `ink_limit` is the job's own, below 10 shown as 100.
+    void RestoreFromJob(const JobHeaderRecord& header, int ink_limit);
     /// The queue viewer's program and how it is started.
     static bool LaunchQueuedeck();
 

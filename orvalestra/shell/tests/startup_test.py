@@ -2,17 +2,25 @@
 driven through xdotool and looked at through xprop."""
 
 import configparser
+import json
 import os
 import shutil
 import subprocess
+import sys
 import time
 import unittest
+from pathlib import Path
 
 from data_root import DataRoot
-from product import PRODUCT, wait_until
+from product import PRODUCT, TOOLS, wait_until
+
+# The gateway's answers, decoded from their byte layouts by the printer state's own test.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "printing" / "tests"))
+from printer_state_test import decode_description, decode_reply  # noqa: E402
 
 MAIN_WINDOW = "Orvalestra V.O.K./Tarsh"
 NO_PRINTERS = "Configuration error. No installed printers found."
+SPLASH = ["Reading configuration..", "Polling the driver...", "Gathering local profiles..."]
 
 
 class Display:
@@ -135,6 +143,30 @@ class StartUp(unittest.TestCase):
         self.display.key(window, "ctrl+q")
         self.assertEqual(program.wait(timeout=20), 0)
         self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson3880")
+
+    def test_the_panel_shows_the_printer_as_its_gateway_answers(self):
+        for gateway in ("epson3880", "epson9900"):
+            with self.subTest(gateway=gateway), DataRoot() as root:
+                printer = gateway.capitalize()
+                root.install_printer(printer, gateway)
+                drivers = PRODUCT / "drivers" / gateway
+                reply = decode_reply(root.run(drivers, "-p", printer, "-q").stdout)
+                resolutions = reply["resolutions"]
+                dpi = reply["dpi"] if reply["dpi"] in resolutions else resolutions[0]
+                described = decode_description(root.run(drivers, "-p", printer, "-R", str(dpi), "-Q").stdout)
+
+                probe = subprocess.run([TOOLS / "window_probe"], env=self.display.env(root.env), capture_output=True,
+                                       timeout=60)
+                self.assertEqual(probe.returncode, 0, probe.stderr[-2000:])
+                shown = json.loads(probe.stdout.decode().splitlines()[-1])
+                self.assertTrue(shown["restored"], "the panel restores its settings once the profiles are known")
+                self.assertEqual(shown["splash"], SPLASH)
+                self.assertEqual(shown["printer"], printer)
+                self.assertEqual(shown["row0"], printer)
+                self.assertEqual(shown["page_sizes"], ["User Defined", *described["page_names"]])
+                self.assertEqual(shown["page_size"], 1, "a new print setup starts on the printer's first size")
+                self.assertEqual(shown["qualities"], described["qualities"])
+                self.assertEqual(shown["ink_sets"], described["ink_sets"])
 
 
 if __name__ == "__main__":

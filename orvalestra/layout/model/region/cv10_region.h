@@ -177,6 +177,11 @@ public:
     /// Turns a region made from an SVG drawing or a contour document into a vector contour: a transparent picture
     /// of its size that cuts along the file's outlines. Other pictures stay as they are.
     void MakeVectorContourRegion();
+    /// Reads the cut contours that a PDF page or a Photoshop document carries in the contour slot; a region that has
+    /// contours of its own keeps them. They are turned with the picture.
+    void ReadImageContours();
+    /// Reads the cut contours of a Photoshop border in the contour slot, replacing a reading of an earlier border.
+    void ReadBorderContours();
 
     // Colour picker.
     /// What lies under a point of the item (scene units): false for a pixel of the picture itself, which
@@ -418,6 +423,9 @@ private:
     void ShowBackground();
     /// Moves the picture, its border and its background together by inches.
     void ShiftBy(double dx, double dy);
+    /// Takes contours read from the unturned picture file.
+    void ApplyImageContours(CContourSet contours);
+    void ApplyBorderContours(const QString& path, CContourSet contours);
 
     RegionHost& host_;
     RegionState state_;

@@ -110,6 +110,8 @@ void Cv10Region::FinishPlacement()
         });
         Rotate(true);
     }
+    // The cut lines of a PDF page or a Photoshop document travel with the file.
+    ReadImageContours();
 }
 
 void Cv10Region::FinishCentring()

@@ -1,3 +1,6 @@
+#include "contours/records/contour_readers.h"
+#include "import/core/converter_runs.h"
+#include "import/core/pdf_raster_request.h"
 #include "layout/model/region/cv10_region.h"
 #include "shell/records/painting_helpers.h"
 
@@ -13,6 +16,22 @@ namespace {
 /// The description's source kinds of an SVG drawing and of a contour document.
 constexpr std::int32_t kSvgSourceKind = 2;
 constexpr std::int32_t kContourSourceKind = 7;
+/// No more contours than this are read from a picture file.
+constexpr std::size_t kMostFileContours = 8;
+
+/// Turns a set read from the unturned file by a region's count of counter-clockwise quarter turns, as its pixels
+/// were turned; the contouring data's size turns along.
+void TurnLikePicture(CContourSet& contours, SContouringData& data, int rotation)
+{
+    const int turns = ((rotation % 4) + 4) % 4;
+    if (turns == 0 || contours.count() == 0)
+        return;
+    const bool counter_clockwise = turns != 3;
+    for (int turn = 0; turn < (turns == 2 ? 2 : 1); ++turn) {
+        contours.Rotate90(contours.RefWidth, contours.RefHeight, counter_clockwise);
+        std::swap(data.ContourWidth, data.ContourHeight);
+    }
+}
 
 } // namespace
 
@@ -44,6 +63,95 @@ void Cv10Region::MakeVectorContourRegion()
     else
         AssignContour(path);
     state_.flags.set(RegionFlag::VectorContour);
+}
+
+void Cv10Region::ReadImageContours()
+{
+    const RegionFlags& flags = state_.flags;
+    if (flags.has(RegionFlag::Text) || flags.has(RegionFlag::Boundary) || flags.has(RegionFlag::TemplateBackground))
+        return;
+    const CImageDescription& description = state_.source.description;
+    const bool pdf = description.sourceKind == kPdfPageSourceKind;
+    if (!pdf && description.sourceKind != kBorderSourceKind)
+        return;
+    // The file is read as it lies; the description's pixel size is that of the picture as turned.
+    const bool across = state_.placement.rotation % 2 != 0;
+    const std::int32_t width = across ? description.pixelRows : description.pixelColumns;
+    const std::int32_t height = across ? description.pixelColumns : description.pixelRows;
+    const std::filesystem::path folder = host_.FiltersFolder();
+    const CPDFRasterRequest spec(description.filePath.toStdString(), description.pageNumber, {});
+    const QString path = QString::fromStdString(spec.path());
+    const int page = spec.pages().empty() ? -1 : spec.pages().front();
+    tasks_.Abandon(RegionTasks::Slot::Contour);
+    tasks_.Restart(RegionTasks::Slot::Contour, {}, [this, pdf, folder, path, page, width, height] {
+        CContourSet contours;
+        const ContourReadResult result =
+            pdf ? ReadContoursViaPdfraster(folder, path, page, width, height, contours, kMostFileContours)
+                : ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours);
+        if (result != ContourReadResult::Read)
+            return RegionTasks::Completion{};
+        return RegionTasks::Completion([this, contours = std::move(contours)] {
+            // A turn in the preparation slot turns the contours that were there when it began.
+            AfterPreparation([this, contours] { ApplyImageContours(contours); });
+        });
+    });
+}
+
+void Cv10Region::ApplyImageContours(CContourSet contours)
+{
+    RegionCutData& cut = state_.cut;
+    // A copy, a rebuilt job's region or the user has given the region its cut already.
+    if (cut.contours.count() > 0)
+        return;
+    SContouringData data = cut.contouringData;
+    if (contours.AnyMarked()) {
+        data.ContourWidth = contours.RefWidth;
+        data.ContourHeight = contours.RefHeight;
+    } else {
+        data = SContouringData{};
+        contours.RefWidth = contours.RefHeight = -1;
+    }
+    TurnLikePicture(contours, data, state_.placement.rotation);
+    cut.contours = std::move(contours);
+    cut.contouringData = data;
+    host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);
+    update();
+}
+
+void Cv10Region::ReadBorderContours()
+{
+    tasks_.Abandon(RegionTasks::Slot::Contour);
+    if (!state_.border || state_.border->description.sourceKind != kBorderSourceKind)
+        return;
+    const CImageDescription& description = state_.border->description;
+    const bool across = state_.border->geometry.window.turns % 2 != 0;
+    const std::int32_t width = across ? description.previewRows : description.previewColumns;
+    const std::int32_t height = across ? description.previewColumns : description.previewRows;
+    const std::filesystem::path folder = host_.FiltersFolder();
+    const QString path = description.filePath;
+    tasks_.Restart(RegionTasks::Slot::Contour, {}, [this, folder, path, width, height] {
+        CContourSet contours;
+        if (ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours) !=
+            ContourReadResult::Read)
+            return RegionTasks::Completion{};
+        return RegionTasks::Completion([this, path, contours = std::move(contours)] {
+            AfterPreparation([this, path, contours] { ApplyBorderContours(path, contours); });
+        });
+    });
+}
+
+void Cv10Region::ApplyBorderContours(const QString& path, CContourSet contours)
+{
+    // The border may have gone, or another taken its place, while its file was read.
+    if (!state_.border || state_.border->description.filePath != path)
+        return;
+    SContouringData& data = state_.cut.borderContouringData;
+    data.ContourWidth = contours.RefWidth;
+    data.ContourHeight = contours.RefHeight;
+    TurnLikePicture(contours, data, state_.border->geometry.window.turns);
+    state_.cut.borderContours = std::move(contours);
+    host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);
+    update();
 }
 
 } // namespace ov::app

@@ -82,6 +82,7 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     PlaceItem();
     // The border's picture through its own colour plan.
     PreparePreview();
+    ReadBorderContours();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "jobcolour/chain_cache.h"
 #include "layout/model/interaction/region_menu.h"
 #include "layout/records/region/region_pages.h"
+#include "platform/paths.h"
 #include "printing/records/print_setup.h"
 #include "shell/records/app_preferences.h"
 
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -120,6 +122,8 @@ public:
     virtual void CarryOutAction(Cv10Region& /*region*/, RegionAction /*action*/) {}
     /// The display's profile; nothing stands for the built-in sRGB.
     virtual std::optional<imaging::Profile> MonitorProfile() const { return std::nullopt; }
+    /// Where the converters that read a picture file's cut contours lie.
+    virtual std::filesystem::path FiltersFolder() const { return GetFiltersFolder(); }
 };
 
 } // namespace ov::app

@@ -293,8 +293,11 @@ std::optional<CProfileInfo> JobProfileRecord(const std::string& name, const JobP
 {
     if (name.empty() || name == JobProfiles::kNotRecognized)
         return std::nullopt;
+    if (lookup)
+        if (std::optional<CProfileInfo> listed = lookup(name))
+            return listed;
     if (!name.starts_with('/'))
-        return lookup ? lookup(name) : std::nullopt;
+        return std::nullopt;
     CProfileInfo profile;
     profile.path = name;
     profile.fileName = name.substr(name.rfind('/') + 1);

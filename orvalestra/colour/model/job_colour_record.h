@@ -12,10 +12,12 @@
 
 namespace ov::app {
 
-/// The catalogue's record of a profile that a job names by its file name; nothing for a name it does not know.
+/// The catalogue's record of a profile that a job names by its path or file name; nothing for a name it does not
+/// know.
 using JobProfileLookup = std::function<std::optional<CProfileInfo>(const std::string& file_name)>;
 
-/// The record of a profile that a job names: a full path is read from its file, a file name is the lookup's. Nothing
+/// The record of a profile that a job names: the lookup's when it knows the name, else a full path is read from its
+/// file. Nothing
 /// for an empty name, the mark of a profile the writer did not find, or a profile that cannot be read.
 std::optional<CProfileInfo> JobProfileRecord(const std::string& name, const JobProfileLookup& lookup);
 

@@ -151,8 +151,9 @@ void CJobRebuild::Place(RebuildRead& read)
     auto region = std::make_unique<Cv10Region>(target_.Host(), read.description);
     region->SetCrop(0, 0, 1, 1);
     region->ForgetPendingPlacement();
-    // The block names its profiles by paths in the colour folder by now.
-    region->ApplyJobRegion(record, {});
+    // The block names its profiles by paths in the colour folder by now; the catalogue's records of them go before
+    // what the files alone say.
+    region->ApplyJobRegion(record, target_.ProfileLookup());
     if (read.item.sideFile)
         region->SetDrawnPicture(read.drawing);
     region->SetCropMarksDenied(record.deny_crop_marks);

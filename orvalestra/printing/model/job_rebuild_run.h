@@ -3,6 +3,7 @@
 // as its picture arrives.
 #pragma once
 
+#include "colour/model/job_colour_record.h"
 #include "import/core/pdf_raster_request.h"
 #include "printing/model/job_rebuild.h"
 
@@ -40,6 +41,8 @@ public:
     virtual PdfRasterSettings PdfSettings() const = 0;
     /// The data root's "color" folder.
     virtual std::filesystem::path ColourFolder() const = 0;
+    /// The catalogue's records of the profiles that a block names; empty where there is no catalogue.
+    virtual JobProfileLookup ProfileLookup() const = 0;
     /// A failure the user must see; the rebuild goes on.
     virtual void ShowError(const QString& text) = 0;
 };

@@ -194,6 +194,40 @@ TEST(JobRebuild, AMissingPictureOrProfileSkipsItsRegionWithItsMessageAndTheRestC
               (f.colour_folder() / "rgb_printer.icm").string());
 }
 
+TEST(JobRebuild, ARegionTakesTheCataloguesRecordsOfItsProfilesAndReadsTheOthersFromTheirFiles)
+{
+    RebuildFixture f;
+    const fs::path picture = WritePicture(f.dir.filePath("p.png").toStdString(), 300, 200, Qt::blue);
+    for (const char* name : {"rgb_printer.icm", "cmyk_printer.icm"})
+        fs::copy_file(ov::test::build_dir() / "test_profiles" / name, f.colour_folder() / name);
+    // The catalogue's own record, told apart from the file by its description.
+    CProfileInfo listed;
+    ASSERT_TRUE(listed.ReadFromFile((f.colour_folder() / "rgb_printer.icm").string()));
+    listed.path = (f.colour_folder() / "rgb_printer.icm").string();
+    listed.description = "Studio Gloss";
+    f.catalogue.AddProfile(listed);
+
+    JobRegionRecord block = ImageBlock(0, picture, {0, 0, 720, 480});
+    block.profiles.printer = "/another/computer/rgb_printer.icm";
+    block.profiles.proofer = {"cmyk_printer.icm", 1};
+    ASSERT_TRUE(f.Rebuild(f.Save(7, Job({block}))));
+    ASSERT_EQ(f.scene->Regions().size(), 1) << f.errors.join("\n").toStdString();
+    const RegionColour& colour = f.scene->Regions()[0]->State().colour;
+    EXPECT_EQ(colour.outputProfile.description, "Studio Gloss");
+    EXPECT_EQ(colour.outputProfile.path, listed.path);
+    // Not listed: the file in the colour folder.
+    EXPECT_EQ(colour.prooferProfile.path, (f.colour_folder() / "cmyk_printer.icm").string());
+    EXPECT_TRUE(colour.prooferProfile.valid);
+    EXPECT_EQ(colour.prooferIntent, 1);
+
+    // A file name finds the colour folder's record too; nothing else is found.
+    const JobProfileLookup lookup = f.target.ProfileLookup();
+    ASSERT_TRUE(lookup);
+    EXPECT_EQ(lookup("rgb_printer.icm").value_or(CProfileInfo()).description, "Studio Gloss");
+    EXPECT_FALSE(lookup("cmyk_printer.icm"));
+    EXPECT_FALSE(lookup("/another/computer/rgb_printer.icm"));
+}
+
 TEST(JobRebuild, ADamagedOrUnreadableDescriptionLeavesTheLayoutWithItsMessage)
 {
     RebuildFixture f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "../../canvas/tests/scene_fixture.h"
+#include "colour/model/icc_entity.h"
 #include "formats/job_description.h"
 #include "formats/spool_folder.h"
 #include "layout/records/region/region_tiling.h"
@@ -134,8 +135,9 @@ inline RebuiltShape ShapeOf(const Cv10Region& region, bool with_file = true)
 class RebuildFixture : public SceneFixture {
 public:
     RebuildFixture()
-        : target(
-              *scene, nullptr,
+        : catalogue(context, {.colour = colour_folder()}),
+          target(
+              *scene, &catalogue,
               {.restoreFromJob = [this](const JobHeaderRecord& header, int) { restored.push_back(header.job_name); },
                .acquireJobName = [this] { ++namesAcquired; },
                .converters = [] { return ProductConverters(); },
@@ -184,6 +186,8 @@ public:
 
     ov::test::TempDataRoot root;
     QueueFolder queue{kRebuildPrinter};
+    /// Lists nothing until a test adds profiles.
+    CICCEntity catalogue;
     SceneRebuildTarget target;
     CJobRebuild rebuild;
     QStringList errors;

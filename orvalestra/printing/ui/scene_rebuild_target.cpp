@@ -68,6 +68,19 @@ std::filesystem::path SceneRebuildTarget::ColourFolder() const
     return data_root() / "color";
 }
 
+JobProfileLookup SceneRebuildTarget::ProfileLookup() const
+{
+    if (!profiles_)
+        return {};
+    return [profiles = profiles_, folder = ColourFolder()](const std::string& name) -> std::optional<CProfileInfo> {
+        const std::filesystem::path path = name.starts_with('/') ? std::filesystem::path(name) : folder / name;
+        CProfileInfo found = profiles->FindProfileByPath(QString::fromStdString(path.string()));
+        if (!found.valid)
+            return std::nullopt;
+        return found;
+    };
+}
+
 void SceneRebuildTarget::ShowError(const QString& text)
 {
     if (window_.showError) {

@@ -39,6 +39,9 @@ public:
     ConverterList Converters() const override;
     PdfRasterSettings PdfSettings() const override;
     std::filesystem::path ColourFolder() const override;
+    /// A full path finds the catalogue's profile of that path, a file name the one in the colour folder; a profile
+    /// the catalogue does not list is not found.
+    JobProfileLookup ProfileLookup() const override;
     void ShowError(const QString& text) override;
 
 private:

@@ -129,6 +129,7 @@ TEST(RegionGestures, ReleaseOnTheGuidesAndWholeCounts)
     EXPECT_TRUE(WholeCountsAfter(Gesture::TileResize, Handle::BottomRight, true));
     EXPECT_FALSE(WholeCountsAfter(Gesture::TileSpacing, Handle::None, false));
     EXPECT_TRUE(WholeCountsAfter(Gesture::TileSpacing, Handle::None, true));
+    EXPECT_FALSE(WholeCountsAfter(Gesture::TileSpacing, Handle::Right, false));
     EXPECT_FALSE(WholeCountsAfter(Gesture::Resize, Handle::Right, true));
     EXPECT_EQ(WholeCount(2.4), 2);
     EXPECT_EQ(WholeCount(2.5), 3);

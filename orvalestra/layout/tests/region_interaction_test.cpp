@@ -160,6 +160,12 @@ TEST(RegionInteraction, ShiftGesturesChangeTheCopies)
         drag(host.scene, {1990, 1500}, {3390, 1500}, Qt::ShiftModifier);
         EXPECT_NEAR(region->State().placement.steps, 2.0, 1e-9);
         EXPECT_EQ(host.canvas.commands.back()->text(), "Tile Geometry");
+        // A Shift-move afterwards keeps fractional copies with the cutter off, though the right handle was the
+        // last one the region knew.
+        region->SetTileCountX(2.4);
+        drag(host.scene, {1500, 1500}, {1600, 1500}, Qt::ShiftModifier);
+        EXPECT_EQ(host.canvas.commands.back()->text(), "Tile Spacing");
+        EXPECT_NEAR(region->State().placement.steps, 2.4, 1e-9);
     }
 }
 

@@ -177,7 +177,8 @@ bool WholeCountsAfter(Gesture gesture, Handle handle, bool engage_cutter)
 {
     if (gesture != Gesture::TileSpacing && gesture != Gesture::TileResize)
         return false;
-    return engage_cutter || IsSideHandle(handle);
+    // A spacing drag has no handle: the one given is what the last hover left behind.
+    return engage_cutter || (gesture == Gesture::TileResize && IsSideHandle(handle));
 }
 
 double WholeCount(double count)

@@ -74,7 +74,7 @@ struct CaughtGuide {
 /// The item position after the release puts the caught edges exactly on the guides' lines.
 QPointF SnappedPosition(QPointF pos, const QSizeF& size, std::span<const CaughtGuide> guides);
 
-/// After a tile drag the copy counts become whole with the cutter on or after a side handle.
+/// After a tile drag the copy counts become whole with the cutter on or after a side handle's resize.
 bool WholeCountsAfter(Gesture gesture, Handle handle, bool engage_cutter);
 /// Half up, one at least.
 double WholeCount(double count);

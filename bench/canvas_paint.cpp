@@ -1,10 +1,13 @@
 // Times the canvas's painting with 200 pictures on a 44 x 60 inch roll page, offscreen: the layout scene and view with
-// their rulers, laid out as the main window lays them out, at 1920 x 1080. The pictures are stand-ins: previews of
-// 1536 pixels on their long side made here, not by the converters. Prints lines of "NAME VALUE" for each of the four
-// setups (marks and labels or none, at the roll's width or the whole page fitted):
+// their rulers, laid out as the main window lays them out, at 1920 x 1080. The pictures are stand-ins made here, not
+// by the converters, at the size that the preview reader makes: 1536 pixels on the long side (the default preview
+// size), both sides rounded up to a multiple of 4. Prints lines of "NAME VALUE" for each of the four setups (marks and
+// labels or none, at the roll's width or the whole page fitted):
 //   drag_p99_SETUP / drag_median_SETUP    ms: a pointer move dragging one picture, delivered to the scene (snapping
 //                                         against the press's smart guides) and the view repainted, over 600 moves
 //   zoom_p99_SETUP / zoom_median_SETUP    ms: a zoom step of 1.25, or back, with the rulers, repainted, ten each way
+//   refine_p99_SETUP                      ms: what a zoom step leaves for the events after it (the pictures made at
+//                                         the new size, and their repaint)
 // and, once, the memory of the process in MB:
 //   memory_prepared                       the 200 pictures in the layout, nothing shown yet
 //   memory_peak                           the most after showing them, zooming to 8 times and back
@@ -125,6 +128,7 @@ void settle()
 struct Figures {
     std::vector<double> drag;
     std::vector<double> zoom;
+    std::vector<double> refine;
     double prepared = 0;
     double peak = 0;
 };
@@ -156,8 +160,9 @@ Figures run(bool decorations, bool whole_page)
     for (int i = 0; i < kRegions; ++i) {
         const double w = 4 + random.bounded(8.0), h = 6 + random.bounded(12.0);
         const bool tall = h >= w;
-        const int pw = tall ? static_cast<int>(kPreviewSide * w / h) : kPreviewSide;
-        const int ph = tall ? kPreviewSide : static_cast<int>(kPreviewSide * h / w);
+        const auto up_to_4 = [](int side) { return (side + 3) / 4 * 4; };
+        const int pw = up_to_4(tall ? static_cast<int>(kPreviewSide * w / h) : kPreviewSide);
+        const int ph = up_to_4(tall ? kPreviewSide : static_cast<int>(kPreviewSide * h / w));
         CImageDescription description;
         description.filePath = QStringLiteral("/photographs/photo%1.tif").arg(i);
         description.widthInches = w;
@@ -219,6 +224,11 @@ Figures run(bool decorations, bool whole_page)
             window.Zoom(zoom, f.shell);
             window.view.viewport()->repaint();
             figures.zoom.push_back(timer.nsecsElapsed() / 1e6);
+            // What the step left for later (the pictures made at the new size) runs before the next step, as
+            // between two turns of the wheel.
+            timer.start();
+            settle();
+            figures.refine.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
     figures.peak = resident_megabytes();
@@ -248,6 +258,7 @@ int main(int argc, char** argv)
             fmt::print("drag_median_{} {:.2f}\n", setup, percentile(f.drag, 0.5));
             fmt::print("zoom_p99_{} {:.2f}\n", setup, percentile(f.zoom, 0.99));
             fmt::print("zoom_median_{} {:.2f}\n", setup, percentile(f.zoom, 0.5));
+            fmt::print("refine_p99_{} {:.2f}\n", setup, percentile(f.refine, 0.99));
             if (decorations && whole) {
                 fmt::print("memory_prepared {:.1f}\n", f.prepared);
                 fmt::print("memory_peak {:.1f}\n", f.peak);

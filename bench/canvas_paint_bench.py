@@ -1,4 +1,4 @@
-"""The canvas's painting with 200 stand-in pictures of 1536 pixels on a 44 x 60 inch roll page: the layout scene and
+"""The canvas's painting with 200 stand-in pictures of 1536 pixels (as the preview reader makes them) on a 44 x 60 inch roll page: the layout scene and
 view with their rulers, offscreen at 1920 x 1080. A drag move of a picture, delivered and repainted, and one zoom step
 of 1.25, with and without crop marks and labels, at the roll's width and with the whole page fitted; and what showing
 the pictures, zoomed to 8 times and back, adds to the memory."""
@@ -26,6 +26,8 @@ def measure(work):
                     DRAG_MS)
         yield limit(f"zoom step, 99th percentile, {words} (load {load:.1f})", figures[f"zoom_p99_{setup}"], "ms",
                     ZOOM_MS)
+        yield Row(f"after a zoom step, the pictures made at the new size, 99th percentile, {words}",
+                  f"{figures[f'refine_p99_{setup}']:.1f} ms")
     added = figures["memory_peak"] - figures["memory_prepared"]
     yield limit("memory the canvas adds to 200 prepared pictures, shown, zoomed 8x and back", added, "MB", CANVAS_MB)
     yield Row("memory in all, 200 pictures shown", f"{figures['memory_peak']:.0f} MB")

@@ -46,9 +46,9 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
 
 class RegionPaint {
 public:
-    RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene)
+    RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene, PictureLevels& levels)
         : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
-          prefs_(region.Host().Preferences())
+          levels_(levels), prefs_(region.Host().Preferences())
     {
         const RegionPages& pages = region.Pages();
         if (!region.Pointer().dragActive) {
@@ -77,6 +77,7 @@ private:
     const RegionPictures& pictures_;
     QPainter& p_;
     RegionPaintScene& scene_;
+    PictureLevels& levels_;
     const SAppPreferences& prefs_;
     std::vector<PageSplit> rowSplits_;
     std::vector<PageSplit> columnSplits_;
@@ -102,7 +103,7 @@ void RegionPaint::DrawImage(const QImage& image, const QRectF& target, const QRe
     for (const SplitPiece& piece : Pieces(target, source)) {
         if (image.isNull())
             p_.fillRect(piece.covered, region_.IdentityColour());
-        else
+        else if (!levels_.Draw(region_, p_, image, piece.covered, piece.source))
             p_.drawImage(piece.covered, image, piece.source);
     }
 }
@@ -454,7 +455,7 @@ const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10R
 void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
 {
     const Drawings& d = DrawingsOf(region);
-    RegionPaint(region, painter, scene_).Run(d.background, d.text, d.shape);
+    RegionPaint(region, painter, scene_, levels_).Run(d.background, d.text, d.shape);
 }
 
 } // namespace ov::app

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "layout/model/region/cv10_region.h"
+#include "layout/ui/picture_levels.h"
 #include "layout/ui/svg_drawing.h"
 
 #include <QImage>
@@ -33,7 +34,13 @@ public:
 
     void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) override;
     /// Drops what was parsed for a region that goes.
-    void Forget(const Cv10Region& region) { drawings_.erase(&region); }
+    void Forget(const Cv10Region& region)
+    {
+        drawings_.erase(&region);
+        levels_.Forget(region);
+    }
+    /// The copies of pictures made at the size they show.
+    PictureLevels& Levels() { return levels_; }
 
 private:
     struct Drawings {
@@ -46,6 +53,7 @@ private:
 
     RegionPaintScene& scene_;
     std::unordered_map<const Cv10Region*, Drawings> drawings_;
+    PictureLevels levels_;
 };
 
 } // namespace ov::app

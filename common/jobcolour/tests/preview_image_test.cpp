@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <lcms2.h>
 
+#include <cmath>
+#include <cstring>
 #include <random>
 
 namespace ov::jobcolour {
@@ -34,6 +36,37 @@ PreviewSource Noise(int width, int height, int channels, int bytes_per_sample, b
     return {{width, height, channels, bytes_per_sample}, samples, alpha};
 }
 
+/// Lab values of sRGB noise, as 16-bit samples in the engine's encoding (L* 100 at 65535, a* and b* 256 a unit about
+/// 32768) and in LittleCMS's (the same L*, a* and b* 257 a unit about 32896).
+std::pair<PreviewSource, PreviewSource> LabNoise(int width, int height)
+{
+    const PreviewSource rgb = Noise(width, height, 3, 2);
+    const std::shared_ptr<void> srgb(cmsCreate_sRGBProfile(), cmsCloseProfile);
+    const std::shared_ptr<void> lab(cmsCreateLab4Profile(nullptr), cmsCloseProfile);
+    const std::shared_ptr<void> to_lab(
+        cmsCreateTransform(srgb.get(), TYPE_RGB_16, lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+        cmsDeleteTransform);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    std::vector<cmsCIELab> values(count);
+    cmsDoTransform(to_lab.get(), rgb.samples->data(), values.data(), count);
+    auto ours = std::make_shared<Bytes>(count * 6);
+    auto theirs = std::make_shared<Bytes>(count * 6);
+    const auto put = [](Bytes& bytes, std::size_t i, double value) {
+        const auto word = static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0, 65535.0)));
+        std::memcpy(bytes.data() + 2 * i, &word, 2);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const cmsCIELab& v = values[i];
+        put(*ours, 3 * i, v.L * 655.35);
+        put(*ours, 3 * i + 1, v.a * 256 + 32768);
+        put(*ours, 3 * i + 2, v.b * 256 + 32768);
+        put(*theirs, 3 * i, v.L * 655.35);
+        put(*theirs, 3 * i + 1, (v.a + 128) * 257);
+        put(*theirs, 3 * i + 2, (v.b + 128) * 257);
+    }
+    return {{rgb.format, ours, nullptr}, {rgb.format, theirs, nullptr}};
+}
+
 // A printer profile stands for the screen: a display profile's end takes a flare step that LittleCMS lacks.
 const char* const kScreen = "rgb_printer.icm";
 
@@ -52,6 +85,9 @@ struct Preview {
     }
 };
 
+/// Stands for the Lab space in place of a profile's file.
+const std::filesystem::path kLab = "Lab";
+
 /// What LittleCMS makes of the samples: from the source to the printer in 16 bits (through the proofer's device
 /// values at the printer's intent, then on at relative colorimetric, when there is one), and on to the screen in 8.
 std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::filesystem::path& from,
@@ -59,7 +95,9 @@ std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::file
                                     const std::filesystem::path& proofer = {})
 {
     const auto open = [](const std::filesystem::path& file) {
-        return std::shared_ptr<void>(file.empty() ? cmsCreate_sRGBProfile() : cmsOpenProfileFromFile(file.c_str(), "r"),
+        return std::shared_ptr<void>(file.empty()   ? cmsCreate_sRGBProfile()
+                                     : file == kLab ? cmsCreateLab4Profile(nullptr)
+                                                    : cmsOpenProfileFromFile(file.c_str(), "r"),
                                      cmsCloseProfile);
     };
     const auto in = open(from);
@@ -142,18 +180,29 @@ TEST(PreviewImage, ShowsWhatThePrinterMakesOfThePicture)
         {"16-bit sRGB on a CMYK printer proofing an RGB one", 3, 2, "", "cmyk_printer.icm", "rgb_printer.icm"},
         {"8-bit CMYK on an RGB printer proofing a CMYK one", 4, 1, "cmyk_printer.icm", "rgb_printer.icm",
          "coarse_cmyk_printer.icm"},
+        {"16-bit Lab on a CMYK printer", 3, 2, "Lab", "cmyk_printer.icm", ""},
+        {"16-bit Lab on an RGB printer proofing a CMYK one", 3, 2, "Lab", "rgb_printer.icm", "cmyk_printer.icm"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Preview preview;
-        const PreviewSource source = Noise(61, 45, test.channels, test.bytes);
         const bool gray = test.source == "gray";
-        const std::filesystem::path source_file = gray ? test::product_dir() / "tmpl/color/Gray Gamma 2.2.icc"
+        const bool lab = test.source == "Lab";
+        const auto [source, reference] =
+            lab ? LabNoise(61, 45)
+                : std::pair{Noise(61, 45, test.channels, test.bytes), Noise(61, 45, test.channels, test.bytes)};
+        const std::filesystem::path source_file = gray  ? test::product_dir() / "tmpl/color/Gray Gamma 2.2.icc"
+                                                  : lab ? kLab
                                                   : test.source.empty() ? ""
                                                                         : TestProfile(test.source);
-        const ColourSpace space = gray ? ColourSpace::Gray : test.channels == 4 ? ColourSpace::Cmyk : ColourSpace::Rgb;
-        const imaging::SourceColour colour{
-            space, test.source.empty() ? Profile::standard(ColourSpace::Rgb) : Profile::from_file(source_file), false};
+        const ColourSpace space = gray                 ? ColourSpace::Gray
+                                  : lab                ? ColourSpace::Lab
+                                  : test.channels == 4 ? ColourSpace::Cmyk
+                                                       : ColourSpace::Rgb;
+        imaging::SourceColour colour{space, std::nullopt, false};
+        if (!lab)
+            colour.profile =
+                test.source.empty() ? Profile::standard(ColourSpace::Rgb) : Profile::from_file(source_file);
         imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
         if (!test.proofer.empty())
             settings.proofer = Profile::from_file(TestProfile(test.proofer));
@@ -162,10 +211,88 @@ TEST(PreviewImage, ShowsWhatThePrinterMakesOfThePicture)
         ASSERT_EQ(result->image.pixels->size(), 61u * 45u);
         EXPECT_EQ((*result->image.pixels)[0] >> 24, 255u);
         const auto [mean, worst] = Differences(
-            result->image, LittleCms(source, source_file, TestProfile(test.printer), INTENT_PERCEPTUAL,
+            result->image, LittleCms(reference, source_file, TestProfile(test.printer), INTENT_PERCEPTUAL,
                                      test.proofer.empty() ? std::filesystem::path() : TestProfile(test.proofer)));
         EXPECT_LT(mean, 0.5);
         EXPECT_LT(worst, 2.5);
+    }
+}
+
+/// The corrections from their formulas on 16-bit RGB: curves on amounts of ink (the master after the channel's own),
+/// then each channel gains ink in proportion to the six hues and more so in light colours, up to the master curve's
+/// white, then the saturation about the luminance.
+PreviewSource Corrected(const PreviewSource& source, const imaging::CCorrectionParams& set)
+{
+    constexpr double kFull = 65535;
+    const auto line = [](const imaging::ToneCurve& curve, double ink) {
+        const imaging::Knot first = curve.knots.front();
+        const imaging::Knot last = curve.knots.back();
+        return kFull * (first.y + (ink / kFull - first.x) * (last.y - first.y) / (last.x - first.x));
+    };
+    const double white = set.tone.curves[imaging::kGradCurve].knots.back().y * kFull;
+    const std::size_t count = source.samples->size() / 6;
+    auto out = std::make_shared<Bytes>(source.samples->size());
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint16_t in[3];
+        std::memcpy(in, source.samples->data() + 6 * i, 6);
+        std::array<double, 3> ink;
+        for (int c = 0; c < 3; ++c)
+            ink[c] = line(set.tone.curves[imaging::kGradCurve], line(set.tone.curves[1 + c], kFull - in[c]));
+        const double a = ink[1] - ink[0], b = ink[2] - ink[1], c = ink[0] - ink[2];
+        const std::array<std::pair<double, double>, 6> pairs{{{a, c}, {b, c}, {c, b}, {a, b}, {b, a}, {c, a}}};
+        std::array<double, 6> hues;
+        for (int k = 0; k < 6; ++k)
+            hues[k] = std::max(std::min(pairs[k].first, 0.0) + pairs[k].second, 0.0);
+        const double top = std::max({ink[0], ink[1], ink[2]});
+        const double lightness = 4 * std::pow((white - std::min(top, white)) / white, 2);
+        std::array<double, 3> light;
+        for (int ch = 0; ch < 3; ++ch) {
+            double gained = ink[ch];
+            for (int k = 0; k < 6; ++k)
+                gained +=
+                    2 * hues[k] * set.cast.ColorData[ch][k] + 2 * lightness * hues[k] * set.cast.PastelData[ch][k];
+            light[ch] = kFull - std::clamp(gained, 0.0, kFull);
+        }
+        const double luminance = 0.22 * light[0] + 0.685 * light[1] + 0.095 * light[2];
+        std::uint16_t result[3];
+        for (int ch = 0; ch < 3; ++ch)
+            result[ch] = static_cast<std::uint16_t>(
+                std::lround(std::clamp((light[ch] - luminance) * set.cast.Saturation + luminance, 0.0, kFull)));
+        std::memcpy(out->data() + 6 * i, result, 6);
+    }
+    return {source.format, out, nullptr};
+}
+
+TEST(PreviewImage, ShowsTheCorrectionsAsTheirFormulasMakeThem)
+{
+    imaging::CCorrectionParams set;
+    set.tone.curves[imaging::kGradCurve].knots = {{0, 0}, {1, 0.8f}};
+    set.tone.curves[imaging::kGreenCurve].knots = {{0, 0.1f}, {1, 1}};
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> share(-0.1f, 0.1f);
+    for (int ch = 0; ch < 3; ++ch)
+        for (int k = 0; k < 6; ++k) {
+            set.cast.ColorData[ch][k] = share(random);
+            set.cast.PastelData[ch][k] = share(random);
+        }
+    set.cast.Saturation = 0.7f;
+    for (const char* printer : {"rgb_printer.icm", "cmyk_printer.icm"}) {
+        SCOPED_TRACE(printer);
+        Preview preview;
+        const PreviewSource source = Noise(61, 45, 3, 2);
+        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(printer))};
+        PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
+        request.plan.picture.corrections = set;
+        const std::optional<PreviewResult> result = BuildPreviewImage(request);
+        ASSERT_TRUE(result);
+        const auto [mean, worst] =
+            Differences(result->image, LittleCms(Corrected(source, set), "", TestProfile(printer), INTENT_PERCEPTUAL));
+        EXPECT_LT(mean, 0.5);
+        EXPECT_LT(worst, 2.5);
+        // Without them the preview is another.
+        const auto [plain_mean, plain_worst] =
+            Differences(result->image, LittleCms(source, "", TestProfile(printer), INTENT_PERCEPTUAL));
+        EXPECT_GT(plain_mean, 2);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "canvas/core/ruler_scale.h"
 #include "colour/ui/profile_pages_host.h"
 #include "corrections/separations/records/separation_params.h"
+#include "import/core/hot_folder.h"
 #include "import/model/import_host.h"
 #include "import/model/opening_operations.h"
 #include "import/ui/console_pdf_window.h"
@@ -148,6 +149,10 @@ public:
     CRollOfSettings& Panel() const { return *panel_; }
     PrinterState& Printer() const { return *printerState_; }
     COpeningThread& Opening() const { return *opening_; }
+    /// Follows the hot folder that `settings` names, as Listen does once its dialog is accepted; false, after a
+    /// message, when the folder cannot be followed.
+    bool StartListening(const HotFolderSettings& settings, HotFolderTimes times = {});
+    bool IsListening() const { return listening_; }
     QDockWidget& PagesDock() const { return *pagesDock_; }
     QDockWidget& DashboardDock() const { return *dashboardDock_; }
     QDockWidget& BordersDock() const { return *bordersDock_; }

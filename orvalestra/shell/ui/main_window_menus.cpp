@@ -341,24 +341,28 @@ void Cv10Window::OnFilePrint()
 void Cv10Window::OnFileListen()
 {
     CListenDialog dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const HotFolderSettings settings = dialog.Settings();
+    if (dialog.exec() == QDialog::Accepted)
+        StartListening(dialog.Settings());
+}
+
+bool Cv10Window::StartListening(const HotFolderSettings& settings, HotFolderTimes times)
+{
     scene_->SetHotFolderSettings(settings);
     SOpenFileRequest base;
     base.useAlpha = context_.settings.Preferences.DoUseAlpha;
     base.previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize;
     try {
         listen_ = std::make_unique<CListenThread>(
-            settings, *opening_, [this](int) { return scene_->TimerListenJob(); }, base);
+            settings, *opening_, [this](int) { return scene_->TimerListenJob(); }, base, times);
     } catch (const std::system_error& error) {
         RespondToThreadError(tr("Couldn't listen to %1: %2")
                                  .arg(QString::fromStdString(settings.folder), QString::fromLocal8Bit(error.what())));
-        return;
+        return false;
     }
     listening_ = true;
     opening_->SetListening(true);
     DisableUI(true);
+    return true;
 }
 void Cv10Window::OnPreferences()
 {

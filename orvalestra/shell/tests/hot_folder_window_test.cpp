@@ -1,0 +1,204 @@
+// The hot folder of the real window, printing through the real print server of a private data root whose printer is
+// paused, so that the jobs stay in its queue.
+#include "canvas/ui/regions_scene.h"
+#include "formats/spool_folder.h"
+#include "platform/files.h"
+#include "printing/records/printer_table.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+
+namespace ov::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kPrinters =
+    "FILTER:tifraster:TIFF:tif\nFILTER:jpgraster:JPEG:jpg\nFILTER:pngraster:PNG:png\nFILTER:pdfraster:PDF:pdf\n"
+    "PRINTER:127.0.0.1:Epson3880:Epson3880:127.0.0.1/9100:epson3880:spool/jobclient -p Epson3880:compress:NONE\n";
+
+class HotFolderWindow : public testing::Test {
+protected:
+    HotFolderWindow()
+    {
+        RegisterShellTypes();
+        root_.write("ov_config", kPrinters);
+        root_.write("spool/printers/Epson3880/que", "");
+        std::filesystem::create_directories(folder_);
+    }
+    ~HotFolderWindow() override
+    {
+        window_.reset();
+        test::end_processes_in(root_.path());
+    }
+
+    void Start(HotFolderSettings settings, HotFolderTimes times)
+    {
+        window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+        ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+        settings.folder = folder_.string();
+        ASSERT_TRUE(window_->StartListening(settings, times));
+    }
+
+    /// A PNG of `width` by `height` pixels, made outside the folder.
+    std::string Picture(const std::string& name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        const std::filesystem::path path = dir_ / name;
+        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+        return read_file(path);
+    }
+
+    std::vector<std::string> Queued() const
+    {
+        std::vector<std::string> jobs;
+        const QueueFolder queue("Epson3880");
+        for (int job = 1; std::filesystem::exists(queue.description(JobPlace::Queued, job)); ++job)
+            jobs.push_back(read_file(queue.description(JobPlace::Queued, job)));
+        return jobs;
+    }
+
+    /// No dialog of any kind came up.
+    static int OpenDialogs()
+    {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += widget->isVisible() && qobject_cast<QDialog*>(widget) ? 1 : 0;
+        return open;
+    }
+
+    static void Pump(std::chrono::milliseconds time);
+
+    test::TempDataRoot root_;
+    test::TempDir dir_;
+    std::filesystem::path folder_ = dir_ / "hot";
+    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
+    CGlobalSettings store_{files_};
+    CScreenInfo screens_;
+    ProgramContext context_{store_, screens_};
+    PrinterTable printers_;
+    std::unique_ptr<Cv10Window> window_;
+};
+
+/// Handles events until `condition` holds; false when it did not within `limit`.
+bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const HotFolderTimes kQuick{.afterClose = 300ms, .unchanged = 1500ms, .look = 50ms, .relist = 200ms, .minute = 1h};
+
+void HotFolderWindow::Pump(std::chrono::milliseconds time)
+{
+    PumpUntil([] { return false; }, time);
+}
+
+TEST_F(HotFolderWindow, APictureCopiedInPrintsWholeWithNoWindowOpened)
+{
+    Start({.imagesThresholdOn = true, .images = 1}, kQuick);
+    const std::string bytes = Picture("harbour.png", 600, 400);
+    WriteFile(folder_ / "harbour.png", bytes);
+    ASSERT_TRUE(PumpUntil([&] { return Queued().size() == 1; }, 20s));
+    const std::string job = Queued()[0];
+    // Named, as the panel names the layout, by its picture; the hot folder's jobs always carry the page.
+    EXPECT_NE(job.find("JOBNAME:harbour_png_pg1\n"), std::string::npos) << job;
+    EXPECT_NE(job.find((folder_ / "harbour.png").string()), std::string::npos) << job;
+    EXPECT_EQ(window_->Scene().Regions().size(), 1);
+    const CImageDescription& placed = window_->Scene().Regions()[0]->State().source.description;
+    EXPECT_EQ(placed.pixelRows * placed.pixelColumns, 600 * 400);
+    EXPECT_EQ(OpenDialogs(), 0);
+
+    // The page is taken: a second picture goes onto it and prints nothing more.
+    WriteFile(folder_ / "second.png", Picture("second.png", 200, 100));
+    ASSERT_TRUE(PumpUntil([&] { return window_->Scene().Regions().size() == 2; }, 20s));
+    Pump(500ms);
+    EXPECT_EQ(Queued().size(), 1U);
+}
+
+TEST_F(HotFolderWindow, APictureWrittenSlowlyOrCutOffNeverPrintsInPart)
+{
+    Start({.imagesThresholdOn = true, .images = 1}, kQuick);
+    const std::string bytes = Picture("slow.png", 1200, 800);
+    {
+        // Written over ten seconds, in twenty pieces, through one open file.
+        std::ofstream out(folder_ / "slow.png", std::ios::binary);
+        const std::size_t piece = bytes.size() / 20 + 1;
+        for (std::size_t done = 0; done < bytes.size(); done += piece) {
+            out.write(bytes.data() + done, static_cast<std::streamsize>(std::min(piece, bytes.size() - done)));
+            out.flush();
+            Pump(500ms);
+            ASSERT_TRUE(Queued().empty()) << "printed after " << done << " of " << bytes.size() << " bytes";
+        }
+    }
+    ASSERT_TRUE(PumpUntil([&] { return Queued().size() == 1; }, 20s));
+    ASSERT_EQ(window_->Scene().Regions().size(), 1);
+    // Whole: all of its pixels, whichever way placement turned it.
+    const CImageDescription& placed = window_->Scene().Regions()[0]->State().source.description;
+    EXPECT_EQ(placed.pixelRows * placed.pixelColumns, 1200 * 800);
+
+    // A copy killed halfway leaves half a picture, which is never placed nor printed; the user is told.
+    window_->Scene().DeleteAllPages();
+    test::MessageBoxes boxes;
+    const std::string half = bytes.substr(0, bytes.size() / 2);
+    WriteFile(dir_ / "half.png", half);
+    QProcess copy;
+    copy.start("sh", {"-c", QString("cat '%1' > '%2'; exec sleep 60")
+                                .arg(QString::fromStdString((dir_ / "half.png").string()),
+                                     QString::fromStdString((folder_ / "cut.png").string()))});
+    ASSERT_TRUE(copy.waitForStarted());
+    Pump(300ms);
+    copy.kill();
+    copy.waitForFinished();
+    const std::vector<std::string> shown = boxes.await();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown[0].find("cut.png"), std::string::npos) << shown[0];
+    Pump(1s);
+    EXPECT_EQ(Queued().size(), 1U);
+    for (const Cv10Region* region : window_->Scene().Regions())
+        EXPECT_NE(region->State().source.description.filePath.toStdString(), (folder_ / "cut.png").string());
+}
+
+TEST_F(HotFolderWindow, TheTimerPrintsTheFirstPageOnce)
+{
+    HotFolderTimes times = kQuick;
+    times.minute = 1500ms;
+    Start({.imagesThresholdOn = true, .images = 5, .timeThresholdOn = true, .minutes = 1}, times);
+    WriteFile(folder_ / "harbour.png", Picture("harbour.png", 600, 400));
+    ASSERT_TRUE(PumpUntil([&] { return Queued().size() == 1; }, 20s));
+    EXPECT_NE(Queued()[0].find("JOBNAME:harbour_png_pg1\n"), std::string::npos) << Queued()[0];
+    // Later periods, and more pictures that reach the images threshold, print the page no more.
+    for (int more = 0; more < 5; ++more)
+        WriteFile(folder_ / ("more" + std::to_string(more) + ".png"), Picture("more.png", 100, 100));
+    Pump(4s);
+    EXPECT_EQ(Queued().size(), 1U);
+    EXPECT_EQ(OpenDialogs(), 0);
+}
+
+} // namespace
+} // namespace ov::app

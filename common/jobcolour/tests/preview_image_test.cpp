@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <random>
 
 namespace ov::jobcolour {
@@ -136,7 +137,8 @@ std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::file
 }
 
 /// Mean and 99th percentile of the colour differences (CIE76) between the preview and the screen's bytes.
-std::pair<double, double> Differences(const PreviewImage& image, const std::vector<std::uint8_t>& rgb)
+std::pair<double, double> Differences(const PreviewImage& image, const std::vector<std::uint8_t>& rgb,
+                                      const std::function<bool(std::size_t)>& counted = {})
 {
     const std::shared_ptr<void> srgb(cmsOpenProfileFromFile(TestProfile(kScreen).c_str(), "r"), cmsCloseProfile);
     const std::shared_ptr<void> lab(cmsCreateLab4Profile(nullptr), cmsCloseProfile);
@@ -145,6 +147,8 @@ std::pair<double, double> Differences(const PreviewImage& image, const std::vect
         cmsDeleteTransform);
     std::vector<double> errors;
     for (std::size_t i = 0; i < image.pixels->size(); ++i) {
+        if (counted && !counted(i))
+            continue;
         const std::uint32_t pixel = (*image.pixels)[i];
         const std::uint8_t ours[3] = {static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
                                       static_cast<std::uint8_t>(pixel)};
@@ -293,6 +297,99 @@ TEST(PreviewImage, ShowsTheCorrectionsAsTheirFormulasMakeThem)
         const auto [plain_mean, plain_worst] =
             Differences(result->image, LittleCms(source, "", TestProfile(printer), INTENT_PERCEPTUAL));
         EXPECT_GT(plain_mean, 2);
+    }
+}
+
+/// Global toning from its formula at a blend of 50: the sRGB samples keep their lightness and take the tints' a* and
+/// b*, from the shadow's to the highlight's, fullest at middle gray and gone at black and white.
+PreviewSource Toned(const PreviewSource& source, const imaging::GlobalToning& toning)
+{
+    const std::shared_ptr<void> srgb(cmsCreate_sRGBProfile(), cmsCloseProfile);
+    const std::shared_ptr<void> lab(cmsCreateLab4Profile(nullptr), cmsCloseProfile);
+    const std::shared_ptr<void> to_lab(
+        cmsCreateTransform(srgb.get(), TYPE_RGB_16, lab.get(), TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0),
+        cmsDeleteTransform);
+    const std::shared_ptr<void> to_rgb(
+        cmsCreateTransform(lab.get(), TYPE_Lab_DBL, srgb.get(), TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0),
+        cmsDeleteTransform);
+    const std::size_t count = source.samples->size() / 6;
+    std::vector<cmsCIELab> values(count);
+    cmsDoTransform(to_lab.get(), source.samples->data(), values.data(), count);
+    for (cmsCIELab& v : values) {
+        const double t = std::clamp(v.L / 100, 0.0, 1.0);
+        const double strength = t < 0.5 ? 1 - 4 * (t - 0.5) * (t - 0.5) : 2 - 2 * t;
+        v.a = (toning.shadow.a * (1 - t) + toning.highlight.a * t) * strength;
+        v.b = (toning.shadow.b * (1 - t) + toning.highlight.b * t) * strength;
+    }
+    auto out = std::make_shared<Bytes>(source.samples->size());
+    cmsDoTransform(to_rgb.get(), values.data(), out->data(), count);
+    return {source.format, out, nullptr};
+}
+
+TEST(PreviewImage, ShowsGlobalToningAsItsFormulaMakesIt)
+{
+    const imaging::GlobalToning toning{.shadow = {75.83f, 20, 0}, .highlight = {75.83f, 0, 20}, .blend = 50};
+    for (const char* printer : {"rgb_printer.icm", "cmyk_printer.icm"}) {
+        SCOPED_TRACE(printer);
+        Preview preview;
+        const PreviewSource source = Noise(61, 45, 3, 2);
+        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(printer))};
+        PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
+        request.plan.picture.toning = toning;
+        const std::optional<PreviewResult> result = BuildPreviewImage(request);
+        ASSERT_TRUE(result);
+        const auto [mean, worst] =
+            Differences(result->image, LittleCms(Toned(source, toning), "", TestProfile(printer), INTENT_PERCEPTUAL));
+        EXPECT_LT(mean, 0.5);
+        EXPECT_LT(worst, 2.5);
+    }
+}
+
+TEST(PreviewImage, ShowsSharpeningAsItsFormulaMakesIt)
+{
+    // Each 16-bit sample gains twice the amount times its difference from the mean of the square around it.
+    constexpr int kWidth = 61, kHeight = 45;
+    const imaging::Sharpening sharpening{.kernel_size = 5, .amount = 0.25f};
+    const int radius = sharpening.kernel_size / 2;
+    const PreviewSource source = Noise(kWidth, kHeight, 3, 2);
+    const auto sample = [&](int x, int y, int c) {
+        std::uint16_t value;
+        std::memcpy(&value, source.samples->data() + 2 * ((static_cast<std::size_t>(y) * kWidth + x) * 3 + c), 2);
+        return static_cast<double>(value);
+    };
+    auto sharpened = std::make_shared<Bytes>(*source.samples);
+    for (int y = radius; y < kHeight - radius; ++y)
+        for (int x = radius; x < kWidth - radius; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int dy = -radius; dy <= radius; ++dy)
+                    for (int dx = -radius; dx <= radius; ++dx)
+                        sum += sample(x + dx, y + dy, c);
+                const double mean = sum / (sharpening.kernel_size * sharpening.kernel_size);
+                const double value = sample(x, y, c) + 2 * sharpening.amount * (sample(x, y, c) - mean);
+                const auto word = static_cast<std::uint16_t>(std::lround(std::clamp(value, 0.0, 65535.0)));
+                std::memcpy(sharpened->data() + 2 * ((static_cast<std::size_t>(y) * kWidth + x) * 3 + c), &word, 2);
+            }
+    const auto inside = [&](std::size_t i) {
+        const int x = static_cast<int>(i % kWidth), y = static_cast<int>(i / kWidth);
+        return x >= radius && x < kWidth - radius && y >= radius && y < kHeight - radius;
+    };
+    for (const char* printer : {"rgb_printer.icm", "cmyk_printer.icm"}) {
+        SCOPED_TRACE(printer);
+        Preview preview;
+        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(printer))};
+        PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
+        request.sharpening = sharpening;
+        const std::optional<PreviewResult> result = BuildPreviewImage(request);
+        ASSERT_TRUE(result);
+        const auto [mean, worst] = Differences(
+            result->image, LittleCms({source.format, sharpened, nullptr}, "", TestProfile(printer), INTENT_PERCEPTUAL),
+            inside);
+        EXPECT_LT(mean, 0.5);
+        EXPECT_LT(worst, 2.5);
+        const auto [plain_mean, plain_worst] =
+            Differences(result->image, LittleCms(source, "", TestProfile(printer), INTENT_PERCEPTUAL), inside);
+        EXPECT_GT(plain_mean, 1) << "the sharpening shows";
     }
 }
 

@@ -393,6 +393,44 @@ TEST(PreviewImage, ShowsSharpeningAsItsFormulaMakesIt)
     }
 }
 
+TEST(PreviewImage, AGrayInkSetsPreviewOnSrgbIsTheFileThatTheEngineWritesOfIt)
+{
+    JobDescription job;
+    job.header.print_to_file = "/prints";
+    JobRegionRecord region;
+    region.profiles.printer = TestProfile("gray_printer_qmgd.icm").string();
+    region.toning.gray_ab = {34500, 37000, 34500, 37000, 34500, 37000, 34500, 37000};
+    job.regions = {region};
+    auto cache = std::make_shared<ChainCache>();
+    JobColours colours(job, cache);
+    const PreviewSource source = Noise(61, 45, 3, 2);
+    const ColourPlan plan = colours.plan(region, {.space = ColourSpace::Rgb, .eight_bits = false});
+    ASSERT_TRUE(plan.display);
+
+    // The engine's file: the printer's values, then on to sRGB.
+    const imaging::ColourPipeline pipeline(plan.picture, *plan.chain);
+    const std::size_t count = 61 * 45;
+    std::vector<std::uint16_t> samples(count * 3);
+    std::memcpy(samples.data(), source.samples->data(), source.samples->size());
+    std::vector<std::uint16_t> file(count * pipeline.output_channels());
+    pipeline.ConvertToPrinter(samples, file);
+    imaging::EvaluateRow16To16(*plan.display, file, file);
+
+    PreviewRequest request{.source = source, .plan = plan};
+    request.monitor = PreviewMonitorChain(*cache, Profile::standard(ColourSpace::Rgb), plan.settings);
+    const std::optional<PreviewResult> result = BuildPreviewImage(request);
+    ASSERT_TRUE(result);
+    int most = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        for (int c = 0; c < 3; ++c) {
+            const int shown = static_cast<int>(((*result->image.pixels)[i] >> (16 - 8 * c)) & 0xFF);
+            most = std::max(most, std::abs(shown - static_cast<int>(std::lround(file[3 * i + c] / 257.0))));
+        }
+    EXPECT_LE(most, 1) << "one step of rounding at most";
+    // The toning shows: the grays are not neutral.
+    EXPECT_NE(file[3 * 100], file[3 * 100 + 2]);
+}
+
 TEST(PreviewImage, ComposesAlphaAndOpacityPremultiplied)
 {
     Preview preview;

@@ -22,6 +22,7 @@
 #include "shell/ui/shadow_slider.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "tools/meta_methods.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,29 +66,6 @@ constexpr const char* kEpson3880 =
     "FILTER:tifraster:TIFF:tif\nFILTER:jpgraster:JPEG:jpg\nFILTER:pngraster:PNG:png\nFILTER:pdfraster:PDF:pdf\n"
     "PRINTER:127.0.0.1:Epson3880:Epson3880:127.0.0.1/9100:epson3880:spool/jobclient -p Epson3880:compress:NONE\n"
     "PRINTER:127.0.0.1:Epson9900:Epson9900:127.0.0.1/9100:epson9900:spool/jobclient -p Epson9900:compress:NONE\n";
-
-/// "name(type parameter, ...)" of every method the class itself declares, signals marked.
-std::vector<std::string> Methods(const QMetaObject& meta)
-{
-    std::vector<std::string> methods;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        const QMetaMethod method = meta.method(i);
-        QString text = QString::fromLatin1(method.name()) + '(';
-        const QList<QByteArray> names = method.parameterNames();
-        for (int p = 0; p < method.parameterCount(); ++p) {
-            QString type = QString::fromLatin1(method.parameterTypes()[p]);
-            type.remove(QStringLiteral("ov::app::"));
-            text += (p ? ", " : "") + type + ' ' + QString::fromLatin1(names[p]);
-        }
-        text += ')';
-        if (method.methodType() == QMetaMethod::Signal)
-            text.prepend(QStringLiteral("signal "));
-        else if (method.access() == QMetaMethod::Private)
-            text.prepend(QStringLiteral("private "));
-        methods.push_back(text.toStdString());
-    }
-    return methods;
-}
 
 TEST(ShellMetaObjects, TheWindowsSignalsAndSlotsKeepTheirOrderAndParameters)
 {

@@ -114,7 +114,8 @@ void CGeneralPreferences::UnitsChanged(int inNewIndex)
     store_.Preferences.MeasurementUnits = inNewIndex;
     // The fields hold lengths in the unit they were shown in: they must show the new one before anything reads them.
     ShowCompensation();
-    emit SignalUnitsChanged();
+    if (units_changed_)
+        units_changed_();
 }
 
 void CGeneralPreferences::PreviewSizeChanged(int inNewIndex)

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -29,10 +31,10 @@ public:
     QLineEdit& CompensationX() const { return *compensation_x_; }
     QLineEdit& CompensationY() const { return *compensation_y_; }
 
-signals:
-    void SignalUnitsChanged();
+    /// Called after the unit changed and the compensation fields show the new one.
+    void SetUnitsChanged(std::function<void()> changed) { units_changed_ = std::move(changed); }
 
-public slots:
+private slots:
     void UnitsChanged(int inNewIndex);
     void PreviewSizeChanged(int inNewIndex);
     void UseThumbnailsToggled(bool inNewVal);
@@ -47,6 +49,7 @@ public slots:
     void GlobalCompensationYChanged();
 
 private:
+    std::function<void()> units_changed_;
     CGlobalSettings& store_;
     PreferencesHost& host_;
     QComboBox* units_;

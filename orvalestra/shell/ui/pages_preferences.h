@@ -20,6 +20,9 @@ class PreferencesHost;
 
 class CPagesPreferences : public QWidget {
     Q_OBJECT
+    // The dialog hands its unit changes on.
+    friend class CPreferencesDlg;
+
 public:
     CPagesPreferences(CGlobalSettings& store, PreferencesHost& host, QWidget* parent = nullptr);
 
@@ -34,7 +37,7 @@ public:
     CHotSides& HotSidesPicture() const { return *hot_sides_; }
     const QList<QCheckBox*>& HotSideBoxes() const { return hot_side_boxes_; }
 
-public slots:
+private slots:
     void OnUnitsChanged();
     void DoUseGridToggled(bool inNewVal);
     void DoUseSmartAlignmentToggled(bool inNewVal);

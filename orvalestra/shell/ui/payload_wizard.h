@@ -15,7 +15,7 @@ class CPayloadWizard : public QWizard {
 public:
     explicit CPayloadWizard(QWidget* parent = nullptr);
 
-public slots:
+private slots:
     void AdjustToContent(int id);
 };
 

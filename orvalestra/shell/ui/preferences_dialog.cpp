@@ -53,7 +53,7 @@ CPreferencesDlg::CPreferencesDlg(CGlobalSettings& store, DefaultToning& toning, 
         tabs_->addTab(pages.intents, tr("Default Intents"));
     tabs_->addTab(BuildDefaultParameters(pages.sharpening), tr("Default Parameters"));
 
-    connect(general_, &CGeneralPreferences::SignalUnitsChanged, this, &CPreferencesDlg::SignalUnitsChanged);
+    general_->SetUnitsChanged([this] { emit SignalUnitsChanged(); });
     connect(this, &CPreferencesDlg::SignalUnitsChanged, pages_, &CPagesPreferences::OnUnitsChanged);
 }
 

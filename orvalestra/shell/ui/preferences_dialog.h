@@ -55,7 +55,7 @@ public:
 signals:
     void SignalUnitsChanged();
 
-public slots:
+private slots:
     void SlotOnSharpeningParamsChanged(bool isEnable, int inRadius, float inMagnitude);
     void OnBrowseWide();
     void OnToggledWide(bool isOn);

@@ -1,3 +1,4 @@
+#include "layout/records/region/cut_counts.h"
 #include "layout/records/region/region_decorations.h"
 #include "shell/records/app_preferences.h"
 
@@ -95,6 +96,46 @@ TEST(RegionDecorations, TheContourCanvasCoversTheWholeUncroppedPicture)
     placement.cropped = true;
     // The whole picture is 800 x 1200, of which the item shows the part from (200, 600).
     EXPECT_EQ(place_decorations(prefs, {}, item, placement, {}, 10).contourCanvas, QRectF(790, 1390, 820, 1220));
+}
+
+CContourEntry contour(float area, bool closed = true, int interior = 0, bool active = true)
+{
+    CContourEntry entry;
+    entry.segments.resize(3);
+    entry.area = area;
+    entry.isClosed = closed ? 1 : 0;
+    entry.interior = interior;
+    entry.active = active ? 1 : 0;
+    return entry;
+}
+
+TEST(RegionDecorations, CutLinesThatTheJobCarries)
+{
+    // The smallest area at the default record is a circle of 64 pixels: about 3217.
+    RegionCutData cut;
+    CContourEntry empty = contour(9000);
+    empty.segments.clear();
+    cut.contours.entries = {contour(5000), contour(1000),         contour(0, false), contour(9000, true, 0, false),
+                            empty,         contour(5000, true, 1)};
+    cut.contours.contouringData.ExcludeInteriors = false;
+    cut.contouringData.ExcludeInteriors = true;
+    // Large, open: counted. Too small, rejected, without segments, interior under the region's record: not.
+    EXPECT_EQ(cut_contour_count({}, cut), 2);
+    cut.contouringData.ExcludeInteriors = false;
+    EXPECT_EQ(cut_contour_count({}, cut), 3);
+
+    RegionCutData svg;
+    EXPECT_EQ(cut_contour_count({}, svg), 0);
+    svg.svgContour.resize(2);
+    svg.svgContour[0].paths.resize(2);
+    svg.svgContour[1].paths.resize(1);
+    EXPECT_EQ(cut_contour_count({}, svg), 1);
+    EXPECT_EQ(cut_contour_count(flags_of({RegionFlag::VectorContour}), svg), 3);
+
+    RegionCutData border;
+    border.borderContours.entries = {contour(5000), contour(10)};
+    EXPECT_EQ(border_contour_count({}, border), 0);
+    EXPECT_EQ(border_contour_count(flags_of({RegionFlag::Border}), border), 1);
 }
 
 } // namespace

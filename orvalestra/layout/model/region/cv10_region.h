@@ -10,6 +10,7 @@
 #include "layout/model/region/region_pictures.h"
 #include "layout/model/region/region_tasks.h"
 #include "layout/records/region/colour_sample.h"
+#include "layout/records/region/cut_counts.h"
 #include "layout/records/region/region_decorations.h"
 #include "layout/records/region/region_drag.h"
 #include "layout/records/region/region_records.h"
@@ -182,6 +183,11 @@ public:
     void ReadImageContours();
     /// Reads the cut contours of a Photoshop border in the contour slot, replacing a reading of an earlier border.
     void ReadBorderContours();
+    /// How many cut lines the job carries for the picture: its traced contours that count for cutting, else one for an
+    /// SVG contour, or every path of it for a vector contour region.
+    std::int32_t CutContourCount() const { return cut_contour_count(state_.flags, state_.cut); }
+    /// How many of the border's contours count for cutting; 0 without a border.
+    std::int32_t BorderContourCount() const { return border_contour_count(state_.flags, state_.cut); }
 
     // Colour picker.
     /// What lies under a point of the item (scene units): false for a pixel of the picture itself, which

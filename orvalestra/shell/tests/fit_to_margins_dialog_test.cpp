@@ -58,6 +58,7 @@ TEST(FitToMarginsDialog, RefusesLessThanTheMinimumAndShowsItAgain)
     int result = -1;
     test::with_dialog([&] { result = dialog.exec(); },
                       [&](QWidget& shown) {
+                          test::screenshot(shown, "fit_to_margins");
                           dialog.HorizontalField().setText("0.1");
                           test::click(shown, "OK");
                           const std::vector<std::string> warned = boxes.await();

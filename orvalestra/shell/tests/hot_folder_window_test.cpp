@@ -9,10 +9,12 @@
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace ov::app {
 namespace {
@@ -36,8 +39,13 @@ protected:
     {
         RegisterShellTypes();
         root_.write("ov_config", kPrinters);
-        root_.write("spool/printers/Epson3880/que", "");
         std::filesystem::create_directories(folder_);
+    }
+    void SetUp() override
+    {
+        if (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()).find("Fail") ==
+            std::string::npos)
+            root_.write("spool/printers/Epson3880/que", "");
     }
     ~HotFolderWindow() override
     {
@@ -198,6 +206,49 @@ TEST_F(HotFolderWindow, TheTimerPrintsTheFirstPageOnce)
     Pump(4s);
     EXPECT_EQ(Queued().size(), 1U);
     EXPECT_EQ(OpenDialogs(), 0);
+}
+
+TEST_F(HotFolderWindow, PrintFailuresStayInTheirProgressDialogAndNothingIsQueuedInPart)
+{
+    // First a printer that the server does not have, then a data root that the server cannot work in.
+    std::optional<test::ScopedEnv> broken;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"refused", [] {}},
+        {"unusable data root",
+         [&] {
+             WriteFile(dir_ / "not-a-folder", "");
+             broken.emplace("ZEDIDIRI", (dir_ / "not-a-folder").string());
+         }},
+    };
+    store_.Preferences.DoNotShowPrintIntent = true;
+    window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+    ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+    WriteFile(dir_ / "harbour.png", Picture("harbour.png", 600, 400));
+    window_->OpenFile(QString::fromStdString((dir_ / "harbour.png").string()));
+    ASSERT_TRUE(PumpUntil([&] { return window_->Scene().Regions().size() == 1; }, 20s));
+    for (const auto& [what, spoil] : cases) {
+        spoil();
+        test::MessageBoxes boxes;
+        window_->Action("actionPrint")->trigger();
+        QProgressDialog* dialog = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<QProgressDialog*>(widget);
+                        shown && shown->isVisible() && shown->labelText().startsWith("Couldn"))
+                        dialog = shown;
+                return dialog != nullptr;
+            },
+            20s))
+            << what;
+        Pump(500ms);
+        EXPECT_TRUE(dialog->isVisible()) << what;
+        EXPECT_EQ(dialog->windowTitle(), "Printing harbour_png") << what;
+        EXPECT_TRUE(boxes.take().empty()) << what << ": told in the dialog, not in a box";
+        EXPECT_TRUE(Queued().empty()) << what;
+        dialog->cancel();
+        Pump(100ms);
+    }
 }
 
 } // namespace

@@ -672,10 +672,13 @@ TEST_F(MainWindow, RebuildListsTheCurrentPrintersJobsAndARebuiltJobsSettingsReac
     Printers();
     const auto window = Make();
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
-    QAction* rebuild = window->findChild<QAction*>("actionRebuild");
-    ASSERT_NE(rebuild, nullptr);
     window->DoUpdateActions();
-    ASSERT_TRUE(rebuild->isEnabled());
+    for (const char* name : {"actionPrint", "actionRebuild", "actionListen"}) {
+        const QAction* action = window->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name << " is offered once its work is part of the program";
+    }
+    QAction* rebuild = window->findChild<QAction*>("actionRebuild");
     test::MessageBoxes boxes;
     bool opened = false;
     test::with_dialog([&] { rebuild->trigger(); },

@@ -1,5 +1,6 @@
 #include "scene_fixture.h"
 
+#include "canvas/ui/annotation.h"
 #include "layout/ui/page_item.h"
 
 #include <QFile>
@@ -294,6 +295,27 @@ TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
 
 namespace ov::app::testing {
 namespace {
+
+TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobAsTheCanvasShowsIt)
+{
+    PrintingScene f;
+    SAppPreferences& prefs = f.SceneFixture::settings.Preferences;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.PrintAnnotationExtension = true;
+    prefs.PrintAnnotationDate = prefs.PrintAnnotationTime = false;
+    Cv10Region* region = f.AddOnPage(0, "/pictures/harbour.tif");
+    f.scene->RespondToAnnotations();
+    const CAnnotation* label = f.scene->Decorator().AnnotationOf(*region);
+    ASSERT_NE(label, nullptr);
+    const std::vector<QByteArray> side = f.scene->JobRegionList(0);
+    ASSERT_EQ(side.size(), 1U);
+    EXPECT_TRUE(side[0].startsWith("%PDF-1.6"));
+    // Off, the label goes neither on the canvas's print nor with the job.
+    prefs.PrintAnnotation = false;
+    f.scene->RespondToAnnotations();
+    EXPECT_TRUE(f.scene->JobRegionList(0).empty());
+}
 
 TEST(PrintProgressDialogs, AFailedJobKeepsItsDialogWithTheReasonUntilItIsClosed)
 {

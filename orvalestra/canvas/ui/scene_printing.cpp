@@ -2,6 +2,7 @@
 // server, written from the page's regions and what the print settings say, with a small picture of the page.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/annotation.h"
 #include "import/model/opening_queue.h"
 #include "layout/model/drawing/svg_pdf.h"
 #include "layout/model/region/region_text.h"
@@ -141,7 +142,23 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
         c.colour.printerHasGrayData = settings.printerProfile->hasGrayData;
 
     std::vector<const Cv10Region*> regions(regions_.begin(), regions_.end());
-    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *frame, BookMode(), FillDrawnContent);
+    const bool labels = prefs.PrintAnnotation;
+    const auto drawn = [this, labels](const Cv10Region& region, JobRegionSource& source) {
+        FillDrawnContent(region, source);
+        // The label under the picture, as the canvas shows it, at its size in points.
+        const CAnnotation* label = labels ? decorator_.AnnotationOf(region) : nullptr;
+        if (!label || label->Svg().isEmpty())
+            return;
+        double width = 0;
+        double height = 0;
+        label->GetSize(width, height);
+        if (width <= 0 || height <= 0)
+            return;
+        source.annotationSize = QSizeF(width / 1000.0, height / 1000.0);
+        source.annotationPdf = ConvertSvgToPdfSized(label->Svg(), static_cast<int>(std::lround(width * 72 / 1000.0)),
+                                                    static_cast<int>(std::lround(height * 72 / 1000.0)));
+    };
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *frame, BookMode(), drawn);
     return WritePageJob(sources, c);
 }
 

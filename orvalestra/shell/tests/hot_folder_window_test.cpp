@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 namespace ov::app {
 namespace {
@@ -243,6 +244,8 @@ TEST_F(HotFolderWindow, PrintFailuresStayInTheirProgressDialogAndNothingIsQueued
             << what;
         Pump(500ms);
         EXPECT_TRUE(dialog->isVisible()) << what;
+        if (std::string_view(what) == "refused")
+            test::screenshot(*dialog, "print_refused");
         EXPECT_EQ(dialog->windowTitle(), "Printing harbour_png") << what;
         EXPECT_TRUE(boxes.take().empty()) << what << ": told in the dialog, not in a box";
         EXPECT_TRUE(Queued().empty()) << what;

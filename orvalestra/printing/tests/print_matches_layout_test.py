@@ -160,14 +160,14 @@ class PrintMatchesLayout(unittest.TestCase):
         for shown in on_print, on_layout:
             self.assertFalse((shown[~covered] != 0).any())
 
-    def lay_out_and_print(self, studio, pixels, regions, printer_profile, preview_step):
+    def lay_out_and_print(self, studio, pixels, regions, printer_profile, preview_step, **more):
         tiff = write_tiff(studio.scratch / "picture.tif", pixels)
         prints = studio.scratch / "prints"
         prints.mkdir()
         request = {"picture": str(tiff), "width": pixels.shape[1], "height": pixels.shape[0],
                    "preview_step": preview_step, "pixels": base64.b64encode(pixels.tobytes()).decode(),
                    "source_profile": str(studio.colour / "sRGB.icc"), "printer_profile": str(printer_profile),
-                   "print_to": str(prints), "folder": str(studio.scratch), "regions": regions}
+                   "print_to": str(prints), "folder": str(studio.scratch), "regions": regions, **more}
         answer = subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, check=True)
         studio.print_through_queue((studio.scratch / "job.txt").read_bytes())
         [printed] = prints.iterdir()
@@ -252,6 +252,25 @@ class PrintMatchesLayout(unittest.TestCase):
     @unittest.expectedFailure
     def test_a_copy_at_half_opacity_prints_as_the_preview_shows_it(self):
         self.assert_within_bounds(["rgb_printer.icm", "cmyk_printer.icm"], opaque=False)
+
+    def test_crop_marks_print_where_the_preview_draws_them(self):
+        with Studio("epson3880") as studio:
+            (studio.colour / "sRGB.icc").write_bytes((studio.colour / "sRGB Color Space Profile.icm").read_bytes())
+            answer, printed = self.lay_out_and_print(studio, smooth_picture(), COLOUR_REGIONS[:3],
+                                                     studio.colour / "rgb_printer.icm", 1, crop_marks=True)
+            page = unit(read_tiff(printed))
+            layout = unit(np.asarray(Image.open(studio.scratch / "layout.png").convert("RGB")))
+        self.assertEqual(page.shape[:2], layout.shape[:2])
+        covered = np.zeros(page.shape[:2], bool)
+        for left, top, width, height in answer["extents"]:
+            covered[top - 1:top + height + 1, left - 1:left + width + 1] = True
+        # The marks: dark strokes outside the copies.
+        marks = [(shown.max(axis=-1) < 0.5) & ~covered for shown in (page, layout)]
+        self.assertGreater(marks[0].sum(), 100)
+        for axis in 1, 0:
+            on_print, on_layout = (np.flatnonzero(mark.any(axis=axis)) for mark in marks)
+            np.testing.assert_array_equal(on_print, on_layout)
+        self.assertLess((marks[0] ^ marks[1]).sum(), 0.02 * marks[0].sum())
 
 if __name__ == "__main__":
     unittest.main()

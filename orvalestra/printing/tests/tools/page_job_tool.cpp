@@ -10,7 +10,8 @@
 //                 "pixels": another picture of the same size,
 //                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
 //                 picture's top left}, ...],
-//    "cutter": {"connection", "model"} to engage the cutter, "dpi", "sheet": [width, length] inches, "margin"}
+//    "cutter": {"connection", "model"} to engage the cutter, "crop_marks": true to print them, "dpi", "sheet": [width,
+//    length] inches, "margin"}
 // Writes "job.txt" (the page's job description) and "layout.png" (the printable area at 360 dpi, its top left at
 // pixel 0), and prints {"blocks": [[left, top, width, height], ...], "extents": [...]} with each block's position
 // and the dots that all its copies cover.
@@ -72,7 +73,7 @@ int Run()
     testing::CanvasRegionHost host;
     host.SetPages(1, sheet_width, sheet_length, kMargin);
     host.preferences.PrintAnnotation = false;
-    host.preferences.DoPrintCropMarks = false;
+    host.preferences.DoPrintCropMarks = request["crop_marks"].toBool();
 
     CImageDescription picture;
     picture.valid = 1;
@@ -139,6 +140,11 @@ int Run()
         region->SetPages({0});
         region->PreparePreview();
         wait();
+        // The canvas places a region's crop marks once it stands where it prints.
+        if (host.preferences.DoPrintCropMarks) {
+            host.decorator.UpdateCropMarks(*region);
+            host.decorator.PlaceDecorations(*region);
+        }
         regions.push_back(region);
     }
 
@@ -156,6 +162,13 @@ int Run()
         const QJsonObject cutter = request["cutter"].toObject();
         context.cutter = JobCutterSettings{.model = cutter["model"].toInt(1),
                                            .connection = cutter["connection"].toString().toStdString()};
+    }
+    if (host.preferences.DoPrintCropMarks) {
+        const SAppPreferences& p = host.preferences;
+        context.cropMarks =
+            JobCropMarks{static_cast<float>(p.CropDistance),       static_cast<float>(p.CropThickness),
+                         static_cast<float>(p.CropLength),         static_cast<float>(p.CropCut),
+                         static_cast<float>(p.CropDistanceBottom), static_cast<float>(p.CropDistanceLeftRight)};
     }
     context.printToFolder = request["print_to"].toString().toStdString();
     const std::vector<JobRegionSource> sources = PageRegionSources(regions, host.frames[0], false);

@@ -142,6 +142,36 @@ TEST(RegionsScene, AnAddedPictureIsTheTopCurrentOnlySelectedRegionAndKnowsItsPag
     EXPECT_EQ(f.shell.jobName, "bottom.tif");
 }
 
+TEST(RegionsScene, ShuffleOffersThePageRoomAndEveryFootprintWithHalfAGutter)
+{
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.GutterLeftRight = 0.2;
+    prefs.GutterTopBottom = 0.1;
+    prefs.DoPrintCropMarks = true;
+    prefs.CropDistance = 0.25;
+    prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropDistanceBottom = 0.25;
+    prefs.CropLength = 0.5;
+    prefs.CropCut = 0.125;
+    ScenePageSize size;
+    size.margins = {0.5f, 0.5f, 0.5f, 0.5f};
+    f.scene->SetPageSize(size);
+    const Cv10Region* big = f.Add(1, 1, 2, 3);
+    const Cv10Region* small = f.Add(4, 1, 1, 1);
+    QSignalSpy spy(f.scene.get(), &Cv10RegionsScene::ShuffleRequested);
+    f.scene->Shuffle(*f.scene->PageItem(0));
+    ASSERT_EQ(spy.size(), 1);
+    const QSizeF room = spy[0][1].toSizeF();
+    EXPECT_NEAR(room.width(), 7500 + 200, 1e-6);
+    EXPECT_NEAR(room.height(), 10000 + 100, 1e-6);
+    // The marks take 500 at the sides and 625 above and below; half a gutter is 100 across and 50 down.
+    const auto footprints = spy[0][2].value<QList<QRectF>>();
+    ASSERT_EQ(footprints.size(), 2);
+    EXPECT_EQ(footprints[0], QRectF(big->pos() - QPointF(600, 675), QSizeF(2000 + 1200, 3000 + 1350)));
+    EXPECT_EQ(footprints[1], QRectF(small->pos() - QPointF(600, 675), QSizeF(1000 + 1200, 1000 + 1350)));
+}
+
 TEST(RegionsScene, TheTextToolAddsATextRegionOnceAndThenChangesIt)
 {
     SceneFixture f;

@@ -134,7 +134,7 @@ public:
     QPointF PlacementOrigin() const override;
     Clipboard ClipboardContents() const override;
     void Paste(int page_index) override;
-    void Shuffle(Cv10Page& page) override { emit ShuffleRequested(page.PageIndex()); }
+    void Shuffle(Cv10Page& page) override;
     void AddText(QPointF scene_point) override { emit TextRequested(scene_point); }
     void AddBoundary(QPointF scene_point) override { emit BoundaryRequested(scene_point); }
     void SetClickPoint(QPointF point) override { click_point_ = point; }
@@ -375,7 +375,9 @@ public:
     QList<Cv10Guide*> SnappedGuides(const Cv10Region& region) const;
 
 signals:
-    void ShuffleRequested(int page_index);
+    /// A page's Shuffle: the room to fill (the page's margins rectangle and one gutter) and the footprint of every
+    /// region not held in a template frame, each with half a gutter around it.
+    void ShuffleRequested(int page_index, QSizeF room, QList<QRectF> footprints);
     /// The text tool or a page's menu asks for a new text or boundary at a scene point.
     void TextRequested(QPointF scene_point);
     void BoundaryRequested(QPointF scene_point);

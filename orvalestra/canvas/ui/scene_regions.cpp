@@ -266,4 +266,21 @@ void Cv10RegionsScene::RebuildLinkedTemplateBackgrounds()
     linked_template_ = std::move(rebuilt);
 }
 
+void Cv10RegionsScene::Shuffle(Cv10Page& page)
+{
+    const SAppPreferences& prefs = Preferences();
+    const double gx = Mils(prefs.GutterLeftRight);
+    const double gy = Mils(prefs.GutterTopBottom);
+    QList<QRectF> footprints;
+    for (Cv10Region* region : regions_) {
+        if (region->State().flags.has(RegionFlag::InTemplateFrame))
+            continue;
+        // Its present orientation is its own: the shuffle may turn it from there.
+        region->ForgetAutoTurn();
+        footprints << decorator_.FootprintRect(*region).adjusted(-gx / 2, -gy / 2, gx / 2, gy / 2);
+    }
+    const QRectF margins = page.MarginsRect();
+    emit ShuffleRequested(page.PageIndex(), QSizeF(margins.width() + gx, margins.height() + gy), footprints);
+}
+
 } // namespace ov::app

@@ -1,4 +1,5 @@
 #include "canvas/ui/regions_scene.h"
+#include "colour/model/icc_entity.h"
 
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/marks_space.h"
@@ -540,6 +541,47 @@ void Cv10RegionsScene::keyPressEvent(QKeyEvent* event)
     QGraphicsScene::keyPressEvent(event);
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
         DeleteCurrentRegion(true);
+}
+
+RegionColourDefaults Cv10RegionsScene::ColourDefaults() const
+{
+    const CICCEntity* profiles = context_.profiles;
+    if (!profiles)
+        return {};
+    RegionColourDefaults defaults;
+    defaults.printer = profiles->GetPrinterProfile();
+    defaults.proofer = profiles->GetProoferProfile();
+    defaults.prooferIntent = profiles->ProoferIntent();
+    defaults.colorize = profiles->CloneColorizeProfile();
+    defaults.printerHasGrayData = profiles->PrinterProfileHasGrayData();
+    defaults.contrastOn = profiles->UseContrast();
+    defaults.contrast = profiles->Contrast();
+    defaults.embeddedPolicy = profiles->EmbeddedAction();
+    const CICCEntity::RoleChoice rgb = profiles->GetRGBProfile();
+    const CICCEntity::RoleChoice cmyk = profiles->GetCMYKProfile();
+    const CICCEntity::RoleChoice gray = profiles->GetGrayProfile();
+    defaults.rgb = rgb.profile;
+    defaults.cmyk = cmyk.profile;
+    defaults.gray = gray.profile;
+    defaults.rgbIntent = rgb.intent;
+    defaults.cmykIntent = cmyk.intent;
+    defaults.grayIntent = gray.intent;
+    defaults.labIntent = profiles->LabIntent();
+    defaults.pdfRgb = profiles->GetPDFRGBProfile().profile;
+    defaults.pdfCmyk = profiles->GetPDFCMYKProfile().profile;
+    defaults.pdfGray = profiles->GetPDFGrayProfile().profile;
+    defaults.pdfOutputIntentAction = profiles->GetPDFOutputIntentAction();
+    return defaults;
+}
+
+std::shared_ptr<jobcolour::ChainCache> Cv10RegionsScene::ColourChains() const
+{
+    return context_.profiles ? context_.profiles->ColourChains() : nullptr;
+}
+
+std::optional<imaging::Profile> Cv10RegionsScene::MonitorProfile() const
+{
+    return context_.profiles ? context_.profiles->MonitorProfile() : std::nullopt;
 }
 
 } // namespace ov::app

@@ -127,6 +127,10 @@ public:
     /// The boundary goes before the regions it encloses in the list when it stood above one of them.
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region& boundary) override;
     QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid& group) const override;
+    /// From the profile catalogue, none while it has none.
+    RegionColourDefaults ColourDefaults() const override;
+    std::shared_ptr<jobcolour::ChainCache> ColourChains() const override;
+    std::optional<imaging::Profile> MonitorProfile() const override;
 
     // PageHost
     int ToolFlags() const override { return static_cast<int>(mode_ & 0x3); }

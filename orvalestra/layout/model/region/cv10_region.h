@@ -407,6 +407,11 @@ protected:
 private:
     /// What every kind starts from: the description's placement and the print setup's defaults.
     void InitDefaults(const CImageDescription& description);
+    /// The colour service's printer, proofer, colorize and PDF profiles and intents.
+    void ApplyColourDefaults(const RegionColourDefaults& defaults);
+    /// Whether the picture's embedded profile is its source, by the service's policy; else the service's profile for
+    /// its colour model.
+    void ApplyEmbeddedProfilePolicy();
     void ApplyShape(const RegionShape& shape, RegionChanges changes);
     void PlaceItem();
     QString CropRefusal() const;

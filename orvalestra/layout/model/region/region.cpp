@@ -1,3 +1,4 @@
+#include "colour/records/embedded_profile_name.h"
 #include "layout/model/region/cv10_region.h"
 
 #include "layout/model/templates/template_data.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// The description's source kind of an SVG drawing.
 constexpr std::int32_t kSvgSourceKind = 2;
+/// A page of a PDF file.
+constexpr std::int32_t kPdfPageKind = 3;
 
 QColor random_colour()
 {
@@ -51,6 +54,7 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, Q
     if (description.regionFlags & static_cast<std::uint32_t>(RegionFlag::ExchangeImage))
         state_.flags.set(RegionFlag::ExchangeImage);
     InitDefaults(description);
+    ApplyEmbeddedProfilePolicy();
     state_.source.displayName = QFileInfo(description.filePath).fileName();
     ApplyImportSizing();
     SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
@@ -66,6 +70,7 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description,
     state_.flags.bits =
         static_cast<std::uint32_t>(RegionFlag::Image) | static_cast<std::uint32_t>(RegionFlag::InTemplateFrame);
     InitDefaults(description);
+    ApplyEmbeddedProfilePolicy();
     state_.framing.pendingBorderPath = border_path;
     state_.source.displayName = QFileInfo(description.filePath).fileName();
     ApplyImportSizing();
@@ -79,6 +84,7 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, c
     state_.source.textSettings = text;
     state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Text);
     InitDefaults(description);
+    ApplyEmbeddedProfilePolicy();
     state_.colour.useEmbeddedProfile = true;
     // Text is never sharpened, whatever the print setup's default.
     state_.corrections.sharpenOn = false;
@@ -93,6 +99,7 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, c
     state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Boundary);
     state_.framing.background = background;
     InitDefaults(description);
+    ApplyEmbeddedProfilePolicy();
     state_.colour.useEmbeddedProfile = true;
     state_.colour.useBackgroundEmbeddedProfile = 1;
     state_.source.displayName = tr("Boundary");
@@ -111,6 +118,7 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, c
     InitItem(QStringLiteral("Cv10RegionTemplateBackground"), 3.0);
     state_.flags.bits = 0;
     InitDefaults(description);
+    ApplyEmbeddedProfilePolicy();
     SetTemplateFrames(std::make_unique<CTemplateData>(data));
     state_.framing.background = data.background;
     if (data.background.type == static_cast<std::int32_t>(BackgroundType::Image))
@@ -206,6 +214,74 @@ void Cv10Region::InitDefaults(const CImageDescription& description)
     update_tiled_size(shape);
     state_.set_shape(shape);
     PlaceItem();
+    ApplyColourDefaults(host_.ColourDefaults());
+}
+
+void Cv10Region::ApplyColourDefaults(const RegionColourDefaults& defaults)
+{
+    RegionColour& colour = state_.colour;
+    // The converter's Lab flag.
+    colour.labImage = (state_.source.description.rasterFlags & 0x100) != 0;
+    colour.colorizeOn = defaults.printerHasGrayData;
+    colour.contrastOn = defaults.contrastOn;
+    colour.contrast = defaults.contrast;
+    colour.outputProfile = defaults.printer;
+    colour.prooferProfile = defaults.proofer;
+    colour.colorizeProfile = defaults.colorize;
+    colour.prooferIntent = defaults.prooferIntent;
+    colour.backgroundProfile.reset();
+    colour.backgroundIntent = 0;
+    colour.embeddedProfilePolicy = defaults.embeddedPolicy;
+    if (state_.source.description.sourceKind == kPdfPageKind) {
+        const auto chosen = [](const CProfileInfo& profile) {
+            return profile.valid ? std::optional(profile) : std::nullopt;
+        };
+        colour.pdfRgbProfile = chosen(defaults.pdfRgb);
+        colour.pdfCmykProfile = chosen(defaults.pdfCmyk);
+        colour.pdfGrayProfile = chosen(defaults.pdfGray);
+        colour.pdfIntents = {defaults.rgbIntent, defaults.cmykIntent, defaults.grayIntent, defaults.rgbIntent};
+    }
+}
+
+void Cv10Region::ApplyEmbeddedProfilePolicy()
+{
+    const RegionColourDefaults defaults = host_.ColourDefaults();
+    RegionColour& colour = state_.colour;
+    const CImageDescription& description = state_.source.description;
+    const bool pdf = description.sourceKind == kPdfPageKind;
+    colour.embeddedProfilePolicy = defaults.embeddedPolicy;
+    if (description.embeddedProfile.isEmpty()) {
+        colour.embeddedProfilePolicy = 0;
+        colour.useEmbeddedProfile = false;
+    } else {
+        colour.embeddedProfileName = EmbeddedProfileName(description.embeddedProfile);
+        const std::int32_t policy = colour.embeddedProfilePolicy;
+        colour.useEmbeddedProfile =
+            policy == 1 || pdf || (policy == 2 && host_.AskUseEmbeddedProfile(colour.embeddedProfileName));
+    }
+    const std::int32_t channels = description.channels;
+    if (colour.useEmbeddedProfile) {
+        colour.inputIntent = channels == 1                      ? defaults.grayIntent
+                             : channels == 4                    ? defaults.cmykIntent
+                             : channels == 3 && colour.labImage ? defaults.labIntent
+                                                                : defaults.rgbIntent;
+    } else if (channels == 1) {
+        colour.inputProfile = defaults.gray;
+        colour.inputIntent = defaults.grayIntent;
+    } else if (channels == 3 && colour.labImage) {
+        // A Lab picture goes through the Lab chain; no profile of its own.
+        colour.inputIntent = defaults.labIntent;
+    } else if (channels == 3) {
+        colour.inputProfile = defaults.rgb;
+        colour.inputIntent = defaults.rgbIntent;
+    } else if (channels == 4) {
+        colour.inputProfile = defaults.cmyk;
+        colour.inputIntent = defaults.cmykIntent;
+    } else {
+        colour.inputIntent = defaults.rgbIntent;
+    }
+    if (pdf)
+        colour.applyPdfEmbeddedProfile = defaults.pdfOutputIntentAction == 1;
 }
 
 Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source)
@@ -283,6 +359,11 @@ void Cv10Region::CopyFrom(const Cv10Region& source)
     state_ = source.state_;
     state_.nudge = nudge;
     state_.placement.autoTurned = false;
+    // The printer's profiles are the service's of the moment, not the source's.
+    const RegionColourDefaults defaults = host_.ColourDefaults();
+    state_.colour.outputProfile = defaults.printer;
+    state_.colour.prooferProfile = defaults.proofer;
+    state_.colour.colorizeProfile = defaults.colorize;
     // Pictures share their pixels until one side changes them.
     pictures_ = source.pictures_;
     identity_colour_ = random_colour();

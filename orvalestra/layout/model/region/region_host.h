@@ -2,6 +2,7 @@
 // the undo stack and the refreshes that follow a change. The scene implements it; tests implement their own.
 #pragma once
 
+#include "colour/core/profile_info.h"
 #include "imaging/profile.h"
 #include "jobcolour/chain_cache.h"
 #include "layout/model/interaction/region_menu.h"
@@ -51,6 +52,34 @@ Q_DECLARE_FLAGS(RegionChanges, RegionChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RegionChanges)
 
 enum class RegionMessage { Attention, Warning };
+
+/// What the colour service gives a new region, and what a copy takes afresh: the printer, proofer and colorize
+/// profiles. Empty records stand for none chosen.
+struct RegionColourDefaults {
+    CProfileInfo printer;
+    CProfileInfo proofer;
+    std::int32_t prooferIntent = 0;
+    std::optional<CProfileInfo> colorize;
+    bool printerHasGrayData = false;
+    bool contrastOn = false;
+    float contrast = 0;
+    /// 0 ignore, 1 use, 2 ask.
+    std::int32_t embeddedPolicy = 0;
+    /// The source profiles of pictures without one of their own, by colour model, with their intents.
+    CProfileInfo rgb;
+    CProfileInfo cmyk;
+    CProfileInfo gray;
+    std::int32_t rgbIntent = 0;
+    std::int32_t cmykIntent = 0;
+    std::int32_t grayIntent = 0;
+    std::int32_t labIntent = 0;
+    /// A PDF page's profiles for the colour spaces inside it; its intents are the role intents above.
+    CProfileInfo pdfRgb;
+    CProfileInfo pdfCmyk;
+    CProfileInfo pdfGray;
+    /// 1 applies a PDF's output intent.
+    std::int32_t pdfOutputIntentAction = 0;
+};
 
 /// Draws a region; the canvas installs one.
 class RegionPainter {
@@ -122,6 +151,10 @@ public:
     virtual void CarryOutAction(Cv10Region& /*region*/, RegionAction /*action*/) {}
     /// The display's profile; nothing stands for the built-in sRGB.
     virtual std::optional<imaging::Profile> MonitorProfile() const { return std::nullopt; }
+    /// The colour service's values for a new region; none chosen while there is no service.
+    virtual RegionColourDefaults ColourDefaults() const { return {}; }
+    /// Whether a picture's embedded profile named `name` is used, under the policy that asks. Yes is the default.
+    virtual bool AskUseEmbeddedProfile(const QString& /*name*/) { return true; }
     /// Where the converters that read a picture file's cut contours lie.
     virtual std::filesystem::path FiltersFolder() const { return GetFiltersFolder(); }
 };

@@ -296,7 +296,7 @@ TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
 namespace ov::app::testing {
 namespace {
 
-TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobAsTheCanvasShowsIt)
+TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
 {
     PrintingScene f;
     SAppPreferences& prefs = f.SceneFixture::settings.Preferences;
@@ -311,6 +311,20 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobAsTheCanvasShowsIt)
     const std::vector<QByteArray> side = f.scene->JobRegionList(0);
     ASSERT_EQ(side.size(), 1U);
     EXPECT_TRUE(side[0].startsWith("%PDF-1.6"));
+    // The planes of a separation print as one block, with one label: not one for each plane.
+    QList<Cv10Region*> planes;
+    for (const char* name : {"Cyan", "Magenta", "Spot"})
+        planes << f.scene->AddSeparationRegion(*region, region->State().source.description,
+                                               {.index = static_cast<int>(planes.size()), .name = name});
+    f.scene->DetachRegion(region);
+    f.scene->LinkPendingSeparationRegions();
+    f.scene->RespondToAnnotations();
+    int labelled = 0;
+    for (const Cv10Region* plane : planes)
+        labelled += f.scene->Decorator().AnnotationOf(*plane) ? 1 : 0;
+    ASSERT_EQ(labelled, 3);
+    EXPECT_EQ(f.scene->JobRegionList(0).size(), 1U);
+
     // Off, the label goes neither on the canvas's print nor with the job.
     prefs.PrintAnnotation = false;
     f.scene->RespondToAnnotations();

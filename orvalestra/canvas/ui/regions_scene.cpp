@@ -44,6 +44,13 @@ Cv10RegionsScene::~Cv10RegionsScene()
         if (Cv10Region* region = DeleteCurrentRegion(false))
             delete region;
     }
+    // A region taken out of the list but left in the scene, as a separation's reference is until it is deleted,
+    // goes while the scene that it tells of its end is still whole.
+    QList<Cv10Region*> detached;
+    for (QGraphicsItem* item : items())
+        if (auto* region = dynamic_cast<Cv10Region*>(item); region && !region->parentItem())
+            detached << region;
+    qDeleteAll(detached);
     // Pages go from the last to the first.
     while (!page_items_.empty()) {
         delete page_labels_.back();

@@ -19,12 +19,14 @@ void CAnnotation::SetSize(double width, double height)
 {
     width_ = width;
     height_ = height;
+    picture_.Drop();
 }
 
 void CAnnotation::SetOutlines(const QPainterPath& outlines, const QSizeF& extent)
 {
     outlines_ = outlines;
     extent_ = extent;
+    picture_.Drop();
 }
 
 void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -33,11 +35,14 @@ void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         drawing_.Render(*painter, boundingRect());
         return;
     }
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->scale(width_ / extent_.width(), height_ / extent_.height());
-    painter->fillPath(outlines_, QColor(0, 0, 0));
-    painter->restore();
+    // The outlines are kept drawn, so that a frame that moves something else copies them.
+    picture_.Paint(*painter, boundingRect(), height_ * 0.25, [this](QPainter& p) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(width_ / extent_.width(), height_ / extent_.height());
+        p.fillPath(outlines_, QColor(0, 0, 0));
+        p.restore();
+    });
 }
 
 } // namespace ov::app

@@ -1,6 +1,7 @@
 // The annotation label under a region: its file name, region name and date, as an SVG picture that the region makes.
 #pragma once
 
+#include "layout/ui/picture_levels.h"
 #include "layout/ui/svg_drawing.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ private:
     QByteArray svg_;
     SvgDrawing drawing_;
     QPainterPath outlines_;
+    DevicePicture picture_;
     QSizeF extent_;
     double width_ = 100.0;
     double height_ = 100.0;

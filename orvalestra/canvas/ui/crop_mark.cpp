@@ -32,6 +32,7 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
         side = cut;
     }
     prepareGeometryChange();
+    picture_.Drop();
     corner_ = corner;
     length_ = length;
     cut_ = cut;
@@ -146,7 +147,8 @@ void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
 
 void CCropMark::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    RenderInto(*painter, boundingRect());
+    const QRectF bounds = boundingRect();
+    picture_.Paint(*painter, bounds, thickness_ * 1000, [&](QPainter& p) { RenderInto(p, bounds); });
 }
 
 } // namespace ov::app

@@ -2,6 +2,8 @@
 // mark makes from the crop-mark settings.
 #pragma once
 
+#include "layout/ui/picture_levels.h"
+
 #include <QByteArray>
 
 #include <QGraphicsItem>
@@ -54,6 +56,7 @@ private:
     QByteArray svg_;
     /// The drawing's lines and pen, in its units (points), and the side of its square.
     std::array<QLineF, 2> lines_;
+    DevicePicture picture_;
     double penWidth_ = 0;
     double side_ = 0;
 };

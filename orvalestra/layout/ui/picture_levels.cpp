@@ -159,3 +159,44 @@ qint64 PictureLevels::Bytes() const
 }
 
 } // namespace ov::app
+
+namespace ov::app {
+
+void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
+                          const std::function<void(QPainter&)>& draw)
+{
+    // Larger than this, an item is cheaper drawn than kept.
+    constexpr qint64 kMostPixels = 1 << 20;
+    const QTransform t = painter.worldTransform();
+    if (painter.viewTransformEnabled() || !painter.device() || painter.device()->devicePixelRatioF() != 1.0 ||
+        t.type() > QTransform::TxScale) {
+        draw(painter);
+        return;
+    }
+    const QRectF shown = t.mapRect(bounds.adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
+    const QRect pixels(QPoint(static_cast<int>(std::floor(shown.left())), static_cast<int>(std::floor(shown.top()))),
+                       QPoint(static_cast<int>(std::ceil(shown.right())), static_cast<int>(std::ceil(shown.bottom()))));
+    if (static_cast<qint64>(pixels.width()) * pixels.height() > kMostPixels) {
+        draw(painter);
+        return;
+    }
+    // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
+    // the same smoothing as it would be straight onto the device.
+    const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    if (picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_) {
+        picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        QPainter p(&picture_);
+        p.setRenderHints(painter.renderHints());
+        p.setWorldTransform(into);
+        draw(p);
+        made_ = into;
+        bounds_ = bounds;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(pixels.topLeft(), picture_);
+    painter.restore();
+}
+
+} // namespace ov::app

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QTimer>
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,26 @@ private:
     std::unordered_map<const QGraphicsItem*, Owner> owners_;
     QTimer later_;
     std::uint64_t clock_ = 0;
+};
+
+} // namespace ov::app
+
+namespace ov::app {
+
+/// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and
+/// the item's place within a pixel stay the same (a frame in which something else moved, or a scroll by whole
+/// pixels). Anything else, or a turned painter, draws afresh.
+class DevicePicture {
+public:
+    /// Paints `draw` (item coordinates) over `bounds` grown by `pad`, through the kept picture where it fits.
+    void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw);
+    /// Drops the picture, for an item whose drawing changed.
+    void Drop() { picture_ = QImage(); }
+
+private:
+    QImage picture_;
+    QTransform made_;
+    QRectF bounds_;
 };
 
 } // namespace ov::app

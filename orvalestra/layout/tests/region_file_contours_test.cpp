@@ -265,6 +265,20 @@ TEST(RegionFileContours, PlacingAPictureAndAssigningABorderReadTheirContours)
     ASSERT_EQ(cut.borderContours.count(), 1);
     EXPECT_EQ(cut.borderContouringData.ContourWidth, kWidth);
     ExpectBox(BoxOf(cut.borderContours), DarkBox(border));
+
+    // The contours leave with their border, and a border without contours of its own does not inherit them.
+    framed->RejectBorder();
+    EXPECT_EQ(cut.borderContours.count(), 0);
+    EXPECT_EQ(cut.borderContouringData, SContouringData{});
+    ASSERT_TRUE(framed->AssignBorder(border));
+    Settle(*framed);
+    ASSERT_EQ(cut.borderContours.count(), 1);
+    CImageDescription plain_border = border;
+    plain_border.sourceKind = 1;
+    plain_border.filePath = "/pictures/frame.tif";
+    ASSERT_TRUE(framed->AssignBorder(plain_border));
+    Settle(*framed);
+    EXPECT_EQ(cut.borderContours.count(), 0);
 }
 
 /// A page of 100 × 50 points with two cut rectangles in the spot colour that marks cut lines and a stroke in another.

@@ -376,6 +376,9 @@ void Cv10Region::RejectBorder()
         return;
     state_.border.reset();
     state_.flags.clear(RegionFlag::Border);
+    // The cut lines went with the border: a border assigned later without contours of its own must not cut these.
+    state_.cut.borderContours = CContourSet{};
+    state_.cut.borderContouringData = SContouringData{};
     RegionShape shape = state_.shape();
     update_tiled_size(shape);
     ApplyShape(shape, RegionChange::Geometry);

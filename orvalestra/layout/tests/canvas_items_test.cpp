@@ -147,6 +147,34 @@ TEST(Decorations, TheFootprintHoldsTheMarksAndTheTallerOfLabelAndMarks)
     EXPECT_EQ(host.decorator.FootprintRect(*region).bottom(), 8000 + std::max(label_height, 375.0) + 250);
 }
 
+TEST(Decorations, ABoundaryHeldInATemplateFrameLeavesItsLabelToTheTemplate)
+{
+    CanvasRegionHost host;
+    host.SetPages(1, 20, 20, 0);
+    SAppPreferences& prefs = host.preferences;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.PrintAnnotationDate = false;
+    CImageDescription description;
+    description.filePath = "/pictures/boat.tif";
+    description.widthInches = 4;
+    description.heightInches = 3;
+    auto* picture = new Cv10Region(host, description);
+    host.scene.addItem(picture);
+    auto* boundary = new Cv10Region(host, description, CBackgroundSettings{}, Cv10Region::BoundaryKind{});
+    host.scene.addItem(boundary);
+    boundary->SetEnclosedRegions({picture});
+    host.decorator.UpdateAnnotation(*boundary);
+    EXPECT_NE(host.decorator.AnnotationOf(*boundary), nullptr);
+
+    // Held in a frame, the template background's label already names what the boundary holds.
+    auto* owner = new Cv10Region(host, description);
+    host.scene.addItem(owner);
+    boundary->SetTemplateBackground(owner);
+    host.decorator.UpdateAnnotation(*boundary);
+    EXPECT_EQ(host.decorator.AnnotationOf(*boundary), nullptr);
+}
+
 TEST(PageItem, PaintsPaperMarginsAndOverhang)
 {
     struct Case {

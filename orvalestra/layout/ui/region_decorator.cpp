@@ -146,7 +146,9 @@ void RegionDecorator::UpdateAnnotation(Cv10Region& region)
     RemoveAnnotation(region);
     const SAppPreferences& prefs = region.Host().Preferences();
     const RegionFlags flags = region.State().flags;
-    if (!prefs.PrintAnnotation || flags.has(RegionFlag::Text) || flags.is_framed_content() || EnclosingBoundary(region))
+    // Whatever a frame holds, a boundary too, is named by its template background's label.
+    if (!prefs.PrintAnnotation || flags.has(RegionFlag::Text) || flags.has(RegionFlag::InTemplateFrame) ||
+        EnclosingBoundary(region))
         return;
     QStringList labels;
     if (flags.has(RegionFlag::Boundary)) {

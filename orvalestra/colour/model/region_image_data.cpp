@@ -1,12 +1,18 @@
 // What the corrections window's full-resolution reader is told to read of a region's picture.
 #include "corrections/core/hires_data_record.h"
 #include "formats/converter_stream.h"
+#include "imaging/colour_cast.h"
+#include "imaging/tone_tables.h"
 #include "import/core/pdf_raster_request.h"
+#include "layout/model/drawing/svg_pdf.h"
 #include "layout/model/region/cv10_region.h"
+#include "layout/model/region/region_text.h"
 #include "profilekit/builtin_srgb/srgb.h"
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <system_error>
 
@@ -27,6 +33,74 @@ QString PathOf(const std::optional<CProfileInfo>& profile)
 }
 
 } // namespace
+
+void Cv10Region::ApplyLuts16(std::span<std::uint16_t> out, std::span<const std::uint16_t> in) const
+{
+    constexpr int kRgb = 3;
+    if (out.size() < in.size())
+        throw std::out_of_range("corrected pixels do not fit their buffer");
+    const std::span<std::uint16_t> mapped = out.first(in.size() / kRgb * kRgb);
+    std::copy_n(in.begin(), mapped.size(), mapped.begin());
+    const imaging::CToneCurves& curves = state_.corrections.corrections.tone;
+    if (!imaging::changes_tones(curves, kRgb))
+        return;
+    // The curves map amounts of ink, which are the complements of RGB values.
+    std::vector<imaging::ToneTable> tables = imaging::ExpandCorrectionLuts16(curves, kRgb);
+    for (imaging::ToneTable& table : tables) {
+        std::ranges::reverse(table);
+        for (std::uint16_t& entry : table)
+            entry = static_cast<std::uint16_t>(UINT16_MAX - entry);
+    }
+    imaging::ApplyToneTables(tables, mapped);
+}
+
+void Cv10Region::ApplyColorCast(std::span<std::uint16_t> out, std::span<const std::uint16_t> in) const
+{
+    ApplyLuts16(out, in);
+    const imaging::ColorCastParams cast = imaging::ColorCastParams::FromCastControls(state_.corrections.corrections);
+    if (cast.changes_colours())
+        imaging::ApplyColorCast(cast, imaging::ColourSpace::Rgb, out.first(in.size() / 3 * 3));
+}
+
+void Cv10Region::ApplyColorCastRow(std::span<std::uint16_t> row) const
+{
+    const int channels = state_.source.description.channels;
+    if (channels != 3 && channels != 4)
+        return;
+    const imaging::ColorCastParams cast = imaging::ColorCastParams::FromCastControls(state_.corrections.corrections);
+    if (!cast.changes_colours())
+        return;
+    const std::size_t whole = row.size() / channels * channels;
+    imaging::ApplyColorCast(cast, channels == 3 ? imaging::ColourSpace::Rgb : imaging::ColourSpace::Cmyk,
+                            row.first(whole));
+}
+
+QByteArray Cv10Region::AnnotationPdf(const QByteArray& annotation_svg) const
+{
+    if (annotation_svg.isEmpty())
+        return {};
+    if (!state_.flags.has(RegionFlag::Boundary) && enclosing_boundary_)
+        return {};
+    return ConvertSvgToPdf(annotation_svg);
+}
+
+QByteArray Cv10Region::OverlayPdf() const
+{
+    const auto points = [](double inches) { return static_cast<int>(std::lround(inches * 72)); };
+    if (state_.flags.has(RegionFlag::Text)) {
+        // A text whose rendering is still under way is drawn as its settings say.
+        const QByteArray svg =
+            state_.source.textSvg.isEmpty() ? render_text_picture(state_.source.textSettings) : state_.source.textSvg;
+        return ConvertSvgToPdfSized(svg, points(CroppedWidth()), points(CroppedHeight()));
+    }
+    const RegionFraming& framing = state_.framing;
+    if (!framing.generatedPicture.isEmpty())
+        return ConvertSvgToPdfSized(framing.generatedPicture, points(framing.description.widthInches),
+                                    points(framing.description.heightInches));
+    if (state_.flags.has(RegionFlag::Shape))
+        return state_.source.shapeData;
+    return {};
+}
 
 QByteArray Cv10Region::SourceProfileData() const
 {

@@ -6,6 +6,9 @@
 #include "platform/files.h"
 #include "tests/support/support.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,6 +142,107 @@ TEST(RegionImageData, TheProfileAccessorsTellWhatThePalettesShow)
     EXPECT_EQ(static_cast<std::uint8_t>(srgb[2]) << 8 | static_cast<std::uint8_t>(srgb[3]), 3144);
     EXPECT_EQ(label.Opacity(), 128);
     label.Tasks().Stop();
+}
+
+TEST(RegionImageData, TheRowOperationsApplyTheRegionsCurvesAndCast)
+{
+    testing::CanvasRegionHost host;
+    CImageDescription picture = PdfPage();
+    picture.sourceKind = 1;
+    Cv10Region region(host, picture);
+    imaging::CCorrectionParams set;
+    // Half the ink everywhere, and blue gains ink in every hue.
+    set.tone.curves[imaging::kGradCurve].knots = {{0, 0}, {1, 0.5f}};
+    set.cast.ColorData[2].fill(0.1f);
+    region.SetCorrections(set);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+
+    const std::vector<std::uint16_t> in{65535, 65535, 65535, 0, 0, 0, 60000, 20000, 40000};
+    std::vector<std::uint16_t> out(in.size());
+    region.ApplyLuts16(out, in);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        EXPECT_NEAR(out[i], 65535 - (65535 - in[i]) / 2.0, 1) << i;
+
+    std::vector<std::uint16_t> cast(in.size());
+    region.ApplyColorCast(cast, in);
+    EXPECT_EQ(std::vector(cast.begin(), cast.begin() + 6), std::vector(out.begin(), out.begin() + 6))
+        << "grays take no cast";
+    EXPECT_EQ(cast[6], out[6]);
+    EXPECT_EQ(cast[7], out[7]);
+    EXPECT_LT(cast[8], out[8] - 500) << "more blue ink is less blue";
+
+    // In place on the picture's samples, without the curves; black stays in CMYK, gray takes nothing.
+    std::vector<std::uint16_t> row = in;
+    region.ApplyColorCastRow(row);
+    EXPECT_EQ(std::vector(row.begin(), row.begin() + 8), std::vector(in.begin(), in.begin() + 8));
+    EXPECT_LT(row[8], in[8] - 500);
+    picture.channels = 4;
+    Cv10Region cmyk(host, picture);
+    cmyk.SetCorrections(set);
+    cmyk.Tasks().Wait(RegionTasks::Slot::Preparation);
+    std::vector<std::uint16_t> inks{20000, 1000, 5000, 30000};
+    cmyk.ApplyColorCastRow(inks);
+    EXPECT_GT(inks[2], 5000) << "yellow gains ink";
+    EXPECT_EQ(inks[3], 30000);
+    picture.channels = 1;
+    Cv10Region gray(host, picture);
+    gray.SetCorrections(set);
+    gray.Tasks().Wait(RegionTasks::Slot::Preparation);
+    std::vector<std::uint16_t> grays{100, 40000, 65535};
+    gray.ApplyColorCastRow(grays);
+    EXPECT_EQ(grays, (std::vector<std::uint16_t>{100, 40000, 65535}));
+    for (Cv10Region* each : {&region, &cmyk, &gray})
+        each->Tasks().Stop();
+}
+
+/// The document's page size in points, as pdfinfo reads it.
+QSizeF PageSize(const test::TempDir& folder, const QByteArray& pdf)
+{
+    const std::filesystem::path file = folder.write("page.pdf", pdf.toStdString());
+    QProcess process;
+    process.start("pdfinfo", {QString::fromStdString(file.string())});
+    process.waitForFinished();
+    const QRegularExpressionMatch match = QRegularExpression(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")
+                                              .match(QString::fromUtf8(process.readAllStandardOutput()));
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()) : QSizeF();
+}
+
+TEST(RegionImageData, TheJobsPicturesAreTheTextAtItsSizeTheShapeAsItIsAndTheAnnotationOfAFreeRegion)
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    test::TempDir folder;
+    testing::CanvasRegionHost host;
+    CImageDescription picture = PdfPage();
+    picture.sourceKind = 1;
+    const QByteArray label = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="20" viewBox="0 0 100 20">)"
+                             R"(<rect width="100" height="20" fill="red"/></svg>)";
+    Cv10Region region(host, picture);
+    EXPECT_TRUE(region.OverlayPdf().isEmpty());
+    EXPECT_TRUE(region.AnnotationPdf({}).isEmpty());
+    const QByteArray annotation = region.AnnotationPdf(label);
+    EXPECT_TRUE(annotation.startsWith("%PDF"));
+    EXPECT_EQ(PageSize(folder, annotation), QSizeF(100, 20)) << "the drawing's size";
+    Cv10Region enclosing(host, picture);
+    region.SetEnclosingBoundary(&enclosing);
+    EXPECT_TRUE(region.AnnotationPdf(label).isEmpty()) << "the boundary draws it";
+    region.SetEnclosingBoundary(nullptr);
+    enclosing.Tasks().Stop();
+    region.SetDrawnPicture("%PDF-1.4 own");
+    EXPECT_EQ(region.OverlayPdf(), QByteArray("%PDF-1.4 own"));
+
+    CTextSettings text;
+    text.text = "Harbour";
+    text.size = QSizeF(2, 0.5);
+    Cv10Region words(host, picture, text);
+    const QByteArray overlay = words.OverlayPdf();
+    EXPECT_TRUE(overlay.startsWith("%PDF"));
+    EXPECT_EQ(PageSize(folder, overlay),
+              QSizeF(std::lround(words.CroppedWidth() * 72), std::lround(words.CroppedHeight() * 72)))
+        << "the text region's size";
+    EXPECT_EQ(PageSize(folder, overlay).width(), 144);
+    region.Tasks().Stop();
+    words.Tasks().Stop();
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace ov::app {
 
@@ -348,6 +349,20 @@ public:
     std::int32_t Opacity() const;
     /// The background's kind (0 frame, 1 solid, 2 picture, 3 gallery wrap); 4 without a background.
     std::int32_t BackgroundType() const;
+    /// Maps 16-bit RGB pixels through the first three channels' tone curves, each followed by the master curve.
+    /// `out` holds at least as many samples as `in`.
+    void ApplyLuts16(std::span<std::uint16_t> out, std::span<const std::uint16_t> in) const;
+    /// The tone curves, then the colour cast, on 16-bit RGB pixels, as the corrections window shows them.
+    void ApplyColorCast(std::span<std::uint16_t> out, std::span<const std::uint16_t> in) const;
+    /// The colour cast alone, in place, on the picture's own samples: three a pixel for RGB, four for CMYK, whose
+    /// black stays. Other pictures take no cast.
+    void ApplyColorCastRow(std::span<std::uint16_t> row) const;
+    /// The job's PDF of the annotation drawn for the region: empty for no drawing, and for a region inside a boundary,
+    /// which leaves its annotation to the boundary.
+    QByteArray AnnotationPdf(const QByteArray& annotation_svg) const;
+    /// The job's PDF drawn over the region: a text region's text at its cropped size, else the background's drawing
+    /// at the background's size, else the region's shape data as it is; empty for none.
+    QByteArray OverlayPdf() const;
     /// What the full-resolution reader reads of the picture: its path, kind, pixel size, channels, depth, rotation and
     /// page.
     void FillHiResRequest(HiResDataRecord& request) const;

@@ -369,6 +369,28 @@ TEST(RegionBackground, AGalleryWrapMirrorsThePictureIntoItsMarginsAsThePrintDoes
     }
 }
 
+TEST(RegionBackground, AMirroredPicturesGalleryWrapMirrorsTheMirroredPicture)
+{
+    KindsHost host;
+    Cv10Region region(host, picture(4, 2));
+    CBackgroundSettings wrap = solid(QColor(), 1, 0.5, 1, 0.5);
+    wrap.type = static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+    region.SetBackground(wrap);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    const QImage before = region.Pictures().background;
+    region.Mirror(true);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+
+    const CImageDescription& framed = region.State().framing.description;
+    ASSERT_EQ(framed.previewColumns, 60);
+    // The picture's pixels carry their column, now from the right.
+    const int column = framed.previewPixels[(2 * 60 + 10) * 3];
+    EXPECT_EQ(column, 39) << "the wrap's first picture column";
+    EXPECT_EQ(region.Pictures().background, before.mirrored(true, false)) << "the shown wrap is the mirrored one";
+}
+
 TEST(RegionBackground, APictureBackgroundFitsOrFillsItsArea)
 {
     struct Case {

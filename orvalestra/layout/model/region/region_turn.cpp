@@ -126,28 +126,44 @@ void Cv10Region::Mirror(bool horizontal)
     struct Snapshot {
         PixelSnapshot picture;
         QImage preview;
+        /// A gallery wrap's picture, which is the region's own mirrored outwards.
+        std::optional<PixelSnapshot> wrap;
     };
     auto snapshot = std::make_shared<Snapshot>();
     // Taken once a turn still running is applied, so that the mirror works on its result.
     tasks_.Restart(
         RegionTasks::Slot::Preparation,
         [this, snapshot] {
-            *snapshot = {snapshot_of(state_.source.description), pictures_.preview};
+            *snapshot = {snapshot_of(state_.source.description), pictures_.preview, std::nullopt};
+            if (state_.flags.has(RegionFlag::Background) &&
+                state_.framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap))
+                snapshot->wrap = snapshot_of(state_.framing.description);
         },
         [this, mirror, horizontal, snapshot]() -> RegionTasks::Completion {
             PixelSnapshot picture = std::move(snapshot->picture);
             mirror_snapshot(picture, mirror);
+            // The wrap's margins mirror the picture's edges equally on both sides, so it mirrors as the picture does.
+            std::optional<PixelSnapshot> wrap = std::move(snapshot->wrap);
+            if (wrap)
+                mirror_snapshot(*wrap, mirror);
             // The preview shown is made from these pixels pixel by pixel, so it mirrors as they do.
             QImage preview = snapshot->preview.mirrored(horizontal, !horizontal);
-            return [this, mirror, picture = std::move(picture), preview = std::move(preview)] {
+            return [this, mirror, picture = std::move(picture), wrap = std::move(wrap), preview = std::move(preview)] {
                 state_.source.description.previewPixels = picture.pixels;
                 state_.source.description.previewAlpha = picture.alpha;
+                if (wrap)
+                    state_.framing.description.previewPixels = wrap->pixels;
                 RegionPictures shown = pictures_;
                 shown.preview = preview;
                 SetPictures(std::move(shown));
                 apply_mirror(state_, mirror);
                 host_.Refresh(*this, RegionChange::Repaint | RegionChange::StatusText);
                 emit MirrorApplied();
+                // The wrap, background and border are shown anew through their own plans; not from within this
+                // completion, which the preparation slot is applying.
+                if (wrap)
+                    QMetaObject::invokeMethod(
+                        this, [this] { PreparePreview(); }, Qt::QueuedConnection);
             };
         });
 }

@@ -26,6 +26,7 @@ public:
     /// The pages, their contents and the placement preferences as they are now.
     virtual PlacementSnapshot TakePlacementSnapshot() = 0;
     /// Makes a region of the description, which may be invalid: then the host says that the file could not be read.
+    /// The thread waits for a valid one, whose region the next placement must see, but never for an invalid one.
     virtual void AddRegion(const CImageDescription& image) = 0;
     /// Adds a page after the last one.
     virtual void AddPage() = 0;

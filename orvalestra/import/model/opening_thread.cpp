@@ -453,9 +453,14 @@ void COpeningThread::execute(SOpenFileRequest& request)
     }
     if (stopping())
         return;
-    if (!d.valid)
+    if (!d.valid) {
+        // The window tells the user and the layout stays as it is, so nothing here waits for the answer: the hot
+        // folder goes on placing and printing while the message waits for someone to read it.
         log_line("Error: no converter could read " + utf8(request.path) + "; it is not placed.");
-    else if (request.autoPlace)
+        post([this, d] { host_.AddRegion(d); });
+        return;
+    }
+    if (request.autoPlace)
         place(d, request.firstPage, PlaceOnPage, false);
     deliver([this, d] { host_.AddRegion(d); });
     if (request.fromHotFolder)

@@ -327,3 +327,32 @@ TEST_F(PrintingThread, AHotFolderPicturePrintsThePagesThatItsThresholdsFindReady
     // The hot folder's job keeps the layout's pages.
     EXPECT_EQ(host.jobsSubmitted, 0);
 }
+
+TEST_F(PrintingThread, AnUnreadableHotFolderFileLeavesItsMessageWaitingAndTheNextFilePrints)
+{
+    host.readyJobs.push_back(job("P", 0));
+    const QString broken = folder.filePath("broken.png");
+    replace_file(broken.toStdString(), "not a picture");
+    const auto queued = [] { return std::filesystem::exists(QueueFolder("P").description(JobPlace::Queued, 1)); };
+    // Nobody answers the message: it stays up, with its own event loop, until the good file has printed.
+    std::vector<QString> told;
+    bool printedMeanwhile = false;
+    host.onUnreadable = [&](const CImageDescription& image) {
+        told.push_back(image.filePath);
+        printedMeanwhile = pump_until([&] { return host.regions.size() == 2 && queued(); }, 10s);
+    };
+    for (const QString& path : {broken, picture("good.png", 30, 20)}) {
+        SOpenFileRequest request = open(path);
+        request.autoPlace = true;
+        request.fromHotFolder = true;
+        ASSERT_TRUE(thread.QueueOpen(request));
+    }
+    ASSERT_TRUE(pump_until([&] { return !told.empty(); }));
+    EXPECT_TRUE(printedMeanwhile);
+    EXPECT_THAT(told, testing::ElementsAre(broken));
+    ASSERT_EQ(host.regions.size(), 2u);
+    EXPECT_EQ(host.regions[0].valid, 0);
+    EXPECT_EQ(host.regions[1].valid, 1);
+    // Only the placed picture asks for the pages that are ready.
+    EXPECT_EQ(host.completedPageChecks, 1);
+}

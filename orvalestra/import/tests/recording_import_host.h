@@ -37,6 +37,8 @@ struct RecordingHost : ImportHost {
     int finished = 0;
     /// Runs inside the first AddRegion.
     std::function<void()> onFirstRegion;
+    /// Runs inside AddRegion with an unreadable file, as the window's message box does until it is answered.
+    std::function<void(const CImageDescription&)> onUnreadable;
 
     RecordingHost()
     {
@@ -64,6 +66,8 @@ struct RecordingHost : ImportHost {
         }
         if (regions.size() == 1 && onFirstRegion)
             onFirstRegion();
+        if (!image.valid && onUnreadable)
+            onUnreadable(image);
     }
     void AddPage() override
     {

@@ -13,9 +13,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +193,39 @@ TEST_F(HotFolderWindow, APictureWrittenSlowlyOrCutOffNeverPrintsInPart)
     EXPECT_EQ(Queued().size(), 1U);
     for (const Cv10Region* region : window_->Scene().Regions())
         EXPECT_NE(region->State().source.description.filePath.toStdString(), (folder_ / "cut.png").string());
+}
+
+TEST_F(HotFolderWindow, AnUnreadableFilesMessageWaitsForTheUserWhileTheNextPicturePrints)
+{
+    Start({.imagesThresholdOn = true, .images = 1}, kQuick);
+    WriteFile(folder_ / "broken.png", "not a picture");
+    // Nobody answers the message; once it is up the next picture comes, and it is closed only after that printed
+    // or after a long while.
+    const auto since = std::chrono::steady_clock::now();
+    bool next_written = false;
+    bool printed_meanwhile = false;
+    std::vector<std::string> told;
+    QTimer night;
+    night.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!std::exchange(next_written, true))
+            WriteFile(folder_ / "harbour.png", Picture("harbour.png", 600, 400));
+        printed_meanwhile = Queued().size() == 1;
+        if (printed_meanwhile || std::chrono::steady_clock::now() - since > 30s) {
+            told.push_back(box->text().toStdString());
+            box->close();
+        }
+    });
+    night.start(50);
+    ASSERT_TRUE(PumpUntil([&] { return !told.empty(); }, 40s));
+    EXPECT_TRUE(printed_meanwhile);
+    EXPECT_NE(told[0].find("broken.png"), std::string::npos) << told[0];
+    ASSERT_EQ(window_->Scene().Regions().size(), 1);
+    EXPECT_EQ(window_->Scene().Regions()[0]->State().source.description.filePath.toStdString(),
+              (folder_ / "harbour.png").string());
+    EXPECT_NE(Queued()[0].find("JOBNAME:harbour_png_pg1\n"), std::string::npos) << Queued()[0];
 }
 
 TEST_F(HotFolderWindow, TheTimerPrintsTheFirstPageOnce)

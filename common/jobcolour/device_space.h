@@ -38,4 +38,10 @@ constexpr DeviceTraits traits_of(DeviceSpace space)
     return kTraits[static_cast<int>(space)];
 }
 
+/// `top` laid over `below` with `alpha` of `kFullScale`: how a page composes its samples, and how its preview must.
+constexpr std::uint16_t blended(std::uint32_t top, std::uint32_t below, std::uint32_t alpha)
+{
+    return static_cast<std::uint16_t>((top * alpha + below * (kFullScale - alpha) + kFullScale / 2) / kFullScale);
+}
+
 } // namespace ov::jobcolour

@@ -1,6 +1,7 @@
 #include "jobcolour/preview_image.h"
 
 #include "imaging/chains.h"
+#include "jobcolour/device_space.h"
 #include "platform/parallel.h"
 
 #include <algorithm>
@@ -39,6 +40,26 @@ std::uint32_t premultiplied(std::uint8_t blue, std::uint8_t green, std::uint8_t 
 {
     const auto times = [alpha](unsigned value) { return (value * alpha + 127) / 255; };
     return alpha << 24 | times(red) << 16 | times(green) << 8 | times(blue);
+}
+
+/// A pixel at `alpha` below 255 whose colour, laid over the page's white, shows `shown`: the alpha is raised where
+/// `shown` is darker than that alpha can reach over white.
+std::uint32_t over_white(std::uint8_t blue, std::uint8_t green, std::uint8_t red, unsigned alpha)
+{
+    alpha = std::max(alpha, 255u - std::min({blue, green, red}));
+    const unsigned white = 255 - alpha;
+    return alpha << 24 | (red - white) << 16 | (green - white) << 8 | (blue - white);
+}
+
+/// The printer values of blank paper for a plan's printer.
+DevicePixel paper_of(const ColourPlan& plan, int printer_channels)
+{
+    if (plan.settings && plan.settings->printer.has_gray_data())
+        return traits_of(DeviceSpace::TonedGray).paper;
+    return traits_of(printer_channels == 1   ? DeviceSpace::Gray
+                     : printer_channels == 4 ? DeviceSpace::Cmyk
+                                             : DeviceSpace::Rgb)
+        .paper;
 }
 
 std::shared_ptr<const SharpenedSamples> sharpened_of(const PreviewRequest& request, const CancelToken& cancel)
@@ -96,11 +117,13 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
         auto pixels =
             std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(format.width) * format.height);
         const int printer_channels = pipeline.output_channels();
+        const DevicePixel paper = paper_of(request.plan, printer_channels);
         for_bands(format.height, cancel, [&](int first, int end) {
             const std::size_t width = format.width;
             std::vector<std::uint16_t> wide(width * format.channels);
             std::vector<std::uint16_t> printer(width * printer_channels);
             std::vector<std::uint8_t> screen(width * 3);
+            std::vector<std::uint8_t> shown(width);
             for (int y = first; y < end; ++y) {
                 const std::span<const std::uint16_t> in = [&]() -> std::span<const std::uint16_t> {
                     if (result.sharpened)
@@ -113,13 +136,27 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                     return wide;
                 }();
                 pipeline.ConvertToPrinter(in, printer);
+                const std::uint8_t* own = source.alpha ? source.alpha->data() + y * width : nullptr;
+                for (std::size_t x = 0; x < width; ++x)
+                    shown[x] = static_cast<std::uint8_t>(((own ? own[x] : 255u) * request.opacity + 127) / 255);
+                // The print lays a see-through pixel over the paper in the printer's values; so does the preview,
+                // before it goes to the monitor.
+                for (std::size_t x = 0; x < width; ++x) {
+                    if (shown[x] == 0 || shown[x] == 255)
+                        continue;
+                    const std::uint32_t alpha = shown[x] * 257u;
+                    for (int channel = 0; channel < printer_channels; ++channel) {
+                        std::uint16_t& sample = printer[x * printer_channels + channel];
+                        sample = blended(sample, paper[channel], alpha);
+                    }
+                }
                 imaging::EvaluateRow16ToReversed8(*request.monitor, printer, screen);
                 std::uint32_t* to = pixels->data() + y * width;
-                const std::uint8_t* alpha = source.alpha ? source.alpha->data() + y * width : nullptr;
                 for (std::size_t x = 0; x < width; ++x) {
-                    const unsigned own = alpha ? alpha[x] : 255;
-                    to[x] = premultiplied(screen[x * 3], screen[x * 3 + 1], screen[x * 3 + 2],
-                                          (own * request.opacity + 127) / 255);
+                    const std::uint8_t* bgr = &screen[x * 3];
+                    to[x] = shown[x] == 255 ? premultiplied(bgr[0], bgr[1], bgr[2], 255)
+                            : shown[x] == 0 ? 0u
+                                            : over_white(bgr[0], bgr[1], bgr[2], shown[x]);
                 }
             }
         });

@@ -56,7 +56,8 @@ struct PreviewRequest {
     /// From the plan's printer values to the monitor; never null. It takes the place of the plan's display chain.
     ChainCache::MonitorChain monitor;
     std::optional<imaging::Sharpening> sharpening;
-    /// 0 to 255; it multiplies the picture's own alpha.
+    /// 0 to 255; it multiplies the picture's own alpha. A pixel that shows the paper through it is mixed with the
+    /// paper in the printer's values, as the print mixes it, and comes out so that over white it shows that mix.
     std::uint8_t opacity = 255;
     /// The last result of sharpening, taken again when it is of the same samples and settings.
     std::shared_ptr<const SharpenedSamples> sharpened;

@@ -431,32 +431,70 @@ TEST(PreviewImage, AGrayInkSetsPreviewOnSrgbIsTheFileThatTheEngineWritesOfIt)
     EXPECT_NE(file[3 * 100], file[3 * 100 + 2]);
 }
 
-TEST(PreviewImage, ComposesAlphaAndOpacityPremultiplied)
+TEST(PreviewImage, LaysASeeThroughPixelOverThePaperInThePrintersValues)
 {
-    Preview preview;
-    PreviewSource source = Noise(7, 5, 3, 1, true);
-    (*std::const_pointer_cast<Bytes>(source.alpha))[0] = 0;
-    (*std::const_pointer_cast<Bytes>(source.alpha))[1] = 255;
-    const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile("rgb_printer.icm"))};
-    PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
-    const PreviewImage opaque = BuildPreviewImage(request)->image;
-    request.opacity = 128;
-    const PreviewImage faded = BuildPreviewImage(request)->image;
+    struct Case {
+        const char* printer;
+        std::array<std::uint16_t, 4> paper;
+    };
+    for (const Case& test : {Case{"rgb_printer.icm", {65535, 65535, 65535}}, Case{"cmyk_printer.icm", {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(test.printer);
+        Preview preview;
+        PreviewSource source = Noise(61, 45, 3, 1, true);
+        auto& own = *std::const_pointer_cast<Bytes>(source.alpha);
+        own[0] = 0;
+        own[1] = 255;
+        // A dark and a light pixel, fully there but for the opacity.
+        auto& samples = *std::const_pointer_cast<Bytes>(source.samples);
+        std::fill_n(samples.begin() + 6, 3, 10);
+        std::fill_n(samples.begin() + 9, 3, 245);
+        own[2] = own[3] = 255;
+        const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
+        PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
+        const PreviewImage opaque = BuildPreviewImage(request)->image;
+        request.opacity = 128;
+        const PreviewImage faded = BuildPreviewImage(request)->image;
 
-    EXPECT_EQ((*opaque.pixels)[0], 0u);
-    EXPECT_EQ((*opaque.pixels)[1] >> 24, 255u);
-    EXPECT_EQ((*faded.pixels)[1] >> 24, 128u);
-    for (std::size_t i = 0; i < faded.pixels->size(); ++i) {
-        const std::uint32_t pixel = (*faded.pixels)[i];
-        const unsigned alpha = pixel >> 24;
-        const unsigned own = (*source.alpha)[i];
-        EXPECT_EQ(alpha, (own * 128 + 127) / 255);
-        for (const int shift : {0, 8, 16})
-            EXPECT_LE((pixel >> shift) & 0xFF, alpha);
+        // What the print shows: the printer's values mixed with the paper's, then on to the screen.
+        const imaging::ColourPipeline pipeline(request.plan.picture, *request.plan.chain);
+        const std::size_t count = 61 * 45;
+        const int channels = pipeline.output_channels();
+        std::vector<std::uint16_t> wide(count * 3);
+        imaging::widen_samples(*source.samples, wide);
+        std::vector<std::uint16_t> printer(count * channels);
+        pipeline.ConvertToPrinter(wide, printer);
+        std::vector<std::uint16_t> printed = printer;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double alpha = ((own[i] * 128u + 127) / 255) / 255.0;
+            for (int c = 0; c < channels; ++c) {
+                std::uint16_t& sample = printed[i * channels + c];
+                sample = static_cast<std::uint16_t>(std::lround(sample * alpha + test.paper[c] * (1 - alpha)));
+            }
+        }
+        std::vector<std::uint8_t> screen(count * 3);
+        imaging::EvaluateRow16ToReversed8(*request.monitor, printed, screen);
+
+        EXPECT_EQ((*opaque.pixels)[0], 0u);
+        EXPECT_EQ((*faded.pixels)[0], 0u);
+        int most = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t pixel = (*faded.pixels)[i];
+            const unsigned alpha = pixel >> 24;
+            ASSERT_GE(alpha, (own[i] * 128u + 127) / 255);
+            for (int c = 0; c < 3; ++c) {
+                const unsigned colour = (pixel >> (8 * c)) & 0xFF;
+                ASSERT_LE(colour, alpha) << "premultiplied";
+                if (alpha == 0)
+                    continue;
+                // Over the page's white.
+                most = std::max(most, std::abs(static_cast<int>(colour + 255 - alpha) - screen[3 * i + c]));
+            }
+        }
+        EXPECT_LE(most, 1) << "one step of rounding at most";
+        // Opaque, a pixel is its colour; faded, a light one keeps the alpha given.
+        EXPECT_EQ((*opaque.pixels)[1] >> 24, 255u);
+        EXPECT_EQ((*faded.pixels)[3] >> 24, 128u);
     }
-    // Premultiplied: the faded colour is the opaque one scaled.
-    for (const int shift : {0, 8, 16})
-        EXPECT_NEAR(((*faded.pixels)[1] >> shift) & 0xFF, (((*opaque.pixels)[1] >> shift) & 0xFF) * 128 / 255.0, 1);
 }
 
 TEST(PreviewImage, KeepsItsSharpeningWhileSamplesAndSettingsStay)

@@ -1,14 +1,8 @@
 #include "ovbatch/engine/render/blending.h"
 
 namespace ov::engine {
-namespace {
 
-std::uint16_t mixed(std::uint32_t top, std::uint32_t below, std::uint32_t alpha)
-{
-    return static_cast<std::uint16_t>((top * alpha + below * (kFullScale - alpha) + kFullScale / 2) / kFullScale);
-}
-
-} // namespace
+using jobcolour::blended;
 
 void fill(DeepWindow window, Area area, const DevicePixel& pixel)
 {
@@ -28,7 +22,7 @@ void mix_with_zero(std::span<std::uint16_t> colour, std::span<const std::uint16_
     const std::size_t channels = colour.size() / alpha.size();
     for (std::size_t pixel = 0; pixel < alpha.size(); ++pixel)
         for (std::uint16_t& sample : colour.subspan(pixel * channels, channels))
-            sample = mixed(sample, 0, alpha[pixel]);
+            sample = blended(sample, 0, alpha[pixel]);
 }
 
 void unmix(std::span<std::uint16_t> colour, std::span<const std::uint16_t> alpha, std::uint16_t backdrop)
@@ -54,7 +48,7 @@ void blend_row(std::span<const std::uint16_t> colour, std::span<const std::uint1
             continue;
         for (std::size_t channel = 0; channel < channels; ++channel) {
             std::uint16_t& sample = below[pixel * channels + channel];
-            sample = mixed(colour[from * channels + channel], sample, alpha[from]);
+            sample = blended(colour[from * channels + channel], sample, alpha[from]);
         }
     }
 }

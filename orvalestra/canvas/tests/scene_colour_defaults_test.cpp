@@ -1,7 +1,11 @@
 // The scene hands its regions the profile catalogue's choices, its colour chains and its display profile.
 #include "colour/model/icc_entity.h"
 #include "colour/model/profile_choice_source.h"
+#include "colour/records/embedded_profile_name.h"
 #include "scene_fixture.h"
+#include "tests/support/support.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +35,8 @@ public:
     CProfileInfo DefaultPdfCmykProfile() const override { return {}; }
     CProfileInfo DefaultPdfGrayProfile() const override { return {}; }
     int ProoferIntent() const override { return 2; }
-    int EmbeddedProfileAction() const override { return 0; }
+    int embeddedAction = 0;
+    int EmbeddedProfileAction() const override { return embeddedAction; }
     int PdfOutputIntentAction() const override { return 0; }
     int ShadowPoint() const override { return 50; }
     SourceIntents Intents() const override { return {1, 2, 3, 0}; }
@@ -69,6 +74,63 @@ TEST(SceneColourDefaults, RegionsTakeTheCataloguesChoicesAndACopyThePrinterOfThe
     EXPECT_EQ(copy.State().colour.outputProfile.description, "other printer");
     EXPECT_EQ(region->State().colour.outputProfile.description, "printer");
     region->Tasks().Stop();
+    fixture.context.profiles = nullptr;
+}
+
+TEST(SceneColourDefaults, ThePolicyThatAsksPutsTheQuestionAndARebuiltRegionIsNotAsked)
+{
+    testing::SceneFixture fixture;
+    Choices choices;
+    CICCEntity catalogue(fixture.context, ProfileFolders{});
+    catalogue.SetChoiceSource(&choices);
+    catalogue.PrinterChanged();
+    fixture.context.profiles = &catalogue;
+
+    QFile file(QString::fromStdString((test::build_dir() / "test_profiles" / "rgb_printer.icm").string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CImageDescription picture;
+    picture.filePath = "/pictures/boat.tif";
+    picture.widthInches = picture.heightInches = 1;
+    picture.channels = 3;
+    picture.embeddedProfile = file.readAll();
+    const QString name = EmbeddedProfileName(picture.embeddedProfile);
+    ASSERT_FALSE(name.isEmpty());
+
+    struct Case {
+        int policy;
+        bool answer;
+        bool asked;
+        bool used;
+    };
+    std::vector<Cv10Region*> regions;
+    for (const Case c : {Case{0, true, false, false}, Case{1, false, false, true}, Case{2, true, true, true},
+                         Case{2, false, true, false}}) {
+        SCOPED_TRACE(c.policy);
+        choices.embeddedAction = c.policy;
+        catalogue.EmbeddedActionChanged();
+        fixture.shell.questions.clear();
+        fixture.shell.answerYes = c.answer;
+        Cv10Region* region = fixture.scene->AddRegion(picture);
+        regions.push_back(region);
+        const RegionColour& colour = region->State().colour;
+        EXPECT_EQ(colour.useEmbeddedProfile, c.used);
+        // Not used, the picture takes the catalogue's profile for its colour model.
+        EXPECT_EQ(colour.inputProfile.description, c.used ? "" : "rgb");
+        ASSERT_EQ(fixture.shell.questions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(fixture.shell.questions[0].title, "Embedded profile prompt");
+            EXPECT_EQ(fixture.shell.questions[0].text,
+                      "Image contains embedded profile\n" + name + ".\nDo you want to use it?");
+        }
+    }
+
+    // A region rebuilt from a saved job carries its own choice.
+    fixture.shell.questions.clear();
+    Cv10Region rebuilt(*fixture.scene, picture, Cv10Region::RebuiltKind{});
+    EXPECT_TRUE(fixture.shell.questions.empty());
+    EXPECT_EQ(rebuilt.objectName(), "Rebuilt Cv10Region");
+    for (Cv10Region* region : regions)
+        region->Tasks().Stop();
     fixture.context.profiles = nullptr;
 }
 

@@ -581,6 +581,12 @@ RegionColourDefaults Cv10RegionsScene::ColourDefaults() const
     return defaults;
 }
 
+bool Cv10RegionsScene::AskUseEmbeddedProfile(const QString& name)
+{
+    return shell_.AskQuestion(tr("Embedded profile prompt"),
+                              tr("Image contains embedded profile\n%1.\nDo you want to use it?").arg(name));
+}
+
 std::shared_ptr<jobcolour::ChainCache> Cv10RegionsScene::ColourChains() const
 {
     return context_.profiles ? context_.profiles->ColourChains() : nullptr;

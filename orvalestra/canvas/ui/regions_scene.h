@@ -129,6 +129,7 @@ public:
     QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid& group) const override;
     /// From the profile catalogue, none while it has none.
     RegionColourDefaults ColourDefaults() const override;
+    bool AskUseEmbeddedProfile(const QString& name) override;
     std::shared_ptr<jobcolour::ChainCache> ColourChains() const override;
     std::optional<imaging::Profile> MonitorProfile() const override;
 

@@ -148,7 +148,7 @@ void CJobRebuild::Place(RebuildRead& read)
     if (record.annotation)
         return;
 
-    auto region = std::make_unique<Cv10Region>(target_.Host(), read.description);
+    auto region = std::make_unique<Cv10Region>(target_.Host(), read.description, Cv10Region::RebuiltKind{});
     region->SetCrop(0, 0, 1, 1);
     region->ForgetPendingPlacement();
     // The block names its profiles by paths in the colour folder by now; the catalogue's records of them go before

@@ -1,6 +1,6 @@
 // What the canvas asks of the main window: its undo stack and actions, the view's fit and the rulers, the title and
-// focus of the Pages dock, the job name, what to scroll into view, warnings, the fit-to-margins question, and the
-// opening of files. The main window implements it; tests implement their own.
+// focus of the Pages dock, the job name, what to scroll into view, warnings, the fit-to-margins question, questions
+// answered Yes or No, and the opening of files. The main window implements it; tests implement their own.
 #pragma once
 
 #include <QPointF>
@@ -56,6 +56,8 @@ public:
     virtual bool Warn(const QString& text, int kind) = 0;
     /// Asks for the margins of "Fit To Margins", proposing the page's; none when cancelled.
     virtual std::optional<FitMargins> AskFitMargins() = 0;
+    /// A question with the buttons Yes and No, Yes the default. True when Yes is chosen.
+    virtual bool AskQuestion(const QString& title, const QString& text) = 0;
 
     /// Queues the file for opening, or reports that it does not exist.
     virtual void OpenFile(const QString& path) = 0;

@@ -234,6 +234,12 @@ std::optional<FitMargins> Cv10Window::AskFitMargins()
     return chosen;
 }
 
+bool Cv10Window::AskQuestion(const QString& title, const QString& text)
+{
+    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+           QMessageBox::Yes;
+}
+
 void Cv10Window::OnFileRebuild()
 {
     SceneRebuildTarget target(*scene_, context_.profiles,

@@ -104,6 +104,7 @@ public:
     void ShowMessage(RegionMessage kind, const QString& text) override;
     bool Warn(const QString& text, int kind) override;
     std::optional<FitMargins> AskFitMargins() override;
+    bool AskQuestion(const QString& title, const QString& text) override;
     void OpenFile(const QString& path) override;
     void AddRecentFile(const QString& path) override;
 

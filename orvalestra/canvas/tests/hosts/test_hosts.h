@@ -48,6 +48,11 @@ public:
         return acceptWarnings;
     }
     std::optional<FitMargins> AskFitMargins() override { return fitMargins; }
+    bool AskQuestion(const QString& title, const QString& text) override
+    {
+        questions.push_back({title, text});
+        return answerYes;
+    }
     /// A missing file is reported as the main window reports it.
     void OpenFile(const QString& path) override
     {
@@ -61,6 +66,10 @@ public:
     struct Warning {
         QString text;
         int kind = -1;
+    };
+    struct Question {
+        QString title;
+        QString text;
     };
 
     std::vector<std::unique_ptr<CUndoCommand>> commands;
@@ -79,6 +88,8 @@ public:
     const Cv10Region* paletteRegion = nullptr;
     std::vector<Warning> warnings;
     bool acceptWarnings = true;
+    std::vector<Question> questions;
+    bool answerYes = true;
     std::optional<FitMargins> fitMargins;
     QStringList opened;
     QStringList messages;

@@ -44,6 +44,11 @@ public:
 
     /// An image region from the description that the opening delivered.
     Cv10Region(RegionHost& host, const CImageDescription& description, QGraphicsItem* parent = nullptr);
+    /// Picks the constructor of a region rebuilt from a saved job.
+    struct RebuiltKind {};
+    /// An image region that a saved job rebuilds: the job's region record decides whether its embedded profile is
+    /// used, so nobody is asked.
+    Cv10Region(RegionHost& host, const CImageDescription& description, RebuiltKind);
     /// Picks the boundary constructor.
     struct BoundaryKind {};
     /// A boundary from the boundary dialog: a shape that encloses regions, drawn with `background`.
@@ -425,8 +430,8 @@ private:
     /// The colour service's printer, proofer, colorize and PDF profiles and intents.
     void ApplyColourDefaults(const RegionColourDefaults& defaults);
     /// Whether the picture's embedded profile is its source, by the service's policy; else the service's profile for
-    /// its colour model.
-    void ApplyEmbeddedProfilePolicy();
+    /// its colour model. Without `may_ask` the policy that asks leaves the embedded profile unused.
+    void ApplyEmbeddedProfilePolicy(bool may_ask = true);
     void ApplyShape(const RegionShape& shape, RegionChanges changes);
     void PlaceItem();
     QString CropRefusal() const;

@@ -60,6 +60,18 @@ Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, Q
     SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
 }
 
+Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description, RebuiltKind)
+    : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
+{
+    InitItem(QStringLiteral("Rebuilt Cv10Region"), 5.0);
+    state_.flags.bits = static_cast<std::uint32_t>(RegionFlag::Image);
+    InitDefaults(description);
+    ApplyEmbeddedProfilePolicy(false);
+    state_.source.displayName = QFileInfo(description.filePath).fileName();
+    ApplyImportSizing();
+    SetCrop(description.cropX, description.cropY, description.cropWidth, description.cropHeight);
+}
+
 Cv10Region::Cv10Region(RegionHost& host, const CImageDescription& description,
                        const CBackgroundSettings& frame_background, const QString& border_path)
     : QGraphicsObject(nullptr), host_(host), clock_(seconds_now)
@@ -243,7 +255,7 @@ void Cv10Region::ApplyColourDefaults(const RegionColourDefaults& defaults)
     }
 }
 
-void Cv10Region::ApplyEmbeddedProfilePolicy()
+void Cv10Region::ApplyEmbeddedProfilePolicy(bool may_ask)
 {
     const RegionColourDefaults defaults = host_.ColourDefaults();
     RegionColour& colour = state_.colour;
@@ -257,7 +269,7 @@ void Cv10Region::ApplyEmbeddedProfilePolicy()
         colour.embeddedProfileName = EmbeddedProfileName(description.embeddedProfile);
         const std::int32_t policy = colour.embeddedProfilePolicy;
         colour.useEmbeddedProfile =
-            policy == 1 || pdf || (policy == 2 && host_.AskUseEmbeddedProfile(colour.embeddedProfileName));
+            policy == 1 || pdf || (policy == 2 && may_ask && host_.AskUseEmbeddedProfile(colour.embeddedProfileName));
     }
     const std::int32_t channels = description.channels;
     if (colour.useEmbeddedProfile) {

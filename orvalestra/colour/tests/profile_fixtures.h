@@ -19,7 +19,7 @@ namespace ov::app::test_profiles {
 
 namespace fs = std::filesystem;
 
-struct ProfileSpec {
+struct ProfileRecipe {
     std::string description;
     std::uint32_t device_class = 'prtr';
     std::uint32_t colour_space = 'RGB ';
@@ -28,18 +28,18 @@ struct ProfileSpec {
     bool gray_data = false;
 };
 
-inline Bytes profile_bytes(const ProfileSpec& spec)
+inline Bytes profile_bytes(const ProfileRecipe& recipe)
 {
     std::vector<std::pair<std::uint32_t, Bytes>> tags;
     ByteWriter desc(std::endian::big);
-    desc.bytes("desc").u32(0).u32(static_cast<std::uint32_t>(spec.description.size() + 1)).bytes(spec.description);
+    desc.bytes("desc").u32(0).u32(static_cast<std::uint32_t>(recipe.description.size() + 1)).bytes(recipe.description);
     desc.u8(0).u32(0).u32(0).u16(0).u8(0).zeros(67);
     tags.emplace_back('desc', desc.take());
-    if (spec.private_data) {
-        const std::uint32_t values[] = {spec.private_data->first, 0, 0, spec.private_data->second, 0};
+    if (recipe.private_data) {
+        const std::uint32_t values[] = {recipe.private_data->first, 0, 0, recipe.private_data->second, 0};
         tags.emplace_back(kQmdtSignature, QmdtWriter().u32s(kQmdtUint32s, values).tag());
     }
-    if (spec.gray_data)
+    if (recipe.gray_data)
         tags.emplace_back('qmgd', Bytes(16, 1));
     const std::uint32_t table_end = 128 + 4 + 12 * static_cast<std::uint32_t>(tags.size());
     ByteWriter data(std::endian::big);
@@ -52,15 +52,15 @@ inline Bytes profile_bytes(const ProfileSpec& spec)
     }
     ByteWriter out(std::endian::big);
     out.u32(table_end + static_cast<std::uint32_t>(data.size())).u32(0).u32(0x02100000);
-    out.u32(spec.device_class).u32(spec.colour_space).u32('Lab ').zeros(12).u32('acsp').zeros(128 - 40);
+    out.u32(recipe.device_class).u32(recipe.colour_space).u32('Lab ').zeros(12).u32('acsp').zeros(128 - 40);
     out.bytes(table.data()).bytes(data.data());
     return out.take();
 }
 
-inline fs::path write_profile(const fs::path& file, const ProfileSpec& spec)
+inline fs::path write_profile(const fs::path& file, const ProfileRecipe& recipe)
 {
     ensure_folder(file.parent_path());
-    const Bytes bytes = profile_bytes(spec);
+    const Bytes bytes = profile_bytes(recipe);
     replace_file(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return file;
 }
@@ -124,9 +124,9 @@ protected:
         return *catalogue_;
     }
 
-    fs::path colour(const std::string& name, const ProfileSpec& spec)
+    fs::path colour(const std::string& name, const ProfileRecipe& recipe)
     {
-        return write_profile(folders_.colour / name, spec);
+        return write_profile(folders_.colour / name, recipe);
     }
 
     ov::test::TempDataRoot dir_;

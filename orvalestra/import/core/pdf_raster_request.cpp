@@ -10,14 +10,14 @@ namespace {
 constexpr std::string_view kPdfConverter = "pdfraster";
 constexpr std::string_view kProcessColours[] = {"Cyan", "Magenta", "Yellow", "Black"};
 
-std::vector<std::string_view> spec_parts(std::string_view spec)
+std::vector<std::string_view> split_at_semicolons(std::string_view text)
 {
     std::vector<std::string_view> parts;
-    while (!spec.empty()) {
-        const std::size_t end = std::min(spec.find(';'), spec.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(';'), text.size());
         if (end > 0)
-            parts.push_back(spec.substr(0, end));
-        spec.remove_prefix(std::min(end + 1, spec.size()));
+            parts.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
     }
     return parts;
 }
@@ -36,17 +36,17 @@ void add(ConverterCall& call, std::initializer_list<std::string> arguments)
 
 } // namespace
 
-CPDFRasterRequest::CPDFRasterRequest(std::string_view file_spec, int default_page, PdfRasterSettings settings,
+CPDFRasterRequest::CPDFRasterRequest(std::string_view file_and_pages, int default_page, PdfRasterSettings settings,
                                      std::optional<PdfRegionColours> region)
     : settings_(std::move(settings)), region_(std::move(region))
 {
-    const std::vector<std::string_view> parts = spec_parts(file_spec);
+    const std::vector<std::string_view> parts = split_at_semicolons(file_and_pages);
     if (parts.size() > 1) {
         path_ = parts.front();
         for (std::size_t i = 1; i < parts.size(); ++i)
             pages_.push_back(page_number(parts[i]));
     } else {
-        path_ = file_spec;
+        path_ = file_and_pages;
         pages_.push_back(default_page);
     }
 }

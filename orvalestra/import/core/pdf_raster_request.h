@@ -47,8 +47,8 @@ struct PdfRegionColours {
 
 class CPDFRasterRequest {
 public:
-    /// `file_spec` is a path, or a path and ";"-separated page numbers.
-    CPDFRasterRequest(std::string_view file_spec, int default_page, PdfRasterSettings settings,
+    /// `file_and_pages` is a path, or a path and ";"-separated page numbers.
+    CPDFRasterRequest(std::string_view file_and_pages, int default_page, PdfRasterSettings settings,
                       std::optional<PdfRegionColours> region = std::nullopt);
 
     void SetSeparations(std::vector<std::string> names, int resolution);

@@ -113,7 +113,7 @@ TEST(PdfRasterRequest, MakesOneCallPerPageOfTheFileSpec)
     EXPECT_THAT(request.MakeCommandLine().arguments, testing::Contains("5"));
     EXPECT_THAT(request.MakeCommandLine().arguments, testing::Not(testing::Contains("-page")));
 
-    // A path alone is the whole spec, and the default page is its page.
+    // A path alone is the whole request, and the default page is its page.
     CPDFRasterRequest plain("/docs/one.pdf", 7, settings());
     EXPECT_THAT(plain.pages(), ElementsAre(7));
     EXPECT_EQ(plain.MakeCommandLine().program, kFilters / "pdfraster");

@@ -79,9 +79,9 @@ void Cv10Region::ReadImageContours()
     const std::int32_t width = across ? description.pixelRows : description.pixelColumns;
     const std::int32_t height = across ? description.pixelColumns : description.pixelRows;
     const std::filesystem::path folder = host_.FiltersFolder();
-    const CPDFRasterRequest spec(description.filePath.toStdString(), description.pageNumber, {});
-    const QString path = QString::fromStdString(spec.path());
-    const int page = spec.pages().empty() ? -1 : spec.pages().front();
+    const CPDFRasterRequest request(description.filePath.toStdString(), description.pageNumber, {});
+    const QString path = QString::fromStdString(request.path());
+    const int page = request.pages().empty() ? -1 : request.pages().front();
     tasks_.Abandon(RegionTasks::Slot::Contour);
     tasks_.Restart(RegionTasks::Slot::Contour, {}, [this, pdf, folder, path, page, width, height] {
         CContourSet contours;

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/process.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/support.h"
 
 #include <gmock/gmock.h>
@@ -20,48 +21,8 @@ using ::testing::UnorderedElementsAre;
 
 namespace {
 
-const fs::path kPython = "/usr/bin/python3";
-
-/// A loopback server of tests/servers.py, killed with the test.
-class Server {
-public:
-    explicit Server(std::vector<std::string> arguments)
-        : child_(Command{.program = kPython,
-                         .arguments = with_script(std::move(arguments)),
-                         .output = Redirect::Piped,
-                         .group = Command::OwnGroup})
-    {
-        std::string line;
-        char c = 0;
-        while (read_some(child_.output.get(), ByteSpan(reinterpret_cast<std::uint8_t*>(&c), 1),
-                         Wait{std::chrono::seconds(20)}) == 1 &&
-               c != '\n')
-            line += c;
-        port_ = std::stoi(line);
-    }
-    ~Server() { child_.kill(); }
-
-    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
-
-private:
-    static std::vector<std::string> with_script(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), (test::source_dir() / "common/net/tests/servers.py").string());
-        return arguments;
-    }
-
-    Child child_;
-    int port_ = 0;
-};
-
-std::string run(std::vector<std::string> arguments, std::string_view input = {})
-{
-    Command command{
-        .program = arguments.front(), .arguments = {arguments.begin() + 1, arguments.end()}, .error = Redirect::Null};
-    const Captured result = run_captured(command, input);
-    EXPECT_EQ(result.exit_code, 0);
-    return result.output;
-}
+using Server = test::LoopbackServer;
+using test::run_tool;
 
 /// A DSA key pair and an RSA one, made by openssl once for all tests.
 struct Keys {
@@ -72,24 +33,24 @@ struct Keys {
 
     Keys()
     {
-        run({"openssl", "genpkey", "-genparam", "-algorithm", "DSA", "-pkeyopt", "dsa_paramgen_bits:2048", "-out",
-             (dir / "params.pem").string()});
-        run({"openssl", "genpkey", "-paramfile", (dir / "params.pem").string(), "-out", dsa_private.string()});
-        run({"openssl", "genpkey", "-algorithm", "RSA", "-out", rsa_private.string()});
-        dsa_public = run({"openssl", "pkey", "-in", dsa_private.string(), "-pubout"});
-        rsa_public = run({"openssl", "pkey", "-in", rsa_private.string(), "-pubout"});
+        run_tool({"openssl", "genpkey", "-genparam", "-algorithm", "DSA", "-pkeyopt", "dsa_paramgen_bits:2048", "-out",
+                  (dir / "params.pem").string()});
+        run_tool({"openssl", "genpkey", "-paramfile", (dir / "params.pem").string(), "-out", dsa_private.string()});
+        run_tool({"openssl", "genpkey", "-algorithm", "RSA", "-out", rsa_private.string()});
+        dsa_public = run_tool({"openssl", "pkey", "-in", dsa_private.string(), "-pubout"});
+        rsa_public = run_tool({"openssl", "pkey", "-in", rsa_private.string(), "-pubout"});
     }
 
     /// The feed's signature as the openssl pipeline makes it: the file's SHA-1, signed over SHA-1, in Base64.
     std::string feed_signature(const fs::path& file) const
     {
-        const std::string digest = run({"openssl", "dgst", "-sha1", "-binary", file.string()});
-        const std::string signature = run({"openssl", "dgst", "-sha1", "-sign", dsa_private.string()}, digest);
-        return run({"openssl", "base64", "-A"}, signature);
+        const std::string digest = run_tool({"openssl", "dgst", "-sha1", "-binary", file.string()});
+        const std::string signature = run_tool({"openssl", "dgst", "-sha1", "-sign", dsa_private.string()}, digest);
+        return run_tool({"openssl", "base64", "-A"}, signature);
     }
     std::string detached_signature(const fs::path& file) const
     {
-        return run({"openssl", "dgst", "-sha256", "-sign", rsa_private.string(), file.string()});
+        return run_tool({"openssl", "dgst", "-sha256", "-sign", rsa_private.string(), file.string()});
     }
 };
 

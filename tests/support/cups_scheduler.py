@@ -48,13 +48,16 @@ SYSTEM_SERVER_BIN = Path("/usr/lib/cups")
 
 
 def make_server_bin(folder, programs):
-    """The system's programs and ours, side by side, as CUPS looks for them."""
+    """The system's programs and ours, side by side, as CUPS looks for them. Ours stand in for any of the system's of
+    the same name, as on a machine where the product is installed (or is being installed by another test)."""
     folder.mkdir()
+    ours = {(kind, Path(path).name) for kind, paths in programs.items() for path in paths}
     for kind in SYSTEM_SERVER_BIN.iterdir():
         (folder / kind.name).mkdir()
         if kind.is_dir():
             for program in kind.iterdir():
-                (folder / kind.name / program.name).symlink_to(program)
+                if (kind.name, program.name) not in ours:
+                    (folder / kind.name / program.name).symlink_to(program)
     for kind, paths in programs.items():
         for path in paths:
             (folder / kind / Path(path).name).symlink_to(path)

@@ -11,6 +11,7 @@
 // build's test profiles is the one argument.
 
 #include "layout/model/region/cv10_region.h"
+#include "layout/tests/hosts/quiet_region_host.h"
 #include "platform/parallel.h"
 
 #include <QCoreApplication>
@@ -31,36 +32,17 @@ using namespace ov::app;
 constexpr int kWidth = 1732;
 constexpr int kHeight = 1155;
 
-class BenchHost : public RegionHost {
+class BenchHost : public ov::app::testing::QuietRegionHost {
 public:
-    const SAppPreferences& Preferences() const override { return preferences_; }
-    const CPrintSetup& PrintSetup() const override { return setup_; }
-    PrinterState* Printer() const override { return nullptr; }
-    std::vector<PageFrame> PageFrames() const override { return {}; }
-    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
-    QPointF PageOrigin(int) const override { return {}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
-    PageMargins Margins() const override { return {}; }
     /// A preview that fails would never arrive.
     void ShowMessage(RegionMessage, const QString& text) override
     {
         fmt::print(stderr, "{}\n", text.toStdString());
         std::exit(1);
     }
-    Cv10Region* ActiveRegion() const override { return nullptr; }
-    void SetActiveRegion(Cv10Region*) override {}
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
-    void Refresh(Cv10Region&, RegionChanges) override {}
-    void Forget(Cv10Region&) override {}
-    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
-    RegionPainter* Painter() const override { return nullptr; }
     std::shared_ptr<ov::jobcolour::ChainCache> ColourChains() const override { return chains_; }
 
 private:
-    SAppPreferences preferences_;
-    CPrintSetup setup_;
     std::shared_ptr<ov::jobcolour::ChainCache> chains_ = std::make_shared<ov::jobcolour::ChainCache>();
 };
 

@@ -7,6 +7,7 @@
 //                       24-megapixel picture are made
 
 #include "layout/model/region/cv10_region.h"
+#include "layout/tests/hosts/quiet_region_host.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,32 +31,8 @@ using namespace ov::app;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-/// One page, and nothing else that a turn asks for.
-class BenchHost : public RegionHost {
-public:
-    const SAppPreferences& Preferences() const override { return preferences_; }
-    const CPrintSetup& PrintSetup() const override { return setup_; }
-    PrinterState* Printer() const override { return nullptr; }
-    std::vector<PageFrame> PageFrames() const override { return {}; }
-    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
-    QPointF PageOrigin(int) const override { return {}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
-    PageMargins Margins() const override { return {}; }
-    void ShowMessage(RegionMessage, const QString&) override {}
-    Cv10Region* ActiveRegion() const override { return nullptr; }
-    void SetActiveRegion(Cv10Region*) override {}
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
-    void Refresh(Cv10Region&, RegionChanges) override {}
-    void Forget(Cv10Region&) override {}
-    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
-    RegionPainter* Painter() const override { return nullptr; }
-
-private:
-    SAppPreferences preferences_;
-    CPrintSetup setup_;
-};
+/// Nothing else that a turn asks for.
+using BenchHost = ov::app::testing::QuietRegionHost;
 
 CImageDescription photograph(int bytes_per_sample)
 {

@@ -1,5 +1,6 @@
 #include "contours/core/contour_geometry.h"
 #include "contours/records/contour_files.h"
+#include "hosts/quiet_region_host.h"
 #include "layout/model/region/cv10_region.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ namespace ov::app {
 namespace {
 
 /// One row of letter pages, as a scene would hand them to a region.
-class TestHost : public RegionHost {
+class TestHost : public testing::QuietRegionHost {
 public:
     TestHost()
     {
@@ -27,23 +28,16 @@ public:
         }
     }
 
-    const SAppPreferences& Preferences() const override { return preferences; }
-    const CPrintSetup& PrintSetup() const override { return setup; }
-    PrinterState* Printer() const override { return nullptr; }
     std::vector<PageFrame> PageFrames() const override { return frames; }
     const PageFrame* PageRightOf(const PageFrame& page) const override
     {
         return page.index + 1 < static_cast<int>(frames.size()) ? &frames[page.index + 1] : nullptr;
     }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
     QPointF PageOrigin(int page_index) const override { return {page_index * 8.5, 0}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
     PageMargins Margins() const override { return {250, 250, 250, 250}; }
     void ShowMessage(RegionMessage, const QString& text) override { messages.push_back(text); }
     Cv10Region* ActiveRegion() const override { return active; }
     void SetActiveRegion(Cv10Region* region) override { active = region; }
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
     void Refresh(Cv10Region&, RegionChanges changes) override { refreshed |= changes; }
     void Forget(Cv10Region& region) override
     {
@@ -51,12 +45,8 @@ public:
         if (active == &region)
             active = nullptr;
     }
-    RegionPainter* Painter() const override { return nullptr; }
-    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
     QList<QPointer<Cv10Region>> SeparationPlanes(const QUuid&) const override { return planes; }
 
-    SAppPreferences preferences;
-    CPrintSetup setup;
     std::vector<PageFrame> frames;
     std::vector<QString> messages;
     Cv10Region* active = nullptr;

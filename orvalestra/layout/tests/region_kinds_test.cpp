@@ -1,3 +1,4 @@
+#include "hosts/quiet_region_host.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/region/region_text.h"
 #include "layout/model/templates/template_data.h"
@@ -19,7 +20,7 @@ namespace ov::app {
 namespace {
 
 /// One letter page; the boundary lookup answers what a test puts in `within`.
-class KindsHost : public RegionHost {
+class KindsHost : public testing::QuietRegionHost {
 public:
     KindsHost()
     {
@@ -27,27 +28,10 @@ public:
         frames.push_back({0, 0, 0, scene, scene.adjusted(250, 250, -250, -250), scene.adjusted(250, 250, -250, -250)});
     }
 
-    const SAppPreferences& Preferences() const override { return preferences; }
-    const CPrintSetup& PrintSetup() const override { return setup; }
-    PrinterState* Printer() const override { return nullptr; }
     std::vector<PageFrame> PageFrames() const override { return frames; }
-    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
-    QPointF PageOrigin(int) const override { return {}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
-    PageMargins Margins() const override { return {}; }
     void ShowMessage(RegionMessage, const QString& text) override { messages.push_back(text); }
-    Cv10Region* ActiveRegion() const override { return nullptr; }
-    void SetActiveRegion(Cv10Region*) override {}
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
-    void Refresh(Cv10Region&, RegionChanges) override {}
-    void Forget(Cv10Region&) override {}
-    RegionPainter* Painter() const override { return nullptr; }
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return within; }
 
-    SAppPreferences preferences;
-    CPrintSetup setup;
     std::vector<PageFrame> frames;
     std::vector<QString> messages;
     QList<QPointer<Cv10Region>> within;

@@ -1,3 +1,4 @@
+#include "hosts/quiet_region_host.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 
@@ -14,30 +15,7 @@
 namespace ov::app {
 namespace {
 
-class NoHost : public RegionHost {
-public:
-    const SAppPreferences& Preferences() const override { return preferences; }
-    const CPrintSetup& PrintSetup() const override { return setup; }
-    PrinterState* Printer() const override { return nullptr; }
-    std::vector<PageFrame> PageFrames() const override { return {}; }
-    const PageFrame* PageRightOf(const PageFrame&) const override { return nullptr; }
-    const PageFrame* PageBelow(const PageFrame&) const override { return nullptr; }
-    QPointF PageOrigin(int) const override { return {}; }
-    bool BookMode() const override { return false; }
-    double BindingGap() const override { return 0; }
-    PageMargins Margins() const override { return {}; }
-    void ShowMessage(RegionMessage, const QString&) override {}
-    Cv10Region* ActiveRegion() const override { return nullptr; }
-    void SetActiveRegion(Cv10Region*) override {}
-    void PushUndo(std::unique_ptr<QUndoCommand>) override {}
-    void Refresh(Cv10Region&, RegionChanges) override {}
-    void Forget(Cv10Region&) override {}
-    RegionPainter* Painter() const override { return nullptr; }
-    QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
-
-    SAppPreferences preferences;
-    CPrintSetup setup;
-};
+using NoHost = testing::QuietRegionHost;
 
 std::unique_ptr<STemplateFrame> frame(float x, float y, float w, float h, int group = -1, Cv10Region* region = nullptr,
                                       bool marked = false)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace ov::app::testing {
 namespace {
 
@@ -371,6 +373,58 @@ TEST(RegionsScene, ThePlanesOfOneSeparationFormOneSetThatPrintsOnce)
     EXPECT_EQ(later->State().separation.separationGroup, next);
     EXPECT_EQ(planes[0]->State().separation.separationGroup, group);
     delete picture;
+}
+
+TEST(RegionsScene, APictureOpenedForABackgroundGoesToTheRegionItNamesWhileThatIsInTheLayout)
+{
+    SceneFixture f;
+    Cv10Region* target = f.Add(1, 1, 4, 2);
+    Cv10Region* other = f.Add(6, 1, 2, 2);
+    Cv10Region* detached = f.Add(1, 5, 2, 2);
+    f.scene->DetachRegion(detached);
+    CImageDescription sky;
+    sky.filePath = "/pictures/sky.jpg";
+    sky.widthInches = 4;
+    sky.heightInches = 1;
+    sky.pixelColumns = sky.previewColumns = 400;
+    sky.pixelRows = sky.previewRows = 100;
+
+    ThreadData_AddBackground request;
+    request.path = sky.filePath;
+    request.settings.alpha = 200;
+    for (Cv10Region* region : {detached, static_cast<Cv10Region*>(nullptr)}) {
+        request.region = region;
+        f.scene->ReplaceRegionImage(request, sky);
+    }
+    request.region = target;
+    request.forTemplatesWindow = true;
+    f.scene->ReplaceRegionImage(request, sky);
+    EXPECT_FALSE(target->State().flags.has(RegionFlag::Background));
+    EXPECT_FALSE(detached->State().flags.has(RegionFlag::Background));
+
+    request.forTemplatesWindow = false;
+    f.scene->ReplaceRegionImage(request, sky);
+    EXPECT_TRUE(target->State().flags.has(RegionFlag::Background));
+    EXPECT_EQ(target->State().framing.background.imagePath, "/pictures/sky.jpg");
+    EXPECT_FALSE(other->State().flags.has(RegionFlag::Background));
+    delete detached;
+}
+
+TEST(RegionsScene, DeleteLaterDeletesOnTheSceneThreadWhenItsEventsRun)
+{
+    SceneFixture f;
+    Cv10Region* keep = f.Add(1, 1, 2, 2);
+    QPointer<Cv10Region> reference = f.Add(4, 1, 2, 2);
+    f.scene->DetachRegion(reference);
+    // Asked from another thread, as the opening thread does: nothing goes until the scene's thread runs its events.
+    std::thread worker([&] { f.scene->DeleteLater(reference.data()); });
+    worker.join();
+    f.scene->DeleteLater(nullptr);
+    ASSERT_FALSE(reference.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(reference.isNull());
+    EXPECT_EQ(f.scene->Regions(), QList<Cv10Region*>{keep});
+    EXPECT_EQ(f.PaintOrder(), QList<Cv10Region*>{keep});
 }
 
 TEST(RegionsScene, ANewPrinterProfileReachesEveryRegionAndAPdfPageKeepsItsProofer)

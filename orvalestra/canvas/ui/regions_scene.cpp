@@ -4,6 +4,7 @@
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/marks_space.h"
 #include "canvas/ui/crop_mark.h"
+#include "import/model/thumbnails_cache.h"
 #include "layout/model/templates/template_data.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
@@ -429,6 +430,34 @@ void Cv10RegionsScene::ForwardToRegion(Cv10Region* region, const CImageDescripti
 {
     if (region && regions_.contains(region))
         region->AssignBorder(border);
+}
+
+void Cv10RegionsScene::ReplaceRegionImage(const ThreadData_AddBackground& request, const CImageDescription& picture)
+{
+    if (request.forTemplatesWindow || !request.region || !regions_.contains(request.region))
+        return;
+    Cv10Region::BackgroundPicture settings;
+    settings.path = request.path;
+    settings.fillMode = request.settings.fillMode;
+    settings.extraLeft = request.settings.extraLeft;
+    settings.extraTop = request.settings.extraTop;
+    settings.extraRight = request.settings.extraRight;
+    settings.extraBottom = request.settings.extraBottom;
+    settings.alpha = request.settings.alpha;
+    request.region->SetBackgroundImage(settings, picture);
+}
+
+void Cv10RegionsScene::DeleteLater(QObject* object)
+{
+    if (object)
+        object->deleteLater();
+}
+
+QImage Cv10RegionsScene::BorderThumbnail(const QString& key) const
+{
+    if (!border_thumbnails_ || !border_thumbnails_->Contains(key))
+        return {};
+    return border_thumbnails_->Value(key).image;
 }
 
 Cv10Region* Cv10RegionsScene::LastPressedRegion() const

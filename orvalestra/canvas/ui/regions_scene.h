@@ -41,6 +41,7 @@ class OpeningQueue;
 class ShellHost;
 class CLinkedTemplateData;
 class CTemplateData;
+class CThumbnailsCache;
 
 /// Bits of the scene's mode word.
 enum class SceneMode : std::uint32_t {
@@ -154,6 +155,9 @@ public:
     Cv10Region* LastPressedRegion() const override;
     int SelectedRegionCount() const override;
     std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const override;
+    /// From the border thumbnails, once the main window has them.
+    QImage BorderThumbnail(const QString& key) const override;
+    void SetBorderThumbnails(CThumbnailsCache* borders) { border_thumbnails_ = borders; }
 
     // RegionCanvas: what the regions' pointer and key handling asks
     UndoLayout& Layout() override { return *this; }
@@ -320,6 +324,12 @@ public:
     void NotifyRegionsOfUnits();
     /// A border for `region` while it is in the layout.
     void ForwardToRegion(Cv10Region* region, const CImageDescription& border);
+    /// The picture opened for a region's background: the region that the request names takes it while it is in the
+    /// layout. Requests of the templates window are not the layout's.
+    void ReplaceRegionImage(const ThreadData_AddBackground& request, const CImageDescription& picture);
+    /// Deletes the object on its own thread once control returns to its event loop; safe to call from any thread.
+    /// The opening thread hands over a separated picture's reference region so, once it is out of the layout.
+    void DeleteLater(QObject* object);
 
     // The layout's clipboard.
     void CopyRegion(Cv10Region* region);
@@ -464,6 +474,7 @@ private:
     std::vector<ClipboardEntry> clipboard_;
     std::unique_ptr<Cv10Region> template_background_copy_;
     std::unique_ptr<CLinkedTemplateData> linked_template_;
+    CThumbnailsCache* border_thumbnails_ = nullptr;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;

@@ -1,4 +1,5 @@
 #include "hosts/canvas_item_hosts.h"
+#include "layout/model/templates/template_data.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -257,6 +258,45 @@ TEST(RegionPainting, TheCutLineRunsOutsideThePictureByTheSpacing)
         EXPECT_EQ(at(image, source.topLeft(), corner.x() + c.clear.x(), corner.y() + c.clear.y()), QColor(Qt::white))
             << c.shape;
     }
+}
+
+TEST(RegionPainting, ATemplateFrameShowsItsBorderFromTheThumbnailsAtTheFirstPaint)
+{
+    CanvasRegionHost host;
+    host.SetPages(1, 8, 8, 0);
+    // The border's picture: a magenta frame, open in its middle.
+    QImage border(100, 100, QImage::Format_ARGB32_Premultiplied);
+    border.fill(Qt::transparent);
+    {
+        QPainter p(&border);
+        p.fillRect(0, 0, 100, 20, Qt::magenta);
+        p.fillRect(0, 80, 100, 20, Qt::magenta);
+    }
+    host.borderThumbnails.insert("/borders/gold.psd", border);
+
+    auto* owner = new Cv10Region(host, picture(6, 6), CTemplateData{});
+    host.scene.addItem(owner);
+    owner->SetPosition(1, 1);
+    owner->SetPages({0});
+    for (const QString& name : {QStringLiteral("/borders/gold.psd"), QStringLiteral("/borders/unknown.psd")}) {
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = owner->TemplateFrames()->frames.empty() ? 0.5f : 3.5f;
+        frame->y = 0.5f;
+        frame->width = frame->height = 2;
+        frame->borderImageName = name;
+        owner->TemplateFrames()->frames.push_back(std::move(frame));
+    }
+
+    const QRectF source(0, 0, 8000, 8000);
+    const QImage image = host.Render(source);
+    // The first frame at (1.5, 1.5) inches: its border's top and bottom bars, clear between them.
+    EXPECT_EQ(at(image, source.topLeft(), 2500, 1700), QColor(Qt::magenta));
+    EXPECT_EQ(at(image, source.topLeft(), 2500, 3300), QColor(Qt::magenta));
+    EXPECT_NE(at(image, source.topLeft(), 2500, 2500), QColor(Qt::magenta));
+    // The picture stays with the frame; the frame whose border the thumbnails lack shows none.
+    EXPECT_FALSE(owner->TemplateFrames()->frames[0]->image.isNull());
+    EXPECT_TRUE(owner->TemplateFrames()->frames[1]->image.isNull());
+    EXPECT_NE(at(image, source.topLeft(), 5500, 1700), QColor(Qt::magenta));
 }
 
 } // namespace

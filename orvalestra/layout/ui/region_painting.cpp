@@ -390,8 +390,14 @@ void RegionPaint::DrawTemplateFrames() const
                            frame->backgroundExtraRight * 1000.0, frame->backgroundExtraBottom * 1000.0);
             DrawSvg(SvgDrawing(frame->backgroundSvg), bleed.toRect(), 0);
         }
-        if (!frame->borderImageName.isEmpty() && !frame->image.isNull())
-            DrawImage(frame->image, f, QRectF(frame->image.rect()));
+        if (!frame->borderImageName.isEmpty()) {
+            // Fetched once and kept in the frame, and drawn at once: an item drawn from its cache may not be
+            // painted again soon.
+            if (frame->image.isNull())
+                frame->image = scene_.BorderThumbnail(frame->borderImageName);
+            if (!frame->image.isNull())
+                DrawImage(frame->image, f, QRectF(frame->image.rect()));
+        }
         p_.save();
         p_.setPen(QPen(QBrush(frame->frameColor), ScreenPixels(p_, 1.0, false), Qt::SolidLine));
         p_.setBrush(Qt::NoBrush);

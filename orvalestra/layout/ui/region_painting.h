@@ -26,6 +26,8 @@ public:
     virtual int SelectedRegionCount() const = 0;
     /// The region's four crop marks, or none.
     virtual std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const = 0;
+    /// The picture that the border thumbnails hold under `key`; none when they hold nothing there.
+    virtual QImage BorderThumbnail(const QString& key) const = 0;
 };
 
 class CanvasRegionPainter : public RegionPainter {

@@ -284,17 +284,7 @@ void Cv10Window::PasteRegionAt(QPointF position_in)
 
 void Cv10Window::RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image)
 {
-    if (request.forTemplatesWindow || !request.region || !scene_->ContainsRegion(*request.region))
-        return;
-    Cv10Region::BackgroundPicture picture;
-    picture.path = request.path;
-    picture.fillMode = request.settings.fillMode;
-    picture.extraLeft = request.settings.extraLeft;
-    picture.extraTop = request.settings.extraTop;
-    picture.extraRight = request.settings.extraRight;
-    picture.extraBottom = request.settings.extraBottom;
-    picture.alpha = request.settings.alpha;
-    request.region->SetBackgroundImage(picture, image);
+    scene_->ReplaceRegionImage(request, image);
 }
 
 void Cv10Window::AddTemplateWndBackground(const CImageDescription&) {}
@@ -318,7 +308,7 @@ void Cv10Window::SpawnSeparation(Cv10Region* reference, const CImageDescription&
 void Cv10Window::FinishSeparations(Cv10Region* reference, bool)
 {
     if (reference && !scene_->ContainsRegion(*reference))
-        reference->deleteLater();
+        scene_->DeleteLater(reference);
 }
 
 void Cv10Window::ReportProgress(int percent)

@@ -125,6 +125,7 @@ void Cv10Window::BuildDocks()
 
     imageThumbnails_ = std::make_unique<CThumbnailsCache>(CThumbnailsCache::DefaultFile(false));
     borderThumbnails_ = std::make_unique<CThumbnailsCache>(CThumbnailsCache::DefaultFile(true));
+    scene_->SetBorderThumbnails(borderThumbnails_.get());
     const ThumbnailCaches caches{imageThumbnails_.get(), borderThumbnails_.get()};
 
     bordersDock_ = MakeDock(*this, tr("Borders Browser"), "BordersBrowserParent", kLeftRightBottom, kAllFeatures);

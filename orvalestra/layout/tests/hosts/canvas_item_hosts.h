@@ -70,6 +70,8 @@ public:
     {
         return decorator.CropMarksOf(region);
     }
+    QImage BorderThumbnail(const QString& key) const override { return borderThumbnails.value(key); }
+    QMap<QString, QImage> borderThumbnails;
 
     /// `count` pages of `width` by `height` inches side by side, with `margin` inches all round.
     void SetPages(int count, double width, double height, double margin)

@@ -5,6 +5,10 @@
 #include "imaging/orientation.h"
 #include "layout/model/region/cv10_region.h"
 
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
 #include <cmath>
 
 namespace ov::app {
@@ -25,7 +29,7 @@ const JobProfile& SourceProfileOf(const JobProfiles& profiles, int channels)
 
 } // namespace
 
-void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup)
+void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup, const QString& shape_file)
 {
     tasks_.Wait(RegionTasks::Slot::Preparation);
     RegionColour& colour = state_.colour;
@@ -71,6 +75,17 @@ void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLo
         pdf_profile(profiles.gray, colour.pdfGrayProfile, 2);
         colour.pdfIntents[3] = profiles.embedded_intent;
         colour.applyPdfEmbeddedProfile = profiles.apply_embedded.value_or(true);
+    }
+
+    // A drawn picture travels as the job's side file, which is printed in its place.
+    if (!shape_file.isEmpty() && entry.file_kind == FileKind::Svg && QFileInfo::exists(shape_file)) {
+        QFile file(shape_file);
+        if (file.open(QIODevice::ReadOnly)) {
+            state_.source.shapeData = file.readAll();
+            state_.flags.set(RegionFlag::Shape, !state_.source.shapeData.isEmpty());
+        } else {
+            qDebug().noquote() << "Can't open file" << shape_file;
+        }
     }
 
     const JobToning& toning = entry.toning;

@@ -223,5 +223,38 @@ TEST(RegionJob, TheCropOfARebuiltRegionShowsTheSourceCropTurnedAsRot90Would)
     }
 }
 
+TEST(RegionJob, AnSvgKindEntryTakesItsSideFileAsTheDrawingThatPrintsInItsPlace)
+{
+    Fixture fixture;
+    test::TempDir folder;
+    const std::string drawing = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"3\"/>";
+    const QString side = QString::fromStdString(folder.write("t-7-0", drawing).string());
+    // A folder of that name exists but does not open as a file.
+    std::filesystem::create_directory(folder / "t-7-1");
+    struct Case {
+        const char* name;
+        FileKind kind;
+        QString file;
+        bool shape;
+    };
+    const std::vector<Case> cases = {
+        {"a shape's side file", FileKind::Svg, side, true},
+        {"another kind", FileKind::Pdf, side, false},
+        {"no side file", FileKind::Svg, QString(), false},
+        {"a file that is gone", FileKind::Svg, QString::fromStdString((folder / "t-7-9").string()), false},
+        {"a file that does not open", FileKind::Svg, QString::fromStdString((folder / "t-7-1").string()), false},
+    };
+    for (const Case& c : cases) {
+        JobRegionRecord entry;
+        entry.file_name = std::string(JobRegionRecord::kMetaRegion);
+        entry.file_kind = c.kind;
+        auto region = std::make_unique<Cv10Region>(fixture.host, fixture.picture);
+        region->ApplyJobRegion(ThroughJobText(entry), Lookup, c.file);
+        region->Tasks().Wait(RegionTasks::Slot::Preparation);
+        EXPECT_EQ(region->State().flags.has(RegionFlag::Shape), c.shape) << c.name;
+        EXPECT_EQ(region->OverlayPdf(), c.shape ? QByteArray::fromStdString(drawing) : QByteArray()) << c.name;
+    }
+}
+
 } // namespace
 } // namespace ov::app

@@ -36,6 +36,13 @@ public:
         (void)job;
         return false;
     }
+    /// Queues the planes of a separated picture, which take its place; false, and they are dropped, when the queue
+    /// could not be taken in time.
+    virtual bool QueueSeparations(SSpawnSeparationsRequest request)
+    {
+        (void)request;
+        return false;
+    }
     /// A request for one page of a PDF, with the converter's command line for it; `preview_size` asks for the
     /// preview size of the preferences.
     virtual SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const = 0;

@@ -153,8 +153,11 @@ void CJobRebuild::Place(RebuildRead& read)
     region->ForgetPendingPlacement();
     // The block names its profiles by paths in the colour folder by now; the catalogue's records of them go before
     // what the files alone say.
-    region->ApplyJobRegion(record, target_.ProfileLookup());
-    if (read.item.sideFile)
+    // A drawn picture's side file is its shape, which the region reads itself; the others are drawn as read.
+    const bool shape = read.item.sideFile && record.file_kind == FileKind::Svg;
+    region->ApplyJobRegion(record, target_.ProfileLookup(),
+                           shape ? QString::fromStdString(record.file_name) : QString());
+    if (read.item.sideFile && !shape)
         region->SetDrawnPicture(read.drawing);
     region->SetCropMarksDenied(record.deny_crop_marks);
     const QPointF offsets = target_.PageOffsets();

@@ -21,6 +21,8 @@
 #include <QGraphicsObject>
 #include <QPointer>
 
+class QTextStream;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -30,8 +32,10 @@
 namespace ov::app {
 
 class CTemplateData;
+class OpeningQueue;
 struct HiResDataRecord;
 struct PdfRasterSettings;
+struct SSpawnSeparationsRequest;
 
 /// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
 QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height);
@@ -319,6 +323,20 @@ public:
     void SetCorrections(const imaging::CCorrectionParams& corrections);
     /// Taken by the next preview; it starts none of its own.
     void SetProoferProfile(const CProfileInfo& profile);
+    /// Takes the cast, saturation and tone curves of a corrections file and makes the preview anew; what the file
+    /// does not hold stays.
+    void LoadCorrections(const QString& path);
+    void SaveCorrections(const QString& path) const;
+    /// The corrections that new regions start from, on the GUI thread.
+    static imaging::CCorrectionParams& DefaultCorrections();
+    /// Reads a corrections file into the corrections that new regions start from.
+    static void LoadDefaultCorrections(const QString& path);
+    /// The job's proofer lines for a printer profile with gray data: the well-known RGB profile proofs the picture.
+    /// Nothing without one, or for another printer profile.
+    void WriteProoferProfile(QTextStream& out, const std::optional<CProfileInfo>& well_known_rgb) const;
+    /// Hands the separations dialog's planes, their samples and parameters to the opening thread, which puts the
+    /// planes in place of this region. False when the queue could not be taken in time.
+    bool QueueSeparationOpen(OpeningQueue& queue, SSpawnSeparationsRequest planes);
     /// A group member takes another's corrections and sharpening; with `with_toning` its toning (a whole blend),
     /// else its gray toning and contrast. The preview is made anew once a preparation reading them has finished.
     void CopyCorrectionsFrom(const Cv10Region& source, bool with_toning);
@@ -383,8 +401,9 @@ public:
     void MakeCurrent(int frame_code);
     /// Takes a saved job's entry for this region, which was made from the entry's picture: source, printer, proofer
     /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,
-    /// turn, crop, mirror, copies and tile mode. Then makes the preview anew.
-    void ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup);
+    /// turn, crop, mirror, copies and tile mode; for a drawn picture of the SVG kind, the drawing in `shape_file`, the
+    /// side file that the job carries for it. Then makes the preview anew.
+    void ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLookup& lookup, const QString& shape_file = {});
     /// A region rebuilt from a saved job stands where the job put it: no centring, turn or crop to the page follows.
     void ForgetPendingPlacement()
     {

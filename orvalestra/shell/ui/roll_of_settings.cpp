@@ -80,8 +80,6 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     print_->setAutoDefault(false);
     print_->setToolTip(tr("Print current layout"));
     print_->setStatusTip(tr("Print current layout"));
-    // Printing a layout comes with the job writer; until then the button has nothing to start.
-    print_->setEnabled(false);
 
     tree_ = new QTreeWidget(this);
     tree_->setColumnCount(1);

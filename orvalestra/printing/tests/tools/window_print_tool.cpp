@@ -1,0 +1,254 @@
+// Starts the layout program's window as the program does, on the data root and store of its environment, opens
+// pictures into it, adds a text, and prints the page through the print settings panel's Print button, accepting the
+// print intent dialog: the job goes through the window's opening thread and print-server client to the printer's
+// server. Reads one JSON request on standard input:
+//   {"printer": its name, "printer_profile": path, "print_to": folder, "folder": where files go,
+//    "pictures": [{"path", "x", "y", "width", "height": inches}, ...],
+//    "text": {"text", "x", "y", "width", "height": inches, "points": font size}}
+// Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
+// job's resolution) and prints {"blocks": [[left, top, width, height], ...], "files": [file name, ...],
+// "messages": [...]} with each block of the page's job; "messages" are the texts that a progress dialog kept.
+// Ends with 1 when the window did not start or a dialog kept a failure.
+#include "canvas/ui/regions_scene.h"
+#include "colour/core/profile_info.h"
+#include "import/model/opening_thread.h"
+#include "layout/records/region/text_settings.h"
+#include "printing/model/job_regions.h"
+#include "printing/records/printer_table.h"
+#include "printing/ui/print_intent_dlg.h"
+#include "qt/application.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/screen_info.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/ov_application.h"
+#include "shell/ui/roll_of_settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace ov::app {
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+std::vector<QProgressDialog*> ShownProgressDialogs()
+{
+    std::vector<QProgressDialog*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
+            shown.push_back(dialog);
+    return shown;
+}
+
+/// Calls back for every widget shown from its making to its end.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QObject*)> shown) : shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*)> shown_;
+};
+
+void Write(const QJsonObject& object)
+{
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+int Fail(const QString& why)
+{
+    Write({{"failure", why}});
+    return 1;
+}
+
+int Run()
+{
+    QFile input;
+    input.open(stdin, QIODevice::ReadOnly);
+    const QJsonObject request = QJsonDocument::fromJson(input.readAll()).object();
+    const QDir folder(request["folder"].toString());
+    const QString printer_name = request["printer"].toString();
+
+    CProfileInfo printer_profile;
+    printer_profile.path = request["printer_profile"].toString().toStdString();
+    if (!printer_profile.ReadFromFile(printer_profile.path))
+        return Fail(QStringLiteral("the printer profile cannot be read"));
+    {
+        // What the user chose in an earlier run: the printer, its profile and printing to a folder.
+        CGlobalSettings earlier;
+        earlier.SetCurrentPrinter(printer_name);
+        earlier.PrintSetup.PrinterProfile = QString::fromStdString(printer_profile.description);
+        earlier.PrintSetup.DoPrintToFile = true;
+        earlier.PrintSetup.PrintToFolder = request["print_to"].toString();
+        earlier.Preferences.PrintAnnotation = false;
+        // Previews as large as they come, so that the canvas draws the pictures at the print's size.
+        earlier.Preferences.PreviewBitmapSize = 1536;
+        earlier.Save();
+    }
+
+    RegisterShellTypes();
+    CScreenInfo screens;
+    CGlobalSettings settings;
+    PrinterTable printers;
+    ProgramContext context{settings, screens};
+    Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
+    if (!window.StartUp({QStringLiteral("Orvalestra")}))
+        return Fail(QStringLiteral("the window did not start"));
+    CRollOfSettings& panel = window.Panel();
+    if (!WaitFor([&] { return panel.isEnabled(); }, 30000))
+        return Fail(QStringLiteral("the panel did not restore its settings"));
+    Cv10RegionsScene& scene = window.Scene();
+
+    for (const QJsonValue value : request["pictures"].toArray()) {
+        const QJsonObject picture = value.toObject();
+        const qsizetype before = scene.Regions().size();
+        const QString path = picture["path"].toString();
+        // A PDF file opens in the PDF browser, where a double click on the page places it as this does.
+        if (path.endsWith(QLatin1String(".pdf")))
+            window.Opening().QueueOpen(window.Opening().PdfPageRequest(path, picture["page"].toInt(0), true));
+        else
+            window.OpenFile(path);
+        if (!WaitFor([&] { return scene.Regions().size() > before; }, 30000))
+            return Fail(QStringLiteral("%1 was not placed").arg(picture["path"].toString()));
+        Cv10Region* region = scene.Regions().last();
+        region->SetImageWidth(picture["width"].toDouble());
+        region->SetImageHeight(picture["height"].toDouble());
+        region->SetPosition(picture["x"].toDouble(), picture["y"].toDouble());
+    }
+    if (request.contains("text")) {
+        const QJsonObject text = request["text"].toObject();
+        CTextSettings settings_of_text;
+        settings_of_text.text = text["text"].toString();
+        settings_of_text.font = QFont(QStringLiteral("DejaVu Sans"), text["points"].toInt(24));
+        settings_of_text.size = QSizeF(text["width"].toDouble(), text["height"].toDouble());
+        settings_of_text.textColour = Qt::black;
+        settings_of_text.backgroundColour = Qt::transparent;
+        settings_of_text.alpha = 255;
+        settings_of_text.alignment = Qt::AlignLeft;
+        // The editor's box at the screen's 96 pixels an inch.
+        settings_of_text.boxSize = (settings_of_text.size * 96).toSize();
+        settings_of_text.layoutSize = settings_of_text.size * 96;
+        Cv10Region* region = nullptr;
+        const QPointF at(text["x"].toDouble() * 1000, text["y"].toDouble() * 1000);
+        scene.AddTextRegion(region, settings_of_text, at);
+        // The text editor's OK hands the settings to the region it made, which draws them.
+        scene.AddTextRegion(region, settings_of_text, at);
+        if (!region)
+            return Fail(QStringLiteral("the text was not added"));
+    }
+    // The previews drawn anew where every region now stands, through the printer profile that the panel shows.
+    for (Cv10Region* region : scene.Regions())
+        if (!WaitFor([&] { return !region->Tasks().IsRunning(RegionTasks::Slot::Preparation); }, 30000))
+            return Fail(QStringLiteral("a region's preview was not made"));
+
+    // The print intent dialog comes up modally as the button is pressed; the user accepts it.
+    int intents = 0;
+    QTimer accept;
+    accept.callOnTimeout([&] {
+        if (auto* dialog = qobject_cast<CPrintIntentDlg*>(QApplication::activeModalWidget())) {
+            ++intents;
+            dialog->accept();
+        }
+    });
+    accept.start(50);
+    // Every progress dialog that comes up, however briefly.
+    int progress_dialogs = 0;
+    ShowWatch watch([&](QObject* shown) { progress_dialogs += qobject_cast<QProgressDialog*>(shown) ? 1 : 0; });
+    QTimer::singleShot(0, &panel.PrintButton(), &QPushButton::click);
+    if (!WaitFor([&] { return progress_dialogs > 0; }, 30000))
+        return Fail(QStringLiteral("no progress dialog came up (%1 print intent dialogs)").arg(intents));
+    // A dialog that stays shows why its job failed; give it time to say so.
+    QStringList messages;
+    WaitFor(
+        [&] {
+            messages.clear();
+            for (QProgressDialog* dialog : ShownProgressDialogs())
+                if (dialog->labelText().startsWith("Couldn") || dialog->labelText().startsWith("Can't") ||
+                    dialog->labelText().startsWith("Insufficient") || dialog->labelText().startsWith("Unrecognized"))
+                    messages << dialog->labelText();
+            return ShownProgressDialogs().empty() || !messages.isEmpty();
+        },
+        120000);
+    accept.stop();
+
+    // The page as the canvas draws it, without its selection.
+    scene.clearSelection();
+    for (QGraphicsItem* item : scene.items())
+        if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item))
+            item->setVisible(false);
+    const PageFrame* frame = scene.PageFrameAt(0);
+    const PageJob job = scene.WritePageJobOf(0, "window", scene.CurrentPrintSettings());
+    const double dpi = job.description.header.dpi;
+    QImage page(static_cast<int>(std::lround(frame->printable.width() * dpi / 1000)),
+                static_cast<int>(std::lround(frame->printable.height() * dpi / 1000)), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        scene.render(&painter, QRectF(page.rect()), frame->printable, Qt::IgnoreAspectRatio);
+    }
+    page.save(folder.filePath(QStringLiteral("layout.png")));
+
+    QJsonArray blocks;
+    QJsonArray kinds;
+    for (const JobRegionRecord& block : job.description.regions) {
+        const JobBox& box = block.placement.position;
+        blocks.append(QJsonArray{box.left, box.top, box.width, box.height});
+        kinds.append(QString::fromStdString(block.file_name));
+    }
+    Write({{"blocks", blocks},
+           {"files", kinds},
+           {"intents", intents},
+           {"messages", QJsonArray::fromStringList(messages)}});
+    return messages.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+} // namespace ov::app
+
+int main(int argc, char** argv)
+{
+    constexpr ov::qt::ProgramIdentity kIdentity{.program = "Orvalestra",
+                                                .settings_name = "Orvalestra 12.0",
+                                                .version = "12.0.22",
+                                                .icon = ":/shell/orvalestra.svg"};
+    return ov::qt::run_application(
+        argc, argv, kIdentity,
+        [](int& count, char** vector) { return std::make_unique<ov::app::C_OV_Application>(count, vector); },
+        [] { return ov::app::Run(); });
+}

@@ -32,6 +32,9 @@ public:
     void SetRootFolder(const QString& path);
     void SetIconSize(int factor);
     void SetFontSize(int factor);
+    /// The steps of the icon and font sizes that this browser shows.
+    int IconSizeFactor() const { return iconFactor_; }
+    int FontSizeFactor() const { return fontFactor_; }
 
     QListView& view() const { return *view_; }
     CIconProviderProxy& icons() const { return *icons_; }

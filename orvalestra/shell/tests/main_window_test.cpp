@@ -1,6 +1,8 @@
+#include "../../colour/tests/profile_fixtures.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
+#include "colour/ui/local_profiles_widget.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
@@ -35,10 +37,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
@@ -566,6 +570,41 @@ TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
     EXPECT_THAT(print.pageList, ElementsAre(2, 4, 5));
     EXPECT_THAT(panel.GetPrintIntentSummary().mid(2, 4), ElementsAre("Copies:", "3", "Print pages:", " 2, 4, 5"));
     EXPECT_THAT(panel.Header(18)->Description().toStdString(), testing::HasSubstr(", 3 copies"));
+}
+
+TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)
+{
+    Printers();
+    test_profiles::write_profile(root_ / "color" / "plain.icc", {.description = "Plain"});
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CRollOfSettings& panel = window->Panel();
+    ASSERT_TRUE(test::process_until([&] { return panel.isEnabled(); }));
+    EXPECT_TRUE(panel.PrintButton().isEnabled()) << "the panel's Print is the File menu's";
+    ASSERT_NE(panel.Profiles(), nullptr);
+    EXPECT_THAT(panel.GetPrintIntentSummary().mid(0, 2), ElementsAre("No printer profile selected:", " "));
+
+    // A favourite sets profile and quality in one step, and the print setup shows that quality.
+    CPrintSetupChooser& setup = *panel.PrintSetup();
+    const QStringList qualities = window->Printer().GetQualityNames();
+    const QList<int> offered = setup.QualityIdentifiers();
+    ASSERT_GE(offered.size(), 2);
+    const int chosen = offered.last();
+    store_->PrintSetup.FavoriteProfiles = {SFavoriteProfile{
+        .nickname = "Fine", .file_name = "plain.icc", .media_name = "Plain", .quality = qualities[chosen]}};
+    CChooseProfileByFav& favourites = panel.Profiles()->Favourites();
+    favourites.RestoreSettingsForPrinter();
+    favourites.List().setCurrentRow(0);
+    setup.Qualities().setCurrentIndex(0);
+    favourites.ApplyButton().click();
+    EXPECT_EQ(store_->PrintSetup.QualityChosen, chosen);
+    EXPECT_EQ(setup.Qualities().currentIndex(), offered.size() - 1);
+    EXPECT_THAT(panel.GetPrintIntentSummary().mid(0, 2), ElementsAre("Printer profile:", "Plain"));
+
+    // An ordinary printer prints one copy until the user asks for more, whatever the printer before printed.
+    setup.Copies().setValue(4);
+    panel.SelectPrinterSettingsByName("Epson9900");
+    EXPECT_EQ(setup.Copies().value(), 1);
 }
 
 TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)

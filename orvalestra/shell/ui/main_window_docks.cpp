@@ -230,8 +230,8 @@ void Cv10Window::SaveGenericBrowsers()
         settings.setArrayIndex(static_cast<int>(i));
         entry.dock->setObjectName(QStringLiteral("GenericBroserDock_%1").arg(i));
         settings.setValue(QStringLiteral("RootFolder"), entry.browser->CurrentFolder());
-        settings.setValue(QStringLiteral("IconSizeFactor"), context_.settings.Preferences.BrowserIconsSizeFactor);
-        settings.setValue(QStringLiteral("FontSizeFactor"), context_.settings.Preferences.BrowserFontSizeFactor);
+        settings.setValue(QStringLiteral("IconSizeFactor"), entry.browser->IconSizeFactor());
+        settings.setValue(QStringLiteral("FontSizeFactor"), entry.browser->FontSizeFactor());
     }
     settings.endArray();
 }

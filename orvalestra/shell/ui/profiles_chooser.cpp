@@ -85,6 +85,8 @@ void CChooseProfileByFav::OnApplyButton()
     setup.QualityChosen = quality;
     if (context_.printer_state)
         context_.printer_state->SetCurrentQualityIndex(quality);
+    if (qualityReset_)
+        qualityReset_();
 }
 
 void CChooseProfileByFav::OnDeleteButton()

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -27,6 +29,8 @@ public:
     QListWidget& List() const { return *list_; }
     QPushButton& ApplyButton() const { return *apply_; }
     QPushButton& DeleteButton() const { return *delete_; }
+    /// Shows the stored quality again, without a report, once a favourite has set it.
+    void SetQualityReset(std::function<void()> reset) { qualityReset_ = std::move(reset); }
 
 signals:
     /// The absolute path of the favourite's profile file.
@@ -45,6 +49,7 @@ private:
     QListWidget* list_;
     QPushButton* apply_;
     QPushButton* delete_;
+    std::function<void()> qualityReset_;
 };
 
 class CProfilesChooser : public QWidget {

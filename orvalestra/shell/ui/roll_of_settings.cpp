@@ -102,6 +102,8 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     }
     SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
     BuildPrinterItems();
+    if (profilesChooser_ && setupChooser_)
+        profilesChooser_->Favourites().SetQualityReset([this] { setupChooser_->SlotResetQualityForFavorites(); });
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
     connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
     connect(shadowPoint_, &CShadowPointChooser::SignalShadowPointChanged, this,
@@ -445,6 +447,9 @@ void CRollOfSettings::ApplyPrinterKind(bool os_driver)
     if (os_driver) {
         tree_->setCurrentItem(Row(2));
         Row(2)->setExpanded(false);
+    } else if (setupChooser_) {
+        // Only the system's driver prints copies of its own; the others print one unless the user asks for more.
+        setupChooser_->SetCopies(1);
     }
     tree_->setCurrentItem(Row(0));
     Row(0)->setExpanded(true);
@@ -494,7 +499,13 @@ void CRollOfSettings::RestoreSettings()
     const int quality = setup.QualityChosen;
     if (links_.profiles)
         links_.profiles->PopulateAll();
+    ApplyCurrentPrinterContext();
     RestoreProfilesForPrinter();
+    if (selector_) {
+        selector_->UpdatePaperMode();
+        selector_->SyncBorderOptions();
+        setupChooser_->UpdateForPrinter();
+    }
     annotation_->ShowStoredSettings();
     cutter_->LoadSettings();
     shadowPoint_->ShowValue(setup.BlackPoint);
@@ -513,6 +524,17 @@ void CRollOfSettings::RestoreSettings()
 void CRollOfSettings::OnLocalProfilesGathered()
 {
     profilesGathered_ = true;
+    // The catalogue's pages fill their lists when it reports; the system driver's printer takes its context's
+    // profiles again, which the new lists may hold.
+    ApplyCurrentPrinterContext();
+}
+
+void CRollOfSettings::ApplyCurrentPrinterContext()
+{
+    if (!context_.printer_state || !context_.printer_state->IsOSDriverPrinter())
+        return;
+    if (const std::unique_ptr<CPrinterContext> printer_context = GetPrinterContext(context_.settings))
+        ApplyPrinterContext(*printer_context);
 }
 
 void CRollOfSettings::UpdateForRegion(Cv10Region* region)
@@ -638,6 +660,11 @@ QStringList CRollOfSettings::GetPrintIntentSummary() const
 {
     const CPrintSetup& setup = context_.settings.PrintSetup;
     PrintIntentFacts facts;
+    if (links_.profiles) {
+        const CProfileInfo profile = links_.profiles->CurrentPrinterProfile();
+        if (profile.valid)
+            facts.printerProfile = QString::fromStdString(profile.description);
+    }
     if (setupChooser_) {
         const PrintSetupJobSettings job = setupChooser_->GetSettings();
         facts.copies = job.copies;

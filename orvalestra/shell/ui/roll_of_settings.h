@@ -156,6 +156,8 @@ private:
     void ApplyPrinterKind(bool os_driver);
     void ApplyPageSizes();
     void ApplyOptionPresets();
+    /// For a printer of the system's driver, the context of its system printer, when there is one.
+    void ApplyCurrentPrinterContext();
     /// The profile items take the current printer's settings, and the catalogue every choice.
     void RestoreProfilesForPrinter();
     void AdjustWidth();

@@ -544,6 +544,19 @@ TEST_F(MainWindow, PanelNamesUnknownPrintersAndGuardsTemplateModes)
     EXPECT_EQ(store_->GetCurrentPrinter(), "Epson9900");
 }
 
+TEST_F(MainWindow, ATemplateLayoutTypeIsNotRestoredAtStartUp)
+{
+    Printers();
+    store_->Preferences.LayoutMode = 4;
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_EQ(store_->Preferences.LayoutMode, 0);
+    test::MessageBoxes boxes;
+    window->Panel().SelectPrinterSettingsByName("Epson9900");
+    EXPECT_TRUE(boxes.take().empty()) << "no template mode holds the printer";
+    EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
+}
+
 TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
 {
     Printers();

@@ -104,6 +104,7 @@ bool Cv10Window::StartUp(const QStringList& arguments)
 
     ShowSplashMessage(tr("Polling the driver..."));
     printers_.SelectPrinterByName(context_.settings.settings().value(QStringLiteral("CurrentPrinter")).toString());
+    panel_->SyncWithSettings();
     if (!panel_->SlotPrinterSelected(printers_.CurrentPrinterIndex())) {
         RetireSplash();
         return false;

@@ -344,6 +344,12 @@ QStringList CRollOfSettings::PrinterNames() const
     return printers_.GetPrinterNames();
 }
 
+void CRollOfSettings::SyncWithSettings()
+{
+    if (context_.settings.IsTemplateMode())
+        context_.settings.Preferences.LayoutMode = 0;
+}
+
 bool CRollOfSettings::CheckNotTemplateMode()
 {
     if (!context_.settings.IsTemplateMode())

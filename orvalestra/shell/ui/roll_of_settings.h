@@ -63,6 +63,9 @@ public:
 
     /// The printers in the order of the printer table; the first printer change selects one of them.
     QStringList PrinterNames() const;
+    /// At start-up: the layout type that the settings hold, where a template type gives way to the plain one, since
+    /// templates are not restored.
+    void SyncWithSettings();
     /// The template-mode guard: false, after a warning, while a template layout is on.
     bool CheckNotTemplateMode();
     /// Selects the printer of that name, or warns that no installed printer has it.

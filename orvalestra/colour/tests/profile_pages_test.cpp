@@ -200,7 +200,7 @@ TEST_F(ProfilePages, InjectedProfilesAreListedOnceAndApplied)
     EXPECT_FALSE(local().GetSelectedProfile().valid);
     EXPECT_EQ(local().SelectProfileByPath(QString::fromStdString(file.string())), 1);
     EXPECT_EQ(local().SelectProfileByPath(QString::fromStdString(file.string())), 0);
-    EXPECT_TRUE(local().FavoritesButton().isEnabled() == false) << "favourites come with their dialog";
+    EXPECT_TRUE(local().FavoritesButton().isEnabled()) << "a chosen profile can become a favourite";
 }
 
 TEST_F(ProfilePages, RefillsKeepThePrintSetupsChoices)

@@ -2,6 +2,7 @@
 
 #include "colour/core/profile_folder.h"
 #include "colour/model/icc_entity.h"
+#include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/profile_pages_host.h"
 #include "formats/printer_types.h"
 #include "platform/paths.h"
@@ -57,8 +58,6 @@ CLocalProfilesWidget::CLocalProfilesWidget(CICCEntity& catalogue, ProgramContext
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    // Favourites are kept once their dialog is part of the program.
-    favorites_->setEnabled(false);
     grid->addWidget(apply_, 2, 0, 1, 2);
     grid->addWidget(favorites_, 2, 2, 1, 3);
     grid->setRowStretch(3, 10);
@@ -219,7 +218,19 @@ void CLocalProfilesWidget::OnApplyButton()
 
 void CLocalProfilesWidget::OnFavButton()
 {
-    // The favourite dialog is not part of the program yet; the button stays disabled until it is.
+    const int index = profiles_->currentIndex();
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
+        return;
+    const CProfileInfo profile = entries_[static_cast<std::size_t>(index)];
+    CAddFavProfileDlg dialog(context_, this);
+    dialog.SetFromLocalProfile(profile);
+    if (const CProfileIndexEntry entry = catalogue_.FindIndexEntryByFileName(QString::fromStdString(profile.fileName));
+        !entry.PATH.empty()) {
+        const std::string_view medium = MediaDisplayName(catalogue_.CurrentPrinterType(), entry.THICKNESS);
+        dialog.SelectMediaName(QString::fromUtf8(medium.data(), static_cast<int>(medium.size())));
+    }
+    if (dialog.exec() == QDialog::Accepted)
+        emit SignalFavAdded();
 }
 
 void CLocalProfilesWidget::on_filter(QCheckBox& box, std::uint32_t bit, int state,

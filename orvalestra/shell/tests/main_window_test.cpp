@@ -2,6 +2,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
+#include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
@@ -618,6 +619,67 @@ TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)
     setup.Copies().setValue(4);
     panel.SelectPrinterSettingsByName("Epson9900");
     EXPECT_EQ(setup.Copies().value(), 1);
+}
+
+TEST_F(MainWindow, AFavouriteIsAddedFromALocalProfileAndEditedInItsPlace)
+{
+    Printers();
+    test_profiles::write_profile(root_ / "color" / "luster.icc",
+                                 {.description = "Luster", .private_data = std::pair{0u, 62u}});
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CRollOfSettings& panel = window->Panel();
+    ASSERT_TRUE(test::process_until([&] { return panel.isEnabled(); }));
+    CLocalProfilesWidget& local = panel.Profiles()->LocalProfiles();
+    const int luster = local.ProfileBox().findText("Luster");
+    ASSERT_GE(luster, 0);
+    local.ProfileBox().setCurrentIndex(luster);
+    const QStringList qualities = window->Printer().GetQualityNames();
+    ASSERT_FALSE(qualities.isEmpty());
+
+    // The profile's own quality is offered with those that belong with it; the medium is the model's first.
+    test::with_dialog([&] { local.FavoritesButton().click(); },
+                      [&](QWidget& shown) {
+                          auto& dialog = dynamic_cast<CAddFavProfileDlg&>(shown);
+                          EXPECT_EQ(dialog.Nickname().text(), "Luster");
+                          EXPECT_EQ(dialog.Profile().text(), "luster.icc");
+                          EXPECT_FALSE(dialog.Profile().isEnabled());
+                          EXPECT_EQ(dialog.Qualities().currentText(), qualities[0]);
+                          EXPECT_GT(dialog.MediaNames().count(), 0);
+                          EXPECT_EQ(dialog.MediaNames().currentIndex(), 0);
+                          dialog.Nickname().setText("Mine");
+                          test::screenshot(dialog, "favourite_dialog");
+                          dialog.accept();
+                      });
+    QList<SFavoriteProfile>& favourites = store_->PrintSetup.FavoriteProfiles;
+    ASSERT_EQ(favourites.size(), 1);
+    EXPECT_EQ(favourites[0].quality, qualities[0]);
+    favourites.prepend(SFavoriteProfile{.nickname = "First", .file_name = "luster.icc"});
+    favourites.append(SFavoriteProfile{.nickname = "Last", .file_name = "luster.icc"});
+    CChooseProfileByFav& list = panel.Profiles()->Favourites();
+    list.RestoreSettingsForPrinter();
+    ASSERT_EQ(list.List().count(), 3);
+
+    // A double click edits the favourite where it stands; the feed field and the slider follow each other.
+    test::with_dialog([&] { emit list.List().itemDoubleClicked(list.List().item(1)); },
+                      [&](QWidget& shown) {
+                          auto& dialog = dynamic_cast<CAddFavProfileDlg&>(shown);
+                          EXPECT_EQ(dialog.Nickname().text(), "Mine");
+                          dialog.Feed().setValue(-25);
+                          EXPECT_EQ(dialog.FeedField().text(), "-25");
+                          dialog.Feed().setValue(5);
+                          test::type_into(dialog.FeedField(), "-");
+                          EXPECT_EQ(dialog.Feed().value(), 0);
+                          EXPECT_EQ(dialog.FeedField().text(), "0");
+                          test::type_into(dialog.FeedField(), "40");
+                          EXPECT_EQ(dialog.Feed().value(), 40);
+                          dialog.Nickname().setText("Renamed");
+                          dialog.accept();
+                      });
+    ASSERT_EQ(favourites.size(), 3);
+    EXPECT_EQ(favourites[1].nickname, "Renamed");
+    EXPECT_EQ(favourites[1].feed_adjustment, 40);
+    EXPECT_EQ(list.List().item(1)->text(), "Renamed") << "the list shows the edit at once";
 }
 
 TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)

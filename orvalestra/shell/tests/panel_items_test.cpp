@@ -1,3 +1,4 @@
+#include "colour/ui/add_fav_profile_dlg.h"
 #include "shell/ui/annotation_chooser.h"
 #include "shell/ui/profiles_chooser.h"
 #include "shell/ui/shadow_slider.h"
@@ -34,6 +35,29 @@ TEST(AnnotationSummary, SaysWhatIsPrinted)
     };
     for (const Case& c : cases)
         EXPECT_EQ(AnnotationSummary(c.on, c.name, c.extension, c.date, c.time), c.summary) << c.summary;
+}
+
+TEST(FavouriteQualities, BelongTogetherByTheirLeadingNumberOrALongCommonBeginning)
+{
+    struct Case {
+        const char* name;
+        const char* reference;
+        bool ignore_case;
+        bool related;
+    };
+    const Case cases[] = {
+        {"720 dpi", "720 dpi", false, true},
+        {"720x1440 dpi", "720 dpi", false, true},
+        {"1440 dpi", "720 dpi", false, false},
+        {"Photo", "Photo", false, true},
+        {"Phot", "Photo", false, false},
+        {"Photo Fine", "Photo", false, true},
+        {"PHOTO FINE", "Photo Fine", false, false},
+        {"PHOTO FINE", "Photo Fine", true, true},
+        {"0 ppi", "0 dpi", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsRelatedQuality(c.name, c.reference, c.ignore_case), c.related) << c.name << " / " << c.reference;
 }
 
 class Annotation : public testing::Test {

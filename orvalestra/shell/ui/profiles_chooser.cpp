@@ -1,5 +1,6 @@
 #include "shell/ui/profiles_chooser.h"
 
+#include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
@@ -99,9 +100,15 @@ void CChooseProfileByFav::OnDeleteButton()
     RestoreSettingsForPrinter();
 }
 
-void CChooseProfileByFav::OnItemDoubleClicked(QListWidgetItem*)
+void CChooseProfileByFav::OnItemDoubleClicked(QListWidgetItem* item)
 {
-    // The favourite's editor comes with the online profiles; until then a double click changes nothing.
+    const int row = item ? list_->row(item) : -1;
+    if (row < 0 || row >= context_.settings.PrintSetup.FavoriteProfiles.size())
+        return;
+    CAddFavProfileDlg editor(context_, window());
+    editor.SetFavorite(row);
+    if (editor.exec() == QDialog::Accepted)
+        RestoreSettingsForPrinter();
 }
 
 CProfilesChooser::CProfilesChooser(ProgramContext& context, CLocalProfilesWidget& local, QWidget* parent)

@@ -69,13 +69,14 @@ TEST(Combine, ChoosesItsGridFromTheChain)
     const auto toned = model_profile("gray_printer_qmgd.icm");
     EXPECT_EQ(join(srgb_profile(), press_profile())->gridPoints, 33);
     EXPECT_EQ(join(srgb_profile(), press_profile(), icPerceptual, 0, icCombineCoarseGrid)->gridPoints, 17);
-    EXPECT_EQ(join(press_profile(), srgb_profile())->gridPoints, 11);
+    // Four inputs are interpolated by simplex on the grid that their tables ask for.
+    EXPECT_EQ(join(press_profile(), srgb_profile())->gridPoints, 17);
     EXPECT_EQ(join(press_profile(), press_profile())->gridPoints, 33);
     EXPECT_EQ(join(press_profile(), press_profile(), icPerceptual, 0, icCombineCoarseGrid)->gridPoints, 17);
     EXPECT_EQ(join(srgb_profile(), srgb_profile())->gridPoints, 3);
     // However coarse the printer's own table, RGB into CMYK gets a fine grid and anything else a fair one.
     EXPECT_EQ(join(srgb_profile(), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 33);
-    EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 11);
+    EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 17);
     EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"), icPerceptual, 0,
                    icCombineCoarseGrid)
                   ->gridPoints,

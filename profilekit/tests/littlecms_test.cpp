@@ -241,6 +241,23 @@ TEST(AgainstLittleCms, CombinedChainsToPrinters)
     }
 }
 
+/// A printer's inks as the monitor's chain takes them to the connection space, on colours that the printer prints. Its
+/// table of 17 points an axis is not thinned: between fewer points the colours come out lighter.
+TEST(AgainstLittleCms, InksOfAFourInputTableSampledIntoAChain)
+{
+    const Judge printer = judge_of(model_profile("cmyk_printer.icm"));
+    const Samples rgb = random_samples(kPixels * 3);
+    Samples inks(kPixels * 4);
+    judge_converts(judge_of(srgb_profile()), TYPE_RGB_16, rgb.data(), printer, TYPE_CMYK_16, inks.data(), kPixels,
+                   INTENT_PERCEPTUAL);
+
+    const Xform to_pcs = get(model_profile("cmyk_printer.icm"), icDeviceToPcs);
+    icXform_t_tag* const chain[] = {to_pcs.get()};
+    Xform to_lab;
+    require_ok(icBuild2LabXform(1, chain, icOut(to_lab), 0, nullptr));
+    expect_agreement(decode(run(to_lab, inks), 'Lab '), judged_colours(printer, inks), {0.1, 0.5});
+}
+
 /// In ΔE2000. A printer table of five points an axis is sampled no coarser than LittleCMS samples a chain, and the step
 /// from XYZ to Lab between an RGB source and a gray printer that goes by lightness is held in a grid. The coarse press
 /// profile goes by XYZ, which both interpolate by simplex; our coarse printer goes by Lab, which both interpolate among

@@ -14,8 +14,6 @@ namespace {
 
 /// Grid points times the chain's widest channel count.
 constexpr int kSampleBudget = 1 << 23;
-/// Four inputs are interpolated by simplex on the grid of this much smaller a budget, unless that is too coarse.
-constexpr int kSimplexBudgetDivisor = 120;
 /// Making the point count odd can break the budget; with very many inputs it would break it many times over.
 constexpr double kMaxCells = 1 << 22;
 constexpr int kCoarseGridPoints = 17;
@@ -113,13 +111,11 @@ GridPlan plan_grid(const Chain& chain, const Options& options)
     plan.points = std::min(plan.points, integer_root(budget, inputs));
     if (options.coarse && (inputs == 3 || inputs == 4))
         plan.points = std::min(plan.points, kCoarseGridPoints);
-    if (inputs == 4) {
-        const int simplex_points = integer_root(budget / kSimplexBudgetDivisor, inputs);
-        if (!options.coarse && simplex_points > plan.points / 2)
-            plan.points = simplex_points;
-        else
-            plan.interpolation = Interpolation::Multilinear;
-    }
+    // The simplex kernel finds its corners as it goes and keeps nothing per cell, so four inputs take the grid that
+    // their tables ask for: a thinner one lightens the colours, on a monitor by most of a ΔE76 on average. A coarse
+    // grid blends all the corners of its cells.
+    if (inputs == 4 && options.coarse)
+        plan.interpolation = Interpolation::Multilinear;
     if (interpolation_from(chain.first().inSpace) == Interpolation::Multilinear)
         plan.interpolation = Interpolation::Multilinear;
     // The middle of each axis, which for Lab is the neutral one, is then a grid point.

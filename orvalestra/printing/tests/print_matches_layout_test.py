@@ -188,9 +188,10 @@ class PrintMatchesLayout(unittest.TestCase):
             (studio.colour / "sRGB.icc").write_bytes(monitor.read_bytes())
             answer, printed = self.lay_out_and_print(studio, smooth_picture(), COLOUR_REGIONS,
                                                      studio.colour / profile, 1)
-            # The preview draws the printer's colours through the monitor profile, relative colorimetric.
+            # The preview draws the printer's colours through the monitor profile, relative colorimetric. The screen
+            # rounds the preview to 8 bits once; the print, already rounded to its file's depth, is not rounded again.
             seen = studio.scratch / "seen.tif"
-            subprocess.run(["tificc", "-t1", f"-i{studio.colour / profile}", f"-o{monitor}", printed, seen],
+            subprocess.run(["tificc", "-w16", "-t1", f"-i{studio.colour / profile}", f"-o{monitor}", printed, seen],
                            check=True, capture_output=True)
             page = lab(without_display_flare(unit(read_tiff(seen))))
             layout = lab(unit(np.asarray(Image.open(studio.scratch / "layout.png").convert("RGB"))))
@@ -243,18 +244,12 @@ class PrintMatchesLayout(unittest.TestCase):
     def test_print_shows_the_colours_of_the_preview(self):
         self.assert_within_bounds(["rgb_printer.icm"], opaque=True)
 
-    # Through a CMYK printer profile the preview's monitor chain and LittleCMS part by about 0.9 ΔE76 on average
-    # (2.0 at the 99th percentile), the print seen through LittleCMS the darker by about 0.4 in lightness.
-    @unittest.expectedFailure
     def test_print_shows_the_colours_of_the_preview_through_a_cmyk_printer_profile(self):
         self.assert_within_bounds(["cmyk_printer.icm"], opaque=True)
 
     def test_a_copy_at_half_opacity_prints_as_the_preview_shows_it(self):
         self.assert_within_bounds(["rgb_printer.icm"], opaque=False)
 
-    # The monitor chain's parting from LittleCMS through a CMYK printer profile, as for the opaque copies: about 1.0
-    # ΔE76 on average (2.1 at the 99th percentile).
-    @unittest.expectedFailure
     def test_a_copy_at_half_opacity_prints_as_the_preview_shows_it_through_a_cmyk_printer_profile(self):
         self.assert_within_bounds(["cmyk_printer.icm"], opaque=False)
 

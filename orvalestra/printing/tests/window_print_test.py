@@ -6,6 +6,7 @@ side file and profile and prints the same."""
 
 import json
 import shutil
+import socket
 import subprocess
 import sys
 import unittest
@@ -16,7 +17,8 @@ from PIL import Image
 
 from pdf_files import Pdf
 from picture_files import write_tiff
-from printing import PRINTER, Studio, read_tiff
+from data_root import DataRoot
+from printing import PRINTER, TEST_PROFILES, Studio, read_tiff
 from product import PRODUCT, TOOLS, wait_until
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "shell" / "tests"))
@@ -173,6 +175,58 @@ class WindowPrint(unittest.TestCase):
         for axis in 0, 1:
             ends = [np.flatnonzero(stroke.any(axis=axis))[[0, -1]] for stroke in strokes]
             self.assertLessEqual(np.abs(ends[0] - ends[1]).max(), 1, ends)
+
+    @classmethod
+    def remote_print(cls):
+        """The layout sent once from a window whose printer is that of another data root's listener: the tool's
+        answer, the window's data root, the other's, and the number of the job there."""
+        if not hasattr(cls, "_remote"):
+            remote = Studio("epson3880")
+            here = DataRoot()
+            cls.addClassCleanup(remote.close)
+            cls.addClassCleanup(here.close)
+            (remote.colour / PRINTER_PROFILE).unlink()
+            (remote.path / "settings.ini").write_text(f"[Spooler]\nTcpmuxAddress={REMOTE}\n")
+            remote.start(PRODUCT / "spool/mux/tcpgate", stdin=subprocess.DEVNULL)
+            wait_until(lambda: accepts(REMOTE, remote.port), "the listener")
+            # This computer knows the printer as one of the other's, which prints to its own prints folder.
+            here.install_printer(PRINTER, "epson3880", "127.0.0.1/9", remote_host=REMOTE)
+            here.colour = here.path / "color"
+            shutil.copytree(TEST_PROFILES, here.colour, dirs_exist_ok=True)
+            layout = dict(cls.lay_out(here), print_to=str(remote.path / "prints" / "window"))
+            answer, _ = cls.print_in_window(here, layout, dict(here.env, OV_TCPMUX_PORT=str(remote.port)))
+            wait_until(lambda: list((remote.queue / "reqs").glob("d-*")) + list((remote.queue / "saved").glob("d-*")),
+                       "the job")
+            [job] = [path.name[2:] for folder in ("reqs", "saved") for path in (remote.queue / folder).glob("d-*")]
+            cls._remote = answer, here, remote, job
+        return cls._remote
+
+    def test_the_same_job_to_another_computers_printer_brings_its_pictures_text_and_profile(self):
+        answer, here, remote, job = self.remote_print()
+        queue = remote.queue
+        # Pictures numbered in block order over the blocks that name one, the text as the job's side file 0, the
+        # printer profile that the other computer lacked.
+        self.assertEqual([Path(name).name for name in answer["files"]], ["TextRegion", "chart.pdf", "harbour.tif"])
+        arrived = {path.name: path.read_bytes() for path in (queue / "imgs").iterdir()}
+        self.assertEqual(arrived, {f"d-{job}-img0": (here.scratch / "chart.pdf").read_bytes(),
+                                   f"d-{job}-img1": (here.scratch / "harbour.tif").read_bytes()})
+        [text] = (queue / "texts").iterdir()
+        self.assertEqual(text.name, f"t-{job}-0")
+        self.assertTrue(text.read_bytes().startswith(b"%PDF"))
+        self.assertEqual((remote.colour / PRINTER_PROFILE).read_bytes(), (here.colour / PRINTER_PROFILE).read_bytes())
+
+    # The other computer's engine refuses the job: the PDF page's block names its RGB and gray profiles by this
+    # computer's full paths, and a job that came over the network may name only profiles of the colour folder.
+    @unittest.expectedFailure
+    def test_the_same_job_on_another_computers_printer_prints_the_same(self):
+        _, _, remote, _ = self.remote_print()
+        printed = self.printed(remote, remote.path / "prints" / "window")
+        np.testing.assert_array_equal(read_tiff(printed), self.local_print()[3])
+
+
+def accepts(address, port):
+    with socket.socket() as probe:
+        return probe.connect_ex((address, port)) == 0
 
 
 if __name__ == "__main__":

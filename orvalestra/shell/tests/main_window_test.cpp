@@ -291,7 +291,7 @@ TEST_F(MainWindow, TheActionRuleWithoutARegionAndTheDocksThatFollowTheirActions)
         EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_EQ(window->Action("actionLoadColorCorr")->text(), "Load Default Color Correction Data...");
     for (const char* name : {"actionOpen", "actionExit", "actionAbout", "actionZoomIn", "actionAddBrowser",
-                             "actionResetWindows", "actionLaunchQueuedeck"})
+                             "actionResetWindows", "actionLaunchQueuedeck", "actionLoadColorCorr"})
         EXPECT_TRUE(window->Action(name)->isEnabled()) << name;
 
     window->Action("actionDashboardDockable")->setChecked(false);
@@ -736,6 +736,49 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     EXPECT_EQ(window->Panel().Header(15)->Description(), "120");
     EXPECT_TRUE(window->Panel().Row(15)->isHidden() == false);
     EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
+}
+
+TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.previewColumns = picture.pixelColumns = 40;
+    picture.previewRows = picture.pixelRows = 30;
+    picture.widthInches = 4;
+    picture.heightInches = 3;
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+    picture.filePath = QStringLiteral("/pictures/p.png");
+    Cv10Region* first = window->Scene().AddRegion(picture);
+    ASSERT_NE(first, nullptr);
+    imaging::CCorrectionParams corrections = first->State().corrections.corrections;
+    corrections.cast.Saturation = 1.3f;
+    first->SetCorrections(corrections);
+    window->DoUpdateActions();
+    EXPECT_TRUE(window->Action("actionSaveColorCorr")->isEnabled());
+    EXPECT_EQ(window->Action("actionLoadColorCorr")->text(), "Load Color Correction Data...");
+
+    const QString path = QDir(Cv10Window::ColorCorrectionsFolder()).filePath("saturated");
+    QDir().mkpath(Cv10Window::ColorCorrectionsFolder());
+    window->SaveColorCorrTo(path);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    Cv10Region* second = window->Scene().AddRegion(picture);
+    ASSERT_EQ(window->Scene().CurrentRegion(), second);
+    window->LoadColorCorrFrom(path);
+    second->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_FLOAT_EQ(second->State().corrections.corrections.cast.Saturation, 1.3f);
+
+    const imaging::CCorrectionParams defaults = Cv10Region::DefaultCorrections();
+    window->Scene().DeleteAllPages();
+    ASSERT_EQ(window->Scene().CurrentRegion(), nullptr);
+    window->LoadColorCorrFrom(path);
+    const float taken = Cv10Region::DefaultCorrections().cast.Saturation;
+    Cv10Region::DefaultCorrections() = defaults;
+    EXPECT_FLOAT_EQ(taken, 1.3f) << "without a picture the file sets what new pictures start from";
 }
 
 TEST_F(MainWindow, FitToMarginsProposesThePagesMarginsInInchesAndCancelChangesNothing)

@@ -176,6 +176,12 @@ public:
     /// DoUpdateActions's rule decides.
     void SetActionAvailable(const QString& name, bool available);
     const std::array<QAction*, 5>& RecentFileActions() const { return recentFiles_; }
+    /// What the colour-correction actions do once their file is chosen: the current picture's corrections go to or
+    /// come from the file; without a picture the file sets the corrections that new pictures start from.
+    void SaveColorCorrTo(const QString& path);
+    void LoadColorCorrFrom(const QString& path);
+    /// The data root's folder of corrections files.
+    static QString ColorCorrectionsFolder();
 
 signals:
     void SignalCheckForUpdates();

@@ -28,7 +28,9 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -142,8 +144,8 @@ void Cv10Window::CreateActions()
     contextActions_ = {zoomIn, zoomOut, separator, addPage};
 
     MakeAction("actionPreferences", QStringLiteral("Preferences..."), &Cv10Window::OnPreferences, false);
-    MakeAction("actionSaveColorCorr", tr("Save Color Correction Data..."), &Cv10Window::SaveColorCorr, false);
-    MakeAction("actionLoadColorCorr", tr("Load Color Correction Data..."), &Cv10Window::LoadColorCorr, false);
+    MakeAction("actionSaveColorCorr", tr("Save Color Correction Data..."), &Cv10Window::SaveColorCorr);
+    MakeAction("actionLoadColorCorr", tr("Load Color Correction Data..."), &Cv10Window::LoadColorCorr);
     MakeAction("actionResetWindows", tr("Reset Window Positions"), &Cv10Window::ResetWindows);
     MakeAction("actionTroubleshooting", tr("Troubleshooting"), &Cv10Window::OnTroubleshooting);
     MakeAction("actionManual", tr("Manual"), &Cv10Window::OnManual);
@@ -403,8 +405,44 @@ void Cv10Window::OfferSampleContent(int kind)
     OfferAndDownloadSampleContent(kind, this, context_.settings.Preferences,
                                   net::NetworkSettings::load(net::NetworkSettings::file()).content);
 }
-void Cv10Window::SaveColorCorr() {}
-void Cv10Window::LoadColorCorr() {}
+QString Cv10Window::ColorCorrectionsFolder()
+{
+    return QString::fromStdString((data_root() / "ClrCorrect").string());
+}
+
+void Cv10Window::SaveColorCorr()
+{
+    const QString folder = ColorCorrectionsFolder();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        QMessageBox::warning(this, tr("Warning"), tr("Could not create ./ClrCorrect folder."), QMessageBox::Ok);
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save Color Correction Data"), QDir(folder).absolutePath());
+    if (!path.isEmpty())
+        SaveColorCorrTo(path);
+}
+
+void Cv10Window::SaveColorCorrTo(const QString& path)
+{
+    if (Cv10Region* region = scene_->CurrentRegion())
+        region->SaveCorrections(path);
+}
+
+void Cv10Window::LoadColorCorr()
+{
+    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Load Color Correction Data"),
+                                                      QDir(ColorCorrectionsFolder()).absolutePath());
+    if (!path.isEmpty())
+        LoadColorCorrFrom(path);
+}
+
+void Cv10Window::LoadColorCorrFrom(const QString& path)
+{
+    // Without a picture the file becomes the corrections that new pictures start from.
+    if (Cv10Region* region = scene_->CurrentRegion())
+        region->LoadCorrections(path);
+    else
+        Cv10Region::LoadDefaultCorrections(path);
+}
 void Cv10Window::OnSaveLayoutScheme() {}
 
 void Cv10Window::OnFileSaveSnapshot()

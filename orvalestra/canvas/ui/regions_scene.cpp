@@ -183,6 +183,7 @@ void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
     regions_.removeAll(&region);
     decorator_.RemoveCropMarks(region);
     decorator_.RemoveAnnotation(region);
+    decorator_.RemoveContourCanvas(region);
     TakeOut(region);
     if (current_ == &region)
         current_ = nullptr;

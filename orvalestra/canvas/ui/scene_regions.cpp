@@ -142,6 +142,7 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     regions_.removeAt(index);
     decorator_.RemoveCropMarks(*region);
     decorator_.RemoveAnnotation(*region);
+    decorator_.RemoveContourCanvas(*region);
     TakeOut(*region);
     interaction_.Forget(*region);
 

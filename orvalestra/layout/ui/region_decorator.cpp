@@ -6,6 +6,7 @@
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/records/region/region_decorations.h"
+#include "layout/records/region/region_tiling.h"
 #include "qt/core/plist.h"
 #include "shell/records/painting_helpers.h"
 
@@ -43,6 +44,7 @@ int label_point_size(int annotation_font)
 struct RegionDecorator::Items {
     std::vector<std::unique_ptr<CCropMark>> cropMarks;
     std::unique_ptr<CAnnotation> annotation;
+    std::unique_ptr<CContourCanvas> contourCanvas;
 };
 
 RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi)
@@ -102,8 +104,89 @@ void RegionDecorator::UpdateCropMarks(Cv10Region& region)
     region.update();
 }
 
+std::optional<ContourCanvasInfo> RegionDecorator::ContourCanvasInfoOf(const Cv10Region& region,
+                                                                      const SAppPreferences& prefs)
+{
+    const RegionState& state = region.State();
+    if (!prefs.EngageCutter || state.flags.has(RegionFlag::VectorContour))
+        return std::nullopt;
+    const RegionCutData& cut = state.cut;
+    const bool contoured = cut.contours.count() > 0;
+    const bool svg = !cut.svgContour.empty();
+    const double spread = prefs.SpaceBetweenCutAndImage;
+    // Cut along the picture's own edge: there is nothing to show beside the picture.
+    if (!(spread > 1e-12) && !contoured && !svg && !state.placement.cropped)
+        return std::nullopt;
+    ContourCanvasInfo info;
+    info.svgQuarterTurns = state.placement.rotation;
+    if (contoured) {
+        info.contours = cut.contours;
+        info.parameters = cut.contouringData;
+        const SContouringData& data = cut.contouringData;
+        if (data.Dpi > 0)
+            info.contourOutset = data.Offset - static_cast<double>(data.AppliedOffset) / data.Dpi;
+    }
+    if (svg) {
+        info.svgShapes = cut.svgContour;
+        info.svgPath = cut.svgContourPath;
+        info.svgQuarterTurns = cut.contourRotated;
+    }
+    info.cutSpread = spread;
+    info.cutShapeType = prefs.CutOutShape;
+    info.cornerRadius = prefs.CutOutRadius;
+    info.cutBoth = prefs.CutBoundariesAndContours;
+    return info;
+}
+
+ContourCanvasCells RegionDecorator::ContourCanvasCellsOf(const Cv10Region& region)
+{
+    const RegionState& state = region.State();
+    const RegionPlacement& p = state.placement;
+    ContourCanvasCells cells;
+    cells.columns = std::max(1, static_cast<int>(std::lround(p.steps)));
+    cells.rows = std::max(1, static_cast<int>(std::lround(p.repeats)));
+    cells.spacingX = p.spacingX * 1000;
+    cells.spacingY = p.spacingY * 1000;
+    const SizeIn copy = copy_size(state.shape());
+    cells.cropped = p.cropped && p.cropWidth > 0 && p.cropHeight > 0;
+    cells.copyWidth = copy.width * 1000 / (cells.cropped ? p.cropWidth : 1.0);
+    cells.copyHeight = copy.height * 1000 / (cells.cropped ? p.cropHeight : 1.0);
+    if (cells.cropped) {
+        cells.cropLeft = p.cropLeft;
+        cells.cropTop = p.cropTop;
+        cells.cropWidth = p.cropWidth;
+        cells.cropHeight = p.cropHeight;
+    }
+    return cells;
+}
+
+void RegionDecorator::RemoveContourCanvas(const Cv10Region& region)
+{
+    if (auto it = items_.find(&region); it != items_.end())
+        it->second->contourCanvas.reset();
+}
+
+void RegionDecorator::UpdateContourCanvas(const Cv10Region& region)
+{
+    std::optional<ContourCanvasInfo> info;
+    if (region.scene() == &scene_)
+        info = ContourCanvasInfoOf(region, region.Host().Preferences());
+    if (!info) {
+        RemoveContourCanvas(region);
+        return;
+    }
+    Items& items = ItemsOf(region);
+    // A move keeps the item and its drawing; only what changes the drawing makes it anew.
+    if (!items.contourCanvas || !items.contourCanvas->Info().SameAs(*info)) {
+        items.contourCanvas = std::make_unique<CContourCanvas>(std::move(*info));
+        scene_.addItem(items.contourCanvas.get());
+    }
+    items.contourCanvas->SetCells(ContourCanvasCellsOf(region));
+}
+
 void RegionDecorator::PlaceDecorations(const Cv10Region& region)
 {
+    UpdateContourCanvas(region);
     auto it = items_.find(&region);
     if (it == items_.end())
         return;
@@ -113,12 +196,23 @@ void RegionDecorator::PlaceDecorations(const Cv10Region& region)
     corners.reserve(marks.size());
     for (const auto& mark : marks)
         corners.push_back({mark->Corner(), QSizeF(mark->Anchor().x(), mark->Anchor().y())});
-    const DecorationPlaces places = region.PlaceDecorations(corners, 0);
+    CContourCanvas* canvas = it->second->contourCanvas.get();
+    double outset = 0;
+    if (canvas) {
+        const ContourCanvasInfo& info = canvas->Info();
+        outset = std::max({info.contourOutset, info.cutSpread, 0.0}) * 1000;
+    }
+    const DecorationPlaces places = region.PlaceDecorations(corners, outset);
     for (std::size_t i = 0; i < marks.size(); ++i)
         if (places.cropMarks[i])
             marks[i]->setPos(*places.cropMarks[i]);
     if (CAnnotation* annotation = it->second->annotation.get())
         annotation->setPos(places.annotation);
+    if (canvas) {
+        canvas->setPos(places.contourCanvas.topLeft());
+        canvas->SetGeometry(QRectF(QPointF(0, 0), places.contourCanvas.size()), outset);
+        canvas->setVisible(region.isVisible());
+    }
 }
 
 void RegionDecorator::RemoveAnnotation(const Cv10Region& region)
@@ -275,8 +369,12 @@ AnnotationPicture RegionDecorator::BuildAnnotationSvg(const QStringList& labels,
 
 void RegionDecorator::HideDecorations(const Cv10Region& region)
 {
-    if (auto it = items_.find(&region); it != items_.end() && it->second->annotation)
-        it->second->annotation->hide();
+    if (auto it = items_.find(&region); it != items_.end()) {
+        if (it->second->annotation)
+            it->second->annotation->hide();
+        if (it->second->contourCanvas)
+            it->second->contourCanvas->hide();
+    }
     RemoveCropMarks(region);
 }
 
@@ -298,6 +396,12 @@ const CAnnotation* RegionDecorator::AnnotationOf(const Cv10Region& region) const
 {
     auto it = items_.find(&region);
     return it == items_.end() ? nullptr : it->second->annotation.get();
+}
+
+const CContourCanvas* RegionDecorator::ContourCanvasOf(const Cv10Region& region) const
+{
+    auto it = items_.find(&region);
+    return it == items_.end() ? nullptr : it->second->contourCanvas.get();
 }
 
 double RegionDecorator::ContourOutset(const Cv10Region& region, const SAppPreferences& prefs)

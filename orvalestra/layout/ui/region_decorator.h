@@ -1,7 +1,10 @@
-// The decorations around image regions that print or cut with them: four crop marks at the corners and the
-// annotation label under the picture. The decorator owns these items for every region of one scene, rebuilds them
-// from the preferences whenever a region or the settings change, and places them after a move.
+// The decorations around image regions that print or cut with them: four crop marks at the corners, the annotation
+// label under the picture and, while the cutter is engaged, the cut line over it. The decorator owns these items for
+// every region of one scene, rebuilds them from the preferences whenever a region or the settings change, and places
+// them after a move.
 #pragma once
+
+#include "contours/ui/contour_canvas.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,13 +50,25 @@ public:
     void RemoveAnnotation(const Cv10Region& region);
     /// Hides the label and removes the crop marks, as while a region is prepared or dragged.
     void HideDecorations(const Cv10Region& region);
-    /// Puts the crop marks and the label where the region now stands.
+    /// Makes the cut line anew when what it shows changed, and removes it when the region is cut along none.
+    void UpdateContourCanvas(const Cv10Region& region);
+    void RemoveContourCanvas(const Cv10Region& region);
+    /// Puts the crop marks, the label and the cut line where the region now stands; the cut line follows the region's
+    /// contour, copies and the cut settings first.
     void PlaceDecorations(const Cv10Region& region);
     /// Deletes the region's items.
     void Forget(const Cv10Region& region);
 
     std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const;
     const CAnnotation* AnnotationOf(const Cv10Region& region) const;
+    const CContourCanvas* ContourCanvasOf(const Cv10Region& region) const;
+
+    /// What the cut line of a region shows; none while the cutter is not engaged, for a region cut from a vector
+    /// contour, and for one that is cut along nothing but its own edge.
+    static std::optional<ContourCanvasInfo> ContourCanvasInfoOf(const Cv10Region& region,
+                                                                const SAppPreferences& preferences);
+    /// The region's copies as the cut line draws them: each as large as the whole uncropped picture.
+    static ContourCanvasCells ContourCanvasCellsOf(const Cv10Region& region);
 
     /// The region with the room its decorations need, in scene coordinates, less the bands that its page splits add.
     QRectF FootprintRect(const Cv10Region& region) const;

@@ -483,11 +483,6 @@ bool Cv10RegionsScene::EditTextInOpenEditor(Cv10Region&)
     return false;
 }
 
-void Cv10RegionsScene::RunRegionMenu(Cv10Region& region, const QPoint& screen_pos)
-{
-    emit RegionMenuRequested(&region, screen_pos);
-}
-
 std::vector<RegionMenuEntry> Cv10RegionsScene::RegionMenu(const Cv10Region& region) const
 {
     constexpr std::int32_t kPdfPageSourceKind = 3;

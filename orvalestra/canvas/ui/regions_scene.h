@@ -25,6 +25,7 @@
 #include "shell/records/program_context.h"
 
 #include <QGraphicsScene>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QUuid>
@@ -133,6 +134,10 @@ public:
     bool AskUseEmbeddedProfile(const QString& name) override;
     std::shared_ptr<jobcolour::ChainCache> ColourChains() const override;
     std::optional<imaging::Profile> MonitorProfile() const override;
+    /// Copying, centring, fitting, filling, the stacking order and ungrouping a template, for a region of the layout.
+    /// The dialogs, the text editor and the corrections window that the other actions open are not offered.
+    bool OffersAction(const Cv10Region& region, RegionAction action) const override;
+    void CarryOutAction(Cv10Region& region, RegionAction action) override;
 
     // PageHost
     int ToolFlags() const override { return static_cast<int>(mode_ & 0x3); }
@@ -179,9 +184,19 @@ public:
     /// The text editor is the text tool's; until one is open a text region is edited by none.
     bool EditTextInOpenEditor(Cv10Region& region) override;
     void OpenSmartCrop(Cv10Region& region) override { emit SmartCropRequested(&region); }
+    /// Runs the region's menu; the chosen action is carried out once the menu and the event that opened it are done.
     void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) override;
     /// What the region's context menu offers on the current printer.
     std::vector<RegionMenuEntry> RegionMenu(const Cv10Region& region) const;
+    /// The region's context menu as it shows: its entries as actions, those the region cannot carry out now disabled.
+    /// Each action holds its `RegionAction` as its data.
+    std::unique_ptr<QMenu> BuildRegionMenu(const Cv10Region& region) const;
+    /// Carries out an action chosen in the region's menu, as its menu entry does.
+    void CarryOutMenuAction(Cv10Region& region, RegionAction action);
+    /// Shows a menu at a screen position and gives the action chosen, none when it was closed; tests choose
+    /// themselves.
+    using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& screen_pos)>;
+    void SetMenuRunner(MenuRunner runner) { menu_runner_ = std::move(runner); }
     void QueueBorder(Cv10Region& region, const QString& path) override { emit BorderDropped(&region, path); }
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
 
@@ -312,6 +327,12 @@ public:
     void CenterCurrentRegion();
     void FitCurrentRegion();
     void FitCurrentRegionToMargins();
+    /// Centre, Fit or Fill of one region, as its menu gives them.
+    void CenterRegion(Cv10Region& region);
+    void FitRegion(Cv10Region& region, bool fill);
+    /// The template that the region is or sits in becomes regions of its own: its pictures stay where they are, with
+    /// their frames' backgrounds, and its background goes.
+    void UngroupTemplate(Cv10Region& region);
     void RotateCurrentRegion(bool counter_clockwise);
     void RestoreOriginalSize();
     void MirrorCurrentRegion(bool horizontal);
@@ -399,8 +420,6 @@ signals:
     /// Colour picking took the colour under a point of the region (item coordinates).
     void ColourPicked(ov::app::Cv10Region* region, QPointF item_point);
     void SmartCropRequested(ov::app::Cv10Region* region);
-    /// The region's context menu is asked for at a screen position.
-    void RegionMenuRequested(ov::app::Cv10Region* region, QPoint screen_pos);
     /// A border image was dropped on the region; the opening thread reads it and assigns it.
     void BorderDropped(ov::app::Cv10Region* region, QString path);
 
@@ -487,6 +506,9 @@ private:
     std::function<bool(const QString&)> intent_prompt_;
     HotFolderSettings hot_folder_;
     PrintProgressDialogs print_progress_;
+    MenuRunner menu_runner_;
+    /// Regions that left the layout during a call that may still be inside them; they go once it returned.
+    std::vector<std::unique_ptr<Cv10Region>> leaving_;
 };
 
 } // namespace ov::app

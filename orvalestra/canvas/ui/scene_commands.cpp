@@ -28,25 +28,36 @@ std::unique_ptr<CUndoCommand> make_command(UndoLayout& layout, Cv10Region& regio
 
 void Cv10RegionsScene::CenterCurrentRegion()
 {
-    Cv10Region* region = current_;
-    if (!region)
-        return;
+    if (Cv10Region* region = current_)
+        CenterRegion(*region);
+}
+
+void Cv10RegionsScene::CenterRegion(Cv10Region& region)
+{
     // Position states put back the exact place, also of a framed picture's template background.
-    const CRegionUndoState before = position_state(*region, *this);
-    region->CenterOnPage();
-    const CRegionUndoState after = position_state(*region, *this);
-    PushCommand(make_command<CPositionUndoCommand>(*this, *region, before, after, tr("Center")));
+    const CRegionUndoState before = position_state(region, *this);
+    region.CenterOnPage();
+    const CRegionUndoState after = position_state(region, *this);
+    PushCommand(make_command<CPositionUndoCommand>(*this, region, before, after, tr("Center")));
 }
 
 void Cv10RegionsScene::FitCurrentRegion()
 {
-    Cv10Region* region = current_;
-    if (!region || !stands_alone(*region))
+    if (Cv10Region* region = current_)
+        FitRegion(*region, false);
+}
+
+void Cv10RegionsScene::FitRegion(Cv10Region& region, bool fill)
+{
+    if (!stands_alone(region))
         return;
-    const CRegionUndoState before = fit_state(*region);
-    region->FitProportionally();
-    const CRegionUndoState after = fit_state(*region);
-    PushCommand(make_command<CFitUndoCommand>(*this, *region, before, after, tr("Fit")));
+    const CRegionUndoState before = fit_state(region);
+    if (fill)
+        region.FillNonProportionally();
+    else
+        region.FitProportionally();
+    const CRegionUndoState after = fit_state(region);
+    PushCommand(make_command<CFitUndoCommand>(*this, region, before, after, fill ? tr("Fill") : tr("Fit")));
 }
 
 void Cv10RegionsScene::FitCurrentRegionToMargins()

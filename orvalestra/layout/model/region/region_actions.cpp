@@ -1,6 +1,7 @@
 #include "layout/model/region/region_actions.h"
 
 #include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
 
 #include <QGraphicsScene>
 
@@ -80,7 +81,16 @@ void Cv10Region::TriggerAction(RegionAction action)
         Cv10Region* turned = this;
         while (turned->State().flags.has(RegionFlag::InTemplateFrame) && turned->OwnerTemplateBackground())
             turned = turned->OwnerTemplateBackground();
-        turned->Rotate(action == RegionAction::RotateCounterClockwise);
+        const bool counter_clockwise = action == RegionAction::RotateCounterClockwise;
+        CTemplateData* frames =
+            turned->State().flags.has(RegionFlag::TemplateBackground) ? turned->TemplateFrames() : nullptr;
+        const QPointF origin(turned->State().placement.positionX, turned->State().placement.positionY);
+        turned->Rotate(counter_clockwise);
+        if (frames) {
+            // The framed pictures turn with their template and take their frames' new places.
+            frames->UpdateFrameOffsets(*turned);
+            frames->Rotate(counter_clockwise, origin);
+        }
         return;
     }
     case RegionAction::MirrorVertically:

@@ -3,9 +3,12 @@
 #include "canvas/ui/regions_scene.h"
 #include "formats/spool_folder.h"
 #include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/socket.h"
 #include "printing/records/printer_table.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/roll_of_settings.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
@@ -16,16 +19,20 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace ov::app {
 namespace {
@@ -287,6 +294,59 @@ TEST_F(HotFolderWindow, PrintFailuresStayInTheirProgressDialogAndNothingIsQueued
         dialog->cancel();
         Pump(100ms);
     }
+}
+
+TEST_F(HotFolderWindow, AServerThatCannotBeReachedIsToldInTheProgressDialogAndNothingIsQueued)
+{
+    // The printer is another computer's, and on its listener's port another program answers, as when something
+    // else took the port before the listener could start.
+    root_.write("ov_config", "FILTER:pngraster:PNG:png\n"
+                             "PRINTER:127.0.0.2:Epson3880:Epson3880:127.0.0.1/9100:epson3880:spool/jobclient -p "
+                             "Epson3880:compress:NONE\n");
+    const Fd other = tcp_listen("127.0.0.2", 0);
+    std::atomic<bool> done = false;
+    std::jthread answering([&] {
+        while (!done) {
+            try {
+                const Fd peer = tcp_accept(other.get(), {.timeout = 100ms});
+                write_all(peer.get(), std::string_view("SSH-2.0-other\r\n"));
+            } catch (const std::system_error&) {
+                // Nobody came, or the caller went.
+            }
+        }
+    });
+    const auto stop = qScopeGuard([&] { done = true; });
+    const test::ScopedEnv port(kTcpmuxPortVariable, std::to_string(local_endpoint(other.get()).port));
+    store_.Preferences.DoNotShowPrintIntent = true;
+    window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+    ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+    WriteFile(dir_ / "harbour.png", Picture("harbour.png", 600, 400));
+    window_->OpenFile(QString::fromStdString((dir_ / "harbour.png").string()));
+    ASSERT_TRUE(PumpUntil([&] { return window_->Scene().Regions().size() == 1; }, 20s));
+
+    test::MessageBoxes boxes;
+    window_->Panel().PrintButton().click();
+    QProgressDialog* dialog = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* shown = qobject_cast<QProgressDialog*>(widget);
+                    shown && shown->isVisible() && shown->labelText().startsWith("Couldn"))
+                    dialog = shown;
+            return dialog != nullptr;
+        },
+        20s));
+    Pump(500ms);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Printing harbour_png");
+    // Whether the other program's close reads as the end or as a reset, the dialog says that no server answered.
+    EXPECT_TRUE(
+        dialog->labelText().startsWith("Couldn't connect to remote print server.\nPrintClient: No data from server."))
+        << dialog->labelText().toStdString();
+    EXPECT_TRUE(boxes.take().empty()) << "told in the dialog, not in a box";
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_FALSE(std::filesystem::exists(root_.path() / "spool/printers/Epson3880/reqs"));
+    dialog->cancel();
 }
 
 } // namespace

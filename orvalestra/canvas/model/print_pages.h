@@ -28,9 +28,18 @@ struct PrintJobSettings {
     /// 1-based page numbers of the panel's page range; empty for every page.
     std::vector<std::uint16_t> pageList;
     int copies = 1;
-    /// The print setup's quality and ink set, as the printer state holds them.
+    /// The printer selector's paper options: the roll cut after the print, its length trimmed to the inked area, and
+    /// the paper source's position (0 when the printer offers no choice).
+    bool autoCut = false;
+    bool inkedArea = false;
+    int paperSource = 0;
+    /// The print setup's quality and ink set, as the printer state holds them; after a print, the ones it used.
     int mediaType = 0;
     int inkSet = 0;
+    /// The quality the panel shows, against which a profile's own media type is weighed; none takes `mediaType`.
+    std::optional<int> panelMediaType;
+    /// The printer profile used carries its own printer data, which chose the media type and ink set.
+    bool privateProfile = false;
     /// The printer profile chosen in the panel; none, or an invalid one, when there is no choice.
     std::optional<CProfileInfo> printerProfile;
     /// The printer's media names, which the media type indexes.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -186,6 +187,62 @@ TEST(ScenePrinting, EachPageWithSomethingToPrintBecomesAJobWithItsOwnDialog)
     EXPECT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final_pg3"));
 }
 
+TEST(ScenePrinting, ThePanelsPaperOptionsReachTheJobAndTheSceneKeepsWhatThePrintUsed)
+{
+    PrintingScene f;
+    f.AddOnPage(0);
+    f.AddOnPage(1);
+    f.print.copies = 3;
+    f.print.pageList = {2};
+    f.print.autoCut = true;
+    f.print.inkedArea = true;
+    f.print.paperSource = 2;
+    f.print.mediaType = 1;
+    f.print.inkSet = 0;
+    // A profile with the maker's data brings its own ink set and, naming another medium, its media type.
+    CProfileInfo profile;
+    profile.valid = true;
+    profile.hasPrivateData = true;
+    profile.privateValues[kPrivateInkSet] = 2;
+    profile.privateValues[kPrivateSecondIndex] = 4;
+    f.print.printerProfile = profile;
+    f.SceneFixture::settings.PrintSetup.SheetPaper = false;
+    f.scene->SubmitPrintJob();
+    ASSERT_EQ(f.opening.jobs.size(), 1U);
+    const std::string& text = f.opening.jobs[0].job.description;
+    EXPECT_THAT(text, ::testing::HasSubstr("\nCOPIES:3\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\nMEDIA TYPE:4\nINKSET:2\nPAPERSRC:2\n"));
+    EXPECT_THAT(text, ::testing::HasSubstr("\nAUTOCUT:1\nCUTSHEET:0\nINKEDAREA:1\n"));
+    const JobHeaderRecord header = parse_job_header(JobText(text));
+    EXPECT_TRUE(header.autocut);
+    EXPECT_TRUE(header.inked_area);
+    EXPECT_EQ(header.paper_source, 2);
+
+    const PrintJobSettings& kept = f.scene->JobSettings();
+    EXPECT_EQ(kept.jobName, "MyPrint_2_final");
+    EXPECT_THAT(kept.pageList, ElementsAre(2));
+    EXPECT_EQ(kept.mediaType, 4);
+    EXPECT_EQ(kept.inkSet, 2);
+    EXPECT_TRUE(kept.privateProfile);
+    EXPECT_TRUE(kept.autoCut);
+
+    // Sheet paper is neither cut nor trimmed, whatever the panel says; the tray stays.
+    f.opening.jobs.clear();
+    f.print.printerProfile.reset();
+    f.SceneFixture::settings.PrintSetup.SheetPaper = true;
+    f.scene->SubmitPrintJob();
+    ASSERT_EQ(f.opening.jobs.size(), 1U);
+    EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::HasSubstr("\nMEDIA TYPE:1\nINKSET:0\nPAPERSRC:2\n"));
+    EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::HasSubstr("\nAUTOCUT:0\nCUTSHEET:1\nINKEDAREA:0\n"));
+    EXPECT_FALSE(f.scene->JobSettings().privateProfile);
+
+    // A cancelled print leaves the last print's settings as they were.
+    f.confirm = false;
+    f.print.jobName = "other";
+    f.scene->SubmitPrintJob();
+    EXPECT_EQ(f.scene->JobSettings().jobName, "MyPrint_2_final");
+}
+
 TEST(ScenePrinting, JobNamesKeepToOneLineAndTheCutterEndingStaysOutOfTheDialog)
 {
     PrintingScene f;
@@ -290,6 +347,28 @@ TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
     EXPECT_THAT(info.readAllStandardOutput().toStdString(), ::testing::HasSubstr("144 x 36 pts"));
 }
 
+TEST(ScenePrinting, ASolidBackgroundGoesWithItsJobAsItsDrawingInItsOwnBlock)
+{
+    PrintingScene f;
+    Cv10Region* region = f.AddOnPage(0, "/pictures/harbour.tif");
+    CBackgroundSettings background;
+    background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    background.colour = QColor(200, 10, 20);
+    background.extraLeft = background.extraRight = background.extraTop = background.extraBottom = 0.5f;
+    region->SetBackground(background);
+    const PageJob job = f.scene->WritePageJobOf(0, "harbour", f.print);
+    ASSERT_EQ(job.description.regions.size(), 2U);
+    EXPECT_EQ(job.description.regions[0].file_name, "/pictures/harbour.tif");
+    const JobRegionRecord& fill = job.description.regions[1];
+    EXPECT_TRUE(fill.background);
+    EXPECT_EQ(fill.file_name, JobRegionRecord::kMetaRegion);
+    ASSERT_EQ(job.sideFiles.size(), 1U);
+    EXPECT_TRUE(job.sideFiles[0].startsWith("%PDF-1.6"));
+    // The background's size: the picture's 2 by 1.5 inches and half an inch all round, in points.
+    EXPECT_TRUE(job.sideFiles[0].contains("/MediaBox [0 0 216.000000 180.000000]"));
+    EXPECT_TRUE(job.imageFiles.size() == 1 && job.imageFiles[0] == "/pictures/harbour.tif");
+}
+
 } // namespace
 } // namespace ov::app::testing
 
@@ -310,7 +389,14 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
     ASSERT_NE(label, nullptr);
     const std::vector<QByteArray> side = f.scene->JobRegionList(0);
     ASSERT_EQ(side.size(), 1U);
-    EXPECT_TRUE(side[0].startsWith("%PDF-1.6"));
+    // A page of the label's proportions, which the engine fits to the label's block.
+    const QRegularExpressionMatch box = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")
+                                            .match(QString::fromLatin1(side[0].constData(), side[0].size()));
+    ASSERT_TRUE(side[0].startsWith("%PDF-") && box.hasMatch());
+    double width = 0;
+    double height = 0;
+    label->GetSize(width, height);
+    EXPECT_NEAR(box.captured(1).toDouble() / box.captured(2).toDouble(), width / height, 0.1);
     // The planes of a separation print as one block, with one label: not one for each plane.
     QList<Cv10Region*> planes;
     for (const char* name : {"Cyan", "Magenta", "Spot"})

@@ -370,6 +370,9 @@ public:
     /// the printer state as they stand and the job name "Jobname".
     void SetPrintSettingsSource(std::function<PrintJobSettings()> source) { print_settings_ = std::move(source); }
     PrintJobSettings CurrentPrintSettings() const;
+    /// The settings of the last print, as it used them: its cleaned job name, paper options, copies and pages, the
+    /// quality and ink set that its printer profile left, and whether that profile chose them.
+    const PrintJobSettings& JobSettings() const { return job_settings_; }
     /// Shown before a print, modally, with the printer's name; false cancels the print. None asks nothing.
     void SetPrintIntentPrompt(std::function<bool(const QString& printer)> prompt)
     {
@@ -503,6 +506,7 @@ private:
     QPointer<Cv10Region> snapping_region_;
     GuideRemoval removal_;
     std::function<PrintJobSettings()> print_settings_;
+    PrintJobSettings job_settings_;
     std::function<bool(const QString&)> intent_prompt_;
     HotFolderSettings hot_folder_;
     PrintProgressDialogs print_progress_;

@@ -3,11 +3,11 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/annotation.h"
+#include "colour/model/icc_entity.h"
 #include "import/model/opening_queue.h"
-#include "layout/model/drawing/svg_pdf.h"
-#include "layout/model/region/region_text.h"
 #include "layout/ui/page_item.h"
 #include "printing/model/job_regions.h"
+#include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "shell/model/shell_host.h"
@@ -27,22 +27,29 @@ std::string Local8Bit(const QString& text)
     return text.toLocal8Bit().toStdString();
 }
 
-/// The drawn content of a text region, and of a picture rebuilt from a saved job's side file, as the PDF that goes
-/// with the job.
+/// What the program draws for a region goes with the job as PDF: a text, a template background's or boundary's
+/// drawing, or a picture rebuilt from a saved job's side file, in the block of the region itself; a frame or solid
+/// background's drawing in the background's block.
 void FillDrawnContent(const Cv10Region& region, JobRegionSource& source)
 {
     const RegionState& state = region.State();
-    if (state.flags.has(RegionFlag::Text)) {
-        // A text whose rendering is still under way prints as its settings say.
-        const QByteArray svg =
-            state.source.textSvg.isEmpty() ? render_text_picture(state.source.textSettings) : state.source.textSvg;
-        const int width = static_cast<int>(std::lround(region.CroppedWidth() * 72));
-        const int height = static_cast<int>(std::lround(region.CroppedHeight() * 72));
-        source.overlayPdf = ConvertSvgToPdfSized(svg, width, height);
-    } else if (state.flags.has(RegionFlag::Shape) && !state.source.shapeData.isEmpty()) {
-        const QByteArray& data = state.source.shapeData;
-        source.overlayPdf = data.startsWith("%PDF") ? data : ConvertSvgToPdf(data);
-    }
+    const RegionFlags& flags = state.flags;
+    const QByteArray overlay = region.OverlayPdf();
+    if (overlay.isEmpty())
+        return;
+    const bool drawn_region = flags.has(RegionFlag::Text) ||
+                              ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
+                               !state.framing.generatedPicture.isEmpty());
+    const auto type = static_cast<BackgroundType>(state.framing.background.type);
+    const bool drawn_background = flags.has(RegionFlag::Background) && type != BackgroundType::Image &&
+                                  type != BackgroundType::GalleryWrap && !state.framing.generatedPicture.isEmpty();
+    if (drawn_region)
+        source.overlayPdf = overlay;
+    else if (drawn_background)
+        // A rebuilt drawing keeps its own data for its block; the overlay is the background's.
+        source.backgroundPdf = overlay;
+    else if (flags.has(RegionFlag::Shape))
+        source.overlayPdf = overlay;
 }
 
 } // namespace
@@ -53,13 +60,17 @@ PrintJobSettings Cv10RegionsScene::CurrentPrintSettings() const
         return print_settings_();
     PrintJobSettings settings;
     settings.printer = context_.settings.GetCurrentPrinter();
+    const CPrintSetup& setup = PrintSetup();
+    settings.autoCut = setup.AutoCutRollPaper;
+    settings.inkedArea = setup.InkedArea;
+    settings.paperSource = setup.PaperTray;
     if (const PrinterState* printer = Printer()) {
         settings.mediaType = printer->CurrentQualityIndex();
         settings.inkSet = printer->CurrentInksetIndex();
         settings.mediaNames = printer->GetQualityNames();
     } else {
-        settings.mediaType = PrintSetup().QualityChosen;
-        settings.inkSet = PrintSetup().InksetChosen;
+        settings.mediaType = setup.QualityChosen;
+        settings.inkSet = setup.InksetChosen;
     }
     return settings;
 }
@@ -78,19 +89,14 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
     c.copies = settings.copies;
     c.mediaType = settings.mediaType;
     c.inkSet = settings.inkSet;
-    c.paperSource = setup.PaperTray;
-    c.autoCut = setup.AutoCutRollPaper;
-    c.inkedArea = setup.InkedArea;
+    c.paperSource = settings.paperSource;
+    c.autoCut = settings.autoCut;
+    c.inkedArea = settings.inkedArea;
     c.hostName = context_.printers ? Local8Bit(context_.printers->CurrentPrinterHost()) : std::string();
     if (c.hostName.empty())
         c.hostName = Local8Bit(QSysInfo::machineHostName());
-    if (printer) {
-        c.printerType = static_cast<int>(printer->PrinterTypeWord());
-        c.dpi = printer->CurrentDpi() > 0 ? printer->CurrentDpi() : PrinterState::kStartDpi;
-        c.systemDriverPrinter = printer->IsOSDriverPrinter();
-        c.printerBorderless = printer->IsBorderless();
-        c.useInkedAreaLength = printer->UseInkedAreaLength(setup.InkedArea);
-    }
+    if (printer)
+        ApplyPrinter(*printer, c);
     const ScenePageSize& size = PageSize();
     c.mediaWidth = size.width;
     c.mediaHeight = size.length;
@@ -102,61 +108,33 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
     c.adjustedBottomMargin = size.margins.bottom;
     c.contentTop = ContentTopOnPage(page_index);
     c.contentBottom = ContentBottomOnPage(page_index);
-    c.sheetPaper = setup.SheetPaper;
-    c.borderless = setup.Borderless;
-    c.centerMargins = setup.CenterMargins;
-    c.saveRollPaper = setup.VOKSaveRollPaper;
-    c.mediaName = Local8Bit(setup.MediaName);
-    if (setup.DoPrintToFile && !setup.PrintToFolder.isEmpty())
-        c.printToFolder = Local8Bit(setup.PrintToFolder);
-    c.paperSizeSelected = setup.PaperSizeSelected;
-    c.customWidth = setup.CustomSizeWidthSelected;
-    c.customHeight = setup.CustomSizeHeightSelected;
-    c.extraParameters = setup.ExtraParameters.toStdString();
-    c.extraXml = setup.ExtraXML.toStdString();
-    c.useGlobalCompensation = setup.DoUseGlobalCompensation != 0;
-    c.compensationX = setup.GlobalCompensationX;
-    c.compensationY = setup.GlobalCompensationY;
-    if (prefs.DoPrintCropMarks)
-        c.cropMarks = JobCropMarks{.distance = static_cast<float>(prefs.CropDistance),
-                                   .thickness = static_cast<float>(prefs.CropThickness),
-                                   .length = static_cast<float>(prefs.CropLength),
-                                   .cut = static_cast<float>(prefs.CropCut),
-                                   .distance_bottom = static_cast<float>(prefs.CropDistanceBottom),
-                                   .distance_left_right = static_cast<float>(prefs.CropDistanceLeftRight)};
-    if (prefs.EngageCutter)
-        c.cutter = JobCutterSettings{.model = prefs.CutterModel,
-                                     .connection = prefs.CutterConnection.toStdString(),
-                                     .cutOutShape = prefs.CutOutShape,
-                                     .cutOutRadius = prefs.CutOutRadius,
-                                     .spaceBetweenCutAndImage = prefs.SpaceBetweenCutAndImage,
-                                     .hangerSpacing = prefs.CutHangerSpacing,
-                                     .hangerSize = prefs.CutHangerSize,
-                                     .imageProtection = prefs.CutImageProtection,
-                                     .blindMode = prefs.CutBlindMode,
-                                     .boundariesAndContours = prefs.CutBoundariesAndContours,
-                                     .noSorting = prefs.CutNoSorting};
-    c.colour.systemDriverPrinter = c.systemDriverPrinter;
-    c.colour.inkLimit = setup.InkLimit > 0 ? setup.InkLimit : 100;
+    ApplyPrintSetup(setup, c);
+    ApplyPreferences(prefs, c);
+    // The system printer's driver settings go with the job, for the gateway that prints through it.
+    if (c.systemDriverPrinter)
+        if (const std::unique_ptr<CPrinterContext> driver = GetPrinterContext(context_.settings))
+            c.printerContext = *driver;
     if (settings.printerProfile && settings.printerProfile->valid)
         c.colour.printerHasGrayData = settings.printerProfile->hasGrayData;
+    if (const CICCEntity* profiles = context_.profiles)
+        ApplyProfileCatalogue(*profiles, c);
 
     std::vector<const Cv10Region*> regions(regions_.begin(), regions_.end());
     const bool labels = prefs.PrintAnnotation;
     const auto drawn = [this, labels](const Cv10Region& region, JobRegionSource& source) {
         FillDrawnContent(region, source);
-        // The label under the picture, as the canvas shows it, at its size in points.
+        // The label under the picture, as the canvas shows it.
         const CAnnotation* label = labels ? decorator_.AnnotationOf(region) : nullptr;
-        if (!label || label->Svg().isEmpty())
+        if (!label)
             return;
         double width = 0;
         double height = 0;
         label->GetSize(width, height);
         if (width <= 0 || height <= 0)
             return;
-        source.annotationSize = QSizeF(width / 1000.0, height / 1000.0);
-        source.annotationPdf = ConvertSvgToPdfSized(label->Svg(), static_cast<int>(std::lround(width * 72 / 1000.0)),
-                                                    static_cast<int>(std::lround(height * 72 / 1000.0)));
+        source.annotationPdf = region.AnnotationPdf(label->Svg());
+        if (!source.annotationPdf.isEmpty())
+            source.annotationSize = QSizeF(width / 1000.0, height / 1000.0);
     };
     const std::vector<JobRegionSource> sources = PageRegionSources(regions, *frame, BookMode(), drawn);
     return WritePageJob(sources, c);
@@ -164,7 +142,7 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
 
 std::vector<QByteArray> Cv10RegionsScene::JobRegionList(int page_index)
 {
-    return WritePageJobOf(page_index, "Jobname", CurrentPrintSettings()).sideFiles;
+    return WritePageJobOf(page_index, Local8Bit(job_settings_.jobName), job_settings_).sideFiles;
 }
 
 std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSettings& given, bool listen,
@@ -179,13 +157,15 @@ std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSe
     // A profile with the maker's printer data brings its own media type and ink set.
     QString profile_path;
     std::string profile_name;
+    settings.privateProfile = false;
     if (settings.printerProfile && settings.printerProfile->valid) {
         const CProfileInfo& profile = *settings.printerProfile;
         if (profile.hasPrivateData) {
             const int profile_media = static_cast<int>(profile.privateValues[kPrivateSecondIndex]);
+            settings.privateProfile = true;
             settings.inkSet = static_cast<int>(profile.privateValues[kPrivateInkSet]);
-            settings.mediaType =
-                ChooseMediaType(settings.mediaType, profile_media, settings.mediaNames, profile.MatchesModelSet());
+            settings.mediaType = ChooseMediaType(settings.panelMediaType.value_or(settings.mediaType), profile_media,
+                                                 settings.mediaNames, profile.MatchesModelSet());
         }
         profile_path = QString::fromStdString(profile.path);
         if (const std::optional<std::string> file = profile.CopyFileName())
@@ -193,6 +173,9 @@ std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSe
     }
 
     const std::string cleaned = CleanJobName(Local8Bit(settings.jobName));
+    // Kept as the last print's: its name, the quality and ink set it used, and its pages.
+    job_settings_ = settings;
+    job_settings_.jobName = QString::fromLocal8Bit(cleaned.c_str());
     const std::string printer = Local8Bit(settings.printer);
     const std::string host = context_.printers ? context_.printers->CurrentPrinterHost().toStdString() : "localhost";
     for (const int page : pages) {

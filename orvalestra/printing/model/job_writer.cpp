@@ -1,7 +1,9 @@
 #include "printing/model/job_writer.h"
 
+#include "colour/model/icc_entity.h"
 #include "imaging/copy_grid.h"
 #include "imaging/orientation.h"
+#include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
 #include "shell/records/app_preferences.h"
 
@@ -955,7 +957,8 @@ void ApplyPrintSetup(const CPrintSetup& setup, PrintContext& context)
     context.useGlobalCompensation = setup.DoUseGlobalCompensation != 0;
     context.compensationX = setup.GlobalCompensationX;
     context.compensationY = setup.GlobalCompensationY;
-    context.colour.inkLimit = setup.InkLimit;
+    // A limit that was never set leaves the ink as it is.
+    context.colour.inkLimit = setup.InkLimit > 0 ? setup.InkLimit : 100;
 }
 
 void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context)
@@ -979,6 +982,27 @@ void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context)
                                            .blindMode = preferences.CutBlindMode,
                                            .boundariesAndContours = preferences.CutBoundariesAndContours,
                                            .noSorting = preferences.CutNoSorting};
+}
+
+void ApplyPrinter(const PrinterState& printer, PrintContext& context)
+{
+    context.printerType = static_cast<int>(printer.PrinterTypeWord());
+    context.dpi = printer.CurrentDpi() > 0 ? printer.CurrentDpi() : PrinterState::kStartDpi;
+    context.systemDriverPrinter = printer.IsOSDriverPrinter();
+    context.printerBorderless = printer.IsBorderless();
+    context.useInkedAreaLength = printer.UseInkedAreaLength(context.inkedArea);
+    context.colour.systemDriverPrinter = context.systemDriverPrinter;
+    context.colour.catalogueListsMedia = !printer.Latex().Media.isEmpty();
+}
+
+void ApplyProfileCatalogue(const CICCEntity& profiles, PrintContext& context)
+{
+    context.colour.wellKnownRgb.reset();
+    if (CProfileInfo rgb = profiles.FindWellKnownRGBProfile(); rgb.valid)
+        context.colour.wellKnownRgb = std::move(rgb);
+    context.colour.annotationInput.reset();
+    if (CProfileInfo srgb = profiles.FindProfileByPath(profiles.GetDefaultSRGBProfile()); srgb.valid)
+        context.colour.annotationInput = std::move(srgb);
 }
 
 } // namespace ov::app

@@ -167,11 +167,20 @@ namespace ov::app {
 
 struct SAppPreferences;
 struct CPrintSetup;
+class CICCEntity;
+class PrinterState;
 
 /// Takes the print setup's part of the context: paper, borders, media name, folder, sizes, options, XML, compensation
 /// and the ink limit.
 void ApplyPrintSetup(const CPrintSetup& setup, PrintContext& context);
 /// Takes the preferences' crop marks, and their cutter settings when the cutter is engaged.
 void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context);
+/// Takes the printer's part: its type word, resolution, driver and borders, whether it trims the roll for the
+/// context's inked-area flag, and whether its media catalogue lists media, which names printer profiles by their
+/// paths.
+void ApplyPrinter(const PrinterState& printer, PrintContext& context);
+/// Takes the profile catalogue's part: the well-known RGB profile that proofs drawn content for a printer profile
+/// with gray data, and the sRGB profile in which labels are drawn.
+void ApplyProfileCatalogue(const CICCEntity& profiles, PrintContext& context);
 
 } // namespace ov::app

@@ -1,6 +1,8 @@
 #include "printing/model/job_writer.h"
 
+#include "../../colour/tests/profile_fixtures.h"
 #include "formats/option_file.h"
+#include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
 #include "shell/records/app_preferences.h"
 #include "tests/support/support.h"
@@ -614,6 +616,70 @@ TEST(PrintContext, ThePrintSetupAndThePreferencesReachTheHeaderAndTheCutBlock)
     EXPECT_EQ(job.description.header.print_to_file, "/prints");
     EXPECT_NE(job.text.find("EXTRA_PARAMS: -A 2\nCUT_PARAMS:\n"), std::string::npos);
     EXPECT_NE(job.cutBlock.find("CUT_PARAMS_CONNECTION:usb0\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+class NoQueries : public PrinterStateHost {
+public:
+    void ShowCritical(const QString&) override {}
+    FetchedDescription RunDescriptionQuery(const DescriptionQuery&) override { return {}; }
+};
+
+class CatalogueContext : public test_profiles::CatalogueFixture {};
+
+TEST_F(CatalogueContext, ThePrinterAndTheProfileCatalogueNameTheProfilesOfDrawnContent)
+{
+    colour("adobe.icc", {.description = "Adobe RGB (1998)", .device_class = 'mntr'});
+    colour("srgb.icc", {.description = "sRGB IEC61966-2.1", .device_class = 'mntr'});
+    // Listed bottom first: a text under a labelled CMYK picture. The text's printer profile carries gray data.
+    const auto write = [](Page& page) {
+        RegionState& text = page.Add();
+        text.flags.set(RegionFlag::Text);
+        text.colour.outputProfile.hasGrayData = true;
+        RegionState& cmyk = page.Add();
+        cmyk.source.description.channels = 4;
+        cmyk.colour.inputProfile = page.profiles.Named("press.icc");
+        return page.Write([](std::vector<JobRegionSource>& regions) {
+            regions[1].annotationPdf = "%PDF-label";
+            regions[1].annotationSize = QSizeF(2, 0.25);
+        });
+    };
+
+    Page page;
+    ApplyProfileCatalogue(catalogue(), page.context);
+    PageJob job = write(page);
+    ASSERT_EQ(job.description.regions.size(), 3U);
+    const JobRegionRecord& label = job.description.regions[1];
+    ASSERT_TRUE(label.annotation);
+    // The label is drawn in sRGB, whatever the picture's profile; the text is proofed by the well-known RGB profile.
+    EXPECT_EQ(label.profiles.input.name, "srgb.icc");
+    EXPECT_EQ(label.profiles.rgb.name, "srgb.icc");
+    EXPECT_EQ(job.description.regions[2].profiles.proofer.name, "adobe.icc");
+    EXPECT_NE(job.text.find("\nPROOFERPROFILE:adobe.icc\n"), std::string::npos);
+    EXPECT_EQ(job.description.regions[0].profiles.printer, "luster3880.icc");
+
+    // Without the catalogue the label takes the picture's profile and the text goes unproofed.
+    Page bare;
+    job = write(bare);
+    EXPECT_EQ(job.description.regions[1].profiles.input.name, "press.icc");
+    EXPECT_EQ(job.description.regions[2].profiles.proofer.name, "");
+
+    // A printer whose media catalogue lists media names the pictures' printer profile by its path.
+    PrinterTable table;
+    CPrintSetup setup;
+    NoQueries host;
+    PrinterState printer(table, setup, "/nowhere", host);
+    printer.Latex().Media.append(LatexMedium{});
+    Page listed;
+    ApplyPrinter(printer, listed.context);
+    job = write(listed);
+    EXPECT_EQ(job.description.regions[0].profiles.printer, listed.profiles.Named("luster3880.icc").path);
+    EXPECT_EQ(job.description.regions[1].profiles.printer, "luster3880.icc") << "a label's by its name";
 }
 
 } // namespace

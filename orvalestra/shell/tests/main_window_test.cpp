@@ -7,6 +7,7 @@
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
+#include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_setup_chooser.h"
@@ -584,6 +585,28 @@ TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
     EXPECT_THAT(print.pageList, ElementsAre(2, 4, 5));
     EXPECT_THAT(panel.GetPrintIntentSummary().mid(2, 4), ElementsAre("Copies:", "3", "Print pages:", " 2, 4, 5"));
     EXPECT_THAT(panel.Header(18)->Description().toStdString(), testing::HasSubstr(", 3 copies"));
+
+    // On roll paper the print takes the selector's cutter and trim, as the summary shows them.
+    CPrinterSelector& selector = *panel.PrinterSelector();
+    selector.Roll().click();
+    ASSERT_TRUE(selector.Autocut().isEnabled());
+    selector.Autocut().setChecked(true);
+    selector.InkedArea().setChecked(true);
+    panel.JobName().setText("harbour at dawn");
+    PrintJobSettings taken;
+    panel.GetJobSettings(taken);
+    EXPECT_EQ(taken.jobName, "harbour at dawn");
+    EXPECT_TRUE(taken.autoCut);
+    EXPECT_TRUE(taken.inkedArea);
+    EXPECT_EQ(taken.paperSource, selector.Trays().isEnabled() ? selector.Trays().currentIndex() : 0);
+    EXPECT_EQ(taken.copies, 3);
+    EXPECT_EQ(taken.panelMediaType, panel.PrintSetup()->GetSettings().quality);
+    EXPECT_TRUE(window->Scene().CurrentPrintSettings().autoCut);
+    EXPECT_THAT(panel.GetPrintIntentSummary().mid(6, 2),
+                ElementsAre("Media", "Roll paper, autocut, honoring inked area"));
+    panel.JobName().clear();
+    panel.GetJobSettings(taken);
+    EXPECT_EQ(taken.jobName, "Jobname");
 }
 
 TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)
@@ -859,6 +882,7 @@ TEST_F(MainWindow, RebuildListsTheCurrentPrintersJobsAndARebuiltJobsSettingsReac
     job.media_size = 1;
     job.autocut = true;
     job.inked_area = false;
+    job.paper_source = 1;
     job.borderless = true;
     job.center_margins = true;
     job.media_name = "Glossy";
@@ -871,6 +895,7 @@ TEST_F(MainWindow, RebuildListsTheCurrentPrintersJobsAndARebuiltJobsSettingsReac
     EXPECT_EQ(stored.MediaName, "Glossy");
     EXPECT_TRUE(stored.AutoCutRollPaper);
     EXPECT_FALSE(stored.InkedArea);
+    EXPECT_EQ(stored.PaperTray, 1);
     EXPECT_FALSE(stored.SheetPaper);
     EXPECT_TRUE(selector->Borderless().isChecked());
     EXPECT_TRUE(selector->CenterMargins().isChecked());
@@ -957,6 +982,24 @@ sys.stdout.buffer.write(bytes(reply))
     EXPECT_TRUE(window->Panel().Row(0)->isExpanded());
     EXPECT_TRUE(window->Panel().PrinterSelector()->IsOSDriverLayout());
     EXPECT_THAT(window->Panel().Header(18)->Description().toStdString(), HasSubstr("Set in Driver"));
+
+    // Its jobs carry the driver settings of the system printer in use, and one copy whatever the panel says.
+    ASSERT_TRUE(SavePrinterContext(CPrinterContext(u"Studio", u"file:///dev/null", encode_driver_settings({}, {})),
+                                   store_.get()));
+    CImageDescription picture;
+    picture.posX = picture.posY = 1;
+    picture.widthInches = 2;
+    picture.heightInches = 1;
+    picture.filePath = "/pictures/harbour.tif";
+    ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
+    PrintJobSettings settings;
+    settings.copies = 3;
+    const PageJob job = window->Scene().WritePageJobOf(0, "harbour", settings);
+    const std::unique_ptr<CPrinterContext> saved = LoadPrinterContext("Studio");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(job.description.printer_context, saved->ToBlock());
+    EXPECT_EQ(job.description.header.copies, 1);
+    EXPECT_NE(job.text.find("\nPRCEND:"), std::string::npos);
 
     window->Panel().SelectPrinterSettingsByName("Epson3880");
     EXPECT_FALSE(window->Printer().IsOSDriverPrinter());

@@ -14,7 +14,6 @@
 #include "layout/model/undo/layout_undo_stack.h"
 #include "printing/model/printer_state.h"
 #include "printing/ui/print_intent_dlg.h"
-#include "printing/ui/print_setup_chooser.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/preferences_dialog.h"
@@ -158,15 +157,9 @@ void Cv10Window::BuildDocks()
     scene_->SetPrintSettingsSource([this] {
         PrintJobSettings settings;
         settings.printer = context_.settings.GetCurrentPrinter();
-        const QString name = panel_->JobName().text();
-        settings.jobName = name.isEmpty() ? QStringLiteral("Jobname") : name;
+        panel_->GetJobSettings(settings);
         settings.mediaType = printerState_->CurrentQualityIndex();
         settings.inkSet = printerState_->CurrentInksetIndex();
-        if (CPrintSetupChooser* chooser = panel_->PrintSetup()) {
-            const PrintSetupJobSettings job = chooser->GetSettings();
-            settings.copies = job.copies;
-            settings.pageList.assign(job.pages.begin(), job.pages.end());
-        }
         settings.mediaNames = printerState_->GetQualityNames();
         if (context_.profiles)
             settings.printerProfile = context_.profiles->GetPrinterProfile();

@@ -681,7 +681,30 @@ QStringList CRollOfSettings::GetPrintIntentSummary() const
     facts.sheetPaper = setup.SheetPaper;
     facts.autoCut = setup.AutoCutRollPaper;
     facts.inkedArea = setup.InkedArea;
+    if (selector_) {
+        const CPrinterSelector::PaperOptions paper = selector_->GetPaperOptions();
+        facts.autoCut = paper.auto_cut;
+        facts.inkedArea = paper.inked_area;
+    }
     return PrintIntentSummary(facts);
+}
+
+void CRollOfSettings::GetJobSettings(PrintJobSettings& settings) const
+{
+    const QString name = jobName_->text();
+    settings.jobName = name.isEmpty() ? QStringLiteral("Jobname") : name;
+    if (selector_) {
+        const CPrinterSelector::PaperOptions paper = selector_->GetPaperOptions();
+        settings.autoCut = paper.auto_cut;
+        settings.inkedArea = paper.inked_area;
+        settings.paperSource = paper.tray;
+    }
+    if (setupChooser_) {
+        const PrintSetupJobSettings job = setupChooser_->GetSettings();
+        settings.copies = job.copies;
+        settings.pageList.assign(job.pages.begin(), job.pages.end());
+        settings.panelMediaType = job.quality;
+    }
 }
 
 void CRollOfSettings::AcquireJobName()
@@ -802,6 +825,7 @@ void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limi
     setup.AutoCutRollPaper = header.autocut;
     setup.InkedArea = header.inked_area;
     setup.SheetPaper = header.cut_sheet;
+    setup.PaperTray = header.paper_source;
     if (selector_)
         selector_->UpdatePaperMode();
     setup.Borderless = header.borderless;

@@ -36,6 +36,7 @@ class ProfileChoicePages;
 class Cv10Region;
 class Cv10RegionsScene;
 class PrinterTable;
+struct PrintJobSettings;
 
 /// What the panel asks of the window around it.
 struct RollOfSettingsLinks {
@@ -82,6 +83,9 @@ public:
     static QString RenderingIntentName(int intent);
     /// The label and value pairs of the print intent summary.
     QStringList GetPrintIntentSummary() const;
+    /// What a print takes from the panel: the job name ("Jobname" for an empty field), the printer selector's paper
+    /// options, and the print setup's copies, page list and quality. The rest of `settings` is left as it is.
+    void GetJobSettings(PrintJobSettings& settings) const;
     /// The shadow point slider's value, 1 to 300.
     int ShadowPoint() const;
     CAnnotationChooser& Annotation() const { return *annotation_; }

@@ -201,17 +201,12 @@ class PrintMatchesLayout(unittest.TestCase):
     def test_each_copy_prints_in_the_box_the_preview_shows(self):
         for profile in "rgb_printer.icm", "cmyk_printer.icm":
             page, layout, answer = self.print_and_preview(profile)
-            # Ink: clearly off the paper's white, which the smoothing of the preview's edges is not.
-            inked = [np.linalg.norm(shown - lab(np.ones(3)), axis=-1) > 10 for shown in (page, layout)]
+            # Ink: anything off the paper's white, so that a preview smoothed or shifted past its box shows.
+            inked = [np.linalg.norm(shown - lab(np.ones(3)), axis=-1) > 1 for shown in (page, layout)]
             # Blocks go top of the stacking order first: the last region laid out comes first.
             for (left, top, width, height), region in zip(answer["blocks"], reversed(COLOUR_REGIONS)):
                 with self.subTest(printer_profile=profile, box=(left, top, width, height)):
-                    # The preview draws a mirrored copy about a fifth of a pixel right of where it prints, which
-                    # inks the column beyond its box. Its smoothing also carries some of every copy into the row and
-                    # column past its right and bottom edges: 4 to 9 ΔE76 from the paper beside the opaque copies,
-                    # just over 10 beside the darker half-opacity copy. Only the print is held to those boxes until
-                    # the preview is mended.
-                    for ink in inked[:1] if region.get("mirror") or "opacity" in region else inked:
+                    for ink in inked:
                         box = ink[top - 1:top + height + 1, left - 1:left + width + 1]
                         self.assertTrue(box[1:-1, 1:-1][[0, -1]].all() and box[1:-1, 1:-1][:, [0, -1]].all())
                         if region.get("steps", 1) == 1 and region.get("repeats", 1) == 1:

@@ -85,7 +85,8 @@ public:
         }
     }
 
-    /// The scene rectangle `source` (scene units) painted at `pixels_per_inch` on white.
+    /// The scene rectangle `source` (scene units) painted at `pixels_per_inch` on white, from its top left. The
+    /// image takes whole pixels; its scale stays exact, so that a picture at a whole dot covers whole pixels.
     QImage Render(const QRectF& source, double pixels_per_inch = 100)
     {
         QImage image(static_cast<int>(std::lround(source.width() * pixels_per_inch / 1000)),
@@ -93,7 +94,8 @@ public:
                      QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
-        scene.render(&p, QRectF(image.rect()), source, Qt::IgnoreAspectRatio);
+        const QRectF shown(source.topLeft(), QSizeF(image.size()) * (1000 / pixels_per_inch));
+        scene.render(&p, QRectF(image.rect()), shown, Qt::IgnoreAspectRatio);
         return image;
     }
 

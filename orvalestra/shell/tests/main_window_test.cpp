@@ -761,6 +761,20 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
 }
 
+TEST_F(MainWindow, SpreadsLayThePagesOutInTwoColumnsUntilNormalIsChosen)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    ASSERT_TRUE(window->Action("actionNormal")->isChecked());
+    window->Action("actionSpreads")->trigger();
+    EXPECT_TRUE(window->Scene().BookMode());
+    EXPECT_EQ(window->Scene().Columns(), 2);
+    EXPECT_FALSE(window->Action("actionNormal")->isChecked());
+    window->Action("actionNormal")->trigger();
+    EXPECT_FALSE(window->Scene().BookMode());
+}
+
 TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
 {
     Printers();

@@ -109,8 +109,7 @@ void Cv10Window::CreateActions()
     viewModes_->setExclusive(true);
     const std::pair<const char*, QString> modes[] = {{"actionNormal", tr("Normal")}, {"actionSpreads", tr("Spreads")}};
     for (int mode = 0; mode < 2; ++mode) {
-        // Spreads come with the scene's book mode.
-        QAction* action = MakeAction(modes[mode].first, modes[mode].second, nullptr, mode == 0);
+        QAction* action = MakeAction(modes[mode].first, modes[mode].second);
         action->setCheckable(true);
         viewModes_->addAction(action);
         connect(action, &QAction::triggered, this, [this, mode] { OnViewMode(mode); });

@@ -59,7 +59,14 @@ void Cv10Window::FitSceneToView()
 
 void Cv10Window::OnViewMode(int)
 {
-    // Spreads come with the scene's book mode, a later part of the layout; until then the view stays as it is.
+    // Only the Spreads action counts: spreads lay the pages out in two columns, as many rows as the pictures need.
+    if (Action(QStringLiteral("actionSpreads"))->isChecked()) {
+        scene_->GrowPagesToFitRegions();
+        FitSceneToView();
+        UpdateRulerScales();
+    } else {
+        scene_->RefreshRegionPages();
+    }
 }
 
 void Cv10Window::OnPagesLayoutChange(uint32_t inMask)

@@ -2,6 +2,7 @@
 // and the result applied back on the GUI thread.
 #include "colour/model/job_colour_record.h"
 #include "layout/model/region/cv10_region.h"
+#include "layout/model/region/region_text.h"
 
 #include "platform/program.h"
 
@@ -111,6 +112,93 @@ std::optional<SidePicture> SidePictureOf(const RegionState& state, const CImageD
     return side;
 }
 
+/// A picture of the region besides its own through its own block's plan and the monitor chain, whose chains the
+/// outcome keeps; nothing when it fails, with the message, or is abandoned.
+std::optional<QImage> ProofPicture(SidePicture& picture, const std::shared_ptr<jobcolour::ChainCache>& chains,
+                                   const std::optional<imaging::Profile>& monitor_profile,
+                                   const jobcolour::CancelToken& cancel, PreviewOutcome& outcome)
+{
+    if (cancel.cancelled())
+        return std::nullopt;
+    std::optional<QImage> made;
+    try {
+        JobDescription job;
+        job.regions.push_back(picture.record);
+        jobcolour::JobColours colours(job, chains);
+        jobcolour::ColourPlan plan = colours.plan(picture.record, picture.samples);
+        const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
+        jobcolour::ChainCache::MonitorChain monitor;
+        try {
+            monitor = jobcolour::PreviewMonitorChain(*chains, monitor_profile.value_or(srgb), plan.settings);
+        } catch (const imaging::ImagingError& error) {
+            // A display profile that gives no transform gives way to sRGB.
+            outcome.messages.push_back(MessageOf(error));
+            monitor = jobcolour::PreviewMonitorChain(*chains, srgb, plan.settings);
+        }
+        picture.request.plan = plan;
+        picture.request.monitor = monitor;
+        if (std::optional<jobcolour::PreviewResult> result = jobcolour::BuildPreviewImage(picture.request, cancel))
+            made = ImageOf(result->image);
+        outcome.otherPlans.push_back(std::move(plan));
+        outcome.otherMonitors.push_back(std::move(monitor));
+    } catch (const std::exception& error) {
+        outcome.messages.push_back(MessageOf(error));
+    }
+    return made;
+}
+
+/// What the program draws for a region in place of a picture: a text, or the frame or solid fill of a boundary or of a
+/// template background that is no picture.
+enum class Drawing { None, Text, Shape };
+
+Drawing DrawingOf(const RegionState& state)
+{
+    if (state.flags.has(RegionFlag::Text))
+        return Drawing::Text;
+    const std::int32_t type = state.framing.background.type;
+    const bool fill = type == static_cast<std::int32_t>(BackgroundType::Frame) ||
+                      type == static_cast<std::int32_t>(BackgroundType::Solid);
+    if (fill && (state.flags.has(RegionFlag::Boundary) || state.flags.has(RegionFlag::TemplateBackground)))
+        return Drawing::Shape;
+    return Drawing::None;
+}
+
+/// A drawing's colours as one row of sRGB pixels, to go through a block's plan like a picture's. An invalid colour
+/// enters as black.
+SidePicture ColoursPicture(const RegionState& state, JobBlock block, const std::vector<QColor>& colours)
+{
+    SidePicture picture;
+    auto pixels = std::make_shared<Bytes>();
+    for (const QColor& colour : colours) {
+        const QColor entered = colour.isValid() ? colour : QColor(Qt::black);
+        pixels->insert(pixels->end(),
+                       {static_cast<std::uint8_t>(entered.red()), static_cast<std::uint8_t>(entered.green()),
+                        static_cast<std::uint8_t>(entered.blue())});
+    }
+    picture.request.source = {{static_cast<int>(colours.size()), 1, 3, 1}, std::move(pixels), nullptr};
+    picture.record = PreviewRecordOf(state, block);
+    picture.samples = {.origin = jobcolour::PictureSamples::Drawn, .space = ColourSpace::Rgb, .eight_bits = true};
+    return picture;
+}
+
+/// The colours as the screen shows them printed, each keeping its alpha; an invalid one leaves opaque. The colours
+/// themselves when there is no proof of them.
+std::vector<QColor> ProofedColours(const std::vector<QColor>& colours, const std::optional<QImage>& proof)
+{
+    std::vector<QColor> shown;
+    const bool proofed = proof && proof->width() == static_cast<int>(colours.size()) && proof->height() == 1;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const QColor& was = colours[i];
+        if (!proofed) {
+            shown.push_back(was);
+            continue;
+        }
+        const QRgb pixel = proof->pixel(static_cast<int>(i), 0);
+        shown.emplace_back(qRed(pixel), qGreen(pixel), qBlue(pixel), was.isValid() ? was.alpha() : 255);
+    }
+    return shown;
+}
+
 } // namespace
 
 void Cv10Region::PreparePreview()
@@ -130,8 +218,10 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         return;
     }
     RegionPreviewCache& cache = preview_cache_;
+    // The running preview stops between bands. This one's token is installed only once it starts, so that a preview
+    // which a completion starts meanwhile cannot stop it.
     cache.cancel.cancel();
-    cache.cancel = {};
+    const jobcolour::CancelToken cancel;
     std::shared_ptr<jobcolour::ChainCache> chains = host_.ColourChains();
     if (!chains) {
         if (!cache.ownChains)
@@ -149,12 +239,36 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         std::optional<SidePicture> fill;
         CBackgroundSettings fillSettings;
         QSizeF fillSize;
+        /// A text's or shape's colours, through the region's own plan, in place of a picture.
+        Drawing drawingKind = Drawing::None;
+        std::optional<SidePicture> drawing;
+        std::vector<QColor> drawingColours;
+        CTextSettings text;
+        CBackgroundSettings shapeFill;
+        QSizeF shapeSize;
     };
     auto snapshot = std::make_shared<std::optional<Snapshot>>();
     // Taken once the running task (a turn, say) is applied, so that the preview starts from its result.
-    const auto take = [this, snapshot, change = std::move(change)] {
+    const auto take = [this, snapshot, cancel, change = std::move(change)] {
+        preview_cache_.cancel.cancel();
+        preview_cache_.cancel = cancel;
         if (change)
             change();
+        if (const Drawing kind = DrawingOf(state_); kind != Drawing::None) {
+            Snapshot& taken = snapshot->emplace();
+            taken.drawingKind = kind;
+            taken.monitor = host_.MonitorProfile();
+            if (kind == Drawing::Text) {
+                taken.text = state_.source.textSettings;
+                taken.drawingColours = {taken.text.textColour, taken.text.backgroundColour, taken.text.shadowColour};
+            } else {
+                taken.shapeFill = state_.framing.background;
+                taken.shapeSize = {CroppedWidth() * 1000.0, CroppedHeight() * 1000.0};
+                taken.drawingColours = {taken.shapeFill.colour, taken.shapeFill.matteColour};
+            }
+            taken.drawing = ColoursPicture(state_, JobBlock::Image, taken.drawingColours);
+            return;
+        }
         const CImageDescription& description = state_.source.description;
         if (description.previewPixels.isEmpty() || description.previewColumns <= 0 || description.previewRows <= 0)
             return;
@@ -205,99 +319,113 @@ void Cv10Region::RestartPreview(std::function<void()> change)
                                          kept.border, kept.borderAlphaFrom, kept.borderAlpha);
     };
 
-    tasks_.Restart(
-        RegionTasks::Slot::Preparation, take,
-        [this, snapshot, chains, cancel = cache.cancel]() -> RegionTasks::Completion {
-            if (!*snapshot)
+    tasks_.Restart(RegionTasks::Slot::Preparation, take, [this, snapshot, chains, cancel]() -> RegionTasks::Completion {
+        if (!*snapshot)
+            return [] {};
+        Snapshot& taken = **snapshot;
+        auto outcome = std::make_shared<PreviewOutcome>();
+        if (taken.drawing) {
+            const std::optional<QImage> proof = ProofPicture(*taken.drawing, chains, taken.monitor, cancel, *outcome);
+            if (cancel.cancelled())
                 return [] {};
-            Snapshot& taken = **snapshot;
-            auto outcome = std::make_shared<PreviewOutcome>();
-            try {
-                JobDescription job;
-                job.regions.push_back(taken.record);
-                jobcolour::JobColours colours(job, chains);
-                outcome->plan = colours.plan(taken.record, taken.samples);
-                const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
-                try {
-                    outcome->monitor =
-                        jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb), outcome->plan.settings);
-                } catch (const imaging::ImagingError& error) {
-                    // A display profile that gives no transform gives way to sRGB.
-                    outcome->messages.push_back(MessageOf(error));
-                    outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
-                }
-                taken.request.plan = outcome->plan;
-                taken.request.monitor = outcome->monitor;
-                outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);
-            } catch (const std::exception& error) {
-                outcome->messages.push_back(MessageOf(error));
-            }
-            // Each of the other pictures through its own block's plan, as the job prints it.
-            const auto side = [&](std::optional<SidePicture>& picture, std::optional<QImage>& into) {
-                if (!picture || cancel.cancelled())
-                    return;
-                try {
-                    JobDescription job;
-                    job.regions.push_back(picture->record);
-                    jobcolour::JobColours colours(job, chains);
-                    jobcolour::ColourPlan plan = colours.plan(picture->record, picture->samples);
-                    jobcolour::ChainCache::MonitorChain monitor = jobcolour::PreviewMonitorChain(
-                        *chains, taken.monitor.value_or(imaging::Profile::standard(ColourSpace::Rgb)), plan.settings);
-                    picture->request.plan = plan;
-                    picture->request.monitor = monitor;
-                    if (std::optional<jobcolour::PreviewResult> made =
-                            jobcolour::BuildPreviewImage(picture->request, cancel))
-                        into = ImageOf(made->image);
-                    outcome->otherPlans.push_back(std::move(plan));
-                    outcome->otherMonitors.push_back(std::move(monitor));
-                } catch (const std::exception& error) {
-                    outcome->messages.push_back(MessageOf(error));
-                }
-            };
-            side(taken.background, outcome->background);
-            side(taken.border, outcome->border);
-            side(taken.fill, outcome->fill);
-            std::optional<CBackgroundSettings> fill_colours;
-            if (outcome->fill && outcome->fill->width() == 2) {
-                CBackgroundSettings proofed = taken.fillSettings;
-                const auto screen = [&](int x, const QColor& was) {
-                    const QRgb shown = outcome->fill->pixel(x, 0);
-                    return QColor(qRed(shown), qGreen(shown), qBlue(shown), was.alpha());
-                };
-                proofed.colour = screen(0, proofed.colour);
-                proofed.matteColour = screen(1, proofed.matteColour);
-                fill_colours = proofed;
-            }
-            return [this, outcome, fill_colours, fill_size = taken.fillSize] {
+            std::vector<QColor> shown = ProofedColours(taken.drawingColours, proof);
+            return [this, outcome, kind = taken.drawingKind, shown = std::move(shown), text = taken.text,
+                    fill = taken.shapeFill, size = taken.shapeSize] {
+                ShowMessages(outcome->messages);
                 RegionPreviewCache& kept = preview_cache_;
-                for (const QString& message : outcome->messages)
-                    if (!kept.shownMessages.contains(message)) {
-                        kept.shownMessages.insert(message);
-                        QMetaObject::invokeMethod(
-                            this, [this, message] { host_.ShowMessage(RegionMessage::Warning, message); },
-                            Qt::QueuedConnection);
-                    }
-                // The task's result stays with its future; the chains must not stay with it.
-                const PreviewOutcome applied = std::exchange(*outcome, {});
-                if (!applied.result)
-                    return;
-                kept.plan = applied.plan;
-                kept.monitor = applied.monitor;
-                kept.otherPlans = applied.otherPlans;
-                kept.otherMonitors = applied.otherMonitors;
-                kept.sharpened = applied.result->sharpened;
-                RegionPictures shown = pictures_;
-                shown.preview = ImageOf(applied.result->image);
-                if (applied.background && state_.flags.has(RegionFlag::Background))
-                    shown.background = *applied.background;
-                if (applied.border && state_.flags.has(RegionFlag::Border))
-                    shown.border = *applied.border;
-                // Drawn here, on the thread that knows the screen's resolution.
-                if (fill_colours && state_.flags.has(RegionFlag::Background))
-                    shown.backgroundSvg = ColourFillSvg(*fill_colours, fill_size.width(), fill_size.height());
-                SetPictures(std::move(shown));
+                kept.otherPlans = std::exchange(outcome->otherPlans, {});
+                kept.otherMonitors = std::exchange(outcome->otherMonitors, {});
+                // Drawn here, on the thread that knows the screen's fonts and resolution.
+                RegionPictures pictures = pictures_;
+                if (kind == Drawing::Text) {
+                    CTextSettings proofed = text;
+                    proofed.textColour = shown[0];
+                    proofed.backgroundColour = shown[1];
+                    proofed.shadowColour = shown[2];
+                    pictures.textSvg = render_text_picture(proofed);
+                } else {
+                    CBackgroundSettings proofed = fill;
+                    proofed.colour = shown[0];
+                    proofed.matteColour = shown[1];
+                    pictures.shapeSvg = ColourFillSvg(proofed, size.width(), size.height());
+                }
+                SetPictures(std::move(pictures));
             };
-        });
+        }
+        try {
+            JobDescription job;
+            job.regions.push_back(taken.record);
+            jobcolour::JobColours colours(job, chains);
+            outcome->plan = colours.plan(taken.record, taken.samples);
+            const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
+            try {
+                outcome->monitor =
+                    jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb), outcome->plan.settings);
+            } catch (const imaging::ImagingError& error) {
+                // A display profile that gives no transform gives way to sRGB.
+                outcome->messages.push_back(MessageOf(error));
+                outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
+            }
+            taken.request.plan = outcome->plan;
+            taken.request.monitor = outcome->monitor;
+            outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);
+        } catch (const std::exception& error) {
+            outcome->messages.push_back(MessageOf(error));
+        }
+        // Each of the other pictures through its own block's plan, as the job prints it.
+        const auto side = [&](std::optional<SidePicture>& picture, std::optional<QImage>& into) {
+            if (picture)
+                into = ProofPicture(*picture, chains, taken.monitor, cancel, *outcome);
+        };
+        side(taken.background, outcome->background);
+        side(taken.border, outcome->border);
+        side(taken.fill, outcome->fill);
+        std::optional<CBackgroundSettings> fill_colours;
+        if (outcome->fill && outcome->fill->width() == 2) {
+            CBackgroundSettings proofed = taken.fillSettings;
+            const auto screen = [&](int x, const QColor& was) {
+                const QRgb shown = outcome->fill->pixel(x, 0);
+                return QColor(qRed(shown), qGreen(shown), qBlue(shown), was.alpha());
+            };
+            proofed.colour = screen(0, proofed.colour);
+            proofed.matteColour = screen(1, proofed.matteColour);
+            fill_colours = proofed;
+        }
+        return [this, outcome, fill_colours, fill_size = taken.fillSize] {
+            RegionPreviewCache& kept = preview_cache_;
+            ShowMessages(outcome->messages);
+            // The task's result stays with its future; the chains must not stay with it.
+            const PreviewOutcome applied = std::exchange(*outcome, {});
+            if (!applied.result)
+                return;
+            kept.plan = applied.plan;
+            kept.monitor = applied.monitor;
+            kept.otherPlans = applied.otherPlans;
+            kept.otherMonitors = applied.otherMonitors;
+            kept.sharpened = applied.result->sharpened;
+            RegionPictures shown = pictures_;
+            shown.preview = ImageOf(applied.result->image);
+            if (applied.background && state_.flags.has(RegionFlag::Background))
+                shown.background = *applied.background;
+            if (applied.border && state_.flags.has(RegionFlag::Border))
+                shown.border = *applied.border;
+            // Drawn here, on the thread that knows the screen's resolution.
+            if (fill_colours && state_.flags.has(RegionFlag::Background))
+                shown.backgroundSvg = ColourFillSvg(*fill_colours, fill_size.width(), fill_size.height());
+            SetPictures(std::move(shown));
+        };
+    });
+}
+
+void Cv10Region::ShowMessages(const QStringList& messages)
+{
+    RegionPreviewCache& kept = preview_cache_;
+    for (const QString& message : messages)
+        if (!kept.shownMessages.contains(message)) {
+            kept.shownMessages.insert(message);
+            QMetaObject::invokeMethod(
+                this, [this, message] { host_.ShowMessage(RegionMessage::Warning, message); }, Qt::QueuedConnection);
+        }
 }
 
 } // namespace ov::app

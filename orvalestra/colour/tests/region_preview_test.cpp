@@ -1,5 +1,6 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
 #include "colour/model/region_preview.h"
+#include "layout/model/templates/template_data.h"
 #include "platform/files.h"
 #include "tests/support/support.h"
 
@@ -179,6 +180,73 @@ TEST(RegionPreview, ASolidBackgroundShowsItsColourAsThePrinterPrintsIt)
     EXPECT_FALSE(svg.contains(QStringLiteral("#ff0000"), Qt::CaseInsensitive));
     // The job still prints the colour itself.
     EXPECT_TRUE(QString::fromUtf8(region->State().framing.generatedPicture).contains("#ff0000", Qt::CaseInsensitive));
+}
+
+/// How the screen shows a colour that the program draws, printed on `printer`.
+QString ShownColour(const QColor& colour, const std::string& printer, const Profile& monitor)
+{
+    CImageDescription pixel = Picture(1, 1);
+    const char bytes[] = {static_cast<char>(colour.red()), static_cast<char>(colour.green()),
+                          static_cast<char>(colour.blue())};
+    pixel.previewPixels = QByteArray(bytes, 3);
+    return QColor::fromRgb(Expected(pixel, Profile::from_file(TestProfile(printer)), monitor)[0]).name();
+}
+
+TEST(RegionPreview, TextsAndTheFillsOfBoundariesAndTemplatesShowAsThePrinterPrintsThem)
+{
+    Fixture fixture;
+    const std::string printer = "cmyk_printer.icm";
+    const auto expect_shown = [&](const QByteArray& drawing, std::initializer_list<QColor> colours) {
+        const QString svg = QString::fromUtf8(drawing);
+        ASSERT_FALSE(svg.isEmpty());
+        for (const QColor& colour : colours) {
+            const QString shown = ShownColour(colour, printer, *fixture.host.monitor);
+            ASSERT_NE(shown, colour.name());
+            EXPECT_TRUE(svg.contains(shown, Qt::CaseInsensitive)) << shown.toStdString() << "\n" << svg.toStdString();
+            EXPECT_FALSE(svg.contains(colour.name(), Qt::CaseInsensitive)) << colour.name().toStdString();
+        }
+    };
+
+    CTextSettings text;
+    text.text = "Harbour";
+    text.size = QSizeF(2, 0.5);
+    text.layoutSize = QSizeF(200, 50);
+    text.textColour = QColor(0, 0, 255);
+    text.backgroundColour = QColor(255, 255, 0);
+    text.shadow = 1;
+    text.shadowColour = QColor(255, 0, 0);
+    text.distance = 10;
+    Cv10Region words(fixture.host, Picture(1, 1), text);
+    words.SetTextSettings(text);
+    words.RefreshProfilesAndPrepare({.printer = Printer(printer)});
+    words.Tasks().Wait(RegionTasks::Slot::Preparation);
+    expect_shown(words.Pictures().textSvg, {text.textColour, text.backgroundColour, text.shadowColour});
+    // The job prints the text's own colours, which the engine proofs itself.
+    EXPECT_TRUE(QString::fromUtf8(words.State().source.textSvg).contains("#0000ff", Qt::CaseInsensitive));
+
+    CBackgroundSettings frame;
+    frame.type = static_cast<std::int32_t>(BackgroundType::Frame);
+    frame.colour = QColor(0, 160, 0);
+    frame.matteColour = QColor(255, 0, 255);
+    frame.frameWidth = 0.1f;
+    CImageDescription area = Picture(1, 1);
+    area.previewPixels.clear();
+    area.widthInches = 3;
+    area.heightInches = 2;
+    Cv10Region boundary(fixture.host, area, frame, Cv10Region::BoundaryKind{});
+    boundary.RefreshProfilesAndPrepare({.printer = Printer(printer)});
+    boundary.Tasks().Wait(RegionTasks::Slot::Preparation);
+    expect_shown(boundary.Pictures().shapeSvg, {frame.colour, frame.matteColour});
+
+    CTemplateData layout;
+    layout.background = frame;
+    layout.background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    Cv10Region backdrop(fixture.host, area, layout);
+    backdrop.RefreshProfilesAndPrepare({.printer = Printer(printer)});
+    backdrop.Tasks().Wait(RegionTasks::Slot::Preparation);
+    expect_shown(backdrop.Pictures().shapeSvg, {frame.colour});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.host.messages.empty());
 }
 
 TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)

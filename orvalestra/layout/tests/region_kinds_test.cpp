@@ -505,7 +505,8 @@ TEST(RegionText, TheTextBoxSizesTheRegionAndANewTextAlwaysRenders)
     region.SetTextSettings(first);
     // The first rendering still runs, or has just been applied: the second one renders all the same.
     region.SetTextSettings(second);
-    ASSERT_TRUE(wait_for([&] { return rendered == 2; }));
+    // Each rendering is then shown through the region's colour plan.
+    ASSERT_TRUE(wait_for([&] { return rendered >= 2 && region.Pictures().textSvg.contains("second  words"); }));
     const RegionState& state = region.State();
     EXPECT_EQ(state.source.textSettings, second);
     EXPECT_EQ(region.boundingRect(), QRectF(0, 0, 4000, 500));
@@ -515,7 +516,7 @@ TEST(RegionText, TheTextBoxSizesTheRegionAndANewTextAlwaysRenders)
     EXPECT_EQ(state.source.description.pixelColumns, 1440);
     EXPECT_EQ(state.source.description.pixelRows, 180);
     EXPECT_TRUE(state.source.textSvg.contains("second  words"));
-    EXPECT_EQ(region.Pictures().textSvg, state.source.textSvg);
+    EXPECT_TRUE(region.Pictures().textSvg.contains("xml:space=\"preserve\""));
     EXPECT_TRUE(state.source.textSvg.contains("xml:space=\"preserve\""));
 }
 

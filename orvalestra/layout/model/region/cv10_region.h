@@ -462,6 +462,8 @@ private:
     void CropToPrintable();
     /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.
     void RestartPreview(std::function<void()> change);
+    /// Queues each message of a preview to the host, once for each text in the region's life.
+    void ShowMessages(const QStringList& messages);
     /// Carries out `then` once the running preparation is applied, or now when none runs.
     void AfterPreparation(std::function<void()> then);
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);

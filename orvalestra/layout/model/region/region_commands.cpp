@@ -109,6 +109,11 @@ void Cv10Region::FinishPlacement()
             FinishCentring();
         });
         Rotate(true);
+    } else if (state_.flags.has(RegionFlag::Text) || state_.flags.has(RegionFlag::Boundary) ||
+               state_.flags.has(RegionFlag::TemplateBackground)) {
+        // What the program draws shows through the region's own colour plan from here; an opened picture starts its
+        // preview as the window adds it.
+        PreparePreview();
     }
     // The cut lines of a PDF page or a Photoshop document travel with the file.
     ReadImageContours();

@@ -94,12 +94,12 @@ bool RegionTasks::IsRunning(Slot slot) const
 
 void RegionTasks::Wait(Slot slot)
 {
-    auto& current = running(slot).watcher;
-    if (!current)
-        return;
-    current->waitForFinished();
-    // Applied now rather than when the watcher's signal arrives, so that what comes next starts from its result.
-    OnFinished(slot);
+    // A completion may start the slot again; that task too is waited for and applied.
+    while (const auto& current = running(slot).watcher) {
+        current->waitForFinished();
+        // Applied now rather than when the watcher's signal arrives, so that what comes next starts from its result.
+        OnFinished(slot);
+    }
 }
 
 void RegionTasks::Abandon(Slot slot)

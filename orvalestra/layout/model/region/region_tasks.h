@@ -27,7 +27,7 @@ public:
 
     /// Waits for the slot's running task and applies its result, makes `change` and starts `body`.
     void Restart(Slot slot, const std::function<void()>& change, Body body);
-    /// Waits for the slot's running task and applies its result.
+    /// Waits for the slot's running task and applies its result, and so on for a task that its completion starts.
     void Wait(Slot slot);
     /// Waits for the slot's running task and drops its result.
     void Abandon(Slot slot);

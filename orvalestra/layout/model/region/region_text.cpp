@@ -91,10 +91,9 @@ void Cv10Region::SetTextSettings(const CTextSettings& settings)
     tasks_.Restart(RegionTasks::Slot::Preparation, change, [this, settings]() -> RegionTasks::Completion {
         QByteArray picture = render_text_picture(settings);
         return [this, picture = std::move(picture)] {
+            // The job prints the text's own colours; the canvas shows them as they print.
             state_.source.textSvg = picture;
-            RegionPictures shown = pictures_;
-            shown.textSvg = picture;
-            SetPictures(std::move(shown));
+            PreparePreview();
             host_.Refresh(*this, RegionChange::Repaint);
         };
     });

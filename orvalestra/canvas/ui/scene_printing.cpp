@@ -27,31 +27,6 @@ std::string Local8Bit(const QString& text)
     return text.toLocal8Bit().toStdString();
 }
 
-/// What the program draws for a region goes with the job as PDF: a text, a template background's or boundary's
-/// drawing, or a picture rebuilt from a saved job's side file, in the block of the region itself; a frame or solid
-/// background's drawing in the background's block.
-void FillDrawnContent(const Cv10Region& region, JobRegionSource& source)
-{
-    const RegionState& state = region.State();
-    const RegionFlags& flags = state.flags;
-    const QByteArray overlay = region.OverlayPdf();
-    if (overlay.isEmpty())
-        return;
-    const bool drawn_region = flags.has(RegionFlag::Text) ||
-                              ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
-                               !state.framing.generatedPicture.isEmpty());
-    const auto type = static_cast<BackgroundType>(state.framing.background.type);
-    const bool drawn_background = flags.has(RegionFlag::Background) && type != BackgroundType::Image &&
-                                  type != BackgroundType::GalleryWrap && !state.framing.generatedPicture.isEmpty();
-    if (drawn_region)
-        source.overlayPdf = overlay;
-    else if (drawn_background)
-        // A rebuilt drawing keeps its own data for its block; the overlay is the background's.
-        source.backgroundPdf = overlay;
-    else if (flags.has(RegionFlag::Shape))
-        source.overlayPdf = overlay;
-}
-
 } // namespace
 
 PrintJobSettings Cv10RegionsScene::CurrentPrintSettings() const

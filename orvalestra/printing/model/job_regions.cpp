@@ -7,6 +7,28 @@
 
 namespace ov::app {
 
+void FillDrawnContent(const Cv10Region& region, JobRegionSource& source)
+{
+    const RegionState& state = region.State();
+    const RegionFlags& flags = state.flags;
+    const QByteArray overlay = region.OverlayPdf();
+    if (overlay.isEmpty())
+        return;
+    const bool drawn_region = flags.has(RegionFlag::Text) ||
+                              ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
+                               !state.framing.generatedPicture.isEmpty());
+    const auto type = static_cast<BackgroundType>(state.framing.background.type);
+    const bool drawn_background = flags.has(RegionFlag::Background) && type != BackgroundType::Image &&
+                                  type != BackgroundType::GalleryWrap && !state.framing.generatedPicture.isEmpty();
+    if (drawn_region)
+        source.overlayPdf = overlay;
+    else if (drawn_background)
+        // A rebuilt drawing keeps its own data for its block; the overlay is the background's.
+        source.backgroundPdf = overlay;
+    else if (flags.has(RegionFlag::Shape))
+        source.overlayPdf = overlay;
+}
+
 std::vector<JobRegionSource> PageRegionSources(std::span<const Cv10Region* const> regions, const PageFrame& page,
                                                bool spanning, const DrawnContent& drawn)
 {

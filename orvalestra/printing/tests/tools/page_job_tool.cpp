@@ -9,10 +9,12 @@
 //                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255, "picture" and
 //                 "pixels": another picture of the same size,
 //                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
-//                 picture's top left}, ...],
+//                 picture's top left, "background": {"colour": [r, g, b], "extra": inches on each side} for a
+//                 solid background}, ...],
 //    "cutter": {"connection", "model"} to engage the cutter, "crop_marks": true to print them, "dpi", "sheet": [width,
 //    length] inches, "margin"}
-// Writes "job.txt" (the page's job description) and "layout.png" (the printable area at 360 dpi, its top left at
+// Writes "job.txt" (the page's job description), "side-0", "side-1", ... (its side files, in block order) and
+// "layout.png" (the printable area at 360 dpi, its top left at
 // pixel 0), and prints {"blocks": [[left, top, width, height], ...], "extents": [...]} with each block's position
 // and the dots that all its copies cover.
 #include "contours/core/contour_set.h"
@@ -137,6 +139,18 @@ int Run()
         if (r.contains("opacity"))
             region->SetOpacity(static_cast<std::uint8_t>(r["opacity"].toInt()));
         region->SetPosition(r["x"].toDouble(), r["y"].toDouble());
+        if (r.contains("background")) {
+            const QJsonObject b = r["background"].toObject();
+            const QJsonArray colour = b["colour"].toArray();
+            CBackgroundSettings background;
+            background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+            background.colour = QColor(colour[0].toInt(), colour[1].toInt(), colour[2].toInt());
+            background.alpha = 255;
+            background.extraLeft = background.extraTop = background.extraRight = background.extraBottom =
+                static_cast<float>(b["extra"].toDouble());
+            region->SetBackground(background);
+            wait();
+        }
         region->SetPages({0});
         region->PreparePreview();
         wait();
@@ -171,7 +185,7 @@ int Run()
                          static_cast<float>(p.CropDistanceBottom), static_cast<float>(p.CropDistanceLeftRight)};
     }
     context.printToFolder = request["print_to"].toString().toStdString();
-    const std::vector<JobRegionSource> sources = PageRegionSources(regions, host.frames[0], false);
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, host.frames[0], false, FillDrawnContent);
     const PageJob job = WritePageJob(sources, context);
     if (!job.failure.empty()) {
         std::fprintf(stderr, "%s\n", job.failure.c_str());
@@ -181,6 +195,11 @@ int Run()
     if (!text.open(QIODevice::WriteOnly) || text.write(job.text.data(), job.text.size()) < 0)
         return 1;
     text.close();
+    for (std::size_t i = 0; i < job.sideFiles.size(); ++i) {
+        QFile side(folder.filePath(QStringLiteral("side-%1").arg(i)));
+        if (!side.open(QIODevice::WriteOnly) || side.write(job.sideFiles[i]) < 0)
+            return 1;
+    }
     host.Render(host.frames[0].printable, kDpi).save(folder.filePath(QStringLiteral("layout.png")));
 
     QJsonArray blocks;

@@ -161,7 +161,6 @@ void CRollOfSettings::BuildPrinterItems()
                                       warning.SetMessage(text, kWarnExternalMargins);
                                       warning.exec();
                                   }});
-    selector_->PopulatePrinters();
     SetItemWidget(PanelItem::PrinterSelector, selector_);
     connect(selector_, &CPrinterSelector::PrinterChanged, this, &CRollOfSettings::SlotPrinterSelected);
     connect(selector_, &CPrinterSelector::VokPrinterChanged, this, &CRollOfSettings::SlotVokPrinterSelected);
@@ -348,6 +347,9 @@ void CRollOfSettings::SyncWithSettings()
 {
     if (context_.settings.IsTemplateMode())
         context_.settings.Preferences.LayoutMode = 0;
+    // The printers are known from here on: the window builds the panel while the configuration is still read.
+    if (selector_)
+        selector_->PopulatePrinters();
 }
 
 bool CRollOfSettings::CheckNotTemplateMode()

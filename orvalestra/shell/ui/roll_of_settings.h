@@ -64,8 +64,8 @@ public:
 
     /// The printers in the order of the printer table; the first printer change selects one of them.
     QStringList PrinterNames() const;
-    /// At start-up: the layout type that the settings hold, where a template type gives way to the plain one, since
-    /// templates are not restored.
+    /// At start-up, once the configuration is read: the layout type that the settings hold, where a template type
+    /// gives way to the plain one since templates are not restored, and the list of printers with the current one.
     void SyncWithSettings();
     /// The template-mode guard: false, after a warning, while a template layout is on.
     bool CheckNotTemplateMode();

@@ -216,7 +216,7 @@ class Region:
         self.desc = desc
         self.x, self.y = desc["x"] * 1000, desc["y"] * 1000
         self.nat_w, self.nat_h = desc["width"] * 1000, desc["height"] * 1000
-        self.turns = desc.get("turns", 0) % 4 if desc.get("text") else 0
+        self.turns = desc.get("turns", 0) % 4
         if self.turns % 2:
             self.nat_w, self.nat_h = self.nat_h, self.nat_w
         left, top, cw, ch = desc.get("crop", (0, 0, 1, 1))
@@ -465,16 +465,18 @@ class Copies(unittest.TestCase):
         check(self, desc, "copies")
 
 
-class TurnedText(unittest.TestCase):
-    """A text drawn as four quadrants, turned a quarter and three quarters, across a page's side and bottom."""
+class Turns(unittest.TestCase):
+    """A text drawn as four quadrants, and a picture of them, turned by quarters across a page's side and bottom:
+    each piece shows its part of the turned drawing."""
 
-    def test_a_turned_text_stays_turned_in_every_piece(self):
-        for turns in (1, 2, 3):
-            with self.subTest(turns=turns):
-                desc = {"page": [4, 3], "margins": [0.25, 0.25, 0.25, 0.25], "grid": [2, 2],
-                        "regions": [{"x": 3.2, "y": 2.1, "width": 1.6, "height": 1.2, "text": True,
-                                     "turns": turns, "quadrants": QUADS}]}
-                check(self, desc, f"turns {turns}")
+    def test_a_turned_text_or_picture_stays_turned_in_every_piece(self):
+        for text in (True, False):
+            for turns in (1, 2, 3):
+                with self.subTest(text=text, turns=turns):
+                    desc = {"page": [4, 3], "margins": [0.25, 0.25, 0.25, 0.25], "grid": [2, 2],
+                            "regions": [{"x": 3.2, "y": 2.1, "width": 1.6, "height": 1.2, "text": text,
+                                         "turns": turns, "quadrants": QUADS}]}
+                    check(self, desc, f"text {text}, turns {turns}")
 
 
 def label_box(bounds, copy_width, below):

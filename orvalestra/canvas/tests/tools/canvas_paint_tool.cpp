@@ -11,7 +11,8 @@
 //                 top right, bottom left, bottom right, "preview_dpi": the preview's pixels an inch,
 //                 "crop": [left, top, width, height] fractions, "copies": [across, down] (fractions allowed),
 //                 "spacing": [across, down] inches, "tile_mode": 0 tile, 1 half drop, 2 slide,
-//                 "text": true for a text region drawn as the quadrants, "turns": counter-clockwise quarter turns,
+//                 "text": true for a text region drawn as the quadrants, "turns": counter-clockwise quarter turns
+//                 of the picture or text,
 //                 "selected": true}, ...],
 //    "out": the PNG to write}
 // Writes the drawing, the scene's rectangle at its top left, and prints {"scene": [x, y, width, height],
@@ -153,6 +154,8 @@ Cv10Region* AddPicture(Cv10RegionsScene& scene, const QJsonObject& r, int number
     RegionPictures pictures;
     pictures.preview = QuadrantImage(description.previewColumns, description.previewRows, Quadrants(r));
     region->SetPictures(std::move(pictures));
+    for (int i = 0; i < r["turns"].toInt(); ++i)
+        region->RotateQuarter(true);
     if (r.contains("crop")) {
         const QJsonArray c = r["crop"].toArray();
         region->SetCrop(c[0].toDouble(), c[1].toDouble(), c[2].toDouble(), c[3].toDouble());

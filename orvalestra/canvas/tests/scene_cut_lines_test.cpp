@@ -96,6 +96,14 @@ TEST_F(SceneCutLines, ContoursReachAsFarAsTheirOffsetBeyondTheSpread)
     EXPECT_EQ(line->Outset(), 250);
     EXPECT_EQ(line->Info().contours.count(), 1);
     EXPECT_EQ(line->pos(), region->pos() - QPointF(250, 250));
+    // A move carries the drawing along; a new contour draws anew.
+    region->SetPosition(4, 4);
+    f.scene->Refresh(*region, RegionChange::Geometry);
+    EXPECT_EQ(CutLine(*region), line);
+    contours.entries.push_back(entry);
+    region->SetContour(data, contours, {});
+    ASSERT_NE(CutLine(*region), nullptr);
+    EXPECT_EQ(CutLine(*region)->Info().contours.count(), 2);
 }
 
 TEST_F(SceneCutLines, TheCutLineGoesWithTheCutterAndWithTheRegion)

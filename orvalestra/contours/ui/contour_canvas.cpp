@@ -33,10 +33,9 @@ double stretch(double length, double extent)
 
 } // namespace
 
-bool ContourCanvasInfo::SameAs(const ContourCanvasInfo& other) const
+bool ContourCanvasInfo::SameSettings(const ContourCanvasInfo& other) const
 {
-    return contours == other.contours && parameters == other.parameters && svgPath == other.svgPath &&
-           svgShapes.size() == other.svgShapes.size() && svgQuarterTurns == other.svgQuarterTurns &&
+    return parameters == other.parameters && svgPath == other.svgPath && svgQuarterTurns == other.svgQuarterTurns &&
            contourOutset == other.contourOutset && cutSpread == other.cutSpread && cutShapeType == other.cutShapeType &&
            cornerRadius == other.cornerRadius && cutBoth == other.cutBoth;
 }

@@ -37,8 +37,8 @@ struct ContourCanvasInfo {
     /// The cut shape is drawn besides the contours.
     bool cutBoth = false;
 
-    /// Everything but the parsed SVG shapes, which the path stands for.
-    bool SameAs(const ContourCanvasInfo& other) const;
+    /// Everything but the contours and the parsed SVG shapes, for which the path stands.
+    bool SameSettings(const ContourCanvasInfo& other) const;
 };
 
 /// The copies of the region the item lies over. Without an owning region there is one cell of zero size.

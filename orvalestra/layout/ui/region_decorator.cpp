@@ -105,7 +105,7 @@ void RegionDecorator::UpdateCropMarks(Cv10Region& region)
 }
 
 std::optional<ContourCanvasInfo> RegionDecorator::ContourCanvasInfoOf(const Cv10Region& region,
-                                                                      const SAppPreferences& prefs)
+                                                                      const SAppPreferences& prefs, bool with_paths)
 {
     const RegionState& state = region.State();
     if (!prefs.EngageCutter || state.flags.has(RegionFlag::VectorContour))
@@ -120,14 +120,16 @@ std::optional<ContourCanvasInfo> RegionDecorator::ContourCanvasInfoOf(const Cv10
     ContourCanvasInfo info;
     info.svgQuarterTurns = state.placement.rotation;
     if (contoured) {
-        info.contours = cut.contours;
+        if (with_paths)
+            info.contours = cut.contours;
         info.parameters = cut.contouringData;
         const SContouringData& data = cut.contouringData;
         if (data.Dpi > 0)
             info.contourOutset = data.Offset - static_cast<double>(data.AppliedOffset) / data.Dpi;
     }
     if (svg) {
-        info.svgShapes = cut.svgContour;
+        if (with_paths)
+            info.svgShapes = cut.svgContour;
         info.svgPath = cut.svgContourPath;
         info.svgQuarterTurns = cut.contourRotated;
     }
@@ -168,17 +170,23 @@ void RegionDecorator::RemoveContourCanvas(const Cv10Region& region)
 
 void RegionDecorator::UpdateContourCanvas(const Cv10Region& region)
 {
-    std::optional<ContourCanvasInfo> info;
+    std::optional<ContourCanvasInfo> settings;
+    const SAppPreferences& prefs = region.Host().Preferences();
     if (region.scene() == &scene_)
-        info = ContourCanvasInfoOf(region, region.Host().Preferences());
-    if (!info) {
+        settings = ContourCanvasInfoOf(region, prefs, false);
+    if (!settings) {
         RemoveContourCanvas(region);
         return;
     }
     Items& items = ItemsOf(region);
     // A move keeps the item and its drawing; only what changes the drawing makes it anew.
-    if (!items.contourCanvas || !items.contourCanvas->Info().SameAs(*info)) {
-        items.contourCanvas = std::make_unique<CContourCanvas>(std::move(*info));
+    const CContourSet& contours = region.State().cut.contours;
+    const CContourCanvas* shown = items.contourCanvas.get();
+    const bool same =
+        shown && shown->Info().SameSettings(*settings) &&
+        (contours.count() > 0 ? shown->Info().contours == contours : shown->Info().contours.entries.empty());
+    if (!same) {
+        items.contourCanvas = std::make_unique<CContourCanvas>(*ContourCanvasInfoOf(region, prefs));
         scene_.addItem(items.contourCanvas.get());
     }
     items.contourCanvas->SetCells(ContourCanvasCellsOf(region));

@@ -64,9 +64,10 @@ public:
     const CContourCanvas* ContourCanvasOf(const Cv10Region& region) const;
 
     /// What the cut line of a region shows; none while the cutter is not engaged, for a region cut from a vector
-    /// contour, and for one that is cut along nothing but its own edge.
-    static std::optional<ContourCanvasInfo> ContourCanvasInfoOf(const Cv10Region& region,
-                                                                const SAppPreferences& preferences);
+    /// contour, and for one that is cut along nothing but its own edge. Without `with_paths` the contours and the SVG
+    /// shapes are left out.
+    static std::optional<ContourCanvasInfo>
+    ContourCanvasInfoOf(const Cv10Region& region, const SAppPreferences& preferences, bool with_paths = true);
     /// The region's copies as the cut line draws them: each as large as the whole uncropped picture.
     static ContourCanvasCells ContourCanvasCellsOf(const Cv10Region& region);
 

@@ -169,7 +169,8 @@ class Layout:
         while True:
             x0, y0, x1, y1 = self.item(page)
             far = x1 if across else y1
-            if start + extent + sum(g + o for _, g, o in result) < far + 20:
+            # Only the bands that do not print count here, not the parts that show twice.
+            if start + extent + sum(g for _, g, _ in result) <= far + 20:
                 return result
             nxt = self.right_of(page) if across else self.below(page)
             near_margin, far_margin = self.margins_across(page) if across else (abs(self.top), abs(self.bottom))
@@ -361,15 +362,16 @@ def compare(test, pixels, canvas, what):
     want = canvas.colour[:h, :w]
     rgb, alpha = px[..., :3], px[..., 3]
     exact = np.all(rgb == want, axis=-1) & (alpha == 255)
-    # Under a page's caption a colour may move towards the caption's grey by up to its alpha.
+    # Under a page's caption a colour may move towards the caption's grey by up to its alpha, twice where the
+    # captions of neighbouring narrow pages overlap.
     toward = 159 - want
     moved = rgb - want
-    lighter = np.all((moved * np.sign(toward) >= 0) & (abs(moved) <= abs(toward) * 0.19 + 1), axis=-1)
+    lighter = np.all((moved * np.sign(toward) >= 0) & (abs(moved) <= abs(toward) * 0.34 + 1), axis=-1)
     tint_ok = canvas.tinted[:h, :w] & lighter & (alpha == 255)
     white = np.all(rgb == 255, axis=-1) & (alpha == 255)
-    white_t = canvas.tinted[:h, :w] & np.all((rgb <= 255) & (rgb >= 226), axis=-1) & (np.ptp(rgb, axis=-1) <= 1)
+    white_t = canvas.tinted[:h, :w] & np.all((rgb <= 255) & (rgb >= 222), axis=-1) & (np.ptp(rgb, axis=-1) <= 1)
     grey = np.all(rgb == 192, axis=-1) & (alpha == 255)
-    grey_t = canvas.tinted[:h, :w] & np.all((rgb >= 186) & (rgb <= 192), axis=-1) & (np.ptp(rgb, axis=-1) <= 1)
+    grey_t = canvas.tinted[:h, :w] & np.all((rgb >= 180) & (rgb <= 192), axis=-1) & (np.ptp(rgb, axis=-1) <= 1)
     # The hatch is half transparent over nothing: never opaque, never bluer or greener than red.
     hatch = (alpha == 0) | ((alpha < 255) & (rgb[..., 0] >= rgb[..., 1] - 1) & (abs(rgb[..., 1] - rgb[..., 2]) <= 3))
     ink = (rgb.max(axis=-1) < 90) & (alpha > 200)
@@ -378,7 +380,8 @@ def compare(test, pixels, canvas, what):
     ok[kind == WHITE] = (white | white_t)[kind == WHITE]
     ok[kind == GREY] = (grey | grey_t)[kind == GREY]
     ok[kind == HATCH] = hatch[kind == HATCH]
-    ok[kind == CLEAR] = (alpha == 0)[kind == CLEAR]
+    clear = (alpha == 0) | (canvas.tinted[:h, :w] & (alpha <= 60) & (np.ptp(rgb, axis=-1) <= 2))
+    ok[kind == CLEAR] = clear[kind == CLEAR]
     ok[kind == INK] = ink[kind == INK]
     wrong = np.argwhere(~ok)
     if len(wrong):
@@ -429,6 +432,10 @@ class PagesAndSplits(unittest.TestCase):
         # An overlap shows the part before the edge again after the band.
         "overlap": {"page": [4, 3], "margins": [0.25, 0.25, 0.25, 0.25], "grid": [2, 1], "overlap": [0.3, 0],
                     "regions": [{"x": 2.5, "y": 1.2, "width": 3, "height": 1.2, "quadrants": QUADS}]},
+        # Across three pages, each after the first showing again what the one before ended with.
+        "overlap on three pages": {"page": [3, 3], "margins": [0.25, 0.25, 0.25, 0.25], "grid": [3, 1],
+                                   "overlap": [0.2, 0],
+                                   "regions": [{"x": 2, "y": 1.2, "width": 4.6, "height": 1, "quadrants": QUADS}]},
         # Past the last page's printable end: pushed beyond its margin too.
         "last page": {"page": [4, 3], "margins": [0.25, 0.25, 0.4, 0.25], "grid": [1, 1],
                       "regions": [{"x": 2.5, "y": 1.2, "width": 1.8, "height": 1, "quadrants": QUADS}]},

@@ -405,6 +405,22 @@ TEST_F(MainWindow, ThePreferencesOpenWithoutBlockingAndAChangeOfUnitsReachesTheR
     EXPECT_TRUE(store_->settings().childGroups().contains("PreferencesDialogState"));
 }
 
+TEST_F(MainWindow, TheHiddenPreferencesShowTheNewPrintersParameters)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    ASSERT_FALSE(window->Preferences().isVisible());
+    window->Panel().SelectPrinterSettingsByName("Epson9900");
+    store_->PrintSetup.BlackPoint = 120;
+    window->Panel().SelectPrinterSettingsByName("Epson3880");
+    const int first = store_->PrintSetup.BlackPoint;
+    ASSERT_NE(first, 120);
+    EXPECT_EQ(window->Preferences().ShadowSlider().Value(), first);
+    window->Panel().SelectPrinterSettingsByName("Epson9900");
+    EXPECT_EQ(window->Preferences().ShadowSlider().Value(), 120);
+}
+
 TEST_F(MainWindow, ThePageGridMaskSubmittedJobsAndFilesBeforeTheStart)
 {
     Printers();

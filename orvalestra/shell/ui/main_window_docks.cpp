@@ -140,8 +140,17 @@ void Cv10Window::BuildDocks()
     contoursDock_->hide();
 
     dashboardDock_ = MakeDock(*this, tr("Dashboard"), "RofSParent", kLeftRight, kAllFeatures);
-    panel_ = new CRollOfSettings(
-        context_, printers_, {this, scene_, [this] { RefreshPageGeometry(); }, profilePages_.get()}, dashboardDock_);
+    panel_ = new CRollOfSettings(context_, printers_,
+                                 {.window = this,
+                                  .scene = scene_,
+                                  .refreshPageGeometry = [this] { RefreshPageGeometry(); },
+                                  .printSetupChanged =
+                                      [this] {
+                                          if (preferences_)
+                                              preferences_->UpdateFromPrintSetup();
+                                      },
+                                  .profiles = profilePages_.get()},
+                                 dashboardDock_);
     // Disabled until the profiles are known and the panel shows the stored settings.
     panel_->setEnabled(false);
     dashboardDock_->setWidget(panel_);

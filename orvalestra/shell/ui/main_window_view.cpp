@@ -80,8 +80,6 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
 
 void Cv10Window::RefreshPageGeometry()
 {
-    if (preferences_ && preferences_->isVisible())
-        preferences_->UpdateFromPrintSetup();
     scene_->ApplyPageSize();
     FitSceneToView();
     UpdateRulerScales();

@@ -442,6 +442,8 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
     printerChosen_ = true;
     if (links_.refreshPageGeometry)
         links_.refreshPageGeometry();
+    if (links_.printSetupChanged)
+        links_.printSetupChanged();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "colour/model/icc_entity.h"
 #include "import/model/opening_queue.h"
 #include "layout/ui/page_item.h"
+#include "platform/host.h"
 #include "printing/model/job_regions.h"
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
@@ -85,6 +86,7 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
     c.contentBottom = ContentBottomOnPage(page_index);
     ApplyPrintSetup(setup, c);
     ApplyPreferences(prefs, c);
+    c.colour.remotePrinter = !is_local_host(c.hostName);
     // The system printer's driver settings go with the job, for the gateway that prints through it.
     if (c.systemDriverPrinter)
         if (const std::unique_ptr<CPrinterContext> driver = GetPrinterContext(context_.settings))

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace ov::app {
 namespace {
@@ -48,11 +49,17 @@ struct Names {
     const RegionState& region;
     const JobColourContext& context;
 
+    /// A full path where this computer's engine takes one.
+    std::string FullPath(const CProfileInfo& profile) const
+    {
+        return context.remotePrinter ? std::filesystem::path(profile.path).filename().string() : profile.path;
+    }
+
     std::string Printer(bool full_path_for_media) const
     {
         const CProfileInfo& output = region.colour.outputProfile;
         if (context.systemDriverPrinter || (full_path_for_media && context.catalogueListsMedia))
-            return output.path;
+            return FullPath(output);
         return RecognisedName(output);
     }
 
@@ -77,7 +84,7 @@ struct Names {
         const int intent = IntentOf(colour.prooferIntent);
         if (colour.prooferProfile.valid) {
             const std::string name =
-                context.systemDriverPrinter ? colour.prooferProfile.path : RecognisedName(colour.prooferProfile);
+                context.systemDriverPrinter ? FullPath(colour.prooferProfile) : RecognisedName(colour.prooferProfile);
             if (name == JobProfiles::kNotRecognized)
                 return std::nullopt;
             return JobProfile{name, intent};
@@ -147,7 +154,7 @@ void ImageProfiles(const RegionState& region, const Names& names, JobProfiles& p
     if (is_pdf) {
         const auto take = [&](const std::optional<CProfileInfo>& profile, PdfIntent which, JobProfile& into) {
             if (profile && profile->valid)
-                into = {profile->path, IntentOf(colour.pdfIntents[which])};
+                into = {names.FullPath(*profile), IntentOf(colour.pdfIntents[which])};
         };
         take(colour.pdfRgbProfile, kPdfRgbIntent, profiles.rgb);
         take(colour.pdfCmykProfile, kPdfCmykIntent, profiles.cmyk);

@@ -31,6 +31,9 @@ enum class JobBlock { Image, Border, Background, Annotation };
 struct JobColourContext {
     /// A printer driven through the system's driver names its profiles by their full paths.
     bool systemDriverPrinter = false;
+    /// Another computer's printer finds every profile in its own colour folder, so each is named by its file name:
+    /// paths of this computer mean nothing there, and its engine refuses them.
+    bool remotePrinter = false;
     /// When the printer's media catalogue lists media, the picture's printer profile is named by its full path.
     bool catalogueListsMedia = false;
     /// The catalogue's printer profile carries gray data: no ink limit, no global toning.

@@ -92,6 +92,15 @@ TEST(JobColourRecord, ImageBlockNamesItsProfilesAsTheEngineFindsThem)
              EXPECT_EQ(profiles.printer, (fixture.folder / "printer.icc").string());
              EXPECT_EQ(profiles.proofer.name, (fixture.folder / "press.icc").string());
          }},
+        {"another computer's printer takes file names where this one's takes full paths",
+         [](Fixture& fixture) {
+             fixture.context.systemDriverPrinter = true;
+             fixture.context.remotePrinter = true;
+         },
+         [](const Fixture&, const JobProfiles& profiles) {
+             EXPECT_EQ(profiles.printer, "printer.icc");
+             EXPECT_EQ(profiles.proofer.name, "press.icc");
+         }},
         {"a CMYK picture's assigned profile", [](Fixture& fixture) { fixture.region.source.description.channels = 4; },
          [](const Fixture&, const JobProfiles& profiles) {
              EXPECT_EQ(profiles.cmyk, (JobProfile{"source.icc", 1}));
@@ -188,6 +197,11 @@ TEST(JobColourRecord, PdfPageNamesItsSpacesProfilesAndTheProoferOnlyWhenItIsTheP
     EXPECT_EQ(profiles.proofer, JobProfile{});
     EXPECT_EQ(profiles.apply_embedded, true);
     EXPECT_EQ(profiles.embedded_intent, 0);
+
+    // Another computer's printer finds the page's profile in its own colour folder.
+    fixture.context.remotePrinter = true;
+    EXPECT_EQ(fixture.Of().profiles.rgb, (JobProfile{"pdf rgb.icc", 2}));
+    fixture.context.remotePrinter = false;
 
     colour.prooferProfile.description = page_profile_name;
     colour.applyPdfEmbeddedProfile = true;

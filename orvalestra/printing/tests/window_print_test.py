@@ -215,9 +215,6 @@ class WindowPrint(unittest.TestCase):
         self.assertTrue(text.read_bytes().startswith(b"%PDF"))
         self.assertEqual((remote.colour / PRINTER_PROFILE).read_bytes(), (here.colour / PRINTER_PROFILE).read_bytes())
 
-    # The other computer's engine refuses the job: the PDF page's block names its RGB and gray profiles by this
-    # computer's full paths, and a job that came over the network may name only profiles of the colour folder.
-    @unittest.expectedFailure
     def test_the_same_job_on_another_computers_printer_prints_the_same(self):
         _, _, remote, _ = self.remote_print()
         printed = self.printed(remote, remote.path / "prints" / "window")

@@ -141,7 +141,10 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
         bw = pictures_.backgroundWidth * pictures_.backgroundScaleX * bg.sizeFactorX * 1000;
         bh = pictures_.backgroundHeight * pictures_.backgroundScaleY * bg.sizeFactorY * 1000;
         const QRectF rect(0, 0, bw, bh);
-        if (!state_.framing.background.pictureData.isEmpty() && !background_svg.IsEmpty()) {
+        // A frame or solid background is a drawing, the region's own or the one its frame gave it.
+        const bool drawn = kind == BackgroundType::Frame || kind == BackgroundType::Solid ||
+                           !state_.framing.background.pictureData.isEmpty();
+        if (drawn && !background_svg.IsEmpty()) {
             DrawSvg(background_svg, rect.toRect(), state_.framing.background.rotationCount);
         } else {
             const QImage& picture = pictures_.background;

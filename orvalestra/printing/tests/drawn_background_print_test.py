@@ -1,6 +1,6 @@
 """A picture with a solid background, laid out as the canvas holds it and printed as Print queues it, through the real
 print server, scheduler, engine and gateway to a TIFF file: the background's drawing travels with the job as its side
-file and prints around the picture, in the box that the layout shows and in its colour."""
+file and prints around the picture, in the box and the colour that the layout shows."""
 
 import base64
 import json
@@ -13,7 +13,7 @@ from PIL import Image
 from picture_files import write_tiff
 from printing import Studio, read_tiff
 from product import TOOLS
-from print_matches_layout_test import lab, smooth_picture, unit, without_display_flare
+from print_matches_layout_test import MEAN_DELTA_E, TAIL_DELTA_E, lab, smooth_picture, unit, without_display_flare
 
 TOOL = TOOLS / "page_job_tool"
 PRINTER_PROFILE = "rgb_printer.icm"
@@ -68,11 +68,16 @@ class DrawnBackgroundPrint(unittest.TestCase):
                 # Inked all round the picture, and paper beyond the background's box.
                 self.assertGreater(np.linalg.norm(shown[band] - paper, axis=-1).min(), 30)
                 self.assertLess(np.linalg.norm(shown[outside] - paper, axis=-1).max(), 3)
-        # The print shows the background's red, evenly, through the printer's and the monitor's profiles.
+        # The print shows the background's red evenly, and as the layout shows it through the printer's profile.
         printed = page[band]
-        print(f"background as printed: L*a*b* {printed.mean(axis=0).round(2)}, spread {printed.std(axis=0).round(3)}")
+        delta = np.linalg.norm(printed - layout[band], axis=-1)
+        print(f"background as printed: L*a*b* {printed.mean(axis=0).round(2)}, as shown "
+              f"{layout[band].mean(axis=0).round(2)}; ΔE76 mean {delta.mean():.3f}, 99th percentile "
+              f"{np.percentile(delta, 99):.3f}")
         self.assertLess(np.linalg.norm(printed.mean(axis=0) - lab(np.array(RED) / 255.0)), 12)
         self.assertLess(printed.std(axis=0).max(), 0.5)
+        self.assertLess(delta.mean(), MEAN_DELTA_E)
+        self.assertLess(np.percentile(delta, 99), TAIL_DELTA_E)
 
 if __name__ == "__main__":
     unittest.main()

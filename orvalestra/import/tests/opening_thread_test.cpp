@@ -11,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -334,12 +336,24 @@ TEST_F(PrintingThread, AnUnreadableHotFolderFileLeavesItsMessageWaitingAndTheNex
     const QString broken = folder.filePath("broken.png");
     replace_file(broken.toStdString(), "not a picture");
     const auto queued = [] { return std::filesystem::exists(QueueFolder("P").description(JobPlace::Queued, 1)); };
-    // Nobody answers the message: it stays up, with its own event loop, until the good file has printed.
+    // Nobody answers the message: it stays up, with its own event loop, until the good file has printed. It is a
+    // real message box, as the window's is: a bare loop of processEvents that posts nothing of its own never runs
+    // the calls that the thread queued before the message came up, and would hold the next file back.
     std::vector<QString> told;
     bool printedMeanwhile = false;
     host.onUnreadable = [&](const CImageDescription& image) {
         told.push_back(image.filePath);
-        printedMeanwhile = pump_until([&] { return host.regions.size() == 2 && queued(); }, 10s);
+        QMessageBox message(QMessageBox::Critical, "Orvalestra", image.filePath);
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &message, [&] {
+            printedMeanwhile = host.regions.size() == 2 && queued();
+            if (printedMeanwhile || waited.elapsed() > 10000)
+                message.done(QMessageBox::Ok);
+        });
+        poll.start(10);
+        message.exec();
     };
     for (const QString& path : {broken, picture("good.png", 30, 20)}) {
         SOpenFileRequest request = open(path);

@@ -148,7 +148,10 @@ void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
 void CCropMark::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF bounds = boundingRect();
-    picture_.Paint(*painter, bounds, thickness_ * 1000, [&](QPainter& p) { RenderInto(p, bounds); });
+    // A mark under a picture is painted over by it in the same frame.
+    picture_.Paint(
+        *painter, bounds, thickness_ * 1000, [&](QPainter& p) { RenderInto(p, bounds); },
+        PaintedOver::Of(*this, *painter));
 }
 
 } // namespace ov::app

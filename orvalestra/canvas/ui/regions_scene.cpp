@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -134,6 +135,12 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
         shell_.SetJobName(region.State().source.displayName);
     if (changes.testFlag(RegionChange::Repaint))
         region.update();
+}
+
+void Cv10RegionsScene::BeginFrame(const QPainter& painter, const QRectF& exposed)
+{
+    if (painter_ == &canvas_painter_)
+        canvas_painter_.BeginFrame(*this, painter.device(), painter.worldTransform(), exposed);
 }
 
 void Cv10RegionsScene::Forget(Cv10Region& region)

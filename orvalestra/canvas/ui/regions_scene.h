@@ -90,7 +90,8 @@ class Cv10RegionsScene : public QGraphicsScene,
                          public PageHost,
                          public GuideHost,
                          public RegionPaintScene,
-                         public RegionCanvas {
+                         public RegionCanvas,
+                         public PaintedOver {
     Q_OBJECT
 
 public:
@@ -105,6 +106,13 @@ public:
     /// The canvas's painter draws regions unless another is installed; none draws nothing.
     void SetRegionPainter(RegionPainter* painter) { painter_ = painter; }
     RegionPainter& CanvasPainter() { return canvas_painter_; }
+    /// A view's frame over `exposed` (scene units) begins on `painter`, which maps the scene to its device, and ends.
+    void BeginFrame(const QPainter& painter, const QRectF& exposed);
+    void EndFrame() { canvas_painter_.EndFrame(); }
+    const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const override
+    {
+        return painter_ == &canvas_painter_ ? canvas_painter_.HiddenBelowPictures(painter, z) : nullptr;
+    }
     RegionDecorator& Decorator() { return decorator_; }
 
     // RegionHost, and what pages ask

@@ -161,6 +161,20 @@ void Cv10RegionsView::dropEvent(QDropEvent* event)
     }
 }
 
+void Cv10RegionsView::drawBackground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawBackground(painter, rect);
+    if (Cv10RegionsScene* layout = Layout())
+        layout->BeginFrame(*painter, rect);
+}
+
+void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
+{
+    QGraphicsView::drawForeground(painter, rect);
+    if (Cv10RegionsScene* layout = Layout())
+        layout->EndFrame();
+}
+
 void Cv10RegionsView::scrollContentsBy(int dx, int dy)
 {
     QGraphicsView::scrollContentsBy(dx, dy);

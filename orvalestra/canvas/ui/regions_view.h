@@ -44,6 +44,10 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    /// A frame starts with the background and ends with the foreground: the scene learns of it, to leave out what
+    /// the frame paints over.
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
 
 private:
     Cv10RegionsScene* Layout() const;

@@ -1,12 +1,17 @@
 #include "layout/ui/picture_levels.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace ov::app {
 namespace {
@@ -20,16 +25,58 @@ bool Same(const QRectF& a, const QRectF& b)
            std::abs(a.height() - b.height()) < 1e-6;
 }
 
+/// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels.
+void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible)
+{
+    if (visible.rectCount() == 1 && visible.boundingRect() == pixels) {
+        painter.drawImage(pixels.topLeft(), picture);
+        return;
+    }
+    for (const QRect& r : visible)
+        painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
+}
+
+/// Runs `draw` once under a clip to each rectangle of `visible` (device pixels). A clip to a rectangle, unlike one
+/// to a region, keeps the edge pixels' coverage as an unclipped drawing gives it.
+void DrawWithin(QPainter& painter, const QRegion& visible, const std::function<void()>& draw)
+{
+    const QTransform t = painter.worldTransform();
+    for (const QRect& r : visible) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(r, Qt::IntersectClip);
+        painter.setWorldTransform(t);
+        draw();
+        painter.restore();
+    }
+}
+
 } // namespace
 
+struct PictureLevels::Mailbox {
+    std::mutex lock;
+    QObject* receiver = nullptr;
+};
+
 PictureLevels::PictureLevels()
+    : receiver_(std::make_unique<QObject>()), mailbox_(std::make_shared<Mailbox>()),
+      workers_(std::make_unique<QThreadPool>())
 {
-    later_.setSingleShot(true);
-    later_.setInterval(0);
-    QObject::connect(&later_, &QTimer::timeout, &later_, [this] {
-        if (!MakePending(8))
-            later_.start();
-    });
+    mailbox_->receiver = receiver_.get();
+    // Leave a core to the user-interface thread.
+    workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+}
+
+PictureLevels::~PictureLevels()
+{
+    {
+        const std::lock_guard hold(mailbox_->lock);
+        mailbox_->receiver = nullptr;
+    }
+    workers_->clear();
+    workers_->waitForDone();
+    // The receiver goes with the copies that it had not yet taken in.
+    receiver_.reset();
 }
 
 QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size)
@@ -43,10 +90,30 @@ QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size
     return picture;
 }
 
-PictureLevels::Level& PictureLevels::Store(Owner& owner, const QImage& image, const QRectF& source, QSize size)
+bool PictureLevels::Opaque(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return true;
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_ARGB32)
+        return false;
+    const int width = picture.width(), height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        QRgb all = 0xff000000u;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
+PictureLevels::Level& PictureLevels::Store(Owner& owner, const QImage& image, const QRectF& source, QSize size,
+                                           QImage picture, bool opaque)
 {
     const qint64 key = image.cacheKey();
     std::erase_if(owner.stale, [&](const Level& l) { return l.image == key && Same(l.source, source); });
+    Level made{key, source, size, std::move(picture), opaque, ++clock_};
     std::vector<Level*> kept;
     for (Level& l : owner.levels)
         if (l.image == key && Same(l.source, source))
@@ -54,15 +121,116 @@ PictureLevels::Level& PictureLevels::Store(Owner& owner, const QImage& image, co
     if (kept.size() >= kSizesKept) {
         Level* oldest =
             *std::min_element(kept.begin(), kept.end(), [](Level* a, Level* b) { return a->used < b->used; });
-        *oldest = Level{key, source, size, Make(image, source, size), ++clock_};
+        *oldest = std::move(made);
         return *oldest;
     }
-    owner.levels.push_back(Level{key, source, size, Make(image, source, size), ++clock_});
+    owner.levels.push_back(std::move(made));
     return owner.levels.back();
 }
 
+PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform& t, bool on_screen,
+                                            const QImage& image, const QRectF& target, const QRectF& source) const
+{
+    Choice choice;
+    if (image.isNull() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return choice;
+    const QRectF shown = t.mapRect(target);
+    if (shown.width() >= source.width() || shown.height() >= source.height())
+        return choice;
+    const int left = static_cast<int>(std::lround(shown.left())), top = static_cast<int>(std::lround(shown.top()));
+    const QSize size(std::max(1, static_cast<int>(std::lround(shown.right())) - left),
+                     std::max(1, static_cast<int>(std::lround(shown.bottom())) - top));
+    choice.pixels = QRect(QPoint(left, top), size);
+    choice.kind = Choice::Make;
+    if (!owner)
+        return choice;
+    const qint64 key = image.cacheKey();
+    const bool same_scale = owner->scaleX == t.m11() && owner->scaleY == t.m22();
+    if (same_scale)
+        for (const Level& l : owner->levels)
+            if (l.image == key && l.size == size && Same(l.source, source)) {
+                choice.kind = Choice::Exact;
+                choice.level = &l;
+                return choice;
+            }
+    if (!on_screen)
+        return choice;
+    // At a new scale the copies of the last one become the stale ones, as `Draw` moves them.
+    const std::vector<Level>& stale = same_scale || owner->levels.empty() ? owner->stale : owner->levels;
+    const auto found = std::find_if(stale.begin(), stale.end(),
+                                    [&](const Level& l) { return l.image == key && Same(l.source, source); });
+    if (found != stale.end()) {
+        choice.kind = Choice::Stretched;
+        choice.level = &*found;
+    }
+    return choice;
+}
+
+std::optional<QRect> PictureLevels::Covers(const QGraphicsItem& item, const QTransform& transform, const QImage& image,
+                                           const QRectF& target, const QRectF& source)
+{
+    const auto owner = owners_.find(&item);
+    const Choice choice =
+        Choose(owner == owners_.end() ? nullptr : &owner->second, transform, true, image, target, source);
+    QRect inner;
+    switch (choice.kind) {
+    case Choice::Exact:
+    case Choice::Stretched:
+        if (!choice.level->opaque)
+            return std::nullopt;
+        inner = choice.pixels.adjusted(1, 1, -1, -1);
+        break;
+    case Choice::Make:
+        if (OpaqueImage(image) != true)
+            return std::nullopt;
+        inner = choice.pixels.adjusted(1, 1, -1, -1);
+        break;
+    default: {
+        if (image.isNull() || transform.type() > QTransform::TxScale || OpaqueImage(image) != true)
+            return std::nullopt;
+        // Drawn as it stands, the picture's edges fall within pixels: only those wholly inside count.
+        const QRectF shown = transform.mapRect(target);
+        inner = QRect(
+            QPoint(static_cast<int>(std::ceil(shown.left())) + 1, static_cast<int>(std::ceil(shown.top())) + 1),
+            QPoint(static_cast<int>(std::floor(shown.right())) - 2, static_cast<int>(std::floor(shown.bottom())) - 2));
+        break;
+    }
+    }
+    // A pixel in from each edge: what a stretched copy's filter leaves there, and a transformation that rounds a
+    // corner the other way, stay outside.
+    if (!inner.isValid() || inner.isEmpty())
+        return std::nullopt;
+    return inner;
+}
+
+std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    const qint64 key = image.cacheKey();
+    const auto [found, added] = images_.try_emplace(key);
+    if (!added)
+        return found->second;
+    workers_->start([mailbox = mailbox_, levels = this, image, key] {
+        {
+            const std::lock_guard hold(mailbox->lock);
+            if (!mailbox->receiver)
+                return;
+        }
+        const bool opaque = Opaque(image);
+        const std::lock_guard hold(mailbox->lock);
+        if (mailbox->receiver)
+            QMetaObject::invokeMethod(
+                mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); },
+                Qt::QueuedConnection);
+    });
+    return std::nullopt;
+}
+
 bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QImage& image, const QRectF& target,
-                         const QRectF& source)
+                         const QRectF& source, const QRegion* hidden)
 {
     if (image.isNull() || painter.viewTransformEnabled() || !painter.device() ||
         painter.device()->devicePixelRatioF() != 1.0)
@@ -77,73 +245,124 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
             owner.stale = std::move(owner.levels);
         owner.levels.clear();
         owner.pending.clear();
+        owner.dropped->store(true);
+        owner.dropped = std::make_shared<std::atomic<bool>>(false);
         owner.scaleX = t.m11();
         owner.scaleY = t.m22();
     }
-    const QRectF shown = t.mapRect(target);
-    if (shown.width() >= source.width() || shown.height() >= source.height())
-        return false;
-    const int left = static_cast<int>(std::lround(shown.left())), top = static_cast<int>(std::lround(shown.top()));
-    const QSize size(std::max(1, static_cast<int>(std::lround(shown.right())) - left),
-                     std::max(1, static_cast<int>(std::lround(shown.bottom())) - top));
-    const qint64 key = image.cacheKey();
-
-    const Level* level = nullptr;
-    for (Level& l : owner.levels)
-        if (l.image == key && l.size == size && Same(l.source, source)) {
-            l.used = ++clock_;
-            level = &l;
-            break;
-        }
+    const bool on_screen = painter.device()->devType() == QInternal::Widget;
+    const Choice choice = Choose(&owner, t, on_screen, image, target, source);
+    if (choice.kind == Choice::Straight) {
+        // Drawn as it stands, by the caller when nothing of it is hidden.
+        if (!hidden)
+            return false;
+        const QRect touched = t.mapRect(target).toAlignedRect();
+        const QRegion shows = QRegion(touched) - *hidden;
+        if (shows.isEmpty())
+            return true;
+        if (shows.rectCount() == 1 && shows.boundingRect() == touched)
+            return false;
+        DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
+        return true;
+    }
+    QRegion visible(choice.pixels);
+    if (hidden)
+        visible -= *hidden;
+    if (visible.isEmpty())
+        return true;
     painter.save();
     painter.setWorldTransform(QTransform());
-    if (!level && painter.device()->devType() == QInternal::Widget) {
-        const auto stale = std::find_if(owner.stale.begin(), owner.stale.end(),
-                                        [&](const Level& l) { return l.image == key && Same(l.source, source); });
-        if (stale != owner.stale.end()) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(QRect(QPoint(left, top), size), stale->picture);
-            painter.restore();
-            const bool listed = std::any_of(owner.pending.begin(), owner.pending.end(), [&](const Pending& p) {
-                return p.image.cacheKey() == key && p.size == size && Same(p.source, source);
-            });
-            if (!listed)
-                owner.pending.push_back(Pending{image, source, size});
-            if (!later_.isActive())
-                later_.start();
-            return true;
-        }
+    switch (choice.kind) {
+    case Choice::Exact:
+        const_cast<Level*>(choice.level)->used = ++clock_;
+        Blit(painter, choice.pixels, choice.level->picture, visible);
+        break;
+    case Choice::Stretched:
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (visible.rectCount() == 1 && visible.boundingRect() == choice.pixels)
+            painter.drawImage(choice.pixels, choice.level->picture);
+        else
+            DrawWithin(painter, visible, [&] { painter.drawImage(choice.pixels, choice.level->picture); });
+        Request(item, owner, image, source, choice.pixels.size());
+        break;
+    default: {
+        QImage picture = Make(image, source, choice.pixels.size());
+        const bool opaque = Opaque(picture);
+        Blit(painter, choice.pixels,
+             Store(owner, image, source, choice.pixels.size(), std::move(picture), opaque).picture, visible);
+        break;
     }
-    if (!level)
-        level = &Store(owner, image, source, size);
-    painter.drawImage(QPoint(left, top), level->picture);
+    }
     painter.restore();
     return true;
 }
 
+void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source,
+                            QSize size)
+{
+    const qint64 key = image.cacheKey();
+    const bool listed = std::any_of(owner.pending.begin(), owner.pending.end(), [&](const Pending& p) {
+        return p.image.cacheKey() == key && p.size == size && Same(p.source, source);
+    });
+    if (listed)
+        return;
+    owner.pending.push_back(Pending{image, source, size});
+    // The picture's pixels are shared with the job, which only reads them.
+    workers_->start([mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source, size,
+                     sx = owner.scaleX, sy = owner.scaleY] {
+        if (dropped->load())
+            return;
+        {
+            const std::lock_guard hold(mailbox->lock);
+            if (!mailbox->receiver)
+                return;
+        }
+        QImage picture = Make(image, source, size);
+        const bool opaque = Opaque(picture);
+        const std::lock_guard hold(mailbox->lock);
+        if (mailbox->receiver)
+            QMetaObject::invokeMethod(
+                mailbox->receiver,
+                [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
+                 sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); },
+                Qt::QueuedConnection);
+    });
+}
+
+void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source, QSize size, QImage picture,
+                            bool opaque, double scale_x, double scale_y)
+{
+    const auto found = owners_.find(item);
+    if (found == owners_.end())
+        return;
+    Owner& owner = found->second;
+    const auto pending = std::find_if(owner.pending.begin(), owner.pending.end(), [&](const Pending& p) {
+        return p.image.cacheKey() == key && p.size == size && Same(p.source, source);
+    });
+    // A copy for a scale that went, or for a picture that changed meanwhile, is of no use.
+    if (owner.scaleX != scale_x || owner.scaleY != scale_y || pending == owner.pending.end())
+        return;
+    const QImage image = pending->image;
+    owner.pending.erase(pending);
+    Store(owner, image, source, size, std::move(picture), opaque);
+    if (QGraphicsScene* scene = item->scene())
+        scene->update(item->sceneBoundingRect());
+}
+
+void PictureLevels::Forget(const QGraphicsItem& item)
+{
+    const auto found = owners_.find(&item);
+    if (found == owners_.end())
+        return;
+    found->second.dropped->store(true);
+    owners_.erase(found);
+}
+
 bool PictureLevels::MakePending(int budget_ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (auto& [item, owner] : owners_) {
-        if (owner.pending.empty())
-            continue;
-        while (!owner.pending.empty()) {
-            const Pending p = std::move(owner.pending.back());
-            owner.pending.pop_back();
-            const bool made = std::any_of(owner.levels.begin(), owner.levels.end(), [&](const Level& l) {
-                return l.image == p.image.cacheKey() && l.size == p.size && Same(l.source, p.source);
-            });
-            if (!made)
-                Store(owner, p.image, p.source, p.size);
-        }
-        if (QGraphicsScene* scene = item->scene())
-            scene->update(item->sceneBoundingRect());
-        if (timer.elapsed() >= budget_ms)
-            return std::none_of(owners_.begin(), owners_.end(),
-                                [](const auto& o) { return !o.second.pending.empty(); });
-    }
-    return true;
+    workers_->waitForDone(budget_ms);
+    QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
+    return std::none_of(owners_.begin(), owners_.end(), [](const auto& o) { return !o.second.pending.empty(); });
 }
 
 qint64 PictureLevels::Bytes() const
@@ -162,8 +381,14 @@ qint64 PictureLevels::Bytes() const
 
 namespace ov::app {
 
+const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painter)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
+}
+
 void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
-                          const std::function<void(QPainter&)>& draw)
+                          const std::function<void(QPainter&)>& draw, const QRegion* hidden)
 {
     // Larger than this, an item is cheaper drawn than kept.
     constexpr qint64 kMostPixels = 1 << 20;
@@ -182,6 +407,12 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     }
     // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
     // the same smoothing as it would be straight onto the device.
+    QRegion visible(pixels);
+    if (hidden) {
+        visible -= *hidden;
+        if (visible.isEmpty())
+            return;
+    }
     const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
     if (picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_) {
         picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
@@ -195,7 +426,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     }
     painter.save();
     painter.setWorldTransform(QTransform());
-    painter.drawImage(pixels.topLeft(), picture_);
+    Blit(painter, pixels, picture_, visible);
     painter.restore();
 }
 

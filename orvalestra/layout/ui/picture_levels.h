@@ -3,35 +3,55 @@
 // with many overlapping pictures. The copies belong to the item that draws them and to the current scale: a zoom
 // drops them, a changed picture (a new cache key) is not found among them, and the item's going forgets them.
 //
-// On screen, a zoom step draws the previous scale's copy stretched and makes the new copy off the paint path, then
-// asks the item to be drawn again; a paint into an image (a test, a snapshot) always makes the copy it needs first.
+// On screen, a zoom step draws the previous scale's copy stretched and has the new copy made on a worker thread, then
+// asks the item to be drawn again when it is there; a paint into an image (a test, a snapshot) always makes the copy
+// it needs first.
+//
+// A copy remembers whether every one of its pixels is opaque. Such a copy hides what lies below it, so a frame can
+// leave out the pixels of pictures below that it would paint over anyway (`Covers`, and the hidden region that
+// `Draw` takes).
 #pragma once
 
-#include <QElapsedTimer>
 #include <QImage>
+#include <QObject>
 #include <QRectF>
-#include <QTimer>
+#include <QRegion>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 class QGraphicsItem;
 class QPainter;
+class QThreadPool;
 
 namespace ov::app {
 
 class PictureLevels {
 public:
     PictureLevels();
+    ~PictureLevels();
+    PictureLevels(const PictureLevels&) = delete;
+    PictureLevels& operator=(const PictureLevels&) = delete;
 
     /// Draws `source` of `image` over `target` (the painter's coordinates) for `owner`. False when the picture is to
-    /// be drawn as it stands: a turned or sheared painter, a picture shown at or above its own size.
+    /// be drawn as it stands: a turned or sheared painter, a picture shown at or above its own size. `hidden` holds
+    /// the device pixels that opaque pictures drawn later in the frame paint over; those are left out, and a picture
+    /// wholly hidden is not drawn (nor its copy made).
     bool Draw(const QGraphicsItem& owner, QPainter& painter, const QImage& image, const QRectF& target,
-              const QRectF& source);
+              const QRectF& source, const QRegion* hidden = nullptr);
+    /// The device pixels that `Draw` with the same arguments and `transform` as the painter's would paint with
+    /// opaque pixels, as it stands now, less a pixel at each edge; none while that is not known. Whether a picture
+    /// itself is opaque is found out on the worker thread, the first time it is asked.
+    std::optional<QRect> Covers(const QGraphicsItem& owner, const QTransform& transform, const QImage& image,
+                                const QRectF& target, const QRectF& source);
     /// Drops the copies of an item that goes.
-    void Forget(const QGraphicsItem& owner) { owners_.erase(&owner); }
-    /// Makes the copies that zoom steps left for later, for at most `budget_ms`; true when none is left.
+    void Forget(const QGraphicsItem& owner);
+    /// Waits for the copies that zoom steps had made on the worker thread and takes them in; true when none was left
+    /// to make. For tests and measurements; on screen they come in by themselves.
     bool MakePending(int budget_ms);
     /// The memory that the copies hold, in bytes.
     qint64 Bytes() const;
@@ -42,6 +62,7 @@ private:
         QRectF source;
         QSize size;
         QImage picture;
+        bool opaque = false;
         std::uint64_t used = 0;
     };
     struct Pending {
@@ -55,28 +76,65 @@ private:
         std::vector<Level> levels;
         /// The copies of the scale before, drawn stretched until the new ones are made.
         std::vector<Level> stale;
+        /// The copies being made on the worker thread, and what tells their jobs that they are no longer wanted.
         std::vector<Pending> pending;
+        std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
     };
+    /// What `Draw` does with one picture.
+    struct Choice {
+        enum Kind { Straight, Exact, Stretched, Make } kind = Straight;
+        QRect pixels;
+        const Level* level = nullptr;
+    };
+    /// Where made copies come back: the worker posts them to the receiver, which goes with the levels.
+    struct Mailbox;
 
     static QImage Make(const QImage& image, const QRectF& source, QSize size);
-    Level& Store(Owner& owner, const QImage& image, const QRectF& source, QSize size);
+    static bool Opaque(const QImage& picture);
+    Choice Choose(const Owner* owner, const QTransform& t, bool on_screen, const QImage& image, const QRectF& target,
+                  const QRectF& source) const;
+    Level& Store(Owner& owner, const QImage& image, const QRectF& source, QSize size, QImage picture, bool opaque);
+    void Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source, QSize size);
+    void Receive(const QGraphicsItem* item, qint64 key, QRectF source, QSize size, QImage picture, bool opaque,
+                 double scale_x, double scale_y);
+
+    /// Whether a picture is opaque, by its cache key; none while its pixels are being looked at.
+    std::optional<bool> OpaqueImage(const QImage& image);
+    void ReceiveOpacity(qint64 key, bool opaque) { images_[key] = opaque; }
 
     std::unordered_map<const QGraphicsItem*, Owner> owners_;
-    QTimer later_;
+    std::unordered_map<qint64, std::optional<bool>> images_;
     std::uint64_t clock_ = 0;
+    std::unique_ptr<QObject> receiver_;
+    std::shared_ptr<Mailbox> mailbox_;
+    std::unique_ptr<QThreadPool> workers_;
 };
 
 } // namespace ov::app
 
 namespace ov::app {
 
+/// A scene that knows, while a view paints a frame, which device pixels the frame's opaque pictures paint over.
+class PaintedOver {
+public:
+    virtual ~PaintedOver() = default;
+    /// For an item at stacking value `z` that `painter` paints in the frame: the device pixels that opaque pictures
+    /// stacked above every such item will paint, or none (outside a frame, on another device, or not below them).
+    virtual const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const = 0;
+
+    /// The same for `item`, from the scene that holds it.
+    static const QRegion* Of(const QGraphicsItem& item, const QPainter& painter);
+};
+
 /// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and
 /// the item's place within a pixel stay the same (a frame in which something else moved, or a scroll by whole
 /// pixels). Anything else, or a turned painter, draws afresh.
 class DevicePicture {
 public:
-    /// Paints `draw` (item coordinates) over `bounds` grown by `pad`, through the kept picture where it fits.
-    void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw);
+    /// Paints `draw` (item coordinates) over `bounds` grown by `pad`, through the kept picture where it fits. The
+    /// device pixels in `hidden` are left out of the kept picture's drawing; wholly hidden, nothing is drawn or made.
+    void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw,
+               const QRegion* hidden = nullptr);
     /// Drops the picture, for an item whose drawing changed.
     void Drop() { picture_ = QImage(); }
 

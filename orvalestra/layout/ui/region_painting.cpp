@@ -5,6 +5,7 @@
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/canvas_pens.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -46,9 +47,10 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
 
 class RegionPaint {
 public:
-    RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene, PictureLevels& levels)
+    RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene, PictureLevels& levels,
+                const QRegion* hidden = nullptr)
         : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
-          levels_(levels), prefs_(region.Host().Preferences())
+          levels_(levels), prefs_(region.Host().Preferences()), hidden_(hidden)
     {
         const RegionPages& pages = region.Pages();
         if (!region.Pointer().dragActive) {
@@ -59,6 +61,9 @@ public:
     }
 
     void Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg);
+    /// Adds the device pixels that `Run` through `transform` would paint with opaque pictures, as they stand: those
+    /// of a plain picture region's copies (no background, border, text, shape or template), in each page's piece.
+    void Covering(const QTransform& transform, std::vector<QRect>& rects) const;
 
 private:
     bool has(RegionFlag flag) const { return state_.flags.has(flag); }
@@ -79,6 +84,7 @@ private:
     RegionPaintScene& scene_;
     PictureLevels& levels_;
     const SAppPreferences& prefs_;
+    const QRegion* hidden_;
     std::vector<PageSplit> rowSplits_;
     std::vector<PageSplit> columnSplits_;
     QRectF item_;
@@ -103,9 +109,34 @@ void RegionPaint::DrawImage(const QImage& image, const QRectF& target, const QRe
     for (const SplitPiece& piece : Pieces(target, source)) {
         if (image.isNull())
             p_.fillRect(piece.covered, region_.IdentityColour());
-        else if (!levels_.Draw(region_, p_, image, piece.covered, piece.source))
+        else if (!levels_.Draw(region_, p_, image, piece.covered, piece.source, hidden_))
             p_.drawImage(piece.covered, image, piece.source);
     }
+}
+
+void RegionPaint::Covering(const QTransform& transform, std::vector<QRect>& rects) const
+{
+    if (has(RegionFlag::Background) || has(RegionFlag::Border) || has(RegionFlag::Text) || has(RegionFlag::Boundary) ||
+        has(RegionFlag::TemplateBackground))
+        return;
+    const QImage& preview = pictures_.preview;
+    if (preview.isNull())
+        return;
+    const RegionPlacement& pl = state_.placement;
+    // As `Run` draws the copies of a plain picture.
+    QRectF from(0, 0, preview.width(), preview.height());
+    if (pl.cropped) {
+        const double pw = state_.source.description.previewColumns;
+        const double ph = state_.source.description.previewRows;
+        from = QRectF(pw * pl.cropLeft, ph * pl.cropTop, pw * pl.cropWidth, ph * pl.cropHeight);
+    }
+    const double cw = pl.scaleX * pl.naturalWidth * (pl.cropped ? pl.cropWidth : 1.0) * 1000;
+    const double ch = pl.scaleY * pl.naturalHeight * (pl.cropped ? pl.cropHeight : 1.0) * 1000;
+    for (const QRectF& copy :
+         CopyRects(pl.steps, pl.repeats, pl.tileMode, QSizeF(cw, ch), pl.spacingX * 1000, pl.spacingY * 1000))
+        for (const SplitPiece& piece : Pieces(copy, from))
+            if (const std::optional<QRect> r = levels_.Covers(region_, transform, preview, piece.covered, piece.source))
+                rects.push_back(*r);
 }
 
 void RegionPaint::DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const
@@ -464,7 +495,63 @@ const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10R
 void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
 {
     const Drawings& d = DrawingsOf(region);
-    RegionPaint(region, painter, scene_, levels_).Run(d.background, d.text, d.shape);
+    RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter)).Run(d.background, d.text, d.shape);
+}
+
+void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDevice* device, const QTransform& view,
+                                     const QRectF& exposed)
+{
+    frame_ = {};
+    if (!device || device->devicePixelRatioF() != 1.0 || device->devType() != QInternal::Widget ||
+        view.type() > QTransform::TxScale)
+        return;
+    frame_.device = device;
+    // From the top down: what the regions above have covered so far hides the next one's pictures.
+    QRegion covered;
+    std::vector<QRect> rects;
+    for (const QGraphicsItem* item : scene.items(exposed, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view)) {
+        if (item->type() != Cv10Region::kType)
+            continue;
+        const auto& region = static_cast<const Cv10Region&>(*item);
+        const QTransform transform = item->sceneTransform() * view;
+        frame_.regions[&region] = Frame::Entry{transform, covered};
+        // Only a picture that the frame paints whole and opaque hides anything.
+        if (!item->isVisible() || item->effectiveOpacity() < 1.0 || item->graphicsEffect() ||
+            transform.type() > QTransform::TxScale)
+            continue;
+        rects.clear();
+        RegionPaint(region, idle_, scene_, levels_).Covering(transform, rects);
+        if (rects.empty())
+            continue;
+        for (const QRect& r : rects)
+            covered += r;
+        frame_.lowest = frame_.covered.isEmpty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
+        frame_.covered = covered;
+    }
+}
+
+const QRegion* CanvasRegionPainter::HiddenBelowPictures(const QPainter& painter, double z) const
+{
+    if (!frame_.device || painter.device() != frame_.device || frame_.covered.isEmpty() || z >= frame_.lowest)
+        return nullptr;
+    return &frame_.covered;
+}
+
+const QRegion* CanvasRegionPainter::HiddenOf(const Cv10Region& region, const QPainter& painter) const
+{
+    if (!frame_.device || painter.device() != frame_.device)
+        return nullptr;
+    const auto found = frame_.regions.find(&region);
+    if (found == frame_.regions.end() || found->second.hidden.isEmpty())
+        return nullptr;
+    // Painted otherwise than foreseen (a turned region, a transformation of its own), nothing is left out.
+    const QTransform& a = found->second.transform;
+    const QTransform b = painter.worldTransform();
+    const auto near = [](double x, double y) { return std::abs(x - y) <= 1e-6 * std::max(1.0, std::abs(x)); };
+    if (b.type() > QTransform::TxScale || !near(a.m11(), b.m11()) || !near(a.m22(), b.m22()) ||
+        std::abs(a.dx() - b.dx()) > 1e-3 || std::abs(a.dy() - b.dy()) > 1e-3)
+        return nullptr;
+    return &found->second.hidden;
 }
 
 } // namespace ov::app

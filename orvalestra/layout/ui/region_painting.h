@@ -9,9 +9,15 @@
 #include "layout/ui/svg_drawing.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QTransform>
 
 #include <unordered_map>
 #include <vector>
+
+class QGraphicsScene;
+class QPaintDevice;
 
 namespace ov::app {
 
@@ -40,9 +46,21 @@ public:
     {
         drawings_.erase(&region);
         levels_.Forget(region);
+        frame_.regions.erase(&region);
     }
     /// The copies of pictures made at the size they show.
     PictureLevels& Levels() { return levels_; }
+
+    /// Before the items of a frame paint onto `device`, through `view` (scene to device), over `exposed` (scene
+    /// units): finds for each region there the device pixels that the opaque pictures of regions above it will paint,
+    /// which its own pictures then leave out. At roll width about seven pictures lie under each pixel.
+    void BeginFrame(const QGraphicsScene& scene, const QPaintDevice* device, const QTransform& view,
+                    const QRectF& exposed);
+    /// After the frame's items painted.
+    void EndFrame() { frame_ = {}; }
+    /// What the frame's opaque pictures paint over an item at stacking value `z` below all of them, painted by
+    /// `painter`.
+    const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const;
 
 private:
     struct Drawings {
@@ -53,9 +71,27 @@ private:
     };
     const Drawings& DrawingsOf(const Cv10Region& region);
 
+    /// The regions of the frame being painted: the transformation that paints each, and what is hidden of it.
+    struct Frame {
+        const QPaintDevice* device = nullptr;
+        struct Entry {
+            QTransform transform;
+            QRegion hidden;
+        };
+        std::unordered_map<const Cv10Region*, Entry> regions;
+        /// What all the opaque pictures paint, and the lowest stacking value among them.
+        QRegion covered;
+        double lowest = 0;
+    };
+    /// What of `region` the frame hides, when `painter` paints it as the frame foresaw.
+    const QRegion* HiddenOf(const Cv10Region& region, const QPainter& painter) const;
+
     RegionPaintScene& scene_;
     std::unordered_map<const Cv10Region*, Drawings> drawings_;
     PictureLevels levels_;
+    Frame frame_;
+    /// Stands for the painter where a region's pictures are only measured.
+    QPainter idle_;
 };
 
 } // namespace ov::app

@@ -1,0 +1,144 @@
+#include "canvas/ui/regions_view.h"
+#include "layout/ui/canvas_fonts.h"
+#include "layout/ui/region_painting.h"
+#include "scene_fixture.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace ov::app::testing {
+namespace {
+
+/// Paints each region as the canvas's painter does, but is not that painter: the view's frames then leave nothing
+/// out, which gives the picture to compare with.
+class PlainPainter : public RegionPainter {
+public:
+    explicit PlainPainter(RegionPainter& canvas) : canvas_(canvas) {}
+    void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) override
+    {
+        canvas_.Paint(region, painter, option);
+    }
+
+private:
+    RegionPainter& canvas_;
+};
+
+/// A picture of four colours; `translucent` makes its right half half-transparent.
+QImage picture(int width, int height, int hue, bool translucent = false)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(0, 0, width / 2, height / 2, QColor::fromHsv(hue, 200, 220));
+    p.fillRect(width / 2, 0, width - width / 2, height / 2, QColor::fromHsv((hue + 90) % 360, 200, 180));
+    p.fillRect(0, height / 2, width / 2, height - height / 2, QColor::fromHsv((hue + 180) % 360, 120, 240));
+    p.fillRect(width / 2, height / 2, width - width / 2, height - height / 2,
+               QColor::fromHsv((hue + 270) % 360, 255, 120));
+    if (translucent)
+        p.fillRect(width / 2, 0, width - width / 2, height, QColor(0, 90, 200, 128));
+    return image;
+}
+
+int differing(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.DoPrintCropMarks = true;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropThickness = 0.01;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.DoUseGrid = false;
+    ScenePageSize size;
+    size.width = 20;
+    size.length = 14;
+    size.margins = {0.5f, 0.75f, 0.5f, 1.0f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    f.scene->RebuildPageGrid(2, 1, false);
+
+    // Pictures piled up, the marks of those below under those above; one hidden whole; one half-transparent on
+    // top, which hides nothing; one tiled, one crossing into the second page.
+    struct Placed {
+        double x, y, w, h;
+        bool translucent;
+    };
+    const Placed placed[] = {{1, 1, 6, 4, false},     {2, 2, 8, 6, false}, {2.5, 2.5, 3, 2, false},
+                             {1.5, 1.5, 9, 7, false}, {5, 3, 6, 6, true},  {12, 2, 4, 5, false},
+                             {17, 4, 6, 4, false},    {3, 9, 4, 3, false}};
+    std::vector<Cv10Region*> regions;
+    for (std::size_t i = 0; i < std::size(placed); ++i) {
+        const Placed& p = placed[i];
+        Cv10Region* region = f.Add(p.x, p.y, p.w, p.h);
+        RegionPictures pictures;
+        pictures.preview =
+            picture(static_cast<int>(p.w * 60), static_cast<int>(p.h * 60), static_cast<int>(i) * 45, p.translucent);
+        region->SetPictures(std::move(pictures));
+        regions.push_back(region);
+    }
+    regions[2]->stackBefore(regions[3]); // the small one goes under the large one
+    regions[7]->SetTileSpacingX(0.25);
+    regions[7]->SetTileCountX(2.5);
+    regions[7]->SetTileCountY(1.5);
+    f.scene->RespondToCropMarks();
+    f.scene->RespondToAnnotations();
+
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    PlainPainter plain(canvas);
+    f.scene->SetRegionPainter(&canvas);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    const auto frame = [&] {
+        // Until the copies at a new scale come in, a frame shows the last ones stretched; compare settled frames.
+        view.viewport()->grab();
+        levels.MakePending(5000);
+        QApplication::processEvents();
+        return view.viewport()->grab().toImage();
+    };
+    // Pictures shown smaller than their pixels, then larger.
+    for (const double zoom : {0.035, 0.045, 0.2}) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.ensureVisible(QRectF(1000, 1000, 10, 10));
+        f.scene->SetRegionPainter(&canvas);
+        const QImage left_out = frame();
+        const qint64 made = levels.Bytes();
+        f.scene->SetRegionPainter(&plain);
+        const QImage whole = frame();
+        EXPECT_EQ(differing(left_out, whole), 0) << zoom;
+        // Once the pictures above are known to be opaque, the frame that left things out does not make a copy of
+        // the one that they hide.
+        if (zoom == 0.045) {
+            EXPECT_LT(made, levels.Bytes()) << zoom;
+        }
+    }
+    // Dragged pictures are painted in one piece over the others.
+    view.resetTransform();
+    view.ScaleBy(0.045);
+    regions[6]->MutablePointer().dragActive = true;
+    regions[6]->setPos(regions[6]->pos() + QPointF(-3000, 1500));
+    f.scene->SetRegionPainter(&canvas);
+    const QImage moving = frame();
+    f.scene->SetRegionPainter(&plain);
+    const QImage still = frame();
+    EXPECT_EQ(differing(moving, still), 0);
+    regions[6]->MutablePointer().dragActive = false;
+}
+
+} // namespace
+} // namespace ov::app::testing

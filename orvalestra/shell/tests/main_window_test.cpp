@@ -575,6 +575,34 @@ TEST_F(MainWindow, ATemplateLayoutTypeIsNotRestoredAtStartUp)
     EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
 }
 
+TEST_F(MainWindow, AStoredPageSizeBeyondThePrintersListGivesItsFirstAndTheCustomSizeNamesItself)
+{
+    Printers();
+    struct Case {
+        int stored;
+        int kept;
+        int entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12, 0, 1, nullptr},
+        {CPrintSetup::kCustomPageSize, CPrintSetup::kCustomPageSize, 0, "User Defined 8.50\" x 11.25\""}};
+    for (const Case& c : cases) {
+        store_->SetCurrentPrinter("Epson3880");
+        store_->PrintSetup.PaperSizeSelected = c.stored;
+        store_->PrintSetup.CustomSizeWidthSelected = 8.5f;
+        store_->PrintSetup.CustomSizeHeightSelected = 11.25f;
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        EXPECT_EQ(store_->PrintSetup.PaperSizeSelected, c.kept) << c.stored;
+        const QComboBox& sizes = window->Panel().PrinterSelector()->PageSizes();
+        EXPECT_EQ(sizes.currentIndex(), c.entry) << c.stored;
+        if (c.text) {
+            EXPECT_EQ(sizes.currentText(), c.text);
+        }
+    }
+}
+
 TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
 {
     Printers();

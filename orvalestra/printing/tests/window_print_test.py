@@ -158,8 +158,10 @@ class WindowPrint(unittest.TestCase):
 
     # The PDF page prints about 1.2 ΔE76 on average (1.8 at the 99th percentile) from what the canvas shows of it,
     # about 1.0 darker in lightness. The canvas holds the page's pixels exactly and shows them through the same
-    # profiles as a TIFF with the page's sRGB profile embedded, which prints as shown; the print differs because the
-    # engine has the PDF converter turn the page into the printer's colours itself, by its own conversion.
+    # profiles as a TIFF with the page's sRGB profile embedded, which prints as shown. The engine has the PDF
+    # converter turn the page into the printer's colours itself, and the converter's conversion agrees with
+    # LittleCMS's to a tenth of a level, while the engine's own, which the TIFF takes, gives values 2.5 to 3.5 levels
+    # (of 255) lighter from the same pixels and profiles.
     @unittest.expectedFailure
     def test_a_pdf_page_prints_in_the_colours_of_the_preview(self):
         mean, tail = self.colour_difference(1)
@@ -222,6 +224,29 @@ class WindowPrint(unittest.TestCase):
         _, _, remote, _ = self.remote_print()
         printed = self.printed(remote, remote.path / "prints" / "window")
         np.testing.assert_array_equal(read_tiff(printed), self.local_print()[3])
+
+    def test_a_server_that_cannot_start_is_told_in_the_progress_dialog_and_nothing_is_queued(self):
+        studio = self.enterContext(Studio("epson3880"))
+        # The window as it runs from a product folder that lacks the print server.
+        elsewhere = studio.scratch / "elsewhere"
+        (elsewhere / "tools").mkdir(parents=True)
+        (elsewhere / "product").mkdir()
+        tool = elsewhere / "tools" / TOOL.name
+        tool.hardlink_to(TOOL)
+        for folder in "lib", "tmpl", "drivers", "filters":
+            (elsewhere / "product" / folder).symlink_to(PRODUCT / folder)
+        layout = self.lay_out(studio)
+        layout["pictures"] = layout["pictures"][-1:]
+        request = {"printer": PRINTER, "printer_profile": str(studio.colour / PRINTER_PROFILE),
+                   "print_to": str(studio.scratch / "prints"), "folder": str(studio.scratch), **layout}
+        run = subprocess.run([tool], input=json.dumps(request), capture_output=True, text=True, timeout=300,
+                             env=self.display.env(studio.env))
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        [told] = json.loads(run.stdout)["messages"]
+        self.assertTrue(told.startswith("Can't connect to local server..\nPrintClient: "), told)
+        self.assertIn(str(elsewhere / "product" / "spool" / "ov_print_server"), told)
+        self.assertEqual(list(studio.queue.glob("*/d-*")), [])
+        self.assertFalse((studio.queue / "que").exists() and (studio.queue / "que").read_text())
 
 
 def accepts(address, port):

@@ -4,6 +4,7 @@
 #include "layout/model/undo/layout_undo_stack.h"
 
 #include <QFile>
+#include <QFontInfo>
 
 #include <QKeyEvent>
 #include <QPixmap>
@@ -32,6 +33,18 @@ TEST(RegionsScene, StartsWithOnePageInAOneByOneColumnMajorGrid)
     EXPECT_TRUE(f.scene->ColumnMajor());
     EXPECT_EQ(f.scene->Columns() * f.scene->Rows(), 1);
     EXPECT_TRUE(f.scene->Regions().isEmpty());
+}
+
+TEST(RegionsScene, ItsItemsTakeTheFacesThatTheirFontNamesStandFor)
+{
+    // Nothing mapped beforehand: the scene as the program makes it.
+    SceneFixture f;
+    const struct {
+        const char* named;
+        const char* face;
+    } cases[] = {{"Helvetica", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(c.named))).family(), QString::fromLatin1(c.face)) << c.named;
 }
 
 TEST(RegionsScene, AGridThatGrowsOnItsOwnTakesSixPagesARowThenStartsTheNext)

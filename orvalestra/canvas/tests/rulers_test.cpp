@@ -3,6 +3,7 @@
 #include "layout/ui/canvas_fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -44,6 +45,14 @@ TEST(Ruler, TicksAndShadesStandWhereTheScaleSays)
     // The trailing margin: from the zero plus the printable length (300 less the 15 of margin), 15 long.
     EXPECT_EQ(image.pixelColor(zero + 285 + 7, 24), shaded);
     EXPECT_EQ(image.pixelColor(zero + 285 - 7, 24), plain);
+}
+
+TEST(Ruler, DrawsInTheCanvasSansSerifUnasked)
+{
+    // As the program makes it, with nothing mapped beforehand: the system's own "Helvetica" measures otherwise.
+    QWidget window;
+    CRuler ruler(&window, true);
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Helvetica"))).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST(Ruler, TakesOnlyAGuideOfThisProgram)

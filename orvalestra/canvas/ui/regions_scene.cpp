@@ -6,6 +6,7 @@
 #include "canvas/ui/crop_mark.h"
 #include "import/model/thumbnails_cache.h"
 #include "layout/model/templates/template_data.h"
+#include "layout/ui/canvas_fonts.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
@@ -25,6 +26,9 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
       decorator_(*this, context.screens.LogicalDpi())
 {
+    // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
+    // measure alike.
+    MapCanvasFonts();
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
     setSceneRect(0, 0, 400, 200);

@@ -1,6 +1,7 @@
 #include "canvas/ui/ruler.h"
 
 #include "canvas/records/drag_formats.h"
+#include "layout/ui/canvas_fonts.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -22,6 +23,8 @@ const QColor kMarker(255, 0, 0);
 /// The largest "Helvetica" from 12 points down whose lines stay below 16 pixels; 6 points at the least.
 QFont ruler_font()
 {
+    // "Helvetica" is the canvas's own name for its sans-serif face, not whatever the system offers under it.
+    MapCanvasFonts();
     QFont font(QStringLiteral("Helvetica"));
     font.setWeight(QFont::Normal);
     for (int points = 12; points >= 6; --points) {

@@ -483,6 +483,10 @@ TEST_F(MainWindow, GenericBrowsersComeBackInOrderOnceAfterAnOrderlyClose)
         window->GenericBrowserDocks().first()->close();
         QCoreApplication::processEvents();
         ASSERT_EQ(window->GenericBrowserDocks().size(), 3);
+        // Each browser keeps its own sizes.
+        window->GenericBrowser(0).SetIconSize(30);
+        window->GenericBrowser(2).SetIconSize(60);
+        window->GenericBrowser(2).SetFontSize(2);
         window->close();
         QStringList names;
         for (QDockWidget* dock : window->GenericBrowserDocks())
@@ -497,6 +501,9 @@ TEST_F(MainWindow, GenericBrowsersComeBackInOrderOnceAfterAnOrderlyClose)
         ASSERT_EQ(window->GenericBrowserDocks().size(), 2) << "the deleted folder is passed by";
         EXPECT_EQ(window->GenericBrowser(0).CurrentFolder(), a);
         EXPECT_EQ(window->GenericBrowser(1).CurrentFolder(), c);
+        EXPECT_EQ(window->GenericBrowser(0).IconSizeFactor(), 30);
+        EXPECT_EQ(window->GenericBrowser(1).IconSizeFactor(), 60);
+        EXPECT_EQ(window->GenericBrowser(1).FontSizeFactor(), 2);
         // Ends without closing, as a killed program does.
     }
     Reload();

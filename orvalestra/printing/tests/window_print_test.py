@@ -184,7 +184,8 @@ class WindowPrint(unittest.TestCase):
     @classmethod
     def remote_print(cls):
         """The layout sent once from a window whose printer is that of another data root's listener: the tool's
-        answer, the window's data root, the other's, and the number of the job there."""
+        answer, the window's data root, the other's, the number of the job there, and the job's files there as the
+        window's print ended."""
         if not hasattr(cls, "_remote"):
             remote = Studio("epson3880")
             here = DataRoot()
@@ -203,26 +204,37 @@ class WindowPrint(unittest.TestCase):
             wait_until(lambda: list((remote.queue / "reqs").glob("d-*")) + list((remote.queue / "saved").glob("d-*")),
                        "the job")
             [job] = [path.name[2:] for folder in ("reqs", "saved") for path in (remote.queue / folder).glob("d-*")]
-            cls._remote = answer, here, remote, job
+            arrived = {f"{folder}/{path.name}": path.read_bytes() for folder in ("imgs", "texts")
+                       for path in (remote.queue / folder).iterdir()}
+            cls._remote = answer, here, remote, job, arrived
         return cls._remote
 
     def test_the_same_job_to_another_computers_printer_brings_its_pictures_text_and_profile(self):
-        answer, here, remote, job = self.remote_print()
-        queue = remote.queue
+        answer, here, remote, job, arrived = self.remote_print()
         # Pictures numbered in block order over the blocks that name one, the text as the job's side file 0, the
         # printer profile that the other computer lacked.
         self.assertEqual([Path(name).name for name in answer["files"]], ["TextRegion", "chart.pdf", "harbour.tif"])
-        arrived = {path.name: path.read_bytes() for path in (queue / "imgs").iterdir()}
-        self.assertEqual(arrived, {f"d-{job}-img0": (here.scratch / "chart.pdf").read_bytes(),
-                                   f"d-{job}-img1": (here.scratch / "harbour.tif").read_bytes()})
-        [text] = (queue / "texts").iterdir()
-        self.assertEqual(text.name, f"t-{job}-0")
-        self.assertTrue(text.read_bytes().startswith(b"%PDF"))
+        arrived = dict(arrived)
+        text = arrived.pop(f"texts/t-{job}-0")
+        self.assertTrue(text.startswith(b"%PDF"))
+        self.assertEqual(arrived, {f"imgs/d-{job}-img0": (here.scratch / "chart.pdf").read_bytes(),
+                                   f"imgs/d-{job}-img1": (here.scratch / "harbour.tif").read_bytes()})
         self.assertEqual((remote.colour / PRINTER_PROFILE).read_bytes(), (here.colour / PRINTER_PROFILE).read_bytes())
 
     def test_the_same_job_on_another_computers_printer_prints_the_same(self):
-        _, _, remote, _ = self.remote_print()
+        _, _, remote, _, _ = self.remote_print()
         printed = self.printed(remote, remote.path / "prints" / "window")
+        np.testing.assert_array_equal(read_tiff(printed), self.local_print()[3])
+
+    def test_a_second_job_to_that_printer_finds_the_profile_there_and_does_not_send_it_again(self):
+        _, here, remote, _, _ = self.remote_print()
+        remote.wait_for_queue()
+        profile = remote.colour / PRINTER_PROFILE
+        sent = profile.stat().st_mtime_ns
+        layout = dict(self.lay_out(here), print_to=str(remote.path / "prints" / "again"))
+        self.print_in_window(here, layout, dict(here.env, OV_TCPMUX_PORT=str(remote.port)))
+        printed = self.printed(remote, remote.path / "prints" / "again")
+        self.assertEqual(profile.stat().st_mtime_ns, sent)
         np.testing.assert_array_equal(read_tiff(printed), self.local_print()[3])
 
     def test_a_server_that_cannot_start_is_told_in_the_progress_dialog_and_nothing_is_queued(self):

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -385,6 +386,7 @@ void CICCEntity::PrinterChanged()
     useContrast_ = setup().DoUseContrast;
     if (printerProfile_->valid) {
         setup().PrinterProfile = q(printerProfile_->description);
+        labKey_.reset();
         emit SignalPrinterProfileChanged();
     }
 }
@@ -395,6 +397,8 @@ void CICCEntity::PrinterProfileChanged()
     if (!printerProfile_->valid)
         return;
     setup().PrinterProfile = q(printerProfile_->description);
+    // The file may have been replaced under the same name, as a download does.
+    labKey_.reset();
     emit SignalPrinterProfileChanged();
 }
 
@@ -518,18 +522,27 @@ void CICCEntity::RespondToQuadTintParams(const std::array<std::uint16_t, 8>& inI
 
 void CICCEntity::ParseProfileIndex(int printer_type)
 {
+    if (indexParseRunning_) {
+        pendingIndexType_ = printer_type;
+        return;
+    }
+    start_profile_index_parse(printer_type);
+}
+
+void CICCEntity::start_profile_index_parse(int printer_type)
+{
     std::erase_if(parses_, is_ready);
-    const std::uint64_t ticket = ++indexTickets_;
+    indexParseRunning_ = true;
     const std::string name(PrinterModelName(printer_type));
     parses_.push_back(std::async(std::launch::async, [this, shared = shared_, folder = folders_.profileIndices, name,
-                                                      printer_type, last = lastIndex_, ticket] {
+                                                      printer_type, last = lastIndex_] {
         if (shared->cancelled)
             return;
         ProfileIndexParse parse = ReadProfileIndexFiles(folder, name, printer_type, last);
         QMetaObject::invokeMethod(
             this,
-            [this, ticket, printer_type, parse = std::move(parse)]() mutable {
-                install_profile_index(ticket, printer_type, std::move(parse));
+            [this, printer_type, parse = std::move(parse)]() mutable {
+                install_profile_index(printer_type, std::move(parse));
             },
             Qt::QueuedConnection);
     }));
@@ -537,19 +550,28 @@ void CICCEntity::ParseProfileIndex(int printer_type)
 
 void CICCEntity::WaitForParses()
 {
-    for (std::future<void>& parse : parses_)
-        parse.wait();
-    parses_.clear();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // An installed result may start the parse that waited for it.
+    while (!parses_.empty()) {
+        std::vector<std::future<void>> running = std::move(parses_);
+        parses_.clear();
+        for (std::future<void>& parse : running)
+            parse.wait();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
-void CICCEntity::install_profile_index(std::uint64_t ticket, int printer_type, ProfileIndexParse parse)
+void CICCEntity::install_profile_index(int printer_type, ProfileIndexParse parse)
 {
     for (const std::string& line : parse.log)
         qDebug().noquote() << q(line);
-    if (ticket < installedIndexTicket_)
+    indexParseRunning_ = false;
+    if (pendingIndexType_) {
+        // Asked for again meanwhile: this result is stale, and an unchanged document it found may no longer be what
+        // the lists hold.
+        const int next = *std::exchange(pendingIndexType_, std::nullopt);
+        start_profile_index_parse(next);
         return;
-    installedIndexTicket_ = ticket;
+    }
     if (parse.ReplacesLists()) {
         profileIndex_ = std::move(parse.index.entries);
         indexManufacturers_ = std::move(parse.index.manufacturers);

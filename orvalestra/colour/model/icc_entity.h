@@ -198,7 +198,8 @@ private:
     static QString stored_name(const CProfileInfo& profile);
     void take_printer_profile();
     void install(Gathered gathered);
-    void install_profile_index(std::uint64_t ticket, int printer_type, ProfileIndexParse parse);
+    void start_profile_index_parse(int printer_type);
+    void install_profile_index(int printer_type, ProfileIndexParse parse);
     void sort_local();
 
     ProgramContext& context_;
@@ -247,9 +248,11 @@ private:
     std::vector<std::string> indexManufacturers_;
     std::vector<CMediaIndexEntry> mediaIndex_;
     IndexParseMark lastIndex_;
-    /// Each parse takes the next ticket; a result older than the one installed last is dropped.
-    std::uint64_t indexTickets_ = 0;
-    std::uint64_t installedIndexTicket_ = 0;
+    /// Profile index parses run one at a time, each against the lists as they are when it starts; of the requests made
+    /// meanwhile only the last one runs next, and the result that ends meanwhile is dropped.
+    bool indexParseRunning_ = false;
+    std::optional<int> pendingIndexType_;
+    /// Each media index parse takes the next ticket; a result older than the one installed last is dropped.
     std::uint64_t mediaTickets_ = 0;
     std::uint64_t installedMediaTicket_ = 0;
     /// Parses still running or not yet collected; each is a thread of its own, so that the destructor can join it.

@@ -242,9 +242,17 @@ TEST_F(Catalogue, TheLabTransformFollowsThePrinterProfileAndTheLabIntent)
 
     // Without a usable printer profile the transform stays as it was.
     const imaging::Transform perceptual = entity.GetLabTransform();
+    CProfileInfo same_file = choices.printer;
     choices.printer = CProfileInfo();
     entity.PrinterProfileChanged();
     EXPECT_EQ(entity.GetLabTransform(), perceptual);
+
+    // A profile downloaded over the same file is read anew when it is taken again.
+    fs::copy_file(test::build_dir() / "test_profiles/cmyk_printer.icm", printer, fs::copy_options::overwrite_existing);
+    choices.printer = same_file;
+    entity.PrinterProfileChanged();
+    ASSERT_TRUE(entity.GetLabTransform());
+    EXPECT_EQ(entity.GetLabTransform()->outChannels, 4);
     entity.SetChoiceSource(nullptr);
 }
 
@@ -383,6 +391,21 @@ TEST_F(IndexFiles, TheParseAskedForLastIsTheOneInstalled)
     entity.ParseProfileIndex(63);
     entity.WaitForParses();
     EXPECT_THAT(papers(), ElementsAre("Velvet"));
+}
+
+TEST_F(IndexFiles, AnotherPrintersParseDoesNotHideTheIndexAskedForLast)
+{
+    replace_file(xml("3880"), index_xml("Luster"));
+    replace_file(xml("P800"), index_xml("Velvet"));
+    ASSERT_TRUE(parse(62));
+    // The second request finds its document unchanged; the lists must still be its own, whichever ends first.
+    CICCEntity& entity = catalogue();
+    for (int i = 0; i < 30; ++i) {
+        entity.ParseProfileIndex(63);
+        entity.ParseProfileIndex(62);
+        entity.WaitForParses();
+        ASSERT_THAT(papers(), ElementsAre("Luster")) << "round " << i;
+    }
 }
 
 TEST_F(IndexFiles, TheMediaIndexAnswersByProfileFileName)

@@ -196,11 +196,36 @@ TEST_F(ProfilePages, InjectedProfilesAreListedOnceAndApplied)
     EXPECT_EQ(local().GetSelectedProfile().path, file.string());
     EXPECT_EQ(catalogue().GetPrinterProfile().description, "Downloaded");
 
+    // "sRGB" stands for the first local profile that names it.
+    local().SlotInjectDLProfile("SRGB");
+    EXPECT_EQ(local().GetSelectedProfile().path, (folders_.colour / "srgb.icc").string());
+
     local().SlotActivateProfile("/nowhere.icc");
     EXPECT_FALSE(local().GetSelectedProfile().valid);
     EXPECT_EQ(local().SelectProfileByPath(QString::fromStdString(file.string())), 1);
     EXPECT_EQ(local().SelectProfileByPath(QString::fromStdString(file.string())), 0);
     EXPECT_TRUE(local().FavoritesButton().isEnabled()) << "a chosen profile can become a favourite";
+}
+
+TEST_F(ProfilePages, ADownloadedProfileIsOfferedAsProoferAtOnceAndAsInputAfterTheNextRefill)
+{
+    setup().ProoferProfile = "Press";
+    pages().RestoreSettingsForPrinter();
+    defaults().PopulateCBs();
+    ASSERT_FALSE(items(defaults().ColorizeBox()).contains("Plain RGB printer"));
+    const fs::path file = write_profile(dir_ / "downloads/web.icc", {.description = "Web RGB", .device_class = 'mntr'});
+
+    defaults().SlotInjectDLProfile(QString::fromStdString(file.string()));
+    EXPECT_TRUE(items(defaults().ProoferBox()).contains("Web RGB"));
+    EXPECT_EQ(defaults().ProoferBox().currentText(), "Press");
+    EXPECT_TRUE(items(defaults().ColorizeBox()).contains("Plain RGB printer")) << "the refill of a printer change";
+    EXPECT_FALSE(items(defaults().RgbBox()).contains("Web RGB"));
+    defaults().PopulateCBs();
+    EXPECT_TRUE(items(defaults().RgbBox()).contains("Web RGB"));
+
+    const int listed = defaults().ProoferBox().count();
+    defaults().SlotInjectDLProfile(QString::fromStdString((dir_ / "downloads/missing.icc").string()));
+    EXPECT_EQ(defaults().ProoferBox().count(), listed);
 }
 
 TEST_F(ProfilePages, RefillsKeepThePrintSetupsChoices)
@@ -306,6 +331,14 @@ TEST_F(ProfilePages, TheOutputIntentActionAndTheIntentsGoStraightToThePrintSetup
     EXPECT_EQ(intents().LabBox().currentIndex(), 0) << "an intent outside 0 to 3 counts as 0";
     EXPECT_EQ(catalogue().LabIntent(), 3) << "restoring tells the catalogue nothing";
     EXPECT_EQ(catalogue().GetRGBProfile().intent, 0);
+
+    // The same for the proofer intent and the embedded-profile action: the catalogue takes what the boxes show.
+    setup().ProoferIntent = 7;
+    setup().EmbeddedProfileAction = -1;
+    pages().RestoreSettingsForPrinter();
+    EXPECT_EQ(catalogue().ProoferIntent(), 0);
+    EXPECT_EQ(catalogue().EmbeddedAction(), 0);
+    EXPECT_EQ(defaults().ProoferIntentBox().currentIndex(), 0);
 }
 
 TEST_F(ProfilePages, PrintersABARestoreEveryChoice)

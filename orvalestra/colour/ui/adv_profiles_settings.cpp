@@ -172,10 +172,11 @@ void CAdvProfilesSettings::RestoreSettingsForPrinter()
         const QSignalBlocker b1(embedded_), b2(rgb_), b3(cmyk_), b4(gray_), b5(colorize_), b6(proofer_),
             b7(prooferIntentBox_);
         fill_proofer_and_colorize();
-        embeddedAction_ = setup_.EmbeddedProfileAction;
-        embedded_->setCurrentIndex(valid_index(embeddedAction_, embedded_->count()));
-        prooferIntent_ = setup_.ProoferIntent;
-        prooferIntentBox_->setCurrentIndex(valid_index(prooferIntent_, prooferIntentBox_->count()));
+        // A stored value that no item has counts as the first item's, so that the catalogue reads what the box shows.
+        embeddedAction_ = valid_index(setup_.EmbeddedProfileAction, embedded_->count());
+        embedded_->setCurrentIndex(embeddedAction_);
+        prooferIntent_ = valid_index(setup_.ProoferIntent, prooferIntentBox_->count());
+        prooferIntentBox_->setCurrentIndex(prooferIntent_);
         select_stored_profiles();
     }
     SlotRespondToPrinterProfileChange();

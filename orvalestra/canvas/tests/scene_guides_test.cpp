@@ -1,3 +1,6 @@
+#include "canvas/ui/annotation.h"
+#include "canvas/ui/crop_mark.h"
+#include "layout/ui/canvas_fonts.h"
 #include "scene_fixture.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -117,6 +120,59 @@ TEST(SceneGuides, AGuideLeftBehindDuringTheDragHoldsNothingOnRelease)
     EXPECT_TRUE(f.scene->SnappedGuides(*region).isEmpty());
     send(QEvent::GraphicsSceneMouseRelease, QPointF(7400, 1500));
     EXPECT_NEAR(region->pos().x(), 6950, 1);
+}
+
+TEST(SceneGuides, ADraggedPictureCarriesItsMarksAndLabelAlongAndAResizeBuildsThemAnew)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.DoPrintCropMarks = true;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    Cv10Region* region = f.Add(2, 2, 2, 2);
+    f.scene->RespondToCropMarks();
+    f.scene->RespondToAnnotations();
+    const auto send = [&](QEvent::Type type, QPointF at, QPointF pressed) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setScreenPos(at.toPoint());
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setButtonDownScenePos(Qt::LeftButton, pressed);
+        event.setLastScenePos(at);
+        QCoreApplication::sendEvent(f.scene.get(), &event);
+    };
+    RegionDecorator& decorator = f.scene->Decorator();
+    int labels_built = 0;
+    decorator.SetClock([&] {
+        ++labels_built;
+        return QDateTime(QDate(2026, 5, 4), QTime(10, 0));
+    });
+    const QPointF middle(3000, 3000);
+    send(QEvent::GraphicsSceneMousePress, middle, middle);
+    const std::vector<const CCropMark*> marks = decorator.CropMarksOf(*region);
+    const CAnnotation* label = decorator.AnnotationOf(*region);
+    ASSERT_EQ(marks.size(), 4u);
+    ASSERT_TRUE(label);
+    const QPointF mark_at = marks[0]->pos(), label_at = label->pos();
+    labels_built = 0;
+    send(QEvent::GraphicsSceneMouseMove, middle + QPointF(1000, 500), middle);
+    EXPECT_EQ(labels_built, 0);
+    EXPECT_EQ(decorator.CropMarksOf(*region), marks);
+    EXPECT_EQ(decorator.AnnotationOf(*region), label);
+    EXPECT_EQ(marks[0]->pos(), mark_at + QPointF(1000, 500));
+    EXPECT_EQ(label->pos(), label_at + QPointF(1000, 500));
+    send(QEvent::GraphicsSceneMouseRelease, middle + QPointF(1000, 500), middle);
+
+    // Pulled by its right edge, the picture grows and its label is made for the new width.
+    const QPointF edge(region->sceneBoundingRect().right() - 5, region->sceneBoundingRect().center().y());
+    send(QEvent::GraphicsSceneMousePress, edge, edge);
+    ASSERT_TRUE(region->Pointer().resizeDrag);
+    send(QEvent::GraphicsSceneMouseMove, edge + QPointF(1000, 0), edge);
+    EXPECT_GT(labels_built, 0);
+    EXPECT_NE(decorator.AnnotationOf(*region), nullptr);
+    send(QEvent::GraphicsSceneMouseRelease, edge + QPointF(1000, 0), edge);
 }
 
 TEST(SceneGuides, AGuideDroppedOnARulerLeavesTheSceneAndThePalette)

@@ -126,8 +126,11 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
     if (changes.testFlag(RegionChange::StatusText))
         region.UpdateStatusText();
     if (changes.testFlag(RegionChange::Decorations) && regions_.contains(&region)) {
-        // A change of size or look builds the marks and label anew; a move only carries them along.
-        if (changes.testFlag(RegionChange::SettingsPanel)) {
+        // A change of size or look builds the marks and label anew; a move only carries them along, and so does
+        // each step of a drag that moves, whose press built them.
+        const RegionPointerState& pointer = region.Pointer();
+        const bool moving = pointer.dragActive && !pointer.resizeDrag && !pointer.tileDrag;
+        if (changes.testFlag(RegionChange::SettingsPanel) && !moving) {
             decorator_.UpdateCropMarks(region);
             decorator_.UpdateAnnotation(region);
         }

@@ -36,6 +36,15 @@ void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const Q
         painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
 }
 
+/// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
+/// `pixels` first, which is cheap, rather than taken away whole.
+QRegion Showing(const QRect& pixels, const QRegion* hidden)
+{
+    if (!hidden || !hidden->boundingRect().intersects(pixels))
+        return QRegion(pixels);
+    return QRegion(pixels) - hidden->intersected(pixels);
+}
+
 /// Runs `draw` once under a clip to each rectangle of `visible` (device pixels). A clip to a rectangle, unlike one
 /// to a region, keeps the edge pixels' coverage as an unclipped drawing gives it.
 void DrawWithin(QPainter& painter, const QRegion& visible, const std::function<void()>& draw)
@@ -257,7 +266,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         if (!hidden)
             return false;
         const QRect touched = t.mapRect(target).toAlignedRect();
-        const QRegion shows = QRegion(touched) - *hidden;
+        const QRegion shows = Showing(touched, hidden);
         if (shows.isEmpty())
             return true;
         if (shows.rectCount() == 1 && shows.boundingRect() == touched)
@@ -265,9 +274,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
         return true;
     }
-    QRegion visible(choice.pixels);
-    if (hidden)
-        visible -= *hidden;
+    const QRegion visible = Showing(choice.pixels, hidden);
     if (visible.isEmpty())
         return true;
     painter.save();
@@ -407,12 +414,9 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     }
     // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
     // the same smoothing as it would be straight onto the device.
-    QRegion visible(pixels);
-    if (hidden) {
-        visible -= *hidden;
-        if (visible.isEmpty())
-            return;
-    }
+    const QRegion visible = Showing(pixels, hidden);
+    if (visible.isEmpty())
+        return;
     const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
     if (picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_) {
         picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);

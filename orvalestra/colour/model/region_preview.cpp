@@ -103,11 +103,11 @@ std::optional<SidePicture> SidePictureOf(const RegionState& state, const CImageD
             ? SharedBytes(description.previewAlpha, alpha_from, alpha_kept)
             : nullptr};
     side.request.opacity = opacity;
-    side.record = PreviewRecordOf(state, block);
-    // A gallery wrap is the picture itself, mirrored outwards.
-    const bool lab = block == JobBlock::Background &&
-                     state.framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap) &&
-                     state.colour.labImage;
+    // A gallery wrap is the picture itself, mirrored outwards, which the job prints in the picture's own block.
+    const bool wrap = block == JobBlock::Background &&
+                      state.framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+    side.record = PreviewRecordOf(state, wrap ? JobBlock::Image : block);
+    const bool lab = wrap && state.colour.labImage;
     side.samples = SamplesOf(description, lab, side.record);
     return side;
 }

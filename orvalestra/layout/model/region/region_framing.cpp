@@ -162,8 +162,12 @@ void Cv10Region::ShowBackground()
     const BackgroundGeometry& g = framing.geometry;
     RegionPictures shown = pictures_;
     shown.backgroundSvg = framing.generatedPicture;
+    // A gallery wrap's ratios make its picture, which is drawn at the background's own size as it prints.
+    const bool wrap = framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+    const double size_x = wrap ? 1.0 : g.wrapRatioX;
+    const double size_y = wrap ? 1.0 : g.wrapRatioY;
     shown.backgroundGeometry = {g.imageX,         g.imageY,        g.imageWidth,    g.imageHeight, g.pictureOffsetX,
-                                g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY, g.wrapRatioX,  g.wrapRatioY};
+                                g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY, size_x,        size_y};
     shown.backgroundWidth = framing.description.widthInches;
     shown.backgroundHeight = framing.description.heightInches;
     shown.backgroundScaleX = framing.description.scaleX;

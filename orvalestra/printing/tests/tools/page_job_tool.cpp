@@ -10,13 +10,15 @@
 //                 "pixels": another picture of the same size,
 //                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
 //                 picture's top left, "background": {"colour": [r, g, b], "extra": inches on each side} for a
-//                 solid background}, ...],
+//                 solid background, or {"type": "wrap", "solid" or "frame", "extras": [left, top, right, bottom]
+//                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
+//                 0 for none}, ...],
 //    "cutter": {"connection", "model"} to engage the cutter, "crop_marks": true to print them, "dpi", "sheet": [width,
 //    length] inches, "margin"}
-// Writes "job.txt" (the page's job description), "side-0", "side-1", ... (its side files, in block order) and
-// "layout.png" (the printable area at 360 dpi, its top left at
-// pixel 0), and prints {"blocks": [[left, top, width, height], ...], "extents": [...]} with each block's position
-// and the dots that all its copies cover.
+// Writes "job.txt" (the page's job description), "side-0", "side-1", ... (its side files, in block order),
+// "layout.png" (the printable area at 360 dpi, its top left at pixel 0) and each region's preview and background
+// picture as the region made them ("preview-<n>.png", "background-<n>.png"), and prints {"blocks": [[left, top, width,
+// height], ...], "extents": [...]} with each block's position and the dots that all its copies cover.
 #include "contours/core/contour_set.h"
 #include "layout/tests/hosts/canvas_item_hosts.h"
 #include "layout/ui/canvas_fonts.h"
@@ -139,15 +141,29 @@ int Run()
         if (r.contains("opacity"))
             region->SetOpacity(static_cast<std::uint8_t>(r["opacity"].toInt()));
         region->SetPosition(r["x"].toDouble(), r["y"].toDouble());
+        if (r.contains("shadow_point"))
+            region->SetShadowPoint(static_cast<std::uint16_t>(r["shadow_point"].toInt()));
         if (r.contains("background")) {
             const QJsonObject b = r["background"].toObject();
-            const QJsonArray colour = b["colour"].toArray();
+            const QString type = b["type"].toString();
+            const auto colour_of = [](const QJsonValue& value) {
+                const QJsonArray c = value.toArray();
+                return c.size() == 3 ? QColor(c[0].toInt(), c[1].toInt(), c[2].toInt()) : QColor();
+            };
             CBackgroundSettings background;
-            background.type = static_cast<std::int32_t>(BackgroundType::Solid);
-            background.colour = QColor(colour[0].toInt(), colour[1].toInt(), colour[2].toInt());
+            background.type = static_cast<std::int32_t>(type == QLatin1String("wrap")    ? BackgroundType::GalleryWrap
+                                                        : type == QLatin1String("frame") ? BackgroundType::Frame
+                                                                                         : BackgroundType::Solid);
+            background.colour = colour_of(b["colour"]);
+            background.matteColour = colour_of(b["matte"]);
+            background.frameWidth = static_cast<float>(b["frame_width"].toDouble());
             background.alpha = 255;
-            background.extraLeft = background.extraTop = background.extraRight = background.extraBottom =
-                static_cast<float>(b["extra"].toDouble());
+            const auto extra = static_cast<float>(b["extra"].toDouble());
+            const QJsonArray extras = b["extras"].toArray({extra, extra, extra, extra});
+            background.extraLeft = static_cast<float>(extras[0].toDouble());
+            background.extraTop = static_cast<float>(extras[1].toDouble());
+            background.extraRight = static_cast<float>(extras[2].toDouble());
+            background.extraBottom = static_cast<float>(extras[3].toDouble());
             region->SetBackground(background);
             wait();
         }
@@ -159,6 +175,11 @@ int Run()
             host.decorator.UpdateCropMarks(*region);
             host.decorator.PlaceDecorations(*region);
         }
+        // The previews themselves, as the region made them, before the canvas scales them onto the page.
+        const QString number = QString::number(regions.size());
+        region->Pictures().preview.save(folder.filePath(QStringLiteral("preview-%1.png").arg(number)));
+        if (!region->Pictures().background.isNull())
+            region->Pictures().background.save(folder.filePath(QStringLiteral("background-%1.png").arg(number)));
         regions.push_back(region);
     }
 

@@ -42,7 +42,7 @@ bool IsDrawnContent(const RegionState& region)
     const RegionFlags& flags = region.flags;
     return flags.has(RegionFlag::Text) ||
            ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
-            !region.framing.generatedPicture.isEmpty());
+            !region.framing.drawing().isEmpty());
 }
 
 struct Names {

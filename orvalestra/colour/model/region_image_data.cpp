@@ -94,6 +94,12 @@ QByteArray Cv10Region::OverlayPdf() const
         return ConvertSvgToPdfSized(svg, points(CroppedWidth()), points(CroppedHeight()));
     }
     const RegionFraming& framing = state_.framing;
+    const RegionFlags& flags = state_.flags;
+    // A template background, a boundary and a vector contour's picture draw over the region itself.
+    if ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary) ||
+         flags.has(RegionFlag::VectorContour)) &&
+        !framing.drawing().isEmpty())
+        return ConvertSvgToPdfSized(framing.drawing(), points(CroppedWidth()), points(CroppedHeight()));
     if (!framing.generatedPicture.isEmpty())
         return ConvertSvgToPdfSized(framing.generatedPicture, points(framing.description.widthInches),
                                     points(framing.description.heightInches));

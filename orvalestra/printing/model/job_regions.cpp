@@ -14,9 +14,10 @@ void FillDrawnContent(const Cv10Region& region, JobRegionSource& source)
     const QByteArray overlay = region.OverlayPdf();
     if (overlay.isEmpty())
         return;
-    const bool drawn_region = flags.has(RegionFlag::Text) ||
-                              ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
-                               !state.framing.generatedPicture.isEmpty());
+    const bool drawn_region =
+        flags.has(RegionFlag::Text) || ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary) ||
+                                         flags.has(RegionFlag::VectorContour)) &&
+                                        !state.framing.drawing().isEmpty());
     const auto type = static_cast<BackgroundType>(state.framing.background.type);
     const bool drawn_background = flags.has(RegionFlag::Background) && type != BackgroundType::Image &&
                                   type != BackgroundType::GalleryWrap && !state.framing.generatedPicture.isEmpty();

@@ -458,10 +458,10 @@ JobRegionRecord PageWriter::ImageBlock(const JobRegionSource& source, int number
     const CImageDescription& picture = state.source.description;
     JobRegionRecord record;
     record.number = number;
-    const bool drawn = (flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) &&
-                       !state.framing.generatedPicture.isEmpty();
+    const bool framed = !state.framing.drawing().isEmpty();
+    const bool drawn = (flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) && framed;
     const bool own_picture = !(flags.has(RegionFlag::Shape) && !state.source.shapeData.isEmpty()) &&
-                             !(flags.has(RegionFlag::VectorContour) && !state.framing.generatedPicture.isEmpty());
+                             !(flags.has(RegionFlag::VectorContour) && framed);
     if (flags.has(RegionFlag::Text)) {
         record.file_name = JobRegionRecord::kTextRegion;
         record.file_kind = FileKind::Pdf;
@@ -493,7 +493,7 @@ JobRegionRecord PageWriter::ImageBlock(const JobRegionSource& source, int number
     if (flags.has(RegionFlag::Text) || state.source.denyCropMarks)
         record.deny_crop_marks = true;
     record.use_alpha = picture.hasAlpha != 0 || flags.has(RegionFlag::Text) || flags.has(RegionFlag::Boundary) ||
-                       (flags.has(RegionFlag::TemplateBackground) && !state.framing.generatedPicture.isEmpty());
+                       (flags.has(RegionFlag::TemplateBackground) && framed);
     record.opacity = state.source.opacity < 255 ? state.source.opacity / 255.0f : 1.0f;
     if (HasGalleryWrap(state))
         record.gallery_wrap =

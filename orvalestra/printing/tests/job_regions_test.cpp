@@ -1,5 +1,10 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "layout/model/templates/template_data.h"
 #include "printing/model/job_regions.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,105 @@ TEST(JobRegions, ACroppedTurnedAndMirroredRegionRebuildsFromItsBlockWithTheSameC
         EXPECT_NEAR(got.cropWidth, want.cropWidth, 1e-3);
         EXPECT_NEAR(got.cropHeight, want.cropHeight, 1e-3);
     }
+}
+
+/// The page size of a one-page PDF, in points.
+QSize PdfPage(const QByteArray& pdf)
+{
+    const QRegularExpressionMatch box = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")
+                                            .match(QString::fromLatin1(pdf.constData(), pdf.size()));
+    if (!box.hasMatch())
+        return {};
+    return {qRound(box.captured(1).toDouble()), qRound(box.captured(2).toDouble())};
+}
+
+TEST(JobRegions, ATemplateBackgroundABoundaryAndAVectorContourPrintTheirOwnDrawings)
+{
+    testing::CanvasRegionHost host;
+    host.SetPages(1, 8.5, 11, 0.117);
+
+    // A solid template background, 6 by 8 inches, with a picture in its frame.
+    CTemplateData data;
+    data.background.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    data.background.colour = Qt::darkGreen;
+    data.RenderBackgroundSvg();
+    ASSERT_FALSE(data.background.pictureData.isEmpty());
+    CImageDescription sheet = Picture();
+    sheet.filePath.clear();
+    sheet.widthInches = 6;
+    sheet.heightInches = 8;
+    auto* backdrop = new Cv10Region(host, sheet, data);
+    host.scene.addItem(backdrop);
+    backdrop->SetPosition(1, 1);
+    backdrop->SetPages({0});
+    auto* framed = new Cv10Region(host, Picture());
+    host.scene.addItem(framed);
+    framed->SetPosition(1.5, 1.5);
+    framed->SetPages({0});
+    auto frame = std::make_unique<STemplateFrame>();
+    frame->width = 6;
+    frame->height = 4;
+    frame->region = framed;
+    backdrop->TemplateFrames()->frames.push_back(std::move(frame));
+
+    // A picture cut along an SVG outline, which prints nothing of itself.
+    QTemporaryDir folder;
+    const QString leaf = folder.filePath("leaf.svg");
+    QFile file(leaf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100">)"
+               R"(<path d="M 0 0 L 300 0 L 300 100 Z" fill="black"/></svg>)");
+    file.close();
+    CImageDescription outline = Picture();
+    outline.filePath = leaf;
+    outline.sourceKind = 2;
+    outline.widthInches = 3;
+    outline.heightInches = 1;
+    auto* contour = new Cv10Region(host, outline);
+    host.scene.addItem(contour);
+    contour->MakeVectorContourRegion();
+    contour->SetPosition(1, 9.5);
+    contour->SetPages({0});
+
+    const std::vector<const Cv10Region*> regions = {backdrop, framed, contour};
+    const PageJob job = WritePageJob(PageRegionSources(regions, host.frames[0], false, FillDrawnContent), {});
+    ASSERT_EQ(job.description.regions.size(), 3u);
+    const JobRegionRecord& cut = job.description.regions[0];
+    const JobRegionRecord& sheet_block = job.description.regions[2];
+    EXPECT_EQ(cut.file_name, JobRegionRecord::kMetaRegion);
+    EXPECT_EQ(cut.file_kind, FileKind::Svg);
+    EXPECT_EQ(job.description.regions[1].file_name, "/pictures/harbour.tif");
+    EXPECT_EQ(sheet_block.file_name, JobRegionRecord::kMetaRegion);
+    EXPECT_EQ(sheet_block.file_kind, FileKind::Pdf);
+    EXPECT_TRUE(sheet_block.use_alpha);
+    // Each drawing goes with its block, at the size the region prints.
+    ASSERT_EQ(job.sideFiles.size(), 2u);
+    EXPECT_TRUE(job.sideFiles[0].startsWith("%PDF"));
+    EXPECT_EQ(PdfPage(job.sideFiles[0]), QSize(216, 72));
+    EXPECT_TRUE(job.sideFiles[1].startsWith("%PDF"));
+    EXPECT_EQ(PdfPage(job.sideFiles[1]), QSize(432, 576));
+    // Only the framed picture is sent as a file.
+    EXPECT_EQ(job.imageFiles, std::vector<std::string>{"/pictures/harbour.tif"});
+
+    // A boundary drawn by its settings prints its drawing too.
+    CBackgroundSettings fill;
+    fill.type = static_cast<std::int32_t>(BackgroundType::Solid);
+    fill.pictureData = data.background.pictureData;
+    CImageDescription area = sheet;
+    area.widthInches = 2;
+    area.heightInches = 0.5;
+    auto* boundary = new Cv10Region(host, area, fill, Cv10Region::BoundaryKind{});
+    host.scene.addItem(boundary);
+    boundary->SetPosition(1, 1);
+    boundary->SetPages({0});
+    const std::vector<const Cv10Region*> alone = {boundary};
+    std::vector<JobRegionSource> sources = PageRegionSources(alone, host.frames[0], false, FillDrawnContent);
+    sources[0].emptyBoundary = false;
+    const PageJob drawn = WritePageJob(sources, {});
+    ASSERT_EQ(drawn.description.regions.size(), 1u);
+    EXPECT_EQ(drawn.description.regions[0].file_kind, FileKind::Pdf);
+    ASSERT_EQ(drawn.sideFiles.size(), 1u);
+    EXPECT_EQ(PdfPage(drawn.sideFiles[0]), QSize(144, 36));
 }
 
 } // namespace

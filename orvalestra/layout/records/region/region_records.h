@@ -80,6 +80,13 @@ struct RegionFraming {
     QByteArray generatedPicture;
     /// The border that a template frame names for its picture, loaded with the picture's first preparation.
     QString pendingBorderPath;
+
+    /// The drawing that prints for a template background, a boundary or a vector contour's picture: the one their
+    /// settings hold, else the generated one.
+    const QByteArray& drawing() const
+    {
+        return background.pictureData.isEmpty() ? generatedPicture : background.pictureData;
+    }
 };
 
 /// How the region's colours are managed: profiles, intents and the preview's dark point.

@@ -220,7 +220,14 @@ class Interruptions(unittest.TestCase):
         with self.assertRaises(OSError):
             (spool / "filler").write_bytes(bytes(4 << 20))
         wire.schedule(PRINTER)
-        status = wait_until(lambda: (status := wire.status(PRINTER)).sched_pid == 0 and status, "the end")
+
+        # The scheduler names itself in the status only once it has taken the job, so an idle status alone may still
+        # be the one from before it started.
+        def stopped():
+            status = wire.status(PRINTER)
+            return status if status.sched_pid == 0 and (not status.enabled or job not in wire.jobs(PRINTER)) else None
+
+        status = wait_until(stopped, "the end")
         self.assertEqual((status.enabled, wire.jobs(PRINTER)), (0, [job]))
         self.assertRegex(status.reason, r"^Job r-1 finished with error # 1: Error: .*No space left on device")
 

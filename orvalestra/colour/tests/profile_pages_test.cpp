@@ -344,38 +344,85 @@ TEST_F(ProfilePages, TheOutputIntentActionAndTheIntentsGoStraightToThePrintSetup
 TEST_F(ProfilePages, PrintersABARestoreEveryChoice)
 {
     struct Choices {
-        QString printer, rgb, cmyk, proofer, pdfRgb, pdfCmyk;
-        int prooferIntent, embedded, pdfAction, rgbIntent, labIntent;
+        QString printer, colorize, rgb, cmyk, gray, proofer, pdfRgb, pdfCmyk, pdfGray;
+        int prooferIntent, embedded, pdfAction, rgbIntent, cmykIntent, grayIntent, labIntent;
     };
-    const Choices a{"Matte paper", "sRGB IEC61966-2.1", "Coated", "Press", "sRGB IEC61966-2.1", "Press", 2, 2, 0, 3, 1};
-    const Choices b{"Luster", "None", "Press", "Coated", "None", "Coated", 1, 1, 1, 0, 2};
+    // A prints gray through a colorize profile; B's profile has no gray data, so it has none.
+    const Choices a{.printer = "Toned gray",
+                    .colorize = "Luster",
+                    .rgb = "sRGB IEC61966-2.1",
+                    .cmyk = "Coated",
+                    .gray = "Dot gain",
+                    .proofer = "Press",
+                    .pdfRgb = "sRGB IEC61966-2.1",
+                    .pdfCmyk = "Press",
+                    .pdfGray = "None",
+                    .prooferIntent = 2,
+                    .embedded = 2,
+                    .pdfAction = 0,
+                    .rgbIntent = 3,
+                    .cmykIntent = 1,
+                    .grayIntent = 2,
+                    .labIntent = 1};
+    const Choices b{.printer = "Luster",
+                    .colorize = "None",
+                    .rgb = "None",
+                    .cmyk = "Press",
+                    .gray = "None",
+                    .proofer = "Coated",
+                    .pdfRgb = "None",
+                    .pdfCmyk = "Coated",
+                    .pdfGray = "Dot gain",
+                    .prooferIntent = 1,
+                    .embedded = 1,
+                    .pdfAction = 1,
+                    .rgbIntent = 0,
+                    .cmykIntent = 2,
+                    .grayIntent = 0,
+                    .labIntent = 2};
     const auto choose = [&](const Choices& c) {
         setup().PrinterProfile = c.printer;
+        setup().ColorizeProfile = c.colorize;
         setup().RGBProfile = c.rgb;
         setup().CMYKProfile = c.cmyk;
+        setup().GrayProfile = c.gray;
         setup().ProoferProfile = c.proofer;
         setup().PDFRGBProfile = c.pdfRgb;
         setup().PDFCMYKProfile = c.pdfCmyk;
+        setup().PDFGrayProfile = c.pdfGray;
         setup().ProoferIntent = c.prooferIntent;
         setup().EmbeddedProfileAction = c.embedded;
         setup().PDFEmbeddedAction = c.pdfAction;
         setup().RGBIntent = c.rgbIntent;
+        setup().CMYKIntent = c.cmykIntent;
+        setup().GrayIntent = c.grayIntent;
         setup().LabIntent = c.labIntent;
         pages().RestoreSettingsForPrinter();
     };
+    const auto name = [](const CProfileInfo& profile) {
+        return profile.valid ? QString::fromStdString(profile.description) : QStringLiteral("None");
+    };
     const auto expect = [&](const Choices& c) {
         EXPECT_EQ(local().ProfileBox().currentText(), c.printer);
-        EXPECT_EQ(QString::fromStdString(catalogue().GetPrinterProfile().description), c.printer);
+        EXPECT_EQ(name(catalogue().GetPrinterProfile()), c.printer);
+        EXPECT_EQ(defaults().ColorizeBox().currentText(), c.colorize);
+        EXPECT_EQ(name(*catalogue().CloneColorizeProfile()), c.colorize);
         EXPECT_EQ(defaults().RgbBox().currentText(), c.rgb);
+        EXPECT_EQ(name(catalogue().GetRGBProfile().profile), c.rgb);
         EXPECT_EQ(defaults().CmykBox().currentText(), c.cmyk);
+        EXPECT_EQ(name(catalogue().GetGrayProfile().profile), c.gray);
         EXPECT_EQ(defaults().ProoferBox().currentText(), c.proofer);
+        EXPECT_EQ(name(catalogue().GetProoferProfile()), c.proofer);
         EXPECT_EQ(pdf().RgbBox().currentText(), c.pdfRgb);
         EXPECT_EQ(pdf().CmykBox().currentText(), c.pdfCmyk);
-        EXPECT_EQ(QString::fromStdString(catalogue().GetPDFCMYKProfile().profile.description), c.pdfCmyk);
+        EXPECT_EQ(name(catalogue().GetPDFCMYKProfile().profile), c.pdfCmyk);
+        EXPECT_EQ(name(catalogue().GetPDFGrayProfile().profile), c.pdfGray);
         EXPECT_EQ(catalogue().ProoferIntent(), c.prooferIntent);
         EXPECT_EQ(catalogue().EmbeddedAction(), c.embedded);
         EXPECT_EQ(catalogue().GetPDFOutputIntentAction(), c.pdfAction);
         EXPECT_EQ(catalogue().GetRGBProfile().intent, c.rgbIntent);
+        EXPECT_EQ(catalogue().GetCMYKProfile().intent, c.cmykIntent);
+        EXPECT_EQ(catalogue().GetGrayProfile().intent, c.grayIntent);
         EXPECT_EQ(catalogue().LabIntent(), c.labIntent);
         EXPECT_EQ(catalogue().ShadowPoint(), shadow_);
     };

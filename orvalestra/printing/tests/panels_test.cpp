@@ -1,3 +1,6 @@
+#include "colour/model/icc_entity.h"
+#include "formats/printer_context.h"
+#include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/ui/custom_size_dlg.h"
 #include "printing/ui/latex_media_dlg.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -241,7 +245,7 @@ protected:
     CPrinterSelector& selector()
     {
         made = std::make_unique<CPrinterSelector>(
-            store, state, table, nullptr,
+            store, state, table, catalogue,
             PrinterSelectorLinks{.checkNotTemplateMode = [this] { return !store.IsTemplateMode(); },
                                  .refreshPageGeometry = [this] { ++refreshes; },
                                  .chooseCustomSize = [this] { return custom; },
@@ -250,6 +254,7 @@ protected:
         return *made;
     }
     std::unique_ptr<CPrinterSelector> made;
+    CICCEntity* catalogue = nullptr;
     int refreshes = 0;
     std::optional<std::pair<float, float>> custom;
 };
@@ -281,6 +286,35 @@ TEST_F(Selector, CanonTraysFollowSheetAndRoll)
     widget.PopulateTrays();
     EXPECT_EQ(widget.Trays().currentIndex(), 0) << "an unchanged list keeps the user's tray";
     EXPECT_EQ(widget.GetPaperOptions().tray, 0);
+}
+
+TEST_F(Selector, TheProfileHintNamesTheMediaTypeOnceTheMediaIndexIsRead)
+{
+    const test::TempDataRoot root;
+    ProfileFolders folders{.colour = root / "color", .mediaIndices = root / "mindices"};
+    std::filesystem::create_directories(folders.colour);
+    std::filesystem::copy_file(test::build_dir() / "test_profiles/rgb_printer.icm", folders.colour / "paper.icm");
+    root.write("mindices/driver.xml",
+               "<IndicesDocument><dict><key>NAME</key><string>paper.icm</string>"
+               "<key>MEDIA</key><string>Glossy</string><key>OEM PROFILE</key><string>oem.icm</string>"
+               "</dict></IndicesDocument>");
+    ProgramContext program = context();
+    CICCEntity profiles(program, folders);
+    QSignalSpy gathered(&profiles, &CICCEntity::SignalProfilesGathered);
+    profiles.ScanProfiles();
+    ASSERT_TRUE(gathered.wait(10000));
+    ASSERT_TRUE(
+        SavePrinterContext(CPrinterContext(u"Studio", u"file:///dev/null", encode_driver_settings({}, {})), &store));
+    catalogue = &profiles;
+    CPrinterSelector& widget = selector();
+    widget.PopulateProfileList({});
+
+    QSignalSpy parsed(&profiles, &CICCEntity::SignalMediaIndexParsed);
+    profiles.ParseMediaIndex("driver");
+    widget.SelectProfile(1);
+    ASSERT_TRUE(parsed.wait(5000));
+    EXPECT_EQ(widget.Info().text(), "Please select \"Glossy\" as media type");
+    made.reset();
 }
 
 TEST_F(Selector, ThePrintersDescriptionDecidesSheetOrRoll)

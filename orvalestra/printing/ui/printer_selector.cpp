@@ -118,6 +118,8 @@ CPrinterSelector::CPrinterSelector(CGlobalSettings& settings, PrinterState& stat
     connect(borderless_, &QCheckBox::stateChanged, this, &CPrinterSelector::OnBorderlessToggled);
     connect(centre_, &QCheckBox::stateChanged, this, &CPrinterSelector::OnCenterMarginsToggled);
     connect(trays_, qOverload<int>(&QComboBox::currentIndexChanged), this, &CPrinterSelector::OnTray);
+    if (catalogue_)
+        connect(catalogue_, &CICCEntity::SignalMediaIndexParsed, this, &CPrinterSelector::OnMediaIndexParsed);
 }
 
 void CPrinterSelector::Insert(QHBoxLayout* row, std::initializer_list<std::pair<QWidget*, Qt::Alignment>> widgets)
@@ -580,21 +582,37 @@ void CPrinterSelector::OnProfileSelected(int index)
             catalogue_ ? catalogue_->GetProfilePathByName(profiles_->currentText()).value_or(QString()) : QString();
         if (!path.isEmpty())
             emit VokProfileChanged(path);
-        const bool matches = path.compare(context_path, Qt::CaseInsensitive) == 0 ||
-                             (catalogue_ && catalogue_->MatchesMediaIndex(path, QFileInfo(context_path).fileName()));
-        if (matches) {
-            info_->setText(tr("Profile matches selected media type"));
-        } else {
-            const QString media = catalogue_ ? catalogue_->GetMediaIndexField(path) : QString();
-            info_->setText(tr("Please select %1 media type")
-                               .arg(media.isEmpty() ? tr("proper") : QStringLiteral("\"%1\" as").arg(media)));
-        }
+        ShowProfileMatch(path, context_path);
         icon_->show();
         setting.profile_is_automatic = false;
         setting.profile_name = path;
     }
     if (index >= 0)
         settings_.SetVokPrinterProfile(printer, setting);
+}
+
+void CPrinterSelector::ShowProfileMatch(const QString& path, const QString& context_path)
+{
+    const bool matches = path.compare(context_path, Qt::CaseInsensitive) == 0 ||
+                         (catalogue_ && catalogue_->MatchesMediaIndex(path, QFileInfo(context_path).fileName()));
+    if (matches) {
+        info_->setText(tr("Profile matches selected media type"));
+    } else {
+        const QString media = catalogue_ ? catalogue_->GetMediaIndexField(path) : QString();
+        info_->setText(tr("Please select %1 media type")
+                           .arg(media.isEmpty() ? tr("proper") : QStringLiteral("\"%1\" as").arg(media)));
+    }
+}
+
+void CPrinterSelector::OnMediaIndexParsed()
+{
+    if (!catalogue_ || profiles_->currentIndex() <= 0)
+        return;
+    const std::unique_ptr<CPrinterContext> context = GetPrinterContext(settings_);
+    if (!context)
+        return;
+    ShowProfileMatch(catalogue_->GetProfilePathByName(profiles_->currentText()).value_or(QString()),
+                     ContextProfilePath(*context));
 }
 
 } // namespace ov::app

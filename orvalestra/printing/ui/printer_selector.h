@@ -127,6 +127,10 @@ public slots:
     void OnCenterMarginsToggled(int state);
 
 private:
+    /// Says whether the chosen profile suits the system printer's media type, or which media type it wants.
+    void ShowProfileMatch(const QString& path, const QString& context_path);
+    /// The same again once the media index is read, which happens on the pool.
+    void OnMediaIndexParsed();
     bool TemplateModeRefuses();
     void RefreshPage();
     QString CustomEntryText() const;

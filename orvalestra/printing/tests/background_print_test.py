@@ -1,6 +1,6 @@
-"""Gallery wraps and solid and frame backgrounds: their previews against a numpy model that mirrors the picture into
-the margins and converts it with LittleCMS, and their prints, through the real print server, scheduler, engine and
-gateway into a TIFF file, against the previews made from the full picture."""
+"""Gallery wraps, borders and solid and frame backgrounds: their previews against a numpy model that mirrors the
+picture into the margins and converts it with LittleCMS, and their prints, through the real print server, scheduler,
+engine and gateway into a TIFF file, against the previews made from the full picture."""
 
 import base64
 import json
@@ -74,6 +74,15 @@ def picture():
     return np.stack([red, green, blue], axis=-1).round().astype(np.uint8)
 
 
+def border_picture():
+    """A frame of its own colours around where the picture goes, 0.6 x 0.5 inches; opaque, so that it covers what it
+    frames."""
+    h, w = round(0.5 * DPI), round(0.6 * DPI)
+    y, x = np.mgrid[0:h, 0:w].astype(np.float64)
+    return np.stack([90 + 120 * y / (h - 1), 60 + 40 * np.cos(x / 17), 180 - 130 * x / (w - 1)],
+                    axis=-1).round().astype(np.uint8)
+
+
 def on_dots(inches):
     return MARGIN + round((inches - MARGIN) * DPI) / DPI
 
@@ -94,6 +103,12 @@ def bounds(mask):
 
 class Backgrounds(unittest.TestCase):
     def lay_out(self, studio, regions, printer):
+        for region in regions:
+            if "border" in region:
+                frame = border_picture()
+                region["border"] = {"picture": str(write_tiff(studio.scratch / "border.tif", frame)),
+                                    "width": frame.shape[1], "height": frame.shape[0], "inches": [0.6, 0.5],
+                                    "pixels": base64.b64encode(frame.tobytes()).decode()}
         pixels = picture()
         tiff = write_tiff(studio.scratch / "picture.tif", pixels)
         prints = studio.scratch / "prints"
@@ -146,6 +161,16 @@ class Backgrounds(unittest.TestCase):
                     self.assertEqual(shown.shape, wrapped.shape)
                     self.assert_close(shown, self.model(studio, wrapped, printer), f"{printer}, margins {extras}")
 
+    def test_a_border_previews_as_littlecms_converts_it(self):
+        for printer in "rgb_printer.icm", "cmyk_printer.icm":
+            with self.subTest(printer=printer), Studio("epson3880") as studio:
+                (studio.colour / "sRGB.icc").write_bytes((studio.colour / MONITOR).read_bytes())
+                region = {"x": on_dots(1.5), "y": on_dots(1.5), "width": PICTURE_INCHES[0],
+                          "height": PICTURE_INCHES[1], "border": True, "shadow_point": 0}
+                self.lay_out(studio, [region], printer)
+                shown = lab(unit(np.asarray(Image.open(studio.scratch / "border-0.png").convert("RGB"))))
+                self.assert_close(shown, self.model(studio, border_picture(), printer), f"{printer}, border")
+
     def test_wraps_and_fills_print_as_their_previews_show_them(self):
         regions = [
             {"x": on_dots(1.0), "y": on_dots(1.0), "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
@@ -157,6 +182,8 @@ class Backgrounds(unittest.TestCase):
             {"x": on_dots(4.0), "y": on_dots(4.0), "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
              "background": {"type": "frame", "colour": [160, 40, 60], "matte": [90, 200, 120],
                             "frame_width": 0.1, "extras": [0.3, 0.3, 0.3, 0.3]}},
+            {"x": on_dots(6.5), "y": on_dots(2.5), "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
+             "border": True},
         ]
         for printer in "rgb_printer.icm", "cmyk_printer.icm":
             with self.subTest(printer=printer), Studio("epson3880") as studio:
@@ -171,13 +198,13 @@ class Backgrounds(unittest.TestCase):
                 tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
                 page = lab(without_display_flare(unit(read_tiff(seen))))
                 self.assertEqual(page.shape, layout.shape)
-                for number, region in enumerate(regions):
-                    background = region["background"]
-                    left, top, right, bottom = (round(e * DPI) for e in background["extras"])
-                    x, y = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
-                    width, height = (round(region[size] * DPI) for size in ("width", "height"))
-                    box = (slice(y - top, y + height + bottom), slice(x - left, x + width + right))
-                    if background["type"] == "wrap":
+                boxes = [self.box(region) for region in regions]
+                for number, (region, box) in enumerate(zip(regions, boxes)):
+                    kind = region["background"]["type"] if "background" in region else "border"
+                    if kind == "border":
+                        # The border covers its picture: it prints as its preview shows it.
+                        shown = lab(unit(np.asarray(Image.open(studio.scratch / f"border-{number}.png").convert("RGB"))))
+                    elif kind == "wrap":
                         # The wrap's preview, made from the full picture, against the dots that print it.
                         preview = np.asarray(Image.open(studio.scratch / f"background-{number}.png").convert("RGB"))
                         shown = lab(unit(preview))
@@ -186,15 +213,23 @@ class Backgrounds(unittest.TestCase):
                         shown = layout[box]
                     self.assertEqual(shown.shape, page[box].shape)
                     inside = (slice(1, -1), slice(1, -1))
-                    self.assert_close(page[box][inside], shown[inside], f"{printer}, {background['type']} {number}")
+                    self.assert_close(page[box][inside], shown[inside], f"{printer}, {kind} {number}")
                 # Nothing prints beside them.
                 covered = np.zeros(page.shape[:2], bool)
-                for region in regions:
-                    left, top, right, bottom = (round(e * DPI) for e in region["background"]["extras"])
-                    x, y = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
-                    covered[y - top - 1:y + round(region["height"] * DPI) + bottom + 1,
-                            x - left - 1:x + round(region["width"] * DPI) + right + 1] = True
+                for rows, columns in boxes:
+                    covered[rows.start - 1:rows.stop + 1, columns.start - 1:columns.stop + 1] = True
                 self.assertFalse(inked(page)[~covered].any())
+
+    @staticmethod
+    def box(region):
+        """The dots of the printable area that a region covers with its background or its border."""
+        x, y = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
+        if "border" in region:
+            width, height = (round(inches * DPI) for inches in region["border"]["inches"])
+            return slice(y, y + height), slice(x, x + width)
+        left, top, right, bottom = (round(e * DPI) for e in region["background"]["extras"])
+        width, height = (round(region[size] * DPI) for size in ("width", "height"))
+        return slice(y - top, y + height + bottom), slice(x - left, x + width + right)
 
 
 if __name__ == "__main__":

@@ -12,12 +12,14 @@
 //                 picture's top left, "background": {"colour": [r, g, b], "extra": inches on each side} for a
 //                 solid background, or {"type": "wrap", "solid" or "frame", "extras": [left, top, right, bottom]
 //                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
-//                 0 for none}, ...],
+//                 0 for none, "border": {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes
+//                 in Base64, "inches": [width, height]}}, ...],
 //    "cutter": {"connection", "model"} to engage the cutter, "crop_marks": true to print them, "dpi", "sheet": [width,
 //    length] inches, "margin"}
 // Writes "job.txt" (the page's job description), "side-0", "side-1", ... (its side files, in block order),
 // "layout.png" (the printable area at 360 dpi, its top left at pixel 0) and each region's preview and background
-// picture as the region made them ("preview-<n>.png", "background-<n>.png"), and prints {"blocks": [[left, top, width,
+// and border picture as the region made them ("preview-<n>.png", "background-<n>.png", "border-<n>.png"), and
+// prints {"blocks": [[left, top, width,
 // height], ...], "extents": [...]} with each block's position and the dots that all its copies cover.
 #include "contours/core/contour_set.h"
 #include "layout/tests/hosts/canvas_item_hosts.h"
@@ -167,6 +169,24 @@ int Run()
             region->SetBackground(background);
             wait();
         }
+        if (r.contains("border")) {
+            const QJsonObject b = r["border"].toObject();
+            const QJsonArray inches = b["inches"].toArray();
+            CImageDescription border;
+            border.valid = 1;
+            border.filePath = b["picture"].toString();
+            border.sourceKind = 1;
+            border.channels = 3;
+            border.bytesPerSample = 1;
+            border.pixelColumns = border.previewColumns = b["width"].toInt();
+            border.pixelRows = border.previewRows = b["height"].toInt();
+            border.previewPixels = QByteArray::fromBase64(b["pixels"].toString().toLatin1());
+            border.widthInches = inches[0].toDouble();
+            border.heightInches = inches[1].toDouble();
+            if (!region->AssignBorder(border))
+                return 1;
+            wait();
+        }
         region->SetPages({0});
         region->PreparePreview();
         wait();
@@ -178,6 +198,8 @@ int Run()
         // The previews themselves, as the region made them, before the canvas scales them onto the page.
         const QString number = QString::number(regions.size());
         region->Pictures().preview.save(folder.filePath(QStringLiteral("preview-%1.png").arg(number)));
+        if (!region->Pictures().border.isNull())
+            region->Pictures().border.save(folder.filePath(QStringLiteral("border-%1.png").arg(number)));
         if (!region->Pictures().background.isNull())
             region->Pictures().background.save(folder.filePath(QStringLiteral("background-%1.png").arg(number)));
         regions.push_back(region);

@@ -20,12 +20,17 @@ QRectF Rounded(const QRectF& r)
 QString PageStatisticsTitle(int pages, int columns, int rows)
 {
     QString text = QCoreApplication::translate("Cv10RegionsScene", "Pages: %1 total").arg(pages);
-    if (columns > 1 || rows > 1)
+    if (columns > 1 || rows > 1) {
+        // English ends a plural in "s"; a translation names its own ending, which may differ by the count.
+        const auto ending = [](int count) {
+            return count > 1 ? QCoreApplication::translate("Cv10RegionsScene", "s", "plural ending", count) : QString();
+        };
         text += QCoreApplication::translate("Cv10RegionsScene", " - %1 column%2, %3 row%4")
                     .arg(columns)
-                    .arg(columns > 1 ? QStringLiteral("s") : QString())
+                    .arg(ending(columns))
                     .arg(rows)
-                    .arg(rows > 1 ? QStringLiteral("s") : QString());
+                    .arg(ending(rows));
+    }
     return text;
 }
 

@@ -11,13 +11,17 @@ namespace ov::app {
 
 QStringList IntentNames()
 {
-    return {QStringLiteral("Perceptual"), QStringLiteral("Relative Colorimetric"), QStringLiteral("Saturation"),
-            QStringLiteral("Absolute Colorimetric")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Perceptual")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Relative Colorimetric")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Saturation")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Absolute Colorimetric"))};
 }
 
 QStringList EmbeddedActionNames()
 {
-    return {QStringLiteral("Ignore"), QStringLiteral("Apply"), QStringLiteral("Prompt")};
+    return {QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Ignore")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Apply")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Prompt"))};
 }
 
 QStringList Translated(const QStringList& names)

@@ -8,10 +8,9 @@ namespace ov::app {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CCustomSizeDlg", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CCustomSizeDlg)
+};
 
 std::optional<float> ReadField(const QString& text, const QLocale& locale)
 {
@@ -25,8 +24,9 @@ std::optional<float> ReadField(const QString& text, const QLocale& locale)
 QString AreaText(const char* pattern, float width, float length, DisplayUnit unit, const QLocale& locale)
 {
     const QString suffix = UnitSuffix(unit);
-    return tr(pattern).arg(locale.toString(static_cast<double>(InchesToUserUnits(width, unit)), 'g', 6), suffix,
-                           locale.toString(static_cast<double>(InchesToUserUnits(length, unit)), 'g', 6), suffix);
+    return Texts::tr(pattern).arg(locale.toString(static_cast<double>(InchesToUserUnits(width, unit)), 'g', 6), suffix,
+                                  locale.toString(static_cast<double>(InchesToUserUnits(length, unit)), 'g', 6),
+                                  suffix);
 }
 
 } // namespace
@@ -37,10 +37,10 @@ std::optional<SizeInches> ReadCustomSize(const QString& width, const QString& he
     const std::optional<float> w = ReadField(width, locale);
     const std::optional<float> h = ReadField(height, locale);
     if (!w || !h) {
-        problem.title = tr("Enter proper dimensions");
-        problem.text = tr("Please enter correct ") + (!w && !h ? tr("width and height.")
-                                                      : !w     ? tr("width.")
-                                                               : tr("height."));
+        problem.title = Texts::tr("Enter proper dimensions");
+        problem.text = Texts::tr("Please enter correct ") + (!w && !h ? Texts::tr("width and height.")
+                                                             : !w     ? Texts::tr("width.")
+                                                                      : Texts::tr("height."));
         return std::nullopt;
     }
     return SizeInches{UserUnitsToInches(*w, unit), UserUnitsToInches(*h, unit)};
@@ -52,15 +52,19 @@ std::optional<SizeProblem> CheckCustomSizeLimits(SizeInches size, const CustomSi
     // A typed size went through display units and two decimals: the printer's own maximum typed back must pass.
     constexpr float kSlack = 1e-4f;
     if (size.width > limits.max_width + kSlack || size.height > limits.max_length + kSlack)
-        return SizeProblem{tr("Size is too big"),
-                           AreaText("Chosen size is bigger than maximum printable area of the current printer (%1 "
-                                    "%2 by %3 %4)",
-                                    limits.max_width, limits.max_length, unit, locale)};
+        return SizeProblem{
+            Texts::tr("Size is too big"),
+            AreaText(QT_TRANSLATE_NOOP("CCustomSizeDlg",
+                                       "Chosen size is bigger than maximum printable area of the current printer (%1 "
+                                       "%2 by %3 %4)"),
+                     limits.max_width, limits.max_length, unit, locale)};
     if (check_minimum && (size.width < limits.min_width - kSlack || size.height < limits.min_length - kSlack))
-        return SizeProblem{tr("Size is too small"),
-                           AreaText("Chosen size is smaller than minimal printable area of the current printer (%1 "
-                                    "%2 by %3 %4)",
-                                    limits.min_width, limits.min_length, unit, locale)};
+        return SizeProblem{
+            Texts::tr("Size is too small"),
+            AreaText(QT_TRANSLATE_NOOP("CCustomSizeDlg",
+                                       "Chosen size is smaller than minimal printable area of the current printer (%1 "
+                                       "%2 by %3 %4)"),
+                     limits.min_width, limits.min_length, unit, locale)};
     return std::nullopt;
 }
 

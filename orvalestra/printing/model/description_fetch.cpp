@@ -7,10 +7,9 @@
 namespace ov::app {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CQueryWorker", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CQueryWorker)
+};
 
 /// The kinds that have a reader here; the gateway's answer of any other kind is left unread.
 constexpr DescriptionKind kReadKinds[] = {
@@ -55,28 +54,28 @@ ParsedDescription parse(const DescriptionBlock& block, float max_width_in)
 
 FetchedDescription FetchPrinterDescription(const DescriptionQuery& query)
 {
-    FetchedDescription fetched{.result = tr("Done")};
+    FetchedDescription fetched{.result = Texts::tr("Done")};
     try {
         if (const std::optional<DescriptionBlock> block = describe_gateway(query.gateway, query.arguments, kReadKinds))
             fetched.description = parse(*block, query.max_printable_width_in);
     } catch (const GatewayQueryError& error) {
         switch (error.kind) {
         case GatewayQueryError::NotStarted:
-            fetched.result =
-                tr("Error: couldn't contact printer driver, %1").arg(QString::fromStdString(error.error.message()));
+            fetched.result = Texts::tr("Error: couldn't contact printer driver, %1")
+                                 .arg(QString::fromStdString(error.error.message()));
             break;
         case GatewayQueryError::NoHeader:
         case GatewayQueryError::ShortReply:
-            fetched.result =
-                tr("Error: can't get data from the printer driver, %1").arg(tr("it ended without writing an answer"));
+            fetched.result = Texts::tr("Error: can't get data from the printer driver, %1")
+                                 .arg(Texts::tr("it ended without writing an answer"));
             break;
         case GatewayQueryError::BadBlock:
-            fetched.reader_error = tr("Error: can't query printer driver.");
+            fetched.reader_error = Texts::tr("Error: can't query printer driver.");
             break;
         }
     } catch (const StreamError&) {
         // A binary block whose counts or names run past its end.
-        fetched.reader_error = tr("Error: can't query printer driver.");
+        fetched.reader_error = Texts::tr("Error: can't query printer driver.");
     }
     return fetched;
 }

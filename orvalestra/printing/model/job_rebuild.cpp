@@ -16,10 +16,9 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSavedFolder = "saved";
 constexpr std::string_view kDescriptionPrefix = "d-";
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RebuildJob", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(RebuildJob)
+};
 
 QString qs(const std::string& text)
 {
@@ -59,19 +58,19 @@ bool resolve(const fs::path& colour_folder, std::string& name)
 namespace rebuild_messages {
 QString CouldNotParse()
 {
-    return tr("Couldn't parse job file");
+    return Texts::tr("Couldn't parse job file");
 }
 QString FileMissing(const QString& file)
 {
-    return tr("Couldn't rebuild region. File %1 is missing.").arg(file);
+    return Texts::tr("Couldn't rebuild region. File %1 is missing.").arg(file);
 }
 QString ProfileMissing(const QString& path)
 {
-    return tr("Profile %1 is missing. Could not rebuild region").arg(path);
+    return Texts::tr("Profile %1 is missing. Could not rebuild region").arg(path);
 }
 QString CouldNotOpen(const QString& file)
 {
-    return tr("Couldn't open %1").arg(file);
+    return Texts::tr("Couldn't open %1").arg(file);
 }
 } // namespace rebuild_messages
 

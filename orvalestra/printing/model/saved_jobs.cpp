@@ -32,10 +32,9 @@ std::string read_text(const std::filesystem::path& path, bool& opened)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CRebuildDlg", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CRebuildDlg)
+};
 
 } // namespace
 
@@ -111,11 +110,11 @@ RemoteSavedJobs QueryRemoteSavedJobs(const std::string& host, const std::string&
         switch (error.kind()) {
         case spool::ClientError::UnknownHost:
             listing.complaint = RemoteSavedJobs::Complaint::Warning;
-            listing.message = tr("Could not resolve printer host name.");
+            listing.message = Texts::tr("Could not resolve printer host name.");
             break;
         case spool::ClientError::NotListening:
             listing.complaint = RemoteSavedJobs::Complaint::Critical;
-            listing.message = tr("Couldn't connect socket trying communicate with remote host");
+            listing.message = Texts::tr("Couldn't connect socket trying communicate with remote host");
             break;
         default:
             // A greeting or reply that makes no sense ends the listing quietly.

@@ -8,10 +8,9 @@
 namespace ov::app {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrinterTable", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(PrinterTable)
+};
 
 } // namespace
 
@@ -24,8 +23,9 @@ QString PrinterTable::get_conf()
     } catch (const std::system_error&) {
         rows_.clear();
         filters_ = {""};
-        return tr("Error: couldn't open %1 file. Make sure to launch an OVSetup application and install at least one "
-                  "printer.")
+        return Texts::tr(
+                   "Error: couldn't open %1 file. Make sure to launch an OVSetup application and install at least one "
+                   "printer.")
             .arg(QString::fromStdString(path.string()));
     }
     return ReadConfig(text);
@@ -39,9 +39,9 @@ QString PrinterTable::ReadConfig(std::string_view text)
     for (const FilterEntry& filter : config.filters)
         filters_.push_back(filter.command);
     if (config.improper_entry)
-        return tr("Error: get_conf() -- improper configuration file entry");
+        return Texts::tr("Error: get_conf() -- improper configuration file entry");
     if (rows_.empty())
-        return tr("Error: there are no printers installed.");
+        return Texts::tr("Error: there are no printers installed.");
     return {};
 }
 

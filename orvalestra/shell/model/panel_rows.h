@@ -3,6 +3,8 @@
 // panel stores which titled and group rows are expanded as one bit each, in table order.
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,7 +12,7 @@
 namespace ov::app {
 
 struct PanelRow {
-    /// English; empty for a content row.
+    /// English, translated in the context "QObject"; empty for a content row.
     const char* text;
     bool group;
 
@@ -21,31 +23,31 @@ struct PanelRow {
 inline constexpr int kPanelRowCount = 26;
 
 inline constexpr std::array<PanelRow, kPanelRowCount> kPanelRows{{
-    {"Printer", false},
+    {QT_TRANSLATE_NOOP("QObject", "Printer"), false},
     {"", false},
-    {"Printer Profile", false},
+    {QT_TRANSLATE_NOOP("QObject", "Printer Profile"), false},
     {"", false},
-    {"Layout Settings", false},
+    {QT_TRANSLATE_NOOP("QObject", "Layout Settings"), false},
     {"", false},
-    {"Image Properties", true},
-    {"Size and Position", false},
+    {QT_TRANSLATE_NOOP("QObject", "Image Properties"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Size and Position"), false},
     {"", false},
-    {"Input Profiles", false},
+    {QT_TRANSLATE_NOOP("QObject", "Input Profiles"), false},
     {"", false},
-    {"Step and Repeat", false},
+    {QT_TRANSLATE_NOOP("QObject", "Step and Repeat"), false},
     {"", false},
-    {"Transparency", false},
+    {QT_TRANSLATE_NOOP("QObject", "Transparency"), false},
     {"", false},
-    {"Shadow Point", false},
+    {QT_TRANSLATE_NOOP("QObject", "Shadow Point"), false},
     {"", false},
-    {"Advanced", true},
-    {"Print Setup", false},
+    {QT_TRANSLATE_NOOP("QObject", "Advanced"), true},
+    {QT_TRANSLATE_NOOP("QObject", "Print Setup"), false},
     {"", false},
-    {"Annotation", false},
+    {QT_TRANSLATE_NOOP("QObject", "Annotation"), false},
     {"", false},
-    {"Crop Marks", false},
+    {QT_TRANSLATE_NOOP("QObject", "Crop Marks"), false},
     {"", false},
-    {"Cutter Settings", false},
+    {QT_TRANSLATE_NOOP("QObject", "Cutter Settings"), false},
     {"", false},
 }};
 

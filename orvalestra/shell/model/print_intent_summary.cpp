@@ -5,40 +5,39 @@
 namespace ov::app {
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CRollOfSettings", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CRollOfSettings)
+};
 } // namespace
 
 QStringList PrintIntentSummary(const PrintIntentFacts& facts)
 {
     QStringList lines;
     if (facts.printerProfile.isEmpty())
-        lines << tr("No printer profile selected:") << QStringLiteral(" ");
+        lines << Texts::tr("No printer profile selected:") << QStringLiteral(" ");
     else
-        lines << tr("Printer profile:") << facts.printerProfile;
-    lines << tr("Copies:") << QString::number(facts.copies);
-    lines << tr("Print pages:");
+        lines << Texts::tr("Printer profile:") << facts.printerProfile;
+    lines << Texts::tr("Copies:") << QString::number(facts.copies);
+    lines << Texts::tr("Print pages:");
     if (facts.pages.isEmpty()) {
-        lines << tr("All");
+        lines << Texts::tr("All");
     } else {
         QStringList pages;
         for (const int page : facts.pages)
             pages << QStringLiteral(" %1").arg(page);
         lines << pages.join(QLatin1Char(','));
     }
-    lines << tr("Media");
+    lines << Texts::tr("Media");
     if (facts.osDriverPrinter) {
-        lines << tr("Set in Driver");
+        lines << Texts::tr("Set in Driver");
     } else if (facts.sheetPaper) {
-        lines << tr("Sheet paper");
+        lines << Texts::tr("Sheet paper");
     } else {
-        QString media = tr("Roll paper");
+        QString media = Texts::tr("Roll paper");
         if (facts.autoCut)
-            media += tr(", autocut");
+            media += Texts::tr(", autocut");
         if (facts.inkedArea)
-            media += tr(", honoring inked area");
+            media += Texts::tr(", honoring inked area");
         lines << media;
     }
     return lines;

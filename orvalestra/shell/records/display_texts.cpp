@@ -12,33 +12,34 @@ constexpr std::int64_t kMiB = std::int64_t{1} << 20;
 constexpr std::int64_t kGiB = std::int64_t{1} << 30;
 constexpr std::size_t kTranslationKeyBytes = 256;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ov::app::DisplayTexts", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ov::app::DisplayTexts)
+};
 
 } // namespace
 
 QString FormatByteSize(std::int64_t bytes)
 {
     if (bytes < kKiB)
-        return bytes == 1 ? tr("1 byte") : tr("%1 bytes").arg(bytes);
+        return bytes == 1 ? Texts::tr("1 byte") : Texts::tr("%1 bytes").arg(bytes);
     if (bytes < kMiB) {
         const std::int64_t kib = bytes >> 10;
-        return kib == 1 ? tr("1 KiB") : tr("%1 KiBs").arg(kib);
+        return kib == 1 ? Texts::tr("1 KiB") : Texts::tr("%1 KiBs").arg(kib);
     }
     if (bytes < kGiB)
-        return (bytes >> 20) == 1 ? tr("1 MiB") : tr("%1 MiBs").arg(static_cast<double>(bytes) / kMiB, 0, 'f', 1);
-    return (bytes >> 30) == 1 ? tr("1 GiB") : tr("%1 GiBs").arg(static_cast<double>(bytes) / kGiB, 0, 'f', 1);
+        return (bytes >> 20) == 1 ? Texts::tr("1 MiB")
+                                  : Texts::tr("%1 MiBs").arg(static_cast<double>(bytes) / kMiB, 0, 'f', 1);
+    return (bytes >> 30) == 1 ? Texts::tr("1 GiB")
+                              : Texts::tr("%1 GiBs").arg(static_cast<double>(bytes) / kGiB, 0, 'f', 1);
 }
 
 QString UnitSuffix(DisplayUnit unit)
 {
     switch (unit) {
     case DisplayUnit::Inches:
-        return tr("\"");
+        return Texts::tr("\"");
     case DisplayUnit::Centimetres:
-        return tr("cm");
+        return Texts::tr("cm");
     }
     return {};
 }

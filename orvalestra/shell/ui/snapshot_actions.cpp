@@ -15,10 +15,9 @@ namespace ov::app {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(QObject)
+};
 
 } // namespace
 
@@ -66,14 +65,14 @@ bool SaveSnapshotTo(const QString& path, CGlobalSettings& store, const SnapshotS
     }
     if (snapshot.Save(path))
         return true;
-    qt::show_warning(message_parent, tr("Warning"),
-                     tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    qt::show_warning(message_parent, Texts::tr("Warning"),
+                     Texts::tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
     return false;
 }
 
 void OnFileSaveSnapshot(QWidget* message_parent, CGlobalSettings& store, const SnapshotSources& sources)
 {
-    const QString path = QFileDialog::getSaveFileName(nullptr, tr("Save Snapshot"), GetSnapshotsFolder());
+    const QString path = QFileDialog::getSaveFileName(nullptr, Texts::tr("Save Snapshot"), GetSnapshotsFolder());
     if (!path.isEmpty())
         SaveSnapshotTo(path, store, sources, message_parent);
 }
@@ -85,8 +84,8 @@ bool LoadSnapshotFrom(const QString& path, const PrinterTable& printers, const S
     if (snapshot.printer_name.isEmpty())
         return false;
     if (printers.FindPrinterIndex(snapshot.printer_name) < 0) {
-        qt::show_warning(message_parent, tr("Error"),
-                         tr("Chosen settings do not belong to any of installed printers."));
+        qt::show_warning(message_parent, Texts::tr("Error"),
+                         Texts::tr("Chosen settings do not belong to any of installed printers."));
         return false;
     }
     select(snapshot);
@@ -95,7 +94,7 @@ bool LoadSnapshotFrom(const QString& path, const PrinterTable& printers, const S
 
 void OnFileLoadSnapshot(QWidget* message_parent, const PrinterTable& printers, const SelectSnapshotPrinter& select)
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, tr("Load Snapshot"), GetSnapshotsFolder());
+    const QString path = QFileDialog::getOpenFileName(nullptr, Texts::tr("Load Snapshot"), GetSnapshotsFolder());
     if (!path.isEmpty())
         LoadSnapshotFrom(path, printers, select, message_parent);
 }

@@ -39,56 +39,66 @@ std::vector<RegionMenuEntry> RegionMenuEntries(const RegionMenuContext& context)
 
     std::vector<RegionMenuEntry> menu;
     if (!flags.has(RegionFlag::ExchangeImage))
-        menu.push_back(action(RegionAction::Copy, templated ? "Copy template" : boundary ? "Copy boundary" : "Copy"));
+        menu.push_back(action(RegionAction::Copy, templated  ? QT_TRANSLATE_NOOP("Cv10Region", "Copy template")
+                                                  : boundary ? QT_TRANSLATE_NOOP("Cv10Region", "Copy boundary")
+                                                             : QT_TRANSLATE_NOOP("Cv10Region", "Copy")));
     if (templated && !context.osDriverPrinter)
-        menu.push_back(action(RegionAction::UngroupTemplate, "Ungroup Template"));
+        menu.push_back(action(RegionAction::UngroupTemplate, QT_TRANSLATE_NOOP("Cv10Region", "Ungroup Template")));
     menu.push_back(separator());
-    menu.push_back(submenu("Rotate", {action(RegionAction::RotateClockwise, "Clockwise"),
-                                      action(RegionAction::RotateCounterClockwise, "Counter Clockwise")}));
-    menu.push_back(action(RegionAction::Center, "Center"));
+    menu.push_back(
+        submenu(QT_TRANSLATE_NOOP("Cv10Region", "Rotate"),
+                {action(RegionAction::RotateClockwise, QT_TRANSLATE_NOOP("Cv10Region", "Clockwise")),
+                 action(RegionAction::RotateCounterClockwise, QT_TRANSLATE_NOOP("Cv10Region", "Counter Clockwise"))}));
+    menu.push_back(action(RegionAction::Center, QT_TRANSLATE_NOOP("Cv10Region", "Center")));
     if (!full)
         return menu;
 
     if (!text && !context.enclosed) {
-        menu.push_back(action(RegionAction::FitProportionally, "Fit Proportionally"));
-        menu.push_back(action(RegionAction::FillNonProportionally, "Fill Non-Proportionally"));
+        menu.push_back(action(RegionAction::FitProportionally, QT_TRANSLATE_NOOP("Cv10Region", "Fit Proportionally")));
+        menu.push_back(
+            action(RegionAction::FillNonProportionally, QT_TRANSLATE_NOOP("Cv10Region", "Fill Non-Proportionally")));
     }
-    menu.push_back(submenu("Mirror", {action(RegionAction::MirrorVertically, "Vertically"),
-                                      action(RegionAction::MirrorHorizontally, "Horizontally")}));
+    menu.push_back(
+        submenu(QT_TRANSLATE_NOOP("Cv10Region", "Mirror"),
+                {action(RegionAction::MirrorVertically, QT_TRANSLATE_NOOP("Cv10Region", "Vertically")),
+                 action(RegionAction::MirrorHorizontally, QT_TRANSLATE_NOOP("Cv10Region", "Horizontally"))}));
     menu.push_back(separator());
     if (text)
-        menu.push_back(action(RegionAction::EditText, "Edit text"));
+        menu.push_back(action(RegionAction::EditText, QT_TRANSLATE_NOOP("Cv10Region", "Edit text")));
     else if (!context.enclosed)
-        menu.push_back(action(RegionAction::AddBoundary, "Add boundary..."));
+        menu.push_back(action(RegionAction::AddBoundary, QT_TRANSLATE_NOOP("Cv10Region", "Add boundary...")));
     if (flags.has(RegionFlag::Border))
-        menu.push_back(action(RegionAction::RejectBorder, "Reject border"));
+        menu.push_back(action(RegionAction::RejectBorder, QT_TRANSLATE_NOOP("Cv10Region", "Reject border")));
     if (flags.has(RegionFlag::Background))
-        menu.push_back(action(RegionAction::RemoveBackground, "Remove background"));
+        menu.push_back(action(RegionAction::RemoveBackground, QT_TRANSLATE_NOOP("Cv10Region", "Remove background")));
     else
-        menu.push_back(submenu("Add background", {action(RegionAction::BackgroundFrame, "Frame"),
-                                                  action(RegionAction::BackgroundSolid, "Solid"),
-                                                  action(RegionAction::BackgroundImage, "Image"),
-                                                  action(RegionAction::BackgroundGalleryWrap, "Gallery Wrap")}));
+        menu.push_back(
+            submenu(QT_TRANSLATE_NOOP("Cv10Region", "Add background"),
+                    {action(RegionAction::BackgroundFrame, QT_TRANSLATE_NOOP("Cv10Region", "Frame")),
+                     action(RegionAction::BackgroundSolid, QT_TRANSLATE_NOOP("Cv10Region", "Solid")),
+                     action(RegionAction::BackgroundImage, QT_TRANSLATE_NOOP("Cv10Region", "Image")),
+                     action(RegionAction::BackgroundGalleryWrap, QT_TRANSLATE_NOOP("Cv10Region", "Gallery Wrap"))}));
     menu.push_back(separator());
     if (!text) {
         std::vector<RegionMenuEntry> correct;
         // The driver's own colour handling leaves no room for tone, cast and histograms.
         if (!context.osDriverPrinter) {
-            correct.push_back(action(RegionAction::Tone, "Tone"));
-            correct.push_back(action(RegionAction::Cast, "Cast"));
-            correct.push_back(action(RegionAction::Histograms, "Histograms"));
+            correct.push_back(action(RegionAction::Tone, QT_TRANSLATE_NOOP("Cv10Region", "Tone")));
+            correct.push_back(action(RegionAction::Cast, QT_TRANSLATE_NOOP("Cv10Region", "Cast")));
+            correct.push_back(action(RegionAction::Histograms, QT_TRANSLATE_NOOP("Cv10Region", "Histograms")));
         }
-        correct.push_back(action(RegionAction::Gamut, "Narrow/Wide Gamut"));
-        correct.push_back(action(RegionAction::Sharpening, "Sharpening"));
-        menu.push_back(submenu("Correct", std::move(correct)));
+        correct.push_back(action(RegionAction::Gamut, QT_TRANSLATE_NOOP("Cv10Region", "Narrow/Wide Gamut")));
+        correct.push_back(action(RegionAction::Sharpening, QT_TRANSLATE_NOOP("Cv10Region", "Sharpening")));
+        menu.push_back(submenu(QT_TRANSLATE_NOOP("Cv10Region", "Correct"), std::move(correct)));
     }
-    menu.push_back(action(RegionAction::HighRes, "High Res with Zoom in/out"));
-    menu.push_back(action(RegionAction::Contouring, "Contouring"));
+    menu.push_back(action(RegionAction::HighRes, QT_TRANSLATE_NOOP("Cv10Region", "High Res with Zoom in/out")));
+    menu.push_back(action(RegionAction::Contouring, QT_TRANSLATE_NOOP("Cv10Region", "Contouring")));
     if (context.pdfPage)
-        menu.push_back(action(RegionAction::GenerateSeparations, "Generate Separations"));
+        menu.push_back(
+            action(RegionAction::GenerateSeparations, QT_TRANSLATE_NOOP("Cv10Region", "Generate Separations")));
     menu.push_back(separator());
-    menu.push_back(action(RegionAction::BringToTop, "Bring To Top"));
-    menu.push_back(action(RegionAction::PushToBottom, "Push To Bottom"));
+    menu.push_back(action(RegionAction::BringToTop, QT_TRANSLATE_NOOP("Cv10Region", "Bring To Top")));
+    menu.push_back(action(RegionAction::PushToBottom, QT_TRANSLATE_NOOP("Cv10Region", "Push To Bottom")));
     return menu;
 }
 

@@ -128,6 +128,7 @@ TEST_F(ProfilePages, TheLocalListShowsThePrintersOwnProfilesByFilterAndAlwaysThe
 
 TEST_F(ProfilePages, UntickingTheAppliedProfilesClassKeepsItApplied)
 {
+    store_.SetCurrentPrinter("A");
     setup().PrinterProfile = "Matte paper";
     pages().RestoreSettingsForPrinter();
     ASSERT_EQ(catalogue().GetPrinterProfile().description, "Matte paper");
@@ -144,6 +145,17 @@ TEST_F(ProfilePages, UntickingTheAppliedProfilesClassKeepsItApplied)
     local().MatteBox().setChecked(true);
     EXPECT_EQ(local().ProfileBox().currentText(), "Matte paper");
     EXPECT_EQ(setup().PrinterProfile, "Matte paper");
+
+    // Nor does the filter hide a printer's stored profile when the printer comes back.
+    local().MatteBox().setChecked(false);
+    store_.SetCurrentPrinter("B");
+    setup().PrinterProfile = "Luster";
+    pages().RestoreSettingsForPrinter();
+    store_.SetCurrentPrinter("A");
+    pages().RestoreSettingsForPrinter();
+    EXPECT_EQ(catalogue().GetPrinterProfile().description, "Matte paper");
+    EXPECT_EQ(setup().PrinterProfile, "Matte paper");
+    EXPECT_EQ(local().ProfileBox().currentText(), "Matte paper");
 }
 
 TEST_F(ProfilePages, OnlyApplyTakesTheChosenProfileWithItsIndexedMedium)

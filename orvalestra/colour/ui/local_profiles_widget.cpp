@@ -156,10 +156,18 @@ void CLocalProfilesWidget::RestoreSettingsForPrinter()
     }
 
     const QSignalBlocker blocker(profiles_);
-    int index = -1;
-    for (std::size_t i = 0; i < entries_.size() && index < 0; ++i)
-        if (QString::fromStdString(entries_[i].description).compare(setup.PrinterProfile, Qt::CaseInsensitive) == 0)
-            index = static_cast<int>(i);
+    const auto stored_index = [&] {
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            if (QString::fromStdString(entries_[i].description).compare(setup.PrinterProfile, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+        return -1;
+    };
+    int index = stored_index();
+    if (index < 0 && !media_mode && filter_ != kAllProfiles) {
+        // The filter narrows the view only: the printer's own profile is shown again, not replaced by a default.
+        EnableAllProfilesCombinations();
+        index = stored_index();
+    }
     if (index < 0)
         index = media_mode ? default_cmyk_index() : default_rgb_index();
     if (index < 0) {

@@ -313,6 +313,8 @@ TEST_F(ProfilePages, ARebuiltJobsChoicesReachTheCatalogue)
     EXPECT_EQ(defaults().ColorizeBox().currentIndex(), 0) << "an empty colorize path resets the box";
     EXPECT_EQ(defaults().RgbBox().currentText(), "sRGB IEC61966-2.1") << "an empty RGB path leaves it";
 
+    defaults().EmbeddedActionBox().setCurrentIndex(2);
+    EXPECT_EQ(setup().EmbeddedProfileAction, 2) << "Prompt";
     job.applyEmbedded = false;
     job.rgbProfile = QString::fromStdString((folders_.colour / "SRGB.ICC").string());
     catalogue().ApplyPrintSettings(job);

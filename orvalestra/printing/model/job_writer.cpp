@@ -411,16 +411,20 @@ std::string Quoted(const QString& name)
 void PageWriter::Separations(const JobRegionSource& source, JobRegionRecord& record) const
 {
     const QUuid group = source.state->separation.separationGroup;
+    // The group's planes in list order, on every page; those on this page print.
     std::vector<const JobRegionSource*> planes;
+    QStringList names;
     for (const JobRegionSource& other : regions_)
-        if (other.onPage && other.state->flags.has(RegionFlag::SeparationPlane) &&
-            other.state->separation.separationGroup == group)
-            planes.push_back(&other);
-    // The process inks stand first, at their fixed places, then the group's other planes in their order.
-    QStringList names = {"Cyan", "Magenta", "Yellow", "Black"};
-    for (const JobRegionSource* plane : planes)
-        if (!names.contains(plane->state->separation.separationName))
-            names << plane->state->separation.separationName;
+        if (other.state->flags.has(RegionFlag::SeparationPlane) && other.state->separation.separationGroup == group) {
+            names << other.state->separation.separationName;
+            if (other.onPage)
+                planes.push_back(&other);
+        }
+    // A process ink that no plane names takes its own place among them, as the converter numbers the planes.
+    const QString process[] = {"Cyan", "Magenta", "Yellow", "Black"};
+    for (int i = 0; i < 4; ++i)
+        if (!names.contains(process[i]))
+            names.insert(std::min<qsizetype>(i, names.size()), process[i]);
 
     for (const JobRegionSource* plane : planes) {
         const RegionSeparation& s = plane->state->separation;

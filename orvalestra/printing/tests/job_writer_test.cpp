@@ -258,14 +258,47 @@ TEST(JobWriter, OneBlockStandsForASeparationGroupWithItsPlanesAndQuotesInNamesAd
     EXPECT_EQ(job.description.header.interpolation, 0);
     const std::vector<JobSeparation>& planes = job.description.regions[0].separations;
     ASSERT_EQ(planes.size(), 3u);
+    // Missing process inks take their own places among the planes: Magenta, Yellow and Black at 1 to 3.
     EXPECT_EQ(planes[0].addendum,
-              " -sc \"Cyan\" -sc \"Magenta\" -sc \"Yellow\" -sc \"Black\" -sc \"Spot \\\"A\\\" -sc x\\\\\"");
+              " -sc \"Spot \\\"A\\\" -sc x\\\\\" -sc \"Magenta\" -sc \"Yellow\" -sc \"Black\" -sc \"Cyan\"");
     EXPECT_EQ(planes[0].plane_count, 6);
-    EXPECT_EQ(planes[0].index, 4);
-    EXPECT_EQ(planes[2].index, 0);
+    EXPECT_EQ(planes[0].index, 0);
+    EXPECT_EQ(planes[2].index, 5);
     // The text reads back with the same planes, so no name has made lines or options of its own.
     const JobDescription back = parse_job(JobText(job.text));
     EXPECT_EQ(back.regions.size(), 1u);
+
+    struct Case {
+        std::vector<QString> planes;
+        std::string addendum;
+        std::vector<int> indices;
+        /// The planes after these lie on another page: they are named but not written.
+        std::size_t on_page = 2;
+    };
+    for (const Case& c :
+         {Case{{"S1", "S2"}, R"( -sc "Cyan" -sc "Magenta" -sc "Yellow" -sc "Black" -sc "S1" -sc "S2")", {4, 5}},
+          Case{{"S1", "Magenta"}, R"( -sc "Cyan" -sc "S1" -sc "Yellow" -sc "Black" -sc "Magenta")", {1, 4}},
+          Case{{"S1", "Magenta"}, R"( -sc "Cyan" -sc "S1" -sc "Yellow" -sc "Black" -sc "Magenta")", {1}, 1}}) {
+        SCOPED_TRACE(c.addendum);
+        Page spots;
+        for (const QString& name : c.planes) {
+            RegionState& plane = spots.Add();
+            plane.flags.set(RegionFlag::SeparationPlane);
+            plane.separation.separationGroup = group;
+            plane.separation.separationName = name;
+        }
+        const PageJob written = spots.Write([&](std::vector<JobRegionSource>& regions) {
+            for (std::size_t i = c.on_page; i < regions.size(); ++i)
+                regions[i].onPage = false;
+        });
+        ASSERT_EQ(written.description.regions.size(), 1u);
+        const std::vector<JobSeparation>& entries = written.description.regions[0].separations;
+        ASSERT_EQ(entries.size(), c.indices.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(entries[i].addendum, c.addendum);
+            EXPECT_EQ(entries[i].index, c.indices[i]);
+        }
+    }
 }
 
 TEST(JobWriter, EmptyTemplatesAndBoundariesWriteNothingAndSideFilesFollowTheBlocksWritten)

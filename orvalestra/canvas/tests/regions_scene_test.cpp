@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 
+#include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -45,6 +46,73 @@ TEST(RegionsScene, ItsItemsTakeTheFacesThatTheirFontNamesStandFor)
     } cases[] = {{"Helvetica", "Liberation Sans"}, {"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
     for (const auto& c : cases)
         EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(c.named))).family(), QString::fromLatin1(c.face)) << c.named;
+}
+
+/// The pixels of a cursor's picture that are not transparent.
+int drawn_pixels(const QCursor& cursor)
+{
+    const QImage picture = cursor.pixmap().toImage();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+    return drawn;
+}
+
+TEST(RegionsScene, TheTextToolGivesEveryPageItsDrawnCursorAndLeavingItTheArrow)
+{
+    SceneFixture f;
+    f.scene->AddPage();
+    f.scene->EnterTextMode();
+    for (int i = 0; i < f.scene->PageCount(); ++i) {
+        const QCursor cursor = f.scene->PageItem(i)->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+        EXPECT_GT(drawn_pixels(cursor), 30);
+    }
+    f.scene->LeaveTextMode();
+    for (int i = 0; i < f.scene->PageCount(); ++i)
+        EXPECT_EQ(f.scene->PageItem(i)->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(RegionsScene, InColourSamplerModeAPressPicksTheColourInsteadOfMovingAndEndsTheMode)
+{
+    SceneFixture f;
+    Cv10Region* picked = f.Add(1, 1, 2, 2);
+    Cv10Region* other = f.Add(4, 1, 2, 2);
+    QSignalSpy colours(f.scene.get(), &Cv10RegionsScene::ColourPicked);
+    f.scene->EnterColorSamplerMode();
+    for (const Cv10Region* region : {picked, other}) {
+        EXPECT_TRUE(region->State().flags.has(RegionFlag::ColourPick));
+        EXPECT_EQ(region->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(region->cursor().hotSpot(), QPoint(0, 15));
+    }
+    // The pipette is drawn, not an empty square.
+    EXPECT_GT(drawn_pixels(picked->cursor()), 30);
+    f.shell.commands.clear();
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setButtonDownScenePos(Qt::LeftButton, QPointF(2000, 2000));
+        event.setLastScenePos(at);
+        QCoreApplication::sendEvent(f.scene.get(), &event);
+    };
+    send(QEvent::GraphicsSceneMousePress, QPointF(2000, 2000));
+    send(QEvent::GraphicsSceneMouseMove, QPointF(2600, 2300));
+    send(QEvent::GraphicsSceneMouseRelease, QPointF(2600, 2300));
+
+    ASSERT_EQ(colours.size(), 1);
+    EXPECT_EQ(colours[0][0].value<Cv10Region*>(), picked);
+    EXPECT_EQ(colours[0][1].toPointF(), QPointF(1000, 1000));
+    EXPECT_EQ(picked->pos(), QPointF(1000, 1000));
+    EXPECT_TRUE(f.shell.commands.empty());
+    EXPECT_FALSE(f.scene->HasMode(SceneMode::ColourSampler));
+    for (const Cv10Region* region : {picked, other}) {
+        EXPECT_FALSE(region->State().flags.has(RegionFlag::ColourPick));
+        EXPECT_EQ(region->cursor().shape(), Qt::ArrowCursor);
+    }
 }
 
 TEST(RegionsScene, AGridThatGrowsOnItsOwnTakesSixPagesARowThenStartsTheNext)

@@ -6,6 +6,7 @@
 #include "canvas/ui/crop_mark.h"
 #include "import/model/thumbnails_cache.h"
 #include "layout/model/templates/template_data.h"
+#include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_fonts.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
@@ -21,7 +22,6 @@
 #include <cmath>
 
 namespace ov::app {
-
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
       decorator_(*this, context.screens.LogicalDpi())
@@ -424,15 +424,21 @@ void Cv10RegionsScene::LeaveTextMode()
 void Cv10RegionsScene::EnterColorSamplerMode()
 {
     SetMode(SceneMode::ColourSampler, true);
-    for (Cv10Region* region : regions_)
-        region->setCursor(Qt::CrossCursor);
+    for (Cv10Region* region : regions_) {
+        region->SetColourPickMode(true);
+        region->setCursor(ColourSamplerCursor());
+    }
 }
 
 void Cv10RegionsScene::LeaveColorSamplerMode()
 {
     SetMode(SceneMode::ColourSampler, false);
-    for (Cv10Region* region : regions_)
-        region->unsetCursor();
+    for (Cv10Region* region : regions_) {
+        region->SetColourPickMode(false);
+        region->setCursor(Qt::ArrowCursor);
+        // The next hover sets the cursor of the handle under the pointer again.
+        region->MutablePointer().savedCursor = Qt::ArrowCursor;
+    }
 }
 
 void Cv10RegionsScene::NotifyRegionsOfUnits()

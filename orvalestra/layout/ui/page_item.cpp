@@ -1,5 +1,6 @@
 #include "layout/ui/page_item.h"
 
+#include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_pens.h"
 #include "shell/records/app_preferences.h"
 #include "shell/records/painting_helpers.h"
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
@@ -29,20 +29,6 @@ const QColor kOverhangPaper(192, 192, 192);
 const QColor kDropTarget(159, 159, 159);
 const QColor kTakenVeil(159, 159, 159, 191);
 const QColor kGridLine(128, 128, 128);
-
-const QCursor& text_cursor()
-{
-    static const QCursor cursor = [] {
-        QPixmap pixmap(21, 21);
-        pixmap.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/layout/text_tool.svg"));
-        QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(0, 0, 21, 21));
-        painter.end();
-        return QCursor(pixmap, 0, 0);
-    }();
-    return cursor;
-}
 
 /// The page's outlines: 2 scene units, or one device pixel where that is wider.
 QPen outline_pen(const QPainter& painter, const QColor& colour)
@@ -66,7 +52,7 @@ Cv10Page::Cv10Page(PageHost& host) : host_(host)
     connect(newItemActions_[0], &QAction::triggered, this, &Cv10Page::OnAddText);
     connect(newItemActions_[1], &QAction::triggered, this, &Cv10Page::OnAddBoundaryArea);
     if (host_.ToolFlags() == kTextTool)
-        setCursor(text_cursor());
+        setCursor(TextToolCursor());
 }
 
 void Cv10Page::SetGeometry(double width, double height, double left, double right, double top, double bottom)
@@ -139,7 +125,7 @@ void Cv10Page::SetHighlighted(bool on)
 
 void Cv10Page::SetTextCursor()
 {
-    setCursor(text_cursor());
+    setCursor(TextToolCursor());
 }
 
 void Cv10Page::SetCursorShape()

@@ -419,6 +419,8 @@ public:
     void SetCropMarksDenied(bool denied) { state_.source.denyCropMarks = denied; }
     /// Takes the present orientation as the unturned one, as shuffling does before it packs.
     void ForgetAutoTurn() { state_.placement.autoTurned = false; }
+    /// While on, a press or double click on the region picks the colour under the pointer instead of moving it.
+    void SetColourPickMode(bool on) { state_.flags.set(RegionFlag::ColourPick, on); }
 
 signals:
     void SignalSceneAboutMove(ov::app::Cv10Region* region);

@@ -1,0 +1,13 @@
+// The canvas's own pointer shapes, drawn from the layout's pictures.
+#pragma once
+
+#include <QCursor>
+
+namespace ov::app {
+
+/// The text tool's I-beam with a caret, 21 pixels square, pointing at its top-left corner.
+const QCursor& TextToolCursor();
+/// A pipette, 16 pixels square, whose tip at the bottom-left corner picks the colour.
+const QCursor& ColourSamplerCursor();
+
+} // namespace ov::app

@@ -1,7 +1,8 @@
 """Print and cut from the layout: two stepped pictures, one with a traced contour and one with an SVG contour, are
-written as Print writes them, printed by the real engine and cut by its cut mode on the stand-in cutter. Every copy
-is cut along its own picture's outline, measured on the print from its registration marks; the two pictures differ,
-so a copy numbered into the other picture's contours would be cut wrong."""
+written as Print writes them, queued and printed by the real print server, scheduler and engine, and cut from the
+saved job by the scheduler through the engine's cut mode on the stand-in cutter. Every copy is cut along its own
+picture's outline, measured on the print from its registration marks; the two pictures differ, so a copy numbered into
+the other picture's contours would be cut wrong."""
 
 import base64
 import json
@@ -11,13 +12,14 @@ import unittest
 
 import numpy as np
 
-from product import SOURCE, TOOLS
+from product import PRODUCT, SOURCE, TOOLS, wait_until
 
 # The cut mode's own tests measure cuts on prints; these measure the layout's the same way.
 sys.path.append(str(SOURCE / "tests"))
 from cutter_test import DPI, MARGIN, SHEET, TOLERANCE_MM, cut_in_pixels, cut_origin, farthest, outline, printed_boxes
 from picture_files import write_tiff
-from printing import ENGINE, StandInGateway, Studio, read_tiff
+from print_protocol import Wire
+from printing import StandInGateway, Studio, read_tiff
 from stand_in_cutter import StandInCutter
 
 TOOL = TOOLS / "page_job_tool"
@@ -75,11 +77,17 @@ class PrintAndCut(unittest.TestCase):
         entries = [line.split(":", 1)[1] for line in text.splitlines() if line.startswith("CUT_CONTOUR_MAP_ENTRY:")]
         self.assertEqual(entries, [" 4 1 0", " 3 1 0", " 2 1 1", " 1 1 1", " 0 1 1"])
 
-        studio.run(ENGINE, "-c", "Older", "-N", job)
+        # Printed through the queue as Print sends it, then cut from the saved job by the scheduler.
+        with Wire.over_pipes(studio) as wire:
+            number = wire.add("Older", job.read_bytes())
+            wire.schedule("Older")
+            wait_until(lambda: not wire.jobs("Older") or not wire.status("Older").enabled, "the queue", 200)
+            self.assertEqual(wire.jobs("Older"), [], wire.log())
         [printed] = out.glob("*.tif")
         page = read_tiff(printed)
-        self.assertIn("CUT_DATA: 5", job.read_text())
-        studio.run(ENGINE, "-U", "-N", job)
+        saved = studio.queue_folder("Older") / "saved" / f"d-{number}"
+        self.assertIn("CUT_DATA: 5", saved.read_text())
+        studio.run(PRODUCT / "spool/sched", "-p", "Older", "-U", f"r-{number}")
 
         # The rows between the registration marks, across the whole sheet.
         window = (0, DPI, page.shape[1], (SHEET[1] - 2) * DPI)

@@ -21,9 +21,13 @@ QString PageStatisticsTitle(int pages, int columns, int rows)
 {
     QString text = QCoreApplication::translate("Cv10RegionsScene", "Pages: %1 total").arg(pages);
     if (columns > 1 || rows > 1) {
-        // English ends a plural in "s"; a translation names its own ending, which may differ by the count.
+        // English adds "s" above one. A translation gives its ending for each count, "-" where the word takes none.
         const auto ending = [](int count) {
-            return count > 1 ? QCoreApplication::translate("Cv10RegionsScene", "s", "plural ending", count) : QString();
+            const QString own = QCoreApplication::translate(
+                "Cv10RegionsScene", "s", "ending of \"column\" and \"row\" after a count; \"-\" for none", count);
+            if (own == QLatin1String("s"))
+                return count > 1 ? own : QString();
+            return own == QLatin1String("-") ? QString() : own;
         };
         text += QCoreApplication::translate("Cv10RegionsScene", " - %1 column%2, %3 row%4")
                     .arg(columns)

@@ -1,0 +1,2562 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CCustomSizeDlg</name>
+    <message>
+        <source>Enter proper dimensions</source>
+        <translation>Introduzca medidas correctas</translation>
+    </message>
+    <message>
+        <source>Please enter correct </source>
+        <translation>Introduzca un valor correcto de </translation>
+    </message>
+    <message>
+        <source>width and height.</source>
+        <translation>anchura y altura.</translation>
+    </message>
+    <message>
+        <source>width.</source>
+        <translation>anchura.</translation>
+    </message>
+    <message>
+        <source>height.</source>
+        <translation>altura.</translation>
+    </message>
+    <message>
+        <source>Size is too big</source>
+        <translation>Tamaño demasiado grande</translation>
+    </message>
+    <message>
+        <source>Chosen size is bigger than maximum printable area of the current printer (%1 %2 by %3 %4)</source>
+        <translation>El tamaño elegido supera el área máxima imprimible de la impresora actual (%1 %2 por %3 %4)</translation>
+    </message>
+    <message>
+        <source>Size is too small</source>
+        <translation>Tamaño demasiado pequeño</translation>
+    </message>
+    <message>
+        <source>Chosen size is smaller than minimal printable area of the current printer (%1 %2 by %3 %4)</source>
+        <translation>El tamaño elegido es inferior al área mínima imprimible de la impresora actual (%1 %2 por %3 %4)</translation>
+    </message>
+</context>
+<context>
+    <name>CLatexMediaCatalog</name>
+    <message>
+        <source>Substrate </source>
+        <translation>Sustrato </translation>
+    </message>
+</context>
+<context>
+    <name>CPageNumberLabel</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+</context>
+<context>
+    <name>CQueryWorker</name>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Error: couldn&apos;t contact printer driver, %1</source>
+        <translation>Error: no se pudo contactar con el controlador de la impresora, %1</translation>
+    </message>
+    <message>
+        <source>Error: can&apos;t get data from the printer driver, %1</source>
+        <translation>Error: no se pueden obtener datos del controlador de la impresora, %1</translation>
+    </message>
+    <message>
+        <source>it ended without writing an answer</source>
+        <translation>terminó sin escribir una respuesta</translation>
+    </message>
+    <message>
+        <source>Error: can&apos;t query printer driver.</source>
+        <translation>Error: no se puede consultar el controlador de la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>CRebuildDlg</name>
+    <message>
+        <source>Could not resolve printer host name.</source>
+        <translation>No se pudo resolver el nombre de host de la impresora.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect socket trying communicate with remote host</source>
+        <translation>No se pudo conectar el socket al intentar comunicarse con el host remoto</translation>
+    </message>
+</context>
+<context>
+    <name>CRollOfSettings</name>
+    <message>
+        <source>No printer profile selected:</source>
+        <translation>Ningún perfil de impresora seleccionado:</translation>
+    </message>
+    <message>
+        <source>Printer profile:</source>
+        <translation>Perfil de impresora:</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>Print pages:</source>
+        <translation>Páginas a imprimir:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Set in Driver</source>
+        <translation>Definido en el controlador</translation>
+    </message>
+    <message>
+        <source>Sheet paper</source>
+        <translation>Papel en hojas</translation>
+    </message>
+    <message>
+        <source>Roll paper</source>
+        <translation>Papel en rollo</translation>
+    </message>
+    <message>
+        <source>, autocut</source>
+        <translation>, corte automático</translation>
+    </message>
+    <message>
+        <source>, honoring inked area</source>
+        <translation>, respetando el área con tinta</translation>
+    </message>
+</context>
+<context>
+    <name>Cv10Region</name>
+    <message>
+        <source>Scale</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Geometría del mosaico</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Separación del mosaico</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Copy template</source>
+        <translation>Copiar plantilla</translation>
+    </message>
+    <message>
+        <source>Copy boundary</source>
+        <translation>Copiar límite</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Ungroup Template</source>
+        <translation>Desagrupar plantilla</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>En sentido horario</translation>
+    </message>
+    <message>
+        <source>Counter Clockwise</source>
+        <translation>En sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Fit Proportionally</source>
+        <translation>Ajustar proporcionalmente</translation>
+    </message>
+    <message>
+        <source>Fill Non-Proportionally</source>
+        <translation>Rellenar sin proporción</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Reflejar</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Verticalmente</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Horizontalmente</translation>
+    </message>
+    <message>
+        <source>Edit text</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Add boundary...</source>
+        <translation>Añadir límite...</translation>
+    </message>
+    <message>
+        <source>Reject border</source>
+        <translation>Quitar borde</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Añadir fondo</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Borde de galería</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Dominante</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogramas</translation>
+    </message>
+    <message>
+        <source>Narrow/Wide Gamut</source>
+        <translation>Gama reducida/amplia</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>High Res with Zoom in/out</source>
+        <translation>Alta resolución con zoom</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Contorneado</translation>
+    </message>
+    <message>
+        <source>Generate Separations</source>
+        <translation>Generar separaciones</translation>
+    </message>
+    <message>
+        <source>Bring To Top</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Push To Bottom</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+</context>
+<context>
+    <name>Cv10RegionsScene</name>
+    <message>
+        <source>Pages: %1 total</source>
+        <translation>Páginas: %1 en total</translation>
+    </message>
+    <message numerus="yes">
+        <source>s</source>
+        <comment>ending of &quot;column&quot; and &quot;row&quot; after a count; &quot;-&quot; for none</comment>
+        <translation>
+            <numerusform>-</numerusform>
+            <numerusform>s</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> - %1 column%2, %3 row%4</source>
+        <translation> - %1 columna%2, %3 fila%4</translation>
+    </message>
+    <message>
+        <source>Printing %1</source>
+        <translation>Imprimiendo %1</translation>
+    </message>
+    <message>
+        <source>Sending job to the queue..</source>
+        <translation>Enviando el trabajo a la cola..</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The document %1 is missing.</source>
+        <translation>Falta el documento %1.</translation>
+    </message>
+    <message>
+        <source>No program was found to open %1.</source>
+        <translation>No se encontró ningún programa para abrir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterTable</name>
+    <message>
+        <source>Error: couldn&apos;t open %1 file. Make sure to launch an OVSetup application and install at least one printer.</source>
+        <translation>Error: no se pudo abrir el archivo %1. Inicie la aplicación OVSetup e instale al menos una impresora.</translation>
+    </message>
+    <message>
+        <source>Error: get_conf() -- improper configuration file entry</source>
+        <translation>Error: get_conf() -- entrada incorrecta en el archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Error: there are no printers installed.</source>
+        <translation>Error: no hay impresoras instaladas.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Perceptual</source>
+        <translation>Perceptual</translation>
+    </message>
+    <message>
+        <source>Relative Colorimetric</source>
+        <translation>Colorimétrico relativo</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Absolute Colorimetric</source>
+        <translation>Colorimétrico absoluto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Preguntar</translation>
+    </message>
+    <message>
+        <source>, %1 copies</source>
+        <translation>, %1 copias</translation>
+    </message>
+    <message>
+        <source>, Print to file</source>
+        <translation>, Imprimir en archivo</translation>
+    </message>
+    <message>
+        <source>, Ink limit %1</source>
+        <translation>, Límite de tinta %1</translation>
+    </message>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>Downloading borders</source>
+        <translation>Descargando bordes</translation>
+    </message>
+    <message>
+        <source>The &quot;Borders&quot; folder is empty. Would you like to download
+the sample borders from Orvalestra web-site?</source>
+        <translation>La carpeta «Borders» está vacía. ¿Desea descargar
+los bordes de muestra del sitio web de Orvalestra?</translation>
+    </message>
+    <message>
+        <source>Downloading shapes</source>
+        <translation>Descargando formas</translation>
+    </message>
+    <message>
+        <source>The &quot;Shapes&quot; folder is empty. Would you like to download
+the sample shapes from Orvalestra web-site?</source>
+        <translation>La carpeta «Shapes» está vacía. ¿Desea descargar
+las formas de muestra del sitio web de Orvalestra?</translation>
+    </message>
+    <message>
+        <source>Downloading cutting images</source>
+        <translation>Descargando imágenes de corte</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Printer Profile</source>
+        <translation>Perfil de impresora</translation>
+    </message>
+    <message>
+        <source>Layout Settings</source>
+        <translation>Ajustes de composición</translation>
+    </message>
+    <message>
+        <source>Image Properties</source>
+        <translation>Propiedades de la imagen</translation>
+    </message>
+    <message>
+        <source>Size and Position</source>
+        <translation>Tamaño y posición</translation>
+    </message>
+    <message>
+        <source>Input Profiles</source>
+        <translation>Perfiles de entrada</translation>
+    </message>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Paso y repetición</translation>
+    </message>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Shadow Point</source>
+        <translation>Punto de sombra</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuración de impresión</translation>
+    </message>
+    <message>
+        <source>Annotation</source>
+        <translation>Anotación</translation>
+    </message>
+    <message>
+        <source>Crop Marks</source>
+        <translation>Marcas de corte</translation>
+    </message>
+    <message>
+        <source>Cutter Settings</source>
+        <translation>Ajustes del plóter de corte</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The snapshot could not be saved to %1.</source>
+        <translation>No se pudo guardar la instantánea en %1.</translation>
+    </message>
+    <message>
+        <source>Save Snapshot</source>
+        <translation>Guardar instantánea</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Chosen settings do not belong to any of installed printers.</source>
+        <translation>Los ajustes elegidos no pertenecen a ninguna de las impresoras instaladas.</translation>
+    </message>
+    <message>
+        <source>Load Snapshot</source>
+        <translation>Cargar instantánea</translation>
+    </message>
+</context>
+<context>
+    <name>RebuildJob</name>
+    <message>
+        <source>Couldn&apos;t parse job file</source>
+        <translation>No se pudo analizar el archivo del trabajo</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t rebuild region. File %1 is missing.</source>
+        <translation>No se pudo reconstruir la región. Falta el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Profile %1 is missing. Could not rebuild region</source>
+        <translation>Falta el perfil %1. No se pudo reconstruir la región</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1</source>
+        <translation>No se pudo abrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddFavProfileDlg</name>
+    <message>
+        <source>Add profile to Favorites</source>
+        <translation>Añadir perfil a Favoritos</translation>
+    </message>
+    <message>
+        <source>Nickname:</source>
+        <translation>Alias:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Media name:</source>
+        <translation>Nombre del soporte:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Media feed:</source>
+        <translation>Alimentación del soporte:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAdvPDFProfilesSettings</name>
+    <message>
+        <source>Profiles for PDF images:</source>
+        <translation>Perfiles para imágenes PDF:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Gris:</translation>
+    </message>
+    <message>
+        <source>Apply OutPut Intent Action</source>
+        <translation>Aplicar el Output Intent</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAdvProfilesSettings</name>
+    <message>
+        <source>Grayscale setup:</source>
+        <translation>Ajuste de escala de grises:</translation>
+    </message>
+    <message>
+        <source>Colorize profile:</source>
+        <translation>Perfil de coloreado:</translation>
+    </message>
+    <message>
+        <source>Simulation setup:</source>
+        <translation>Ajuste de simulación:</translation>
+    </message>
+    <message>
+        <source>Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Propósito:</translation>
+    </message>
+    <message>
+        <source>Embedded profile action:</source>
+        <translation>Acción con perfil incrustado:</translation>
+    </message>
+    <message>
+        <source>Missing profiles/untagged TIF, JPG and PSD images:</source>
+        <translation>Perfiles ausentes/imágenes TIF, JPG y PSD sin perfil:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Gris:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAnnotationChooser</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir:</translation>
+    </message>
+    <message>
+        <source> name</source>
+        <translation> nombre</translation>
+    </message>
+    <message>
+        <source>, extension</source>
+        <translation>, extensión</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source> date</source>
+        <translation> fecha</translation>
+    </message>
+    <message>
+        <source> and time</source>
+        <translation> y hora</translation>
+    </message>
+    <message>
+        <source>Print annotation</source>
+        <translation>Imprimir anotación</translation>
+    </message>
+    <message>
+        <source>Print name</source>
+        <translation>Imprimir nombre</translation>
+    </message>
+    <message>
+        <source>Print date</source>
+        <translation>Imprimir fecha</translation>
+    </message>
+    <message>
+        <source>and extension</source>
+        <translation>y extensión</translation>
+    </message>
+    <message>
+        <source>and time</source>
+        <translation>y hora</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediana</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeña</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CChooseOSPrinterDlg</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configuración de la impresora</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Impresora:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>Media type:</source>
+        <translation>Tipo de soporte:</translation>
+    </message>
+    <message>
+        <source>Tray:</source>
+        <translation>Bandeja:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Orientación:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>%1 dpi</source>
+        <translation>%1 ppp</translation>
+    </message>
+    <message>
+        <source>%1 × %2 dpi</source>
+        <translation>%1 × %2 ppp</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CChoosePayloadPage</name>
+    <message>
+        <source>Choose additional content to download:</source>
+        <translation>Elija el contenido adicional que desea descargar:</translation>
+    </message>
+    <message>
+        <source>Cutting Images</source>
+        <translation>Imágenes de corte</translation>
+    </message>
+    <message>
+        <source>Sample images for Kerfane feature will be downloaded to:</source>
+        <translation>Las imágenes de muestra para la función Kerfane se descargarán en:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CChooseProfileByFav</name>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CConsolePDFWindow</name>
+    <message>
+        <source>PDF Browser</source>
+        <translation>Explorador de PDF</translation>
+    </message>
+    <message>
+        <source>High resolution preview:</source>
+        <translation>Vista previa en alta resolución:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCustomSizeDlg</name>
+    <message>
+        <source>Custom size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Page sizes:</source>
+        <translation>Tamaños de página:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCutterParamsPopup</name>
+    <message>
+        <source>Cutter Settings</source>
+        <translation>Ajustes del plóter de corte</translation>
+    </message>
+    <message>
+        <source>Cutter Specific</source>
+        <translation>Específico del plóter de corte</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>IP-address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message>
+        <source>&lt;IP-address&gt;</source>
+        <translation>&lt;Dirección IP&gt;</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCutterSettings</name>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Rounded Rect</source>
+        <translation>Rectángulo redondeado</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> décimas de mm</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Medio corte</translation>
+    </message>
+    <message>
+        <source>Kerfane!:</source>
+        <translation>Kerfane!:</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Tamaño del puente, en décimas de milímetro. El valor predeterminado es 3 décimas de mm. Cero corresponde a «Medio corte».</translation>
+    </message>
+    <message>
+        <source>Image Protection</source>
+        <translation>Protección de la imagen</translation>
+    </message>
+    <message>
+        <source>Blind Cutting (skip printing)</source>
+        <translation>Corte a ciegas (sin imprimir)</translation>
+    </message>
+    <message>
+        <source>Cut Both Boundaries and Contours</source>
+        <translation>Cortar límites y contornos</translation>
+    </message>
+    <message>
+        <source>No Sorting</source>
+        <translation>Sin ordenar</translation>
+    </message>
+    <message>
+        <source>Cutter Hardware Settings</source>
+        <translation>Ajustes del hardware del plóter de corte</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Spread:</source>
+        <translation>Extensión:</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Separación de puentes:</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Tamaño de puentes:</translation>
+    </message>
+    <message>
+        <source>Cut </source>
+        <translation>Cortar </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CDownloadAndRun</name>
+    <message>
+        <source>Download in progress...</source>
+        <translation>Descarga en curso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFitToMarginsDlg</name>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>Ajustar a los márgenes</translation>
+    </message>
+    <message>
+        <source>Horizontal:</source>
+        <translation>Horizontal:</translation>
+    </message>
+    <message>
+        <source>Vertical:</source>
+        <translation>Vertical:</translation>
+    </message>
+    <message>
+        <source>Invalid margins</source>
+        <translation>Márgenes no válidos</translation>
+    </message>
+    <message>
+        <source>Please enter valid margins.
+Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
+        <translation>Introduzca márgenes válidos.
+El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CGeneralPreferences</name>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Preview size</source>
+        <translation>Tamaño de vista previa</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Use thumbnails from Images&apos; pane</source>
+        <translation>Usar las miniaturas del panel Imágenes</translation>
+    </message>
+    <message>
+        <source>Use alpha channels in PSD-files</source>
+        <translation>Usar canales alfa en archivos PSD</translation>
+    </message>
+    <message>
+        <source>Set Profiles Sorbin offline</source>
+        <translation>Usar Profiles Sorbin sin conexión</translation>
+    </message>
+    <message>
+        <source>Lock zoom while adding pages</source>
+        <translation>Bloquear el zoom al añadir páginas</translation>
+    </message>
+    <message>
+        <source>Enable Templates for V.O.K.</source>
+        <translation>Activar plantillas para V.O.K.</translation>
+    </message>
+    <message>
+        <source>Clear canvas after submitting job to print</source>
+        <translation>Vaciar el lienzo tras enviar el trabajo a imprimir</translation>
+    </message>
+    <message>
+        <source>Remove all opened images and additional pages after submitting job to the queuedeck</source>
+        <translation>Quitar todas las imágenes abiertas y páginas adicionales tras enviar el trabajo a queuedeck</translation>
+    </message>
+    <message>
+        <source>Use printer compensation</source>
+        <translation>Usar compensación de la impresora</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Language change</source>
+        <translation>Cambio de idioma</translation>
+    </message>
+    <message>
+        <source>Please restart Orvalestra applications for changes to take place.</source>
+        <translation>Reinicie las aplicaciones de Orvalestra para que los cambios surtan efecto.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CICCEntity</name>
+    <message>
+        <source>No profile found..</source>
+        <translation>No se encontró ningún perfil..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CIntentsChooser</name>
+    <message>
+        <source>Rendering intents</source>
+        <translation>Propósitos de interpretación</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Gris:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CItemHeader</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLatexMediaDlg</name>
+    <message>
+        <source>Latex Printer Specific Options</source>
+        <translation>Opciones específicas de la impresora de látex</translation>
+    </message>
+    <message>
+        <source>Show only loaded substrate</source>
+        <translation>Mostrar solo el sustrato cargado</translation>
+    </message>
+    <message>
+        <source>Get printer information</source>
+        <translation>Obtener información de la impresora</translation>
+    </message>
+    <message>
+        <source>Type of substrate:</source>
+        <translation>Tipo de sustrato:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Printer profile: %1</source>
+        <translation>Perfil de impresora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CListenDialog</name>
+    <message>
+        <source>Listen</source>
+        <translation>Vigilancia</translation>
+    </message>
+    <message>
+        <source>Listen to folder</source>
+        <translation>Vigilar carpeta</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Thresholds to print:</source>
+        <translation>Umbrales de impresión:</translation>
+    </message>
+    <message>
+        <source>Page coverage</source>
+        <translation>Cobertura de página</translation>
+    </message>
+    <message>
+        <source>Percentage:</source>
+        <translation>Porcentaje:</translation>
+    </message>
+    <message>
+        <source>Number of images</source>
+        <translation>Número de imágenes</translation>
+    </message>
+    <message>
+        <source>Number of images:</source>
+        <translation>Número de imágenes:</translation>
+    </message>
+    <message>
+        <source>Time elapsed:</source>
+        <translation>Tiempo transcurrido:</translation>
+    </message>
+    <message>
+        <source>Hours:</source>
+        <translation>Horas:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Choose a folder to listen to...</source>
+        <translation>Elija la carpeta que desea vigilar...</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Please select folder to listen to</source>
+        <translation>Seleccione la carpeta que desea vigilar</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLocalProfilesWidget</name>
+    <message>
+        <source>Show only:</source>
+        <translation>Mostrar solo:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotográfico</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Mate</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CMediaDlg</name>
+    <message>
+        <source>Printer Specific Options</source>
+        <translation>Opciones específicas de la impresora</translation>
+    </message>
+    <message>
+        <source>Type of paper:</source>
+        <translation>Tipo de papel:</translation>
+    </message>
+    <message>
+        <source>Thickness of paper (0.1 mm):</source>
+        <translation>Grosor del papel (0,1 mm):</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CMediaParserProgressDlg</name>
+    <message>
+        <source>Downloading data from printer..</source>
+        <translation>Descargando datos de la impresora..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CMultiPagePDFPreview</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Pages&apos; preview:</source>
+        <translation>Vista previa de las páginas:</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Pages %1 to %2</source>
+        <translation>Páginas %1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CMyFoldersBrowser</name>
+    <message>
+        <source>Up to the parent folder</source>
+        <translation>Subir a la carpeta superior</translation>
+    </message>
+    <message>
+        <source>Toggle between list and icon view mode</source>
+        <translation>Alternar entre vista de lista e iconos</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Elegir carpeta</translation>
+    </message>
+    <message>
+        <source>Sort by..</source>
+        <translation>Ordenar por..</translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>Sort by size</source>
+        <translation>Ordenar por tamaño</translation>
+    </message>
+    <message>
+        <source>Sort by type</source>
+        <translation>Ordenar por tipo</translation>
+    </message>
+    <message>
+        <source>Sort by date</source>
+        <translation>Ordenar por fecha</translation>
+    </message>
+    <message>
+        <source>Search..</source>
+        <translation>Buscar..</translation>
+    </message>
+    <message>
+        <source>Size of the icons..</source>
+        <translation>Tamaño de los iconos..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPDFMultiPagesPrompt</name>
+    <message>
+        <source>Do you want to open all pages?</source>
+        <translation>¿Desea abrir todas las páginas?</translation>
+    </message>
+    <message>
+        <source>Skip this file</source>
+        <translation>Omitir este archivo</translation>
+    </message>
+    <message>
+        <source>(Do this for all multi-page PDFs)</source>
+        <translation>(Hacer lo mismo con todos los PDF de varias páginas)</translation>
+    </message>
+    <message>
+        <source>Multipage PDF: </source>
+        <translation>PDF de varias páginas: </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPagesPreferences</name>
+    <message>
+        <source>Use grid</source>
+        <translation>Usar cuadrícula</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Snap to:</source>
+        <translation>Ajustar a:</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Use Smart Alignment Settings</source>
+        <translation>Usar alineación inteligente</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Horizontal Center</source>
+        <translation>Centro horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical Center</source>
+        <translation>Centro vertical</translation>
+    </message>
+    <message>
+        <source>Snap to pages:</source>
+        <translation>Ajustar a las páginas:</translation>
+    </message>
+    <message>
+        <source>Snap to images:</source>
+        <translation>Ajustar a las imágenes:</translation>
+    </message>
+    <message>
+        <source>Spreads</source>
+        <translation>Pliegos</translation>
+    </message>
+    <message>
+        <source>Binding Gap:</source>
+        <translation>Separación de encuadernación:</translation>
+    </message>
+    <message>
+        <source>Use overlap:</source>
+        <translation>Usar solapamiento:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPayloadDownloadDlg</name>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Logged onto the server.</source>
+        <translation>Sesión iniciada en el servidor.</translation>
+    </message>
+    <message>
+        <source>Directory changed.</source>
+        <translation>Directorio cambiado.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of available contents.</source>
+        <translation>Obteniendo la lista de contenidos disponibles.</translation>
+    </message>
+    <message>
+        <source>Got list of indices. Downloading..</source>
+        <translation>Lista de índices recibida. Descargando..</translation>
+    </message>
+    <message>
+        <source>Downloading %1.</source>
+        <translation>Descargando %1.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 descargado.</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Descarga de %1 cancelada.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>These archives could not be unpacked:
+%1</source>
+        <translation>No se pudieron descomprimir estos archivos:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPayloadWizard</name>
+    <message>
+        <source>Additional content wizard</source>
+        <translation>Asistente de contenido adicional</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPreferencesDlg</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Default Profiles</source>
+        <translation>Perfiles predeterminados</translation>
+    </message>
+    <message>
+        <source>PDF Color Spaces</source>
+        <translation>Espacios de color PDF</translation>
+    </message>
+    <message>
+        <source>Default Intents</source>
+        <translation>Propósitos predeterminados</translation>
+    </message>
+    <message>
+        <source>Default Parameters</source>
+        <translation>Parámetros predeterminados</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Use Wide Gamut Tint</source>
+        <translation>Usar tinte de gama amplia</translation>
+    </message>
+    <message>
+        <source>Use Narrow Gamut Tint</source>
+        <translation>Usar tinte de gama reducida</translation>
+    </message>
+    <message>
+        <source>Choose Wide Gamut Settings</source>
+        <translation>Elegir ajustes de gama amplia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut settings</source>
+        <translation>El archivo seleccionado no contiene ajustes de gama amplia</translation>
+    </message>
+    <message>
+        <source>Choose Narrow Gamut settings</source>
+        <translation>Elegir ajustes de gama reducida</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut settings</source>
+        <translation>El archivo seleccionado no contiene ajustes de gama reducida</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPrintIntentDlg</name>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+    <message>
+        <source>Printing to %1</source>
+        <translation>Imprimiendo en %1</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parámetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPrintSetupChooser</name>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Print to file:</source>
+        <translation>Imprimir en archivo:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Print pages:</source>
+        <translation>Páginas a imprimir:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Ruta:</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>Inkset:</source>
+        <translation>Juego de tintas:</translation>
+    </message>
+    <message>
+        <source>Ink limit:</source>
+        <translation>Límite de tinta:</translation>
+    </message>
+    <message>
+        <source>Dither DPI:</source>
+        <translation>PPP de tramado:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Choose a directory</source>
+        <translation>Elegir un directorio</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Make sure to choose a folder to save output files.</source>
+        <translation>Elija una carpeta donde guardar los archivos de salida.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Set in Driver</source>
+        <translation>Definido en el controlador</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPrinterSelector</name>
+    <message>
+        <source>Printer Selector</source>
+        <translation>Selector de impresora</translation>
+    </message>
+    <message>
+        <source>Setup...</source>
+        <translation>Configurar...</translation>
+    </message>
+    <message>
+        <source>Borderless</source>
+        <translation>Sin bordes</translation>
+    </message>
+    <message>
+        <source>Orvalestra manages colors</source>
+        <translation>Orvalestra gestiona los colores</translation>
+    </message>
+    <message>
+        <source>Printer manages colors</source>
+        <translation>La impresora gestiona los colores</translation>
+    </message>
+    <message>
+        <source>Sheet </source>
+        <translation>Hoja </translation>
+    </message>
+    <message>
+        <source> Tray:</source>
+        <translation> Bandeja:</translation>
+    </message>
+    <message>
+        <source>Center Margins</source>
+        <translation>Centrar márgenes</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Rollo</translation>
+    </message>
+    <message>
+        <source>Autocut</source>
+        <translation>Corte automático</translation>
+    </message>
+    <message>
+        <source>Inked area</source>
+        <translation>Área con tinta</translation>
+    </message>
+    <message>
+        <source>Using profile:</source>
+        <translation>Perfil en uso:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Info..</source>
+        <translation>Información..</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Definido por el usuario</translation>
+    </message>
+    <message>
+        <source>When printing on roll media, page sizes less than 13.5 inches&lt;br&gt;in length may result in some paper waste unless the Inked Area&lt;br&gt;option is enabled within the Printer section of the dashboard.</source>
+        <translation>Al imprimir en soporte en rollo, los tamaños de página de menos de 13,5 pulgadas&lt;br&gt;de largo pueden desperdiciar papel, salvo que se active la opción Área con tinta&lt;br&gt;en la sección Impresora del panel.</translation>
+    </message>
+    <message>
+        <source>Make sure to turn color management
+On in printer driver&apos;s settings</source>
+        <translation>Active la gestión del color
+en los ajustes del controlador de la impresora</translation>
+    </message>
+    <message>
+        <source>Make sure to turn color management
+Off in printer driver&apos;s settings</source>
+        <translation>Desactive la gestión del color
+en los ajustes del controlador de la impresora</translation>
+    </message>
+    <message>
+        <source>Page size: %1</source>
+        <translation>Tamaño de página: %1</translation>
+    </message>
+    <message>
+        <source>Profile matches selected media type</source>
+        <translation>El perfil corresponde al tipo de soporte seleccionado</translation>
+    </message>
+    <message>
+        <source>Please select %1 media type</source>
+        <translation>Seleccione el tipo de soporte %1</translation>
+    </message>
+    <message>
+        <source>proper</source>
+        <translation>adecuado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfileInfo</name>
+    <message>
+        <source>No Embedded Profile</source>
+        <translation>Sin perfil incrustado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesChooser</name>
+    <message>
+        <source>Choose by profile</source>
+        <translation>Elegir por perfil</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CRebuildDlg</name>
+    <message>
+        <source>Choose job to rebuild:</source>
+        <translation>Elija el trabajo que desea reconstruir:</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Time posted</source>
+        <translation>Hora de envío</translation>
+    </message>
+    <message>
+        <source>Transferred</source>
+        <translation>Transferido</translation>
+    </message>
+    <message>
+        <source>%1 @ localhost</source>
+        <translation>%1 @ localhost</translation>
+    </message>
+    <message>
+        <source>%1 @ %2</source>
+        <translation>%1 @ %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CRollOfSettings</name>
+    <message>
+        <source>Open queuedeck</source>
+        <translation>Abrir queuedeck</translation>
+    </message>
+    <message>
+        <source>Name of the current layout</source>
+        <translation>Nombre de la composición actual</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print current layout</source>
+        <translation>Imprimir la composición actual</translation>
+    </message>
+    <message>
+        <source>Job Name:</source>
+        <translation>Nombre del trabajo:</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>To change printer or media parameters (paper size, borders, margins etc) please switch to non-template mode.</source>
+        <translation>Para cambiar la impresora o los parámetros del soporte (tamaño del papel, bordes, márgenes, etc.), salga del modo de plantilla.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Chosen settings do not belong to any of installed printers.</source>
+        <translation>Los ajustes elegidos no pertenecen a ninguna de las impresoras instaladas.</translation>
+    </message>
+    <message>
+        <source>Perceptual</source>
+        <translation>Perceptual</translation>
+    </message>
+    <message>
+        <source>Relative Colorimetric</source>
+        <translation>Colorimétrico relativo</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Absolute colorimetric</source>
+        <translation>Colorimétrico absoluto</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CRulerFiller</name>
+    <message>
+        <source>Click and drag to set layout of pages.</source>
+        <translation>Haga clic y arrastre para definir la disposición de las páginas.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSearchCriteriaPopup</name>
+    <message>
+        <source>Search Criteria</source>
+        <translation>Criterios de búsqueda</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation>Patrón:</translation>
+    </message>
+    <message>
+        <source>&lt;Pattern&gt;</source>
+        <translation>&lt;Patrón&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShadowPointChooser</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShadowSlider</name>
+    <message>
+        <source>Use this slider to adjust the black
+point of the source profiles.</source>
+        <translation>Use este control deslizante para ajustar el punto
+negro de los perfiles de origen.</translation>
+    </message>
+    <message>
+        <source>Shadow Point</source>
+        <translation>Punto de sombra</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSizeSliderPopup</name>
+    <message>
+        <source>Size of icons</source>
+        <translation>Tamaño de los iconos</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Size of the icon</source>
+        <translation>Tamaño del icono</translation>
+    </message>
+    <message>
+        <source>Size of the font</source>
+        <translation>Tamaño de la fuente</translation>
+    </message>
+    <message>
+        <source>Icons:</source>
+        <translation>Iconos:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparentPages</name>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Grows horizontally</source>
+        <translation>Crece en horizontal</translation>
+    </message>
+    <message>
+        <source>Grows vertically</source>
+        <translation>Crece en vertical</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CUpgraderDlg</name>
+    <message>
+        <source>Orvalestra Upgrader</source>
+        <translation>Actualizador de Orvalestra</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Checking </source>
+        <translation>Consultando </translation>
+    </message>
+    <message>
+        <source> for updates..</source>
+        <translation> en busca de actualizaciones..</translation>
+    </message>
+    <message>
+        <source>Sorry, there was an error contacting </source>
+        <translation>Se produjo un error al contactar con </translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation>Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Error in parseXML: </source>
+        <translation>Error en parseXML: </translation>
+    </message>
+    <message>
+        <source>Could not fetch info on updates, try again later.</source>
+        <translation>No se pudo obtener información sobre actualizaciones; inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>You are already running the latest version!</source>
+        <translation>¡Ya tiene la versión más reciente!</translation>
+    </message>
+    <message>
+        <source>Newer version found: </source>
+        <translation>Nueva versión encontrada: </translation>
+    </message>
+    <message>
+        <source>Requesting release notes: </source>
+        <translation>Solicitando las notas de la versión: </translation>
+    </message>
+    <message>
+        <source>The release notes are not on a web server: the update is not offered.</source>
+        <translation>Las notas de la versión no están en un servidor web: no se ofrece la actualización.</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Apply Update</source>
+        <translation>Aplicar actualización</translation>
+    </message>
+    <message>
+        <source>Downloading </source>
+        <translation>Descargando la versión </translation>
+    </message>
+    <message>
+        <source> update</source>
+        <translation> de la actualización</translation>
+    </message>
+    <message>
+        <source>Orvalestra will close and launch the upgrade installer automatically.</source>
+        <translation>Orvalestra se cerrará e iniciará automáticamente el instalador de la actualización.</translation>
+    </message>
+    <message>
+        <source>The installer is not on a web server: it is not fetched.</source>
+        <translation>El instalador no está en un servidor web: no se descarga.</translation>
+    </message>
+    <message>
+        <source>Saving temporary file to: </source>
+        <translation>Guardando el archivo temporal en: </translation>
+    </message>
+    <message>
+        <source>Sorry, there was an error downloading from </source>
+        <translation>Se produjo un error al descargar de </translation>
+    </message>
+    <message>
+        <source>The installer&apos;s signature could not be verified: it was deleted and not started.</source>
+        <translation>No se pudo verificar la firma del instalador: se ha eliminado y no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>There was an error (%1) launching downloaded file.</source>
+        <translation>Se produjo un error (%1) al iniciar el archivo descargado.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Se canceló la descarga.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWarningDoNotShowAgainDlg</name>
+    <message>
+        <source>Do not show this message again</source>
+        <translation>No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::Cv10Page</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mezclar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Añadir límite</translation>
+    </message>
+    <message>
+        <source>Page %1 (%2, %3)</source>
+        <translation>Página %1 (%2, %3)</translation>
+    </message>
+    <message>
+        <source>Paste template</source>
+        <translation>Pegar plantilla</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::Cv10Region</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Boundary</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Template Background</source>
+        <translation>Fondo de plantilla</translation>
+    </message>
+    <message>
+        <source>Current image has background assigned and could not be resized. To apply border, remove background first, then apply border and background.</source>
+        <translation>La imagen actual tiene un fondo asignado y no se puede redimensionar. Para aplicar el borde, quite primero el fondo y después aplique el borde y el fondo.</translation>
+    </message>
+    <message>
+        <source>Border could not be assigned to image with multiple step and repeats.
+Assign border to single image.</source>
+        <translation>No se puede asignar un borde a una imagen con varios pasos y repeticiones.
+Asigne el borde a una sola imagen.</translation>
+    </message>
+    <message>
+        <source>Border and image have different aspect ratios. Choose another border to assign.</source>
+        <translation>El borde y la imagen tienen proporciones distintas. Elija otro borde.</translation>
+    </message>
+    <message>
+        <source>Contour could not be assigned to image with multiple step and repeats.
+Assign contour to single image.</source>
+        <translation>No se puede asignar un contorno a una imagen con varios pasos y repeticiones.
+Asigne el contorno a una sola imagen.</translation>
+    </message>
+    <message>
+        <source>SVG contour could not be assigned to image with multiple step and repeats.
+Assign SVG contour to single image.</source>
+        <translation>No se puede asignar un contorno SVG a una imagen con varios pasos y repeticiones.
+Asigne el contorno SVG a una sola imagen.</translation>
+    </message>
+    <message>
+        <source>, PDF-page </source>
+        <translation>, página PDF </translation>
+    </message>
+    <message>
+        <source>, Separation </source>
+        <translation>, separación </translation>
+    </message>
+    <message>
+        <source>, background %1 x %2 @ %3, %4</source>
+        <translation>, fondo %1 x %2 @ %3, %4</translation>
+    </message>
+    <message>
+        <source>Current image has background assigned and could not be resized. To apply crop, remove background first, then crop image and apply background.</source>
+        <translation>La imagen actual tiene un fondo asignado y no se puede redimensionar. Para recortar, quite primero el fondo y después recorte la imagen y aplique el fondo.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::Cv10RegionsScene</name>
+    <message>
+        <source>Embedded profile prompt</source>
+        <translation>Aviso de perfil incrustado</translation>
+    </message>
+    <message>
+        <source>Image contains embedded profile
+%1.
+Do you want to use it?</source>
+        <translation>La imagen contiene el perfil incrustado
+%1.
+¿Desea usarlo?</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Rellenar</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Fit To Margins</source>
+        <translation>Ajustar a los márgenes</translation>
+    </message>
+    <message>
+        <source>Rotating of the separation may cause misalignment in dots. Are you sure?</source>
+        <translation>Girar la separación puede desalinear los puntos. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <source>The job could not be queued.</source>
+        <translation>No se pudo poner el trabajo en cola.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Delete Image</source>
+        <translation>Eliminar imagen</translation>
+    </message>
+    <message>
+        <source>Delete Images</source>
+        <translation>Eliminar imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::Cv10Window</name>
+    <message>
+        <source>Reading configuration..</source>
+        <translation>Leyendo la configuración..</translation>
+    </message>
+    <message>
+        <source>Orvalestra V.O.K./Tarsh</source>
+        <translation>Orvalestra V.O.K./Tarsh</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Undo/Redo</source>
+        <translation>Deshacer/Rehacer</translation>
+    </message>
+    <message>
+        <source>Borders Browser</source>
+        <translation>Explorador de bordes</translation>
+    </message>
+    <message>
+        <source>Contours Browser</source>
+        <translation>Explorador de contornos</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Rebuild</source>
+        <translation>Reconstruir</translation>
+    </message>
+    <message>
+        <source>Save Layout Scheme...</source>
+        <translation>Guardar esquema de composición...</translation>
+    </message>
+    <message>
+        <source>Launch queuedeck</source>
+        <translation>Iniciar queuedeck</translation>
+    </message>
+    <message>
+        <source>Listen...</source>
+        <translation>Vigilar...</translation>
+    </message>
+    <message>
+        <source>Save Snapshot...</source>
+        <translation>Guardar instantánea...</translation>
+    </message>
+    <message>
+        <source>Load Snapshot...</source>
+        <translation>Cargar instantánea...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Check for updates...</source>
+        <translation>Buscar actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Spreads</source>
+        <translation>Pliegos</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Dominante</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogramas</translation>
+    </message>
+    <message>
+        <source>Narrow/Wide gamut</source>
+        <translation>Gama reducida/amplia</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Boundary</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Borde de galería</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Save Color Correction Data...</source>
+        <translation>Guardar datos de corrección de color...</translation>
+    </message>
+    <message>
+        <source>Load Color Correction Data...</source>
+        <translation>Cargar datos de corrección de color...</translation>
+    </message>
+    <message>
+        <source>Reset Window Positions</source>
+        <translation>Restablecer posiciones de las ventanas</translation>
+    </message>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Solución de problemas</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Download Additional Content...</source>
+        <translation>Descargar contenido adicional...</translation>
+    </message>
+    <message>
+        <source>Add Browser</source>
+        <translation>Añadir explorador</translation>
+    </message>
+    <message>
+        <source>Remote support client...</source>
+        <translation>Cliente de asistencia remota...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>Corrections</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>&amp;Templates...</source>
+        <translation>&amp;Plantillas...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page Layout</source>
+        <translation>Disposición de páginas</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Size and Position Controls</source>
+        <translation>Controles de tamaño y posición</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Dockable</source>
+        <translation>Acoplable</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Load Default Color Correction Data...</source>
+        <translation>Cargar datos de corrección de color predeterminados...</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t listen to %1: %2</source>
+        <translation>No se pudo vigilar %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not create ./ClrCorrect folder.</source>
+        <translation>No se pudo crear la carpeta ./ClrCorrect.</translation>
+    </message>
+    <message>
+        <source>Save Color Correction Data</source>
+        <translation>Guardar datos de corrección de color</translation>
+    </message>
+    <message>
+        <source>Load Color Correction Data</source>
+        <translation>Cargar datos de corrección de color</translation>
+    </message>
+    <message>
+        <source>%1 client...</source>
+        <translation>Cliente %1...</translation>
+    </message>
+    <message>
+        <source>About Orvalestra</source>
+        <translation>Acerca de Orvalestra</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The &lt;b&gt;%1&lt;/b&gt; build %2 (%3)&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;, compilación %2 (%3)&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Configuration error. No installed printers found.</source>
+        <translation>Error de configuración. No se encontraron impresoras instaladas.</translation>
+    </message>
+    <message>
+        <source>Polling the driver...</source>
+        <translation>Consultando el controlador...</translation>
+    </message>
+    <message>
+        <source>Gathering local profiles...</source>
+        <translation>Recopilando perfiles locales...</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Error: no se pudo abrir el archivo %1.&lt;/p&gt;&lt;p&gt;Compruebe que el nombre o la ruta del archivo no contengan caracteres no válidos.&lt;/p&gt;&lt;p&gt;Compruebe que no se activó la compresión zip al guardar el archivo.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::DisplayTexts</name>
+    <message>
+        <source>1 byte</source>
+        <translation>1 byte</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>1 KiB</source>
+        <translation>1 KiB</translation>
+    </message>
+    <message>
+        <source>%1 KiBs</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <source>1 MiB</source>
+        <translation>1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 MiBs</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>1 GiB</source>
+        <translation>1 GiB</translation>
+    </message>
+    <message>
+        <source>%1 GiBs</source>
+        <translation>%1 GiB</translation>
+    </message>
+    <message>
+        <source>&quot;</source>
+        <translation>&quot;</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::PrinterState</name>
+    <message>
+        <source>Error: couldn&apos;t contact %1, %2</source>
+        <translation>Error: no se pudo contactar con %1, %2</translation>
+    </message>
+    <message>
+        <source>Error: can&apos;t query printer driver.</source>
+        <translation>Error: no se puede consultar el controlador de la impresora.</translation>
+    </message>
+    <message>
+        <source>Error: can&apos;t query printer driver. %1</source>
+        <translation>Error: no se puede consultar el controlador de la impresora. %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

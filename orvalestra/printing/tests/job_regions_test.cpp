@@ -1,4 +1,6 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "contours/core/contour_geometry.h"
+#include "contours/records/contour_files.h"
 #include "layout/model/templates/template_data.h"
 #include "printing/model/job_regions.h"
 
@@ -6,7 +8,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace ov::app {
 namespace {
@@ -203,6 +208,66 @@ TEST(JobRegions, ATemplateBackgroundABoundaryAndAVectorContourPrintTheirOwnDrawi
     EXPECT_EQ(drawn.description.regions[0].file_kind, FileKind::Pdf);
     ASSERT_EQ(drawn.sideFiles.size(), 1u);
     EXPECT_EQ(PdfPage(drawn.sideFiles[0]), QSize(144, 36));
+}
+
+TEST(JobRegions, ContoursReadFromAContourDocumentAndAnSvgDrawingCutEachCopyByTheMap)
+{
+    testing::CanvasRegionHost host;
+    host.SetPages(1, 8.5, 11, 0.117);
+    QTemporaryDir folder;
+    CContourSet traced;
+    traced.RefWidth = 2160;
+    traced.RefHeight = 1440;
+    BuildContourSet({ContourPolyline{.vertices = {{216, 144}, {1944, 144}, {216, 1296}, {216, 144}}, .id = 1}},
+                    kKeepInteriors, traced);
+    const QString document = folder.filePath("triangle.cnt");
+    ASSERT_TRUE(SaveDataStreamBytes(WriteContourDocument(traced, true), document));
+    const QString drawing = folder.filePath("leaf.svg");
+    QFile file(drawing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="200">)"
+               R"(<path d="M 0 0 L 300 0 L 300 200 Z" fill="black"/></svg>)");
+    file.close();
+
+    // Listed bottom first: the lower region cuts along the drawing in 3 copies, the upper along the document in 2.
+    auto* lower = new Cv10Region(host, Picture());
+    host.scene.addItem(lower);
+    ASSERT_TRUE(lower->AssignSvgContour(drawing));
+    lower->SetScale(0.25, 0.25);
+    lower->SetTileCountX(3);
+    lower->SetPosition(1, 5);
+    lower->SetPages({0});
+    auto* upper = new Cv10Region(host, Picture());
+    host.scene.addItem(upper);
+    ASSERT_TRUE(upper->AssignContour(document));
+    upper->SetScale(0.25, 0.25);
+    upper->SetTileCountX(2);
+    upper->SetPosition(1, 1);
+    upper->SetPages({0});
+
+    PrintContext context;
+    context.cutter = JobCutterSettings{};
+    const std::vector<const Cv10Region*> regions = {lower, upper};
+    const PageJob job = WritePageJob(PageRegionSources(regions, host.frames[0], false), context);
+    ASSERT_EQ(job.failure, "");
+    std::vector<std::string> entries;
+    std::vector<std::string> data;
+    std::istringstream lines(job.cutBlock);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("CUT_CONTOUR_MAP_ENTRY: "))
+            entries.push_back(line.substr(23));
+        if (line.starts_with("CONTOUR_DATA") || line.starts_with("CONTOURS: "))
+            data.push_back(line);
+    }
+    EXPECT_THAT(entries, ::testing::ElementsAre("4 1 0", "3 1 0", "2 1 1", "1 1 1", "0 1 1"));
+    // Block 0 is the document's triangle, whose heights grow upwards, in fractions of the picture from its top left;
+    // block 1 names the drawing.
+    ASSERT_EQ(data.size(), 4u);
+    EXPECT_EQ(data[0], "CONTOURS: 0 1");
+    EXPECT_EQ(data[1], "CONTOUR_DATA: 3 0.100000 0.900000 -0.000000 0.900000 0.900000 -0.000000 0.100000 0.100000 "
+                       "-0.000000 ");
+    EXPECT_EQ(data[2], "CONTOURS: 1 1");
+    EXPECT_EQ(data[3], "CONTOUR_DATA_SVG:" + drawing.toStdString());
 }
 
 } // namespace

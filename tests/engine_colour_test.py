@@ -112,6 +112,19 @@ class Transforms(ColourTest):
         plain, lifted = (self.judge.lab(pixels, PHOTO) for pixels in prints)
         self.assertGreater(lifted[0, 0, 0], plain[0, 0, 0] + 1)
 
+    def test_a_pdf_page_takes_the_shadow_point_as_a_picture_of_its_colours_does(self):
+        # Dark colours, where the shadow point does the most, on a printer the converter could convert to itself.
+        for colour in (20, 20, 20), (60, 30, 15), (10, 40, 90):
+            values = " ".join(f"{sample / 255:.6f}" for sample in colour)
+            pdf = Pdf().page(f"{values} rg 0 0 72 72 re f").save(self.studio.scratch / "dark.pdf")
+            for flare in 0, 50, 100:
+                with self.subTest(colour=colour, shadow_point=flare):
+                    picture = self.printed(np.full((4, 4, 3), colour, np.uint8), INPUTPROFILE=SRGB,
+                                           OUTPUTPROFILE=PHOTO, MONBLKPT=flare)
+                    page = self.studio.render(description(
+                        block(pdf, OUTPUTPROFILE=PHOTO, ICCBITMAPRGBPROFILE=SRGB, MONBLKPT=flare), page=(0.1, 0.1)))
+                    self.assert_looks_like(page[:4, :4], picture, PHOTO, mean=0.2, worst=0.3)
+
     def test_a_gateway_that_takes_eight_bits_gets_the_nearest(self):
         self.studio.gateway.answer(flags=COLOUR_INK_SET)
         pixels = noise(72, 72, 3, np.uint16)

@@ -156,14 +156,6 @@ class WindowPrint(unittest.TestCase):
         self.assertLess(mean, MEAN_DELTA_E)
         self.assertLess(tail, TAIL_DELTA_E)
 
-    # The PDF page prints about 1.2 ΔE76 on average (1.8 at the 99th percentile) from what the canvas shows of it,
-    # about 1.0 darker in lightness. The canvas holds the page's pixels exactly and shows them through the same
-    # profiles as a TIFF with the page's sRGB profile embedded, which prints as shown. The engine has the PDF
-    # converter turn the page into the printer's colours itself, which leaves out the block's shadow point
-    # ("MONBLKPT: 50"): the converter's values equal LittleCMS's plain conversion, while the engine's own chain, which
-    # the TIFF and the canvas take, gives values 2.5 to 3.8 levels (of 255) lighter, and none lighter at a shadow
-    # point of 0.
-    @unittest.expectedFailure
     def test_a_pdf_page_prints_in_the_colours_of_the_preview(self):
         mean, tail = self.colour_difference(1)
         self.assertLess(mean, MEAN_DELTA_E)

@@ -143,9 +143,12 @@ void PdfOriginal::plan_page(Picture& picture, Options options) const
     const JobRegionRecord& region = request_.region;
     const bool is_drawn = region.has_side_file();
     if (!is_drawn) {
-        // Only our own transform knows a gray ink set's tints.
+        // The converter may take the page straight to the printer, which keeps its CMYK as it is, but only our own
+        // transform knows a gray ink set's tints, and only our own chain from the profile that the page is rendered
+        // in lifts its shadows by the block's shadow point, as the layout program shows the page. With a shadow
+        // point the page comes in that profile, the built-in sRGB unless a proofer or output intent is used.
         const NamedProfile* printer = context_.colours.printer_of(region);
-        const bool converts = printer && !printer->profile.has_gray_data();
+        const bool converts = printer && !printer->profile.has_gray_data() && region.toning.black_point == 0;
         add_profile_options(options, region.profiles.proofer.name, converts ? printer->path.string() : "");
         add_output_intent(options, region.profiles);
     }

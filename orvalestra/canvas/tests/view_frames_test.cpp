@@ -4,6 +4,7 @@
 #include "scene_fixture.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -104,9 +105,11 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     view.resize(900, 600);
     view.show();
     const auto frame = [&] {
-        // Until the copies at a new scale come in, a frame shows the last ones stretched; compare settled frames.
+        // Until the copies and labels at a new scale come in, a frame shows the last ones stretched; compare settled
+        // frames.
         view.viewport()->grab();
         levels.MakePending(5000);
+        QThreadPool::globalInstance()->waitForDone(5000);
         QApplication::processEvents();
         return view.viewport()->grab().toImage();
     };

@@ -35,14 +35,20 @@ void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         drawing_.Render(*painter, boundingRect());
         return;
     }
-    // The outlines are kept drawn, so that a frame that moves something else copies them.
-    picture_.Paint(*painter, boundingRect(), height_ * 0.25, [this](QPainter& p) {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(width_ / extent_.width(), height_ / extent_.height());
-        p.fillPath(outlines_, QColor(0, 0, 0));
-        p.restore();
-    });
+    // The outlines are kept drawn, so that a frame that moves something else copies them; after a zoom they are
+    // drawn anew on a worker thread, from copies.
+    const QRegion* hidden = PaintedOver::Of(*this, *painter);
+    const QSizeF scale(width_ / extent_.width(), height_ / extent_.height());
+    picture_.Paint(
+        *painter, boundingRect(), height_ * 0.25,
+        [outlines = outlines_, scale](QPainter& p) {
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(scale.width(), scale.height());
+            p.fillPath(outlines, QColor(0, 0, 0));
+            p.restore();
+        },
+        hidden, this);
 }
 
 } // namespace ov::app

@@ -165,31 +165,9 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         p.setBrush(Qt::NoBrush);
         p.drawRect(item.adjusted(0, 0, -1, -1));
         const double h = item.height();
-        // The hatch shows only in the margins: the printable area's fill paints over the rest. Each band of margin
-        // is hatched under a clip of whole device pixels, which keeps every pixel there as the whole hatch leaves it
-        // and spares the lines' long runs under the fill.
-        const QTransform t = p.worldTransform();
-        QRegion bands(t.mapRect(item).toAlignedRect());
-        if (t.type() <= QTransform::TxScale) {
-            const QRectF fill = t.mapRect(g.PrintableFill());
-            // Pixels wholly inside the fill, less one for safety.
-            const QRect inner(
-                QPoint(static_cast<int>(std::ceil(fill.left())) + 1, static_cast<int>(std::ceil(fill.top())) + 1),
-                QPoint(static_cast<int>(std::floor(fill.right())) - 2,
-                       static_cast<int>(std::floor(fill.bottom())) - 2));
-            if (inner.isValid())
-                bands -= QRegion(inner);
-        }
-        for (const QRect& band : bands) {
-            p.save();
-            p.setWorldTransform(QTransform());
-            p.setClipRect(band, Qt::IntersectClip);
-            p.setWorldTransform(t);
-            for (int k = 1; k <= 48; ++k) {
-                p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
-                p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
-            }
-            p.restore();
+        for (int k = 1; k <= 48; ++k) {
+            p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
+            p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
         }
         p.restore();
     }

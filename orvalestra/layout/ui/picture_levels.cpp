@@ -1,5 +1,6 @@
 #include "layout/ui/picture_levels.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -395,7 +396,7 @@ const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painte
 }
 
 void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
-                          const std::function<void(QPainter&)>& draw, const QRegion* hidden)
+                          const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
 {
     // Larger than this, an item is cheaper drawn than kept.
     constexpr qint64 kMostPixels = 1 << 20;
@@ -418,7 +419,50 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     if (visible.isEmpty())
         return;
     const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    if (picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_) {
+    if (making_ && !making_->made.isNull() && making_->into == into && making_->bounds == bounds &&
+        making_->size == pixels.size()) {
+        picture_ = std::move(making_->made);
+        made_ = into;
+        bounds_ = bounds;
+        making_.reset();
+    }
+    const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
+    if (remake && owner && painter.device()->devType() == QInternal::Widget && !picture_.isNull() &&
+        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22())) {
+        // The last scale's picture, stretched, stands in for this frame.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setWorldTransform(made_.inverted() * t);
+        painter.drawImage(QPointF(0, 0), picture_);
+        painter.restore();
+        if (making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size())
+            return;
+        making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), {}});
+        QThreadPool::globalInstance()->start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
+                                              hints = painter.renderHints(), owner] {
+            QImage made(size, QImage::Format_ARGB32_Premultiplied);
+            made.fill(Qt::transparent);
+            {
+                QPainter p(&made);
+                p.setRenderHints(hints);
+                p.setWorldTransform(into);
+                draw(p);
+            }
+            // The owner is there as long as the picture that asked is.
+            QMetaObject::invokeMethod(
+                qApp,
+                [job, made = std::move(made), owner]() mutable {
+                    if (const std::shared_ptr<Making> waiting = job.lock()) {
+                        waiting->made = std::move(made);
+                        owner->update();
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+        return;
+    }
+    if (remake) {
+        making_.reset();
         picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
         picture_.fill(Qt::transparent);
         QPainter p(&picture_);

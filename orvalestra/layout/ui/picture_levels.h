@@ -133,15 +133,32 @@ class DevicePicture {
 public:
     /// Paints `draw` (item coordinates) over `bounds` grown by `pad`, through the kept picture where it fits. The
     /// device pixels in `hidden` are left out of the kept picture's drawing; wholly hidden, nothing is drawn or made.
+    ///
+    /// With an `owner` on screen, a new scale (a zoom step) does not wait for the drawing: the last scale's picture
+    /// is drawn stretched, the new one is made on a worker thread and the owner drawn again when it is there. `draw`
+    /// must then hold its own copies of what it draws.
     void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw,
-               const QRegion* hidden = nullptr);
+               const QRegion* hidden = nullptr, QGraphicsItem* owner = nullptr);
     /// Drops the picture, for an item whose drawing changed.
-    void Drop() { picture_ = QImage(); }
+    void Drop()
+    {
+        picture_ = QImage();
+        making_.reset();
+    }
 
 private:
+    /// A picture being made on the worker thread.
+    struct Making {
+        QTransform into;
+        QRectF bounds;
+        QSize size;
+        QImage made;
+    };
+
     QImage picture_;
     QTransform made_;
     QRectF bounds_;
+    std::shared_ptr<Making> making_;
 };
 
 } // namespace ov::app

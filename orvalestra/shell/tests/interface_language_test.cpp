@@ -10,6 +10,7 @@
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/roll_of_settings.h"
+#include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QAction>
@@ -102,7 +103,7 @@ TEST(InterfaceLanguage, TheRussianPageCountsTakeTheEndingOfTheirNumber)
     EXPECT_EQ(PageStatisticsTitle(1, 1, 1), "Страниц: всего 1");
 }
 
-/// A window on a store and a data root of its own, with one printer.
+/// A data root of its own with one printer; each window gets a store of its own, as a first run does.
 class InterfaceLanguageWindow : public testing::Test {
 protected:
     InterfaceLanguageWindow()
@@ -111,19 +112,22 @@ protected:
         root_.write("ov_config", kEpson3880);
     }
 
-    std::unique_ptr<Cv10Window> Started()
-    {
-        auto window = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
-        EXPECT_TRUE(window->StartUp({"Orvalestra"}));
-        return window;
-    }
+    struct Run {
+        test::TempDir dir;
+        SettingsFiles files{.current = QString::fromStdString((dir / "store.ini").string())};
+        CGlobalSettings store{files};
+        ProgramContext context;
+        std::unique_ptr<Cv10Window> window;
+
+        Run(CScreenInfo& screens, PrinterTable& printers) : context{store, screens}
+        {
+            window = std::make_unique<Cv10Window>(context, printers, Cv10Window::Options{.splash = false});
+            EXPECT_TRUE(window->StartUp({"Orvalestra"}));
+        }
+    };
 
     test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
     CScreenInfo screens_;
-    ProgramContext context_{store_, screens_};
     PrinterTable printers_;
 };
 
@@ -137,16 +141,18 @@ TEST_F(InterfaceLanguageWindow, TheWindowsMenusAndPanelSpeakTheStoredLanguage)
         const char* zoomIn;
         const char* shadowPoint;
         const char* preferences;
+        const char* screenshot;
     };
     const Case cases[] = {
-        {"german", "&Datei", "&Ansicht", "&Beenden", "Vergrößern", "SCHATTENPUNKT", "Preferences..."},
-        {"Russian", "&Файл", "&Вид", "В&ыход", "Увеличить", "ТОЧКА ТЕНИ", "Preferences..."},
-        {"English", "&File", "&View", "E&xit", "Zoom in", "SHADOW POINT", "Preferences..."},
-        {"Klingon", "&File", "&View", "E&xit", "Zoom in", "SHADOW POINT", "Preferences..."},
+        {"german", "&Datei", "&Ansicht", "&Beenden", "Vergrößern", "SCHATTENPUNKT", "Preferences...", "window_de"},
+        {"Russian", "&Файл", "&Вид", "В&ыход", "Увеличить", "ТОЧКА ТЕНИ", "Preferences...", "window_ru"},
+        {"English", "&File", "&View", "E&xit", "Zoom in", "SHADOW POINT", "Preferences...", "window_en"},
+        {"Klingon", "&File", "&View", "E&xit", "Zoom in", "SHADOW POINT", "Preferences...", nullptr},
     };
     for (const Case& c : cases) {
         const Language language(c.language);
-        const auto window = Started();
+        Run run(screens_, printers_);
+        const std::unique_ptr<Cv10Window>& window = run.window;
         EXPECT_EQ(window->Menu("menuFile")->title(), QString::fromUtf8(c.file)) << c.language;
         EXPECT_EQ(window->Menu("menuView")->title(), QString::fromUtf8(c.view)) << c.language;
         EXPECT_EQ(window->Action("actionExit")->text(), QString::fromUtf8(c.exit)) << c.language;
@@ -156,6 +162,14 @@ TEST_F(InterfaceLanguageWindow, TheWindowsMenusAndPanelSpeakTheStoredLanguage)
         const int shadowRow = HeaderRowOf(PanelItem::ShadowPointChooser);
         ASSERT_NE(window->Panel().Header(shadowRow), nullptr) << c.language;
         EXPECT_EQ(window->Panel().Header(shadowRow)->Title(), QString::fromUtf8(c.shadowPoint)) << c.language;
+        if (c.screenshot) {
+            window->resize(1400, 860);
+            test::screenshot(*window, QString::fromLatin1(c.screenshot));
+            QMenu& file = *window->Menu("menuFile");
+            file.popup(window->mapToGlobal(QPoint(10, 30)));
+            test::screenshot(file, QString::fromLatin1(c.screenshot) + "_file_menu");
+            file.hide();
+        }
     }
 }
 

@@ -10,12 +10,15 @@
 #include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
 #include "printing/records/printer_table.h"
+#include "qt/translation.h"
 #include "tests/support/qt/widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTranslator>
 #include <gmock/gmock.h>
 
 namespace ov::app {
@@ -353,6 +356,23 @@ TEST_F(ProfilePages, TheOutputIntentActionAndTheIntentsGoStraightToThePrintSetup
     EXPECT_EQ(catalogue().ProoferIntent(), 0);
     EXPECT_EQ(catalogue().EmbeddedAction(), 0);
     EXPECT_EQ(defaults().ProoferIntentBox().currentIndex(), 0);
+}
+
+TEST_F(ProfilePages, InAnotherLanguageNoneAndTheColourSpaceNamesStayAsTheyAre)
+{
+    qt::store_language("German");
+    QTranslator translator;
+    qt::LoadTranslation("Orvalestra", translator);
+    QStringList labels;
+    for (const QLabel* label : intents().findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_THAT(labels, ElementsAre("RGB:", "CMYK:", "Graustufen:", "Lab:"));
+    EXPECT_EQ(intents().RgbBox().itemText(1), "Relativ farbmetrisch");
+    EXPECT_EQ(defaults().ProoferIntentBox().itemText(1), "Relativ farbmetrisch");
+    EXPECT_EQ(defaults().EmbeddedActionBox().itemText(2), "Nachfragen");
+    for (const QComboBox* box : {&defaults().RgbBox(), &defaults().ColorizeBox(), &pdf().GrayBox()})
+        EXPECT_EQ(box->itemText(0), "None");
+    qt::store_language(QString());
 }
 
 TEST_F(ProfilePages, PrintersABARestoreEveryChoice)

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
 namespace ov::app {
 namespace {
@@ -49,6 +50,26 @@ int Nearest(double dots)
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
+}
+
+bool HasLineEnd(const std::string& path)
+{
+    return path.find_first_of("\r\n") != std::string::npos;
+}
+
+std::string OneLine(const std::string& name)
+{
+    std::string line = name;
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return line;
+}
+
+std::string LineEndMessage(const std::string& path)
+{
+    return fmt::format("The path \"{}\" holds a line break, so the job would carry lines it never meant. Rename the "
+                       "file or folder and print again.",
+                       OneLine(path));
 }
 
 /// The page-relative origin of everything the job places: the printable corner, the compensation, the offset of
@@ -843,11 +864,27 @@ PageJob PageWriter::Write()
             job.sideFiles.push_back(SideFile(blocks[i], description.regions[i]));
     job.imageFiles = image_files(description);
     std::ranges::reverse(job.imageFiles);
+    std::optional<JobCutBlock> cut;
     if (context_.cutter)
-        job.cutBlock = write_cut_block(CutBlock(blocks, description.regions));
+        cut = CutBlock(blocks, description.regions);
     job.failure = PathWithLineEndFailure(description);
-    if (job.failure.empty())
+    if (job.failure.empty() && cut)
+        for (const JobContourBlock& block : cut->blocks)
+            for (const JobContour& contour : block.contours)
+                if (job.failure.empty() && contour.kind == JobContourKind::Svg && HasLineEnd(contour.svg_path))
+                    job.failure = LineEndMessage(contour.svg_path);
+    if (!job.failure.empty())
+        return job;
+    try {
+        if (cut)
+            job.cutBlock = write_cut_block(*cut);
         job.text = write_job(description, job.cutBlock);
+    } catch (const std::invalid_argument& error) {
+        // A value from the settings that would add lines of its own.
+        job.cutBlock.clear();
+        job.text.clear();
+        job.failure = fmt::format("The job could not be written: {}.", error.what());
+    }
     return job;
 }
 
@@ -916,29 +953,20 @@ std::string PageJobName(const std::string& cleaned, int page_index, bool page_su
 
 std::string OneLineName(const std::string& name)
 {
-    std::string line = name;
-    std::ranges::replace_if(
-        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return line;
+    return OneLine(name);
 }
 
 std::string PathWithLineEndFailure(const JobDescription& job)
 {
-    const auto has_line_end = [](const std::string& path) { return path.find_first_of("\r\n") != std::string::npos; };
-    const auto message = [](const std::string& path) {
-        return fmt::format("The path \"{}\" holds a line break, so the job would carry lines it never meant. Rename "
-                           "the file or folder and print again.",
-                           OneLineName(path));
-    };
-    if (job.header.print_to_file && has_line_end(*job.header.print_to_file))
-        return message(*job.header.print_to_file);
+    if (job.header.print_to_file && HasLineEnd(*job.header.print_to_file))
+        return LineEndMessage(*job.header.print_to_file);
     for (const JobRegionRecord& region : job.regions) {
         for (const std::string* path :
              {&region.file_name, &region.profiles.printer, &region.profiles.input.name, &region.profiles.rgb.name,
               &region.profiles.cmyk.name, &region.profiles.gray.name, &region.profiles.proofer.name,
               &region.profiles.colorize_profile})
-            if (has_line_end(*path))
-                return message(*path);
+            if (HasLineEnd(*path))
+                return LineEndMessage(*path);
     }
     return {};
 }

@@ -401,6 +401,22 @@ TEST(JobWriter, NamesKeepToOneLineAndAPathWithALineEndStopsTheJob)
     EXPECT_EQ(fixed.failure, "");
     EXPECT_EQ(fixed.description.header.media_name, "Luster IMAGES:9");
     EXPECT_EQ(parse_job(JobText(fixed.text)).header.images, 1);
+
+    // The cut block's SVG contour is a path too; any other value with a line end stops the job as well, and nothing
+    // throws out of the writer.
+    page.context.cutter = JobCutterSettings{};
+    page.states[0].cut.svgContourPath = "/contours/star\nCUT_CONTOUR_MAP_ENTRY: 9 1 0.svg";
+    PageJob cut;
+    ASSERT_NO_THROW(cut = page.Write());
+    EXPECT_TRUE(cut.text.empty());
+    EXPECT_TRUE(cut.cutBlock.empty());
+    EXPECT_THAT(cut.failure, testing::HasSubstr("/contours/star CUT_CONTOUR_MAP_ENTRY: 9 1 0.svg"));
+    page.states[0].cut.svgContourPath.clear();
+    page.context.extraParameters = " -A 0\nDPI:720";
+    PageJob options;
+    ASSERT_NO_THROW(options = page.Write());
+    EXPECT_TRUE(options.text.empty());
+    EXPECT_THAT(options.failure, testing::HasSubstr("EXTRA_PARAMS"));
 }
 
 TEST(JobWriter, TheHeaderFollowsThePaperTheTrimAndTheDriver)

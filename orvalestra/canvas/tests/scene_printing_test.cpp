@@ -321,6 +321,22 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
     EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
 }
 
+TEST(ScenePrinting, TheCoverageThresholdMeasuresThePicturesInchesAgainstThePages)
+{
+    PrintingScene f;
+    f.AddOnPage(0);
+    const ScenePageSize& size = f.scene->PageSize();
+    ASSERT_GT(size.width * size.length, 3.0F);
+    // The 2 by 1.5 inch picture covers this share of the page, rounded to the nearest percent.
+    const int percent = static_cast<int>(2.0F * 1.5F * 100.0F / (size.width * size.length) + 0.5F);
+    ASSERT_GT(percent, 0);
+    f.scene->SetHotFolderSettings({.coverageThresholdOn = true, .coverage = percent + 1});
+    EXPECT_TRUE(f.scene->TakeCompletedPages().empty());
+    f.scene->SetHotFolderSettings({.coverageThresholdOn = true, .coverage = percent});
+    EXPECT_THAT(f.scene->TakeCompletedPages(), ::testing::ElementsAre(0));
+    EXPECT_TRUE(f.scene->TakeCompletedPages().empty()) << "a taken page is not taken again";
+}
+
 TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
 {
     PrintingScene f;

@@ -144,6 +144,13 @@ TEST_F(SetupChooser, CatalogueQualitiesBringTheirIdentifiersAndCurrentEntry)
     EXPECT_EQ(state.CurrentQualityIndex(), 2);
     widget.Qualities().setCurrentIndex(1);
     EXPECT_EQ(store.PrintSetup.QualityChosen, 1);
+
+    widget.SetSettings(1, 100, 0, "Banner");
+    EXPECT_EQ(widget.Qualities().currentText(), "8 pass") << "a saved job's quality";
+    EXPECT_EQ(state.CurrentQualityIndex(), 0) << "the next job carries the quality the list shows";
+    widget.SetSettings(1, 100, 7, "Banner");
+    EXPECT_EQ(widget.Qualities().currentText(), "8 pass") << "a quality the list lacks changes nothing";
+    EXPECT_EQ(state.CurrentQualityIndex(), 0);
 }
 
 QVariantMap Entry(const char* type, const char* name, const char* command)

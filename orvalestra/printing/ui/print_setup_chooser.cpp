@@ -384,6 +384,8 @@ void CPrintSetupChooser::SetSettings(int copies, int ink_limit, int quality, con
         const QSignalBlocker block(quality_);
         quality_->setCurrentIndex(at);
         setup_.QualityChosen = quality;
+        // The printer's current quality is what the next job carries: it follows the list.
+        state_.SetCurrentQualityIndex(quality);
     }
     setup_.MediaName = media_name;
     UpdateSummary();

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Vollton</translation>
+        <translation>Vollfläche</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1706,11 +1706,15 @@ in den Druckertreiber-Einstellungen aus</translation>
     </message>
     <message>
         <source>Please select %1 media type</source>
-        <translation>Bitte Medientyp %1 wählen</translation>
+        <translation>Bitte %1 Medientyp wählen</translation>
     </message>
     <message>
         <source>proper</source>
-        <translation>passenden</translation>
+        <translation>den passenden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as</source>
+        <translation>„%1“ als</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2043,7 @@ der Quellprofile ein.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Mischen</translation>
+        <translation>Zufällig anordnen</translation>
     </message>
     <message>
         <source>Add Text</source>
@@ -2338,7 +2342,7 @@ Möchten Sie es verwenden?</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Vollton</translation>
+        <translation>Vollfläche</translation>
     </message>
     <message>
         <source>Image</source>

@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sólido</translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1706,11 +1706,15 @@ en los ajustes del controlador de la impresora</translation>
     </message>
     <message>
         <source>Please select %1 media type</source>
-        <translation>Seleccione el tipo de soporte %1</translation>
+        <translation>Seleccione un tipo de soporte %1</translation>
     </message>
     <message>
         <source>proper</source>
         <translation>adecuado</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as</source>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2043,7 @@ negro de los perfiles de origen.</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Mezclar</translation>
+        <translation>Reordenar al azar</translation>
     </message>
     <message>
         <source>Add Text</source>
@@ -2338,7 +2342,7 @@ Do you want to use it?</source>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sólido</translation>
+        <translation>Color sólido</translation>
     </message>
     <message>
         <source>Image</source>

@@ -1706,11 +1706,15 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     </message>
     <message>
         <source>Please select %1 media type</source>
-        <translation>Sélectionnez le type de support %1</translation>
+        <translation>Sélectionnez un type de support %1</translation>
     </message>
     <message>
         <source>proper</source>
         <translation>approprié</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as</source>
+        <translation>« %1 »</translation>
     </message>
 </context>
 <context>

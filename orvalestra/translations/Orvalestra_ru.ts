@@ -995,7 +995,7 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
     <message>
         <source>Preview size</source>
-        <translation>Размер миниатюр</translation>
+        <translation>Размер предпросмотра</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1707,11 +1707,15 @@ Off in printer driver&apos;s settings</source>
     </message>
     <message>
         <source>Please select %1 media type</source>
-        <translation>Выберите тип носителя %1</translation>
+        <translation>Выберите %1 тип носителя</translation>
     </message>
     <message>
         <source>proper</source>
         <translation>подходящий</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as</source>
+        <translation>«%1» как</translation>
     </message>
 </context>
 <context>

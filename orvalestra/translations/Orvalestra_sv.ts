@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Heltäckande</translation>
+        <translation>Enfärgad</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1706,11 +1706,15 @@ i skrivardrivrutinens inställningar</translation>
     </message>
     <message>
         <source>Please select %1 media type</source>
-        <translation>Välj medietypen %1</translation>
+        <translation>Välj %1 medietyp</translation>
     </message>
     <message>
         <source>proper</source>
         <translation>lämplig</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as</source>
+        <translation>”%1” som</translation>
     </message>
 </context>
 <context>
@@ -2338,7 +2342,7 @@ Vill du använda den?</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Heltäckande</translation>
+        <translation>Enfärgad</translation>
     </message>
     <message>
         <source>Image</source>
@@ -2470,7 +2474,7 @@ Vill du använda den?</translation>
     </message>
     <message>
         <source>&lt;p&gt;The &lt;b&gt;%1&lt;/b&gt; build %2 (%3)&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;, version %2 (%3)&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt;, build %2 (%3)&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Configuration error. No installed printers found.</source>

@@ -600,7 +600,7 @@ void CPrinterSelector::ShowProfileMatch(const QString& path, const QString& cont
     } else {
         const QString media = catalogue_ ? catalogue_->GetMediaIndexField(path) : QString();
         info_->setText(tr("Please select %1 media type")
-                           .arg(media.isEmpty() ? tr("proper") : QStringLiteral("\"%1\" as").arg(media)));
+                           .arg(media.isEmpty() ? tr("proper") : tr("\"%1\" as").arg(media)));
     }
 }
 

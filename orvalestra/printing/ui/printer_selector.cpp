@@ -599,8 +599,8 @@ void CPrinterSelector::ShowProfileMatch(const QString& path, const QString& cont
         info_->setText(tr("Profile matches selected media type"));
     } else {
         const QString media = catalogue_ ? catalogue_->GetMediaIndexField(path) : QString();
-        info_->setText(tr("Please select %1 media type")
-                           .arg(media.isEmpty() ? tr("proper") : tr("\"%1\" as").arg(media)));
+        info_->setText(
+            tr("Please select %1 media type").arg(media.isEmpty() ? tr("proper") : tr("\"%1\" as").arg(media)));
     }
 }
 

@@ -131,27 +131,42 @@ QByteArray CCropMark::GenerateSvg(int corner, int shape, double side, double len
     return svg;
 }
 
-void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
+namespace {
+
+/// Draws a mark's two lines, in its units (points) with a square of `side`, into `target`.
+void DrawLines(QPainter& painter, const QRectF& target, const std::array<QLineF, 2>& lines, double pen_width,
+               double side)
 {
-    if (side_ <= 0)
+    if (side <= 0)
         return;
     painter.save();
     painter.translate(target.topLeft());
-    painter.scale(target.width() / side_, target.height() / side_);
+    painter.scale(target.width() / side, target.height() / side);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QBrush(QColor(0, 0, 0)), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (const QLineF& line : lines_)
+    painter.setPen(QPen(QBrush(QColor(0, 0, 0)), pen_width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (const QLineF& line : lines)
         painter.drawLine(line);
     painter.restore();
+}
+
+} // namespace
+
+void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
+{
+    DrawLines(painter, target, lines_, penWidth_, side_);
 }
 
 void CCropMark::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF bounds = boundingRect();
-    // A mark under a picture is painted over by it in the same frame.
+    // A mark under a picture is painted over by it in the same frame; after a zoom it is drawn anew on a worker
+    // thread, from copies.
     picture_.Paint(
-        *painter, bounds, thickness_ * 1000, [&](QPainter& p) { RenderInto(p, bounds); },
-        PaintedOver::Of(*this, *painter));
+        *painter, bounds, thickness_ * 1000,
+        [bounds, lines = lines_, pen_width = penWidth_, side = side_](QPainter& p) {
+            DrawLines(p, bounds, lines, pen_width, side);
+        },
+        PaintedOver::Of(*this, *painter), this);
 }
 
 } // namespace ov::app

@@ -1,6 +1,7 @@
 #include "colour/core/profile_folder.h"
 
 #include "colour/core/profile_index.h"
+#include "formats/text.h"
 #include "printing/core/profile_order.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace {
 bool is_profile_name(const fs::path& file)
 {
     const std::string extension = file.extension().string();
-    return EqualIgnoringCase(extension, ".icc") || EqualIgnoringCase(extension, ".icm");
+    return equals_ignoring_case(extension, ".icc") || equals_ignoring_case(extension, ".icm");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "colour/core/profile_index.h"
 
+#include "formats/text.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -368,30 +369,18 @@ const CProfileIndexEntry* FindIndexedProfile(const std::vector<CProfileIndexEntr
     return found == index.end() ? nullptr : &*found;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-std::string FileNameOfPath(std::string_view path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
 const CProfileIndexEntry* FindIndexEntryByFileName(const std::vector<CProfileIndexEntry>& index,
                                                    std::string_view file_name)
 {
     const auto found = std::ranges::find_if(
-        index, [&](const CProfileIndexEntry& entry) { return EqualIgnoringCase(entry.PathFileName(), file_name); });
+        index, [&](const CProfileIndexEntry& entry) { return equals_ignoring_case(entry.PathFileName(), file_name); });
     return found == index.end() ? nullptr : &*found;
 }
 
 const CMediaIndexEntry* FindMediaIndexEntry(const std::vector<CMediaIndexEntry>& index, std::string_view file_name)
 {
     const auto found = std::ranges::find_if(
-        index, [&](const CMediaIndexEntry& entry) { return EqualIgnoringCase(entry.NAME, file_name); });
+        index, [&](const CMediaIndexEntry& entry) { return equals_ignoring_case(entry.NAME, file_name); });
     return found == index.end() ? nullptr : &*found;
 }
 

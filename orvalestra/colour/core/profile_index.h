@@ -89,9 +89,6 @@ const CProfileIndexEntry* FindIndexEntryByFileName(const std::vector<CProfileInd
                                                    std::string_view file_name);
 /// The first media entry whose `NAME` is this file name, ignoring case.
 const CMediaIndexEntry* FindMediaIndexEntry(const std::vector<CMediaIndexEntry>& index, std::string_view file_name);
-/// The part of a path after its last separator.
-std::string FileNameOfPath(std::string_view path);
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 /// What unpacking an archive did. Entries that are no regular file, or whose name would place them outside the
 /// folder, are left out and named in `refused`.

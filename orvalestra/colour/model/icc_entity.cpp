@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "profilekit/builtin_srgb/srgb.h"
+#include "shell/core/text_helpers.h"
 #include "shell/records/program_context.h"
 
 #include <QCoreApplication>

@@ -83,6 +83,10 @@ def border_picture():
                     axis=-1).round().astype(np.uint8)
 
 
+# The other picture as a background that fills the area around the picture at its own size.
+PICTURE_BACKGROUND = {"type": "picture", "extras": [0.15, 0.15, 0.15, 0.15]}
+
+
 def on_dots(inches):
     return MARGIN + round((inches - MARGIN) * DPI) / DPI
 
@@ -103,12 +107,14 @@ def bounds(mask):
 
 class Backgrounds(unittest.TestCase):
     def lay_out(self, studio, regions, printer):
+        frame = border_picture()
+        other = {"picture": str(write_tiff(studio.scratch / "border.tif", frame)), "width": frame.shape[1],
+                 "height": frame.shape[0], "inches": [0.6, 0.5], "pixels": base64.b64encode(frame.tobytes()).decode()}
         for region in regions:
             if "border" in region:
-                frame = border_picture()
-                region["border"] = {"picture": str(write_tiff(studio.scratch / "border.tif", frame)),
-                                    "width": frame.shape[1], "height": frame.shape[0], "inches": [0.6, 0.5],
-                                    "pixels": base64.b64encode(frame.tobytes()).decode()}
+                region["border"] = other
+            if region.get("background", {}).get("type") == "picture":
+                region["background"].update(other)
         pixels = picture()
         tiff = write_tiff(studio.scratch / "picture.tif", pixels)
         prints = studio.scratch / "prints"
@@ -161,15 +167,17 @@ class Backgrounds(unittest.TestCase):
                     self.assertEqual(shown.shape, wrapped.shape)
                     self.assert_close(shown, self.model(studio, wrapped, printer), f"{printer}, margins {extras}")
 
-    def test_a_border_previews_as_littlecms_converts_it(self):
+    def test_a_border_and_a_background_picture_preview_as_littlecms_converts_them(self):
         for printer in "rgb_printer.icm", "cmyk_printer.icm":
-            with self.subTest(printer=printer), Studio("epson3880") as studio:
-                (studio.colour / "sRGB.icc").write_bytes((studio.colour / MONITOR).read_bytes())
-                region = {"x": on_dots(1.5), "y": on_dots(1.5), "width": PICTURE_INCHES[0],
-                          "height": PICTURE_INCHES[1], "border": True, "shadow_point": 0}
-                self.lay_out(studio, [region], printer)
-                shown = lab(unit(np.asarray(Image.open(studio.scratch / "border-0.png").convert("RGB"))))
-                self.assert_close(shown, self.model(studio, border_picture(), printer), f"{printer}, border")
+            for kind in "border", "background":
+                with self.subTest(printer=printer, kind=kind), Studio("epson3880") as studio:
+                    (studio.colour / "sRGB.icc").write_bytes((studio.colour / MONITOR).read_bytes())
+                    region = {"x": on_dots(1.5), "y": on_dots(1.5), "width": PICTURE_INCHES[0],
+                              "height": PICTURE_INCHES[1], "shadow_point": 0,
+                              kind: True if kind == "border" else dict(PICTURE_BACKGROUND)}
+                    self.lay_out(studio, [region], printer)
+                    shown = lab(unit(np.asarray(Image.open(studio.scratch / f"{kind}-0.png").convert("RGB"))))
+                    self.assert_close(shown, self.model(studio, border_picture(), printer), f"{printer}, {kind}")
 
     def test_wraps_and_fills_print_as_their_previews_show_them(self):
         regions = [
@@ -184,6 +192,8 @@ class Backgrounds(unittest.TestCase):
                             "frame_width": 0.1, "extras": [0.3, 0.3, 0.3, 0.3]}},
             {"x": on_dots(6.5), "y": on_dots(2.5), "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
              "border": True},
+            {"x": on_dots(6.5), "y": on_dots(5.0), "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
+             "background": dict(PICTURE_BACKGROUND)},
         ]
         for printer in "rgb_printer.icm", "cmyk_printer.icm":
             with self.subTest(printer=printer), Studio("epson3880") as studio:
@@ -201,9 +211,18 @@ class Backgrounds(unittest.TestCase):
                 boxes = [self.box(region) for region in regions]
                 for number, (region, box) in enumerate(zip(regions, boxes)):
                     kind = region["background"]["type"] if "background" in region else "border"
+                    inside = np.ones(page[box].shape[:2], bool)
+                    inside[[0, -1], :] = inside[:, [0, -1]] = False
                     if kind == "border":
                         # The border covers its picture: it prints as its preview shows it.
                         shown = lab(unit(np.asarray(Image.open(studio.scratch / f"border-{number}.png").convert("RGB"))))
+                    elif kind == "picture":
+                        # Around the picture, the background picture's preview at its own size.
+                        shown = lab(unit(np.asarray(Image.open(studio.scratch / f"background-{number}.png")
+                                                    .convert("RGB"))))
+                        top, left = (round(e * DPI) for e in region["background"]["extras"][1::-1])
+                        inside[top - 1:top + round(region["height"] * DPI) + 1,
+                               left - 1:left + round(region["width"] * DPI) + 1] = False
                     elif kind == "wrap":
                         # The wrap's preview, made from the full picture, against the dots that print it.
                         preview = np.asarray(Image.open(studio.scratch / f"background-{number}.png").convert("RGB"))
@@ -212,7 +231,6 @@ class Backgrounds(unittest.TestCase):
                         # A fill and the picture inside it, as the canvas draws them, but at their edges.
                         shown = layout[box]
                     self.assertEqual(shown.shape, page[box].shape)
-                    inside = (slice(1, -1), slice(1, -1))
                     self.assert_close(page[box][inside], shown[inside], f"{printer}, {kind} {number}")
                 # Nothing prints beside them.
                 covered = np.zeros(page.shape[:2], bool)

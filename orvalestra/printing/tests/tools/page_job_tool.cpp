@@ -145,7 +145,36 @@ int Run()
         region->SetPosition(r["x"].toDouble(), r["y"].toDouble());
         if (r.contains("shadow_point"))
             region->SetShadowPoint(static_cast<std::uint16_t>(r["shadow_point"].toInt()));
-        if (r.contains("background")) {
+        // Another picture of the layout's, for a background or a border.
+        const auto picture_of = [](const QJsonObject& b) {
+            const QJsonArray inches = b["inches"].toArray();
+            CImageDescription other;
+            other.valid = 1;
+            other.filePath = b["picture"].toString();
+            other.sourceKind = 1;
+            other.channels = 3;
+            other.bytesPerSample = 1;
+            other.pixelColumns = other.previewColumns = b["width"].toInt();
+            other.pixelRows = other.previewRows = b["height"].toInt();
+            other.previewPixels = QByteArray::fromBase64(b["pixels"].toString().toLatin1());
+            other.widthInches = inches[0].toDouble();
+            other.heightInches = inches[1].toDouble();
+            return other;
+        };
+        if (r.contains("background") && r["background"].toObject()["type"].toString() == QLatin1String("picture")) {
+            const QJsonObject b = r["background"].toObject();
+            const QJsonArray extras = b["extras"].toArray();
+            const CImageDescription other = picture_of(b);
+            region->SetBackgroundImage({.path = other.filePath,
+                                        .fillMode = 1,
+                                        .extraLeft = static_cast<float>(extras[0].toDouble()),
+                                        .extraTop = static_cast<float>(extras[1].toDouble()),
+                                        .extraRight = static_cast<float>(extras[2].toDouble()),
+                                        .extraBottom = static_cast<float>(extras[3].toDouble()),
+                                        .alpha = 255},
+                                       other);
+            wait();
+        } else if (r.contains("background")) {
             const QJsonObject b = r["background"].toObject();
             const QString type = b["type"].toString();
             const auto colour_of = [](const QJsonValue& value) {
@@ -170,19 +199,7 @@ int Run()
             wait();
         }
         if (r.contains("border")) {
-            const QJsonObject b = r["border"].toObject();
-            const QJsonArray inches = b["inches"].toArray();
-            CImageDescription border;
-            border.valid = 1;
-            border.filePath = b["picture"].toString();
-            border.sourceKind = 1;
-            border.channels = 3;
-            border.bytesPerSample = 1;
-            border.pixelColumns = border.previewColumns = b["width"].toInt();
-            border.pixelRows = border.previewRows = b["height"].toInt();
-            border.previewPixels = QByteArray::fromBase64(b["pixels"].toString().toLatin1());
-            border.widthInches = inches[0].toDouble();
-            border.heightInches = inches[1].toDouble();
+            const CImageDescription border = picture_of(r["border"].toObject());
             if (!region->AssignBorder(border))
                 return 1;
             wait();

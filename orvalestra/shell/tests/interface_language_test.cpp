@@ -9,6 +9,7 @@
 #include "shell/ui/item_header.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/preferences_dialog.h"
 #include "shell/ui/roll_of_settings.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTranslator>
 #include <gmock/gmock.h>
 
@@ -169,6 +171,14 @@ TEST_F(InterfaceLanguageWindow, TheWindowsMenusAndPanelSpeakTheStoredLanguage)
             file.popup(window->mapToGlobal(QPoint(10, 30)));
             test::screenshot(file, QString::fromLatin1(c.screenshot) + "_file_menu");
             file.hide();
+            // Longer words must fit the preferences' pages.
+            CPreferencesDlg& preferences = window->Preferences();
+            preferences.show();
+            for (int tab = 0; tab < preferences.Tabs().count(); ++tab) {
+                preferences.Tabs().setCurrentIndex(tab);
+                test::screenshot(preferences, QStringLiteral("%1_preferences_%2").arg(c.screenshot).arg(tab));
+            }
+            preferences.hide();
         }
     }
 }

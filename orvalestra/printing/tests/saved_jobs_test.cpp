@@ -259,12 +259,21 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     turned.placement.crop = JobBox{10, 20, 180, 270};
     JobRegionRecord mirrored = ImageBlock(0, first, {360, 1080, 720, 480});
     mirrored.flip = JobRegionRecord::kFlipLeftToRight;
+    // Stepped 2.5 across and twice down with gaps, half transparent.
+    JobRegionRecord tiled = ImageBlock(3, first, {360, 2700, 360, 240});
+    tiled.placement.across = {1.0f, 2.7f, 2.5f, 1.0f, 0.1f};
+    tiled.placement.down = {7.5f, 2 * 240 / 360.0f + 0.1f, 2, 240 / 360.0f, 0.1f};
+    tiled.opacity = 128 / 255.0f;
+    // The second page of a PDF.
+    const fs::path pages = WritePdf(f.dir.filePath("pages.pdf").toStdString(), {Qt::yellow, Qt::magenta});
+    JobRegionRecord page_two = ImageBlock(4, pages, {1800, 2700, 540, 360}, FileKind::Pdf);
+    page_two.page_number = 1;
     const fs::path text = WritePdf(f.dir.filePath("text.pdf").toStdString(), {Qt::red});
-    JobDescription original = Job({TextBlock(0, {360, 1800, 1080, 720}), mirrored, turned});
+    JobDescription original = Job({TextBlock(0, {360, 1800, 1080, 720}), mirrored, turned, tiled, page_two});
     original.regions[1].number = 1;
     original.regions[2].number = 2;
     original.header = LetterToFolder(prints / "original");
-    original.header.images = 3;
+    original.header.images = 5;
     PageJob printed_job = JobOf(original);
     printed_job.sideFiles = {QByteArray::fromStdString(ReadBytes(text))};
 
@@ -272,6 +281,11 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     ASSERT_FALSE(printed.empty());
     ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, here)));
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
+    ASSERT_EQ(f.scene->Regions().size(), 5);
+    const RegionState& steps = f.scene->Regions()[1]->State();
+    EXPECT_EQ(steps.placement.steps, 2.5);
+    EXPECT_EQ(steps.placement.repeats, 2);
+    EXPECT_EQ(steps.source.opacity, 128);
     const auto [again, reprinted] =
         PrintAndSave("localhost", WrittenAgain(*f.scene, prints / "again"), prints / "again");
     EXPECT_TRUE(reprinted == printed) << "the rebuilt job printed another TIFF";
@@ -283,6 +297,7 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     const auto [sent, sent_tiff] = PrintAndSave(RealSpool::kRemote, sent_page, prints / "sent");
     fs::remove(first);
     fs::remove(second);
+    fs::remove(pages);
     ASSERT_TRUE(f.Rebuild(f.queue.description(JobPlace::Saved, sent), true));
     ASSERT_TRUE(f.errors.isEmpty()) << f.errors.join("\n").toStdString();
     const auto [from_copy, copy_tiff] =

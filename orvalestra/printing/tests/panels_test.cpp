@@ -374,6 +374,15 @@ TEST_F(Selector, TemplateModeRefusesWhatChangesThePage)
     widget.Sheet().setChecked(true);
     EXPECT_TRUE(widget.Roll().isChecked());
     EXPECT_EQ(refreshes, 0);
+    // A stored mode shown again, as after a saved job is rebuilt, is not a choice to refuse.
+    store.PrintSetup.SheetPaper = true;
+    widget.UpdatePaperMode();
+    EXPECT_TRUE(widget.Sheet().isChecked());
+    EXPECT_TRUE(store.PrintSetup.SheetPaper && state.IsSheetMode());
+    store.PrintSetup.SheetPaper = false;
+    widget.UpdatePaperMode();
+    EXPECT_TRUE(widget.Roll().isChecked());
+    refreshes = 0;
 
     store.Preferences.LayoutMode = 0;
     widget.OnPageSizeSelected(2);

@@ -383,18 +383,24 @@ void CPrinterSelector::UpdatePaperMode()
         trays_->addItems(*sources);
         trays_->setCurrentIndex(setup.PaperTray);
     }
-    OnSheetToggled(setup.SheetPaper);
+    // The stored mode is shown, not chosen: template mode has nothing to refuse here.
+    ApplySheetMode(setup.SheetPaper);
 }
 
 void CPrinterSelector::OnSheetToggled(bool toggled)
 {
-    const bool sheet = sheet_->isChecked();
     if (TemplateModeRefuses()) {
         const QSignalBlocker sheetBlock(sheet_);
         const QSignalBlocker rollBlock(roll_);
-        (sheet ? static_cast<QRadioButton*>(roll_) : sheet_)->setChecked(true);
+        (sheet_->isChecked() ? static_cast<QRadioButton*>(roll_) : sheet_)->setChecked(true);
         return;
     }
+    ApplySheetMode(toggled);
+}
+
+void CPrinterSelector::ApplySheetMode(bool toggled)
+{
+    const bool sheet = sheet_->isChecked();
     state_.SetSheetMode(sheet);
     if (sheet) {
         autocut_->setEnabled(false);

@@ -132,6 +132,8 @@ private:
     /// The same again once the media index is read, which happens on the pool.
     void OnMediaIndexParsed();
     bool TemplateModeRefuses();
+    /// Sheet or roll as the sheet button shows it, with the controls, trays and page that follow from it.
+    void ApplySheetMode(bool toggled);
     void RefreshPage();
     QString CustomEntryText() const;
     int ComboIndexOfStoredSize() const;

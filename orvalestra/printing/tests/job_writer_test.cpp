@@ -2,8 +2,10 @@
 
 #include "../../colour/tests/profile_fixtures.h"
 #include "formats/option_file.h"
+#include "printing/model/built_in_description.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
+#include "printing/ui/media_dlg.h"
 #include "shell/records/app_preferences.h"
 #include "tests/support/support.h"
 
@@ -133,6 +135,27 @@ TEST(JobWriter, TheSharedExampleHoldsLineForLineAlsoWithADecimalComma)
     const test::ScopedEnv zone("TZ", "UTC");
     tzset();
     EXPECT_EQ(format_option_file(options), ReadFile(test::source_dir() / "examples/layout-job.options"));
+
+    // The paper, the medium and the switches come to the job as the print setup keeps them once the 3880's options
+    // dialog is accepted as it opens: its built-in medium and Feed Adjust.
+    PrinterDescription built_in;
+    BuiltInPrinterDescription(built_in, (Epson3880().printerType >> 8) & 0xff);
+    const QList<MediaChoice> media = built_in.MediaChoices();
+    CMediaDlg dialog(media, built_in.ExtendedParams, 0, QString());
+    dialog.accept();
+    ASSERT_GE(dialog.ChosenMediaIndex(), 0);
+    CPrintSetup setup;
+    setup.SheetPaper = true;
+    setup.PaperSizeSelected = 1;
+    setup.MediaName = media[dialog.ChosenMediaIndex()].name;
+    setup.ExtraParameters = dialog.Switches();
+    PrintContext context = Epson3880();
+    context.mediaName.clear();
+    context.extraParameters.clear();
+    context.sheetPaper = false;
+    context.paperSizeSelected = -1;
+    ApplyPrintSetup(setup, context);
+    EXPECT_EQ(Lines(WritePageJob(regions, context).text), Lines(Example()));
 }
 
 } // namespace

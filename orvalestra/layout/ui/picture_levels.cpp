@@ -276,8 +276,17 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         return true;
     }
     const QRegion visible = Showing(choice.pixels, hidden);
-    if (visible.isEmpty())
+    if (visible.isEmpty()) {
+        // A hidden picture keeps no copy larger than it now shows, so that zooming in and out does not leave the
+        // largest copies of every hidden picture behind.
+        const qint64 key = image.cacheKey();
+        const qint64 area = static_cast<qint64>(choice.pixels.width()) * choice.pixels.height();
+        std::erase_if(owner.stale, [&](const Level& l) {
+            return l.image == key && Same(l.source, source) &&
+                   static_cast<qint64>(l.size.width()) * l.size.height() > area;
+        });
         return true;
+    }
     painter.save();
     painter.setWorldTransform(QTransform());
     switch (choice.kind) {

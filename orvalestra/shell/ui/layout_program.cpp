@@ -34,7 +34,9 @@ int RunLayoutProgram(const QStringList& arguments)
     auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());
     if (application)
         application->SetMainWindow(&window);
-    const int code = window.StartUp(arguments) ? QApplication::exec() : 1;
+    // A window closed while it was still starting, before the main loop ran, had no loop to end: the program ends
+    // here then, as it does when the window is closed later.
+    const int code = !window.StartUp(arguments) ? 1 : window.isVisible() ? QApplication::exec() : 0;
     if (application)
         application->SetMainWindow(nullptr);
     return code;

@@ -28,8 +28,10 @@ class Display:
 
     def __init__(self):
         read, write = os.pipe()
+        # Without -noreset the server resets whenever its last client leaves, as each xdotool and xprop does, and drops
+        # a program that connects meanwhile: it then ends before it has shown a window.
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten",
-                                        "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                        "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
             self.name = ":" + numbers.readline().strip()

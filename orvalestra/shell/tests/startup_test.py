@@ -47,6 +47,12 @@ class Display:
         found = self.run("xdotool", "search", "--onlyvisible", "--name", title).stdout.split()
         return [(window, self.title(window)) for window in found]
 
+    def splash_shows(self):
+        """Until it goes, the splash screen lies over the main window, under the pointer, and may take the keys."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--name", "").stdout.split()
+        return any("_NET_WM_WINDOW_TYPE_SPLASH" in self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE").stdout
+                   for window in found)
+
     def title(self, window):
         text = self.run("xprop", "-id", window, "WM_NAME").stdout
         return text.partition(" = ")[2].strip().strip('"')
@@ -79,7 +85,10 @@ class StartUp(unittest.TestCase):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def main_window(self):
-        return wait_until(lambda: [w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], "the window")[0]
+        """The main window, once it takes the keys."""
+        window = wait_until(lambda: [w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], "the window")
+        wait_until(lambda: not self.display.splash_shows(), "the end of the splash screen")
+        return window[0]
 
     def settings(self):
         store = configparser.ConfigParser(interpolation=None)

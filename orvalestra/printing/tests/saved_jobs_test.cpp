@@ -14,6 +14,9 @@
 
 #include <QBuffer>
 
+#include <chrono>
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 namespace ov::app::testing {
@@ -104,9 +107,12 @@ TEST_F(SavedJobsServer, AnotherComputersServerListsTheJobsSentFromHereAsTransfer
     EXPECT_EQ(rows[0].name, "kept here");
     EXPECT_EQ(rows[1].name, "sent over");
     EXPECT_TRUE(rows[0].transferred && rows[1].transferred);
-    // Month, day and time, as this computer's clock shows the posting.
-    const std::string local_posted = ReadSavedJobRecord(ReadBytes(queue.option_file(JobPlace::Saved, local))).posted;
-    EXPECT_EQ(rows[0].posted, local_posted.substr(0, 15));
+    // Month, day and time, as this computer's clock shows the posting: when the server wrote the option file, which
+    // may be a second after the time that the client put in the file.
+    const auto written = fs::last_write_time(queue.option_file(JobPlace::Saved, local));
+    const std::time_t posted = std::chrono::system_clock::to_time_t(
+        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written)));
+    EXPECT_EQ(rows[0].posted, std::string(std::ctime(&posted)).substr(4, 15));
 }
 
 TEST(RemoteSavedJobs, AHostThatIsNotThereOrDoesNotListenIsReported)

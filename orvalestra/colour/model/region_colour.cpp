@@ -8,7 +8,7 @@ namespace ov::app {
 
 void Cv10Region::RefreshProfilesAndPrepare(const PrinterColour& colour)
 {
-    RestartPreview([this, colour] {
+    const auto change = [this, colour] {
         RegionColour& own = state_.colour;
         own.outputProfile = colour.printer;
         // A PDF page was rendered for its own proofer, which stays.
@@ -20,7 +20,10 @@ void Cv10Region::RefreshProfilesAndPrepare(const PrinterColour& colour)
         }
         own.colorizeOn = colour.printer.hasGrayData;
         own.colorizeProfile = colour.colorize;
-    });
+    };
+    // Whether the converter takes a page to the printer itself depends on the printer's profile.
+    if (!RestartPdfRender(change))
+        RestartPreview(change);
 }
 
 void Cv10Region::SetEmbeddedProfileAction(std::int32_t policy)
@@ -131,10 +134,9 @@ bool Cv10Region::SetPdfColorSpaces(const PdfColourSpaces& settings)
         change();
         return false;
     }
-    // The preview's chains are found by all of their settings, so the new proofer never meets one made through the
-    // old.
-    RestartPreview(change);
-    return true;
+    // The page is rendered anew in its new colours. The preview's chains are found by all of their settings, so the
+    // new proofer never meets one made through the old.
+    return RestartPdfRender(change);
 }
 
 } // namespace ov::app

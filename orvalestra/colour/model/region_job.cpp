@@ -164,7 +164,9 @@ void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLo
     if (placement.tile_mode >= 0)
         state_.placement.tileMode = placement.tile_mode;
 
-    PreparePreview();
+    // A page was read for the job's first look; the entry's PDF profiles and proofer render it anew.
+    if (!RestartPdfRender())
+        PreparePreview();
 }
 
 } // namespace ov::app

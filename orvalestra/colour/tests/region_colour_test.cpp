@@ -1,7 +1,9 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "formats/byte_io.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,110 @@ TEST(RegionColour, PdfColourSpacesMakeAPagesPreviewThroughNewChainsAndOnlyStoreF
     EXPECT_GT(page.Pictures().generation, generation);
     // The chains through the new proofer are built, not taken from those made through none.
     EXPECT_GT(host.chains->builds(), builds);
+}
+
+/// A converter that writes its arguments, one a line, and answers every run with a page of 4 by 4 RGB pixels whose
+/// values count up from 1, and no spot colours.
+struct PdfConverter {
+    test::TempDir folder;
+
+    PdfConverter()
+    {
+        ByteWriter words(std::endian::big);
+        words.i32(4).i32(4).i32(3).i32(1).i32(0).u32(0).i32(0).i32(0).i32(4).i32(4).f32(1).f32(1);
+        std::string stream(reinterpret_cast<const char*>(words.data().data()), words.data().size());
+        for (int value = 1; value <= 48; ++value)
+            stream.push_back(static_cast<char>(value));
+        // No spot colours.
+        stream.append(4, '\0');
+        const std::filesystem::path reply = folder.write("reply.bin", stream);
+        const std::filesystem::path program = folder.write(
+            "filters/pdfraster", "#!/bin/sh\nfor a; do echo \"$a\"; done > '" + (folder / "arguments").string() +
+                                     "'\nexec cat '" + reply.string() + "'\n");
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    QStringList Arguments() const
+    {
+        QFile file(QString::fromStdString((folder / "arguments").string()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    }
+};
+
+class PdfHost : public ColourHost {
+public:
+    explicit PdfHost(std::filesystem::path filters) : filters_(std::move(filters)) {}
+    std::filesystem::path FiltersFolder() const override { return filters_; }
+
+private:
+    std::filesystem::path filters_;
+};
+
+/// The value after `option`, or nothing when it is not given.
+QString OptionValue(const QStringList& arguments, const QString& option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+}
+
+TEST(RegionColour, APdfPageIsRenderedAnewInItsColoursAsThePrintRendersIt)
+{
+    PdfConverter converter;
+    PdfHost host(converter.folder / "filters");
+    Cv10Region::PdfColourSpaces settings;
+    settings.rgb = Profile("rgb_printer.icm");
+    settings.rgbIntent = 2;
+    settings.proofer = Profile("rgb_curves_printer_qmdt.icm");
+    settings.prooferIntent = 1;
+    settings.embeddedIntent = 3;
+
+    Cv10Region page(host, Picture(3));
+    page.RefreshProfilesAndPrepare({.printer = Profile("cmyk_printer.icm")});
+    page.RotateQuarter(true);
+    ASSERT_TRUE(page.SetPdfColorSpaces(settings));
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    const QStringList arguments = converter.Arguments();
+    EXPECT_EQ(OptionValue(arguments, "-brp"), QString::fromStdString(settings.rgb.path));
+    EXPECT_EQ(OptionValue(arguments, "-bri"), "2");
+    EXPECT_EQ(OptionValue(arguments, "-pp"), QString::fromStdString(settings.proofer.path));
+    EXPECT_EQ(OptionValue(arguments, "-pi"), "1");
+    EXPECT_EQ(OptionValue(arguments, "-ep"), "Apply");
+    EXPECT_EQ(OptionValue(arguments, "-ei"), "3");
+    // With a shadow point the engine's own chain takes the page to the printer, and so does the preview's.
+    EXPECT_FALSE(arguments.contains("-op"));
+    EXPECT_EQ(arguments.value(arguments.size() - 1), "/pictures/brochure.pdf");
+
+    // The new pixels stand turned as the region is: the page's last column is the first row.
+    const CImageDescription& pixels = page.State().source.description;
+    ASSERT_EQ(pixels.previewColumns, 4);
+    ASSERT_EQ(pixels.previewRows, 4);
+    EXPECT_EQ(pixels.previewPixels.left(6), QByteArray("\x0a\x0b\x0c\x16\x17\x18", 6));
+    EXPECT_EQ(page.Pictures().preview.size(), QSize(4, 4));
+
+    page.SetShadowPoint(0);
+    page.RestartPdfRender();
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(OptionValue(converter.Arguments(), "-op"),
+              QString::fromStdString(page.State().colour.outputProfile.path));
+}
+
+TEST(RegionColour, APdfPageThatCannotBeRenderedKeepsItsPixelsAndOtherPicturesAreNotRendered)
+{
+    PdfConverter converter;
+    PdfHost host(converter.folder / "nowhere");
+    Cv10Region page(host, Picture(3));
+    const QByteArray before = page.State().source.description.previewPixels;
+    EXPECT_TRUE(page.RestartPdfRender());
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(page.State().source.description.previewPixels, before);
+    EXPECT_EQ(page.Pictures().preview.size(), QSize(40, 30));
+
+    PdfHost rendering(converter.folder / "filters");
+    Cv10Region picture(rendering, Picture());
+    EXPECT_FALSE(picture.RestartPdfRender());
+    picture.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_TRUE(converter.Arguments().isEmpty());
 }
 
 TEST(RegionColour, APdfPageKeepsItsOwnProoferWhenThePrintersProfilesAreTakenAgain)

@@ -35,6 +35,7 @@ class CTemplateData;
 class OpeningQueue;
 struct HiResDataRecord;
 struct PdfRasterSettings;
+struct PdfRegionColours;
 struct SSpawnSeparationsRequest;
 
 /// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
@@ -355,6 +356,10 @@ public:
     };
     /// Stores the settings; a PDF page's preview is made anew through them, and only then is the answer true.
     bool SetPdfColorSpaces(const PdfColourSpaces& settings);
+    /// Makes `change`, renders a PDF page anew through the region's PDF profiles, proofer and output intent, and then
+    /// makes its preview; a page that cannot be rendered keeps its pixels. False, and nothing happens, for any other
+    /// picture.
+    bool RestartPdfRender(std::function<void()> change = {});
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
     /// The profile of the picture's samples: the built-in sRGB for what the program draws (text, boundaries, template
@@ -464,6 +469,9 @@ private:
     void CropToPrintable();
     /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.
     void RestartPreview(std::function<void()> change);
+    /// What the converter is told of the page's colours, as the print tells it.
+    PdfRegionColours PdfRenderColours() const;
+    PdfRasterSettings PdfRenderSettings() const;
     /// Queues each message of a preview to the host, once for each text in the region's life.
     void ShowMessages(const QStringList& messages);
     /// Carries out `then` once the running preparation is applied, or now when none runs.

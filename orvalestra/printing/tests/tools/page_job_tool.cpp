@@ -14,6 +14,13 @@
 //                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
 //                 0 for none, "border": {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes
 //                 in Base64, "inches": [width, height]}}, ...],
+//    "channels": 1, 3 or 4 samples a pixel, "bytes": 1 or 2 a sample (native order), "lab": true for CIELAB
+//    samples (L* 0 to full, a* and b* about half of full), all three also a region's own for its own "picture",
+//    with "source_profile" its own too;
+//    "proofer_profile", "proofer_intent": the printer's proofer;
+//    a region's "curves": {"master", "red", "green", "blue", "black": [[x, y], ...] 0 to 1}, "cast" and "pastel":
+//    three rows of six hue shares, "saturation", "toning": [L, a, b of the shadow, L, a, b of the highlight],
+//    "blend", "sharpening": [kernel, amount];
 //    "cutter": {"connection", "model"} to engage the cutter, "crop_marks": true to print them, "dpi", "sheet": [width,
 //    length] inches, "margin"}
 // Writes "job.txt" (the page's job description), "side-0", "side-1", ... (its side files, in block order),
@@ -87,38 +94,91 @@ int Run()
     picture.sourceKind = 1;
     picture.pixelColumns = request["width"].toInt();
     picture.pixelRows = request["height"].toInt();
-    picture.channels = 3;
-    picture.bytesPerSample = 1;
     // The preview keeps every n-th pixel of every n-th row, as a reader's smaller preview does.
     const int step = std::max(request["preview_step"].toInt(1), 1);
     const auto set_pixels = [&](const QString& base64) {
         const QByteArray pixels = QByteArray::fromBase64(base64.toLatin1());
+        const int size = picture.channels * picture.bytesPerSample;
         picture.previewColumns = picture.pixelColumns / step;
         picture.previewRows = picture.pixelRows / step;
         picture.previewPixels.clear();
         for (int y = 0; y < picture.previewRows; ++y)
             for (int x = 0; x < picture.previewColumns; ++x)
-                picture.previewPixels.append(pixels.mid((y * step * picture.pixelColumns + x * step) * 3, 3));
+                picture.previewPixels.append(pixels.mid((y * step * picture.pixelColumns + x * step) * size, size));
     };
     const QString default_path = picture.filePath;
     const QString default_pixels = request["pixels"].toString();
-    const CProfileInfo source = Profile(request["source_profile"].toString());
+    const QString default_source = request["source_profile"].toString();
     Cv10Region::PrinterColour printer{.printer = Profile(request["printer_profile"].toString())};
+    if (request.contains("proofer_profile")) {
+        printer.proofer = Profile(request["proofer_profile"].toString());
+        printer.prooferIntent = request["proofer_intent"].toInt();
+    }
+    const auto curve_of = [](const QJsonValue& value) {
+        imaging::ToneCurve curve;
+        curve.knots.clear();
+        for (const QJsonValue knot : value.toArray())
+            curve.knots.push_back(
+                {static_cast<float>(knot.toArray()[0].toDouble()), static_cast<float>(knot.toArray()[1].toDouble())});
+        return curve;
+    };
+    const auto cast_of = [](const QJsonValue& value) {
+        imaging::CastTable table{};
+        const QJsonArray rows = value.toArray();
+        for (int c = 0; c < 3 && c < rows.size(); ++c)
+            for (int k = 0; k < imaging::kHueSlotCount; ++k)
+                table[c][k] = static_cast<float>(rows[c].toArray()[k].toDouble());
+        return table;
+    };
 
     std::vector<const Cv10Region*> regions;
     for (const QJsonValue value : request["regions"].toArray()) {
         const QJsonObject r = value.toObject();
         // A region may show a picture of its own, of the same size in pixels.
         picture.filePath = r["picture"].toString(default_path);
+        picture.channels = r["channels"].toInt(request["channels"].toInt(3));
+        picture.bytesPerSample = r["bytes"].toInt(request["bytes"].toInt(1));
+        picture.rasterFlags = r["lab"].toBool(request["lab"].toBool()) ? 0x100 : 0;
         set_pixels(r["pixels"].toString(default_pixels));
         picture.widthInches = r["width"].toDouble();
         picture.heightInches = r["height"].toDouble();
         auto* region = new Cv10Region(host, picture);
         host.scene.addItem(region);
         const auto wait = [&] { region->Tasks().Wait(RegionTasks::Slot::Preparation); };
-        region->SetAssignedProfile(source);
+        const QString source = r["source_profile"].toString(default_source);
+        if (!source.isEmpty())
+            region->SetAssignedProfile(Profile(source));
         region->RefreshProfilesAndPrepare(printer);
         wait();
+        if (r.contains("curves") || r.contains("cast") || r.contains("pastel") || r.contains("saturation")) {
+            imaging::CCorrectionParams corrections;
+            const QJsonObject curves = r["curves"].toObject();
+            for (const auto& [name, index] : {std::pair{"master", imaging::kGradCurve},
+                                              {"red", imaging::kRedCurve},
+                                              {"green", imaging::kGreenCurve},
+                                              {"blue", imaging::kBlueCurve},
+                                              {"black", imaging::kBlackCurve}})
+                if (curves.contains(QLatin1String(name)))
+                    corrections.tone.curves[index] = curve_of(curves[QLatin1String(name)]);
+            corrections.cast.ColorData = cast_of(r["cast"]);
+            corrections.cast.PastelData = cast_of(r["pastel"]);
+            corrections.cast.Saturation = static_cast<float>(r["saturation"].toDouble(1));
+            region->SetCorrections(corrections);
+            wait();
+        }
+        if (r.contains("toning")) {
+            const QJsonArray values = r["toning"].toArray();
+            std::array<float, 6> toning{};
+            for (int i = 0; i < 6; ++i)
+                toning[i] = static_cast<float>(values[i].toDouble());
+            region->SetGlobalToning(toning, r["blend"].toInt(50));
+            wait();
+        }
+        if (r.contains("sharpening")) {
+            const QJsonArray sharpening = r["sharpening"].toArray();
+            region->SetSharpening(true, sharpening[0].toInt(), static_cast<float>(sharpening[1].toDouble()));
+            wait();
+        }
         for (int turn = 0; turn < r["turns"].toInt(); ++turn)
             region->RotateQuarter(true);
         if (r["mirror"].toBool()) {

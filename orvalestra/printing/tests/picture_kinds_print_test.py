@@ -1,0 +1,268 @@
+"""Pictures of every kind the program reads, 8- and 16-bit RGB, CMYK, gray and Lab, corrected, toned and sharpened,
+on an RGB and a CMYK printer with and without a proofer: their previews against LittleCMS, and their prints, through
+the real print server, scheduler, engine and gateway into a TIFF file, against the previews made from the full
+picture."""
+
+import base64
+import ctypes
+import json
+import subprocess
+import unittest
+
+import numpy as np
+from PIL import Image
+
+from picture_files import CIELAB, write_tiff
+from printing import Studio, read_tiff
+from product import TOOLS
+
+TOOL = TOOLS / "page_job_tool"
+DPI = 360
+MARGIN = 0.117
+MONITOR = "sRGB Color Space Profile.icm"
+SOURCES = {3: "sRGB.icc", 4: "DefCmykBlend.icm", 1: "Gray Gamma 2.2.icc"}
+PERCEPTUAL, RELATIVE = 0, 1
+# Mean and 99th-percentile ΔE76, the bounds of the colour engine's tables.
+MEAN_DELTA_E, TAIL_DELTA_E = 0.5, 2.5
+# 108 x 72 dots: a picture at its own size, one pixel a dot.
+PICTURE_INCHES = (0.3, 0.2)
+# Printer profile and proofer, if any.
+PRINTERS = [("rgb_printer.icm", None), ("cmyk_printer.icm", None), ("rgb_printer.icm", "cmyk_printer.icm"),
+            ("cmyk_printer.icm", "rgb_printer.icm")]
+
+SRGB_TO_XYZ = np.array([[0.4360747, 0.3850649, 0.1430804], [0.2225045, 0.7168786, 0.0606169],
+                        [0.0139322, 0.0971045, 0.7141733]])
+D50 = np.array([0.9642, 1.0, 0.8249])
+# The power by which the monitor's chain takes out the light that a display's surroundings add to its shadows.
+DISPLAY_FLARE_POWER = 1.1092
+
+CURVES = {"master": [[0, 0.02], [0.5, 0.42], [1, 0.9]], "green": [[0, 0.08], [1, 1]]}
+CAST = [[0.06, -0.04, 0.02, 0.0, -0.05, 0.03], [-0.03, 0.05, -0.02, 0.04, 0.0, -0.06],
+        [0.02, 0.0, 0.05, -0.04, 0.03, -0.02]]
+PASTEL = [[-0.02, 0.03, 0.0, 0.02, -0.03, 0.01], [0.01, -0.02, 0.03, 0.0, 0.02, -0.01],
+          [0.03, 0.01, -0.02, 0.02, 0.0, 0.01]]
+TONING = [75.83, 18, -6, 75.83, -4, 16]
+# What each picture kind's regions carry besides; the plain ones are held to LittleCMS as well.
+ADJUSTMENTS = {
+    "plain": {},
+    "curves": {"curves": CURVES},
+    "cast": {"cast": CAST, "pastel": PASTEL, "saturation": 0.7},
+    "toning": {"toning": TONING, "blend": 50},
+    "sharpening": {"sharpening": [5, 0.6]},
+}
+# Kind: channels, bytes a sample, Lab; and the adjustments its regions show. Toning is an RGB picture's, the cast an
+# RGB or CMYK picture's.
+KINDS = {
+    "8-bit RGB": (3, 1, False, ["plain", "curves", "toning", "sharpening"]),
+    "16-bit RGB": (3, 2, False, ["plain", "cast", "curves", "toning", "sharpening"]),
+    "8-bit CMYK": (4, 1, False, ["plain", "cast"]),
+    "16-bit CMYK": (4, 2, False, ["plain", "curves", "sharpening"]),
+    "8-bit gray": (1, 1, False, ["plain", "curves"]),
+    "16-bit gray": (1, 2, False, ["plain", "curves", "sharpening"]),
+    "8-bit Lab": (3, 1, True, ["plain"]),
+    "16-bit Lab": (3, 2, True, ["plain", "sharpening"]),
+}
+
+
+def decoded(rgb):
+    return np.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
+
+
+def encoded(linear):
+    linear = np.clip(linear, 0, 1)
+    return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * linear ** (1 / 2.4) - 0.055)
+
+
+def without_display_flare(rgb):
+    """sRGB values 0 to 1 as the monitor's chain shows them: X, Y and Z relative to the white raised to the flare
+    power."""
+    xyz = decoded(rgb) @ SRGB_TO_XYZ.T
+    xyz = np.clip(xyz / D50, 0, None) ** DISPLAY_FLARE_POWER * D50
+    return encoded(xyz @ np.linalg.inv(SRGB_TO_XYZ).T)
+
+
+def lab(rgb):
+    """CIELAB (D65) of sRGB values 0 to 1."""
+    xyz = decoded(rgb) @ np.array([[0.4124564, 0.2126729, 0.0193339], [0.3575761, 0.7151522, 0.1191920],
+                                   [0.1804375, 0.0721750, 0.9503041]]) / np.array([0.95047, 1.0, 1.08883])
+    f = np.where(xyz > (6 / 29) ** 3, np.cbrt(xyz), xyz / (3 * (6 / 29) ** 2) + 4 / 29)
+    return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]), 200 * (f[..., 1] - f[..., 2])], axis=-1)
+
+
+def unit(pixels):
+    return pixels[..., :3].astype(np.float64) / (65535 if pixels.dtype == np.uint16 else 255)
+
+
+def shown(path):
+    return lab(unit(np.asarray(Image.open(path).convert("RGB"))))
+
+
+def smooth(h, w, channels):
+    """Channels changing unevenly across and down, from 0 to 1, each its own way, away from the ends."""
+    y, x = np.mgrid[0:h, 0:w].astype(np.float64)
+    u, v = x / (w - 1), y / (h - 1)
+    planes = [0.12 + 0.75 * u ** 1.5, 0.85 - 0.7 * v, 0.2 + 0.5 * np.sin(x / 9 + y / 13) ** 2,
+              0.05 + 0.3 * (u + v) / 2]
+    # A fine ripple in each, for the sharpening to show.
+    return np.stack([plane + 0.06 * np.sin(x / 2.5 + 1.3 * c) * np.sin(y / 3.1 + c)
+                     for c, plane in enumerate(planes[:channels])], axis=-1)
+
+
+def picture(channels, bytes_per_sample, is_lab):
+    """The TIFF file's samples, its photometric interpretation, and the preview's samples as a reader gives them."""
+    h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
+    full = 255 if bytes_per_sample == 1 else 65535
+    kind = np.uint8 if bytes_per_sample == 1 else np.uint16
+    values = smooth(h, w, channels)
+    if not is_lab:
+        samples = (values * full).round().astype(kind)
+        return samples, None, samples
+    # L* 25 to 85, a* and b* -40 to 40; the file holds a* and b* signed, the reader moves them to half of full.
+    half = (full + 1) // 2
+    unit_step = 1 if bytes_per_sample == 1 else 256
+    lightness = ((0.25 + 0.6 * values[..., 0]) * full).round()
+    ab = ((values[..., 1:] - 0.5) * 80 * unit_step).round()
+    file = np.dstack([lightness, np.where(ab < 0, ab + full + 1, ab)]).astype(kind)
+    preview = np.dstack([lightness, ab + half]).astype(kind)
+    return file, CIELAB, preview
+
+
+def lab_to_device(lightness, a, b, profile, intent, bits):
+    """Lab values to a profile's device in 16 bits, through LittleCMS itself: `tificc` reads a 16-bit Lab file's a*
+    and b* in another encoding than the file's."""
+    library = ctypes.CDLL("liblcms2.so.2")
+    for name in "cmsOpenProfileFromFile", "cmsCreateLab4Profile", "cmsCreateTransform":
+        getattr(library, name).restype = ctypes.c_void_p
+    lab_profile = ctypes.c_void_p(library.cmsCreateLab4Profile(None))
+    device = ctypes.c_void_p(library.cmsOpenProfileFromFile(bytes(profile), b"r"))
+    # 16-bit Lab with L* 100 at full and a* and b* 257 a unit about 32896, and 16-bit RGB or CMYK.
+    channels = {b"RGB ": 3, b"CMYK": 4}[library.cmsGetColorSpace(device).to_bytes(4, "big")]
+    out_format = {3: 0x4001A, 4: 0x60022}[channels]
+    transform = ctypes.c_void_p(library.cmsCreateTransform(lab_profile, 0xA001A, device, out_format, intent, 0x100))
+    pixels = np.ascontiguousarray(np.dstack([lightness * 655.35, (a + 128) * 257, (b + 128) * 257]).round()
+                                  .clip(0, 65535).astype(np.uint16))
+    result = np.zeros((*pixels.shape[:2], channels), np.uint16)
+    library.cmsDoTransform(transform, pixels.ctypes, result.ctypes, result[..., 0].size)
+    library.cmsDeleteTransform(transform)
+    return result
+
+
+def tificc(source, target, intent, pixels_in, pixels_out):
+    subprocess.run(["tificc", "-w16", f"-t{intent}", f"-i{source}", f"-o{target}", pixels_in, pixels_out],
+                   check=True, capture_output=True)
+
+
+class PictureKinds(unittest.TestCase):
+    pages = {}
+
+    def page(self, printer, proofer):
+        """Every kind's regions laid out on one page and printed: the studio's folders stay for the models."""
+        if (printer, proofer) in self.pages:
+            return self.pages[printer, proofer]
+        studio = self.enterClassContext(Studio("epson3880"))
+        (studio.colour / "sRGB.icc").write_bytes((studio.colour / MONITOR).read_bytes())
+        regions, cases = [], []
+        for row, (kind, (channels, bytes_per_sample, is_lab, adjustments)) in enumerate(KINDS.items()):
+            file, photometric, preview = picture(channels, bytes_per_sample, is_lab)
+            tiff = write_tiff(studio.scratch / f"kind-{row}.tif", file, photometric=photometric)
+            for column, adjustment in enumerate(adjustments):
+                x, y = MARGIN + (30 + 150 * column) / DPI, MARGIN + (30 + 110 * row) / DPI
+                region = {"x": x, "y": y, "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
+                          "picture": str(tiff), "pixels": base64.b64encode(preview.tobytes()).decode(),
+                          "channels": channels, "bytes": bytes_per_sample, "lab": is_lab, "shadow_point": 0,
+                          **ADJUSTMENTS[adjustment]}
+                if not is_lab:
+                    region["source_profile"] = str(studio.colour / SOURCES[channels])
+                regions.append(region)
+                cases.append((kind, adjustment, tiff))
+        prints = studio.scratch / "prints"
+        prints.mkdir()
+        h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
+        request = {"picture": regions[0]["picture"], "width": w, "height": h, "preview_step": 1,
+                   "pixels": regions[0]["pixels"], "source_profile": str(studio.colour / SOURCES[3]),
+                   "printer_profile": str(studio.colour / printer), "print_to": str(prints),
+                   "folder": str(studio.scratch), "regions": regions}
+        if proofer:
+            request.update(proofer_profile=str(studio.colour / proofer), proofer_intent=RELATIVE)
+        subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, check=True)
+        studio.print_through_queue((studio.scratch / "job.txt").read_bytes())
+        [printed] = prints.iterdir()
+        self.pages[printer, proofer] = studio, regions, cases, printed
+        return self.pages[printer, proofer]
+
+    def assert_close(self, got, expected, what):
+        delta = np.linalg.norm(got - expected, axis=-1)
+        mean, tail = delta.mean(), np.percentile(delta, 99)
+        print(f"{what}: mean ΔE76 {mean:.3f}, 99th percentile {tail:.3f} over {delta.size} pixels")
+        self.assertLess(mean, MEAN_DELTA_E, what)
+        self.assertLess(tail, TAIL_DELTA_E, what)
+
+    def test_plain_previews_show_what_littlecms_makes_of_each_kind(self):
+        for printer, proofer in PRINTERS:
+            studio, regions, cases, _ = self.page(printer, proofer)
+            for number, (kind, adjustment, tiff) in enumerate(cases):
+                if adjustment != "plain":
+                    continue
+                with self.subTest(printer=printer, proofer=proofer, kind=kind):
+                    # LittleCMS in 16-bit stages: to the proofer at the printer's intent and on from it at its own,
+                    # or straight to the printer; then to the monitor, and the display step from its formula.
+                    source = regions[number].get("source_profile")
+                    at = studio.scratch / f"model-{number}"
+                    if source is None:
+                        # Lab: the values the reader gives, to the first device through LittleCMS.
+                        channels, bytes_per_sample, _, _ = KINDS[kind]
+                        full = 255 if bytes_per_sample == 1 else 65535
+                        samples = np.frombuffer(base64.b64decode(regions[number]["pixels"]),
+                                                np.uint8 if bytes_per_sample == 1 else np.uint16)
+                        samples = samples.reshape(*read_tiff(tiff).shape[:2], 3).astype(np.float64)
+                        unit_step = 1 if bytes_per_sample == 1 else 256
+                        half = (full + 1) // 2
+                        first = proofer or printer
+                        device = lab_to_device(samples[..., 0] / full * 100, (samples[..., 1] - half) / unit_step,
+                                               (samples[..., 2] - half) / unit_step, studio.colour / first,
+                                               PERCEPTUAL, bytes_per_sample)
+                        tiff = write_tiff(studio.scratch / f"model-{number}-device.tif", device)
+                        source = studio.colour / first
+                        if proofer:
+                            tificc(source, studio.colour / printer, RELATIVE, tiff, f"{at}-printed.tif")
+                        else:
+                            (studio.scratch / f"model-{number}-printed.tif").write_bytes(tiff.read_bytes())
+                    elif proofer:
+                        tificc(source, studio.colour / proofer, PERCEPTUAL, tiff, f"{at}-proofed.tif")
+                        tificc(studio.colour / proofer, studio.colour / printer, RELATIVE, f"{at}-proofed.tif",
+                               f"{at}-printed.tif")
+                    else:
+                        tificc(source, studio.colour / printer, PERCEPTUAL, tiff, f"{at}-printed.tif")
+                    tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, f"{at}-printed.tif",
+                           f"{at}-seen.tif")
+                    model = lab(without_display_flare(unit(read_tiff(studio.scratch / f"model-{number}-seen.tif"))))
+                    preview = shown(studio.scratch / f"preview-{number}.png")
+                    self.assertEqual(preview.shape, model.shape)
+                    self.assert_close(preview, model, f"{printer}, proofer {proofer}, {kind}")
+
+    def test_each_kind_prints_as_its_preview_shows_it(self):
+        for printer, proofer in PRINTERS:
+            studio, regions, cases, printed = self.page(printer, proofer)
+            seen = studio.scratch / "seen.tif"
+            tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
+            page = lab(without_display_flare(unit(read_tiff(seen))))
+            for number, (region, (kind, adjustment, _)) in enumerate(zip(regions, cases)):
+                with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
+                    preview = shown(studio.scratch / f"preview-{number}.png")
+                    left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
+                    box = page[top:top + preview.shape[0], left:left + preview.shape[1]]
+                    self.assertEqual(box.shape, preview.shape)
+                    # The picture stands on whole dots: the dots beside it are paper.
+                    around = page[top - 1:top + preview.shape[0] + 1, left - 1:left + preview.shape[1] + 1]
+                    paper = np.linalg.norm(around - lab(np.ones(3)), axis=-1) < 3
+                    self.assertTrue(paper[[0, -1]].all() and paper[:, [0, -1]].all())
+                    self.assert_close(box, preview, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
+                    # And what the region carries shows, on preview and print alike.
+                    plain = cases.index((kind, "plain", cases[number][2]))
+                    if number != plain:
+                        change = np.linalg.norm(preview - shown(studio.scratch / f"preview-{plain}.png"), axis=-1)
+                        self.assertGreater(change.mean(), 0.3, f"{kind}, {adjustment} shows")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -57,6 +57,23 @@ QString MessageOf(const std::exception& error)
     return text;
 }
 
+/// The chain from the plan's printer values to the screen. A display profile that gives none gives way to sRGB, with
+/// the message that names it.
+jobcolour::ChainCache::MonitorChain ScreenChainOf(jobcolour::ChainCache& chains,
+                                                  const std::optional<imaging::Profile>& monitor,
+                                                  const jobcolour::ColourPlan& plan, QStringList& messages)
+{
+    const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
+    if (!monitor)
+        return jobcolour::PreviewMonitorChain(chains, srgb, plan.settings);
+    try {
+        return jobcolour::PreviewMonitorChain(chains, *monitor, plan.settings);
+    } catch (const imaging::ImagingError&) {
+        messages.push_back(QStringLiteral("Bad monitor profile %1.").arg(QString::fromStdString(monitor->name())));
+        return jobcolour::PreviewMonitorChain(chains, srgb, plan.settings);
+    }
+}
+
 QImage ImageOf(const jobcolour::PreviewImage& image)
 {
     auto* owner = new std::shared_ptr<std::vector<std::uint32_t>>(image.pixels);
@@ -126,15 +143,7 @@ std::optional<QImage> ProofPicture(SidePicture& picture, const std::shared_ptr<j
         job.regions.push_back(picture.record);
         jobcolour::JobColours colours(job, chains);
         jobcolour::ColourPlan plan = colours.plan(picture.record, picture.samples);
-        const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
-        jobcolour::ChainCache::MonitorChain monitor;
-        try {
-            monitor = jobcolour::PreviewMonitorChain(*chains, monitor_profile.value_or(srgb), plan.settings);
-        } catch (const imaging::ImagingError& error) {
-            // A display profile that gives no transform gives way to sRGB.
-            outcome.messages.push_back(MessageOf(error));
-            monitor = jobcolour::PreviewMonitorChain(*chains, srgb, plan.settings);
-        }
+        jobcolour::ChainCache::MonitorChain monitor = ScreenChainOf(*chains, monitor_profile, plan, outcome.messages);
         picture.request.plan = plan;
         picture.request.monitor = monitor;
         if (std::optional<jobcolour::PreviewResult> result = jobcolour::BuildPreviewImage(picture.request, cancel))
@@ -357,15 +366,7 @@ void Cv10Region::RestartPreview(std::function<void()> change)
             job.regions.push_back(taken.record);
             jobcolour::JobColours colours(job, chains);
             outcome->plan = colours.plan(taken.record, taken.samples);
-            const imaging::Profile srgb = imaging::Profile::standard(ColourSpace::Rgb);
-            try {
-                outcome->monitor =
-                    jobcolour::PreviewMonitorChain(*chains, taken.monitor.value_or(srgb), outcome->plan.settings);
-            } catch (const imaging::ImagingError& error) {
-                // A display profile that gives no transform gives way to sRGB.
-                outcome->messages.push_back(MessageOf(error));
-                outcome->monitor = jobcolour::PreviewMonitorChain(*chains, srgb, outcome->plan.settings);
-            }
+            outcome->monitor = ScreenChainOf(*chains, taken.monitor, outcome->plan, outcome->messages);
             taken.request.plan = outcome->plan;
             taken.request.monitor = outcome->monitor;
             outcome->result = jobcolour::BuildPreviewImage(taken.request, cancel);

@@ -277,7 +277,8 @@ TEST(RegionPreview, ABadMonitorProfileGivesWayToSrgbWithOneMessage)
     region->SetOpacity(200);
     region->Tasks().Wait(RegionTasks::Slot::Preparation);
     QCoreApplication::processEvents();
-    EXPECT_EQ(fixture.host.messages.size(), 1u);
+    ASSERT_EQ(fixture.host.messages.size(), 1u);
+    EXPECT_EQ(fixture.host.messages[0], "Bad monitor profile broken display.icc.");
     EXPECT_EQ(Shown(*region), Expected(fixture.picture, Profile::from_file(TestProfile("cmyk_printer.icm")),
                                        Profile::standard(ColourSpace::Rgb), 200));
 }

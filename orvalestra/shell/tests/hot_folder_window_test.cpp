@@ -322,7 +322,10 @@ TEST_F(HotFolderWindow, AServerThatCannotBeReachedIsToldInTheProgressDialogAndNo
     ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
     WriteFile(dir_ / "harbour.png", Picture("harbour.png", 600, 400));
     window_->OpenFile(QString::fromStdString((dir_ / "harbour.png").string()));
-    ASSERT_TRUE(PumpUntil([&] { return window_->Scene().Regions().size() == 1; }, 20s));
+    // The panel stays disabled until the opening thread has finished with the picture, a moment after its region
+    // came, and a click on a disabled button does nothing.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return window_->Scene().Regions().size() == 1 && window_->Panel().PrintButton().isEnabled(); }, 20s));
 
     test::MessageBoxes boxes;
     window_->Panel().PrintButton().click();

@@ -151,6 +151,9 @@ bool Cv10Region::RestartPdfRender(std::function<void()> change)
                     state_.colour.embeddedProfileName = description.embeddedProfile.isEmpty()
                                                             ? QString()
                                                             : EmbeddedProfileName(description.embeddedProfile);
+                    // The palettes show the page's own profile, of the region the user works on alone.
+                    if (host_.ActiveRegion() == this)
+                        host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
                 }
                 PreparePreview();
             };

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace ov::app {
@@ -145,6 +147,13 @@ class PdfHost : public ColourHost {
 public:
     explicit PdfHost(std::filesystem::path filters) : filters_(std::move(filters)) {}
     std::filesystem::path FiltersFolder() const override { return filters_; }
+    void Refresh(Cv10Region& region, RegionChanges changes) override
+    {
+        if (changes & RegionChange::PropertiesPalette)
+            ++palettes[&region];
+    }
+
+    std::map<const Cv10Region*, int> palettes;
 
 private:
     std::filesystem::path filters_;
@@ -196,6 +205,17 @@ TEST(RegionColour, APdfPageIsRenderedAnewInItsColoursAsThePrintRendersIt)
     page.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(OptionValue(converter.Arguments(), "-op"),
               QString::fromStdString(page.State().colour.outputProfile.path));
+
+    // Only the page the user works on shows its new pixels' profile in the palettes.
+    Cv10Region active(host, Picture(3));
+    host.SetActiveRegion(&active);
+    host.palettes.clear();
+    page.RestartPdfRender();
+    active.RestartPdfRender();
+    page.Tasks().Wait(RegionTasks::Slot::Preparation);
+    active.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(host.palettes[&page], 0);
+    EXPECT_EQ(host.palettes[&active], 1);
 }
 
 TEST(RegionColour, APdfPageThatCannotBeRenderedKeepsItsPixelsAndOtherPicturesAreNotRendered)

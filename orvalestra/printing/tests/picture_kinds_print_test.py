@@ -42,6 +42,9 @@ CAST = [[0.06, -0.04, 0.02, 0.0, -0.05, 0.03], [-0.03, 0.05, -0.02, 0.04, 0.0, -
 PASTEL = [[-0.02, 0.03, 0.0, 0.02, -0.03, 0.01], [0.01, -0.02, 0.03, 0.0, 0.02, -0.01],
           [0.03, 0.01, -0.02, 0.02, 0.0, 0.01]]
 TONING = [75.83, 18, -6, 75.83, -4, 16]
+# A gallery wrap's margins, left, top, right and bottom, in inches: as deep on either side, which the job's wrap
+# ratios carry.
+WRAP = (0.1, 0.05, 0.1, 0.05)
 # What each picture kind's regions carry besides; the plain ones are held to LittleCMS as well.
 ADJUSTMENTS = {
     "plain": {},
@@ -49,18 +52,20 @@ ADJUSTMENTS = {
     "cast": {"cast": CAST, "pastel": PASTEL, "saturation": 0.7},
     "toning": {"toning": TONING, "blend": 50},
     "sharpening": {"sharpening": [5, 0.6]},
+    # Margins of a third and a fourth of the picture, so that a wrongly mirrored margin shows.
+    "wrap": {"background": {"type": "wrap", "extras": list(WRAP)}},
 }
 # Kind: channels, bytes a sample, Lab; and the adjustments its regions show. Toning is an RGB picture's, the cast an
 # RGB or CMYK picture's.
 KINDS = {
-    "8-bit RGB": (3, 1, False, ["plain", "curves", "toning", "sharpening"]),
+    "8-bit RGB": (3, 1, False, ["plain", "curves", "toning", "sharpening", "wrap"]),
     "16-bit RGB": (3, 2, False, ["plain", "cast", "curves", "toning", "sharpening"]),
-    "8-bit CMYK": (4, 1, False, ["plain", "cast"]),
+    "8-bit CMYK": (4, 1, False, ["plain", "cast", "wrap"]),
     "16-bit CMYK": (4, 2, False, ["plain", "curves", "sharpening"]),
     "8-bit gray": (1, 1, False, ["plain", "curves"]),
-    "16-bit gray": (1, 2, False, ["plain", "curves", "sharpening"]),
+    "16-bit gray": (1, 2, False, ["plain", "curves", "sharpening", "wrap"]),
     "8-bit Lab": (3, 1, True, ["plain"]),
-    "16-bit Lab": (3, 2, True, ["plain", "sharpening"]),
+    "16-bit Lab": (3, 2, True, ["plain", "sharpening", "wrap"]),
 }
 
 
@@ -166,7 +171,7 @@ class PictureKinds(unittest.TestCase):
             file, photometric, preview = picture(channels, bytes_per_sample, is_lab)
             tiff = write_tiff(studio.scratch / f"kind-{row}.tif", file, photometric=photometric)
             for column, adjustment in enumerate(adjustments):
-                x, y = MARGIN + (30 + 150 * column) / DPI, MARGIN + (30 + 110 * row) / DPI
+                x, y = MARGIN + (60 + 200 * column) / DPI, MARGIN + (60 + 140 * row) / DPI
                 region = {"x": x, "y": y, "width": PICTURE_INCHES[0], "height": PICTURE_INCHES[1],
                           "picture": str(tiff), "pixels": base64.b64encode(preview.tobytes()).decode(),
                           "channels": channels, "bytes": bytes_per_sample, "lab": is_lab, "shadow_point": 0,
@@ -197,48 +202,49 @@ class PictureKinds(unittest.TestCase):
         self.assertLess(mean, MEAN_DELTA_E, what)
         self.assertLess(tail, TAIL_DELTA_E, what)
 
-    def test_plain_previews_show_what_littlecms_makes_of_each_kind(self):
+    def model(self, studio, kind, number, extras, source, printer, proofer):
+        """A picture as the screen shows it printed, mirrored into a wrap's margins if any: LittleCMS in 16-bit
+        stages, to the proofer at the printer's intent and on from it at its own, or straight to the printer; then
+        to the monitor, and the display step from its formula."""
+        channels, bytes_per_sample, is_lab, _ = KINDS[kind]
+        file, photometric, preview = picture(channels, bytes_per_sample, is_lab)
+        left, top, right, bottom = (round(e * DPI) for e in extras)
+        pad = ((top, bottom), (left, right), (0, 0))
+        at = studio.scratch / f"model-{number}"
+        first = studio.colour / (proofer or printer)
+        if is_lab:
+            # The values the reader gives, to the first device through LittleCMS.
+            full = 255 if bytes_per_sample == 1 else 65535
+            samples = np.pad(preview, pad, mode="symmetric").astype(np.float64)
+            step, half = (1 if bytes_per_sample == 1 else 256), (full + 1) // 2
+            device = lab_to_device(samples[..., 0] / full * 100, (samples[..., 1] - half) / step,
+                                   (samples[..., 2] - half) / step, first, PERCEPTUAL, bytes_per_sample)
+            reached = write_tiff(at.with_name(f"{at.name}-first.tif"), device)
+        else:
+            padded = write_tiff(at.with_name(f"{at.name}-source.tif"), np.pad(file, pad, mode="symmetric"))
+            reached = at.with_name(f"{at.name}-first.tif")
+            tificc(source, first, PERCEPTUAL, padded, reached)
+        printed = reached
+        if proofer:
+            printed = at.with_name(f"{at.name}-printed.tif")
+            tificc(first, studio.colour / printer, RELATIVE, reached, printed)
+        seen = at.with_name(f"{at.name}-seen.tif")
+        tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
+        return lab(without_display_flare(unit(read_tiff(seen))))
+
+    def test_plain_and_wrapped_previews_show_what_littlecms_makes_of_each_kind(self):
         for printer, proofer in PRINTERS:
             studio, regions, cases, _ = self.page(printer, proofer)
-            for number, (kind, adjustment, tiff) in enumerate(cases):
-                if adjustment != "plain":
+            for number, (kind, adjustment, _) in enumerate(cases):
+                if adjustment not in ("plain", "wrap"):
                     continue
-                with self.subTest(printer=printer, proofer=proofer, kind=kind):
-                    # LittleCMS in 16-bit stages: to the proofer at the printer's intent and on from it at its own,
-                    # or straight to the printer; then to the monitor, and the display step from its formula.
-                    source = regions[number].get("source_profile")
-                    at = studio.scratch / f"model-{number}"
-                    if source is None:
-                        # Lab: the values the reader gives, to the first device through LittleCMS.
-                        channels, bytes_per_sample, _, _ = KINDS[kind]
-                        full = 255 if bytes_per_sample == 1 else 65535
-                        samples = np.frombuffer(base64.b64decode(regions[number]["pixels"]),
-                                                np.uint8 if bytes_per_sample == 1 else np.uint16)
-                        samples = samples.reshape(*read_tiff(tiff).shape[:2], 3).astype(np.float64)
-                        unit_step = 1 if bytes_per_sample == 1 else 256
-                        half = (full + 1) // 2
-                        first = proofer or printer
-                        device = lab_to_device(samples[..., 0] / full * 100, (samples[..., 1] - half) / unit_step,
-                                               (samples[..., 2] - half) / unit_step, studio.colour / first,
-                                               PERCEPTUAL, bytes_per_sample)
-                        tiff = write_tiff(studio.scratch / f"model-{number}-device.tif", device)
-                        source = studio.colour / first
-                        if proofer:
-                            tificc(source, studio.colour / printer, RELATIVE, tiff, f"{at}-printed.tif")
-                        else:
-                            (studio.scratch / f"model-{number}-printed.tif").write_bytes(tiff.read_bytes())
-                    elif proofer:
-                        tificc(source, studio.colour / proofer, PERCEPTUAL, tiff, f"{at}-proofed.tif")
-                        tificc(studio.colour / proofer, studio.colour / printer, RELATIVE, f"{at}-proofed.tif",
-                               f"{at}-printed.tif")
-                    else:
-                        tificc(source, studio.colour / printer, PERCEPTUAL, tiff, f"{at}-printed.tif")
-                    tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, f"{at}-printed.tif",
-                           f"{at}-seen.tif")
-                    model = lab(without_display_flare(unit(read_tiff(studio.scratch / f"model-{number}-seen.tif"))))
-                    preview = shown(studio.scratch / f"preview-{number}.png")
+                with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
+                    wrap = adjustment == "wrap"
+                    model = self.model(studio, kind, number, WRAP if wrap else (0, 0, 0, 0),
+                                       regions[number].get("source_profile"), printer, proofer)
+                    preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
                     self.assertEqual(preview.shape, model.shape)
-                    self.assert_close(preview, model, f"{printer}, proofer {proofer}, {kind}")
+                    self.assert_close(preview, model, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
 
     def test_each_kind_prints_as_its_preview_shows_it(self):
         for printer, proofer in PRINTERS:
@@ -248,8 +254,11 @@ class PictureKinds(unittest.TestCase):
             page = lab(without_display_flare(unit(read_tiff(seen))))
             for number, (region, (kind, adjustment, _)) in enumerate(zip(regions, cases)):
                 with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
-                    preview = shown(studio.scratch / f"preview-{number}.png")
+                    wrap = adjustment == "wrap"
+                    preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
                     left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
+                    if wrap:
+                        left, top = left - round(WRAP[0] * DPI), top - round(WRAP[1] * DPI)
                     box = page[top:top + preview.shape[0], left:left + preview.shape[1]]
                     self.assertEqual(box.shape, preview.shape)
                     # The picture stands on whole dots: the dots beside it are paper.
@@ -259,9 +268,48 @@ class PictureKinds(unittest.TestCase):
                     self.assert_close(box, preview, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
                     # And what the region carries shows, on preview and print alike.
                     plain = cases.index((kind, "plain", cases[number][2]))
-                    if number != plain:
+                    if number != plain and not wrap:
                         change = np.linalg.norm(preview - shown(studio.scratch / f"preview-{plain}.png"), axis=-1)
                         self.assertGreater(change.mean(), 0.3, f"{kind}, {adjustment} shows")
+
+    def test_a_gray_ink_sets_preview_on_srgb_is_the_file_the_engine_prints(self):
+        """A printer profile with gray data: the engine writes a file's pixels on to sRGB, and the preview, on the
+        built-in sRGB monitor, shows those very values."""
+        studio = self.enterContext(Studio("epson3880"))
+        (studio.colour / "sRGB.icc").write_bytes((studio.colour / MONITOR).read_bytes())
+        regions = []
+        for row, kind in enumerate(["8-bit RGB", "16-bit RGB", "16-bit gray", "16-bit Lab"]):
+            channels, bytes_per_sample, is_lab, _ = KINDS[kind]
+            file, photometric, preview = picture(channels, bytes_per_sample, is_lab)
+            tiff = write_tiff(studio.scratch / f"kind-{row}.tif", file, photometric=photometric)
+            region = {"x": MARGIN + 60 / DPI, "y": MARGIN + (60 + 140 * row) / DPI, "width": PICTURE_INCHES[0],
+                      "height": PICTURE_INCHES[1], "picture": str(tiff),
+                      "pixels": base64.b64encode(preview.tobytes()).decode(), "channels": channels,
+                      "bytes": bytes_per_sample, "lab": is_lab}
+            if not is_lab:
+                region["source_profile"] = str(studio.colour / SOURCES[channels])
+            regions.append((kind, region))
+        prints = studio.scratch / "prints"
+        prints.mkdir()
+        h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
+        request = {"picture": regions[0][1]["picture"], "width": w, "height": h, "preview_step": 1,
+                   "pixels": regions[0][1]["pixels"], "printer_profile": str(studio.colour / "gray_printer_qmgd.icm"),
+                   "print_to": str(prints), "folder": str(studio.scratch), "regions": [r for _, r in regions]}
+        subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, check=True)
+        studio.print_through_queue((studio.scratch / "job.txt").read_bytes())
+        [printed] = prints.iterdir()
+        page = read_tiff(printed)
+        page = (page / 257).round() if page.dtype == np.uint16 else page.astype(np.float64)
+        for number, (kind, region) in enumerate(regions):
+            with self.subTest(kind=kind):
+                preview = np.asarray(Image.open(studio.scratch / f"preview-{number}.png").convert("RGB"))
+                left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
+                box = page[top:top + preview.shape[0], left:left + preview.shape[1], :3]
+                self.assertEqual(box.shape, preview.shape)
+                # One step of rounding at most, over the picture's own tones.
+                print(f"{kind}: at most {np.abs(box - preview).max()} apart, {np.ptp(box)} tones")
+                self.assertLessEqual(np.abs(box - preview).max(), 1, kind)
+                self.assertGreater(np.ptp(box), 100, kind)
 
 
 if __name__ == "__main__":

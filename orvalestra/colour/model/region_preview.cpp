@@ -124,6 +124,9 @@ std::optional<SidePicture> SidePictureOf(const RegionState& state, const CImageD
     const bool wrap = block == JobBlock::Background &&
                       state.framing.background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);
     side.record = PreviewRecordOf(state, wrap ? JobBlock::Image : block);
+    // ... sharpened with it, as its block is.
+    if (wrap && state.corrections.sharpenOn)
+        side.request.sharpening = imaging::Sharpening{state.corrections.sharpenKernel, state.corrections.sharpenAmount};
     const bool lab = wrap && state.colour.labImage;
     side.samples = SamplesOf(description, lab, side.record);
     return side;

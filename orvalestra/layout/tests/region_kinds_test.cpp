@@ -353,6 +353,37 @@ TEST(RegionBackground, AGalleryWrapMirrorsThePictureIntoItsMarginsAsThePrintDoes
     }
 }
 
+TEST(RegionBackground, AGalleryWrapIsSharpenedWithItsPicture)
+{
+    KindsHost host;
+    // Squares of 4 pixels, whose edges sharpening shows.
+    CImageDescription squares = picture(4, 2);
+    for (int i = 0; i < squares.previewPixels.size(); ++i) {
+        const int pixel = i / 3;
+        squares.previewPixels[i] = static_cast<char>((pixel % 40 / 4 + pixel / 40 / 4) % 2 ? 200 : 40);
+    }
+    Cv10Region region(host, squares);
+    region.SetSharpening(true, 3, 2.0f);
+    CBackgroundSettings wrap = solid(QColor(), 1, 0.5, 1, 0.5);
+    wrap.type = static_cast<std::int32_t>(BackgroundType::GalleryWrap);
+    region.SetBackground(wrap);
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
+
+    const QImage& shown = region.Pictures().preview;
+    const QImage& wrapped = region.Pictures().background;
+    ASSERT_EQ(shown.size(), QSize(40, 20));
+    ASSERT_EQ(wrapped.size(), QSize(60, 30));
+    // Away from the picture's edges, where the wrap's mirrored margins and the picture's own edge differ, the wrap
+    // shows the picture's pixels.
+    int different = 0;
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 37; ++x)
+            different += shown.pixel(x, y) != wrapped.pixel(x + 10, y + 5);
+    EXPECT_EQ(different, 0);
+}
+
 TEST(RegionBackground, AMirroredPicturesGalleryWrapMirrorsTheMirroredPicture)
 {
     KindsHost host;

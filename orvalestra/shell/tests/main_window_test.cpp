@@ -512,6 +512,26 @@ TEST_F(MainWindow, GenericBrowsersComeBackInOrderOnceAfterAnOrderlyClose)
     EXPECT_TRUE(window->GenericBrowserDocks().isEmpty());
 }
 
+TEST_F(MainWindow, TheNextWindowShowsItsMenuBarAtOnceAndFitsThePagesBelowIt)
+{
+    Printers();
+    {
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        window->close();
+    }
+    Reload();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    EXPECT_TRUE(window->menuBar()->isVisible());
+    const int fittedHeight = window->View().height();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->View().height(), fittedHeight) << "the bar took its room after the pages were fitted";
+    const QRectF pages = window->View().transform().mapRect(window->Scene().sceneRect());
+    EXPECT_LE(pages.height(), window->View().height() + 0.5);
+    EXPECT_LE(pages.width(), window->View().width() + 0.5);
+}
+
 TEST_F(MainWindow, AShortSavedStateGivesTheFirstRunsArrangement)
 {
     Printers();

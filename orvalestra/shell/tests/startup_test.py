@@ -57,6 +57,12 @@ class Display:
         text = self.run("xprop", "-id", window, "WM_NAME").stdout
         return text.partition(" = ")[2].strip().strip('"')
 
+    def drop_down_menus(self):
+        """The visible drop-down menus, as (id, (x, y, width, height))."""
+        found = self.run("xdotool", "search", "--onlyvisible", "--class", "").stdout.split()
+        kinds = {window: self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE").stdout for window in found}
+        return [(window, self.geometry(window)) for window in found if "_DROPDOWN_MENU" in kinds[window]]
+
     def key(self, window, keys):
         self.run("xdotool", "windowfocus", "--sync", window)
         self.run("xdotool", "key", "--clearmodifiers", keys)
@@ -94,6 +100,17 @@ class StartUp(unittest.TestCase):
         store = configparser.ConfigParser(interpolation=None)
         store.read(self.root.scratch / "config/Quillmere Software/Orvalestra 12.0.ini", encoding="utf-8")
         return store
+
+    def assert_menu_bar(self, window):
+        """Alt+F drops the File menu from a bar along the window's top, which only a shown bar does."""
+        x, y, width, _ = self.display.geometry(window)
+        self.display.key(window, "alt+f")
+        menus = wait_until(self.display.drop_down_menus, "the File menu", seconds=15)
+        self.assertEqual(len(menus), 1, menus)
+        left, top, _, _ = menus[0][1]
+        self.assertTrue(x <= left < x + width and y < top < y + 60, (menus[0][1], (x, y)))
+        self.display.key(window, "Escape")
+        wait_until(lambda: not self.display.drop_down_menus(), "the menu to close", seconds=15)
 
     def assert_only_box(self, program, title):
         box = wait_until(lambda: [w for w, t in self.display.windows() if t == title], "the box")
@@ -140,6 +157,7 @@ class StartUp(unittest.TestCase):
         window = self.main_window()
         time.sleep(2.5)
         self.assertEqual(self.display.geometry(window), moved, "only a first run rearranges")
+        self.assert_menu_bar(window)
         self.display.key(window, "ctrl+q")
         self.assertEqual(program.wait(timeout=20), 0)
         self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson9900")

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -275,6 +276,12 @@ void Cv10Window::CreateMenus()
         help->addAction(Action(QString::fromLatin1(name)));
 
     setMenuBar(bar);
+    // A bar installed in a window already on screen would show only once the event loop runs; the pages are fitted
+    // to the view before that, so the bar takes its room now.
+    if (isVisible()) {
+        bar->show();
+        QWidget::layout()->activate();
+    }
 }
 
 void Cv10Window::DoUpdateActions()

@@ -192,8 +192,21 @@ class PictureKinds(unittest.TestCase):
         subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, check=True)
         studio.print_through_queue((studio.scratch / "job.txt").read_bytes())
         [printed] = prints.iterdir()
-        self.pages[printer, proofer] = studio, regions, cases, printed
+        # The printer's values as the screen shows them, as the previews are shown.
+        seen = studio.scratch / "seen.tif"
+        tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
+        page = lab(without_display_flare(unit(read_tiff(seen))))
+        self.pages[printer, proofer] = studio, regions, cases, page
         return self.pages[printer, proofer]
+
+    @staticmethod
+    def box(page, region, shape, wrap):
+        """The dots of the page that a region's picture, or its wrap, covers."""
+        left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
+        if wrap:
+            left, top = left - round(WRAP[0] * DPI), top - round(WRAP[1] * DPI)
+        return page[top:top + shape[0], left:left + shape[1]], page[top - 1:top + shape[0] + 1,
+                                                                     left - 1:left + shape[1] + 1]
 
     def assert_close(self, got, expected, what):
         delta = np.linalg.norm(got - expected, axis=-1)
@@ -232,9 +245,9 @@ class PictureKinds(unittest.TestCase):
         tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
         return lab(without_display_flare(unit(read_tiff(seen))))
 
-    def test_plain_and_wrapped_previews_show_what_littlecms_makes_of_each_kind(self):
+    def test_plain_and_wrapped_previews_and_prints_show_what_littlecms_makes_of_each_kind(self):
         for printer, proofer in PRINTERS:
-            studio, regions, cases, _ = self.page(printer, proofer)
+            studio, regions, cases, page = self.page(printer, proofer)
             for number, (kind, adjustment, _) in enumerate(cases):
                 if adjustment not in ("plain", "wrap"):
                     continue
@@ -245,24 +258,20 @@ class PictureKinds(unittest.TestCase):
                     preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
                     self.assertEqual(preview.shape, model.shape)
                     self.assert_close(preview, model, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
+                    # The printer's values too, as the print carries them.
+                    printed, _ = self.box(page, regions[number], model.shape, wrap)
+                    self.assert_close(printed, model, f"{printer}, proofer {proofer}, {kind}, {adjustment} printed")
 
     def test_each_kind_prints_as_its_preview_shows_it(self):
         for printer, proofer in PRINTERS:
-            studio, regions, cases, printed = self.page(printer, proofer)
-            seen = studio.scratch / "seen.tif"
-            tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
-            page = lab(without_display_flare(unit(read_tiff(seen))))
+            studio, regions, cases, page = self.page(printer, proofer)
             for number, (region, (kind, adjustment, _)) in enumerate(zip(regions, cases)):
                 with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
                     wrap = adjustment == "wrap"
                     preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
-                    left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
-                    if wrap:
-                        left, top = left - round(WRAP[0] * DPI), top - round(WRAP[1] * DPI)
-                    box = page[top:top + preview.shape[0], left:left + preview.shape[1]]
+                    box, around = self.box(page, region, preview.shape, wrap)
                     self.assertEqual(box.shape, preview.shape)
                     # The picture stands on whole dots: the dots beside it are paper.
-                    around = page[top - 1:top + preview.shape[0] + 1, left - 1:left + preview.shape[1] + 1]
                     paper = np.linalg.norm(around - lab(np.ones(3)), axis=-1) < 3
                     self.assertTrue(paper[[0, -1]].all() and paper[:, [0, -1]].all())
                     self.assert_close(box, preview, f"{printer}, proofer {proofer}, {kind}, {adjustment}")

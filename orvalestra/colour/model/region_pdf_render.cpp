@@ -50,7 +50,9 @@ PdfRegionColours Cv10Region::PdfRenderColours() const
     wanted.profiles.cmyk = PdfProfileOf(colour.pdfCmykProfile, colour.pdfIntents[1]);
     wanted.profiles.gray = PdfProfileOf(colour.pdfGrayProfile, colour.pdfIntents[2]);
     wanted.profiles.proofer = PdfProfileOf(colour.prooferProfile, colour.prooferIntent);
-    wanted.apply_output_intent = colour.applyPdfEmbeddedProfile;
+    // A page rendered for a proofer comes in the proofer's profile, which the print takes as the page's own and then
+    // leaves its output intent aside.
+    wanted.apply_output_intent = colour.applyPdfEmbeddedProfile && !wanted.profiles.proofer;
     wanted.output_intent_intent = colour.pdfIntents[3];
     wanted.preview_side = std::max(description.previewColumns, description.previewRows);
     return wanted;

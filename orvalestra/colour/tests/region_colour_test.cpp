@@ -187,8 +187,9 @@ TEST(RegionColour, APdfPageIsRenderedAnewInItsColoursAsThePrintRendersIt)
     EXPECT_EQ(OptionValue(arguments, "-bri"), "2");
     EXPECT_EQ(OptionValue(arguments, "-pp"), QString::fromStdString(settings.proofer.path));
     EXPECT_EQ(OptionValue(arguments, "-pi"), "1");
-    EXPECT_EQ(OptionValue(arguments, "-ep"), "Apply");
-    EXPECT_EQ(OptionValue(arguments, "-ei"), "3");
+    // The page then carries the proofer's profile, and its print leaves the output intent aside.
+    EXPECT_EQ(OptionValue(arguments, "-ep"), "Ignore");
+    EXPECT_FALSE(arguments.contains("-ei"));
     // With a shadow point the engine's own chain takes the page to the printer, and so does the preview's.
     EXPECT_FALSE(arguments.contains("-op"));
     EXPECT_EQ(arguments.value(arguments.size() - 1), "/pictures/brochure.pdf");
@@ -200,11 +201,16 @@ TEST(RegionColour, APdfPageIsRenderedAnewInItsColoursAsThePrintRendersIt)
     EXPECT_EQ(pixels.previewPixels.left(6), QByteArray("\x0a\x0b\x0c\x16\x17\x18", 6));
     EXPECT_EQ(page.Pictures().preview.size(), QSize(4, 4));
 
+    settings.proofer = {};
+    page.SetPdfColorSpaces(settings);
     page.SetShadowPoint(0);
     page.RestartPdfRender();
     page.Tasks().Wait(RegionTasks::Slot::Preparation);
-    EXPECT_EQ(OptionValue(converter.Arguments(), "-op"),
-              QString::fromStdString(page.State().colour.outputProfile.path));
+    const QStringList without_proofer = converter.Arguments();
+    EXPECT_EQ(OptionValue(without_proofer, "-op"), QString::fromStdString(page.State().colour.outputProfile.path));
+    EXPECT_FALSE(without_proofer.contains("-pp"));
+    EXPECT_EQ(OptionValue(without_proofer, "-ep"), "Apply");
+    EXPECT_EQ(OptionValue(without_proofer, "-ei"), "3");
 
     // Only the page the user works on shows its new pixels' profile in the palettes.
     Cv10Region active(host, Picture(3));

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <sys/mman.h>
+
 namespace ov::app {
 namespace {
 
@@ -24,6 +26,38 @@ bool Same(const QRectF& a, const QRectF& b)
 {
     return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6 && std::abs(a.width() - b.width()) < 1e-6 &&
            std::abs(a.height() - b.height()) < 1e-6;
+}
+
+/// A transparent picture of `size` whose pixels, when they are many, live in pages of their own: copies are made on
+/// worker threads and dropped on the user-interface thread, and memory from the allocator's per-thread pools would
+/// stay with the process after the copies went.
+QImage NewPicture(QSize size)
+{
+    constexpr qsizetype kOwnPages = 64 * 1024;
+    const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
+    const qsizetype bytes = line * size.height();
+    if (size.isEmpty() || bytes < kOwnPages) {
+        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        return picture;
+    }
+    void* pages =
+        mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        return QImage();
+    struct Mapping {
+        void* pages;
+        std::size_t bytes;
+    };
+    // Fresh pages are zero: transparent already.
+    return QImage(
+        static_cast<uchar*>(pages), size.width(), size.height(), line, QImage::Format_ARGB32_Premultiplied,
+        [](void* info) {
+            const auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->pages, mapping->bytes);
+            delete mapping;
+        },
+        new Mapping{pages, static_cast<std::size_t>(bytes)});
 }
 
 /// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels.
@@ -92,8 +126,9 @@ PictureLevels::~PictureLevels()
 QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size)
 {
     // The same filter as the picture drawn straight onto the canvas, once.
-    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
+    QImage picture = NewPicture(size);
+    if (picture.isNull())
+        return picture;
     QPainter p(&picture);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRectF(0, 0, size.width(), size.height()), image, source);
@@ -102,6 +137,8 @@ QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size
 
 bool PictureLevels::Opaque(const QImage& picture)
 {
+    if (picture.isNull())
+        return false;
     if (!picture.hasAlphaChannel())
         return true;
     if (picture.format() != QImage::Format_ARGB32_Premultiplied && picture.format() != QImage::Format_ARGB32)
@@ -449,9 +486,8 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), {}});
         QThreadPool::globalInstance()->start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
                                               hints = painter.renderHints(), owner] {
-            QImage made(size, QImage::Format_ARGB32_Premultiplied);
-            made.fill(Qt::transparent);
-            {
+            QImage made = NewPicture(size);
+            if (!made.isNull()) {
                 QPainter p(&made);
                 p.setRenderHints(hints);
                 p.setWorldTransform(into);
@@ -472,8 +508,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     }
     if (remake) {
         making_.reset();
-        picture_ = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-        picture_.fill(Qt::transparent);
+        picture_ = NewPicture(pixels.size());
         QPainter p(&picture_);
         p.setRenderHints(painter.renderHints());
         p.setWorldTransform(into);

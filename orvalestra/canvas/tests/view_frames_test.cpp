@@ -124,6 +124,13 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         f.scene->SetRegionPainter(&plain);
         const QImage whole = frame();
         EXPECT_EQ(differing(left_out, whole), 0) << zoom;
+        // Nor does the margins' hatch kept between frames differ from one stroked afresh: a brush of the scene's own,
+        // which the view's background covers, makes the pages stroke it at every frame.
+        const QImage kept = frame();
+        f.scene->setBackgroundBrush(Qt::red);
+        const QImage afresh = frame();
+        f.scene->setBackgroundBrush(Qt::NoBrush);
+        EXPECT_EQ(differing(kept, afresh), 0) << zoom;
         // Once the pictures above are known to be opaque, the frame that left things out does not make a copy of
         // the one that they hide.
         if (zoom == 0.045) {

@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -158,18 +160,7 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     if (overhang) {
         p.fillRect(paper, kOverhangPaper);
     } else {
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        const double step = (item.width() + item.height()) / 48;
-        p.setPen(QPen(QBrush(kHatch), step / 32));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(item.adjusted(0, 0, -1, -1));
-        const double h = item.height();
-        for (int k = 1; k <= 48; ++k) {
-            p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
-            p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
-        }
-        p.restore();
+        PaintHatch(p, item);
     }
 
     p.setPen(outline_pen(p, QColor(0, 0, 0)));
@@ -188,6 +179,75 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
     if (takenMark_)
         p.fillRect(item, kTakenVeil);
+    p.restore();
+}
+
+namespace {
+
+void draw_hatch(QPainter& p, const QRectF& item)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double step = (item.width() + item.height()) / 48;
+    p.setPen(QPen(QBrush(kHatch), step / 32));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(item.adjusted(0, 0, -1, -1));
+    const double h = item.height();
+    for (int k = 1; k <= 48; ++k) {
+        p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
+        p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
+    }
+    p.restore();
+}
+
+} // namespace
+
+void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
+{
+    // Kept only over a view's plain background, on screen, where the page is the first thing drawn on its pixels.
+    const auto* viewport = dynamic_cast<const QWidget*>(p.device());
+    const auto* view = viewport ? qobject_cast<const QGraphicsView*>(viewport->parentWidget()) : nullptr;
+    const QTransform t = p.worldTransform();
+    const QBrush background = view ? view->backgroundBrush() : QBrush();
+    if (!view || view->viewport() != viewport || background.style() != Qt::SolidPattern || !p.hasClipping() ||
+        p.clipRegion().rectCount() != 1 || t.type() > QTransform::TxScale || p.viewTransformEnabled() ||
+        viewport->devicePixelRatioF() != 1.0 || (scene() && scene()->backgroundBrush().style() != Qt::NoBrush)) {
+        hatch_ = {};
+        draw_hatch(p, item);
+        return;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    const QRect clip = p.clipBoundingRect().toAlignedRect();
+    p.restore();
+    const QRgb colour = background.color().rgba();
+    // Kept where the page covers the whole view (a roll shown at its width), whose hatch costs most: the kept
+    // picture is then the device's size, and strokes cut at the same edges.
+    const QRect area(QPoint(0, 0), viewport->size());
+    if (!clip.contains(area)) {
+        hatch_ = {};
+        draw_hatch(p, item);
+        return;
+    }
+    if (hatch_.picture.size() != area.size() || hatch_.transform != t || hatch_.item != item || hatch_.clip != clip ||
+        hatch_.background != colour || hatch_.area != area) {
+        // The device's pixels before the page: the view's background.
+        hatch_.picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        hatch_.picture.fill(background.color());
+        QPainter kept(&hatch_.picture);
+        kept.setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+        kept.setClipRect(item);
+        draw_hatch(kept, item);
+        hatch_.transform = t;
+        hatch_.item = item;
+        hatch_.clip = clip;
+        hatch_.area = area;
+        hatch_.background = colour;
+    }
+    p.save();
+    p.setWorldTransform(QTransform());
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area.topLeft(), hatch_.picture);
     p.restore();
 }
 

@@ -6,6 +6,8 @@
 #include "layout/model/page/page_rects.h"
 
 #include <QGraphicsObject>
+#include <QImage>
+#include <QTransform>
 
 #include <cstdint>
 
@@ -106,6 +108,9 @@ private:
     void PaintOriginMarker(QPainter& painter) const;
     void PaintPlaceholderCells(QPainter& painter) const;
     void PaintGrid(QPainter& painter) const;
+    /// The margins' hatch over the view's background, as drawn straight: the clip, transformation and strokes are
+    /// the same, so a frame in which the page stays put copies the kept drawing instead of stroking every line.
+    void PaintHatch(QPainter& painter, const QRectF& item) const;
     QPointF OriginInItem() const;
 
     PageHost& host_;
@@ -123,6 +128,16 @@ private:
     int row_ = 0;
     bool dragOver_ = false;
     bool takenMark_ = false;
+    /// The hatch over the background where the page lies in the view, and what it was drawn for.
+    struct KeptHatch {
+        QImage picture;
+        QTransform transform;
+        QRectF item;
+        QRect clip;
+        QRect area;
+        QRgb background = 0;
+    };
+    mutable KeptHatch hatch_;
     QPointF clickPoint_;
 };
 

@@ -37,6 +37,8 @@ D50 = np.array([0.9642, 1.0, 0.8249])
 DISPLAY_FLARE_POWER = 1.1092
 
 CURVES = {"master": [[0, 0.02], [0.5, 0.42], [1, 0.9]], "green": [[0, 0.08], [1, 1]]}
+LINES = {"master": [[0, 0.02], [1, 0.9]], "green": [[0, 0.08], [1, 1]], "blue": [[0, 0], [1, 0.85]]}
+SHARPENING = (5, 0.6)
 CAST = [[0.06, -0.04, 0.02, 0.0, -0.05, 0.03], [-0.03, 0.05, -0.02, 0.04, 0.0, -0.06],
         [0.02, 0.0, 0.05, -0.04, 0.03, -0.02]]
 PASTEL = [[-0.02, 0.03, 0.0, 0.02, -0.03, 0.01], [0.01, -0.02, 0.03, 0.0, 0.02, -0.01],
@@ -50,16 +52,18 @@ ADJUSTMENTS = {
     "plain": {},
     "curves": {"curves": CURVES},
     "cast": {"cast": CAST, "pastel": PASTEL, "saturation": 0.7},
+    # Straight curves, then the cast and the saturation: all three, which the RGB model follows.
+    "corrections": {"curves": LINES, "cast": CAST, "pastel": PASTEL, "saturation": 0.7},
     "toning": {"toning": TONING, "blend": 50},
-    "sharpening": {"sharpening": [5, 0.6]},
+    "sharpening": {"sharpening": list(SHARPENING)},
     # Margins of a third and a fourth of the picture, so that a wrongly mirrored margin shows.
     "wrap": {"background": {"type": "wrap", "extras": list(WRAP)}},
 }
 # Kind: channels, bytes a sample, Lab; and the adjustments its regions show. Toning is an RGB picture's, the cast an
 # RGB or CMYK picture's.
 KINDS = {
-    "8-bit RGB": (3, 1, False, ["plain", "curves", "toning", "sharpening", "wrap"]),
-    "16-bit RGB": (3, 2, False, ["plain", "cast", "curves", "toning", "sharpening"]),
+    "8-bit RGB": (3, 1, False, ["plain", "curves", "toning", "sharpening", "wrap", "corrections"]),
+    "16-bit RGB": (3, 2, False, ["plain", "cast", "curves", "toning", "sharpening", "corrections"]),
     "8-bit CMYK": (4, 1, False, ["plain", "cast", "wrap"]),
     "16-bit CMYK": (4, 2, False, ["plain", "curves", "sharpening"]),
     "8-bit gray": (1, 1, False, ["plain", "curves"]),
@@ -152,6 +156,47 @@ def lab_to_device(lightness, a, b, profile, intent, bits):
     return result
 
 
+def line(curve, ink):
+    """A straight curve on amounts of ink, 0 to 65535, from its first knot to its last."""
+    (x0, y0), (x1, y1) = curve[0], curve[-1]
+    return 65535 * (y0 + (ink / 65535 - x0) * (y1 - y0) / (x1 - x0))
+
+
+def corrected(rgb, adjustment):
+    """16-bit RGB samples through straight curves on their amounts of ink (the master after the channel's own), then
+    the cast, in proportion to the six hues and more so in light colours up to the master curve's white, then the
+    saturation about the luminance."""
+    full = 65535.0
+    curves = adjustment["curves"]
+    plain = [[0, 0], [1, 1]]
+    ink = np.stack([line(curves.get("master", plain), line(curves.get(name, plain), full - rgb[..., c]))
+                    for c, name in enumerate(["red", "green", "blue"])], axis=-1)
+    white = curves.get("master", plain)[-1][1] * full
+    a, b, c = ink[..., 1] - ink[..., 0], ink[..., 2] - ink[..., 1], ink[..., 0] - ink[..., 2]
+    hues = [np.maximum(np.minimum(first, 0) + second, 0)
+            for first, second in [(a, c), (b, c), (c, b), (a, b), (b, a), (c, a)]]
+    lightness = 4 * ((white - np.minimum(ink.max(axis=-1), white)) / white) ** 2
+    light = np.stack([full - np.clip(ink[..., ch] + sum(2 * hue * (adjustment["cast"][ch][k] + lightness *
+                                                                  adjustment["pastel"][ch][k])
+                                                        for k, hue in enumerate(hues)), 0, full)
+                      for ch in range(3)], axis=-1)
+    luminance = (light * [0.22, 0.685, 0.095]).sum(axis=-1, keepdims=True)
+    return np.clip((light - luminance) * adjustment["saturation"] + luminance, 0, full)
+
+
+def sharpened(samples):
+    """Each 16-bit sample gains twice the amount times its difference from the mean of the square around it; the
+    edges, which the square does not fit, are left out of the comparison."""
+    kernel, amount = SHARPENING
+    radius, (h, w) = kernel // 2, samples.shape[:2]
+    mean = sum(samples[dy:h - 2 * radius + dy, dx:w - 2 * radius + dx]
+               for dy in range(kernel) for dx in range(kernel)) / kernel ** 2
+    out = samples.copy()
+    inner = samples[radius:h - radius, radius:w - radius]
+    out[radius:h - radius, radius:w - radius] = np.clip(inner + 2 * amount * (inner - mean), 0, 65535)
+    return out
+
+
 def tificc(source, target, intent, pixels_in, pixels_out):
     subprocess.run(["tificc", "-w16", f"-t{intent}", f"-i{source}", f"-o{target}", pixels_in, pixels_out],
                    check=True, capture_output=True)
@@ -215,10 +260,11 @@ class PictureKinds(unittest.TestCase):
         self.assertLess(mean, MEAN_DELTA_E, what)
         self.assertLess(tail, TAIL_DELTA_E, what)
 
-    def model(self, studio, kind, number, extras, source, printer, proofer):
+    def model(self, studio, kind, number, extras, source, printer, proofer, adjust=None):
         """A picture as the screen shows it printed, mirrored into a wrap's margins if any: LittleCMS in 16-bit
         stages, to the proofer at the printer's intent and on from it at its own, or straight to the printer; then
-        to the monitor, and the display step from its formula."""
+        to the monitor, and the display step from its formula. `adjust` changes the samples, widened to 16 bits,
+        first."""
         channels, bytes_per_sample, is_lab, _ = KINDS[kind]
         file, photometric, preview = picture(channels, bytes_per_sample, is_lab)
         left, top, right, bottom = (round(e * DPI) for e in extras)
@@ -234,7 +280,11 @@ class PictureKinds(unittest.TestCase):
                                    (samples[..., 2] - half) / step, first, PERCEPTUAL, bytes_per_sample)
             reached = write_tiff(at.with_name(f"{at.name}-first.tif"), device)
         else:
-            padded = write_tiff(at.with_name(f"{at.name}-source.tif"), np.pad(file, pad, mode="symmetric"))
+            samples = np.pad(file, pad, mode="symmetric")
+            if adjust:
+                wide = samples.astype(np.float64) * (257 if bytes_per_sample == 1 else 1)
+                samples = adjust(wide).round().astype(np.uint16)
+            padded = write_tiff(at.with_name(f"{at.name}-source.tif"), samples)
             reached = at.with_name(f"{at.name}-first.tif")
             tificc(source, first, PERCEPTUAL, padded, reached)
         printed = reached
@@ -245,22 +295,30 @@ class PictureKinds(unittest.TestCase):
         tificc(studio.colour / printer, studio.colour / MONITOR, RELATIVE, printed, seen)
         return lab(without_display_flare(unit(read_tiff(seen))))
 
-    def test_plain_and_wrapped_previews_and_prints_show_what_littlecms_makes_of_each_kind(self):
+    def test_previews_and_prints_show_what_littlecms_makes_of_each_kind(self):
+        """Plain and wrapped pictures of every kind, RGB ones corrected, all but Lab ones sharpened, against the
+        models."""
+        radius = SHARPENING[0] // 2
         for printer, proofer in PRINTERS:
             studio, regions, cases, page = self.page(printer, proofer)
             for number, (kind, adjustment, _) in enumerate(cases):
-                if adjustment not in ("plain", "wrap"):
+                adjust = {"corrections": lambda rgb: corrected(rgb, ADJUSTMENTS["corrections"]),
+                          "sharpening": sharpened}.get(adjustment)
+                if adjustment not in ("plain", "wrap", "corrections", "sharpening") or (
+                        adjustment == "sharpening" and KINDS[kind][2]):
                     continue
                 with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
                     wrap = adjustment == "wrap"
                     model = self.model(studio, kind, number, WRAP if wrap else (0, 0, 0, 0),
-                                       regions[number].get("source_profile"), printer, proofer)
+                                       regions[number].get("source_profile"), printer, proofer, adjust)
                     preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
                     self.assertEqual(preview.shape, model.shape)
-                    self.assert_close(preview, model, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
-                    # The printer's values too, as the print carries them.
                     printed, _ = self.box(page, regions[number], model.shape, wrap)
-                    self.assert_close(printed, model, f"{printer}, proofer {proofer}, {kind}, {adjustment} printed")
+                    inner = np.s_[radius:-radius, radius:-radius] if adjustment == "sharpening" else np.s_[:, :]
+                    what = f"{printer}, proofer {proofer}, {kind}, {adjustment}"
+                    self.assert_close(preview[inner], model[inner], what)
+                    # The printer's values too, as the print carries them.
+                    self.assert_close(printed[inner], model[inner], f"{what} printed")
 
     def test_each_kind_prints_as_its_preview_shows_it(self):
         for printer, proofer in PRINTERS:

@@ -30,6 +30,14 @@ SignedSource read_source(const IniFile& ini, std::string_view section)
             .name = ini.find(section, "Name").value_or("")};
 }
 
+ContentServer read_login(const IniFile& ini, std::string_view section, const std::string& default_host)
+{
+    std::string host = ini.find(section, "Host").value_or("");
+    return {.host = host.empty() ? default_host : host,
+            .user = ini.find(section, "User").value_or(""),
+            .password = ini.find(section, "Password").value_or("")};
+}
+
 } // namespace
 
 std::filesystem::path NetworkSettings::file()
@@ -43,9 +51,12 @@ NetworkSettings NetworkSettings::load(const std::filesystem::path& path)
 {
     try {
         const IniFile ini(path);
-        return {.content = {.host = ini.find("Content", "Host").value_or(""),
-                            .user = ini.find("Content", "User").value_or(""),
-                            .password = ini.find("Content", "Password").value_or("")},
+        const ContentServer content{.host = ini.find("Content", "Host").value_or(""),
+                                    .user = ini.find("Content", "User").value_or(""),
+                                    .password = ini.find("Content", "Password").value_or("")};
+        return {.content = content,
+                .profile_index = read_login(ini, "ProfileIndex", content.host),
+                .profile_download = read_login(ini, "ProfileDownload", content.host),
                 .updates = read_source(ini, "Updates"),
                 .remote_support = read_source(ini, "RemoteSupport")};
     } catch (const std::exception&) {

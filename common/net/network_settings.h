@@ -34,13 +34,18 @@ struct SignedSource {
 
 struct NetworkSettings {
     ContentServer content;
+    /// The logins of the online profile service on the content server: one lists and fetches the profile indexes,
+    /// the other the profiles themselves. Each takes [Content]'s host unless its section names one.
+    ContentServer profile_index;
+    ContentServer profile_download;
     SignedSource updates;
     SignedSource remote_support;
 
     /// $OV_NETWORK_SETTINGS, else "network.ini" in the product folder.
     static std::filesystem::path file();
-    /// Sections [Content] (Host, User, Password), [Updates] and [RemoteSupport] (Address, PublicKey, Name). A PEM
-    /// key is one line with its line breaks written "\n". A missing or unreadable file gives empty settings.
+    /// Sections [Content], [ProfileIndex] and [ProfileDownload] (Host, User, Password), [Updates] and [RemoteSupport]
+    /// (Address, PublicKey, Name). A PEM key is one line with its line breaks written "\n". A missing or unreadable
+    /// file gives empty settings.
     static NetworkSettings load(const std::filesystem::path& path = file());
 };
 

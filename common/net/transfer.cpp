@@ -5,6 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <ctime>
 #include <mutex>
 #include <optional>
 
@@ -121,6 +125,7 @@ void prepare(CURL* curl, Transfer& transfer, const std::string& url)
 
 [[noreturn]] void fail(const Transfer& transfer, CURLcode code)
 {
+    const auto text = [&] { return transfer.error_text[0] ? transfer.error_text : curl_easy_strerror(code); };
     if (code == CURLE_ABORTED_BY_CALLBACK || (transfer.cancel && transfer.cancel->cancelled()))
         throw NetError(NetError::Cancelled, "Cancelled");
     if (transfer.too_large)
@@ -129,7 +134,10 @@ void prepare(CURL* curl, Transfer& transfer, const std::string& url)
         throw NetError(NetError::Failed, transfer.write_error);
     if (code == CURLE_UNSUPPORTED_PROTOCOL)
         throw NetError(NetError::NotAllowed, "Unsupported protocol");
-    throw NetError(NetError::Failed, transfer.error_text[0] ? transfer.error_text : curl_easy_strerror(code));
+    if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_COULDNT_CONNECT ||
+        code == CURLE_OPERATION_TIMEDOUT)
+        throw NetError(NetError::Unreachable, text());
+    throw NetError(NetError::Failed, text());
 }
 
 void perform(CURL* curl, const Transfer& transfer)
@@ -168,6 +176,61 @@ std::string escaped_path(CURL* curl, std::string_view path)
 }
 
 } // namespace
+
+std::int64_t parse_listing_time(std::string_view text, std::int64_t now)
+{
+    static constexpr std::array<std::string_view, 12> kMonths = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                                 "jul", "aug", "sep", "oct", "nov", "dec"};
+    std::vector<std::string_view> fields;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = text.find_first_not_of(' ', at);
+        if (start == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        fields.push_back(text.substr(start, end - start));
+        at = end;
+    }
+    if (fields.size() != 3 || fields[0].size() != 3)
+        return 0;
+    int month = -1;
+    for (std::size_t m = 0; m < kMonths.size(); ++m)
+        if (equal_ignoring_case(fields[0], kMonths[m]))
+            month = static_cast<int>(m) + 1;
+    const auto number = [](std::string_view digits, int& out) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size();
+    };
+    int day = 0;
+    if (month < 0 || !number(fields[1], day) || day < 1 || day > 31)
+        return 0;
+    int year = 0, hour = 0, minute = 0;
+    const bool has_year = fields[2].find(':') == std::string_view::npos;
+    if (has_year) {
+        if (!number(fields[2], year) || year < 1970)
+            return 0;
+    } else {
+        const std::size_t colon = fields[2].find(':');
+        if (!number(fields[2].substr(0, colon), hour) || !number(fields[2].substr(colon + 1), minute) || hour > 23 ||
+            minute > 59)
+            return 0;
+    }
+    const auto seconds_of = [&](int in_year) -> std::int64_t {
+        const std::chrono::year_month_day date = std::chrono::year(in_year) /
+                                                 std::chrono::month(static_cast<unsigned>(month)) /
+                                                 std::chrono::day(static_cast<unsigned>(day));
+        if (!date.ok())
+            return 0;
+        return static_cast<std::int64_t>(std::chrono::sys_days(date).time_since_epoch().count()) * 86400 + hour * 3600 +
+               minute * 60;
+    };
+    if (has_year)
+        return seconds_of(year);
+    const std::chrono::year_month_day today{
+        std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(now)))};
+    const int this_year = static_cast<int>(today.year());
+    const std::int64_t guess = seconds_of(this_year);
+    return guess > now + 86400 ? seconds_of(this_year - 1) : guess;
+}
 
 bool is_allowed_url(std::string_view url)
 {
@@ -277,6 +340,9 @@ extern "C" long note_entry(const void* info, void* user, int)
     }
     if (file.flags & CURLFINFOFLAG_KNOWN_SIZE)
         entry.size = static_cast<std::uint64_t>(file.size);
+    // curl keeps the listing's date as text only.
+    if (file.strings.time)
+        entry.modified = parse_listing_time(file.strings.time, static_cast<std::int64_t>(std::time(nullptr)));
     entries.push_back(std::move(entry));
     return CURL_CHUNK_BGN_FUNC_SKIP;
 }

@@ -16,7 +16,8 @@ namespace ov::net {
 /// A transfer that failed, with the text to show the user.
 class NetError : public std::runtime_error {
 public:
-    enum Kind { Failed, Cancelled, NotAllowed };
+    /// Unreachable: the server could not be found or did not answer; Failed covers a refused log-on too.
+    enum Kind { Failed, Cancelled, NotAllowed, Unreachable };
     NetError(Kind kind, const std::string& text) : std::runtime_error(text), kind(kind) {}
     Kind kind;
 };
@@ -58,7 +59,14 @@ struct FtpEntry {
     std::string name;
     Kind kind = File;
     std::uint64_t size = 0;
+    /// When the entry was last changed, in seconds since 1970 UTC as the listing gives it (to the minute, or to the
+    /// day for older entries); 0 when the listing does not tell.
+    std::int64_t modified = 0;
 };
+
+/// The time of a listing line's date field ("Dec 29 07:18", "Jan 05  2025"), taken as UTC; a date without a year is
+/// the latest one not after a day past `now`. 0 for a text of another form.
+std::int64_t parse_listing_time(std::string_view text, std::int64_t now);
 
 /// One logged-on connection to an FTP server. Its calls run one after another on one thread.
 class FtpSession {

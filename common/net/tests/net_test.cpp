@@ -204,15 +204,37 @@ TEST(FtpSessions, LogOnListAndGetOnALoopbackServer)
     const Server server({"ftp", root.path().string(), "sample", "s3cret"});
 
     FtpSession refused(server.address(), "sample", "wrong");
-    EXPECT_THROW(refused.log_on(), NetError);
+    try {
+        refused.log_on();
+        ADD_FAILURE() << "logged on with a wrong password";
+    } catch (const NetError& error) {
+        EXPECT_EQ(error.kind, NetError::Failed);
+    }
+    // Nobody listens on the port that a closed server had.
+    int closed_port = 0;
+    {
+        const Server gone({"ftp", root.path().string(), "sample", "s3cret"});
+        closed_port = std::stoi(gone.address().substr(gone.address().find(':') + 1));
+    }
+    FtpSession nowhere("127.0.0.1:" + std::to_string(closed_port), "sample", "s3cret");
+    try {
+        nowhere.log_on();
+        ADD_FAILURE() << "reached a closed port";
+    } catch (const NetError& error) {
+        EXPECT_EQ(error.kind, NetError::Unreachable);
+    }
 
     FtpSession session(server.address(), "sample", "s3cret");
     session.log_on();
     EXPECT_THROW(session.change_folder("OrvalestraPayload/none"), NetError);
     session.change_folder("OrvalestraPayload/borders");
     std::vector<std::pair<std::string, FtpEntry::Kind>> seen;
-    for (const FtpEntry& entry : session.list())
+    for (const FtpEntry& entry : session.list()) {
         seen.emplace_back(entry.name, entry.kind);
+        if (entry.name == "Frames.zip") {
+            EXPECT_NEAR(entry.modified, std::time(nullptr), 120) << "the listing's date, to the minute";
+        }
+    }
     EXPECT_THAT(seen,
                 UnorderedElementsAre(std::pair{"Frames.zip", FtpEntry::File}, std::pair{"Empty.zip", FtpEntry::File},
                                      std::pair{"old", FtpEntry::Folder}, std::pair{"Link.zip", FtpEntry::Link}));
@@ -244,7 +266,9 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
         dir.write("network.ini", "[Content]\nHost=content.example:2121\nUser=u\nPassword=p\n"
                                  "[Updates]\nAddress=https://updates.example\n"
                                  "PublicKey=-----BEGIN PUBLIC KEY-----\\nAAAA\\n-----END PUBLIC KEY-----\\n\n"
-                                 "Name=Maker\n");
+                                 "Name=Maker\n"
+                                 "[ProfileIndex]\nUser=index\nPassword=ip\n"
+                                 "[ProfileDownload]\nHost=profiles.example\nUser=get\n");
     const test::ScopedEnv env(kNetworkSettingsVariable, file.string());
     const NetworkSettings settings = NetworkSettings::load();
     EXPECT_EQ(settings.content.host, "content.example:2121");
@@ -252,6 +276,10 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
     EXPECT_TRUE(settings.updates.configured());
     EXPECT_EQ(settings.updates.public_key, "-----BEGIN PUBLIC KEY-----\nAAAA\n-----END PUBLIC KEY-----\n");
     EXPECT_FALSE(settings.remote_support.configured());
+    EXPECT_EQ(settings.profile_index.host, "content.example:2121") << "the content server's host by default";
+    EXPECT_EQ(settings.profile_index.user, "index");
+    EXPECT_EQ(settings.profile_download.host, "profiles.example");
+    EXPECT_EQ(settings.profile_download.password, "");
 
     const NetworkSettings none = NetworkSettings::load(dir / "missing.ini");
     EXPECT_FALSE(none.content.configured());
@@ -263,6 +291,26 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
     EXPECT_FALSE(installed.content.configured());
     EXPECT_FALSE(installed.updates.configured());
     EXPECT_FALSE(installed.remote_support.configured());
+    EXPECT_FALSE(installed.profile_index.configured());
+}
+
+TEST(FtpSessions, ListingDatesReadAsUtcWithTheYearTakenFromNow)
+{
+    // 2026-12-29 07:18:00 UTC.
+    const std::int64_t now = 1798528680;
+    const std::vector<std::pair<std::string, std::int64_t>> cases = {
+        {"Dec 29 07:18", now},
+        {"Dec 30 07:18", now + 86400} /* a clock a day ahead is still this year */,
+        {"Dec 31 09:00", 1798707600 - 365 * 86400} /* further ahead: last year */,
+        {"Jan 05  2025", 1736035200},
+        {"jan 05 2025", 1736035200},
+        {"Feb 30 10:00", 0},
+        {"Foo 05 2025", 0},
+        {"Jan 05", 0},
+        {"Jan 05 25:00", 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parse_listing_time(text, now), expected) << text;
 }
 
 TEST(Workers, StopACancelledJobAndWaitForIt)

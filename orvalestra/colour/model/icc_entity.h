@@ -155,6 +155,7 @@ public:
 
     /// The current printer's type code, or 0 without a printer.
     int CurrentPrinterType() const;
+    const ProfileFolders& Folders() const { return folders_; }
     /// Where the type code comes from in place of the printer state, as in tests of the pages alone.
     void SetPrinterTypeSource(std::function<int()> source) { printerType_ = std::move(source); }
 

@@ -1,6 +1,8 @@
 #include "shell/ui/profiles_chooser.h"
 
+#include "colour/model/icc_entity.h"
 #include "colour/ui/add_fav_profile_dlg.h"
+#include "colour/ui/choose_profile_by_name.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
@@ -118,8 +120,9 @@ CProfilesChooser::CProfilesChooser(ProgramContext& context, CLocalProfilesWidget
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     tabs_ = new QTabWidget(this);
+    online_ = new CChooseProfileByName(context_);
     favourites_ = new CChooseProfileByFav(context_, this);
-    // The online profile service's tab comes first once the program downloads profiles.
+    tabs_->addTab(online_, tr("Profile Sorbin"));
     tabs_->addTab(&local_, tr("Choose by profile"));
     tabs_->addTab(favourites_, tr("Favorites"));
     tabs_->setCurrentIndex(0);
@@ -131,6 +134,17 @@ CProfilesChooser::CProfilesChooser(ProgramContext& context, CLocalProfilesWidget
             &CChooseProfileByFav::RestoreSettingsForPrinter);
     connect(favourites_, &CChooseProfileByFav::SignalActivateProfile, &local_,
             &CLocalProfilesWidget::SlotActivateProfile);
+    connect(online_, &CChooseProfileByName::SignalProfileDownloaded, &local_,
+            &CLocalProfilesWidget::SlotInjectDLProfile);
+    connect(online_, &CChooseProfileByName::SignalActivateProfile, &local_, &CLocalProfilesWidget::SlotActivateProfile);
+    connect(online_, &CChooseProfileByName::SignalFavAdded, favourites_,
+            &CChooseProfileByFav::RestoreSettingsForPrinter);
+}
+
+void CProfilesChooser::SlotOnIndicesBuilt(int inPrinterType)
+{
+    if (context_.profiles && inPrinterType == context_.profiles->CurrentPrinterType())
+        online_->IndicesBuilt();
 }
 
 } // namespace ov::app

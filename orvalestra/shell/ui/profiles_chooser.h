@@ -15,6 +15,7 @@ class QTabWidget;
 
 namespace ov::app {
 
+class CChooseProfileByName;
 class CLocalProfilesWidget;
 
 /// The favourites of the current printer.
@@ -60,12 +61,18 @@ public:
     CProfilesChooser(ProgramContext& context, CLocalProfilesWidget& local, QWidget* parent = nullptr);
 
     QTabWidget& Tabs() const { return *tabs_; }
+    CChooseProfileByName& Online() const { return *online_; }
     CLocalProfilesWidget& LocalProfiles() const { return local_; }
     CChooseProfileByFav& Favourites() const { return *favourites_; }
+
+public slots:
+    /// The catalogue parsed a printer family's profile index; the online tab takes the current printer's.
+    void SlotOnIndicesBuilt(int inPrinterType);
 
 private:
     ProgramContext& context_;
     QTabWidget* tabs_;
+    CChooseProfileByName* online_;
     CLocalProfilesWidget& local_;
     CChooseProfileByFav* favourites_;
 };

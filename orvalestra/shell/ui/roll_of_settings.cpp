@@ -2,6 +2,8 @@
 
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
+#include "colour/ui/adv_profiles_settings.h"
+#include "colour/ui/choose_profile_by_name.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
 #include "contours/ui/cutter_settings.h"
@@ -99,6 +101,14 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
         SetItemWidget(PanelItem::ProfilesChooser, profilesChooser_);
         connect(&links_.profiles->LocalProfiles(), &CLocalProfilesWidget::PrinterProfileSelected, this,
                 &CRollOfSettings::SlotPrinterProfileSelected);
+        CAdvProfilesSettings& defaults = links_.profiles->DefaultProfiles();
+        connect(&profilesChooser_->Online(), &CChooseProfileByName::SignalProfileDownloaded, &defaults,
+                &CAdvProfilesSettings::SlotInjectDLProfile);
+        connect(&profilesChooser_->Online(), &CChooseProfileByName::SignalActivateProfile, &defaults,
+                &CAdvProfilesSettings::SlotRespondToPrinterProfileChange);
+        if (context_.profiles)
+            connect(context_.profiles, &CICCEntity::SignalProfilesIndexParsed, profilesChooser_,
+                    &CProfilesChooser::SlotOnIndicesBuilt);
     }
     SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
     BuildPrinterItems();
@@ -499,6 +509,7 @@ void CRollOfSettings::RestoreProfilesForPrinter()
     if (!links_.profiles)
         return;
     links_.profiles->RestoreSettingsForPrinter();
+    profilesChooser_->Online().RestoreSettingsForPrinter();
     profilesChooser_->Favourites().RestoreSettingsForPrinter();
 }
 

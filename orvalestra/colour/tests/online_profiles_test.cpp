@@ -1,5 +1,6 @@
 #include "profile_fixtures.h"
 
+#include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/choose_profile_by_name.h"
 #include "colour/ui/ftp_profile_loader.h"
 #include "colour/ui/local_profiles_widget.h"
@@ -308,6 +309,50 @@ TEST_F(OnlineProfiles, ARefusedLoginIsShownAndNothingIsFetched)
     EXPECT_FALSE(fs::exists(folders_.profileIndices / "3880.zip"));
 }
 
+TEST_F(OnlineProfiles, OfflineOrUnreachableTheLocalIndexIsReadAndAMissingProfileIsNotFetched)
+{
+    write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
+    write_zip(server_.path() / "3880.zip", {{"3880.xml", index_document({kIndex[0]})}});
+    const test::LoopbackServer server = ftp_server();
+    server_settings(server);
+    context_.settings.Preferences.DoNotUpdateProfilesIndices = true;
+    QString warning;
+    test::with_dialog([&] { restore_and_build(); },
+                      [&](QWidget& shown) {
+                          for (const QLabel* label : shown.findChildren<QLabel*>())
+                              warning += label->text();
+                      });
+    EXPECT_THAT(warning.toStdString(), HasSubstr("Profile Sorbin is offline"));
+    EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 7u) << "the archive in place, not the server's";
+
+    test::MessageBoxes boxes;
+    chooser().ApplyButton().click();
+    EXPECT_THAT(boxes.take(), ElementsAre(HasSubstr("Profile Sorbin: Profile Sorbin is turned off.")));
+    EXPECT_FALSE(fs::exists(folders_.colour / "alpha_luster_day.icc"));
+
+    // Online with the server gone: the connection's warning, and the archive in place is read.
+    context_.settings.Preferences.DoNotUpdateProfilesIndices = false;
+    int closed_port = 0;
+    {
+        const test::LoopbackServer gone = ftp_server();
+        closed_port = std::stoi(gone.address().substr(gone.address().find(':') + 1));
+    }
+    settings(dir_.write("network.ini", "[ProfileIndex]\nHost=127.0.0.1:" + std::to_string(closed_port) +
+                                           "\nUser=index\nPassword=ip\n"));
+    warning.clear();
+    test::with_dialog(
+        [&] {
+            chooser().RestoreSettingsForPrinter();
+            test::process_until([&] { return !chooser().Synchronising(); });
+        },
+        [&](QWidget& shown) {
+            for (const QLabel* label : shown.findChildren<QLabel*>())
+                warning += label->text();
+        });
+    EXPECT_THAT(warning.toStdString(), HasSubstr("Can not connect to the internet."));
+    EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 7u);
+}
+
 class ProfileDownload : public OnlineProfiles {
 protected:
     ProfileDownload()
@@ -385,6 +430,26 @@ TEST_F(ProfileDownload, AProfileArrivesWholeAndIsAppliedThroughTheTabs)
     delete &pages.DefaultProfiles();
     delete &pages.PdfProfiles();
     delete &pages.IntentsPage();
+}
+
+TEST_F(ProfileDownload, AddingAFavouriteFetchesItsProfileFirst)
+{
+    const test::LoopbackServer server = download_server();
+    server_settings(server);
+    write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
+    catalogue().ParseProfileIndex(62);
+    catalogue().WaitForParses();
+    chooser().IndicesBuilt();
+    QSignalSpy downloaded(&chooser(), &CChooseProfileByName::SignalProfileDownloaded);
+    QSignalSpy added(&chooser(), &CChooseProfileByName::SignalFavAdded);
+    test::with_dialog([&] { chooser().FavouriteButton().click(); },
+                      [](QWidget& favourite) { test::click(favourite, "OK"); }, CAddFavProfileDlg::staticMetaObject);
+    EXPECT_EQ(downloaded.count(), 1);
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_EQ(read_file(folders_.colour / "alpha_luster_day.icc"),
+              read_file(server_.path() / "epson/3880/alpha_luster_day.icc"));
+    ASSERT_EQ(store_.PrintSetup.FavoriteProfiles.size(), 1);
+    EXPECT_EQ(store_.PrintSetup.FavoriteProfiles[0].file_name, "alpha_luster_day.icc");
 }
 
 TEST_F(ProfileDownload, CancelLeavesNoPartOfTheProfile)

@@ -136,24 +136,45 @@ def picture(channels, bytes_per_sample, is_lab):
     return file, CIELAB, preview
 
 
-def lab_to_device(lightness, a, b, profile, intent, bits):
-    """Lab values to a profile's device in 16 bits, through LittleCMS itself: `tificc` reads a 16-bit Lab file's a*
-    and b* in another encoding than the file's."""
+def littlecms(pixels, source, target, intent):
+    """Pixels from one profile to another through LittleCMS itself, 16 bits a sample, or CIELAB in floating point
+    where a profile is None: `tificc` reads a 16-bit Lab file's a* and b* in another encoding than the file's."""
     library = ctypes.CDLL("liblcms2.so.2")
     for name in "cmsOpenProfileFromFile", "cmsCreateLab4Profile", "cmsCreateTransform":
         getattr(library, name).restype = ctypes.c_void_p
-    lab_profile = ctypes.c_void_p(library.cmsCreateLab4Profile(None))
-    device = ctypes.c_void_p(library.cmsOpenProfileFromFile(bytes(profile), b"r"))
-    # 16-bit Lab with L* 100 at full and a* and b* 257 a unit about 32896, and 16-bit RGB or CMYK.
-    channels = {b"RGB ": 3, b"CMYK": 4}[library.cmsGetColorSpace(device).to_bytes(4, "big")]
-    out_format = {3: 0x4001A, 4: 0x60022}[channels]
-    transform = ctypes.c_void_p(library.cmsCreateTransform(lab_profile, 0xA001A, device, out_format, intent, 0x100))
-    pixels = np.ascontiguousarray(np.dstack([lightness * 655.35, (a + 128) * 257, (b + 128) * 257]).round()
-                                  .clip(0, 65535).astype(np.uint16))
-    result = np.zeros((*pixels.shape[:2], channels), np.uint16)
+    # The library's words for 16-bit gray, RGB and CMYK, and for Lab in doubles.
+    formats = {b"GRAY": (0x3000A, 1), b"RGB ": (0x4001A, 3), b"CMYK": (0x60022, 4)}
+    handles = []
+
+    def side(profile):
+        if profile is None:
+            handles.append(ctypes.c_void_p(library.cmsCreateLab4Profile(None)))
+            return 0x4A0018, 3, np.float64
+        handles.append(ctypes.c_void_p(library.cmsOpenProfileFromFile(bytes(profile), b"r")))
+        word, channels = formats[library.cmsGetColorSpace(handles[-1]).to_bytes(4, "big")]
+        return word, channels, np.uint16
+
+    (in_format, _, in_type), (out_format, channels, out_type) = side(source), side(target)
+    transform = ctypes.c_void_p(library.cmsCreateTransform(handles[0], in_format, handles[1], out_format, intent,
+                                                           0x100))
+    pixels = np.ascontiguousarray(pixels, in_type)
+    result = np.zeros((*pixels.shape[:2], channels), out_type)
     library.cmsDoTransform(transform, pixels.ctypes, result.ctypes, result[..., 0].size)
     library.cmsDeleteTransform(transform)
+    for handle in handles:
+        library.cmsCloseProfile(handle)
     return result
+
+
+def toned(rgb, source):
+    """Toning at a blend of 50: the samples keep their lightness and take the tints' a* and b*, from the shadow's to
+    the highlight's, fullest at middle gray and gone at black and white."""
+    values = littlecms(rgb.round(), source, None, RELATIVE)
+    t = np.clip(values[..., 0] / 100, 0, 1)
+    strength = np.where(t < 0.5, 1 - 4 * (t - 0.5) ** 2, 2 - 2 * t)
+    for channel, (shadow, highlight) in enumerate([(TONING[1], TONING[4]), (TONING[2], TONING[5])], start=1):
+        values[..., channel] = (shadow * (1 - t) + highlight * t) * strength
+    return littlecms(values, None, source, RELATIVE).astype(np.float64)
 
 
 def line(curve, ink):
@@ -276,8 +297,8 @@ class PictureKinds(unittest.TestCase):
             full = 255 if bytes_per_sample == 1 else 65535
             samples = np.pad(preview, pad, mode="symmetric").astype(np.float64)
             step, half = (1 if bytes_per_sample == 1 else 256), (full + 1) // 2
-            device = lab_to_device(samples[..., 0] / full * 100, (samples[..., 1] - half) / step,
-                                   (samples[..., 2] - half) / step, first, PERCEPTUAL, bytes_per_sample)
+            values = np.dstack([samples[..., 0] / full * 100, (samples[..., 1:] - half) / step])
+            device = littlecms(values, None, first, PERCEPTUAL)
             reached = write_tiff(at.with_name(f"{at.name}-first.tif"), device)
         else:
             samples = np.pad(file, pad, mode="symmetric")
@@ -296,15 +317,16 @@ class PictureKinds(unittest.TestCase):
         return lab(without_display_flare(unit(read_tiff(seen))))
 
     def test_previews_and_prints_show_what_littlecms_makes_of_each_kind(self):
-        """Plain and wrapped pictures of every kind, RGB ones corrected, all but Lab ones sharpened, against the
-        models."""
+        """Plain and wrapped pictures of every kind, RGB ones corrected and toned, all but Lab ones sharpened,
+        against the models."""
         radius = SHARPENING[0] // 2
         for printer, proofer in PRINTERS:
             studio, regions, cases, page = self.page(printer, proofer)
             for number, (kind, adjustment, _) in enumerate(cases):
                 adjust = {"corrections": lambda rgb: corrected(rgb, ADJUSTMENTS["corrections"]),
+                          "toning": lambda rgb: toned(rgb, studio.colour / SOURCES[3]),
                           "sharpening": sharpened}.get(adjustment)
-                if adjustment not in ("plain", "wrap", "corrections", "sharpening") or (
+                if adjustment not in ("plain", "wrap", "corrections", "toning", "sharpening") or (
                         adjustment == "sharpening" and KINDS[kind][2]):
                     continue
                 with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):

@@ -178,10 +178,31 @@ void CICCEntity::ScanProfiles()
         SortProfiles(gathered.system);
         if (cancelled())
             return;
-        QMetaObject::invokeMethod(
-            this, [this, gathered = std::move(gathered)]() mutable { install(std::move(gathered)); },
-            Qt::QueuedConnection);
+        hand_over([this, gathered = std::move(gathered)]() mutable { install(std::move(gathered)); });
     });
+}
+
+void CICCEntity::hand_over(std::function<void()> apply)
+{
+    {
+        const std::lock_guard lock(handoverMutex_);
+        handovers_.push_back(std::move(apply));
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { take_handover(); }, Qt::QueuedConnection);
+}
+
+void CICCEntity::take_handover()
+{
+    std::function<void()> apply;
+    {
+        const std::lock_guard lock(handoverMutex_);
+        if (handovers_.empty())
+            return;
+        apply = std::move(handovers_.front());
+        handovers_.pop_front();
+    }
+    apply();
 }
 
 void CICCEntity::WaitUntilGathered()
@@ -540,12 +561,9 @@ void CICCEntity::start_profile_index_parse(int printer_type)
         if (shared->cancelled)
             return;
         ProfileIndexParse parse = ReadProfileIndexFiles(folder, name, printer_type, last);
-        QMetaObject::invokeMethod(
-            this,
-            [this, printer_type, parse = std::move(parse)]() mutable {
-                install_profile_index(printer_type, std::move(parse));
-            },
-            Qt::QueuedConnection);
+        hand_over([this, printer_type, parse = std::move(parse)]() mutable {
+            install_profile_index(printer_type, std::move(parse));
+        });
     }));
 }
 
@@ -593,18 +611,15 @@ void CICCEntity::ParseMediaIndex(const QString& name)
         if (shared->cancelled)
             return;
         MediaIndexParse parse = ReadMediaIndexFiles(folder, name);
-        QMetaObject::invokeMethod(
-            this,
-            [this, ticket, parse = std::move(parse)]() mutable {
-                for (const std::string& line : parse.log)
-                    qDebug().noquote() << q(line);
-                if (ticket < installedMediaTicket_)
-                    return;
-                installedMediaTicket_ = ticket;
-                mediaIndex_ = std::move(parse.entries);
-                emit SignalMediaIndexParsed();
-            },
-            Qt::QueuedConnection);
+        hand_over([this, ticket, parse = std::move(parse)]() mutable {
+            for (const std::string& line : parse.log)
+                qDebug().noquote() << q(line);
+            if (ticket < installedMediaTicket_)
+                return;
+            installedMediaTicket_ = ticket;
+            mediaIndex_ = std::move(parse.entries);
+            emit SignalMediaIndexParsed();
+        });
     }));
 }
 

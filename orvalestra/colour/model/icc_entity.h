@@ -16,10 +16,12 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -258,6 +260,13 @@ private:
     std::uint64_t installedMediaTicket_ = 0;
     /// Parses still running or not yet collected; each is a thread of its own, so that the destructor can join it.
     std::vector<std::future<void>> parses_;
+    /// What the tasks hand to the user-interface thread, taken there in the order handed over. The tasks touch
+    /// nothing of it once it is handed over, so that every checker sees the hand-over ordered by the lock.
+    std::mutex handoverMutex_;
+    std::deque<std::function<void()>> handovers_;
+    /// From a task: `apply` runs on the user-interface thread.
+    void hand_over(std::function<void()> apply);
+    void take_handover();
 };
 
 } // namespace ov::app

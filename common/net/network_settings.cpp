@@ -57,6 +57,7 @@ NetworkSettings NetworkSettings::load(const std::filesystem::path& path)
         return {.content = content,
                 .profile_index = read_login(ini, "ProfileIndex", content.host),
                 .profile_download = read_login(ini, "ProfileDownload", content.host),
+                .media_update = read_login(ini, "MediaUpdate", content.host),
                 .updates = read_source(ini, "Updates"),
                 .remote_support = read_source(ini, "RemoteSupport")};
     } catch (const std::exception&) {

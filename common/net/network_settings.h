@@ -38,14 +38,16 @@ struct NetworkSettings {
     /// the other the profiles themselves. Each takes [Content]'s host unless its section names one.
     ContentServer profile_index;
     ContentServer profile_download;
+    /// The login whose folder holds the media index archives.
+    ContentServer media_update;
     SignedSource updates;
     SignedSource remote_support;
 
     /// $OV_NETWORK_SETTINGS, else "network.ini" in the product folder.
     static std::filesystem::path file();
-    /// Sections [Content], [ProfileIndex] and [ProfileDownload] (Host, User, Password), [Updates] and [RemoteSupport]
-    /// (Address, PublicKey, Name). A PEM key is one line with its line breaks written "\n". A missing or unreadable
-    /// file gives empty settings.
+    /// Sections [Content], [ProfileIndex], [ProfileDownload] and [MediaUpdate] (Host, User, Password), [Updates] and
+    /// [RemoteSupport] (Address, PublicKey, Name). A PEM key is one line with its line breaks written "\n". A missing
+    /// or unreadable file gives empty settings.
     static NetworkSettings load(const std::filesystem::path& path = file());
 };
 

@@ -280,6 +280,7 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
     EXPECT_EQ(settings.profile_index.user, "index");
     EXPECT_EQ(settings.profile_download.host, "profiles.example");
     EXPECT_EQ(settings.profile_download.password, "");
+    EXPECT_EQ(settings.media_update.host, "content.example:2121");
 
     const NetworkSettings none = NetworkSettings::load(dir / "missing.ini");
     EXPECT_FALSE(none.content.configured());
@@ -292,6 +293,7 @@ TEST(NetworkSettings, ReadTheInstallationsFileAndStayEmptyWithoutIt)
     EXPECT_FALSE(installed.updates.configured());
     EXPECT_FALSE(installed.remote_support.configured());
     EXPECT_FALSE(installed.profile_index.configured());
+    EXPECT_FALSE(installed.media_update.configured());
 }
 
 TEST(FtpSessions, ListingDatesReadAsUtcWithTheYearTakenFromNow)

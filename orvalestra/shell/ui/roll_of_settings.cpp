@@ -2,6 +2,7 @@
 
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
+#include "colour/model/media_indices_updater.h"
 #include "colour/ui/adv_profiles_settings.h"
 #include "colour/ui/choose_profile_by_name.h"
 #include "colour/ui/local_profiles_widget.h"
@@ -137,6 +138,11 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
 
     RestoreItemStates();
     InstallWheelFilters();
+    // The media indexes are brought up to date at every start, whatever the online profile tab is set to. The panel
+    // owns the updater only so that quitting stops it.
+    new CMediaIndicesUpdater(context_.profiles ? context_.profiles->Folders().mediaIndices
+                                               : ProfileFolders::ForDataRoot().mediaIndices,
+                             net::NetworkSettings::load().media_update, this);
 }
 
 void CRollOfSettings::BuildPrinterItems()

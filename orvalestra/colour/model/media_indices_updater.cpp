@@ -1,0 +1,132 @@
+#include "colour/model/media_indices_updater.h"
+
+#include "colour/core/profile_index.h"
+#include "net/transfer.h"
+
+#include <QDebug>
+#include <QString>
+
+#include <chrono>
+
+namespace ov::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::int64_t ModifiedSeconds(const fs::path& path)
+{
+    std::error_code failed;
+    const auto time = fs::last_write_time(path, failed);
+    if (failed)
+        return -1;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(time).time_since_epoch())
+        .count();
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
+               .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+/// Fetches the archives of the list that the server has newer than the folder, each written beside the archive in
+/// place and put in its place once whole.
+void DownloadNewerIndices(const net::ContentServer& server, const fs::path& folder, const net::CancelFlag& cancel)
+{
+    net::FtpSession session(server.host, server.user, server.password, &cancel);
+    std::vector<net::FtpEntry> listing;
+    try {
+        session.log_on();
+    } catch (const net::NetError& error) {
+        qDebug().noquote() << QStringLiteral("Could not login: %1").arg(QString::fromStdString(error.what()));
+        return;
+    }
+    try {
+        listing = session.list();
+    } catch (const net::NetError& error) {
+        qDebug().noquote()
+            << QStringLiteral("Could not get list of indices: %1").arg(QString::fromStdString(error.what()));
+        return;
+    }
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    for (const net::FtpEntry& entry : listing) {
+        if (cancel.cancelled())
+            return;
+        if (entry.kind != net::FtpEntry::File)
+            continue;
+        // The server's spelling is only asked for; the archive is kept under the list's name, which the catalogue
+        // and the unpacking read.
+        const auto known = std::find_if(CMediaIndicesUpdater::kArchives.begin(), CMediaIndicesUpdater::kArchives.end(),
+                                        [&](std::string_view name) { return EqualIgnoringCase(name, entry.name); });
+        if (known == CMediaIndicesUpdater::kArchives.end())
+            continue;
+        const fs::path local = folder / std::string(*known);
+        std::error_code failed;
+        const std::uintmax_t size = fs::file_size(local, failed);
+        if (!failed && size > 0 && ModifiedSeconds(local) >= entry.modified)
+            continue;
+        try {
+            session.get(entry.name, local);
+        } catch (const net::NetError& error) {
+            if (error.kind == net::NetError::Cancelled)
+                return;
+            qDebug().noquote() << QStringLiteral("Canceled download of %1.").arg(QString::fromStdString(entry.name));
+        } catch (const std::exception& error) {
+            qDebug().noquote() << QStringLiteral("Unable to save the file %1: %2.")
+                                      .arg(QString::fromStdString(local.string()),
+                                           QString::fromStdString(error.what()));
+            return;
+        }
+    }
+    session.close();
+}
+
+} // namespace
+
+CMediaIndicesUpdater::CMediaIndicesUpdater(fs::path folder, const net::ContentServer& server, QObject* parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("Ftp-updater for vok mindices"));
+    worker_.start([this, folder = std::move(folder), server](const net::CancelFlag& cancel) {
+        if (server.configured())
+            DownloadNewerIndices(server, folder, cancel);
+        if (!cancel.cancelled())
+            ExtractMediaIndices(folder);
+        QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
+    });
+}
+
+CMediaIndicesUpdater::~CMediaIndicesUpdater()
+{
+    qDebug().noquote() << "Deleting" << objectName();
+    worker_.stop();
+}
+
+void CMediaIndicesUpdater::ExtractMediaIndices(const fs::path& folder)
+{
+    for (const std::string_view name : kArchives) {
+        const fs::path archive = folder / std::string(name);
+        fs::path xml = archive;
+        xml.replace_extension(".xml");
+        const QString shown = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        std::error_code failed;
+        if (!fs::exists(archive, failed)) {
+            qDebug().noquote() << "No zipped index file for" << shown;
+            // One model without an index takes nothing from the others.
+            if (!fs::exists(xml, failed))
+                qDebug().noquote() << "No xml file to parse for" << shown;
+            continue;
+        }
+        if (fs::exists(xml, failed) && ModifiedSeconds(xml) >= ModifiedSeconds(archive))
+            continue;
+        if (fs::file_size(archive, failed) == 0 || failed)
+            continue;
+        const ExtractResult extracted = ExtractIndexArchive(archive, folder);
+        if (!extracted.ok)
+            qDebug().noquote() << "Couldn't decompress zip for" << shown;
+    }
+}
+
+} // namespace ov::app

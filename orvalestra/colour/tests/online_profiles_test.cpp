@@ -426,6 +426,23 @@ TEST_F(ProfileDownload, AProfileArrivesWholeAndIsAppliedThroughTheTabs)
     EXPECT_EQ(page.ApplyButton().text(), "Apply");
     EXPECT_FALSE(page.ApplyButton().isEnabled());
     EXPECT_TRUE(page.LocalIcon().isVisibleTo(&page));
+    // Chosen again, the printer's own profile cannot be applied twice; another local one can.
+    page.Matte().click();
+    EXPECT_TRUE(page.ApplyButton().isEnabled());
+    page.Photo().click();
+    EXPECT_EQ(page.ChosenRemotePath(), "epson/3880/alpha_luster_day.icc");
+    EXPECT_EQ(page.ApplyButton().text(), "Apply");
+    EXPECT_FALSE(page.ApplyButton().isEnabled());
+
+    // A freshly parsed index starts from the entry of the printer profile in use.
+    const fs::path warm = write_profile(folders_.colour / "alpha_luster_f2.icc", {.description = "Alpha Luster warm"});
+    pages.LocalProfiles().SlotInjectDLProfile(QString::fromStdString(warm.string()));
+    ASSERT_EQ(catalogue().GetPrinterProfile().description, "Alpha Luster warm");
+    page.Matte().click();
+    page.IndicesBuilt();
+    EXPECT_TRUE(page.Photo().isChecked());
+    EXPECT_EQ(page.Lightings().currentText(), "Mixed (warm)");
+    EXPECT_EQ(page.ChosenRemotePath(), "epson/3880/alpha_luster_f2.icc");
     tabs.reset();
     delete &pages.DefaultProfiles();
     delete &pages.PdfProfiles();

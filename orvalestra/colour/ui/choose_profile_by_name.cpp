@@ -413,9 +413,10 @@ void CChooseProfileByName::IndicesBuilt()
 
     // The buttons' own signals preset the mask, as a user's clicks would.
     const std::uint32_t bits = entry->classBits;
-    if (const auto ink = std::find_if(inks_->buttons().begin(), inks_->buttons().end(),
-                                      [&](QAbstractButton* button) { return bits & inks_->id(button); });
-        ink != inks_->buttons().end()) {
+    const QList<QAbstractButton*> inkButtons = inks_->buttons();
+    if (const auto ink = std::find_if(inkButtons.begin(), inkButtons.end(),
+                                      [&](QAbstractButton* button) { return (bits & inks_->id(button)) != 0; });
+        ink != inkButtons.end()) {
         (*ink)->setChecked(true);
         classMask_ = (classMask_ & ~kInkMask) | static_cast<std::uint32_t>(inks_->id(*ink));
     } else {

@@ -59,6 +59,10 @@ ADJUSTMENTS = {
     # Margins of a third and a fourth of the picture, so that a wrongly mirrored margin shows.
     "wrap": {"background": {"type": "wrap", "extras": list(WRAP)}},
 }
+# The kinds of pictures that frame an 8-bit RGB one, as a border or a background picture.
+FRAMINGS = [("16-bit CMYK", "border"), ("8-bit gray", "border"), ("16-bit RGB", "background"),
+            ("8-bit CMYK", "background")]
+FRAMING_INCHES = (0.6, 0.5)
 # Kind: channels, bytes a sample, Lab; and the adjustments its regions show. Toning is an RGB picture's, the cast an
 # RGB or CMYK picture's.
 KINDS = {
@@ -117,9 +121,9 @@ def smooth(h, w, channels):
                      for c, plane in enumerate(planes[:channels])], axis=-1)
 
 
-def picture(channels, bytes_per_sample, is_lab):
+def picture(channels, bytes_per_sample, is_lab, inches=PICTURE_INCHES):
     """The TIFF file's samples, its photometric interpretation, and the preview's samples as a reader gives them."""
-    h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
+    h, w = round(inches[1] * DPI), round(inches[0] * DPI)
     full = 255 if bytes_per_sample == 1 else 65535
     kind = np.uint8 if bytes_per_sample == 1 else np.uint16
     values = smooth(h, w, channels)
@@ -246,6 +250,21 @@ class PictureKinds(unittest.TestCase):
                     region["source_profile"] = str(studio.colour / SOURCES[channels])
                 regions.append(region)
                 cases.append((kind, adjustment, tiff))
+        # 8-bit RGB pictures in a border, or on a background picture, of other kinds, 0.6 x 0.5 inches: each
+        # through its own colours.
+        for column, (kind, framing) in enumerate(FRAMINGS):
+            channels, bytes_per_sample, _, _ = KINDS[kind]
+            file, _, pixels = picture(channels, bytes_per_sample, False, FRAMING_INCHES)
+            other = {"picture": str(write_tiff(studio.scratch / f"framing-{column}.tif", file)),
+                     "width": file.shape[1], "height": file.shape[0], "inches": list(FRAMING_INCHES),
+                     "pixels": base64.b64encode(pixels.tobytes()).decode(), "channels": channels,
+                     "bytes": bytes_per_sample}
+            region = dict(regions[0], x=MARGIN + (120 + 320 * column) / DPI, y=MARGIN + 1300 / DPI)
+            for name in "curves", "toning", "sharpening", "background":
+                region.pop(name, None)
+            region[framing] = other if framing == "border" else {"type": "picture", "extras": [0.15] * 4, **other}
+            regions.append(region)
+            cases.append((kind, framing, None))
         prints = studio.scratch / "prints"
         prints.mkdir()
         h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
@@ -267,10 +286,11 @@ class PictureKinds(unittest.TestCase):
 
     @staticmethod
     def box(page, region, shape, wrap):
-        """The dots of the page that a region's picture, or its wrap, covers."""
+        """The dots of the page that a region's picture, its wrap, or its background covers."""
         left, top = (round((region[axis] - MARGIN) * DPI) for axis in ("x", "y"))
-        if wrap:
-            left, top = left - round(WRAP[0] * DPI), top - round(WRAP[1] * DPI)
+        if wrap or "background" in region:
+            extras = WRAP if wrap else region["background"]["extras"]
+            left, top = left - round(extras[0] * DPI), top - round(extras[1] * DPI)
         return page[top:top + shape[0], left:left + shape[1]], page[top - 1:top + shape[0] + 1,
                                                                      left - 1:left + shape[1] + 1]
 
@@ -348,16 +368,25 @@ class PictureKinds(unittest.TestCase):
             for number, (region, (kind, adjustment, _)) in enumerate(zip(regions, cases)):
                 with self.subTest(printer=printer, proofer=proofer, kind=kind, adjustment=adjustment):
                     wrap = adjustment == "wrap"
-                    preview = shown(studio.scratch / f"{'background' if wrap else 'preview'}-{number}.png")
+                    drawn = {"wrap": "background", "border": "border", "background": "background"}
+                    preview = shown(studio.scratch / f"{drawn.get(adjustment, 'preview')}-{number}.png")
                     box, around = self.box(page, region, preview.shape, wrap)
                     self.assertEqual(box.shape, preview.shape)
                     # The picture stands on whole dots: the dots beside it are paper.
                     paper = np.linalg.norm(around - lab(np.ones(3)), axis=-1) < 3
                     self.assertTrue(paper[[0, -1]].all() and paper[:, [0, -1]].all())
-                    self.assert_close(box, preview, f"{printer}, proofer {proofer}, {kind}, {adjustment}")
+                    inside = np.ones(box.shape[:2], bool)
+                    if adjustment == "background":
+                        # Around the region's own picture.
+                        side = round(region["background"]["extras"][0] * DPI)
+                        h, w = round(PICTURE_INCHES[1] * DPI), round(PICTURE_INCHES[0] * DPI)
+                        inside[side - 1:side + h + 1, side - 1:side + w + 1] = False
+                    self.assert_close(box[inside], preview[inside], f"{printer}, proofer {proofer}, {kind}, {adjustment}")
                     # And what the region carries shows, on preview and print alike.
+                    if adjustment in drawn:
+                        continue
                     plain = cases.index((kind, "plain", cases[number][2]))
-                    if number != plain and not wrap:
+                    if number != plain:
                         change = np.linalg.norm(preview - shown(studio.scratch / f"preview-{plain}.png"), axis=-1)
                         self.assertGreater(change.mean(), 0.3, f"{kind}, {adjustment} shows")
 

@@ -12,8 +12,8 @@
 //                 picture's top left, "background": {"colour": [r, g, b], "extra": inches on each side} for a
 //                 solid background, or {"type": "wrap", "solid" or "frame", "extras": [left, top, right, bottom]
 //                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
-//                 0 for none, "border": {"picture": TIFF path, "width", "height": its pixels, "pixels": its RGB bytes
-//                 in Base64, "inches": [width, height]}}, ...],
+//                 0 for none, "border": {"picture": TIFF path, "width", "height": its pixels, "pixels": its bytes
+//                 in Base64, "inches": [width, height], "channels", "bytes"}}, ...],
 //    "channels": 1, 3 or 4 samples a pixel, "bytes": 1 or 2 a sample (native order), "lab": true for CIELAB
 //    samples (L* 0 to full, a* and b* about half of full), all three also a region's own for its own "picture",
 //    with "source_profile" its own too;
@@ -212,8 +212,8 @@ int Run()
             other.valid = 1;
             other.filePath = b["picture"].toString();
             other.sourceKind = 1;
-            other.channels = 3;
-            other.bytesPerSample = 1;
+            other.channels = b["channels"].toInt(3);
+            other.bytesPerSample = b["bytes"].toInt(1);
             other.pixelColumns = other.previewColumns = b["width"].toInt();
             other.pixelRows = other.previewRows = b["height"].toInt();
             other.previewPixels = QByteArray::fromBase64(b["pixels"].toString().toLatin1());

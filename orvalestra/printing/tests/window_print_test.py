@@ -1,8 +1,9 @@
 """A page laid out in the layout program's real window on a virtual display and printed by the panel's Print button,
-through the window's own print-server client, the real server, scheduler, engine and gateway to a TIFF file: a TIFF
-whose embedded Adobe RGB profile applies, a PDF page and a text print where the canvas draws them and in the colours
-its preview shows. The same job, sent to the printer of another data root's listener, travels with its pictures,
-side file and profile and prints the same."""
+through the window's own print-server client, the real server, scheduler, engine and gateway to a TIFF file: cropped,
+turned, mirrored and stepped pictures, one at half opacity, their crop marks, a TIFF whose embedded Adobe RGB profile
+applies, a PDF page and a text print where the canvas draws them and in the colours its preview shows, through an RGB
+and a CMYK printer profile. The same job, sent to the printer of another data root's listener, travels with its
+pictures, side file and profile and prints the same."""
 
 import json
 import shutil
@@ -27,21 +28,43 @@ from startup_test import Display  # noqa: E402
 
 TOOL = TOOLS / "window_print_tool"
 PRINTER_PROFILE = "rgb_printer.icm"
+PRINTER_PROFILES = PRINTER_PROFILE, "cmyk_printer.icm"
 MONITOR = "sRGB Color Space Profile.icm"
 REMOTE = "127.0.0.2"
 # Inches: where the pictures and the text stand on the Letter page.
 TIFF_AT = {"x": 0.5, "y": 0.5, "width": 3.0, "height": 2.0}
 PDF_AT = {"x": 4.5, "y": 0.5, "width": 3.0, "height": 2.0}
-TEXT = {"text": "Harbour", "x": 0.5, "y": 4.0, "width": 3.0, "height": 1.0}
+TEXT = {"text": "Harbour", "x": 0.5, "y": 5.4, "width": 2.5, "height": 1.0}
+# The printer's margin on a Letter sheet, 42 of its dots at 360 dpi, from which the canvas counts whole dots: a
+# picture at a whole dot covers whole pixels of the canvas's drawing.
+MARGIN = 42 / 360
+# Every way the canvas places a picture that the print must follow, in the order they are laid out, the text last;
+# "file" is the TIFF with the embedded Adobe RGB profile, the PDF page, or a plain picture. Sizes are the whole
+# picture's, which a crop fills; each stands on whole dots, far enough from the others for their crop marks.
+CASES = [
+    dict(TIFF_AT, name="Adobe RGB TIFF", file="adobe"),
+    dict(PDF_AT, name="PDF page", file="pdf"),
+    {"name": "plain", "file": "plain", "x": 0.5, "y": 3.2, "width": 2.4, "height": 1.6},
+    {"name": "cropped and turned", "file": "plain", "x": 3.4, "y": 3.2, "width": 2.4, "height": 1.6,
+     "crop": [0.125, 0.25, 0.5, 0.5], "turns": 1},
+    {"name": "mirrored", "file": "plain", "x": 5.5, "y": 3.2, "width": 2.4, "height": 1.6, "mirror": True},
+    {"name": "half opacity", "file": "plain", "x": 5.6, "y": 5.4, "width": 2.4, "height": 1.6, "opacity": 128},
+    {"name": "stepped", "file": "plain", "x": 0.5, "y": 7.3, "width": 1.2, "height": 0.8, "steps": 2.5,
+     "repeats": 2, "spacing": [0.2, 0.15]},
+    {"name": "cropped, turned and mirrored", "file": "plain", "x": 4.8, "y": 7.6, "width": 2.4, "height": 1.6,
+     "crop": [0.25, 0.125, 0.5, 0.75], "turns": 3, "mirror": True},
+]
+CASES = [dict(case, x=MARGIN + round((case["x"] - MARGIN) * 360) / 360,
+              y=MARGIN + round((case["y"] - MARGIN) * 360) / 360) for case in CASES]
 
 
-def smooth_picture():
-    """Hues and lightness changing slowly across and down, nowhere near the paper's white, with as many pixels as the
-    print has dots, so that print and preview show them unscaled."""
-    y, x = np.mgrid[0:720, 0:1080].astype(np.float64)
-    red = 40 + 170 * x / 1079
-    green = 200 - 150 * y / 719
-    blue = 60 + 90 * (x + y) / 1798
+def smooth_picture(width=1080, height=720):
+    """Hues and lightness changing slowly across and down, nowhere near the paper's white; at 3 by 2 inches it has
+    as many pixels as the print has dots, so that print and preview show it unscaled."""
+    y, x = np.mgrid[0:height, 0:width].astype(np.float64)
+    red = 40 + 170 * x / (width - 1)
+    green = 200 - 150 * y / (height - 1)
+    blue = 60 + 90 * (x + y) / (width + height - 2)
     return np.stack([red, green, blue], axis=-1).round().astype(np.uint8)
 
 
@@ -51,6 +74,10 @@ def pdf_page(path):
     picture = pdf.image(smooth_picture(), "/DeviceRGB")
     pdf.page("q 216 0 0 144 0 0 cm /I Do Q", box="0 0 216 144", resources=f"/XObject << /I {picture} >>")
     return pdf.save(path)
+
+
+def paper_distance(shown):
+    return np.linalg.norm(shown - lab(np.ones(3)), axis=-1)
 
 
 class WindowPrint(unittest.TestCase):
@@ -69,18 +96,22 @@ class WindowPrint(unittest.TestCase):
 
     @classmethod
     def lay_out(cls, studio):
+        """The whole layout, with crop marks."""
         adobe = (studio.colour / "AdobeRGB1998.icc").read_bytes()
-        tiff = write_tiff(studio.scratch / "harbour.tif", smooth_picture(), profile=adobe)
-        pdf = pdf_page(studio.scratch / "chart.pdf")
-        return {"pictures": [dict(TIFF_AT, path=str(tiff)), dict(PDF_AT, path=str(pdf))], "text": TEXT}
+        files = {"adobe": write_tiff(studio.scratch / "harbour.tif", smooth_picture(), profile=adobe),
+                 "pdf": pdf_page(studio.scratch / "chart.pdf"),
+                 "plain": write_tiff(studio.scratch / "plain.tif", smooth_picture(864, 576))}
+        pictures = [dict({key: value for key, value in case.items() if key not in ("name", "file")},
+                         path=str(files[case["file"]])) for case in CASES]
+        return {"pictures": pictures, "text": TEXT, "crop_marks": True}
 
     @classmethod
-    def print_in_window(cls, studio, layout, env=None):
+    def print_in_window(cls, studio, layout, env=None, printer_profile=PRINTER_PROFILE):
         """Runs the window in the studio's data root and waits for the print; gives the tool's answer and the
         printed file."""
         prints = studio.scratch / "prints"
         prints.mkdir(exist_ok=True)
-        request = {"printer": PRINTER, "printer_profile": str(studio.colour / PRINTER_PROFILE),
+        request = {"printer": PRINTER, "printer_profile": str(studio.colour / printer_profile),
                    "print_to": str(prints), "folder": str(studio.scratch), **layout}
         run = subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, timeout=300,
                              env=cls.display.env(env or studio.env))
@@ -95,84 +126,103 @@ class WindowPrint(unittest.TestCase):
         return printed
 
     @staticmethod
-    def seen(studio, printed):
-        """The print through the monitor profile, as the preview shows the printer's colours, in CIELAB."""
+    def seen(studio, printed, profile=PRINTER_PROFILE):
+        """The print through the monitor profile, as the preview shows the printer's colours, in CIELAB. The screen
+        rounds the preview to 8 bits once; the print, already rounded to its file's depth, is not rounded again."""
         seen = studio.scratch / "seen.tif"
-        subprocess.run(["tificc", "-t1", f"-i{studio.colour / PRINTER_PROFILE}", f"-o{studio.colour / MONITOR}",
+        subprocess.run(["tificc", "-w16", "-t1", f"-i{studio.colour / profile}", f"-o{studio.colour / MONITOR}",
                         printed, seen], check=True, capture_output=True)
         return lab(without_display_flare(unit(read_tiff(seen))))
 
+    printed_pages = {}
+
     @classmethod
-    def local_print(cls):
-        """The layout printed once to this computer's server: the tool's answer, the print and the canvas's
-        drawing in CIELAB, and the printed file's pixels."""
-        if not hasattr(cls, "_local"):
+    def local_print(cls, profile=PRINTER_PROFILE):
+        """The whole layout printed once for each printer profile to this computer's server: the tool's answer, the
+        print and the canvas's drawing in CIELAB, and the printed file's pixels."""
+        if profile not in cls.printed_pages:
             with Studio("epson3880") as studio:
-                answer, prints = cls.print_in_window(studio, cls.lay_out(studio))
+                answer, prints = cls.print_in_window(studio, cls.lay_out(studio), printer_profile=profile)
                 printed = cls.printed(studio, prints)
-                layout = lab(unit(np.asarray(Image.open(studio.scratch / "layout.png").convert("RGB"))))
-                cls._local = answer, cls.seen(studio, printed), layout, read_tiff(printed)
-        return cls._local
+                drawn = lab(unit(np.asarray(Image.open(studio.scratch / "layout.png").convert("RGB"))))
+                cls.printed_pages[profile] = answer, cls.seen(studio, printed, profile), drawn, read_tiff(printed)
+        return cls.printed_pages[profile]
 
-    def boxes(self):
-        answer, page, layout, _ = self.local_print()
+    def cases(self, profile):
+        """Each block with its case, from the print through the profile; blocks go top of the stacking order first,
+        the text before the pictures in the order laid out backwards."""
+        answer, page, layout, _ = self.local_print(profile)
         self.assertEqual(page.shape, layout.shape)
-        # Blocks go top of the stacking order first: the text, the PDF page, the TIFF.
-        self.assertEqual([Path(name).name for name in answer["files"]], ["TextRegion", "chart.pdf", "harbour.tif"])
-        return answer["blocks"]
+        names = [Path(name).name for name in answer["files"]]
+        self.assertEqual(names, ["TextRegion"] + [{"adobe": "harbour.tif", "pdf": "chart.pdf", "plain": "plain.tif"}[
+            case["file"]] for case in reversed(CASES)])
+        return list(zip(answer["blocks"][1:], answer["extents"][1:], reversed(CASES)))
 
-    def test_the_print_button_prints_each_picture_in_the_box_the_canvas_shows(self):
-        answer, page, layout, _ = self.local_print()
-        self.assertEqual(answer["intents"], 1, "the print intent dialog came up once")
-        paper = lab(np.ones(3))
-        inked = [np.linalg.norm(shown - paper, axis=-1) > 10 for shown in (page, layout)]
-        _, *pictures = self.boxes()
-        for (left, top, width, height), name in zip(pictures, ("PDF page", "TIFF")):
-            for ink, shown in zip(inked, ("print", "canvas")):
-                with self.subTest(name, on=shown):
-                    box = ink[top - 1:top + height + 1, left - 1:left + width + 1]
-                    self.assertTrue(box[1:-1, 1:-1].all())
-                    self.assertFalse(box[[0, -1]].any() or box[:, [0, -1]].any())
-        # Nothing prints outside the blocks, nor does the canvas draw anything there but the frame that it keeps
-        # round a text on the pixels just outside it.
-        covered = np.zeros(page.shape[:2], bool)
-        for left, top, width, height in answer["blocks"]:
-            covered[top:top + height, left:left + width] = True
-        self.assertFalse(inked[0][~covered].any())
-        self.assertFalse(inked[1][~near(covered, 1)].any())
+    def test_the_print_button_prints_each_picture_and_its_crop_marks_where_the_canvas_shows_them(self):
+        for profile in PRINTER_PROFILES:
+            answer, page, layout, _ = self.local_print(profile)
+            self.assertEqual(answer["intents"], 1, "the print intent dialog came up once")
+            # Ink: anything off the paper's white, so that a preview smoothed or shifted past its box shows; marks:
+            # dark strokes outside the copies.
+            inked = [paper_distance(shown) > 1 for shown in (page, layout)]
+            covered = np.zeros(page.shape[:2], bool)
+            for left, top, width, height in answer["extents"]:
+                covered[top:top + height, left:left + width] = True
+            marks = [(shown[..., 0] < 50) & ~covered for shown in (page, layout)]
+            for (left, top, width, height), _, case in self.cases(profile):
+                for ink, mark, shown in zip(inked, marks, ("print", "canvas")):
+                    with self.subTest(case["name"], printer_profile=profile, on=shown):
+                        box = ink[top - 1:top + height + 1, left - 1:left + width + 1]
+                        inside = box[1:-1, 1:-1]
+                        self.assertTrue(inside[[0, -1]].all() and inside[:, [0, -1]].all())
+                        # Round a single copy lies paper, but where its crop marks meet its corners.
+                        if case.get("steps", 1) == 1 and case.get("repeats", 1) == 1:
+                            box = box & ~near(mark, 1)[top - 1:top + height + 1, left - 1:left + width + 1]
+                            self.assertFalse(box[[0, -1]].any() or box[:, [0, -1]].any())
+            # Outside the copies only the crop marks show, on the same rows and columns, and the frame that the
+            # canvas keeps round a text on the pixels just outside it.
+            text = np.zeros_like(covered)
+            left, top, width, height = answer["blocks"][0]
+            text[top:top + height, left:left + width] = True
+            with self.subTest("crop marks", printer_profile=profile):
+                self.assertGreater(marks[0].sum(), 1000)
+                for axis in 1, 0:
+                    np.testing.assert_array_equal(*(np.flatnonzero(mark.any(axis=axis)) for mark in marks))
+                self.assertLess((marks[0] ^ marks[1]).sum(), 0.02 * marks[0].sum())
+                for ink in inked:
+                    self.assertFalse((ink & ~covered & ~near(text, 1) & ~near(marks[1], 1)).any())
 
-    def colour_difference(self, block):
-        """Mean and 99th-percentile ΔE76 between print and canvas, one pixel in from the block's edges."""
-        _, page, layout, _ = self.local_print()
-        left, top, width, height = self.boxes()[block]
-        inside = np.s_[top + 1:top + height - 1, left + 1:left + width - 1]
-        delta = np.linalg.norm(page[inside] - layout[inside], axis=-1)
-        mean, tail = delta.mean(), np.percentile(delta, 99)
-        print(f"block {block}: mean ΔE76 {mean:.3f}, 99th percentile {tail:.3f} over {delta.size} pixels")
-        return mean, tail
-
-    def test_a_tiff_with_its_embedded_adobe_rgb_profile_prints_in_the_colours_of_the_preview(self):
-        mean, tail = self.colour_difference(2)
-        self.assertLess(mean, MEAN_DELTA_E)
-        self.assertLess(tail, TAIL_DELTA_E)
-
-    def test_a_pdf_page_prints_in_the_colours_of_the_preview(self):
-        mean, tail = self.colour_difference(1)
-        self.assertLess(mean, MEAN_DELTA_E)
-        self.assertLess(tail, TAIL_DELTA_E)
+    def test_each_picture_prints_in_the_colours_of_the_preview(self):
+        """Mean and 99th-percentile ΔE76 between print and canvas, one pixel in from the edges of each copy, where the
+        canvas shows a picture and not the paper between the copies of a stepped one."""
+        for profile in PRINTER_PROFILES:
+            _, page, layout, _ = self.local_print(profile)
+            for _, (left, top, width, height), case in self.cases(profile):
+                inside = np.zeros(page.shape[:2], bool)
+                inside[top + 1:top + height - 1, left + 1:left + width - 1] = True
+                inside &= paper_distance(layout) > 10
+                delta = np.linalg.norm(page - layout, axis=-1)[inside]
+                mean, tail = delta.mean(), np.percentile(delta, 99)
+                print(f"{profile}, {case['name']}: mean ΔE76 {mean:.3f}, 99th percentile {tail:.3f} over "
+                      f"{delta.size} pixels")
+                with self.subTest(case["name"], printer_profile=profile):
+                    self.assertLess(mean, MEAN_DELTA_E)
+                    self.assertLess(tail, TAIL_DELTA_E)
 
     def test_a_text_prints_its_letters_where_the_canvas_draws_them(self):
-        _, page, layout, _ = self.local_print()
-        left, top, width, height = self.boxes()[0]
-        strokes = [(shown[..., 0] < 50)[top:top + height, left:left + width] for shown in (page, layout)]
-        self.assertGreater(strokes[0].sum(), 500)
-        # The same strokes but along their edges, where the two smooth them differently.
-        edges = near(strokes[1], 1) & near(~strokes[1], 1)
-        self.assertEqual((strokes[0] ^ strokes[1])[~edges].sum(), 0)
-        # Their first and last rows and columns within a pixel.
-        for axis in 0, 1:
-            ends = [np.flatnonzero(stroke.any(axis=axis))[[0, -1]] for stroke in strokes]
-            self.assertLessEqual(np.abs(ends[0] - ends[1]).max(), 1, ends)
+        for profile in PRINTER_PROFILES:
+            answer, page, layout, _ = self.local_print(profile)
+            left, top, width, height = answer["blocks"][0]
+            strokes = [(shown[..., 0] < 50)[top:top + height, left:left + width] for shown in (page, layout)]
+            with self.subTest(printer_profile=profile):
+                self.assertGreater(strokes[0].sum(), 500)
+                # The same strokes but along their edges, where the two smooth them differently.
+                edges = near(strokes[1], 1) & near(~strokes[1], 1)
+                self.assertEqual((strokes[0] ^ strokes[1])[~edges].sum(), 0)
+                # Their first and last rows and columns within a pixel.
+                for axis in 0, 1:
+                    ends = [np.flatnonzero(stroke.any(axis=axis))[[0, -1]] for stroke in strokes]
+                    self.assertLessEqual(np.abs(ends[0] - ends[1]).max(), 1, ends)
 
     @classmethod
     def remote_print(cls):
@@ -206,12 +256,13 @@ class WindowPrint(unittest.TestCase):
         answer, here, remote, job, arrived = self.remote_print()
         # Pictures numbered in block order over the blocks that name one, the text as the job's side file 0, the
         # printer profile that the other computer lacked.
-        self.assertEqual([Path(name).name for name in answer["files"]], ["TextRegion", "chart.pdf", "harbour.tif"])
+        names = [Path(name).name for name in answer["files"]]
+        self.assertEqual(names[0], "TextRegion")
         arrived = dict(arrived)
         text = arrived.pop(f"texts/t-{job}-0")
         self.assertTrue(text.startswith(b"%PDF"))
-        self.assertEqual(arrived, {f"imgs/d-{job}-img0": (here.scratch / "chart.pdf").read_bytes(),
-                                   f"imgs/d-{job}-img1": (here.scratch / "harbour.tif").read_bytes()})
+        self.assertEqual(arrived, {f"imgs/d-{job}-img{number}": (here.scratch / name).read_bytes()
+                                   for number, name in enumerate(names[1:])})
         self.assertEqual((remote.colour / PRINTER_PROFILE).read_bytes(), (here.colour / PRINTER_PROFILE).read_bytes())
 
     def test_the_same_job_on_another_computers_printer_prints_the_same(self):

@@ -3,12 +3,16 @@
 // print intent dialog: the job goes through the window's opening thread and print-server client to the printer's
 // server. Reads one JSON request on standard input:
 //   {"printer": its name, "printer_profile": path, "print_to": folder, "folder": where files go,
-//    "pictures": [{"path", "x", "y", "width", "height": inches}, ...],
-//    "text": {"text", "x", "y", "width", "height": inches, "points": font size}}
+//    "pictures": [{"path", "x", "y", "width", "height": inches, the whole picture's size, "crop": [left, top,
+//                  width, height] fractions, "turns": counter-clockwise quarter turns, "mirror": true for left to
+//                  right, "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255}, ...],
+//    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them}
 // Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
-// job's resolution) and prints {"blocks": [[left, top, width, height], ...], "files": [file name, ...],
-// "messages": [...]} with each block of the page's job; "messages" are the texts that a progress dialog kept.
+// job's resolution, with its crop marks) and prints {"blocks": [[left, top, width, height], ...], "extents": [...],
+// "files": [file name, ...], "messages": [...]} with each block of the page's job, the dots that all its copies
+// cover, and its file; "messages" are the texts that a progress dialog kept.
 // Ends with 1 when the window did not start or a dialog kept a failure.
+#include "canvas/ui/crop_mark.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
 #include "import/model/opening_thread.h"
@@ -117,6 +121,7 @@ int Run()
         earlier.PrintSetup.DoPrintToFile = true;
         earlier.PrintSetup.PrintToFolder = request["print_to"].toString();
         earlier.Preferences.PrintAnnotation = false;
+        earlier.Preferences.DoPrintCropMarks = request["crop_marks"].toBool();
         // Previews as large as they come, so that the canvas draws the pictures at the print's size.
         earlier.Preferences.PreviewBitmapSize = 1536;
         earlier.Save();
@@ -146,9 +151,37 @@ int Run()
             window.OpenFile(path);
         if (!WaitFor([&] { return scene.Regions().size() > before; }, 30000))
             return Fail(QStringLiteral("%1 was not placed").arg(picture["path"].toString()));
+        // The picture at its size first, then turned, mirrored, cropped and stepped as the user does it on the
+        // canvas, and moved last, so that it stands where asked whatever the changes did to its box.
         Cv10Region* region = scene.Regions().last();
+        const auto prepared = [&] {
+            return WaitFor([&] { return !region->Tasks().IsRunning(RegionTasks::Slot::Preparation); }, 30000);
+        };
         region->SetImageWidth(picture["width"].toDouble());
         region->SetImageHeight(picture["height"].toDouble());
+        if (!prepared())
+            return Fail(QStringLiteral("%1 was not prepared").arg(path));
+        for (int turn = 0; turn < picture["turns"].toInt(); ++turn)
+            region->RotateQuarter(true);
+        if (picture["mirror"].toBool()) {
+            region->Mirror(true);
+            if (!prepared())
+                return Fail(QStringLiteral("%1 was not mirrored").arg(path));
+        }
+        if (picture.contains("crop")) {
+            const QJsonArray crop = picture["crop"].toArray();
+            region->SetCropFractions(crop[0].toDouble(), crop[1].toDouble(), crop[2].toDouble(), crop[3].toDouble());
+        }
+        if (const QJsonArray spacing = picture["spacing"].toArray(); !spacing.isEmpty()) {
+            region->SetTileSpacingX(spacing[0].toDouble());
+            region->SetTileSpacingY(spacing[1].toDouble());
+        }
+        if (picture.contains("steps") || picture.contains("repeats")) {
+            region->SetTileCountX(picture["steps"].toDouble(1));
+            region->SetTileCountY(picture["repeats"].toDouble(1));
+        }
+        if (picture.contains("opacity"))
+            region->SetOpacity(static_cast<std::uint8_t>(picture["opacity"].toInt()));
         region->SetPosition(picture["x"].toDouble(), picture["y"].toDouble());
     }
     if (request.contains("text")) {
@@ -207,10 +240,10 @@ int Run()
         120000);
     accept.stop();
 
-    // The page as the canvas draws it, without its selection.
+    // The page as the canvas draws it, without its selection but with its crop marks.
     scene.clearSelection();
     for (QGraphicsItem* item : scene.items())
-        if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item))
+        if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item) && !dynamic_cast<CCropMark*>(item))
             item->setVisible(false);
     const PageFrame* frame = scene.PageFrameAt(0);
     const PageJob job = scene.WritePageJobOf(0, "window", scene.CurrentPrintSettings());
@@ -219,19 +252,26 @@ int Run()
                 static_cast<int>(std::lround(frame->printable.height() * dpi / 1000)), QImage::Format_RGB32);
     page.fill(Qt::white);
     {
+        // Whole pixels, at the job's exact scale, so that a picture at a whole dot covers whole pixels.
         QPainter painter(&page);
-        scene.render(&painter, QRectF(page.rect()), frame->printable, Qt::IgnoreAspectRatio);
+        const QRectF shown(frame->printable.topLeft(), QSizeF(page.size()) * (1000 / dpi));
+        scene.render(&painter, QRectF(page.rect()), shown, Qt::IgnoreAspectRatio);
     }
     page.save(folder.filePath(QStringLiteral("layout.png")));
 
     QJsonArray blocks;
+    QJsonArray extents;
     QJsonArray kinds;
     for (const JobRegionRecord& block : job.description.regions) {
-        const JobBox& box = block.placement.position;
+        const JobPlacement& placement = block.placement;
+        const JobBox& box = placement.position;
         blocks.append(QJsonArray{box.left, box.top, box.width, box.height});
+        extents.append(QJsonArray{box.left, box.top, static_cast<int>(std::lround(placement.across.extent * dpi)),
+                                  static_cast<int>(std::lround(placement.down.extent * dpi))});
         kinds.append(QString::fromStdString(block.file_name));
     }
     Write({{"blocks", blocks},
+           {"extents", extents},
            {"files", kinds},
            {"intents", intents},
            {"messages", QJsonArray::fromStringList(messages)}});

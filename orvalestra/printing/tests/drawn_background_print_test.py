@@ -13,7 +13,8 @@ from PIL import Image
 from picture_files import write_tiff
 from printing import Studio, read_tiff
 from product import TOOLS
-from print_matches_layout_test import MEAN_DELTA_E, TAIL_DELTA_E, lab, smooth_picture, unit, without_display_flare
+from print_matches_layout_test import smooth_picture
+from screen_colours import MEAN_DELTA_E, TAIL_DELTA_E, lab, unit, without_display_flare
 
 TOOL = TOOLS / "page_job_tool"
 PRINTER_PROFILE = "rgb_printer.icm"

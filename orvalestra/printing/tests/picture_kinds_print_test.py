@@ -15,6 +15,7 @@ from PIL import Image
 from picture_files import CIELAB, write_tiff
 from printing import Studio, read_tiff
 from product import TOOLS
+from screen_colours import MEAN_DELTA_E, TAIL_DELTA_E, lab, unit, without_display_flare
 
 TOOL = TOOLS / "page_job_tool"
 DPI = 360
@@ -22,19 +23,12 @@ MARGIN = 0.117
 MONITOR = "sRGB Color Space Profile.icm"
 SOURCES = {3: "sRGB.icc", 4: "DefCmykBlend.icm", 1: "Gray Gamma 2.2.icc"}
 PERCEPTUAL, RELATIVE = 0, 1
-# Mean and 99th-percentile ΔE76, the bounds of the colour engine's tables.
-MEAN_DELTA_E, TAIL_DELTA_E = 0.5, 2.5
 # 108 x 72 dots: a picture at its own size, one pixel a dot.
 PICTURE_INCHES = (0.3, 0.2)
 # Printer profile and proofer, if any.
 PRINTERS = [("rgb_printer.icm", None), ("cmyk_printer.icm", None), ("rgb_printer.icm", "cmyk_printer.icm"),
             ("cmyk_printer.icm", "rgb_printer.icm")]
 
-SRGB_TO_XYZ = np.array([[0.4360747, 0.3850649, 0.1430804], [0.2225045, 0.7168786, 0.0606169],
-                        [0.0139322, 0.0971045, 0.7141733]])
-D50 = np.array([0.9642, 1.0, 0.8249])
-# The power by which the monitor's chain takes out the light that a display's surroundings add to its shadows.
-DISPLAY_FLARE_POWER = 1.1092
 
 CURVES = {"master": [[0, 0.02], [0.5, 0.42], [1, 0.9]], "green": [[0, 0.08], [1, 1]]}
 LINES = {"master": [[0, 0.02], [1, 0.9]], "green": [[0, 0.08], [1, 1]], "blue": [[0, 0], [1, 0.85]]}
@@ -75,35 +69,6 @@ KINDS = {
     "8-bit Lab": (3, 1, True, ["plain"]),
     "16-bit Lab": (3, 2, True, ["plain", "sharpening", "wrap"]),
 }
-
-
-def decoded(rgb):
-    return np.where(rgb <= 0.04045, rgb / 12.92, ((rgb + 0.055) / 1.055) ** 2.4)
-
-
-def encoded(linear):
-    linear = np.clip(linear, 0, 1)
-    return np.where(linear <= 0.0031308, linear * 12.92, 1.055 * linear ** (1 / 2.4) - 0.055)
-
-
-def without_display_flare(rgb):
-    """sRGB values 0 to 1 as the monitor's chain shows them: X, Y and Z relative to the white raised to the flare
-    power."""
-    xyz = decoded(rgb) @ SRGB_TO_XYZ.T
-    xyz = np.clip(xyz / D50, 0, None) ** DISPLAY_FLARE_POWER * D50
-    return encoded(xyz @ np.linalg.inv(SRGB_TO_XYZ).T)
-
-
-def lab(rgb):
-    """CIELAB (D65) of sRGB values 0 to 1."""
-    xyz = decoded(rgb) @ np.array([[0.4124564, 0.2126729, 0.0193339], [0.3575761, 0.7151522, 0.1191920],
-                                   [0.1804375, 0.0721750, 0.9503041]]) / np.array([0.95047, 1.0, 1.08883])
-    f = np.where(xyz > (6 / 29) ** 3, np.cbrt(xyz), xyz / (3 * (6 / 29) ** 2) + 4 / 29)
-    return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]), 200 * (f[..., 1] - f[..., 2])], axis=-1)
-
-
-def unit(pixels):
-    return pixels[..., :3].astype(np.float64) / (65535 if pixels.dtype == np.uint16 else 255)
 
 
 def shown(path):

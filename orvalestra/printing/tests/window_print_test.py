@@ -23,7 +23,8 @@ from printing import PRINTER, TEST_PROFILES, Studio, read_tiff
 from product import PRODUCT, TOOLS, wait_until
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "shell" / "tests"))
-from print_matches_layout_test import MEAN_DELTA_E, TAIL_DELTA_E, lab, near, unit, without_display_flare  # noqa: E402
+from print_matches_layout_test import near  # noqa: E402
+from screen_colours import MEAN_DELTA_E, TAIL_DELTA_E, lab, unit, without_display_flare  # noqa: E402
 from startup_test import Display  # noqa: E402
 
 TOOL = TOOLS / "window_print_tool"

@@ -78,10 +78,11 @@ bool Cv10Region::RestartPdfRender(std::function<void()> change)
     if (state_.source.description.sourceKind != kPdfPageSourceKind)
         return false;
     struct Snapshot {
-        std::string path;
-        int page = 0;
+        ConverterCall call;
+        QStringList colourArguments;
+        /// The pixels already stand in these colours.
+        bool current = false;
         PdfRasterSettings settings;
-        PdfRegionColours colours;
         int rotation = 0;
         bool leftRight = false;
         bool topBottom = false;
@@ -95,22 +96,32 @@ bool Cv10Region::RestartPdfRender(std::function<void()> change)
             if (change)
                 change();
             const CImageDescription& description = state_.source.description;
-            *snapshot = {.path = description.filePath.toStdString(),
-                         .page = description.pageNumber,
-                         .settings = PdfRenderSettings(),
-                         .colours = PdfRenderColours(),
+            const PdfRasterSettings settings = PdfRenderSettings();
+            CPDFRasterRequest request(description.filePath.toStdString(), description.pageNumber, settings,
+                                      PdfRenderColours());
+            ConverterCall call = request.MakeCommandLine();
+            QStringList colours;
+            for (const std::string& argument : PdfColourArguments(call))
+                colours << QString::fromStdString(argument);
+            const bool current = !description.pdfColourArguments.isEmpty() && colours == description.pdfColourArguments;
+            *snapshot = {.call = std::move(call),
+                         .colourArguments = std::move(colours),
+                         .current = current,
+                         .settings = settings,
                          .rotation = state_.placement.rotation,
                          .leftRight = state_.placement.flipLeftRight,
                          .topBottom = state_.placement.flipTopBottom};
         },
         [this, snapshot]() -> RegionTasks::Completion {
             const Snapshot& taken = *snapshot;
-            CPDFRasterRequest request(taken.path, taken.page, taken.settings, taken.colours);
+            // A page the opening thread rendered in the same colours is only previewed.
+            if (taken.current)
+                return [this] { PreparePreview(); };
             const PreviewOptions options{
                 .limit = taken.settings.preview_bitmap_size, .printer_dpi = taken.settings.printer_dpi, .quiet = true};
             std::string failure;
             const auto log = [&failure](const std::string& line) { failure = line; };
-            std::optional<ConvertedPicture> read = ReadPdfPage(request.MakeCommandLine(), options, {}, log);
+            std::optional<ConvertedPicture> read = ReadPdfPage(taken.call, options, {}, log);
             std::optional<PixelSnapshot> pixels;
             if (read && read->picture.columns > 0 && read->picture.rows > 0) {
                 // The region's pixels stand turned and mirrored as the region is.
@@ -130,35 +141,37 @@ bool Cv10Region::RestartPdfRender(std::function<void()> change)
                 if (taken.leftRight || taken.topBottom)
                     mirror_snapshot(turned, taken.leftRight ? Mirror::LeftRight : Mirror::TopBottom);
             }
-            return [this, read = std::move(read), pixels = std::move(pixels), failure] {
-                if (!pixels) {
-                    // The page keeps the pixels it has, and its preview is made from them again.
-                    if (!failure.empty())
-                        qDebug().noquote() << QString::fromStdString(failure);
-                    qDebug() << "Error rerendering PDF document.";
-                } else {
-                    CImageDescription& description = state_.source.description;
-                    const ConverterPicture& picture = read->picture;
-                    description.previewColumns = pixels->width;
-                    description.previewRows = pixels->height;
-                    description.channels = picture.channels;
-                    description.bytesPerSample = picture.bytes_per_sample;
-                    description.hasAlpha = !pixels->alpha.isEmpty() ? 1 : 0;
-                    description.previewPixels = pixels->pixels;
-                    description.previewAlpha = pixels->alpha;
-                    description.embeddedProfile = ByteArrayOf(picture.profile);
-                    description.spotNames.clear();
-                    for (const std::string& name : picture.spot_names)
-                        description.spotNames << QString::fromStdString(name);
-                    state_.colour.embeddedProfileName = description.embeddedProfile.isEmpty()
-                                                            ? QString()
-                                                            : EmbeddedProfileName(description.embeddedProfile);
-                    // The palettes show the page's own profile, of the region the user works on alone.
-                    if (host_.ActiveRegion() == this)
-                        host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
-                }
-                PreparePreview();
-            };
+            return
+                [this, read = std::move(read), pixels = std::move(pixels), failure, colours = taken.colourArguments] {
+                    if (!pixels) {
+                        // The page keeps the pixels it has, and its preview is made from them again.
+                        if (!failure.empty())
+                            qDebug().noquote() << QString::fromStdString(failure);
+                        qDebug() << "Error rerendering PDF document.";
+                    } else {
+                        CImageDescription& description = state_.source.description;
+                        const ConverterPicture& picture = read->picture;
+                        description.previewColumns = pixels->width;
+                        description.previewRows = pixels->height;
+                        description.channels = picture.channels;
+                        description.bytesPerSample = picture.bytes_per_sample;
+                        description.hasAlpha = !pixels->alpha.isEmpty() ? 1 : 0;
+                        description.previewPixels = pixels->pixels;
+                        description.previewAlpha = pixels->alpha;
+                        description.embeddedProfile = ByteArrayOf(picture.profile);
+                        description.pdfColourArguments = colours;
+                        description.spotNames.clear();
+                        for (const std::string& name : picture.spot_names)
+                            description.spotNames << QString::fromStdString(name);
+                        state_.colour.embeddedProfileName = description.embeddedProfile.isEmpty()
+                                                                ? QString()
+                                                                : EmbeddedProfileName(description.embeddedProfile);
+                        // The palettes show the page's own profile, of the region the user works on alone.
+                        if (host_.ActiveRegion() == this)
+                            host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette);
+                    }
+                    PreparePreview();
+                };
         });
     return true;
 }

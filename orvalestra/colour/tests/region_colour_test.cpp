@@ -114,8 +114,8 @@ TEST(RegionColour, PdfColourSpacesMakeAPagesPreviewThroughNewChainsAndOnlyStoreF
     EXPECT_GT(host.chains->builds(), builds);
 }
 
-/// A converter that writes its arguments, one a line, and answers every run with a page of 4 by 4 RGB pixels whose
-/// values count up from 1, and no spot colours.
+/// A converter that writes its arguments, one a line, counts its runs, and answers every run with a page of 4 by 4 RGB
+/// pixels whose values count up from 1, and no spot colours.
 struct PdfConverter {
     test::TempDir folder;
 
@@ -130,7 +130,8 @@ struct PdfConverter {
         stream.append(4, '\0');
         const std::filesystem::path reply = folder.write("reply.bin", stream);
         const std::filesystem::path program = folder.write(
-            "filters/pdfraster", "#!/bin/sh\nfor a; do echo \"$a\"; done > '" + (folder / "arguments").string() +
+            "filters/pdfraster", "#!/bin/sh\necho run >> '" + (folder / "runs").string() +
+                                     "'\nfor a; do echo \"$a\"; done > '" + (folder / "arguments").string() +
                                      "'\nexec cat '" + reply.string() + "'\n");
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
@@ -140,6 +141,12 @@ struct PdfConverter {
         QFile file(QString::fromStdString((folder / "arguments").string()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
                                               : QStringList();
+    }
+
+    qsizetype Runs() const
+    {
+        QFile file(QString::fromStdString((folder / "runs").string()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
     }
 };
 
@@ -222,6 +229,48 @@ TEST(RegionColour, APdfPageIsRenderedAnewInItsColoursAsThePrintRendersIt)
     active.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(host.palettes[&page], 0);
     EXPECT_EQ(host.palettes[&active], 1);
+}
+
+TEST(RegionColour, APdfPageIsRenderedAgainOnlyInColoursOtherThanThoseItsPixelsStandIn)
+{
+    PdfConverter converter;
+    PdfHost host(converter.folder / "filters");
+    const Cv10Region::PrinterColour printer{.printer = Profile("cmyk_printer.icm")};
+    Cv10Region first(host, Picture(3));
+    // Without a shadow point of the region's own the converter takes the page to the printer.
+    first.SetShadowPoint(0);
+    first.RefreshProfilesAndPrepare(printer);
+    first.Tasks().Wait(RegionTasks::Slot::Preparation);
+    ASSERT_EQ(converter.Runs(), 1);
+    const QStringList rendered = first.State().source.description.pdfColourArguments;
+    EXPECT_EQ(OptionValue(rendered, "-op"), QString::fromStdString(printer.printer.path));
+
+    // A page placed in the colours the opening thread rendered it in is previewed without a run.
+    CImageDescription opened = Picture(3);
+    opened.pdfColourArguments = rendered;
+    Cv10Region placed(host, opened);
+    placed.SetShadowPoint(0);
+    placed.RefreshProfilesAndPrepare(printer);
+    placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(converter.Runs(), 1);
+    EXPECT_EQ(placed.Pictures().preview.size(), QSize(40, 30));
+
+    // A new PDF profile renders it once, and taking the same colours again does not.
+    Cv10Region::PdfColourSpaces settings;
+    settings.rgb = Profile("rgb_printer.icm");
+    settings.embeddedIntent = 3;
+    ASSERT_TRUE(placed.SetPdfColorSpaces(settings));
+    placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(converter.Runs(), 2);
+    EXPECT_EQ(placed.Pictures().preview.size(), QSize(4, 4));
+    placed.RefreshProfilesAndPrepare(printer);
+    placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(converter.Runs(), 2);
+
+    // So does another printer profile, which the converter takes the page to.
+    placed.RefreshProfilesAndPrepare({.printer = Profile("rgb_printer.icm")});
+    placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(converter.Runs(), 3);
 }
 
 TEST(RegionColour, APdfPageThatCannotBeRenderedKeepsItsPixelsAndOtherPicturesAreNotRendered)

@@ -36,6 +36,21 @@ void add(ConverterCall& call, std::initializer_list<std::string> arguments)
 
 } // namespace
 
+std::vector<std::string> PdfColourArguments(const ConverterCall& call)
+{
+    static constexpr std::string_view kColourOptions[] = {"-brp", "-bri", "-bcp", "-bci", "-bgp", "-bgi",
+                                                          "-pp",  "-pi",  "-op",  "-ep",  "-ei"};
+    std::vector<std::string> chosen;
+    const std::vector<std::string>& arguments = call.arguments;
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (std::ranges::find(kColourOptions, arguments[i]) == std::end(kColourOptions))
+            continue;
+        chosen.push_back(arguments[i]);
+        chosen.push_back(arguments[++i]);
+    }
+    return chosen;
+}
+
 CPDFRasterRequest::CPDFRasterRequest(std::string_view file_and_pages, int default_page, PdfRasterSettings settings,
                                      std::optional<PdfRegionColours> region)
     : settings_(std::move(settings)), region_(std::move(region))

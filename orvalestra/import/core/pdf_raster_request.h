@@ -45,6 +45,11 @@ struct PdfRegionColours {
     int preview_side = 0;
 };
 
+/// The arguments of `call` that choose the page's colours: its source and proofer profiles and intents, the printer
+/// profile and the output-intent action, in the order the call gives them. Two runs with the same give the same
+/// colours.
+std::vector<std::string> PdfColourArguments(const ConverterCall& call);
+
 class CPDFRasterRequest {
 public:
     /// `file_and_pages` is a path, or a path and ";"-separated page numbers.

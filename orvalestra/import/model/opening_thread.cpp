@@ -428,9 +428,14 @@ void COpeningThread::execute(SOpenFileRequest& request)
     CImageDescription d;
     d.filePath = request.path;
     if (request.isPdfPage) {
-        const auto read = ReadPdfPage(call_of(request.converterCommand), options, progress, log_line, wait);
-        if (read)
+        const ConverterCall call = call_of(request.converterCommand);
+        const auto read = ReadPdfPage(call, options, progress, log_line, wait);
+        if (read) {
             d = DescriptionOfPicture(read->picture, read->source_kind, request.path);
+            // The region renders the page anew only in colours other than these.
+            for (const std::string& argument : PdfColourArguments(call))
+                d.pdfColourArguments << QString::fromStdString(argument);
+        }
         d.pageNumber = request.pageNumber;
     } else {
         switch (FileKindFromSuffix(utf8(request.path))) {

@@ -68,6 +68,8 @@ struct ImageDescriptionFields {
     QByteArray previewAlpha;
     /// Spot colours that the PDF converter reported.
     QStringList spotNames;
+    /// The colour arguments of the PDF converter's run that gave the pixels; empty when they are not known.
+    QStringList pdfColourArguments;
 };
 
 class CImageDescription : public ImageDescriptionFields {

@@ -357,8 +357,8 @@ public:
     /// Stores the settings; a PDF page's preview is made anew through them, and only then is the answer true.
     bool SetPdfColorSpaces(const PdfColourSpaces& settings);
     /// Makes `change`, renders a PDF page anew through the region's PDF profiles, proofer and output intent, and then
-    /// makes its preview; a page that cannot be rendered keeps its pixels. False, and nothing happens, for any other
-    /// picture.
+    /// makes its preview; a page that cannot be rendered keeps its pixels, and one whose pixels stand in those colours
+    /// already is only previewed. False, and nothing happens, for any other picture.
     bool RestartPdfRender(std::function<void()> change = {});
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }

@@ -43,8 +43,12 @@ QByteArray Turned(QByteArray pixels, int& width, int& height, int pixel_bytes, i
 
 PdfRegionColours Cv10Region::PdfRenderColours() const
 {
-    const RegionColour& colour = state_.colour;
     const CImageDescription& description = state_.source.description;
+    return PdfRenderColours(state_.colour, std::max(description.previewColumns, description.previewRows));
+}
+
+PdfRegionColours Cv10Region::PdfRenderColours(const RegionColour& colour, int preview_side)
+{
     PdfRegionColours wanted;
     wanted.profiles.rgb = PdfProfileOf(colour.pdfRgbProfile, colour.pdfIntents[0]);
     wanted.profiles.cmyk = PdfProfileOf(colour.pdfCmykProfile, colour.pdfIntents[1]);
@@ -54,7 +58,7 @@ PdfRegionColours Cv10Region::PdfRenderColours() const
     // leaves its output intent aside.
     wanted.apply_output_intent = colour.applyPdfEmbeddedProfile && !wanted.profiles.proofer;
     wanted.output_intent_intent = colour.pdfIntents[3];
-    wanted.preview_side = std::max(description.previewColumns, description.previewRows);
+    wanted.preview_side = preview_side;
     return wanted;
 }
 

@@ -1,5 +1,6 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
 #include "formats/byte_io.h"
+#include "import/core/pdf_raster_request.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,7 @@ class PdfHost : public ColourHost {
 public:
     explicit PdfHost(std::filesystem::path filters) : filters_(std::move(filters)) {}
     std::filesystem::path FiltersFolder() const override { return filters_; }
+    RegionColourDefaults ColourDefaults() const override { return defaults; }
     void Refresh(Cv10Region& region, RegionChanges changes) override
     {
         if (changes & RegionChange::PropertiesPalette)
@@ -161,6 +163,7 @@ public:
     }
 
     std::map<const Cv10Region*, int> palettes;
+    RegionColourDefaults defaults;
 
 private:
     std::filesystem::path filters_;
@@ -271,6 +274,38 @@ TEST(RegionColour, APdfPageIsRenderedAgainOnlyInColoursOtherThanThoseItsPixelsSt
     placed.RefreshProfilesAndPrepare({.printer = Profile("rgb_printer.icm")});
     placed.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(converter.Runs(), 3);
+}
+
+TEST(RegionColour, APdfPageOpenedInTheColoursOfANewRegionIsNotRenderedAgainWhenPlaced)
+{
+    PdfConverter converter;
+    PdfHost host(converter.folder / "filters");
+    host.defaults.pdfRgb = Profile("rgb_printer.icm");
+    host.defaults.pdfCmyk = Profile("cmyk_printer.icm");
+    host.defaults.rgbIntent = 2;
+    host.defaults.cmykIntent = 1;
+    host.defaults.pdfOutputIntentAction = 1;
+    for (const bool proofed : {false, true}) {
+        SCOPED_TRACE(proofed ? "with a proofer" : "without a proofer");
+        host.defaults.proofer = proofed ? Profile("rgb_curves_printer_qmdt.icm") : CProfileInfo();
+        host.defaults.prooferIntent = 3;
+        CPDFRasterRequest opening("/pictures/brochure.pdf", 0, {.filters_folder = converter.folder / "filters"},
+                                  Cv10Region::NewPdfPageColours(host.defaults));
+        opening.SetPreviewMode(true);
+        const ConverterCall call = opening.MakeCommandLine();
+        CImageDescription opened = Picture(3);
+        for (const std::string& argument : PdfColourArguments(call))
+            opened.pdfColourArguments << QString::fromStdString(argument);
+        EXPECT_EQ(OptionValue(opened.pdfColourArguments, "-brp"), QString::fromStdString(host.defaults.pdfRgb.path));
+        EXPECT_EQ(OptionValue(opened.pdfColourArguments, "-ep"), proofed ? "Ignore" : "Apply");
+
+        Cv10Region placed(host, opened);
+        placed.RefreshProfilesAndPrepare(
+            {.printer = Profile("cmyk_printer.icm"), .proofer = Profile("rgb_printer.icm")});
+        placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+        EXPECT_EQ(converter.Runs(), 0);
+        EXPECT_EQ(placed.Pictures().preview.size(), QSize(40, 30));
+    }
 }
 
 TEST(RegionColour, APdfPageThatCannotBeRenderedKeepsItsPixelsAndOtherPicturesAreNotRendered)

@@ -78,6 +78,8 @@ public:
 
     /// What the PDF converter's runs take from the catalogue, the preferences and the printer.
     virtual PdfRasterSettings PdfSettings() const = 0;
+    /// The colours of the region that a PDF page placed now gets; none renders it in the catalogue's.
+    virtual std::optional<PdfRegionColours> PdfPageColours() const { return std::nullopt; }
     /// 0 when the file cannot be loaded.
     virtual int PdfPageCount(const QString& path) = 0;
     virtual MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) = 0;

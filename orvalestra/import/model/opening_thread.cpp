@@ -265,7 +265,7 @@ bool COpeningThread::QueuePastePosition(QSizeF size_in, int first_page)
 
 SOpenFileRequest COpeningThread::PdfPageRequest(const QString& path, int page, bool preview_size) const
 {
-    CPDFRasterRequest raster(utf8(path), page, host_.PdfSettings());
+    CPDFRasterRequest raster(utf8(path), page, host_.PdfSettings(), host_.PdfPageColours());
     raster.SetPreviewMode(preview_size);
     const ConverterCall call = raster.MakeCommandLine();
     SOpenFileRequest request;

@@ -372,6 +372,13 @@ PdfRasterSettings Cv10Window::PdfSettings() const
     return settings;
 }
 
+std::optional<PdfRegionColours> Cv10Window::PdfPageColours() const
+{
+    if (!scene_)
+        return std::nullopt;
+    return Cv10Region::NewPdfPageColours(scene_->ColourDefaults());
+}
+
 int Cv10Window::PdfPageCount(const QString& path)
 {
     return GetPdfPageCount(path);

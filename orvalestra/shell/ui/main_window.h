@@ -132,6 +132,7 @@ public:
     std::vector<SSubmitJobRequest> CompletedPageJobs() override;
     void JobsSubmitted() override;
     PdfRasterSettings PdfSettings() const override;
+    std::optional<PdfRegionColours> PdfPageColours() const override;
     int PdfPageCount(const QString& path) override;
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
 

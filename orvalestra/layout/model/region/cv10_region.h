@@ -360,6 +360,9 @@ public:
     /// makes its preview; a page that cannot be rendered keeps its pixels, and one whose pixels stand in those colours
     /// already is only previewed. False, and nothing happens, for any other picture.
     bool RestartPdfRender(std::function<void()> change = {});
+    /// The colours that a PDF page placed now takes from `defaults`, in which the opening thread renders it so that
+    /// its region need not render it again.
+    static PdfRegionColours NewPdfPageColours(const RegionColourDefaults& defaults);
     /// The set of planes of one separated picture that this plane belongs to; null for none.
     void SetSeparationGroup(const QUuid& group) { state_.separation.separationGroup = group; }
     /// The profile of the picture's samples: the built-in sRGB for what the program draws (text, boundaries, template
@@ -471,6 +474,9 @@ private:
     void RestartPreview(std::function<void()> change);
     /// What the converter is told of the page's colours, as the print tells it.
     PdfRegionColours PdfRenderColours() const;
+    static PdfRegionColours PdfRenderColours(const RegionColour& colour, int preview_side);
+    /// A PDF page's own profiles and intents.
+    static void TakePdfColourDefaults(RegionColour& colour, const RegionColourDefaults& defaults);
     PdfRasterSettings PdfRenderSettings() const;
     /// Queues each message of a preview to the host, once for each text in the region's life.
     void ShowMessages(const QStringList& messages);

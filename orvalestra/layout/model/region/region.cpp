@@ -1,4 +1,5 @@
 #include "colour/records/embedded_profile_name.h"
+#include "import/core/pdf_raster_request.h"
 #include "layout/model/region/cv10_region.h"
 
 #include "layout/model/templates/template_data.h"
@@ -245,15 +246,30 @@ void Cv10Region::ApplyColourDefaults(const RegionColourDefaults& defaults)
     colour.backgroundProfile.reset();
     colour.backgroundIntent = 0;
     colour.embeddedProfilePolicy = defaults.embeddedPolicy;
-    if (state_.source.description.sourceKind == kPdfPageKind) {
-        const auto chosen = [](const CProfileInfo& profile) {
-            return profile.valid ? std::optional(profile) : std::nullopt;
-        };
-        colour.pdfRgbProfile = chosen(defaults.pdfRgb);
-        colour.pdfCmykProfile = chosen(defaults.pdfCmyk);
-        colour.pdfGrayProfile = chosen(defaults.pdfGray);
-        colour.pdfIntents = {defaults.rgbIntent, defaults.cmykIntent, defaults.grayIntent, defaults.rgbIntent};
-    }
+    if (state_.source.description.sourceKind == kPdfPageKind)
+        TakePdfColourDefaults(colour, defaults);
+}
+
+void Cv10Region::TakePdfColourDefaults(RegionColour& colour, const RegionColourDefaults& defaults)
+{
+    const auto chosen = [](const CProfileInfo& profile) {
+        return profile.valid ? std::optional(profile) : std::nullopt;
+    };
+    colour.pdfRgbProfile = chosen(defaults.pdfRgb);
+    colour.pdfCmykProfile = chosen(defaults.pdfCmyk);
+    colour.pdfGrayProfile = chosen(defaults.pdfGray);
+    colour.pdfIntents = {defaults.rgbIntent, defaults.cmykIntent, defaults.grayIntent, defaults.rgbIntent};
+}
+
+PdfRegionColours Cv10Region::NewPdfPageColours(const RegionColourDefaults& defaults)
+{
+    // As a new page's region takes them: its proofer stays when the printer's profiles are taken again.
+    RegionColour colour;
+    colour.prooferProfile = defaults.proofer;
+    colour.prooferIntent = defaults.prooferIntent;
+    TakePdfColourDefaults(colour, defaults);
+    colour.applyPdfEmbeddedProfile = defaults.pdfOutputIntentAction == 1;
+    return PdfRenderColours(colour, 0);
 }
 
 void Cv10Region::ApplyEmbeddedProfilePolicy(bool may_ask)

@@ -75,6 +75,42 @@ TEST_F(OpeningThread, OpensAndPlacesFilesOneAfterAnotherWithinOneBusyPeriod)
     EXPECT_EQ(host.pagesAdded, 0);
 }
 
+TEST_F(OpeningThread, RendersAPdfPageInTheColoursItsRegionWillTake)
+{
+    const auto arguments = [this] {
+        const SOpenFileRequest request = thread.PdfPageRequest("/pictures/brochure.pdf", 2, true);
+        return QStringList(request.converterCommand.begin() + 1, request.converterCommand.end());
+    };
+    EXPECT_EQ(arguments(), QStringList({"-page", "2", "-tn", "1536", "-dpi", "360", "-ep", "Ignore", "-contoursOff",
+                                        "-sendSpots", "/pictures/brochure.pdf"}));
+
+    host.pdfPageColours = PdfRegionColours{
+        .profiles = {.rgb = PdfProfile{"/colour/rgb.icc", 2}, .proofer = PdfProfile{"/colour/proofer.icc", 1}},
+        .apply_output_intent = true,
+        .output_intent_intent = 3};
+    EXPECT_EQ(arguments(), QStringList({"-page",
+                                        "2",
+                                        "-brp",
+                                        "/colour/rgb.icc",
+                                        "-bri",
+                                        "2",
+                                        "-pp",
+                                        "/colour/proofer.icc",
+                                        "-pi",
+                                        "1",
+                                        "-tn",
+                                        "1536",
+                                        "-dpi",
+                                        "360",
+                                        "-ep",
+                                        "Apply",
+                                        "-ei",
+                                        "3",
+                                        "-contoursOff",
+                                        "-sendSpots",
+                                        "/pictures/brochure.pdf"}));
+}
+
 TEST_F(OpeningThread, StaysDisabledWhileTheHotFolderListens)
 {
     thread.SetListening(true);

@@ -119,8 +119,11 @@ struct RecordingHost : ImportHost {
     void OpenFile(const QString&) override {}
     void AddRecentFile(const QString&) override {}
     PdfRasterSettings PdfSettings() const override { return {.filters_folder = "/filters", .printer_dpi = 360}; }
+    std::optional<PdfRegionColours> PdfPageColours() const override { return pdfPageColours; }
     int PdfPageCount(const QString&) override { return 0; }
     MultiPageAnswer AskMultiPage(const QString&, bool) override { return {}; }
+
+    std::optional<PdfRegionColours> pdfPageColours;
 };
 
 inline ConverterList product_converters()

@@ -114,7 +114,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         return view.viewport()->grab().toImage();
     };
     // Pictures shown smaller than their pixels, then larger.
-    for (const double zoom : {0.035, 0.045, 0.2}) {
+    for (const double zoom : {0.03, 0.035, 0.2}) {
         view.resetTransform();
         view.ScaleBy(zoom);
         view.ensureVisible(QRectF(1000, 1000, 10, 10));
@@ -133,13 +133,13 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         EXPECT_EQ(differing(kept, afresh), 0) << zoom;
         // Once the pictures above are known to be opaque, the frame that left things out does not make a copy of
         // the one that they hide.
-        if (zoom == 0.045) {
+        if (zoom == 0.035) {
             EXPECT_LT(made, levels.Bytes()) << zoom;
         }
     }
     // Dragged pictures are painted in one piece over the others.
     view.resetTransform();
-    view.ScaleBy(0.045);
+    view.ScaleBy(0.035);
     regions[6]->MutablePointer().dragActive = true;
     regions[6]->setPos(regions[6]->pos() + QPointF(-3000, 1500));
     f.scene->SetRegionPainter(&canvas);
@@ -148,6 +148,55 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     const QImage still = frame();
     EXPECT_EQ(differing(moving, still), 0);
     regions[6]->MutablePointer().dragActive = false;
+}
+
+TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
+{
+    SceneFixture f;
+    ScenePageSize size;
+    size.width = 44;
+    size.length = 20;
+    size.margins = {0.25f, 0.25f, 0.25f, 0.25f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    // Two pictures of 1000 pixels a side, 10 inches wide, far apart.
+    for (const double x : {1.0, 32.0}) {
+        Cv10Region* region = f.Add(x, 1, 10, 10);
+        RegionPictures pictures;
+        pictures.preview = picture(1000, 1000, static_cast<int>(x) * 7);
+        region->SetPictures(std::move(pictures));
+    }
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    f.scene->SetRegionPainter(&canvas);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    const auto settled = [&](double zoom) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
+        // Frames on screen, as the view paints them: the copies are made on the worker thread.
+        view.viewport()->repaint();
+        levels.MakePending(5000);
+        view.viewport()->repaint();
+        return levels.Bytes();
+    };
+    const auto copy = [](int side) { return qint64{side} * side * 4; };
+    // Both shown at 200 pixels a side: a copy each.
+    const qint64 both = settled(0.02);
+    EXPECT_GE(both, 2 * copy(200));
+    EXPECT_LE(both, 2 * copy(201));
+    // At 500 pixels a side the view holds the first picture only; the second gives up its copy.
+    const qint64 first = settled(0.05);
+    EXPECT_GE(first, copy(500));
+    EXPECT_LE(first, copy(501));
+    // At 800 pixels a side a copy would be nearly as large as the picture: it is drawn from its pixels, and the
+    // smaller copy goes.
+    EXPECT_EQ(settled(0.08), 0);
+    // Back out, both are copied again.
+    EXPECT_EQ(settled(0.02), both);
 }
 
 } // namespace

@@ -88,6 +88,11 @@ TEST(PictureLevels, APictureShownSmallerLooksAsDrawnStraightAndIsRemadeWhenItCha
     QImage canvas(10, 10, QImage::Format_ARGB32_Premultiplied);
     probe.begin(&canvas);
     EXPECT_FALSE(fresh.Draw(owner, probe, first, {0, 0, 1000, 1000}, {0, 0, 1000, 1000}));
+    probe.save();
+    probe.scale(0.008, 0.008); // 800 of 1000 pixels a side: a copy would be nearly as large as the picture
+    EXPECT_FALSE(fresh.Draw(owner, probe, first, {0, 0, 100000, 100000}, {0, 0, 1000, 1000}));
+    probe.restore();
+    EXPECT_EQ(fresh.Bytes(), 0);
     probe.rotate(90);
     probe.scale(0.01, 0.01);
     EXPECT_FALSE(fresh.Draw(owner, probe, first, {0, 0, 1000, 1000}, {0, 0, 1000, 1000}));

@@ -19,6 +19,9 @@
 namespace ov::app {
 namespace {
 
+/// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
+constexpr double kMostCopiedArea = 0.5;
+
 /// A moving picture's edges round to one pixel more or less as it goes: two sizes of one picture are kept.
 constexpr std::size_t kSizesKept = 2;
 
@@ -182,7 +185,8 @@ PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform
     if (image.isNull() || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return choice;
     const QRectF shown = t.mapRect(target);
-    if (shown.width() >= source.width() || shown.height() >= source.height())
+    if (shown.width() >= source.width() || shown.height() >= source.height() ||
+        shown.width() * shown.height() > kMostCopiedArea * source.width() * source.height())
         return choice;
     const int left = static_cast<int>(std::lround(shown.left())), top = static_cast<int>(std::lround(shown.top()));
     const QSize size(std::max(1, static_cast<int>(std::lround(shown.right())) - left),
@@ -209,6 +213,12 @@ PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform
     if (found != stale.end()) {
         choice.kind = Choice::Stretched;
         choice.level = &*found;
+    } else {
+        const bool made = std::any_of(owner->levels.begin(), owner->levels.end(),
+                                      [&](const Level& l) { return l.image == key && Same(l.source, source); });
+        // A picture with a copy at this scale, but of a size one pixel off (a move), has it made at once.
+        if (!made || !same_scale)
+            choice.kind = Choice::Fresh;
     }
     return choice;
 }
@@ -299,7 +309,24 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     }
     const bool on_screen = painter.device()->devType() == QInternal::Widget;
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
+    if (choice.kind == Choice::Fresh) {
+        const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
+        if (shows.isEmpty())
+            return true;
+        // Until its copy comes, unfiltered: what the filter would cost over a large picture is the copy's to spend.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
+        painter.restore();
+        Request(item, owner, image, source, choice.pixels.size());
+        return true;
+    }
     if (choice.kind == Choice::Straight) {
+        // Its copies at smaller scales are of no more use.
+        const qint64 key = image.cacheKey();
+        const auto superseded = [&](const Level& l) { return l.image == key && Same(l.source, source); };
+        std::erase_if(owner.levels, superseded);
+        std::erase_if(owner.stale, superseded);
         // Drawn as it stands, by the caller when nothing of it is hidden.
         if (!hidden)
             return false;
@@ -410,6 +437,16 @@ void PictureLevels::Forget(const QGraphicsItem& item)
         return;
     found->second.dropped->store(true);
     owners_.erase(found);
+}
+
+void PictureLevels::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
+{
+    std::erase_if(owners_, [&](auto& entry) {
+        if (keep(*entry.first))
+            return false;
+        entry.second.dropped->store(true);
+        return true;
+    });
 }
 
 bool PictureLevels::MakePending(int budget_ms)

@@ -7,6 +7,9 @@
 // asks the item to be drawn again when it is there; a paint into an image (a test, a snapshot) always makes the copy
 // it needs first.
 //
+// A copy is made only where it saves much: a picture shown at more than half its pixels' area is drawn from the
+// picture itself, which the item holds anyway, rather than kept a second time at nearly its size.
+//
 // A copy remembers whether every one of its pixels is opaque. Such a copy hides what lies below it, so a frame can
 // leave out the pixels of pictures below that it would paint over anyway (`Covers`, and the hidden region that
 // `Draw` takes).
@@ -50,6 +53,9 @@ public:
                                 const QRectF& target, const QRectF& source);
     /// Drops the copies of an item that goes.
     void Forget(const QGraphicsItem& owner);
+    /// Drops the copies of every item for which `keep` is false: those of pictures that left the view, so that what
+    /// is kept follows what is shown, not every scale and place shown before.
+    void KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep);
     /// Waits for the copies that zoom steps had made on the worker thread and takes them in; true when none was left
     /// to make. For tests and measurements; on screen they come in by themselves.
     bool MakePending(int budget_ms);
@@ -82,7 +88,9 @@ private:
     };
     /// What `Draw` does with one picture.
     struct Choice {
-        enum Kind { Straight, Exact, Stretched, Make } kind = Straight;
+        /// `Fresh`: on screen, a picture that has no copy at all yet (one that comes into the view) is drawn as it
+        /// stands while its copy is made on the worker thread.
+        enum Kind { Straight, Exact, Stretched, Fresh, Make } kind = Straight;
         QRect pixels;
         const Level* level = nullptr;
     };

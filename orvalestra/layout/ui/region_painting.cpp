@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace ov::app {
 namespace {
@@ -506,6 +507,19 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         view.type() > QTransform::TxScale)
         return;
     frame_.device = device;
+    // A frame over the whole view shows which pictures are in it: those far outside give up their copies. A margin
+    // around the view keeps them for pictures that a short scroll brings back.
+    const QRect pixels(0, 0, device->width(), device->height());
+    if (view.mapRect(exposed).toAlignedRect().contains(pixels)) {
+        const QRect around =
+            pixels.adjusted(-pixels.width() / 4, -pixels.height() / 4, pixels.width() / 4, pixels.height() / 4);
+        const QRectF near = view.inverted().mapRect(QRectF(around));
+        std::unordered_set<const QGraphicsItem*> shown;
+        for (const QGraphicsItem* item : scene.items(near, Qt::IntersectsItemBoundingRect))
+            if (item->type() == Cv10Region::kType)
+                shown.insert(item);
+        levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
+    }
     // From the top down: what the regions above have covered so far hides the next one's pictures.
     QRegion covered;
     std::vector<QRect> rects;

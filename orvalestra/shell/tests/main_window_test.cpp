@@ -157,6 +157,22 @@ TEST(ShellMetaObjects, TheOpeningThreadsValuesTravelByTheirNames)
 }
 
 /// A window on a store of its own, in a data root of its own with the printers that a test writes.
+/// A grey 4 × 3 inch picture of 40 × 30 pixels, as the opening thread would describe it.
+CImageDescription grey_picture()
+{
+    CImageDescription picture;
+    picture.valid = 1;
+    picture.previewColumns = picture.pixelColumns = 40;
+    picture.previewRows = picture.pixelRows = 30;
+    picture.widthInches = 4;
+    picture.heightInches = 3;
+    picture.channels = 3;
+    picture.bytesPerSample = 1;
+    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+    picture.filePath = QStringLiteral("/pictures/p.png");
+    return picture;
+}
+
 class MainWindow : public testing::Test {
 protected:
     MainWindow() { RegisterShellTypes(); }
@@ -805,16 +821,7 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     Printers();
     const auto window = Make();
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
-    CImageDescription picture;
-    picture.valid = 1;
-    picture.previewColumns = picture.pixelColumns = 40;
-    picture.previewRows = picture.pixelRows = 30;
-    picture.widthInches = 4;
-    picture.heightInches = 3;
-    picture.channels = 3;
-    picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
-    picture.filePath = QStringLiteral("/pictures/p.png");
+    const CImageDescription picture = grey_picture();
     Cv10Region* region = window->Scene().AddRegion(picture);
     ASSERT_NE(region, nullptr);
     window->DoUpdateActions();
@@ -851,16 +858,7 @@ TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
     Printers();
     const auto window = Make();
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
-    CImageDescription picture;
-    picture.valid = 1;
-    picture.previewColumns = picture.pixelColumns = 40;
-    picture.previewRows = picture.pixelRows = 30;
-    picture.widthInches = 4;
-    picture.heightInches = 3;
-    picture.channels = 3;
-    picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
-    picture.filePath = QStringLiteral("/pictures/p.png");
+    const CImageDescription picture = grey_picture();
     Cv10Region* first = window->Scene().AddRegion(picture);
     ASSERT_NE(first, nullptr);
     imaging::CCorrectionParams corrections = first->State().corrections.corrections;
@@ -894,16 +892,7 @@ TEST_F(MainWindow, FitToMarginsProposesThePagesMarginsInInchesAndCancelChangesNo
     Printers();
     const auto window = Make();
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
-    CImageDescription picture;
-    picture.valid = 1;
-    picture.previewColumns = picture.pixelColumns = 40;
-    picture.previewRows = picture.pixelRows = 30;
-    picture.widthInches = 4;
-    picture.heightInches = 3;
-    picture.channels = 3;
-    picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
-    picture.filePath = QStringLiteral("/pictures/p.png");
+    const CImageDescription picture = grey_picture();
     ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
     const QUndoStack& history = *window->UndoDock().findChild<QUndoView*>()->stack();
     const int steps = history.count();

@@ -8,6 +8,7 @@ import struct
 import subprocess
 import tempfile
 import unittest
+from pathlib import Path
 
 import numpy as np
 
@@ -37,6 +38,21 @@ def query_reply(reply):
                 max_width=round(max_width, 2), max_length=max_length, resolution=resolution, pages=pages,
                 pairs=pairs, names=names, qualities=quality_names, resolutions=resolutions)
 
+
+
+def drain(device, received):
+    """Reads all that `device` holds now into the list `received`; true when it held something."""
+    before = len(received)
+    while select.select([device], [], [], 0.05)[0] and (chunk := device.read(1 << 16)):
+        received.append(chunk)
+    return len(received) > before
+
+
+def waiting(pid):
+    """True when the process's first thread sleeps in poll(2) or read(2) (x86-64 and arm64 call numbers)."""
+    with contextlib.suppress(OSError, IndexError):
+        return Path("/proc", str(pid), "syscall").read_text().split()[0] in ("0", "7", "271", "63", "73")
+    return False
 
 class GatewayTest(unittest.TestCase):
     def setUp(self):
@@ -248,7 +264,13 @@ class Endings(GatewayTest):
         with self.gateways.start("hp5060", "-d", 1, *PAPER, "-f", "/dev/stdin", printer) as gateway:
             with open(printer, "rb", buffering=0) as taken:
                 gateway.stdin.write(LONG_PAGE[:40_000])  # it then waits for the rest
-                wait_until(lambda: select.select([taken], [], [], 0)[0] and taken.read(1 << 16), "the first rows")
+                # Every row it has been given must be taken before the printer goes, or the gateway meets
+                # the closed device while it still prints rows rather than when it ends the cancelled page.
+                # With nothing more to take, twice, it waits for its input.
+                received = []
+                wait_until(lambda: not drain(taken, received) and received and waiting(gateway.pid)
+                           and not drain(taken, received) and waiting(gateway.pid),
+                           "the gateway to wait for the rest of the page")
             with self.cancel_event():
                 self.assertEqual(gateway.wait(60), 5)
             messages = gateway.stderr.read().decode().removeprefix(NO_CALIBRATION)

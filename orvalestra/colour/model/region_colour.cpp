@@ -43,7 +43,12 @@ void Cv10Region::SetRenderingIntent(std::int32_t intent)
 
 void Cv10Region::SetShadowPoint(std::uint16_t shadow_point)
 {
-    RestartPreview([this, shadow_point] { state_.colour.monitorBlkPt = shadow_point; });
+    if (shadow_point == state_.colour.monitorBlkPt)
+        return;
+    const auto change = [this, shadow_point] { state_.colour.monitorBlkPt = shadow_point; };
+    // Whether the converter takes a page to the printer itself depends on the shadow point.
+    if (!RestartPdfRender(change))
+        RestartPreview(change);
 }
 
 void Cv10Region::SetAssignedProfile(const CProfileInfo& profile)

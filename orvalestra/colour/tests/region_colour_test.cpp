@@ -240,19 +240,18 @@ TEST(RegionColour, APdfPageIsRenderedAgainOnlyInColoursOtherThanThoseItsPixelsSt
     PdfHost host(converter.folder / "filters");
     const Cv10Region::PrinterColour printer{.printer = Profile("cmyk_printer.icm")};
     Cv10Region first(host, Picture(3));
-    // Without a shadow point of the region's own the converter takes the page to the printer.
-    first.SetShadowPoint(0);
+    // With a shadow point of the region's own the engine's chain takes the page to the printer.
     first.RefreshProfilesAndPrepare(printer);
     first.Tasks().Wait(RegionTasks::Slot::Preparation);
     ASSERT_EQ(converter.Runs(), 1);
     const QStringList rendered = first.State().source.description.pdfColourArguments;
-    EXPECT_EQ(OptionValue(rendered, "-op"), QString::fromStdString(printer.printer.path));
+    EXPECT_FALSE(rendered.isEmpty());
+    EXPECT_FALSE(rendered.contains("-op"));
 
     // A page placed in the colours the opening thread rendered it in is previewed without a run.
     CImageDescription opened = Picture(3);
     opened.pdfColourArguments = rendered;
     Cv10Region placed(host, opened);
-    placed.SetShadowPoint(0);
     placed.RefreshProfilesAndPrepare(printer);
     placed.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(converter.Runs(), 1);
@@ -270,10 +269,35 @@ TEST(RegionColour, APdfPageIsRenderedAgainOnlyInColoursOtherThanThoseItsPixelsSt
     placed.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(converter.Runs(), 2);
 
-    // So does another printer profile, which the converter takes the page to.
-    placed.RefreshProfilesAndPrepare({.printer = Profile("rgb_printer.icm")});
+    // Nor does another printer profile, while the engine's chain takes the page there.
+    const CProfileInfo other = Profile("rgb_printer.icm");
+    placed.RefreshProfilesAndPrepare({.printer = other});
     placed.Tasks().Wait(RegionTasks::Slot::Preparation);
-    EXPECT_EQ(converter.Runs(), 3);
+    EXPECT_EQ(converter.Runs(), 2);
+
+    // Without a shadow point the converter takes the page to the printer itself; between one shadow point and another
+    // only the preview changes.
+    const struct {
+        std::uint16_t shadowPoint;
+        int runs;
+        bool toPrinter;
+    } steps[] = {{0, 3, true}, {0, 3, true}, {30, 4, false}, {60, 4, false}, {0, 5, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shadowPoint);
+        placed.SetShadowPoint(step.shadowPoint);
+        placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+        EXPECT_EQ(placed.State().colour.monitorBlkPt, step.shadowPoint);
+        EXPECT_EQ(converter.Runs(), step.runs);
+        const QStringList colours = placed.State().source.description.pdfColourArguments;
+        EXPECT_EQ(OptionValue(colours, "-op"), step.toPrinter ? QString::fromStdString(other.path) : QString());
+    }
+
+    // Then another printer profile renders it, as the converter takes the page to that.
+    placed.RefreshProfilesAndPrepare(printer);
+    placed.Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(converter.Runs(), 6);
+    EXPECT_EQ(OptionValue(placed.State().source.description.pdfColourArguments, "-op"),
+              QString::fromStdString(printer.printer.path));
 }
 
 TEST(RegionColour, APdfPageOpenedInTheColoursOfANewRegionIsNotRenderedAgainWhenPlaced)

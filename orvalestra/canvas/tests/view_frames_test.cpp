@@ -199,5 +199,89 @@ TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
     EXPECT_EQ(settled(0.02), both);
 }
 
+TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)
+{
+    MapCanvasFonts();
+    // A hatched page, and one whose paper overhangs its margins, which has no hatch to draw again.
+    for (const float margin : {0.5f, -0.25f}) {
+        SceneFixture f;
+        SAppPreferences& prefs = f.settings.Preferences;
+        prefs.DoPrintCropMarks = true;
+        prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+        prefs.CropLength = 0.25;
+        prefs.CropCut = 0;
+        prefs.CropThickness = 0.01;
+        prefs.PrintAnnotation = true;
+        prefs.PrintAnnotationName = true;
+        prefs.DoUseGrid = false;
+        ScenePageSize size;
+        size.width = 20;
+        size.length = 14;
+        size.margins = {margin, margin, margin, margin};
+        size.printerMargins = size.margins;
+        f.scene->SetPageSize(size);
+        // 60 pixels an inch, shown at 80 and 100: drawn from their pixels at both scales, with nothing copied.
+        const struct {
+            double x, y, w, h;
+        } placed[] = {{1, 1, 5, 4}, {3, 2, 6, 5}, {11, 3, 4, 6}};
+        QRegion regions;
+        for (std::size_t i = 0; i < std::size(placed); ++i) {
+            Cv10Region* region = f.Add(placed[i].x, placed[i].y, placed[i].w, placed[i].h);
+            RegionPictures pictures;
+            pictures.preview = picture(static_cast<int>(placed[i].w * 60), static_cast<int>(placed[i].h * 60),
+                                       static_cast<int>(i) * 100 + 20);
+            region->SetPictures(std::move(pictures));
+            regions += region->sceneBoundingRect().toAlignedRect();
+        }
+        f.scene->RespondToCropMarks();
+        f.scene->RespondToAnnotations();
+        RegionPainter& canvas = f.scene->CanvasPainter();
+        PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+        f.scene->SetRegionPainter(&canvas);
+        const auto settle = [&] {
+            for (int i = 0; i < 3; ++i) {
+                levels.MakePending(5000);
+                QThreadPool::globalInstance()->waitForDone(5000);
+                QApplication::processEvents();
+            }
+        };
+        QRegion asked;
+        QObject::connect(f.scene.get(), &QGraphicsScene::changed, [&](const QList<QRectF>& rects) {
+            for (const QRectF& r : rects)
+                asked += r.toAlignedRect();
+        });
+        const QRect page = f.scene->PageFrameAt(0)->scene.toAlignedRect();
+
+        Cv10RegionsView view(f.scene.get());
+        view.resize(900, 600);
+        view.ScaleBy(0.08);
+        view.show();
+        view.viewport()->repaint();
+        settle();
+        for (const double zoom : {0.1, 0.08}) {
+            view.resetTransform();
+            view.ScaleBy(zoom);
+            view.viewport()->repaint();
+            asked = QRegion();
+            // The step's frame asks for what it drew in haste to be drawn again, by itself.
+            settle();
+            EXPECT_TRUE((regions - asked).isEmpty()) << margin << " " << zoom;
+            if (margin > 0) {
+                EXPECT_TRUE((QRegion(page) - asked).isEmpty()) << zoom;
+            }
+            const QImage settled = view.viewport()->grab().toImage();
+
+            Cv10RegionsView opened(f.scene.get());
+            opened.resize(900, 600);
+            opened.ScaleBy(zoom);
+            opened.show();
+            const QImage first = opened.viewport()->grab().toImage();
+            EXPECT_EQ(differing(settled, first), 0) << margin << " " << zoom;
+            opened.hide();
+            settle();
+        }
+    }
+}
+
 } // namespace
 } // namespace ov::app::testing

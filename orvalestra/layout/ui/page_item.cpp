@@ -184,12 +184,13 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
 namespace {
 
-void draw_hatch(QPainter& p, const QRectF& item)
+/// The hatch over `item`; `quick`, in lines one device pixel wide without smoothing, as a stand-in for a frame.
+void draw_hatch(QPainter& p, const QRectF& item, bool quick = false)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, !quick);
     const double step = (item.width() + item.height()) / 48;
-    p.setPen(QPen(QBrush(kHatch), step / 32));
+    p.setPen(QPen(QBrush(kHatch), quick ? 0 : step / 32));
     p.setBrush(Qt::NoBrush);
     p.drawRect(item.adjusted(0, 0, -1, -1));
     const double h = item.height();
@@ -208,6 +209,30 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
     const auto* viewport = dynamic_cast<const QWidget*>(p.device());
     const auto* view = viewport ? qobject_cast<const QGraphicsView*>(viewport->parentWidget()) : nullptr;
     const QTransform t = p.worldTransform();
+    if (viewport && t.type() <= QTransform::TxScale && !p.viewTransformEnabled()) {
+        // A zoom step's frame: stroking every line at the new scale is the following frame's work.
+        const bool rescaled = hatchScaleX_ != t.m11() || hatchScaleY_ != t.m22();
+        // Only a view that zooms, not two views at their own scales, has a frame stand in.
+        const bool first = hatchScaleX_ == 0 || hatchViewport_ != viewport;
+        hatchViewport_ = viewport;
+        hatchScaleX_ = t.m11();
+        hatchScaleY_ = t.m22();
+        if (rescaled && !first) {
+            hatch_ = {};
+            draw_hatch(p, item, true);
+            if (!hatchRedraw_) {
+                hatchRedraw_ = true;
+                QMetaObject::invokeMethod(
+                    const_cast<Cv10Page*>(this),
+                    [this] {
+                        hatchRedraw_ = false;
+                        const_cast<Cv10Page*>(this)->update();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return;
+        }
+    }
     const QBrush background = view ? view->backgroundBrush() : QBrush();
     if (!view || view->viewport() != viewport || background.style() != Qt::SolidPattern || !p.hasClipping() ||
         p.clipRegion().rectCount() != 1 || t.type() > QTransform::TxScale || p.viewTransformEnabled() ||

@@ -110,6 +110,8 @@ private:
     void PaintGrid(QPainter& painter) const;
     /// The margins' hatch over the view's background, as drawn straight: the clip, transformation and strokes are
     /// the same, so a frame in which the page stays put copies the kept drawing instead of stroking every line.
+    /// The first frame on screen at a new scale (a zoom step) draws it in thin unsmoothed lines and asks for another
+    /// frame, which strokes it in full.
     void PaintHatch(QPainter& painter, const QRectF& item) const;
     QPointF OriginInItem() const;
 
@@ -138,6 +140,11 @@ private:
         QRgb background = 0;
     };
     mutable KeptHatch hatch_;
+    /// The scale at which the page was last painted on screen, and whether a frame with the full hatch is asked for.
+    mutable const QWidget* hatchViewport_ = nullptr;
+    mutable double hatchScaleX_ = 0;
+    mutable double hatchScaleY_ = 0;
+    mutable bool hatchRedraw_ = false;
     QPointF clickPoint_;
 };
 

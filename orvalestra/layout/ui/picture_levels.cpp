@@ -296,10 +296,20 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return false;
     Owner& owner = owners_[&item];
+    const bool on_screen = painter.device()->devType() == QInternal::Widget;
     if (owner.scaleX != t.m11() || owner.scaleY != t.m22()) {
+        // On screen, the first frame at a new scale draws the pictures shown near their pixels' size unfiltered, and
+        // asks for one more frame, which filters them.
+        if (on_screen && owner.scaleX != 0 && !owner.refilter) {
+            owner.refilter = true;
+            QMetaObject::invokeMethod(
+                receiver_.get(), [this, item = &item] { Refilter(item); }, Qt::QueuedConnection);
+        }
         // Steps in a row keep the last copies that were made.
-        if (!owner.levels.empty())
+        if (!owner.levels.empty()) {
+            Discard(std::move(owner.stale));
             owner.stale = std::move(owner.levels);
+        }
         owner.levels.clear();
         owner.pending.clear();
         owner.dropped->store(true);
@@ -307,7 +317,6 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         owner.scaleX = t.m11();
         owner.scaleY = t.m22();
     }
-    const bool on_screen = painter.device()->devType() == QInternal::Widget;
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
     if (choice.kind == Choice::Fresh) {
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
@@ -325,18 +334,26 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         // Its copies at smaller scales are of no more use.
         const qint64 key = image.cacheKey();
         const auto superseded = [&](const Level& l) { return l.image == key && Same(l.source, source); };
-        std::erase_if(owner.levels, superseded);
-        std::erase_if(owner.stale, superseded);
+        Discard(Take(owner.levels, superseded));
+        Discard(Take(owner.stale, superseded));
+        const bool unfiltered = on_screen && owner.refilter;
         // Drawn as it stands, by the caller when nothing of it is hidden.
-        if (!hidden)
+        if (!hidden && !unfiltered)
             return false;
         const QRect touched = t.mapRect(target).toAlignedRect();
         const QRegion shows = Showing(touched, hidden);
         if (shows.isEmpty())
             return true;
-        if (shows.rectCount() == 1 && shows.boundingRect() == touched)
+        if (!unfiltered && shows.rectCount() == 1 && shows.boundingRect() == touched)
             return false;
-        DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
+        painter.save();
+        if (unfiltered)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (shows.rectCount() == 1 && shows.boundingRect() == touched)
+            painter.drawImage(target, image, source);
+        else
+            DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
+        painter.restore();
         return true;
     }
     const QRegion visible = Showing(choice.pixels, hidden);
@@ -345,10 +362,10 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         // largest copies of every hidden picture behind.
         const qint64 key = image.cacheKey();
         const qint64 area = static_cast<qint64>(choice.pixels.width()) * choice.pixels.height();
-        std::erase_if(owner.stale, [&](const Level& l) {
+        Discard(Take(owner.stale, [&](const Level& l) {
             return l.image == key && Same(l.source, source) &&
                    static_cast<qint64>(l.size.width()) * l.size.height() > area;
-        });
+        }));
         return true;
     }
     painter.save();
@@ -359,7 +376,8 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         Blit(painter, choice.pixels, choice.level->picture, visible);
         break;
     case Choice::Stretched:
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // A stand-in for a frame or two: unfiltered, a plain scale of the copy is a fast blit.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         if (visible.rectCount() == 1 && visible.boundingRect() == choice.pixels)
             painter.drawImage(choice.pixels, choice.level->picture);
         else
@@ -376,6 +394,27 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     }
     painter.restore();
     return true;
+}
+
+std::vector<PictureLevels::Level> PictureLevels::Take(std::vector<Level>& levels,
+                                                      const std::function<bool(const Level&)>& which)
+{
+    std::vector<Level> taken;
+    const auto first = std::stable_partition(levels.begin(), levels.end(), [&](const Level& l) { return !which(l); });
+    std::move(first, levels.end(), std::back_inserter(taken));
+    levels.erase(first, levels.end());
+    return taken;
+}
+
+void PictureLevels::Discard(std::vector<Level>&& levels)
+{
+    if (levels.empty())
+        return;
+    // Large copies live in pages of their own, and unmapping a zoom step's worth of them costs a frame its time:
+    // they go on a worker thread, ahead of the copies waiting to be made.
+    auto going = std::make_shared<std::vector<Level>>(std::move(levels));
+    levels.clear();
+    workers_->start([going] { going->clear(); }, 1);
 }
 
 void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source,
@@ -430,23 +469,39 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
         scene->update(item->sceneBoundingRect());
 }
 
+void PictureLevels::Refilter(const QGraphicsItem* item)
+{
+    const auto found = owners_.find(item);
+    if (found == owners_.end() || !found->second.refilter)
+        return;
+    found->second.refilter = false;
+    if (QGraphicsScene* scene = item->scene())
+        scene->update(item->sceneBoundingRect());
+}
+
 void PictureLevels::Forget(const QGraphicsItem& item)
 {
     const auto found = owners_.find(&item);
     if (found == owners_.end())
         return;
     found->second.dropped->store(true);
+    Discard(std::move(found->second.levels));
+    Discard(std::move(found->second.stale));
     owners_.erase(found);
 }
 
 void PictureLevels::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
 {
-    std::erase_if(owners_, [&](auto& entry) {
-        if (keep(*entry.first))
-            return false;
-        entry.second.dropped->store(true);
-        return true;
-    });
+    for (auto entry = owners_.begin(); entry != owners_.end();) {
+        if (keep(*entry->first)) {
+            ++entry;
+            continue;
+        }
+        entry->second.dropped->store(true);
+        Discard(std::move(entry->second.levels));
+        Discard(std::move(entry->second.stale));
+        entry = owners_.erase(entry);
+    }
 }
 
 bool PictureLevels::MakePending(int budget_ms)
@@ -512,9 +567,9 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
     if (remake && owner && painter.device()->devType() == QInternal::Widget && !picture_.isNull() &&
         bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22())) {
-        // The last scale's picture, stretched, stands in for this frame.
+        // The last scale's picture, stretched and unfiltered, stands in for this frame.
         painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.setWorldTransform(made_.inverted() * t);
         painter.drawImage(QPointF(0, 0), picture_);
         painter.restore();

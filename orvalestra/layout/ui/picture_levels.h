@@ -85,6 +85,8 @@ private:
         /// The copies being made on the worker thread, and what tells their jobs that they are no longer wanted.
         std::vector<Pending> pending;
         std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
+        /// Since a step to a new scale, until the frame that follows it: pictures drawn as they stand go unfiltered.
+        bool refilter = false;
     };
     /// What `Draw` does with one picture.
     struct Choice {
@@ -98,11 +100,17 @@ private:
     struct Mailbox;
 
     static QImage Make(const QImage& image, const QRectF& source, QSize size);
+    /// Takes the copies for which `which` holds out of `levels`.
+    static std::vector<Level> Take(std::vector<Level>& levels, const std::function<bool(const Level&)>& which);
+    /// Lets copies go, their memory given back off the user-interface thread.
+    void Discard(std::vector<Level>&& levels);
     static bool Opaque(const QImage& picture);
     Choice Choose(const Owner* owner, const QTransform& t, bool on_screen, const QImage& image, const QRectF& target,
                   const QRectF& source) const;
     Level& Store(Owner& owner, const QImage& image, const QRectF& source, QSize size, QImage picture, bool opaque);
     void Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source, QSize size);
+    /// The frame after a zoom step's, for an item drawn unfiltered in it.
+    void Refilter(const QGraphicsItem* item);
     void Receive(const QGraphicsItem* item, qint64 key, QRectF source, QSize size, QImage picture, bool opaque,
                  double scale_x, double scale_y);
 

@@ -11,6 +11,8 @@
 // and, once, the memory of the process in MB:
 //   memory_prepared                       the 200 pictures in the layout, nothing shown yet
 //   memory_peak                           the most after showing them, zooming to 8 times and back
+// For a quicker look at the drags alone, CANVAS_PAINT_ONLY=drag leaves out the zoom steps and the memory, and
+// CANVAS_PAINT_SETUPS (for example "marks_width,plain_width") runs only the setups it names.
 #include "canvas/tests/scene_fixture.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -133,7 +135,7 @@ struct Figures {
     double peak = 0;
 };
 
-Figures run(bool decorations, bool whole_page)
+Figures run(bool decorations, bool whole_page, bool drags_only)
 {
     testing::SceneFixture f;
     Cv10RegionsScene& scene = *f.scene;
@@ -215,6 +217,11 @@ Figures run(bool decorations, bool whole_page)
     }
     send_mouse(scene, QEvent::GraphicsSceneMouseRelease, at, pressed);
     settle();
+    if (drags_only) {
+        f.shell.onRulerScales = {};
+        f.shell.onRulerRanges = {};
+        return figures;
+    }
 
     double zoom = fitted;
     for (const double factor : {1.25, 0.8}) {
@@ -250,12 +257,18 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MapCanvasFonts();
+    const bool drags_only = qgetenv("CANVAS_PAINT_ONLY") == "drag";
+    const QList<QByteArray> chosen = qgetenv("CANVAS_PAINT_SETUPS").split(',');
     for (const bool decorations : {false, true}) {
         for (const bool whole : {false, true}) {
-            const Figures f = run(decorations, whole);
             const std::string setup = std::string(decorations ? "marks" : "plain") + (whole ? "_whole" : "_width");
+            if (qEnvironmentVariableIsSet("CANVAS_PAINT_SETUPS") && !chosen.contains(QByteArray::fromStdString(setup)))
+                continue;
+            const Figures f = run(decorations, whole, drags_only);
             fmt::print("drag_p99_{} {:.2f}\n", setup, percentile(f.drag, 0.99));
             fmt::print("drag_median_{} {:.2f}\n", setup, percentile(f.drag, 0.5));
+            if (drags_only)
+                continue;
             fmt::print("zoom_p99_{} {:.2f}\n", setup, percentile(f.zoom, 0.99));
             fmt::print("zoom_median_{} {:.2f}\n", setup, percentile(f.zoom, 0.5));
             fmt::print("refine_p99_{} {:.2f}\n", setup, percentile(f.refine, 0.99));

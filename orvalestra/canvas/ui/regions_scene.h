@@ -158,6 +158,7 @@ public:
     void AddBoundary(QPointF scene_point) override { emit BoundaryRequested(scene_point); }
     void SetClickPoint(QPointF point) override { click_point_ = point; }
     bool OpenDropped(const QMimeData& data, int page_index) override;
+    PageHatches* Hatches() override { return &hatches_; }
 
     // GuideHost
     GuideRemoval& Removal() override { return removal_; }
@@ -484,6 +485,7 @@ private:
     ShellHost& shell_;
     OpeningQueue& opening_;
     CanvasRegionPainter canvas_painter_{*this};
+    PageHatches hatches_;
     RegionPainter* painter_ = &canvas_painter_;
     RegionDecorator decorator_;
     CanvasRegionInteraction interaction_{*this};

@@ -218,7 +218,6 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
         hatchScaleX_ = t.m11();
         hatchScaleY_ = t.m22();
         if (rescaled && !first) {
-            hatch_ = {};
             draw_hatch(p, item, true);
             if (!hatchRedraw_) {
                 hatchRedraw_ = true;
@@ -234,10 +233,11 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
         }
     }
     const QBrush background = view ? view->backgroundBrush() : QBrush();
-    if (!view || view->viewport() != viewport || background.style() != Qt::SolidPattern || !p.hasClipping() ||
-        p.clipRegion().rectCount() != 1 || t.type() > QTransform::TxScale || p.viewTransformEnabled() ||
-        viewport->devicePixelRatioF() != 1.0 || (scene() && scene()->backgroundBrush().style() != Qt::NoBrush)) {
-        hatch_ = {};
+    PageHatches* hatches = host_.Hatches();
+    if (!hatches || !view || view->viewport() != viewport || background.style() != Qt::SolidPattern ||
+        !p.hasClipping() || p.clipRegion().rectCount() != 1 || t.type() > QTransform::TxScale ||
+        p.viewTransformEnabled() || viewport->devicePixelRatioF() != 1.0 ||
+        (scene() && scene()->backgroundBrush().style() != Qt::NoBrush)) {
         draw_hatch(p, item);
         return;
     }
@@ -245,34 +245,56 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
     p.setWorldTransform(QTransform());
     const QRect clip = p.clipBoundingRect().toAlignedRect();
     p.restore();
-    const QRgb colour = background.color().rgba();
-    // Kept where the page covers the whole view (a roll shown at its width), whose hatch costs most: the kept
-    // picture is then the device's size, and strokes cut at the same edges.
-    const QRect area(QPoint(0, 0), viewport->size());
-    if (!clip.contains(area)) {
-        hatch_ = {};
+    hatches->Paint(*this, p, item, *viewport, clip, background.color().rgba());
+}
+
+void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, const QWidget& viewport,
+                        const QRect& clip, QRgb background)
+{
+    const QTransform t = p.worldTransform();
+    // The kept picture is the device's size, so that strokes are cut at the same edges as when drawn straight.
+    const QRect device(QPoint(0, 0), viewport.size());
+    const QRect area = clip.intersected(device);
+    if (area.isEmpty())
+        return;
+    if (picture_.size() != device.size() || viewport_ != &viewport || background_ != background) {
+        picture_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        viewport_ = &viewport;
+        background_ = background;
+        pages_.clear();
+    }
+    const auto found = pages_.find(&page);
+    if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
+        found->second.clip != clip) {
+        // A page in a new place or at a new scale, as in a zoom step, is drawn straight; the next frame that shows it
+        // the same keeps it.
         draw_hatch(p, item);
+        pages_[&page] = Kept{t, item, clip, false};
         return;
     }
-    if (hatch_.picture.size() != area.size() || hatch_.transform != t || hatch_.item != item || hatch_.clip != clip ||
-        hatch_.background != colour || hatch_.area != area) {
-        // The device's pixels before the page: the view's background.
-        hatch_.picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-        hatch_.picture.fill(background.color());
-        QPainter kept(&hatch_.picture);
-        kept.setWorldTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    if (!found->second.made) {
+        QPainter kept(&picture_);
+        kept.setWorldTransform(t);
         kept.setClipRect(item);
+        // The device's pixels before the page: the view's background, within the page's clip alone.
+        kept.save();
+        kept.setWorldTransform(QTransform());
+        kept.setCompositionMode(QPainter::CompositionMode_Source);
+        kept.fillRect(device, QColor::fromRgba(background));
+        kept.restore();
         draw_hatch(kept, item);
-        hatch_.transform = t;
-        hatch_.item = item;
-        hatch_.clip = clip;
-        hatch_.area = area;
-        hatch_.background = colour;
+        // A clip's bounds take in the pixels that its edges only touch: pages side by side do not reach each other.
+        const QRect reached = clip.adjusted(1, 1, -1, -1);
+        std::erase_if(pages_, [&](const auto& other) {
+            return other.first != &page && other.second.clip.adjusted(1, 1, -1, -1).intersects(reached);
+        });
+        found->second.made = true;
     }
+    // Through the page's clip: only the pixels that the strokes would reach are written.
     p.save();
     p.setWorldTransform(QTransform());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), hatch_.picture);
+    p.drawImage(area.topLeft(), picture_, area);
     p.restore();
 }
 

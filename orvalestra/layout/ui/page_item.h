@@ -10,9 +10,11 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <unordered_map>
 
 class QAction;
 class QMimeData;
+class QWidget;
 
 namespace ov::app {
 
@@ -26,6 +28,33 @@ struct PageRectContext {
     double bookGap = 1000;
     /// The placement origin from the paper's corner, raised to the printer margins (`PlacementOrigin`).
     QPointF origin;
+};
+
+/// The margins' hatch of a scene's pages as one view shows them, kept between frames in one picture of the view's
+/// size: a frame in which the pages stay put copies it instead of stroking every line. Each page keeps its own part,
+/// drawn with the clip, transformation and strokes that a frame would draw it with, over the view's background.
+class PageHatches {
+public:
+    /// Draws the hatch of `page` over `item`, `painter` painting onto `viewport` with `clip` (device pixels) as its
+    /// only clip, over `background`: through the kept picture once a frame showed the page at the same place, scale
+    /// and clip before, straight otherwise.
+    void Paint(const Cv10Page& page, QPainter& painter, const QRectF& item, const QWidget& viewport, const QRect& clip,
+               QRgb background);
+
+private:
+    /// What a page's part was drawn for. A part that another page's drawing reached is forgotten, so that a page
+    /// that went leaves nothing that another could take for its own.
+    struct Kept {
+        QTransform transform;
+        QRectF item;
+        QRect clip;
+        /// Whether the part is in the picture yet.
+        bool made = false;
+    };
+    QImage picture_;
+    const QWidget* viewport_ = nullptr;
+    QRgb background_ = 0;
+    std::unordered_map<const Cv10Page*, Kept> pages_;
 };
 
 /// What a page asks of the scene that holds it.
@@ -52,6 +81,8 @@ public:
     virtual void SetClickPoint(QPointF scene_point) = 0;
     /// Opens what was dropped on the page with index `page_index`; false when nothing in it can be opened.
     virtual bool OpenDropped(const QMimeData& data, int page_index) = 0;
+    /// Where the pages keep their hatch between frames; none draws it afresh at every frame.
+    virtual PageHatches* Hatches() { return nullptr; }
 };
 
 class Cv10Page : public QGraphicsObject {
@@ -130,16 +161,6 @@ private:
     int row_ = 0;
     bool dragOver_ = false;
     bool takenMark_ = false;
-    /// The hatch over the background where the page lies in the view, and what it was drawn for.
-    struct KeptHatch {
-        QImage picture;
-        QTransform transform;
-        QRectF item;
-        QRect clip;
-        QRect area;
-        QRgb background = 0;
-    };
-    mutable KeptHatch hatch_;
     /// The scale at which the page was last painted on screen, and whether a frame with the full hatch is asked for.
     mutable const QWidget* hatchViewport_ = nullptr;
     mutable double hatchScaleX_ = 0;

@@ -82,7 +82,9 @@ TEST(ProgressDialog, ShowsEachPostedTextInTurnAndThenTheResult)
     EXPECT_FALSE(watched.main_window_took_input);
     EXPECT_TRUE(main_window.isEnabled());
     EXPECT_FALSE(dialog.isVisible()) << "Escape hid it";
-    EXPECT_LT(watched.longest_gap_ms, 400);
+    // The query runs beside the event loop: a loop that waited for the gateway would stand still for at least one of
+    // its waits, and a busy machine may hold the loop up for a few hundred milliseconds.
+    EXPECT_LT(watched.longest_gap_ms, 1000);
 }
 
 TEST(ProgressDialog, ALockHeldAcrossAPollDelaysThatPollOnly)
@@ -90,11 +92,11 @@ TEST(ProgressDialog, ALockHeldAcrossAPollDelaysThatPollOnly)
     const test::TempDataRoot root;
     const test::TempDir dir;
     QWidget main_window;
-    CMediaParserProgressDlg dialog({.gateway = stand_in(dir, "before --sleep 700 --hold 600 after --sleep 700")},
+    CMediaParserProgressDlg dialog({.gateway = stand_in(dir, "before --sleep 700 --hold 2000 after --sleep 700")},
                                    &main_window);
     const Watched watched = run_watched(dialog, main_window);
     EXPECT_THAT(watched.texts, ElementsAre("Downloading data from printer..", "before", "after", "Done"));
-    EXPECT_LT(watched.longest_gap_ms, 400) << "a poll waits 50 ms at most, not the 600 ms of the hold";
+    EXPECT_LT(watched.longest_gap_ms, 1000) << "a poll waits 50 ms at most, not the 2000 ms of the hold";
 }
 
 TEST(ProgressDialog, AGatewayThatCannotStartEndsTheQueryWithItsText)

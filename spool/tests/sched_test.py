@@ -132,9 +132,10 @@ class Scheduler(SpoolCase):
         first = hanging.add(PRINTER, b"")  # and then neither schedules nor hangs up
         second = self.wire.add(PRINTER, b"")
         self.wire.schedule(PRINTER)
-        wait_until(lambda: second in self.printed(), "the second job", seconds=1)
+        # The first job never arrives, so a scheduler that waited for it would never print the second.
+        wait_until(lambda: second in self.printed(), "the second job")
         # The printed job leaves the queue just after the printer has it.
-        wait_until(lambda: self.wire.jobs(PRINTER) == [first], "the second job to leave the queue", seconds=5)
+        wait_until(lambda: self.wire.jobs(PRINTER) == [first], "the second job to leave the queue")
         hanging.schedule(PRINTER)
         self.wait_for_scheduler(self.wire)
         self.assertEqual(self.printed(), [second, first])

@@ -144,8 +144,9 @@ class StartUp(unittest.TestCase):
 
         program = self.start()
         window = self.main_window()
-        # The first run arranges the windows 1.5 s after its start.
-        time.sleep(2.5)
+        # The first run arranges the windows 1.5 s after its start, the main window 50 pixels from the screen's top
+        # left corner, 100 narrower and 200 lower than the screen.
+        wait_until(lambda: self.display.geometry(window) == (50, 50, 1820, 880), "the first run's arrangement")
         self.display.run("xdotool", "windowsize", "--sync", window, "1200", "800")
         self.display.run("xdotool", "windowmove", "--sync", window, "300", "120")
         moved = self.display.geometry(window)

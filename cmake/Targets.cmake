@@ -5,7 +5,12 @@ include(GoogleTest)
 set(OV_PRODUCT_DIR "${PROJECT_BINARY_DIR}/product")
 set(OV_TOOLS_DIR "${PROJECT_BINARY_DIR}/tools")
 set(OV_PYTHON /usr/bin/python3 CACHE FILEPATH "The Python that has numpy and Pillow")
-set(OV_TEST_TIMEOUT 240)
+# A guard against a test that hangs, not a bound on its speed. On a busy machine the heaviest tests of printed pages
+# took 178 s, and 208 s sanitized, where sanitized programs run several times slower.
+set(OV_TEST_TIMEOUT 600)
+if(OV_SANITIZE)
+    set(OV_TEST_TIMEOUT 1200)
+endif()
 
 # Programs know the product folder by its templates.
 file(MAKE_DIRECTORY "${OV_PRODUCT_DIR}/tmpl")

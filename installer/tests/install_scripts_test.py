@@ -16,6 +16,17 @@ class InstallScripts(unittest.TestCase):
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "SUDO_USER"):
             self.root.env.pop(name, None)
         self.root.env.update(OV_BUILD_DIR=str(BUILD), XDG_DATA_HOME=str(self.share))
+        # As root the install links the relay's programs into CUPS's folders: here into folders of the test's own, as
+        # a stand-in cups-config names them, so that the machine's CUPS and the schedulers of other tests never see
+        # them.
+        self.server_bin = self.root.scratch / "cups"
+        for kind in ("backend", "filter"):
+            (self.server_bin / kind).mkdir(parents=True)
+        tools = self.root.scratch / "bin"
+        tools.mkdir()
+        (tools / "cups-config").write_text(f"#!/bin/sh\n[ \"$1\" = --serverbin ] && echo '{self.server_bin}'\n")
+        (tools / "cups-config").chmod(0o755)
+        self.root.env["PATH"] = f"{tools}:{self.root.env['PATH']}"
         self.root.install_printer("Studio")
 
     def install(self):
@@ -35,8 +46,14 @@ class InstallScripts(unittest.TestCase):
             self.assertIn(f'\nExec="{self.root.scratch}/my \\\\$100%% programs/OVSetup"\n', entry)
             self.assertTrue((self.share / "icons/hicolor/scalable/apps/OVSetup.svg").is_file())
 
+        relay_links = [self.server_bin / "backend/orvalestra-relay", self.server_bin / "filter/ovrelay"]
+        if os.geteuid() == 0:
+            self.assertEqual([link.readlink() for link in relay_links],
+                             [self.prefix / "spool/cups/orvalestra-relay", self.prefix / "spool/cups/ovrelay"])
+
         self.uninstall(input=b"y\n")  # a pipe is no person
         self.assertEqual(list(self.prefix.rglob("*")), [own_file.parent, own_file])
+        self.assertEqual([link for link in relay_links if link.is_symlink()], [])
         self.assertEqual([path for path in self.share.rglob("*") if path.is_file()], [])
         self.assertTrue((self.root.queue_folder("Studio") / "que").exists())
 

@@ -45,13 +45,15 @@ FileDevice Yes
 
 
 SYSTEM_SERVER_BIN = Path("/usr/lib/cups")
+# The product's own programs, which a machine where it is installed has among the system's.
+PRODUCT_PROGRAMS = {("backend", "orvalestra-relay"), ("filter", "ovrelay")}
 
 
 def make_server_bin(folder, programs):
-    """The system's programs and ours, side by side, as CUPS looks for them. Ours stand in for any of the system's of
-    the same name, as on a machine where the product is installed (or is being installed by another test)."""
+    """The system's programs and ours, side by side, as CUPS looks for them. The scheduler has only those of the
+    product that the test gives it: an installed product's copies in the system's folders are left out."""
     folder.mkdir()
-    ours = {(kind, Path(path).name) for kind, paths in programs.items() for path in paths}
+    ours = PRODUCT_PROGRAMS | {(kind, Path(path).name) for kind, paths in programs.items() for path in paths}
     for kind in SYSTEM_SERVER_BIN.iterdir():
         (folder / kind.name).mkdir()
         if kind.is_dir():

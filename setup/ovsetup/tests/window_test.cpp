@@ -60,8 +60,12 @@ public:
         for (const fs::directory_entry& kind : fs::directory_iterator(kSystemServerBin)) {
             fs::create_directories(server_bin / kind.path().filename());
             if (kind.is_directory())
-                for (const fs::directory_entry& program : fs::directory_iterator(kind.path()))
-                    fs::create_symlink(program.path(), server_bin / kind.path().filename() / program.path().filename());
+                for (const fs::directory_entry& program : fs::directory_iterator(kind.path())) {
+                    // An installed product's relay programs give way to this build's.
+                    const fs::path name = program.path().filename();
+                    if (name != "orvalestra-relay" && name != "ovrelay")
+                        fs::create_symlink(program.path(), server_bin / kind.path().filename() / name);
+                }
         }
         fs::create_symlink(test::product_dir() / "spool/cups/orvalestra-relay",
                            server_bin / "backend/orvalestra-relay");

@@ -397,15 +397,17 @@ class RelayQueue(unittest.TestCase):
         # jobclient takes the title as one argument of its own, whatever the title holds.
         title = 'a "quoted" -p Other $(touch owned) ; x'
         self.assertEqual(self.wait_for_job(self.lp_raw(data, "Remote", title), queue="Remote"), [])
-        there = other.queue_folder(PRINTER)
-        options = [path.read_text() for path in there.glob("*/r-1")]
-        self.assertEqual(len(options), 1)
-        self.assertIn(f"J {title}", options[0].splitlines())
         self.assertEqual(list((self.studio.path / "spool/tmp").iterdir()), [])
-        # The other host's scheduler prints it.
+        # The other host's scheduler prints it, and then moves it to the saved jobs, where its files have two names
+        # for a moment.
         dots = decode(self.sink.job())
         self.assertTrue(dots.ended)
         self.assertNotEqual(dots.ink_bounds(), (0, 0, 0, 0))
+        there = other.queue_folder(PRINTER)
+        wait_until(lambda: not (there / "reqs/r-1").exists(), "the printed job to leave the queue")
+        options = [path.read_text() for path in there.glob("*/r-1")]
+        self.assertEqual(len(options), 1)
+        self.assertIn(f"J {title}", options[0].splitlines())
 
     def test_twenty_documents_at_once_get_distinct_consecutive_numbers(self):
         data = relay_header(10, 4) + rows(10, 4)

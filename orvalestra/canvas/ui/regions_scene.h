@@ -113,6 +113,9 @@ public:
     {
         return painter_ == &canvas_painter_ ? canvas_painter_.HiddenBelowPictures(painter, z) : nullptr;
     }
+    /// Crop marks and labels are drawn at a new scale by the threads that make the pictures' copies, which leave a
+    /// core to the user-interface thread.
+    QThreadPool* PictureWorkers() const override { return &canvas_painter_.Levels().Workers(); }
     RegionDecorator& Decorator() { return decorator_; }
 
     // RegionHost, and what pages ask

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <mutex>
 
+#include <sched.h>
 #include <sys/mman.h>
 
 namespace ov::app {
@@ -110,8 +111,13 @@ PictureLevels::PictureLevels()
       workers_(std::make_unique<QThreadPool>())
 {
     mailbox_->receiver = receiver_.get();
-    // Leave a core to the user-interface thread.
-    workers_->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    // Leave a core to the user-interface thread: of those the process may run on, not of the machine's.
+    int cores = QThread::idealThreadCount();
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cores = std::min(cores, CPU_COUNT(&allowed));
+    workers_->setMaxThreadCount(std::clamp(cores - 1, 1, 4));
 }
 
 PictureLevels::~PictureLevels()
@@ -533,6 +539,13 @@ const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painte
     return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
 }
 
+QThreadPool& PaintedOver::WorkersOf(const QGraphicsItem& item)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    QThreadPool* workers = scene ? scene->PictureWorkers() : nullptr;
+    return workers ? *workers : *QThreadPool::globalInstance();
+}
+
 void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
                           const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
 {
@@ -576,8 +589,11 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         if (making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size())
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), {}});
-        QThreadPool::globalInstance()->start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
+        PaintedOver::WorkersOf(*owner).start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
                                               hints = painter.renderHints(), owner] {
+            // A drawing that a later step superseded is not made.
+            if (job.expired())
+                return;
             QImage made = NewPicture(size);
             if (!made.isNull()) {
                 QPainter p(&made);

@@ -61,6 +61,8 @@ public:
     bool MakePending(int budget_ms);
     /// The memory that the copies hold, in bytes.
     qint64 Bytes() const;
+    /// The threads that make the copies, which leave a core to the user-interface thread.
+    QThreadPool& Workers() const { return *workers_; }
 
 private:
     struct Level {
@@ -138,8 +140,13 @@ public:
     /// stacked above every such item will paint, or none (outside a frame, on another device, or not below them).
     virtual const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const = 0;
 
+    /// The threads that make pictures for the frames to come; none for the global pool.
+    virtual QThreadPool* PictureWorkers() const { return nullptr; }
+
     /// The same for `item`, from the scene that holds it.
     static const QRegion* Of(const QGraphicsItem& item, const QPainter& painter);
+    /// The threads that make pictures for `item`: its scene's, or the global pool.
+    static QThreadPool& WorkersOf(const QGraphicsItem& item);
 };
 
 /// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and

@@ -50,6 +50,7 @@ public:
     }
     /// The copies of pictures made at the size they show.
     PictureLevels& Levels() { return levels_; }
+    const PictureLevels& Levels() const { return levels_; }
 
     /// Before the items of a frame paint onto `device`, through `view` (scene to device), over `exposed` (scene
     /// units): finds for each region there the device pixels that the opaque pictures of regions above it will paint,

@@ -23,8 +23,9 @@ namespace {
 /// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
 constexpr double kMostCopiedArea = 0.5;
 
-/// A moving picture's edges round to one pixel more or less as it goes: two sizes of one picture are kept.
-constexpr std::size_t kSizesKept = 2;
+/// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
+/// the four sizes that gives of one picture are kept.
+constexpr std::size_t kSizesKept = 4;
 
 bool Same(const QRectF& a, const QRectF& b)
 {

@@ -65,15 +65,22 @@ QImage NewPicture(QSize size)
         new Mapping{pages, static_cast<std::size_t>(bytes)});
 }
 
-/// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels.
-void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible)
+/// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels. Over
+/// an opaque picture, blending gives each pixel the picture's own: it is copied instead, which is much faster.
+void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible, bool opaque = false)
 {
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    const bool copied = opaque && mode == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1.0;
+    if (copied)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (visible.rectCount() == 1 && visible.boundingRect() == pixels) {
         painter.drawImage(pixels.topLeft(), picture);
-        return;
+    } else {
+        for (const QRect& r : visible)
+            painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
     }
-    for (const QRect& r : visible)
-        painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
+    if (copied)
+        painter.setCompositionMode(mode);
 }
 
 /// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
@@ -380,7 +387,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     switch (choice.kind) {
     case Choice::Exact:
         const_cast<Level*>(choice.level)->used = ++clock_;
-        Blit(painter, choice.pixels, choice.level->picture, visible);
+        Blit(painter, choice.pixels, choice.level->picture, visible, choice.level->opaque);
         break;
     case Choice::Stretched:
         // A stand-in for a frame or two: unfiltered, a plain scale of the copy is a fast blit.
@@ -395,7 +402,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         QImage picture = Make(image, source, choice.pixels.size());
         const bool opaque = Opaque(picture);
         Blit(painter, choice.pixels,
-             Store(owner, image, source, choice.pixels.size(), std::move(picture), opaque).picture, visible);
+             Store(owner, image, source, choice.pixels.size(), std::move(picture), opaque).picture, visible, opaque);
         break;
     }
     }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 
@@ -136,9 +137,14 @@ TEST_F(PageRenderers, PathsGoWholeInUtf8AndALineBreakMakesThePageUnrenderable)
     PageRenderer renderer(&visible_);
     Received received;
     received.connect(renderer, context_);
+    // The page of the broken path is over, answered or given up, before the path changes.
+    std::vector<int> over;
+    QObject::connect(&renderer, &PageRenderer::returnResourcesSignal, &context_,
+                     [&](int page, int) { over.push_back(page); });
+    QObject::connect(&renderer, &PageRenderer::jobKilled, &context_, [&](int page) { over.push_back(page); });
     renderer.setDocumentPath(broken);
     QMetaObject::invokeMethod(&renderer, [&] { renderer.requestPageSlot(1, 1.0, 0); });
-    QThread::msleep(300);
+    ASSERT_TRUE(test::process_until([&] { return std::ranges::count(over, 1) > 0; }));
     renderer.setDocumentPath(named);
     QMetaObject::invokeMethod(&renderer, [&] { renderer.requestPageSlot(0, 1.0, 0); });
     ASSERT_TRUE(test::process_until([&] { return received.images.count(0) == 1; }));

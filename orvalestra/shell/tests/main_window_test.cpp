@@ -59,7 +59,14 @@
 #include <QWheelEvent>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
 
 namespace ov::app {
 namespace {
@@ -371,6 +378,26 @@ std::vector<int> QueueViewersIn(const std::filesystem::path& root)
     return found;
 }
 
+/// The processes that this one started and that have not ended, by their /proc entries.
+std::set<int> RunningChildren()
+{
+    std::set<int> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream file(entry.path() / "stat");
+        const std::string stat{std::istreambuf_iterator<char>(file), {}};
+        // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+        std::istringstream rest(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+        char state = 0;
+        int parent = 0;
+        if (rest >> state >> parent && parent == ::getpid() && state != 'Z')
+            found.insert(std::stoi(pid));
+    }
+    return found;
+}
+
 TEST_F(MainWindow, TheQueueButtonStartsOneQueueViewer)
 {
     if (!std::filesystem::exists(test::product_dir() / "queuedeck"))
@@ -380,9 +407,27 @@ TEST_F(MainWindow, TheQueueButtonStartsOneQueueViewer)
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
     window->Panel().QueueButton().click();
     ASSERT_TRUE(test::eventually([&] { return QueueViewersIn(root_.path()).size() == 1; }));
+    // The second viewer sees the first and ends at once. It is started before the action returns, so it is among the
+    // children that came with it, unless it has already ended.
+    const std::set<int> before = RunningChildren();
     window->Action("actionLaunchQueuedeck")->trigger();
-    // The second viewer sees the first and ends at once.
-    QThread::msleep(1500);
+    std::set<int> started;
+    std::ranges::set_difference(RunningChildren(), before, std::inserter(started, started.end()));
+    // Any other child that the window started meanwhile has become a program of its own.
+    const auto name_of = [](const std::string& pid) {
+        std::ifstream file("/proc/" + pid + "/comm");
+        std::string name;
+        std::getline(file, name);
+        return name;
+    };
+    const std::string own_name = name_of("self");
+    EXPECT_TRUE(test::eventually([&] {
+        const std::set<int> running = RunningChildren();
+        return std::ranges::none_of(started, [&](int pid) {
+            const std::string name = name_of(std::to_string(pid));
+            return running.contains(pid) && (name == "queuedeck" || name == own_name);
+        });
+    })) << "the second viewer still runs";
     EXPECT_EQ(QueueViewersIn(root_.path()).size(), 1u);
     test::end_processes_in(root_.path());
 }

@@ -283,5 +283,57 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
     }
 }
 
+TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCopyIsMade)
+{
+    SceneFixture f;
+    ScenePageSize size;
+    size.width = 20;
+    size.length = 14;
+    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f}; // no hatch, which the step draws thinner
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    f.scene->RebuildPageGrid(2, 1, false);
+    // One in one piece, one split at the page edge: each piece shows its own part of the picture.
+    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(17, 4, 6, 4)}) {
+        Cv10Region* region = f.Add(at.x(), at.y(), at.width(), at.height());
+        RegionPictures pictures;
+        pictures.preview = picture(static_cast<int>(at.width() * 60), static_cast<int>(at.height() * 60),
+                                   static_cast<int>(at.x()) * 20);
+        region->SetPictures(std::move(pictures));
+    }
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    f.scene->SetRegionPainter(&canvas);
+    const auto settle = [&] {
+        for (int i = 0; i < 3; ++i) {
+            levels.MakePending(5000);
+            QApplication::processEvents();
+        }
+    };
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    // Shown larger than their pixels, the pictures keep no copies.
+    view.ScaleBy(0.1);
+    view.show();
+    view.viewport()->repaint();
+    settle();
+    ASSERT_EQ(levels.Bytes(), 0);
+    view.resetTransform();
+    view.ScaleBy(0.02);
+    const QImage step = view.viewport()->grab().toImage();
+    settle();
+    const QImage settled = view.viewport()->grab().toImage();
+    // Of the 21600 pixels of the pictures, those at the quadrants' and pictures' edges may differ.
+    int far = 0;
+    for (int y = 0; y < step.height(); ++y)
+        for (int x = 0; x < step.width(); ++x) {
+            const QRgb a = step.pixel(x, y), b = settled.pixel(x, y);
+            far += std::abs(qRed(a) - qRed(b)) > 40 || std::abs(qGreen(a) - qGreen(b)) > 40 ||
+                   std::abs(qBlue(a) - qBlue(b)) > 40;
+        }
+    EXPECT_LT(far, 1500);
+    EXPECT_GT(levels.Bytes(), 0);
+}
+
 } // namespace
 } // namespace ov::app::testing

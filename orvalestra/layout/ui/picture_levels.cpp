@@ -23,6 +23,9 @@ namespace {
 /// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
 constexpr double kMostCopiedArea = 0.5;
 
+/// The long side of a picture's sketch, which stands in for it while its copy at a new scale is made.
+constexpr int kSketchSide = 96;
+
 /// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
 /// the four sizes that gives of one picture are kept.
 constexpr std::size_t kSizesKept = 4;
@@ -332,14 +335,24 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         owner.scaleY = t.m22();
     }
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
+    if (on_screen)
+        SketchOf(item, image);
     if (choice.kind == Choice::Fresh) {
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
         if (shows.isEmpty())
             return true;
         // Until its copy comes, unfiltered: what the filter would cost over a large picture is the copy's to spend.
+        // From the picture's sketch where there is one: reading every line of a large picture for a few pixels of
+        // each costs a zoom step out of a close view most of its time.
+        const QImage* sketch = SketchOf(item, image);
+        const QRectF from = sketch ? QRectF(source.x() * sketch->width() / image.width(),
+                                            source.y() * sketch->height() / image.height(),
+                                            source.width() * sketch->width() / image.width(),
+                                            source.height() * sketch->height() / image.height())
+                                   : source;
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        DrawWithin(painter, shows, [&] { painter.drawImage(target, image, source); });
+        DrawWithin(painter, shows, [&] { painter.drawImage(target, sketch ? *sketch : image, from); });
         painter.restore();
         Request(item, owner, image, source, choice.pixels.size());
         return true;
@@ -483,6 +496,40 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
         scene->update(item->sceneBoundingRect());
 }
 
+const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& image)
+{
+    Sketch& sketch = sketches_[&item];
+    const qint64 key = image.cacheKey();
+    if (sketch.image == key)
+        return sketch.picture.isNull() ? nullptr : &sketch.picture;
+    sketch = Sketch{key, QImage()};
+    const int side = std::max(image.width(), image.height());
+    if (side <= kSketchSide)
+        return nullptr;
+    const QSize size(std::max(1, static_cast<int>(std::lround(double(image.width()) * kSketchSide / side))),
+                     std::max(1, static_cast<int>(std::lround(double(image.height()) * kSketchSide / side))));
+    workers_->start([mailbox = mailbox_, levels = this, item = &item, image, key, size] {
+        {
+            const std::lock_guard hold(mailbox->lock);
+            if (!mailbox->receiver)
+                return;
+        }
+        // Filtered as a copy is, which reads a few of the picture's pixels for each of the sketch's, not all.
+        QImage picture = Make(image, QRectF(image.rect()), size);
+        const std::lock_guard hold(mailbox->lock);
+        if (mailbox->receiver)
+            QMetaObject::invokeMethod(
+                mailbox->receiver,
+                [levels, item, key, picture = std::move(picture)]() mutable {
+                    const auto found = levels->sketches_.find(item);
+                    if (found != levels->sketches_.end() && found->second.image == key)
+                        found->second.picture = std::move(picture);
+                },
+                Qt::QueuedConnection);
+    });
+    return nullptr;
+}
+
 void PictureLevels::Refilter(const QGraphicsItem* item)
 {
     const auto found = owners_.find(item);
@@ -495,6 +542,7 @@ void PictureLevels::Refilter(const QGraphicsItem* item)
 
 void PictureLevels::Forget(const QGraphicsItem& item)
 {
+    sketches_.erase(&item);
     const auto found = owners_.find(&item);
     if (found == owners_.end())
         return;

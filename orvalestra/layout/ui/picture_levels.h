@@ -10,6 +10,9 @@
 // A copy is made only where it saves much: a picture shown at more than half its pixels' area is drawn from the
 // picture itself, which the item holds anyway, rather than kept a second time at nearly its size.
 //
+// Each picture also has a sketch of a few pixels, which stands in for it when it comes into the view at a zoom step,
+// until its copy at the new scale is made.
+//
 // A copy remembers whether every one of its pixels is opaque. Such a copy hides what lies below it, so a frame can
 // leave out the pixels of pictures below that it would paint over anyway (`Covers`, and the hidden region that
 // `Draw` takes).
@@ -116,12 +119,22 @@ private:
     void Receive(const QGraphicsItem* item, qint64 key, QRectF source, QSize size, QImage picture, bool opaque,
                  double scale_x, double scale_y);
 
+    /// A small copy of the whole of an item's picture, made on the worker thread the first time the item is drawn on
+    /// screen and kept while the item is there, out of the view too: it stands in for a picture that comes into the
+    /// view at a zoom step until its copy is made. None until it is made, or for a picture no larger than a sketch.
+    const QImage* SketchOf(const QGraphicsItem& item, const QImage& image);
+    struct Sketch {
+        qint64 image = 0;
+        QImage picture;
+    };
+
     /// Whether a picture is opaque, by its cache key; none while its pixels are being looked at.
     std::optional<bool> OpaqueImage(const QImage& image);
     void ReceiveOpacity(qint64 key, bool opaque) { images_[key] = opaque; }
 
     std::unordered_map<const QGraphicsItem*, Owner> owners_;
     std::unordered_map<qint64, std::optional<bool>> images_;
+    std::unordered_map<const QGraphicsItem*, Sketch> sketches_;
     std::uint64_t clock_ = 0;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;

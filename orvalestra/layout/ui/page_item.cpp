@@ -252,14 +252,13 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
                         const QRect& clip, QRgb background)
 {
     const QTransform t = p.worldTransform();
-    // The kept picture is the device's size, so that strokes are cut at the same edges as when drawn straight.
     const QRect device(QPoint(0, 0), viewport.size());
     const QRect area = clip.intersected(device);
     if (area.isEmpty())
         return;
-    if (picture_.size() != device.size() || viewport_ != &viewport || background_ != background) {
-        picture_ = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+    if (viewport_ != &viewport || size_ != device.size() || background_ != background) {
         viewport_ = &viewport;
+        size_ = device.size();
         background_ = background;
         pages_.clear();
     }
@@ -269,32 +268,51 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         // A page in a new place or at a new scale, as in a zoom step, is drawn straight; the next frame that shows it
         // the same keeps it.
         draw_hatch(p, item);
-        pages_[&page] = Kept{t, item, clip, false};
+        pages_[&page] = Kept{t, item, clip, {}, {}, ++clock_};
         return;
     }
-    if (!found->second.made) {
-        QPainter kept(&picture_);
-        kept.setWorldTransform(t);
-        kept.setClipRect(item);
-        // The device's pixels before the page: the view's background, within the page's clip alone.
-        kept.save();
-        kept.setWorldTransform(QTransform());
-        kept.setCompositionMode(QPainter::CompositionMode_Source);
-        kept.fillRect(device, QColor::fromRgba(background));
-        kept.restore();
-        draw_hatch(kept, item);
-        // A clip's bounds take in the pixels that its edges only touch: pages side by side do not reach each other.
-        const QRect reached = clip.adjusted(1, 1, -1, -1);
-        std::erase_if(pages_, [&](const auto& other) {
-            return other.first != &page && other.second.clip.adjusted(1, 1, -1, -1).intersects(reached);
-        });
-        found->second.made = true;
+    Kept& kept = found->second;
+    kept.used = ++clock_;
+    if (kept.picture.isNull()) {
+        // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
+        QImage drawn(device.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter d(&drawn);
+            d.setWorldTransform(t);
+            d.setClipRect(item);
+            // The device's pixels before the page: the view's background, within the page's clip alone.
+            d.save();
+            d.setWorldTransform(QTransform());
+            d.setCompositionMode(QPainter::CompositionMode_Source);
+            d.fillRect(area, QColor::fromRgba(background));
+            d.restore();
+            draw_hatch(d, item);
+        }
+        kept.area = area;
+        kept.picture = drawn.copy(area);
+        // The pages that the view shows hold no more than its pixels between them: what is above that belongs to
+        // pages that left the view or went, the longest unseen first.
+        const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+        qint64 held = 0;
+        for (const auto& [other, part] : pages_)
+            held += pixels(part.area);
+        while (held > pixels(device)) {
+            auto oldest = pages_.end();
+            for (auto it = pages_.begin(); it != pages_.end(); ++it)
+                if (it->first != &page && !it->second.picture.isNull() &&
+                    (oldest == pages_.end() || it->second.used < oldest->second.used))
+                    oldest = it;
+            if (oldest == pages_.end())
+                break;
+            held -= pixels(oldest->second.area);
+            pages_.erase(oldest);
+        }
     }
     // Through the page's clip: only the pixels that the strokes would reach are written.
     p.save();
     p.setWorldTransform(QTransform());
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), picture_, area);
+    p.drawImage(kept.area.topLeft(), kept.picture);
     p.restore();
 }
 

@@ -30,30 +30,33 @@ struct PageRectContext {
     QPointF origin;
 };
 
-/// The margins' hatch of a scene's pages as one view shows them, kept between frames in one picture of the view's
-/// size: a frame in which the pages stay put copies it instead of stroking every line. Each page keeps its own part,
-/// drawn with the clip, transformation and strokes that a frame would draw it with, over the view's background.
+/// The margins' hatch of a scene's pages as one view shows them, kept between frames: a frame in which a page stays
+/// put copies its part of the view instead of stroking every line. The part is drawn with the clip, transformation
+/// and strokes that a frame would draw it with, over the view's background, in a picture of the view's size, of
+/// which only the page's part is kept. Together the parts kept hold no more pixels than the view.
 class PageHatches {
 public:
     /// Draws the hatch of `page` over `item`, `painter` painting onto `viewport` with `clip` (device pixels) as its
-    /// only clip, over `background`: through the kept picture once a frame showed the page at the same place, scale
-    /// and clip before, straight otherwise.
+    /// only clip, over `background`: through the kept part once a frame showed the page at the same place, scale and
+    /// clip before, straight otherwise.
     void Paint(const Cv10Page& page, QPainter& painter, const QRectF& item, const QWidget& viewport, const QRect& clip,
                QRgb background);
 
 private:
-    /// What a page's part was drawn for. A part that another page's drawing reached is forgotten, so that a page
-    /// that went leaves nothing that another could take for its own.
+    /// A page's part and what it was drawn for. A page that went leaves a part that the others soon push out.
     struct Kept {
         QTransform transform;
         QRectF item;
         QRect clip;
-        /// Whether the part is in the picture yet.
-        bool made = false;
+        /// The part of the view that the picture holds; none until a second frame with the same page makes it.
+        QRect area;
+        QImage picture;
+        std::uint64_t used = 0;
     };
-    QImage picture_;
     const QWidget* viewport_ = nullptr;
+    QSize size_;
     QRgb background_ = 0;
+    std::uint64_t clock_ = 0;
     std::unordered_map<const Cv10Page*, Kept> pages_;
 };
 

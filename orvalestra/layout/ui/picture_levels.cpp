@@ -24,7 +24,7 @@ namespace {
 constexpr double kMostCopiedArea = 0.5;
 
 /// The long side of a picture's sketch, which stands in for it while its copy at a new scale is made.
-constexpr int kSketchSide = 96;
+constexpr int kSketchSide = 64;
 
 /// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
 /// the four sizes that gives of one picture are kept.
@@ -39,12 +39,12 @@ bool Same(const QRectF& a, const QRectF& b)
 /// A transparent picture of `size` whose pixels, when they are many, live in pages of their own: copies are made on
 /// worker threads and dropped on the user-interface thread, and memory from the allocator's per-thread pools would
 /// stay with the process after the copies went.
-QImage NewPicture(QSize size)
+QImage NewPicture(QSize size, bool own_pages = false)
 {
     constexpr qsizetype kOwnPages = 64 * 1024;
     const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
     const qsizetype bytes = line * size.height();
-    if (size.isEmpty() || bytes < kOwnPages) {
+    if (size.isEmpty() || (bytes < kOwnPages && !own_pages)) {
         QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         return picture;
@@ -143,10 +143,10 @@ PictureLevels::~PictureLevels()
     receiver_.reset();
 }
 
-QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size)
+QImage PictureLevels::Make(const QImage& image, const QRectF& source, QSize size, bool own_pages)
 {
     // The same filter as the picture drawn straight onto the canvas, once.
-    QImage picture = NewPicture(size);
+    QImage picture = NewPicture(size, own_pages);
     if (picture.isNull())
         return picture;
     QPainter p(&picture);
@@ -498,11 +498,17 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
 
 const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& image)
 {
-    Sketch& sketch = sketches_[&item];
+    // An item draws a few pictures at most (its own, a border's, a background's): a sketch for each, the oldest
+    // making room for a changed one.
+    constexpr std::size_t kSketchesKept = 3;
+    std::vector<Sketch>& sketches = sketches_[&item];
     const qint64 key = image.cacheKey();
-    if (sketch.image == key)
-        return sketch.picture.isNull() ? nullptr : &sketch.picture;
-    sketch = Sketch{key, QImage()};
+    for (const Sketch& sketch : sketches)
+        if (sketch.image == key)
+            return sketch.picture.isNull() ? nullptr : &sketch.picture;
+    if (sketches.size() >= kSketchesKept)
+        sketches.erase(sketches.begin());
+    sketches.push_back(Sketch{key, QImage()});
     const int side = std::max(image.width(), image.height());
     if (side <= kSketchSide)
         return nullptr;
@@ -514,16 +520,20 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
             if (!mailbox->receiver)
                 return;
         }
-        // Filtered as a copy is, which reads a few of the picture's pixels for each of the sketch's, not all.
-        QImage picture = Make(image, QRectF(image.rect()), size);
+        // Filtered as a copy is, which reads a few of the picture's pixels for each of the sketch's, not all. A
+        // sketch lasts: in pages of its own, it keeps none of the worker's memory from going back when copies go.
+        QImage picture = Make(image, QRectF(image.rect()), size, true);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
             QMetaObject::invokeMethod(
                 mailbox->receiver,
                 [levels, item, key, picture = std::move(picture)]() mutable {
                     const auto found = levels->sketches_.find(item);
-                    if (found != levels->sketches_.end() && found->second.image == key)
-                        found->second.picture = std::move(picture);
+                    if (found == levels->sketches_.end())
+                        return;
+                    for (Sketch& sketch : found->second)
+                        if (sketch.image == key)
+                            sketch.picture = std::move(picture);
                 },
                 Qt::QueuedConnection);
     });

@@ -104,7 +104,7 @@ private:
     /// Where made copies come back: the worker posts them to the receiver, which goes with the levels.
     struct Mailbox;
 
-    static QImage Make(const QImage& image, const QRectF& source, QSize size);
+    static QImage Make(const QImage& image, const QRectF& source, QSize size, bool own_pages = false);
     /// Takes the copies for which `which` holds out of `levels`.
     static std::vector<Level> Take(std::vector<Level>& levels, const std::function<bool(const Level&)>& which);
     /// Lets copies go, their memory given back off the user-interface thread.
@@ -134,7 +134,7 @@ private:
 
     std::unordered_map<const QGraphicsItem*, Owner> owners_;
     std::unordered_map<qint64, std::optional<bool>> images_;
-    std::unordered_map<const QGraphicsItem*, Sketch> sketches_;
+    std::unordered_map<const QGraphicsItem*, std::vector<Sketch>> sketches_;
     std::uint64_t clock_ = 0;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;

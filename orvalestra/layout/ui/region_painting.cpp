@@ -510,12 +510,18 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     // A frame over the whole view shows which pictures are in it: those far outside give up their copies. A margin
     // around the view keeps them for pictures that a short scroll brings back.
     const QRect pixels(0, 0, device->width(), device->height());
-    if (view.mapRect(exposed).toAlignedRect().contains(pixels)) {
+    const bool whole = view.mapRect(exposed).toAlignedRect().contains(pixels);
+    QRectF near = exposed;
+    if (whole) {
         const QRect around =
             pixels.adjusted(-pixels.width() / 4, -pixels.height() / 4, pixels.width() / 4, pixels.height() / 4);
-        const QRectF near = view.inverted().mapRect(QRectF(around));
+        near = view.inverted().mapRect(QRectF(around)) | exposed;
+    }
+    // One look-up serves both: the items near the view, from the top down.
+    const QList<QGraphicsItem*> items = scene.items(near, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
+    if (whole) {
         std::unordered_set<const QGraphicsItem*> shown;
-        for (const QGraphicsItem* item : scene.items(near, Qt::IntersectsItemBoundingRect))
+        for (const QGraphicsItem* item : items)
             if (item->type() == Cv10Region::kType)
                 shown.insert(item);
         levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
@@ -523,8 +529,8 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     // From the top down: what the regions above have covered so far hides the next one's pictures.
     QRegion covered;
     std::vector<QRect> rects;
-    for (const QGraphicsItem* item : scene.items(exposed, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view)) {
-        if (item->type() != Cv10Region::kType)
+    for (const QGraphicsItem* item : items) {
+        if (item->type() != Cv10Region::kType || (whole && !item->sceneBoundingRect().intersects(exposed)))
             continue;
         const auto& region = static_cast<const Cv10Region&>(*item);
         const QTransform transform = item->sceneTransform() * view;

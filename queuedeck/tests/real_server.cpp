@@ -27,11 +27,6 @@ Bytes png_of(QColor colour)
     return {bytes.begin(), bytes.end()};
 }
 
-std::string free_port()
-{
-    return std::to_string(local_endpoint(tcp_listen("127.0.0.1", 0).get()).port);
-}
-
 struct Quiet : spool::Reporter {
     void ReportPrintingProgress(int) override {}
     void ReportPrintingMessage(const spool::Message&) override {}
@@ -53,7 +48,7 @@ bool soon(const std::function<bool()>& condition, std::chrono::milliseconds limi
     return true;
 }
 
-RealServer::RealServer() : port(kTcpmuxPortVariable, free_port())
+RealServer::RealServer() : port(kTcpmuxPortVariable, reserved.text())
 {
     const Captured installed = run_captured(
         {.program = ov::test::tools_dir() / "install_printer", .arguments = {kPrinter, "epson3880", "127.0.0.1/9"}});

@@ -29,6 +29,7 @@ protected:
     void kill_print_servers() const;
 
     ov::test::TempDataRoot root;
+    ov::test::ReservedPort reserved;
     ov::test::ScopedEnv port;
     QueueFolder queue{kPrinter};
     std::optional<Child> listener;

@@ -8,7 +8,7 @@ import os
 import subprocess
 from pathlib import Path
 
-from product import free_port, wait_until
+from product import free_port, release_port, wait_until
 
 CONFIGURATION = """\
 Listen {socket}
@@ -116,9 +116,10 @@ class CupsScheduler:
             server_bin = home / "serverbin"
             make_server_bin(server_bin, programs)
         configuration = CONFIGURATION.format(socket=self.socket) + (REFUSING_CHANGES if refuses_changes else "")
-        self.address = None
+        self.address = self._port = None
         if tcp:
-            self.address = f"127.0.0.1:{free_port()}"
+            self._port = free_port()
+            self.address = f"127.0.0.1:{self._port}"
             configuration = f"Listen {self.address}\n{configuration}"
         (home / "cupsd.conf").write_text(configuration)
         (home / "cups-files.conf").write_text(FILES.format(home=home, server_bin=server_bin))
@@ -174,6 +175,8 @@ class CupsScheduler:
     def close(self):
         self._process.terminate()
         self._process.wait()
+        if self._port:
+            release_port(self._port)
 
     def _ask(self, *command, check=True):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, check=check, timeout=60).stdout

@@ -14,7 +14,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from product import PRODUCT, TOOLS, free_port, wait_until
+from product import PRODUCT, TOOLS, free_port, release_port, wait_until
 
 
 class DataRoot:
@@ -27,7 +27,7 @@ class DataRoot:
         self.scratch = Path(self._folder.name)
         # The standard data root has a blank in its path too.
         self.path = self.scratch / "data root"
-        self.port = free_port()
+        self.port = self._reserved_port = free_port()
         self.env = dict(
             os.environ,
             ZEDIDIRI=str(self.path),
@@ -93,4 +93,5 @@ class DataRoot:
         for process in self._started:
             process.kill()
             process.wait()
+        release_port(self._reserved_port)
         self._folder.cleanup()

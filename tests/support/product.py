@@ -23,7 +23,22 @@ def wait_until(condition, what="the condition", seconds=60):
     return value
 
 
+# The ports that free_port handed out, each held by a socket of this process until it is released.
+_reserved = {}
+
+
 def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+    """A loopback port that no other test takes until `release_port`. It stays bound but never listens, so that
+    neither another test's search for a free port nor an outgoing connection is given it, while a server that reuses
+    addresses, as ours and CUPS do, can still listen on it."""
+    probe = socket.socket()
+    probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    probe.bind(("127.0.0.1", 0))
+    port = probe.getsockname()[1]
+    _reserved[port] = probe
+    return port
+
+
+def release_port(port):
+    if probe := _reserved.pop(port, None):
+        probe.close()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -43,6 +44,24 @@ public:
 private:
     std::string name_;
     std::optional<std::string> before_;
+};
+
+/// A loopback port that no other test takes while this lives. It stays bound but never listens, so that neither
+/// another test's search for a free port nor an outgoing connection is given it, while a server that reuses
+/// addresses, as ours do, can still listen on it.
+class ReservedPort {
+public:
+    ReservedPort();
+    ~ReservedPort();
+    ReservedPort(const ReservedPort&) = delete;
+    ReservedPort& operator=(const ReservedPort&) = delete;
+
+    std::uint16_t number() const { return number_; }
+    std::string text() const { return std::to_string(number_); }
+
+private:
+    int socket_ = -1;
+    std::uint16_t number_ = 0;
 };
 
 /// An empty folder that is the data root of this process and its children while it lives.

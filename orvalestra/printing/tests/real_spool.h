@@ -95,9 +95,10 @@ public:
     std::optional<Child> listener;
 };
 
-inline ov::test::ScopedEnv PrivatePort()
-{
-    return {kTcpmuxPortVariable, std::to_string(local_endpoint(tcp_listen("127.0.0.1", 0).get()).port)};
-}
+/// A listener port of this process's own while it lives.
+struct PrivatePort {
+    ov::test::ReservedPort reserved;
+    ov::test::ScopedEnv variable{kTcpmuxPortVariable, reserved.text()};
+};
 
 } // namespace ov::app::testing

@@ -45,7 +45,7 @@ protected:
     }
 
     RebuildFixture f;
-    const ov::test::ScopedEnv port = PrivatePort();
+    const PrivatePort port;
     RealSpool spool;
 };
 

@@ -55,7 +55,7 @@ protected:
     void StartListener() { spool.StartListener(); }
 
     ov::test::TempDataRoot root;
-    ov::test::ScopedEnv port = PrivatePort();
+    PrivatePort port;
     RealSpool spool;
     QueueFolder queue{kRebuildPrinter};
 };
@@ -118,7 +118,7 @@ TEST_F(SavedJobsServer, AnotherComputersServerListsTheJobsSentFromHereAsTransfer
 TEST(RemoteSavedJobs, AHostThatIsNotThereOrDoesNotListenIsReported)
 {
     ov::test::TempDataRoot root;
-    const ov::test::ScopedEnv port = PrivatePort();
+    const PrivatePort port;
     const RemoteSavedJobs unknown = QueryRemoteSavedJobs("no-such-host.invalid", kRebuildPrinter);
     EXPECT_EQ(unknown.complaint, RemoteSavedJobs::Complaint::Warning);
     EXPECT_EQ(unknown.message, "Could not resolve printer host name.");
@@ -131,7 +131,7 @@ TEST(RemoteSavedJobs, AHostThatIsNotThereOrDoesNotListenIsReported)
 TEST(SavedJobRebuild, AJobRebuiltHereAndFromTheCopyTheServerTookGivesTheSameRegions)
 {
     RebuildFixture f;
-    const ov::test::ScopedEnv port = PrivatePort();
+    const PrivatePort port;
     RealSpool spool;
     spool.StartListener();
     const fs::path first = WritePicture(f.dir.filePath("first.png").toStdString(), 300, 200, Qt::blue);
@@ -253,7 +253,7 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     // The Letter sheet of the epson3880, whose printable area the job's dots count from.
     const PageMarginsF margins{0.117f, 0.117f, 0.117f, 0.117f};
     f.scene->SetPageSize({8.5f, 11, margins, margins});
-    const ov::test::ScopedEnv port = PrivatePort();
+    const PrivatePort port;
     RealSpool spool;
     spool.StartListener();
     spool::Client::start_local_server().send_sched_cmd(kRebuildPrinter, spool::SchedCommand::Enable);

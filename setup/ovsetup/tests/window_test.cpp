@@ -214,8 +214,8 @@ protected:
 
     const test::TempDataRoot root;
     const test::ScopedEnv home{"XDG_CONFIG_HOME", root / "home"};
-    const test::ScopedEnv port{kTcpmuxPortVariable,
-                               std::to_string(local_endpoint(tcp_listen("127.0.0.1", 0).get()).port)};
+    const test::ReservedPort reserved;
+    const test::ScopedEnv port{kTcpmuxPortVariable, reserved.text()};
     test::MessageBoxes boxes;
     std::optional<COVSetupWindow> window;
 };

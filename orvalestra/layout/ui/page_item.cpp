@@ -2,6 +2,7 @@
 
 #include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_pens.h"
+#include "layout/ui/picture_levels.h"
 #include "shell/records/app_preferences.h"
 #include "shell/records/painting_helpers.h"
 
@@ -275,7 +276,13 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
     kept.used = ++clock_;
     if (kept.picture.isNull()) {
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
-        QImage drawn(device.size(), QImage::Format_ARGB32_Premultiplied);
+        // Both pictures have pages of their own, which go back to the system when they go.
+        QImage drawn = NewPicture(device.size(), true);
+        QImage part = NewPicture(area.size(), true);
+        if (drawn.isNull() || part.isNull()) {
+            draw_hatch(p, item);
+            return;
+        }
         {
             QPainter d(&drawn);
             d.setWorldTransform(t);
@@ -288,8 +295,13 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
             d.restore();
             draw_hatch(d, item);
         }
+        {
+            QPainter copy(&part);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(QPoint(0, 0), drawn, area);
+        }
         kept.area = area;
-        kept.picture = drawn.copy(area);
+        kept.picture = std::move(part);
         // The pages that the view shows hold no more than its pixels between them: what is above that belongs to
         // pages that left the view or went, the longest unseen first.
         const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };

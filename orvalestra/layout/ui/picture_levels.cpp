@@ -18,28 +18,8 @@
 #include <sys/mman.h>
 
 namespace ov::app {
-namespace {
 
-/// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
-constexpr double kMostCopiedArea = 0.5;
-
-/// The long side of a picture's sketch, which stands in for it while its copy at a new scale is made.
-constexpr int kSketchSide = 64;
-
-/// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
-/// the four sizes that gives of one picture are kept.
-constexpr std::size_t kSizesKept = 4;
-
-bool Same(const QRectF& a, const QRectF& b)
-{
-    return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6 && std::abs(a.width() - b.width()) < 1e-6 &&
-           std::abs(a.height() - b.height()) < 1e-6;
-}
-
-/// A transparent picture of `size` whose pixels, when they are many, live in pages of their own: copies are made on
-/// worker threads and dropped on the user-interface thread, and memory from the allocator's per-thread pools would
-/// stay with the process after the copies went.
-QImage NewPicture(QSize size, bool own_pages = false)
+QImage NewPicture(QSize size, bool own_pages)
 {
     constexpr qsizetype kOwnPages = 64 * 1024;
     const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
@@ -66,6 +46,24 @@ QImage NewPicture(QSize size, bool own_pages = false)
             delete mapping;
         },
         new Mapping{pages, static_cast<std::size_t>(bytes)});
+}
+
+namespace {
+
+/// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
+constexpr double kMostCopiedArea = 0.5;
+
+/// The long side of a picture's sketch, which stands in for it while its copy at a new scale is made.
+constexpr int kSketchSide = 64;
+
+/// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
+/// the four sizes that gives of one picture are kept.
+constexpr std::size_t kSizesKept = 4;
+
+bool Same(const QRectF& a, const QRectF& b)
+{
+    return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6 && std::abs(a.width() - b.width()) < 1e-6 &&
+           std::abs(a.height() - b.height()) < 1e-6;
 }
 
 /// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels. Over

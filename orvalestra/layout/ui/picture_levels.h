@@ -36,6 +36,11 @@ class QThreadPool;
 
 namespace ov::app {
 
+/// A transparent picture of `size` whose pixels, when they are many or with `own_pages`, live in pages of their own,
+/// which go back to the system with the picture: pictures are made on worker threads and dropped on the user-interface
+/// thread, and memory from the allocator's pools would stay with the process after they went.
+QImage NewPicture(QSize size, bool own_pages = false);
+
 class PictureLevels {
 public:
     PictureLevels();

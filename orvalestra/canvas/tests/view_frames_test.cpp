@@ -220,7 +220,8 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
         size.margins = {margin, margin, margin, margin};
         size.printerMargins = size.margins;
         f.scene->SetPageSize(size);
-        // 60 pixels an inch, shown at 80 and 100: drawn from their pixels at both scales, with nothing copied.
+        // 60 pixels an inch, shown at 100 and 80: drawn from their pixels at both scales, with nothing copied. The
+        // third lies beyond the view at 100 and comes into it at 80.
         const struct {
             double x, y, w, h;
         } placed[] = {{1, 1, 5, 4}, {3, 2, 6, 5}, {11, 3, 4, 6}};
@@ -254,11 +255,11 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
 
         Cv10RegionsView view(f.scene.get());
         view.resize(900, 600);
-        view.ScaleBy(0.08);
+        view.ScaleBy(0.1);
         view.show();
         view.viewport()->repaint();
         settle();
-        for (const double zoom : {0.1, 0.08}) {
+        for (const double zoom : {0.08, 0.1}) {
             view.resetTransform();
             view.ScaleBy(zoom);
             view.viewport()->repaint();

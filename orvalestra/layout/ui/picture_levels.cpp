@@ -314,8 +314,9 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     const bool on_screen = painter.device()->devType() == QInternal::Widget;
     if (owner.scaleX != t.m11() || owner.scaleY != t.m22()) {
         // On screen, the first frame at a new scale draws the pictures shown near their pixels' size unfiltered, and
-        // asks for one more frame, which filters them.
-        if (on_screen && owner.scaleX != 0 && !owner.refilter) {
+        // asks for one more frame, which filters them: those it had drawn at another scale, and those that a zoom
+        // step brings into the view.
+        if (on_screen && (owner.scaleX != 0 || zoomStep_) && !owner.refilter) {
             owner.refilter = true;
             QMetaObject::invokeMethod(
                 receiver_.get(), [this, item = &item] { Refilter(item); }, Qt::QueuedConnection);
@@ -536,6 +537,13 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
                 Qt::QueuedConnection);
     });
     return nullptr;
+}
+
+void PictureLevels::BeginFrame(const QTransform& view)
+{
+    zoomStep_ = viewScaleX_ != 0 && (viewScaleX_ != view.m11() || viewScaleY_ != view.m22());
+    viewScaleX_ = view.m11();
+    viewScaleY_ = view.m22();
 }
 
 void PictureLevels::Refilter(const QGraphicsItem* item)

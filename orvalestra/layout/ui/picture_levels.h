@@ -59,6 +59,8 @@ public:
     /// itself is opaque is found out on the worker thread, the first time it is asked.
     std::optional<QRect> Covers(const QGraphicsItem& owner, const QTransform& transform, const QImage& image,
                                 const QRectF& target, const QRectF& source);
+    /// A frame on screen through the view's transformation `view` begins: one at a new scale is a zoom step's.
+    void BeginFrame(const QTransform& view);
     /// Drops the copies of an item that goes.
     void Forget(const QGraphicsItem& owner);
     /// Drops the copies of every item for which `keep` is false: those of pictures that left the view, so that what
@@ -141,6 +143,10 @@ private:
     std::unordered_map<qint64, std::optional<bool>> images_;
     std::unordered_map<const QGraphicsItem*, std::vector<Sketch>> sketches_;
     std::uint64_t clock_ = 0;
+    /// The scale of the last frame on screen, and whether the frame being painted is the first at its scale.
+    double viewScaleX_ = 0;
+    double viewScaleY_ = 0;
+    bool zoomStep_ = false;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;
     std::unique_ptr<QThreadPool> workers_;

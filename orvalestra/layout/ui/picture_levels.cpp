@@ -108,6 +108,40 @@ void DrawWithin(QPainter& painter, const QRegion& visible, const std::function<v
     }
 }
 
+/// Hands `job` to `pool`, and an answer back. The pool's queue and the event queue order a job after what the thread
+/// that started it wrote, and an answer after what the job wrote, through locks that the thread sanitizer does not
+/// see. One lock of its own, held while a job or an answer is handed over and taken before either runs, gives it the
+/// same order; it is held only for that.
+std::mutex handing_over;
+
+void Start(QThreadPool& pool, std::function<void()> job, int priority = 0)
+{
+    const std::lock_guard hold(handing_over);
+    pool.start(
+        [job = std::move(job)] {
+            {
+                const std::lock_guard taken(handing_over);
+            }
+            job();
+        },
+        priority);
+}
+
+template <typename Answer>
+void Post(QObject* receiver, Answer&& answer)
+{
+    const std::lock_guard hold(handing_over);
+    QMetaObject::invokeMethod(
+        receiver,
+        [answer = std::forward<Answer>(answer)]() mutable {
+            {
+                const std::lock_guard taken(handing_over);
+            }
+            answer();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 struct PictureLevels::Mailbox {
@@ -285,7 +319,7 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
     const auto [found, added] = images_.try_emplace(key);
     if (!added)
         return found->second;
-    workers_->start([mailbox = mailbox_, levels = this, image, key] {
+    Start(*workers_, [mailbox = mailbox_, levels = this, image, key] {
         {
             const std::lock_guard hold(mailbox->lock);
             if (!mailbox->receiver)
@@ -294,9 +328,7 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
         const bool opaque = Opaque(image);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            QMetaObject::invokeMethod(
-                mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); },
-                Qt::QueuedConnection);
+            Post(mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); });
     });
     return std::nullopt;
 }
@@ -440,7 +472,8 @@ void PictureLevels::Discard(std::vector<Level>&& levels)
     // they go on a worker thread, ahead of the copies waiting to be made.
     auto going = std::make_shared<std::vector<Level>>(std::move(levels));
     levels.clear();
-    workers_->start([going] { going->clear(); }, 1);
+    Start(
+        *workers_, [going] { going->clear(); }, 1);
 }
 
 void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source,
@@ -454,8 +487,8 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
         return;
     owner.pending.push_back(Pending{image, source, size});
     // The picture's pixels are shared with the job, which only reads them.
-    workers_->start([mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source, size,
-                     sx = owner.scaleX, sy = owner.scaleY] {
+    Start(*workers_, [mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source, size,
+                      sx = owner.scaleX, sy = owner.scaleY] {
         if (dropped->load())
             return;
         {
@@ -467,11 +500,9 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
         const bool opaque = Opaque(picture);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            QMetaObject::invokeMethod(
-                mailbox->receiver,
-                [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
-                 sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); },
-                Qt::QueuedConnection);
+            Post(mailbox->receiver,
+                 [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
+                  sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); });
     });
 }
 
@@ -513,7 +544,7 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         return nullptr;
     const QSize size(std::max(1, static_cast<int>(std::lround(double(image.width()) * kSketchSide / side))),
                      std::max(1, static_cast<int>(std::lround(double(image.height()) * kSketchSide / side))));
-    workers_->start([mailbox = mailbox_, levels = this, item = &item, image, key, size] {
+    Start(*workers_, [mailbox = mailbox_, levels = this, item = &item, image, key, size] {
         {
             const std::lock_guard hold(mailbox->lock);
             if (!mailbox->receiver)
@@ -524,17 +555,14 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         QImage picture = Make(image, QRectF(image.rect()), size, true);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            QMetaObject::invokeMethod(
-                mailbox->receiver,
-                [levels, item, key, picture = std::move(picture)]() mutable {
-                    const auto found = levels->sketches_.find(item);
-                    if (found == levels->sketches_.end())
-                        return;
-                    for (Sketch& sketch : found->second)
-                        if (sketch.image == key)
-                            sketch.picture = std::move(picture);
-                },
-                Qt::QueuedConnection);
+            Post(mailbox->receiver, [levels, item, key, picture = std::move(picture)]() mutable {
+                const auto found = levels->sketches_.find(item);
+                if (found == levels->sketches_.end())
+                    return;
+                for (Sketch& sketch : found->second)
+                    if (sketch.image == key)
+                        sketch.picture = std::move(picture);
+            });
     });
     return nullptr;
 }
@@ -661,8 +689,8 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         if (making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size())
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), {}});
-        PaintedOver::WorkersOf(*owner).start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
-                                              hints = painter.renderHints(), owner] {
+        Start(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
+                                               hints = painter.renderHints(), owner] {
             // A drawing that a later step superseded is not made.
             if (job.expired())
                 return;
@@ -674,15 +702,12 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
                 draw(p);
             }
             // The owner is there as long as the picture that asked is.
-            QMetaObject::invokeMethod(
-                qApp,
-                [job, made = std::move(made), owner]() mutable {
-                    if (const std::shared_ptr<Making> waiting = job.lock()) {
-                        waiting->made = std::move(made);
-                        owner->update();
-                    }
-                },
-                Qt::QueuedConnection);
+            Post(qApp, [job, made = std::move(made), owner]() mutable {
+                if (const std::shared_ptr<Making> waiting = job.lock()) {
+                    waiting->made = std::move(made);
+                    owner->update();
+                }
+            });
         });
         return;
     }

@@ -336,5 +336,83 @@ TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCop
     EXPECT_GT(levels.Bytes(), 0);
 }
 
+TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.DoPrintCropMarks = true;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropThickness = 0.01;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.DoUseGrid = false;
+    ScenePageSize size;
+    size.width = 20;
+    size.length = 14;
+    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    // Shown smaller than their pixels in one view, near their pixels' size in the other.
+    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(10, 4, 6, 4)}) {
+        Cv10Region* region = f.Add(at.x(), at.y(), at.width(), at.height());
+        RegionPictures pictures;
+        pictures.preview = picture(static_cast<int>(at.width() * 60), static_cast<int>(at.height() * 60),
+                                   static_cast<int>(at.x()) * 20);
+        region->SetPictures(std::move(pictures));
+    }
+    f.scene->RespondToCropMarks();
+    f.scene->RespondToAnnotations();
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    f.scene->SetRegionPainter(&canvas);
+    const auto settle = [&] {
+        for (int i = 0; i < 6; ++i) {
+            levels.MakePending(5000);
+            QThreadPool::globalInstance()->waitForDone(5000);
+            QApplication::processEvents();
+        }
+    };
+    const auto alone = [&](double zoom) {
+        Cv10RegionsView view(f.scene.get());
+        view.resize(600, 400);
+        view.ScaleBy(zoom);
+        view.show();
+        view.viewport()->repaint();
+        settle();
+        return view.viewport()->grab().toImage();
+    };
+    const QImage small = alone(0.02), near = alone(0.05);
+
+    Cv10RegionsView first(f.scene.get()), second(f.scene.get());
+    int painted = 0;
+    struct Count : QObject {
+        int& n;
+        explicit Count(int& counter) : n(counter) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count(painted);
+    for (Cv10RegionsView* view : {&first, &second}) {
+        view->resize(600, 400);
+        view->viewport()->installEventFilter(&count);
+    }
+    first.ScaleBy(0.02);
+    second.ScaleBy(0.05);
+    first.show();
+    second.show();
+    settle();
+    // Once settled, neither view asks the other for frames, and each shows what it shows alone.
+    painted = 0;
+    settle();
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(differing(first.viewport()->grab().toImage(), small), 0);
+    EXPECT_EQ(differing(second.viewport()->grab().toImage(), near), 0);
+}
+
 } // namespace
 } // namespace ov::app::testing

@@ -343,7 +343,16 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return false;
     Owner& owner = owners_[&item];
-    const bool on_screen = painter.device()->devType() == QInternal::Widget;
+    const QPaintDevice* device = painter.device();
+    bool on_screen = device->devType() == QInternal::Widget;
+    if (on_screen && owner.device != device) {
+        // Two views at their own scales take turns: a frame in the other view is no zoom step, and copies waited
+        // for or a second frame asked for there would each be undone by this view's next frame, for ever. Such a
+        // frame makes what it draws at once.
+        if (owner.device && (owner.scaleX != t.m11() || owner.scaleY != t.m22()))
+            on_screen = false;
+        owner.device = device;
+    }
     if (owner.scaleX != t.m11() || owner.scaleY != t.m22()) {
         // On screen, the first frame at a new scale draws the pictures shown near their pixels' size unfiltered, and
         // asks for one more frame, which filters them: those it had drawn at another scale, and those that a zoom
@@ -567,9 +576,11 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
     return nullptr;
 }
 
-void PictureLevels::BeginFrame(const QTransform& view)
+void PictureLevels::BeginFrame(const QPaintDevice* device, const QTransform& view)
 {
-    zoomStep_ = viewScaleX_ != 0 && (viewScaleX_ != view.m11() || viewScaleY_ != view.m22());
+    // A frame in another view than the last is no step of this one's zoom.
+    zoomStep_ = viewScaleX_ != 0 && device == viewDevice_ && (viewScaleX_ != view.m11() || viewScaleY_ != view.m22());
+    viewDevice_ = device;
     viewScaleX_ = view.m11();
     viewScaleY_ = view.m22();
 }
@@ -670,15 +681,19 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     if (visible.isEmpty())
         return;
     const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const QPaintDevice* device = painter.device();
     if (making_ && !making_->made.isNull() && making_->into == into && making_->bounds == bounds &&
-        making_->size == pixels.size()) {
+        making_->size == pixels.size() && making_->device == device) {
         picture_ = std::move(making_->made);
         made_ = into;
         bounds_ = bounds;
+        device_ = device;
         making_.reset();
     }
     const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
-    if (remake && owner && painter.device()->devType() == QInternal::Widget && !picture_.isNull() &&
+    // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
+    // would otherwise each undo the other's picture for ever, and show only stand-ins.
+    if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
         bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22())) {
         // The last scale's picture, stretched and unfiltered, stands in for this frame.
         painter.save();
@@ -688,7 +703,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         painter.restore();
         if (making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size())
             return;
-        making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), {}});
+        making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
         Start(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
                                                hints = painter.renderHints(), owner] {
             // A drawing that a later step superseded is not made.
@@ -720,6 +735,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         draw(p);
         made_ = into;
         bounds_ = bounds;
+        device_ = device;
     }
     painter.save();
     painter.setWorldTransform(QTransform());

@@ -59,8 +59,9 @@ public:
     /// itself is opaque is found out on the worker thread, the first time it is asked.
     std::optional<QRect> Covers(const QGraphicsItem& owner, const QTransform& transform, const QImage& image,
                                 const QRectF& target, const QRectF& source);
-    /// A frame on screen through the view's transformation `view` begins: one at a new scale is a zoom step's.
-    void BeginFrame(const QTransform& view);
+    /// A frame on screen onto `device` through the view's transformation `view` begins: one at a new scale in the
+    /// same view is a zoom step's.
+    void BeginFrame(const QPaintDevice* device, const QTransform& view);
     /// Drops the copies of an item that goes.
     void Forget(const QGraphicsItem& owner);
     /// Drops the copies of every item for which `keep` is false: those of pictures that left the view, so that what
@@ -99,6 +100,8 @@ private:
         std::shared_ptr<std::atomic<bool>> dropped = std::make_shared<std::atomic<bool>>(false);
         /// Since a step to a new scale, until the frame that follows it: pictures drawn as they stand go unfiltered.
         bool refilter = false;
+        /// The view that drew the item last.
+        const QPaintDevice* device = nullptr;
     };
     /// What `Draw` does with one picture.
     struct Choice {
@@ -144,6 +147,7 @@ private:
     std::unordered_map<const QGraphicsItem*, std::vector<Sketch>> sketches_;
     std::uint64_t clock_ = 0;
     /// The scale of the last frame on screen, and whether the frame being painted is the first at its scale.
+    const QPaintDevice* viewDevice_ = nullptr;
     double viewScaleX_ = 0;
     double viewScaleY_ = 0;
     bool zoomStep_ = false;
@@ -199,12 +203,15 @@ private:
         QTransform into;
         QRectF bounds;
         QSize size;
+        const QPaintDevice* device = nullptr;
         QImage made;
     };
 
     QImage picture_;
     QTransform made_;
     QRectF bounds_;
+    /// The device that the picture was made for.
+    const QPaintDevice* device_ = nullptr;
     std::shared_ptr<Making> making_;
 };
 

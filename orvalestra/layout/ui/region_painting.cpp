@@ -507,7 +507,7 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         view.type() > QTransform::TxScale)
         return;
     frame_.device = device;
-    levels_.BeginFrame(view);
+    levels_.BeginFrame(device, view);
     // A frame over the whole view shows which pictures are in it: those far outside give up their copies. A margin
     // around the view keeps them for pictures that a short scroll brings back.
     const QRect pixels(0, 0, device->width(), device->height());

@@ -23,6 +23,7 @@ public:
     {
         const std::lock_guard lock(mutex_);
         requests_.push_back(std::move(request));
+        queued_at_.push_back(std::chrono::steady_clock::now());
         return true;
     }
     bool QueuePastePosition(QSizeF, int) override { return false; }
@@ -33,6 +34,12 @@ public:
     {
         const std::lock_guard lock(mutex_);
         return requests_;
+    }
+    /// When the request at `index` was queued, which is during the listener's pass that read it.
+    std::chrono::steady_clock::time_point queued_at(std::size_t index) const
+    {
+        const std::lock_guard lock(mutex_);
+        return queued_at_.at(index);
     }
     std::vector<std::string> paths() const
     {
@@ -45,6 +52,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<SOpenFileRequest> requests_;
+    std::vector<std::chrono::steady_clock::time_point> queued_at_;
 };
 
 Bytes utf16(std::u16string_view text)
@@ -116,28 +124,32 @@ TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)
     EXPECT_TRUE(second_requests.taken().empty());
 }
 
-TEST(RelayListener, PlacesWhatArrivesWithinASecondAndStopsAtOnce)
+TEST(RelayListener, PlacesWhatArrivesAtItsNextPassAndStopsAtOnce)
 {
+    constexpr auto kInterval = COVRelayListeningThread::kReadInterval;
     const test::TempDataRoot root;
     Requests requests;
     RelayMailslot slot(requests.queue());
     auto listener = std::make_unique<COVRelayListeningThread>(slot);
     listener->start();
-    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); },
-                                 std::chrono::seconds(5)));
-    // Let the first pass end, so that the messages arrive while the listener waits.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto sent = std::chrono::steady_clock::now();
-    for (const char* path : {"/tmp/1.tif", "/tmp/2.tif", "/tmp/3.tif"})
+    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); }));
+    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message("/tmp/1.tif")));
+    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 1; }));
+
+    // What comes after a pass is placed by the next one, one wait later. A listener that slept twice as long, or
+    // read only once, misses this however slow the machine is; the bound is counted from the pass, not the sending.
+    const auto first_pass = requests.queued_at(0);
+    for (const char* path : {"/tmp/2.tif", "/tmp/3.tif"})
         ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(path)));
-    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 3; }, std::chrono::seconds(3)));
-    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(1500));
+    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 3; }));
+    const auto last_pass = requests.queued_at(2);
+    EXPECT_LT(last_pass - first_pass, 2 * kInterval);
     EXPECT_THAT(requests.paths(), ElementsAre("/tmp/1.tif", "/tmp/2.tif", "/tmp/3.tif"));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto stopping = std::chrono::steady_clock::now();
+    // Stopped while it waits, it ends before its wait would have: a listener that slept its wait out could not end
+    // sooner than one interval after the pass that placed the last file.
     listener.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::milliseconds(300));
+    EXPECT_LT(std::chrono::steady_clock::now() - last_pass, kInterval);
     EXPECT_EQ(requests.taken().size(), 3u);
 }
 
@@ -150,8 +162,7 @@ TEST(RelayListener, PlacesThePagesThatTheRelayAnnounces)
     RelayMailslot slot(requests.queue());
     COVRelayListeningThread listener(slot);
     listener.start();
-    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); },
-                                 std::chrono::seconds(5)));
+    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); }));
 
     constexpr std::uint32_t kWidth = 3;
     constexpr std::uint32_t kHeight = 2;
@@ -179,7 +190,7 @@ TEST(RelayListener, PlacesThePagesThatTheRelayAnnounces)
     cutter.write(document);
     cutter.finish();
     const fs::path tmp = root.path() / "spool/tmp";
-    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 2; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 2; }));
     EXPECT_THAT(requests.paths(),
                 ElementsAre((tmp / "Job_Epson3880_1.tif").string(), (tmp / "Job_Epson3880_2.tif").string()));
     EXPECT_TRUE(requests.taken().front().autoPlace);

@@ -134,9 +134,11 @@ class CanonPrinter:
         self._thread.start()
 
     def settings(self):
-        """The [Canon] section that points the gateway here, with waits short enough for tests."""
+        """The [Canon] section that points the gateway here, with short waits between attempts. The gateway still
+        waits as long for an answer as it does for a printer's commands, since a busy machine may hold the stand-in up
+        for a good part of a second; an answer that never comes waits for the gateway to hang up."""
         return {"CommandPort": self.command_port, "PrintPort": self.sink.port, "ConnectMs": 2000,
-                "CommandSessionMs": 500, "ResourceSessionMs": 500, "PollMs": 100, "BusyRetryMs": 50,
+                "CommandSessionMs": 3000, "ResourceSessionMs": 3000, "PollMs": 100, "BusyRetryMs": 50,
                 "TimeoutRetryMs": 50, "ResourceTimeoutRetryMs": 50}
 
     def __enter__(self):
@@ -213,7 +215,10 @@ class CanonPrinter:
             connection.sendall(f"HTTP/1.1 {how} Busy\r\nContent-Length: 0\r\n\r\n".encode())
             return True
         if how == "timeout":
-            time.sleep(1.5)
+            # Silent until the gateway gives up on the answer and hangs up.
+            connection.settimeout(60)
+            while connection.recv(65536):
+                pass
             return False
         body = self._body(operation, service, root)
         if how == "plain":

@@ -6,7 +6,7 @@ import threading
 import unittest
 
 from data_root import DataRoot
-from product import TOOLS, wait_until
+from product import TOOLS, start_on_free_udp_port, wait_until
 
 MODEL_OBJECT = "1.3.6.1.4.1.1602.1.1.1.1.0"
 DEVICE_ID_OBJECT = "1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1"
@@ -59,8 +59,6 @@ class Discovery(unittest.TestCase):
         self.addCleanup(udp.sendto, b"", udp.getsockname())
 
     def test_finds_a_real_agent_that_poses_as_a_printer(self):
-        with self.udp_socket() as placeholder:
-            port = placeholder.getsockname()[1]
         long_community = "c" * 150
         configuration = self.root.scratch / "snmpd.conf"
         configuration.write_text(
@@ -68,8 +66,10 @@ class Discovery(unittest.TestCase):
             f'override .{MODEL_OBJECT} octet_str "PRO-4000"\noverride .{DEVICE_ID_OBJECT} octet_str "{SUITABLE}"\n'
         )
         self.root.env.update(SNMP_PERSISTENT_DIR=str(self.root.scratch / "snmp"), MIBS="")
-        options = ["-f", "-C", "-c", configuration, "-I", "override,vacm_conf", "-Le", f"udp:127.0.0.1:{port}"]
-        self.root.start("/usr/sbin/snmpd", *options, stderr=subprocess.DEVNULL)
+        options = ["-f", "-C", "-c", configuration, "-I", "override,vacm_conf", "-Le"]
+        _, port = start_on_free_udp_port(
+            lambda port: self.root.start("/usr/sbin/snmpd", *options, f"udp:127.0.0.1:{port}", stderr=subprocess.DEVNULL)
+        )
 
         self.assertEqual(wait_until(lambda: self.search(port, BRIEF_MS), "the agent"), "127.0.0.1")
         self.assertEqual(self.search(port, PATIENT_MS, community=long_community), "127.0.0.1")

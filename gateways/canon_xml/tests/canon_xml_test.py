@@ -3,7 +3,6 @@
 import contextlib
 import os
 import shutil
-import socket
 import struct
 import subprocess
 import tempfile
@@ -15,7 +14,7 @@ import numpy as np
 
 from canon_printer import CanonPrinter, Medium, decode_raster, split_commands
 from gateway_stream import PRINTER, Gateways, raster_header, raster_stream
-from product import PRODUCT, TOOLS, wait_until
+from product import PRODUCT, TOOLS, start_on_free_udp_port, wait_until
 
 STAND_INS = {"OV_TEST_STAND_INS": str(TOOLS)}
 
@@ -457,18 +456,19 @@ class Usb(CanonTest):
 
 class Search(CanonTest):
     def test_a_printer_without_an_address_is_found_by_its_model_on_the_network(self):
-        with socket.socket(type=socket.SOCK_DGRAM) as placeholder:
-            placeholder.bind(("127.0.0.1", 0))
-            port = placeholder.getsockname()[1]
         configuration = self.root / "snmpd.conf"
         configuration.write_text(
             'rocommunity public 127.0.0.1\noverride .1.3.6.1.4.1.1602.1.1.1.1.0 octet_str "PRO-4000"\n'
             'override .1.3.6.1.4.1.2699.1.2.1.2.1.1.3.1 octet_str "MFG:Canon;CMD:IVEC;SOJ:CHMP;MDL:PRO-4000;"\n')
         env = self.gateways.env | {"SNMP_PERSISTENT_DIR": str(self.root / "snmp"), "MIBS": ""}
-        agent = subprocess.Popen(["/usr/sbin/snmpd", "-f", "-C", "-c", configuration, "-I", "override,vacm_conf",
-                                  "-Le", f"udp:127.0.0.1:{port}"], env=env, stderr=subprocess.DEVNULL)
-        self.addCleanup(agent.wait)
-        self.addCleanup(agent.terminate)
+        def start(port):
+            agent = subprocess.Popen(["/usr/sbin/snmpd", "-f", "-C", "-c", configuration, "-I", "override,vacm_conf",
+                                      "-Le", f"udp:127.0.0.1:{port}"], env=env, stderr=subprocess.DEVNULL)
+            self.addCleanup(agent.wait)
+            self.addCleanup(agent.terminate)
+            return agent
+
+        _, port = start_on_free_udp_port(start)
         settings = (self.root / "settings.ini").read_text()
         (self.root / "settings.ini").write_text(settings + f"[Discovery]\nBroadcastAddress=127.0.0.1\nPort={port}\n")
         self.gateways.connect("auto")

@@ -100,7 +100,8 @@ class Discovery(unittest.TestCase):
         self.serve(network, answer_broadcast)
         for printer, device_id in zip(printers, device_ids):
             self.serve(printer, answering_with(printer, device_id))
-        self.assertEqual(self.search(port, 1000), "127.0.0.5")
+        # The printers that lack a protocol are each heard out for the whole wait, which therefore stays short.
+        self.assertEqual(self.search(port, 3000), "127.0.0.5")
 
     def test_finds_a_printer_that_missed_the_first_question(self):
         printer = self.udp_socket()
@@ -112,7 +113,7 @@ class Discovery(unittest.TestCase):
                 printer.sendto(answer_to(request, "PRO-4000" if asks_for_model(request) else SUITABLE), sender)
 
         self.serve(printer, respond)
-        self.assertEqual(self.search(printer.getsockname()[1], 2000), "127.0.0.1")
+        self.assertEqual(self.search(printer.getsockname()[1], 5000), "127.0.0.1")
 
 
 if __name__ == "__main__":

@@ -118,13 +118,10 @@ TEST(DataLinkServer, DeterminesNoJobWhenTheCutterStrays)
 
 TEST(DataLinkServer, EndsTheCycleWhenTheCutterCannotBeReached)
 {
-    std::uint16_t port = 0;
-    {
-        const Fd listener = tcp_listen("127.0.0.1", 0);
-        port = local_endpoint(listener.get()).port;
-    }
+    // Bound but not listening, so that connecting is refused and no other test's server comes to the port.
+    const ov::test::ReservedPort port;
     const auto start = std::chrono::steady_clock::now();
-    const Cycle cycle = run_cycle(cutter::CutterLink::open_tcp_link("127.0.0.1", port));
+    const Cycle cycle = run_cycle(cutter::CutterLink::open_tcp_link("127.0.0.1", port.number()));
     EXPECT_LT(std::chrono::steady_clock::now() - start, kQuickTiming.exchange_budget * 3);
     EXPECT_THAT(cycle.statuses,
                 IsSupersetOf({"Could not establish network communication.", "Status: Communication error",

@@ -435,13 +435,11 @@ TEST(RelayMailslot, MakesASenderWaitForRoomRatherThanLoseAPage)
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::vector<Bytes> heard;
-    EXPECT_TRUE(test::eventually(
-        [&] {
-            for (Bytes& message : slot.read_all())
-                heard.push_back(std::move(message));
-            return heard.size() == kPages;
-        },
-        std::chrono::seconds(5)));
+    EXPECT_TRUE(test::eventually([&] {
+        for (Bytes& message : slot.read_all())
+            heard.push_back(std::move(message));
+        return heard.size() == kPages;
+    }));
     sender.join();
     EXPECT_EQ(failure, "");
     for (int page = 0; page < static_cast<int>(heard.size()); ++page)

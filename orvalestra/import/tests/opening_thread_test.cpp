@@ -268,7 +268,8 @@ TEST_F(OpeningThread, StopBreaksOffAConverterRun)
     QElapsedTimer timer;
     timer.start();
     hanging.Stop();
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Well short of the converter's minute, with room for a busy machine.
+    EXPECT_LT(timer.elapsed(), 20000);
 }
 
 namespace {

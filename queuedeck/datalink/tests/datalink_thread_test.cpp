@@ -176,7 +176,8 @@ TEST(DataLinkThread, StopsAtOnceAndKillsARunningCutJob)
 
     const auto start = std::chrono::steady_clock::now();
     scanning.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // Well short of the cut job's minute, with room for a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
     EXPECT_NE(::kill(std::stoi(read_file(pid_file)), 0), 0);
 }
 

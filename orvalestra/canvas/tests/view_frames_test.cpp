@@ -414,5 +414,43 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
     EXPECT_EQ(differing(second.viewport()->grab().toImage(), near), 0);
 }
 
+TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
+{
+    SceneFixture f;
+    ScenePageSize size;
+    size.width = 20;
+    size.length = 14;
+    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    f.scene->RebuildPageGrid(2, 1, false);
+    // Split at the page edge: a copy of each part.
+    Cv10Region* region = f.Add(16, 3, 6, 4);
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    f.scene->SetRegionPainter(&canvas);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    view.resetTransform();
+    view.ScaleBy(0.04);
+    view.ensureVisible(region->sceneBoundingRect(), 0, 0);
+    const auto shown = [&](int hue) {
+        RegionPictures pictures;
+        pictures.preview = picture(600, 400, hue);
+        region->SetPictures(std::move(pictures));
+        view.viewport()->repaint();
+        levels.MakePending(5000);
+        view.viewport()->repaint();
+        return levels.Bytes();
+    };
+    const qint64 first = shown(40);
+    ASSERT_GT(first, 0);
+    // Pictures that change at one scale, as when their previews are made again, hold the copies of the last alone.
+    for (const int hue : {120, 200, 280})
+        EXPECT_EQ(shown(hue), first) << hue;
+}
+
 } // namespace
 } // namespace ov::app::testing

@@ -212,7 +212,7 @@ PictureLevels::Level& PictureLevels::Store(Owner& owner, const QImage& image, co
 {
     const qint64 key = image.cacheKey();
     std::erase_if(owner.stale, [&](const Level& l) { return l.image == key && Same(l.source, source); });
-    Level made{key, source, size, std::move(picture), opaque, ++clock_};
+    Level made{key, source, size, std::move(picture), opaque, ++clock_, owner.paint};
     std::vector<Level*> kept;
     for (Level& l : owner.levels)
         if (l.image == key && Same(l.source, source))
@@ -373,6 +373,12 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         owner.dropped = std::make_shared<std::atomic<bool>>(false);
         owner.scaleX = t.m11();
         owner.scaleY = t.m22();
+    }
+    {
+        const qint64 key = image.cacheKey();
+        for (Level& l : owner.levels)
+            if (l.image == key && Same(l.source, source))
+                l.drawn = owner.paint;
     }
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
     if (on_screen)
@@ -593,6 +599,22 @@ void PictureLevels::Refilter(const QGraphicsItem* item)
     found->second.refilter = false;
     if (QGraphicsScene* scene = item->scene())
         scene->update(item->sceneBoundingRect());
+}
+
+void PictureLevels::BeginPaint(const QGraphicsItem& item)
+{
+    const auto found = owners_.find(&item);
+    if (found != owners_.end())
+        ++found->second.paint;
+}
+
+void PictureLevels::EndPaint(const QGraphicsItem& item)
+{
+    const auto found = owners_.find(&item);
+    if (found == owners_.end())
+        return;
+    Owner& owner = found->second;
+    Discard(Take(owner.levels, [&](const Level& l) { return l.drawn != owner.paint; }));
 }
 
 void PictureLevels::Forget(const QGraphicsItem& item)

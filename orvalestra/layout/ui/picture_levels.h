@@ -62,6 +62,10 @@ public:
     /// A frame on screen onto `device` through the view's transformation `view` begins: one at a new scale in the
     /// same view is a zoom step's.
     void BeginFrame(const QPaintDevice* device, const QTransform& view);
+    /// An item's paint begins, and ends: at its end the copies of what it no longer draws go, those of a picture
+    /// that changed or of the part of one that a page edge cut out before it moved.
+    void BeginPaint(const QGraphicsItem& owner);
+    void EndPaint(const QGraphicsItem& owner);
     /// Drops the copies of an item that goes.
     void Forget(const QGraphicsItem& owner);
     /// Drops the copies of every item for which `keep` is false: those of pictures that left the view, so that what
@@ -83,6 +87,8 @@ private:
         QImage picture;
         bool opaque = false;
         std::uint64_t used = 0;
+        /// The owner's last paint that drew this part of the picture.
+        std::uint64_t drawn = 0;
     };
     struct Pending {
         QImage image;
@@ -102,6 +108,8 @@ private:
         bool refilter = false;
         /// The view that drew the item last.
         const QPaintDevice* device = nullptr;
+        /// The item's paints so far.
+        std::uint64_t paint = 0;
     };
     /// What `Draw` does with one picture.
     struct Choice {

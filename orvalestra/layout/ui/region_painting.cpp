@@ -496,7 +496,9 @@ const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10R
 void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
 {
     const Drawings& d = DrawingsOf(region);
+    levels_.BeginPaint(region);
     RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter)).Run(d.background, d.text, d.shape);
+    levels_.EndPaint(region);
 }
 
 void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDevice* device, const QTransform& view,

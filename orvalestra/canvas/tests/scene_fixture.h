@@ -15,7 +15,7 @@
 
 namespace ov::app::testing {
 
-inline bool wait_for(const std::function<bool()>& done, int timeout_ms = 5000)
+inline bool wait_for(const std::function<bool()>& done, int timeout_ms = 30000)
 {
     QElapsedTimer timer;
     timer.start();

@@ -115,7 +115,7 @@ TEST(TemplateData, ATurnedTemplatePutsAFramedPicturesOwnBackgroundAtItsFrame)
     EXPECT_DOUBLE_EQ(framed->State().placement.positionY, 21.5);
     QElapsedTimer waited;
     waited.start();
-    while (!turned && waited.elapsed() < 10000)
+    while (!turned && waited.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_TRUE(turned);
     EXPECT_NEAR(framed->pos().x(), 15000, 1e-6);

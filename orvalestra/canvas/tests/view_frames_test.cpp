@@ -452,5 +452,57 @@ TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
         EXPECT_EQ(shown(hue), first) << hue;
 }
 
+TEST(ViewFrames, MarksAndLabelsKeepTheirPicturesOnlyWhileNearTheView)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.DoPrintCropMarks = true;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropThickness = 0.01;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.DoUseGrid = false;
+    ScenePageSize size;
+    size.width = 60;
+    size.length = 24;
+    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    // Eight pictures far enough apart that a close view and its margin hold the marks and label of one alone.
+    std::vector<Cv10Region*> regions;
+    for (const double y : {1.0, 11.0})
+        for (const double x : {1.0, 15.0, 29.0, 43.0}) {
+            Cv10Region* region = f.Add(x, y, 4, 4);
+            RegionPictures pictures;
+            pictures.preview = picture(300, 300, static_cast<int>(x + y) * 5);
+            region->SetPictures(std::move(pictures));
+            regions.push_back(region);
+        }
+    f.scene->RespondToCropMarks();
+    f.scene->RespondToAnnotations();
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(canvas).Kept();
+    f.scene->SetRegionPainter(&canvas);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.1);
+    view.show();
+    QApplication::processEvents();
+    // Scrolled from one picture to the next, as across a roll at a close zoom: the view holds the four marks and the
+    // label of one picture at a time.
+    std::vector<std::size_t> counts;
+    for (Cv10Region* region : regions) {
+        view.centerOn(region->sceneBoundingRect().center());
+        view.viewport()->repaint();
+        counts.push_back(kept->Count());
+    }
+    ASSERT_GT(counts.front(), 0u);
+    for (const std::size_t count : counts)
+        EXPECT_EQ(count, counts.front());
+}
+
 } // namespace
 } // namespace ov::app::testing

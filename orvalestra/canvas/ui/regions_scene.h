@@ -116,6 +116,7 @@ public:
     /// Crop marks and labels are drawn at a new scale by the threads that make the pictures' copies, which leave a
     /// core to the user-interface thread.
     QThreadPool* PictureWorkers() const override { return &canvas_painter_.Levels().Workers(); }
+    std::shared_ptr<KeptPictures> Kept() const override { return canvas_painter_.Kept(); }
     RegionDecorator& Decorator() { return decorator_; }
 
     // RegionHost, and what pages ask

@@ -679,6 +679,49 @@ QThreadPool& PaintedOver::WorkersOf(const QGraphicsItem& item)
     return workers ? *workers : *QThreadPool::globalInstance();
 }
 
+std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    return scene ? scene->Kept() : nullptr;
+}
+
+void KeptPictures::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
+{
+    std::vector<DevicePicture*> going;
+    for (const auto& [picture, owner] : kept_)
+        if (!keep(*owner))
+            going.push_back(picture);
+    for (DevicePicture* picture : going) {
+        kept_.erase(picture);
+        picture->Drop();
+    }
+}
+
+DevicePicture::~DevicePicture()
+{
+    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
+        keeper->Forget(*this);
+}
+
+void DevicePicture::Drop()
+{
+    picture_ = QImage();
+    making_.reset();
+    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
+        keeper->Forget(*this);
+    keeper_.reset();
+}
+
+void DevicePicture::Kept(const QGraphicsItem* owner)
+{
+    if (!owner || picture_.isNull() || !keeper_.expired())
+        return;
+    if (const std::shared_ptr<KeptPictures> keeper = PaintedOver::KeptOf(*owner)) {
+        keeper->Keep(*this, *owner);
+        keeper_ = keeper;
+    }
+}
+
 void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
                           const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
 {
@@ -711,6 +754,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         bounds_ = bounds;
         device_ = device;
         making_.reset();
+        Kept(owner);
     }
     const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
     // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
@@ -758,6 +802,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         made_ = into;
         bounds_ = bounds;
         device_ = device;
+        Kept(owner);
     }
     painter.save();
     painter.setWorldTransform(QTransform());

@@ -168,6 +168,9 @@ private:
 
 namespace ov::app {
 
+class DevicePicture;
+class KeptPictures;
+
 /// A scene that knows, while a view paints a frame, which device pixels the frame's opaque pictures paint over.
 class PaintedOver {
 public:
@@ -178,11 +181,30 @@ public:
 
     /// The threads that make pictures for the frames to come; none for the global pool.
     virtual QThreadPool* PictureWorkers() const { return nullptr; }
+    /// What keeps account of the small items' kept pictures; none where they are not swept.
+    virtual std::shared_ptr<KeptPictures> Kept() const { return nullptr; }
 
     /// The same for `item`, from the scene that holds it.
     static const QRegion* Of(const QGraphicsItem& item, const QPainter& painter);
     /// The threads that make pictures for `item`: its scene's, or the global pool.
     static QThreadPool& WorkersOf(const QGraphicsItem& item);
+    /// What keeps account of `item`'s kept picture: its scene's, or none.
+    static std::shared_ptr<KeptPictures> KeptOf(const QGraphicsItem& item);
+};
+
+/// The pictures that the small items of one scene keep (`DevicePicture`), by their items, so that those of items
+/// that left the view go as the copies of pictures do: what is kept follows what is shown, not every place and scale
+/// shown before.
+class KeptPictures {
+public:
+    void Keep(DevicePicture& picture, const QGraphicsItem& owner) { kept_[&picture] = &owner; }
+    void Forget(const DevicePicture& picture) { kept_.erase(const_cast<DevicePicture*>(&picture)); }
+    /// Drops the pictures of every item for which `keep` is false.
+    void KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep);
+    std::size_t Count() const { return kept_.size(); }
+
+private:
+    std::unordered_map<DevicePicture*, const QGraphicsItem*> kept_;
 };
 
 /// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and
@@ -190,6 +212,11 @@ public:
 /// pixels). Anything else, or a turned painter, draws afresh.
 class DevicePicture {
 public:
+    DevicePicture() = default;
+    DevicePicture(const DevicePicture&) = delete;
+    DevicePicture& operator=(const DevicePicture&) = delete;
+    ~DevicePicture();
+
     /// Paints `draw` (item coordinates) over `bounds` grown by `pad`, through the kept picture where it fits. The
     /// device pixels in `hidden` are left out of the kept picture's drawing; wholly hidden, nothing is drawn or made.
     ///
@@ -199,13 +226,12 @@ public:
     void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw,
                const QRegion* hidden = nullptr, QGraphicsItem* owner = nullptr);
     /// Drops the picture, for an item whose drawing changed.
-    void Drop()
-    {
-        picture_ = QImage();
-        making_.reset();
-    }
+    void Drop();
 
 private:
+    /// The picture is kept for `owner` from now on: its scene's account learns of it.
+    void Kept(const QGraphicsItem* owner);
+
     /// A picture being made on the worker thread.
     struct Making {
         QTransform into;
@@ -221,6 +247,7 @@ private:
     /// The device that the picture was made for.
     const QPaintDevice* device_ = nullptr;
     std::shared_ptr<Making> making_;
+    std::weak_ptr<KeptPictures> keeper_;
 };
 
 } // namespace ov::app

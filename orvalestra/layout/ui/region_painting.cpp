@@ -523,11 +523,9 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     // One look-up serves both: the items near the view, from the top down.
     const QList<QGraphicsItem*> items = scene.items(near, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
     if (whole) {
-        std::unordered_set<const QGraphicsItem*> shown;
-        for (const QGraphicsItem* item : items)
-            if (item->type() == Cv10Region::kType)
-                shown.insert(item);
+        const std::unordered_set<const QGraphicsItem*> shown(items.begin(), items.end());
         levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
+        kept_->KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
     }
     // From the top down: what the regions above have covered so far hides the next one's pictures.
     QRegion covered;

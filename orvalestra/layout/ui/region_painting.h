@@ -51,6 +51,8 @@ public:
     /// The copies of pictures made at the size they show.
     PictureLevels& Levels() { return levels_; }
     const PictureLevels& Levels() const { return levels_; }
+    /// The pictures that marks and labels keep, swept with the copies.
+    const std::shared_ptr<KeptPictures>& Kept() const { return kept_; }
 
     /// Before the items of a frame paint onto `device`, through `view` (scene to device), over `exposed` (scene
     /// units): finds for each region there the device pixels that the opaque pictures of regions above it will paint,
@@ -90,6 +92,7 @@ private:
     RegionPaintScene& scene_;
     std::unordered_map<const Cv10Region*, Drawings> drawings_;
     PictureLevels levels_;
+    std::shared_ptr<KeptPictures> kept_ = std::make_shared<KeptPictures>();
     Frame frame_;
     /// Stands for the painter where a region's pictures are only measured.
     QPainter idle_;

@@ -522,10 +522,15 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     }
     // One look-up serves both: the items near the view, from the top down.
     const QList<QGraphicsItem*> items = scene.items(near, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
+    // The marks' and labels' pictures go on frames at the scale before, as a scroll leaves them behind: at a zoom
+    // step those of the scale before stand in for them when they come back into the view.
+    const bool same_scale = keptScale_ == QSizeF(view.m11(), view.m22());
+    keptScale_ = QSizeF(view.m11(), view.m22());
     if (whole) {
         const std::unordered_set<const QGraphicsItem*> shown(items.begin(), items.end());
         levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
-        kept_->KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
+        if (same_scale)
+            kept_->KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
     }
     // From the top down: what the regions above have covered so far hides the next one's pictures.
     QRegion covered;

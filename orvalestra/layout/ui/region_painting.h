@@ -93,6 +93,8 @@ private:
     std::unordered_map<const Cv10Region*, Drawings> drawings_;
     PictureLevels levels_;
     std::shared_ptr<KeptPictures> kept_ = std::make_shared<KeptPictures>();
+    /// The scale of the last frame on screen.
+    QSizeF keptScale_;
     Frame frame_;
     /// Stands for the painter where a region's pictures are only measured.
     QPainter idle_;

@@ -90,7 +90,9 @@ function(ov_tests name)
     if(ARG_NEEDS)
         add_dependencies(${name} ${ARG_NEEDS})
     endif()
+    # The canvas's window tests need a display and real input: canvas_on_screen_test.py runs them on one.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
+                         TEST_FILTER "-CanvasOnScreen.*:CanvasGestures.*:RegionMenuOnScreen.*"
                          PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT})
 endfunction()
 

@@ -73,10 +73,10 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a display: canvas_on_screen_test.py or scripts/screenshots give one";
+            FAIL() << "needs a display: canvas_on_screen_test.py or scripts/screenshots give one";
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool_.isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+            FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
         // Drawn as the program draws them.
         f.scene->SetRegionPainter(&f.scene->CanvasPainter());
         // As at start-up: the page size, here letter without a printer, sizes the scene.

@@ -13,8 +13,7 @@ from product import BUILD, TOOLS
 class CanvasOnScreen(unittest.TestCase):
     def test_window_tests_pass_on_a_display(self):
         for program in ("xvfb-run", "xdotool"):
-            if not shutil.which(program):
-                self.skipTest(f"{program} is not installed")
+            self.assertTrue(shutil.which(program), f"{program} is not installed (scripts/bootstrap tests installs it)")
         screenshots = BUILD / "screenshots"
         screenshots.mkdir(parents=True, exist_ok=True)
         environment = dict(os.environ, OV_TEST_PLATFORM="xcb", OV_SCREENSHOTS=str(screenshots))

@@ -41,10 +41,10 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs a display: scripts/screenshots gives one";
+            FAIL() << "needs a display: canvas_on_screen_test.py or scripts/screenshots give one";
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool_.isEmpty())
-            GTEST_SKIP() << "xdotool is not installed";
+            FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
         SAppPreferences& prefs = f.settings.Preferences;
         prefs.EngageCutter = true;
         prefs.SpaceBetweenCutAndImage = 0.25;

@@ -351,7 +351,7 @@ TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
     ASSERT_EQ(side.size(), 1U);
     ASSERT_TRUE(side[0].startsWith("%PDF-1.6")) << side[0].left(80).toStdString();
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        GTEST_SKIP() << "pdfinfo is not installed";
+        FAIL() << "pdfinfo is not installed (scripts/bootstrap tests installs it)";
     const QString path = f.dir.filePath("text.pdf");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -210,7 +210,7 @@ QSizeF PageSize(const test::TempDir& folder, const QByteArray& pdf)
 TEST(RegionImageData, TheJobsPicturesAreTheTextAtItsSizeTheShapeAsItIsAndTheAnnotationOfAFreeRegion)
 {
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
-        GTEST_SKIP() << "pdfinfo is not installed";
+        FAIL() << "pdfinfo is not installed (scripts/bootstrap tests installs it)";
     test::TempDir folder;
     testing::CanvasRegionHost host;
     CImageDescription picture = PdfPage();

@@ -159,7 +159,7 @@ void Settle(Cv10Region& region)
 TEST(RegionFileContours, ReadFromAPhotoshopDocumentTurnWithThePictureForEveryRotation)
 {
     if (!HaveConverters())
-        GTEST_SKIP() << "the converters are not built";
+        FAIL() << "the converters are not built";
     test::TempDir folder;
     const CContourSet block = BlockContour();
     const std::filesystem::path psd = WritePsd(folder, "block.psd", &block);
@@ -198,7 +198,7 @@ TEST(RegionFileContours, ReadFromAPhotoshopDocumentTurnWithThePictureForEveryRot
 TEST(RegionFileContours, ARegionWithAContourOfItsOwnOrAFileWithoutOneKeepsWhatItHas)
 {
     if (!HaveConverters())
-        GTEST_SKIP() << "the converters are not built";
+        FAIL() << "the converters are not built";
     test::TempDir folder;
     const CContourSet block = BlockContour();
     FileContourHost host;
@@ -238,7 +238,7 @@ TEST(RegionFileContours, ARegionWithAContourOfItsOwnOrAFileWithoutOneKeepsWhatIt
 TEST(RegionFileContours, PlacingAPictureAndAssigningABorderReadTheirContours)
 {
     if (!HaveConverters())
-        GTEST_SKIP() << "the converters are not built";
+        FAIL() << "the converters are not built";
     test::TempDir folder;
     const CContourSet block = BlockContour();
     const std::filesystem::path psd = WritePsd(folder, "block.psd", &block);
@@ -316,7 +316,7 @@ std::filesystem::path WritePdf(const test::TempDir& folder)
 TEST(RegionFileContours, APdfPageGivesItsCutLinesOnTheRegionsPixels)
 {
     if (!HaveConverters())
-        GTEST_SKIP() << "the converters are not built";
+        FAIL() << "the converters are not built";
     test::TempDir folder;
     const std::filesystem::path pdf = WritePdf(folder);
     CContourSet read;

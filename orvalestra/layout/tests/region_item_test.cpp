@@ -384,7 +384,7 @@ std::optional<long> resident_bytes()
 TEST(RegionItem, CopiesShareTheirPixels)
 {
     if (!resident_bytes())
-        GTEST_SKIP() << "no /proc/self/statm to read resident memory from";
+        FAIL() << "no /proc/self/statm to read resident memory from";
     TestHost host;
     Cv10Region source(host, picture(2000, 2000));
     const long before = *resident_bytes();

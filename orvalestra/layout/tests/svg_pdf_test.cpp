@@ -65,7 +65,7 @@ constexpr const char* kBlocks = R"(<svg xmlns="http://www.w3.org/2000/svg" width
 TEST(SvgToPdf, PageTakesTheRoundedViewBoxAndTheDocumentNamesItsMaker)
 {
     if (!PopplerAvailable())
-        GTEST_SKIP() << "pdfinfo and pdftoppm are not installed";
+        FAIL() << "pdfinfo and pdftoppm are not installed (scripts/bootstrap tests installs it)";
     QTemporaryDir dir;
     const QByteArray pdf = ConvertSvgToPdf(kBlocks);
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
@@ -79,7 +79,7 @@ TEST(SvgToPdf, PageTakesTheRoundedViewBoxAndTheDocumentNamesItsMaker)
 TEST(SvgToPdf, DrawingLandsWhereTheProductsSvgConverterPutsIt)
 {
     if (!PopplerAvailable())
-        GTEST_SKIP() << "pdftoppm is not installed";
+        FAIL() << "pdftoppm is not installed (scripts/bootstrap tests installs it)";
     QTemporaryDir dir;
     const QString svg = Write(dir, "blocks.svg", kBlocks);
     const QString pdf = Write(dir, "blocks.pdf", ConvertSvgToPdf(kBlocks));
@@ -130,7 +130,7 @@ TEST(SvgToPdf, DrawingLandsWhereTheProductsSvgConverterPutsIt)
 TEST(SvgToPdfSized, PageTakesTheGivenSizeAndAnUnreadableDrawingLeavesItEmpty)
 {
     if (!PopplerAvailable())
-        GTEST_SKIP() << "pdfinfo and pdftoppm are not installed";
+        FAIL() << "pdfinfo and pdftoppm are not installed (scripts/bootstrap tests installs it)";
     QTemporaryDir dir;
     // A text region of 2 by 0.5 inches, whatever its drawing's view box says.
     const QByteArray text = ConvertSvgToPdfSized(kBlocks, 144, 36);

@@ -221,7 +221,7 @@ TEST(TemplateData, FrameArtworkHasItsStrokeOutsideAndMatteInside)
 {
     const QString tool = QStandardPaths::findExecutable("rsvg-convert");
     if (tool.isEmpty())
-        GTEST_SKIP() << "rsvg-convert is not installed";
+        FAIL() << "rsvg-convert is not installed (scripts/bootstrap tests installs it)";
     CTemplateData data;
     data.width = 1;
     data.height = 0.5f;

@@ -401,7 +401,7 @@ std::set<int> RunningChildren()
 TEST_F(MainWindow, TheQueueButtonStartsOneQueueViewer)
 {
     if (!std::filesystem::exists(test::product_dir() / "queuedeck"))
-        GTEST_SKIP() << "queuedeck is not built";
+        FAIL() << "queuedeck is not built";
     Printers();
     const auto window = Make();
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));

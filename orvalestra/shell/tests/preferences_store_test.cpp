@@ -254,7 +254,7 @@ TEST(PreferencesStore, EveryKeySurvivesARestart)
     // Python's own reader finds the plain values.
     const QJsonObject section = python_ini_section(dir.files().current, "GlobalSettings");
     if (section.isEmpty())
-        GTEST_SKIP() << "python3 with configparser is not available";
+        FAIL() << "python3 read no such section";
     EXPECT_EQ(section.value("DoUseAlpha"), "true");
     EXPECT_EQ(section.value("PreviewBitmapSize"), "768");
     EXPECT_EQ(section.value("ZoomFactorIndex"), "5");

@@ -388,7 +388,7 @@ TEST_F(Window, OffersARelayQueueOnlyToPrintersThatCanHaveOne)
 TEST_F(Window, AddRelayMakesTheQueueOnceAndRemembersIt)
 {
     if (!TestScheduler::can_run())
-        GTEST_SKIP() << "a CUPS scheduler that runs backends as root needs root";
+        FAIL() << "a CUPS scheduler that runs backends as root needs root and cupsd: the tests run as root";
     const TestScheduler cups(root.path());
     install("Epson3880", "epson3880", "127.0.0.1/9");
     open();

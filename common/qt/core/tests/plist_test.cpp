@@ -41,7 +41,7 @@ TEST(PListParser, ReadsWhatPythonWrites)
         " 'Bytes': bytes(range(256)), 'When': datetime.datetime(2024, 2, 29, 13, 5, 9),"
         " 'Media': [{'Width': 17.0, 'Trays': ['Roll', 'Sheet']}, {'Width': 44.5, 'Trays': []}], 'Empty': {}}");
     if (xml.isEmpty())
-        GTEST_SKIP() << "python3 with plistlib is not available";
+        FAIL() << "python3 wrote no property list";
 
     const QVariantMap top = parse(xml).toMap();
     EXPECT_EQ(top.value("Name"), QString::fromUtf8("Epson \xC3\xA9"));

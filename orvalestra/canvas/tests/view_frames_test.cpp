@@ -41,6 +41,19 @@ QImage picture(int width, int height, int hue, bool translucent = false)
     return image;
 }
 
+/// Crop marks a quarter inch long an eighth of an inch off each picture, and a label with its name, off the grid.
+void ShowMarksAndLabels(SAppPreferences& prefs)
+{
+    prefs.DoPrintCropMarks = true;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropThickness = 0.01;
+    prefs.PrintAnnotation = true;
+    prefs.PrintAnnotationName = true;
+    prefs.DoUseGrid = false;
+}
+
 int differing(const QImage& a, const QImage& b)
 {
     int count = 0;
@@ -54,15 +67,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
 {
     MapCanvasFonts();
     SceneFixture f;
-    SAppPreferences& prefs = f.settings.Preferences;
-    prefs.DoPrintCropMarks = true;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
-    prefs.PrintAnnotation = true;
-    prefs.PrintAnnotationName = true;
-    prefs.DoUseGrid = false;
+    ShowMarksAndLabels(f.settings.Preferences);
     ScenePageSize size;
     size.width = 20;
     size.length = 14;
@@ -205,15 +210,7 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
     // A hatched page, and one whose paper overhangs its margins, which has no hatch to draw again.
     for (const float margin : {0.5f, -0.25f}) {
         SceneFixture f;
-        SAppPreferences& prefs = f.settings.Preferences;
-        prefs.DoPrintCropMarks = true;
-        prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-        prefs.CropLength = 0.25;
-        prefs.CropCut = 0;
-        prefs.CropThickness = 0.01;
-        prefs.PrintAnnotation = true;
-        prefs.PrintAnnotationName = true;
-        prefs.DoUseGrid = false;
+        ShowMarksAndLabels(f.settings.Preferences);
         ScenePageSize size;
         size.width = 20;
         size.length = 14;
@@ -340,15 +337,7 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
 {
     MapCanvasFonts();
     SceneFixture f;
-    SAppPreferences& prefs = f.settings.Preferences;
-    prefs.DoPrintCropMarks = true;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
-    prefs.PrintAnnotation = true;
-    prefs.PrintAnnotationName = true;
-    prefs.DoUseGrid = false;
+    ShowMarksAndLabels(f.settings.Preferences);
     ScenePageSize size;
     size.width = 20;
     size.length = 14;
@@ -456,15 +445,7 @@ TEST(ViewFrames, MarksAndLabelsKeepTheirPicturesOnlyWhileNearTheView)
 {
     MapCanvasFonts();
     SceneFixture f;
-    SAppPreferences& prefs = f.settings.Preferences;
-    prefs.DoPrintCropMarks = true;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
-    prefs.PrintAnnotation = true;
-    prefs.PrintAnnotationName = true;
-    prefs.DoUseGrid = false;
+    ShowMarksAndLabels(f.settings.Preferences);
     ScenePageSize size;
     size.width = 60;
     size.length = 24;

@@ -441,48 +441,88 @@ TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
         EXPECT_EQ(shown(hue), first) << hue;
 }
 
-TEST(ViewFrames, MarksAndLabelsKeepTheirPicturesOnlyWhileNearTheView)
+TEST(ViewFrames, MarksAndLabelsOutOfTheViewKeepTheirPicturesOnlyUpToABudgetAndComeBackSharp)
 {
     MapCanvasFonts();
-    SceneFixture f;
-    ShowMarksAndLabels(f.settings.Preferences);
-    ScenePageSize size;
-    size.width = 60;
-    size.length = 24;
-    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
-    // Eight pictures far enough apart that a close view and its margin hold the marks and label of one alone.
-    std::vector<Cv10Region*> regions;
-    for (const double y : {1.0, 11.0})
-        for (const double x : {1.0, 15.0, 29.0, 43.0}) {
-            Cv10Region* region = f.Add(x, y, 4, 4);
-            RegionPictures pictures;
-            pictures.preview = picture(300, 300, static_cast<int>(x + y) * 5);
-            region->SetPictures(std::move(pictures));
-            regions.push_back(region);
+    // None kept out of the view, and the default.
+    for (const qint64 budget : {qint64{0}, KeptPictures::kOutOfViewBytes}) {
+        SceneFixture f;
+        ShowMarksAndLabels(f.settings.Preferences);
+        ScenePageSize size;
+        size.width = 60;
+        size.length = 24;
+        size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
+        size.printerMargins = size.margins;
+        f.scene->SetPageSize(size);
+        // Eight pictures far enough apart that a close view and its margin hold the marks and label of one alone.
+        std::vector<Cv10Region*> regions;
+        for (const double y : {1.0, 11.0})
+            for (const double x : {1.0, 15.0, 29.0, 43.0}) {
+                Cv10Region* region = f.Add(x, y, 4, 4);
+                RegionPictures pictures;
+                pictures.preview = picture(300, 300, static_cast<int>(x + y) * 5);
+                region->SetPictures(std::move(pictures));
+                regions.push_back(region);
+            }
+        f.scene->RespondToCropMarks();
+        f.scene->RespondToAnnotations();
+        RegionPainter& canvas = f.scene->CanvasPainter();
+        const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(canvas).Kept();
+        PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+        kept->SetOutOfViewBytes(budget);
+        f.scene->SetRegionPainter(&canvas);
+        Cv10RegionsView view(f.scene.get());
+        view.resize(900, 600);
+        view.ScaleBy(0.1);
+        view.show();
+        QApplication::processEvents();
+        const auto settle = [&] {
+            for (int i = 0; i < 3; ++i) {
+                levels.MakePending(5000);
+                levels.Workers().waitForDone(5000);
+                QApplication::processEvents();
+            }
+        };
+        // Near the view: what it shows and a quarter of it around.
+        const auto near_view = [&](const QGraphicsItem& item) {
+            const QRect pixels = view.viewport()->rect();
+            const QRectF near = view.mapToScene(pixels.adjusted(-pixels.width() / 4, -pixels.height() / 4,
+                                                                pixels.width() / 4, pixels.height() / 4))
+                                    .boundingRect();
+            return item.sceneBoundingRect().intersects(near);
+        };
+        // Scrolled from one picture to the next, as across a roll at a close zoom: the view holds the four marks and
+        // the label of one picture at a time.
+        std::vector<std::size_t> counts;
+        for (Cv10Region* region : regions) {
+            view.centerOn(region->sceneBoundingRect().center());
+            view.viewport()->repaint();
+            counts.push_back(kept->Count());
+            EXPECT_LE(kept->BytesOutside(near_view), budget) << budget;
         }
-    f.scene->RespondToCropMarks();
-    f.scene->RespondToAnnotations();
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(canvas).Kept();
-    f.scene->SetRegionPainter(&canvas);
-    Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.ScaleBy(0.1);
-    view.show();
-    QApplication::processEvents();
-    // Scrolled from one picture to the next, as across a roll at a close zoom: the view holds the four marks and the
-    // label of one picture at a time.
-    std::vector<std::size_t> counts;
-    for (Cv10Region* region : regions) {
-        view.centerOn(region->sceneBoundingRect().center());
-        view.viewport()->repaint();
-        counts.push_back(kept->Count());
+        ASSERT_GT(counts.front(), 0u);
+        if (budget == 0) {
+            for (const std::size_t count : counts)
+                EXPECT_EQ(count, counts.front());
+        } else {
+            // All small: those that the view left behind stay, four marks and a label for each picture.
+            EXPECT_EQ(counts.back(), 5 * regions.size());
+        }
+
+        // Zoomed out over everything and back, then scrolled to the first picture: its marks and label, kept at the
+        // scale zoomed out to, are drawn sharp at once, as the settled frame shows them.
+        for (const double zoom : {0.01, 0.1}) {
+            view.resetTransform();
+            view.ScaleBy(zoom);
+            view.centerOn(zoom < 0.1 ? QPointF(30000, 12000) : regions.back()->sceneBoundingRect().center());
+            view.viewport()->repaint();
+            settle();
+        }
+        view.centerOn(regions.front()->sceneBoundingRect().center());
+        const QImage first = view.viewport()->grab().toImage();
+        settle();
+        EXPECT_EQ(differing(first, view.viewport()->grab().toImage()), 0) << budget;
     }
-    ASSERT_GT(counts.front(), 0u);
-    for (const std::size_t count : counts)
-        EXPECT_EQ(count, counts.front());
 }
 
 } // namespace

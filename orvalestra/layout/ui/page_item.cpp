@@ -186,7 +186,38 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 namespace {
 
 /// The hatch over `item`; `quick`, in lines one device pixel wide without smoothing, as a stand-in for a frame.
-void draw_hatch(QPainter& p, const QRectF& item, bool quick = false)
+void draw_hatch(QPainter& p, const QRectF& item, bool quick = false);
+
+/// The quick hatch of a zoom step's frame, drawn only in the bands that the printable area, painted over it next,
+/// leaves: stroking the lines across the whole page cost a step as much as all its labels.
+void draw_quick_hatch(QPainter& p, const QRectF& item, const QRectF& printable)
+{
+    const QRectF inner = printable.intersected(item);
+    if (inner.isEmpty()) {
+        draw_hatch(p, item, true);
+        return;
+    }
+    // A device pixel into the printable area, which covers it again.
+    const double dx = 1 / std::max(std::abs(p.worldTransform().m11()), 1e-9);
+    const double dy = 1 / std::max(std::abs(p.worldTransform().m22()), 1e-9);
+    const QRectF open = inner.adjusted(dx, dy, -dx, -dy);
+    const QRectF bands[] = {
+        QRectF(item.left(), item.top(), item.width(), open.top() - item.top()),
+        QRectF(item.left(), open.bottom(), item.width(), item.bottom() - open.bottom()),
+        QRectF(item.left(), open.top(), open.left() - item.left(), open.height()),
+        QRectF(open.right(), open.top(), item.right() - open.right(), open.height()),
+    };
+    for (const QRectF& band : bands) {
+        if (band.width() <= 0 || band.height() <= 0)
+            continue;
+        p.save();
+        p.setClipRect(band, Qt::IntersectClip);
+        draw_hatch(p, item, true);
+        p.restore();
+    }
+}
+
+void draw_hatch(QPainter& p, const QRectF& item, bool quick)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, !quick);
@@ -219,7 +250,7 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
         hatchScaleX_ = t.m11();
         hatchScaleY_ = t.m22();
         if (rescaled && !first) {
-            draw_hatch(p, item, true);
+            draw_quick_hatch(p, item, Geometry().PrintableFill());
             if (!hatchRedraw_) {
                 hatchRedraw_ = true;
                 QMetaObject::invokeMethod(

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <atomic>
@@ -90,7 +91,19 @@ QRegion Showing(const QRect& pixels, const QRegion* hidden)
 {
     if (!hidden || !hidden->boundingRect().intersects(pixels))
         return QRegion(pixels);
-    return QRegion(pixels) - hidden->intersected(pixels);
+    // A region's rectangles lie in bands from the top down, each band's from the left: only those of the bands that
+    // `pixels` crosses are looked at, and cut to it they are still bands.
+    const auto bands_below = std::lower_bound(hidden->begin(), hidden->end(), pixels.top(),
+                                              [](const QRect& r, int top) { return r.bottom() < top; });
+    QVarLengthArray<QRect, 64> cut;
+    for (auto r = bands_below; r != hidden->end() && r->top() <= pixels.bottom(); ++r)
+        if (const QRect part = r->intersected(pixels); !part.isEmpty())
+            cut.append(part);
+    if (cut.isEmpty())
+        return QRegion(pixels);
+    QRegion covered;
+    covered.setRects(cut.constData(), static_cast<int>(cut.size()));
+    return QRegion(pixels) - covered;
 }
 
 /// Runs `draw` once under a clip to each rectangle of `visible` (device pixels). A clip to a rectangle, unlike one
@@ -687,14 +700,28 @@ std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
 
 void KeptPictures::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
 {
-    std::vector<DevicePicture*> going;
+    std::vector<std::pair<qint64, DevicePicture*>> outside;
     for (const auto& [picture, owner] : kept_)
         if (!keep(*owner))
-            going.push_back(picture);
-    for (DevicePicture* picture : going) {
+            outside.emplace_back(picture->Bytes(), picture);
+    std::sort(outside.begin(), outside.end());
+    qint64 total = 0;
+    for (const auto& [bytes, picture] : outside) {
+        total += bytes;
+        if (total <= outOfViewBytes_)
+            continue;
         kept_.erase(picture);
         picture->Drop();
     }
+}
+
+qint64 KeptPictures::BytesOutside(const std::function<bool(const QGraphicsItem&)>& keep) const
+{
+    qint64 total = 0;
+    for (const auto& [picture, owner] : kept_)
+        if (!keep(*owner))
+            total += picture->Bytes();
+    return total;
 }
 
 DevicePicture::~DevicePicture()
@@ -757,17 +784,23 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         Kept(owner);
     }
     const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
+    const bool in_making =
+        making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size();
     // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
     // would otherwise each undo the other's picture for ever, and show only stand-ins.
+    const auto zoom_step = [&] {
+        const std::shared_ptr<KeptPictures> keeper = PaintedOver::KeptOf(*owner);
+        return !keeper || keeper->ZoomStep(device) || in_making;
+    };
     if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
-        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22())) {
+        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
         // The last scale's picture, stretched and unfiltered, stands in for this frame.
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.setWorldTransform(made_.inverted() * t);
         painter.drawImage(QPointF(0, 0), picture_);
         painter.restore();
-        if (making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size())
+        if (in_making)
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
         Start(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),

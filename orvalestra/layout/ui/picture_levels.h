@@ -194,22 +194,42 @@ public:
 
 /// The pictures that the small items of one scene keep (`DevicePicture`), by their items, so that those of items
 /// that left the view go as the copies of pictures do: what is kept follows what is shown, not every place and scale
-/// shown before.
+/// shown before. Only the smallest of those out of the view stay, up to a budget: a zoom step out draws them
+/// stretched where it would otherwise draw every mark and label that it brings into the view afresh.
 class KeptPictures {
 public:
+    /// What the pictures of items out of the view may hold, in bytes, by default.
+    static constexpr qint64 kOutOfViewBytes = 4 << 20;
+
     void Keep(DevicePicture& picture, const QGraphicsItem& owner) { kept_[&picture] = &owner; }
     void Forget(const DevicePicture& picture) { kept_.erase(const_cast<DevicePicture*>(&picture)); }
-    /// Drops the pictures of every item for which `keep` is false.
+    /// Drops the pictures of the items for which `keep` is false, the largest first, until those left of them hold
+    /// no more than the budget.
     void KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep);
+    void SetOutOfViewBytes(qint64 bytes) { outOfViewBytes_ = bytes; }
     std::size_t Count() const { return kept_.size(); }
+    /// The bytes that the pictures of items for which `keep` is false hold.
+    qint64 BytesOutside(const std::function<bool(const QGraphicsItem&)>& keep) const;
+
+    /// A frame onto `device` begins; `zoom_step` when it is the first at a new scale. None: no frame on screen.
+    void BeginFrame(const QPaintDevice* device, bool zoom_step)
+    {
+        frameDevice_ = device;
+        zoomStep_ = zoom_step;
+    }
+    /// Whether the frame being painted onto `device` is a zoom step's, in which a picture of another scale stands in.
+    bool ZoomStep(const QPaintDevice* device) const { return zoomStep_ && device == frameDevice_; }
 
 private:
     std::unordered_map<DevicePicture*, const QGraphicsItem*> kept_;
+    qint64 outOfViewBytes_ = kOutOfViewBytes;
+    const QPaintDevice* frameDevice_ = nullptr;
+    bool zoomStep_ = false;
 };
 
 /// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and
 /// the item's place within a pixel stay the same (a frame in which something else moved, or a scroll by whole
-/// pixels). Anything else, or a turned painter, draws afresh.
+/// pixels). Anything else, or a turned painter, draws afresh, but for a zoom step's frame (below).
 class DevicePicture {
 public:
     DevicePicture() = default;
@@ -221,12 +241,16 @@ public:
     /// device pixels in `hidden` are left out of the kept picture's drawing; wholly hidden, nothing is drawn or made.
     ///
     /// With an `owner` on screen, a new scale (a zoom step) does not wait for the drawing: the last scale's picture
-    /// is drawn stretched, the new one is made on a worker thread and the owner drawn again when it is there. `draw`
-    /// must then hold its own copies of what it draws.
+    /// is drawn stretched, the new one is made on a worker thread and the owner drawn again when it is there; so are
+    /// the frames after it until then. `draw` must then hold its own copies of what it draws. In a scene that tells
+    /// its zoom steps (`KeptPictures`), other frames draw a picture of another scale afresh: an item that a scroll
+    /// brings back is drawn sharp at once.
     void Paint(QPainter& painter, const QRectF& bounds, double pad, const std::function<void(QPainter&)>& draw,
                const QRegion* hidden = nullptr, QGraphicsItem* owner = nullptr);
     /// Drops the picture, for an item whose drawing changed.
     void Drop();
+    /// The memory that the picture holds.
+    qint64 Bytes() const { return picture_.sizeInBytes(); }
 
 private:
     /// The picture is kept for `owner` from now on: its scene's account learns of it.

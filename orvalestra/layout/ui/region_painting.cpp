@@ -505,6 +505,7 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
                                      const QRectF& exposed)
 {
     frame_ = {};
+    kept_->BeginFrame(nullptr, false);
     if (!device || device->devicePixelRatioF() != 1.0 || device->devType() != QInternal::Widget ||
         view.type() > QTransform::TxScale)
         return;
@@ -522,10 +523,11 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     }
     // One look-up serves both: the items near the view, from the top down.
     const QList<QGraphicsItem*> items = scene.items(near, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
-    // The marks' and labels' pictures go on frames at the scale before, as a scroll leaves them behind: at a zoom
-    // step those of the scale before stand in for them when they come back into the view.
+    // The marks' and labels' pictures go on frames at the scale before, as a scroll leaves them behind, but for the
+    // smallest: at a zoom step those of a scale before stand in for them when they come back into the view.
     const bool same_scale = keptScale_ == QSizeF(view.m11(), view.m22());
     keptScale_ = QSizeF(view.m11(), view.m22());
+    kept_->BeginFrame(device, !same_scale);
     if (whole) {
         const std::unordered_set<const QGraphicsItem*> shown(items.begin(), items.end());
         levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
@@ -549,8 +551,11 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         RegionPaint(region, idle_, scene_, levels_).Covering(transform, rects);
         if (rects.empty())
             continue;
+        // United among themselves first: each union with what is covered so far goes through all of its rectangles.
+        QRegion own;
         for (const QRect& r : rects)
-            covered += r;
+            own += r;
+        covered += own;
         frame_.lowest = frame_.covered.isEmpty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
         frame_.covered = covered;
     }

@@ -60,7 +60,11 @@ public:
     void BeginFrame(const QGraphicsScene& scene, const QPaintDevice* device, const QTransform& view,
                     const QRectF& exposed);
     /// After the frame's items painted.
-    void EndFrame() { frame_ = {}; }
+    void EndFrame()
+    {
+        frame_ = {};
+        kept_->BeginFrame(nullptr, false);
+    }
     /// What the frame's opaque pictures paint over an item at stacking value `z` below all of them, painted by
     /// `painter`.
     const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const;

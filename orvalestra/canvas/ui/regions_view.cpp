@@ -32,6 +32,9 @@ Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent) : QGr
     setAcceptDrops(true);
     setViewportUpdateMode(FullViewportUpdate);
     setCacheMode(CacheNone);
+    // Every item of the canvas leaves the painter as it found it: a thousand marks and labels saved and restored it
+    // for nothing at each frame.
+    setOptimizationFlag(DontSavePainterState);
     setBackgroundBrush(QColor(QStringLiteral("#31363b")));
     setDragMode(NoDrag);
     if (scene)

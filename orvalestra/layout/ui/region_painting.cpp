@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_set>
 
 namespace ov::app {
 namespace {
@@ -529,10 +528,15 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     keptScale_ = QSizeF(view.m11(), view.m22());
     kept_->BeginFrame(device, !same_scale);
     if (whole) {
-        const std::unordered_set<const QGraphicsItem*> shown(items.begin(), items.end());
-        levels_.KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
+        // Sorted rather than hashed: a frame over the whole view holds every item near it, a thousand and more.
+        std::vector<const QGraphicsItem*> shown(items.begin(), items.end());
+        std::sort(shown.begin(), shown.end());
+        const auto near_view = [&](const QGraphicsItem& item) {
+            return std::binary_search(shown.begin(), shown.end(), &item);
+        };
+        levels_.KeepOnly(near_view);
         if (same_scale)
-            kept_->KeepOnly([&](const QGraphicsItem& item) { return shown.contains(&item); });
+            kept_->KeepOnly(near_view);
     }
     // From the top down: what the regions above have covered so far hides the next one's pictures.
     QRegion covered;

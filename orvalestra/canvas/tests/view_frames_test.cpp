@@ -281,6 +281,40 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
     }
 }
 
+TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSettles)
+{
+    SceneFixture f;
+    ScenePageSize size;
+    size.width = 8;
+    size.length = 6;
+    size.margins = {0.5f, 0.5f, 0.5f, 0.5f};
+    size.printerMargins = size.margins;
+    f.scene->SetPageSize(size);
+    f.scene->RebuildPageGrid(2, 1, false);
+    f.scene->SetRegionPainter(&f.scene->CanvasPainter());
+    Cv10RegionsView view(f.scene.get());
+    view.resize(380, 280);
+    // Both pages shown, then a step in to the first alone with its margins: the second is not painted in the step's
+    // frame.
+    view.ScaleBy(0.02);
+    view.show();
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    const QRectF first = f.scene->PageFrameAt(0)->scene, second = f.scene->PageFrameAt(1)->scene;
+    view.resetTransform();
+    view.ScaleBy(0.05);
+    view.centerOn(first.center());
+    ASSERT_FALSE(view.mapToScene(view.viewport()->rect()).boundingRect().intersects(second));
+    view.viewport()->repaint();
+    QApplication::processEvents();
+    // A scroll to the second is no zoom step: its frame draws the hatch as the frames after it do.
+    view.centerOn(second.center());
+    const QImage scrolled = view.viewport()->grab().toImage();
+    QApplication::processEvents();
+    const QImage settled = view.viewport()->grab().toImage();
+    EXPECT_EQ(differing(scrolled, settled), 0);
+}
+
 TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCopyIsMade)
 {
     SceneFixture f;

@@ -244,12 +244,13 @@ void Cv10Page::PaintHatch(QPainter& p, const QRectF& item) const
     if (viewport && t.type() <= QTransform::TxScale && !p.viewTransformEnabled()) {
         // A zoom step's frame: stroking every line at the new scale is the following frame's work.
         const bool rescaled = hatchScaleX_ != t.m11() || hatchScaleY_ != t.m22();
-        // Only a view that zooms, not two views at their own scales, has a frame stand in.
+        // Only a view that zooms, not two views at their own scales, has a frame stand in; and only the step's
+        // frame: a page that a scroll after it brings into the view is hatched as the frames after it show it.
         const bool first = hatchScaleX_ == 0 || hatchViewport_ != viewport;
         hatchViewport_ = viewport;
         hatchScaleX_ = t.m11();
         hatchScaleY_ = t.m22();
-        if (rescaled && !first) {
+        if (rescaled && !first && PaintedOver::InZoomStep(*this, p.device())) {
             draw_quick_hatch(p, item, Geometry().PrintableFill());
             if (!hatchRedraw_) {
                 hatchRedraw_ = true;

@@ -698,6 +698,12 @@ std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
     return scene ? scene->Kept() : nullptr;
 }
 
+bool PaintedOver::InZoomStep(const QGraphicsItem& item, const QPaintDevice* device)
+{
+    const std::shared_ptr<KeptPictures> keeper = KeptOf(item);
+    return !keeper || keeper->ZoomStep(device);
+}
+
 void KeptPictures::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
 {
     std::vector<std::pair<qint64, DevicePicture*>> outside;
@@ -788,10 +794,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size();
     // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
     // would otherwise each undo the other's picture for ever, and show only stand-ins.
-    const auto zoom_step = [&] {
-        const std::shared_ptr<KeptPictures> keeper = PaintedOver::KeptOf(*owner);
-        return !keeper || keeper->ZoomStep(device) || in_making;
-    };
+    const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
     if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
         bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
         // The last scale's picture, stretched and unfiltered, stands in for this frame.

@@ -190,6 +190,9 @@ public:
     static QThreadPool& WorkersOf(const QGraphicsItem& item);
     /// What keeps account of `item`'s kept picture: its scene's, or none.
     static std::shared_ptr<KeptPictures> KeptOf(const QGraphicsItem& item);
+    /// Whether the frame that paints `item` onto `device` may have what was drawn at another scale stand in: a zoom
+    /// step's, or any frame of a scene that does not tell its zoom steps.
+    static bool InZoomStep(const QGraphicsItem& item, const QPaintDevice* device);
 };
 
 /// The pictures that the small items of one scene keep (`DevicePicture`), by their items, so that those of items

@@ -505,8 +505,13 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
 {
     frame_ = {};
     kept_->BeginFrame(nullptr, false);
-    if (!device || device->devicePixelRatioF() != 1.0 || device->devType() != QInternal::Widget ||
-        view.type() > QTransform::TxScale)
+    if (!device || device->devType() != QInternal::Widget || view.type() > QTransform::TxScale)
+        return;
+    // A frame at a new scale is a zoom step's, on any screen: the pages' hatch stands in only then.
+    const bool same_scale = keptScale_ == QSizeF(view.m11(), view.m22());
+    keptScale_ = QSizeF(view.m11(), view.m22());
+    kept_->BeginFrame(device, !same_scale);
+    if (device->devicePixelRatioF() != 1.0)
         return;
     frame_.device = device;
     levels_.BeginFrame(device, view);
@@ -524,9 +529,6 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     const QList<QGraphicsItem*> items = scene.items(near, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder, view);
     // The marks' and labels' pictures go on frames at the scale before, as a scroll leaves them behind, but for the
     // smallest: at a zoom step those of a scale before stand in for them when they come back into the view.
-    const bool same_scale = keptScale_ == QSizeF(view.m11(), view.m22());
-    keptScale_ = QSizeF(view.m11(), view.m22());
-    kept_->BeginFrame(device, !same_scale);
     if (whole) {
         // Sorted rather than hashed: a frame over the whole view holds every item near it, a thousand and more.
         std::vector<const QGraphicsItem*> shown(items.begin(), items.end());

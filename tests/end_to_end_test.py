@@ -2,7 +2,6 @@
 
 import os
 import re
-import shutil
 import signal
 import socket
 import subprocess
@@ -21,6 +20,7 @@ from cutter_test import cut_block, svg_contour
 from print_protocol import ENABLE, Wire, framed, option_text, record
 from printing import PRINTER, StandInGateway, Studio, read_tiff
 from product import PRODUCT, SOURCE, wait_until
+from requirements import require_programs
 from stand_in_cutter import StandInCutter
 from tcp_sink import TcpSink
 from volumes import mount_private_volume
@@ -232,11 +232,11 @@ class Interruptions(unittest.TestCase):
         self.assertRegex(status.reason, r"^Job r-1 finished with error # 1: Error: .*No space left on device")
 
 
-@unittest.skipUnless(shutil.which("strace"), "strace is not installed")
 class NetworkJobs(unittest.TestCase):
     """Whoever reaches the listener reaches no file of the computer outside the data root."""
 
     def setUp(self):
+        require_programs("strace")
         self.studio = self.enterContext(Studio())
         self.outside = self.studio.scratch / "outside"
         self.outside.mkdir()

@@ -1,9 +1,7 @@
 """The exact bytes of the print server's replies, and what each request does to the spool folder."""
 
-import os
 import pwd
 import re
-import shutil
 import socket
 import struct
 import subprocess
@@ -13,6 +11,7 @@ import unittest
 from print_protocol import (ADMINISTRATOR, DISABLE, ENABLE, SERVER, Refused, Wire, file_request, framed, job_request,
                             option_text, record)
 from product import wait_until
+from requirements import require_programs, require_root
 from spool_case import PRINTER, SpoolCase, files_in, removable_volume
 
 HOST = socket.gethostname()
@@ -265,9 +264,10 @@ class ThroughTheListener(OverPipes):
 
 
 
-@unittest.skipUnless(os.geteuid() == 0 and shutil.which("setpriv"), "being another user takes root and setpriv")
 class OverPipesOfAnotherUser(SpoolCase):
     def test_a_user_who_does_not_own_the_data_root_is_trusted_no_more_than_the_network(self):
+        require_root("being another user takes root")
+        require_programs("setpriv")
         nobody = pwd.getpwnam("nobody")
         subprocess.run(["chmod", "-R", "a+rwX", self.scratch], check=True)  # so that the data root lets them work
         server = self.root.start("setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups",

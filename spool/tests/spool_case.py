@@ -10,6 +10,7 @@ from pathlib import Path
 from data_root import DataRoot
 from print_protocol import Refused, Wire
 from product import wait_until
+from requirements import require_root
 from volumes import mount_private_volume
 
 PRINTER = "Studio"
@@ -66,8 +67,7 @@ echo "$line" >> runs
 
 def removable_volume(case):
     """A volume where the desktop mounts those that a user plugs in, seen only by this process and its children."""
-    if os.geteuid() != 0:
-        case.skipTest("only root may mount a volume")
+    require_root("only root may mount a volume")
     folder = Path(tempfile.mkdtemp(prefix="ov-", dir="/mnt"))
     case.addCleanup(folder.rmdir)
     mount_private_volume(case, folder, "1m")

@@ -6,6 +6,7 @@ import unittest
 
 from print_protocol import Wire
 from product import PRODUCT, wait_until
+from requirements import require_root
 from spool_case import SpoolCase, accepts
 
 TCPGATE = PRODUCT / "spool/mux/tcpgate"
@@ -59,8 +60,8 @@ class Listener(SpoolCase):
         self.assertEqual(second.stdout + second.stderr, b"")
         self.assertEqual((accepts("127.0.0.1", self.root.port), accepts("127.0.0.2", self.root.port)), (True, False))
 
-    @unittest.skipUnless(os.geteuid() == 0, "only root is held to this")
     def test_root_refuses_a_configuration_that_others_may_write(self):
+        require_root("only root is held to this")
         conf = self.root.path / "spool/mux/tcpgate.conf"
         for path, owner, group, mode in [(conf, 0, 0, 0o646), (conf, 0, 7, 0o664), (conf, 7, 0, 0o644),
                                          (conf.parent, 0, 7, 0o775), (self.root.path, 0, 0, 0o777)]:

@@ -11,15 +11,11 @@ from pathlib import Path
 
 import numpy as np
 from numpy.testing import assert_array_equal
+from psd_tools import PSDImage
 
 from converter_stream import CONTOUR_DOCUMENT, LAB, convert
 from picture_files import noise
 from product import TOOLS
-
-try:
-    from psd_tools import PSDImage
-except ImportError:
-    PSDImage = None
 
 GRAY, RGB, CMYK, PSD_LAB = 1, 3, 4, 9
 # Odd lengths, so that both paddings show.
@@ -40,7 +36,6 @@ def psd_write(target, data, *options):
                           timeout=60)
 
 
-@unittest.skipIf(PSDImage is None, "psd-tools is not installed")
 class PsdWriter(unittest.TestCase):
     def setUp(self):
         folder = tempfile.TemporaryDirectory()

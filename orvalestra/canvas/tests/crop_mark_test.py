@@ -13,6 +13,7 @@ import numpy as np
 from PIL import Image
 
 from product import TOOLS
+from requirements import require_programs
 
 TOOL = TOOLS / "crop_mark_tool"
 DPI = 360
@@ -71,9 +72,7 @@ class CropMarks(unittest.TestCase):
                 self.assertFalse((shown & ~grown(printed)).any(), "the canvas draws where nothing prints")
 
     def test_the_drawing_has_no_size_and_another_renderer_draws_it_alike(self):
-        for tool in ("xmllint", "rsvg-convert"):
-            if not shutil.which(tool):
-                self.skipTest(f"{tool} is not installed")
+        require_programs("xmllint", "rsvg-convert")
         for case in CASES:
             self.draw(case)
             for corner in range(4):

@@ -80,14 +80,13 @@ class ProfileDescriptions(unittest.TestCase):
 
     def test_profiles_of_the_system(self):
         paths = sorted(p for p in SYSTEM_PROFILES.rglob("*") if p.suffix.lower() in (".icc", ".icm"))
-        if not any("colord" in str(p) for p in paths):
-            self.skipTest("icc-profiles-free and colord-data are not installed")
+        # icc-profiles-free and colord-data, which scripts/bootstrap installs with the tests.
+        self.assertTrue(any("colord" in str(p) for p in paths), "icc-profiles-free and colord-data are not installed")
         self.compare(paths)
 
     def test_profiles_of_the_product_and_the_tests(self):
         paths = sorted((PRODUCT / "tmpl" / "color").glob("*.ic*")) + sorted((BUILD / "test_profiles").glob("*.icm"))
-        if not paths:
-            self.skipTest("the build has made no profiles")
+        self.assertTrue(paths, "the build has made no profiles")
         self.compare(paths)
 
     def test_accented_and_other_texts_made_here(self):

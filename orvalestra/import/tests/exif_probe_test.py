@@ -12,6 +12,7 @@ from pathlib import Path
 from PIL import Image
 
 from product import TOOLS
+from requirements import require_programs
 
 PROBE = TOOLS / "import_probe"
 EXIFTOOL = shutil.which("exiftool")
@@ -54,9 +55,9 @@ def loop_back_chain(data):
         offset = following
 
 
-@unittest.skipUnless(EXIFTOOL, "exiftool is not installed")
 class ExifProbes(unittest.TestCase):
     def setUp(self):
+        require_programs("exiftool")
         self.folder = Path(tempfile.mkdtemp())
         self.addCleanup(shutil.rmtree, self.folder)
         self.thumbnail = self.folder / "thumbnail.jpg"

@@ -7,7 +7,6 @@ context."""
 import json
 import os
 import re
-import shutil
 import struct
 import subprocess
 import tempfile
@@ -17,6 +16,7 @@ from pathlib import Path
 from cups_scheduler import CupsScheduler
 from data_root import DataRoot
 from product import TOOLS
+from requirements import require_programs
 
 PROBE = TOOLS / "printer_probe"
 MODELS = ["Epson Stylus Pro 9900", "Epson Stylus Photo R2400"]
@@ -56,9 +56,9 @@ def ppd_papers(ppd):
     return papers, default
 
 
-@unittest.skipUnless(shutil.which("cupsd") or Path("/usr/sbin/cupsd").exists(), "no CUPS scheduler here")
 class SystemPrinterContexts(unittest.TestCase):
     def setUp(self):
+        require_programs("/usr/sbin/cupsd")
         self.root = self.enterContext(DataRoot())
         folder = Path(self.enterContext(tempfile.TemporaryDirectory(prefix="ov-cups-")))
         self.cups = self.enterContext(CupsScheduler(folder))
@@ -66,8 +66,7 @@ class SystemPrinterContexts(unittest.TestCase):
         drivers = []
         for model in MODELS:
             line = next((l for l in listed.splitlines() if "gutenprint" in l and f" {model} - " in l), None)
-            if not line:
-                self.skipTest(f"printer-driver-gutenprint has no {model}")
+            self.assertTrue(line, f"printer-driver-gutenprint has no {model}")
             drivers.append(line.split()[0])
         self.queues = ["Studio9900", "DeskR2400"]
         for queue, driver in zip(self.queues, drivers):

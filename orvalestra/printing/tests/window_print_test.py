@@ -21,6 +21,7 @@ from picture_files import write_tiff
 from data_root import DataRoot
 from printing import PRINTER, TEST_PROFILES, Studio, read_tiff
 from product import PRODUCT, TOOLS, wait_until
+from requirements import require_programs
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "shell" / "tests"))
 from print_matches_layout_test import near  # noqa: E402
@@ -86,9 +87,7 @@ class WindowPrint(unittest.TestCase):
     def setUpClass(cls):
         if not TOOL.exists():
             raise unittest.SkipTest("this build has no layout program")
-        for program in ("Xvfb", "xdotool", "tificc"):
-            if not shutil.which(program):
-                raise unittest.SkipTest(f"{program} is not installed")
+        require_programs("Xvfb", "xdotool", "tificc")
         cls.display = Display()
 
     @classmethod

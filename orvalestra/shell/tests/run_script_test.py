@@ -2,7 +2,6 @@
 and ends while that window stays open."""
 
 import os
-import shutil
 import signal
 import subprocess
 import sys
@@ -15,6 +14,7 @@ import numpy as np
 
 from picture_files import write_tiff
 from product import PRODUCT, SOURCE, wait_until
+from requirements import require_programs
 from startup_test import MAIN_WINDOW, Display
 
 SCRIPT = SOURCE / "scripts" / "first_print.py"
@@ -24,9 +24,7 @@ class RunScript(unittest.TestCase):
     def setUp(self):
         if not (PRODUCT / "Orvalestra").exists():
             self.skipTest("this build has no layout program")
-        for program in ("Xvfb", "xdotool", "xprop"):
-            if not shutil.which(program):
-                self.skipTest(f"{program} is not installed")
+        require_programs("Xvfb", "xdotool", "xprop")
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.display = Display()
         self.addCleanup(self.display.close)

@@ -4,7 +4,6 @@ driven through xdotool and looked at through xprop."""
 import configparser
 import json
 import os
-import shutil
 import subprocess
 import sys
 import time
@@ -13,6 +12,7 @@ from pathlib import Path
 
 from data_root import DataRoot
 from product import PRODUCT, TOOLS, wait_until
+from requirements import require_programs
 
 # The gateway's answers, decoded from their byte layouts by the printer state's own test.
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "printing" / "tests"))
@@ -79,9 +79,7 @@ class Display:
 
 class StartUp(unittest.TestCase):
     def setUp(self):
-        for program in ("Xvfb", "xdotool", "xprop"):
-            if not shutil.which(program):
-                self.skipTest(f"{program} is not installed")
+        require_programs("Xvfb", "xdotool", "xprop")
         self.root = self.enterContext(DataRoot())
         self.display = Display()
         self.addCleanup(self.display.close)

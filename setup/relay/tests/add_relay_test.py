@@ -14,6 +14,7 @@ from pathlib import Path
 from cups_scheduler import CupsScheduler
 from data_root import DataRoot
 from product import PRODUCT, TOOLS
+from requirements import require_programs, require_root
 
 BACKEND = PRODUCT / "spool/cups/orvalestra-relay"
 FILTER = PRODUCT / "spool/cups/ovrelay"
@@ -84,14 +85,11 @@ def kind6_names(block):
     return lists[1:]
 
 
-def can_run_cups():
-    return os.geteuid() == 0 and Path("/usr/sbin/cupsd").exists()
-
-
-@unittest.skipUnless(can_run_cups(), "a CUPS scheduler that runs backends as root needs root")
 class AddRelay(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        require_root("a CUPS scheduler that runs backends as root needs root")
+        require_programs("/usr/sbin/cupsd")
         cls.root = DataRoot()
         os.chmod(cls.root.scratch, 0o755)
         cls.cups = CupsScheduler(Path(tempfile.mkdtemp(dir=cls.root.scratch)),

@@ -20,6 +20,7 @@ from escp_decoder import decode
 from print_protocol import Wire
 from printing import PRINTER, Studio
 from product import PRODUCT, TOOLS, wait_until
+from requirements import require_programs, require_root
 from tcp_sink import TcpSink
 
 BACKEND = PRODUCT / "spool/cups/orvalestra-relay"
@@ -29,10 +30,6 @@ RESOLUTION = 360
 LETTER = (612, 792)
 # The decoder's planes of these inks.
 CYAN, MAGENTA, YELLOW = 0, 1, 2
-
-
-def can_run_cups():
-    return os.geteuid() == 0 and Path("/usr/sbin/cupsd").exists() and Path("/usr/lib/cups/filter/gstoraster").exists()
 
 
 # The relay queue is made by OVSetup's library, which a build without Qt lacks.
@@ -96,10 +93,11 @@ def cups_raster(width, height, colour_space=1, bits=8, channels=3, resolution=(R
     return b"RaSt" + bytes(header) + bytes(bytes_per_line * height)
 
 
-@unittest.skipUnless(can_run_cups(), "a CUPS scheduler that runs backends as root needs root and cups-filters")
 @unittest.skipUnless(HAS_SETUP, "the relay set-up is built only with the graphical programs")
 class RelayQueue(unittest.TestCase):
     def setUp(self):
+        require_root("a CUPS scheduler that runs backends as root needs root")
+        require_programs("/usr/sbin/cupsd", "/usr/lib/cups/filter/gstoraster")
         self.sink = self.enterContext(TcpSink())
         self.studio = self.enterContext(Studio("epson3880", self.sink.device))
         for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:

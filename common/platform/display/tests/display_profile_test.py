@@ -9,6 +9,7 @@ import unittest
 from pathlib import Path
 
 from product import TOOLS
+from requirements import require_programs
 
 PROBE = TOOLS / "display_probe"
 
@@ -20,9 +21,9 @@ def on_display(commands):
                           capture_output=True, text=True, check=True, timeout=60).stdout
 
 
-@unittest.skipUnless(shutil.which("xvfb-run"), "needs xvfb-run")
 class DisplayProfile(unittest.TestCase):
     def setUp(self):
+        require_programs("xvfb-run")
         self.folder = Path(tempfile.mkdtemp())
 
     def tearDown(self):

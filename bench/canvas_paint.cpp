@@ -141,11 +141,7 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
     Cv10RegionsScene& scene = *f.scene;
     scene.SetRegionPainter(&scene.CanvasPainter());
     SAppPreferences& prefs = f.settings.Preferences;
-    prefs.DoPrintCropMarks = decorations;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
+    testing::SetQuarterInchCropMarks(prefs, decorations);
     prefs.PrintAnnotation = decorations;
     prefs.PrintAnnotationName = true;
     prefs.PrintAnnotationDate = true;

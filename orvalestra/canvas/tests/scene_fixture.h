@@ -27,6 +27,17 @@ inline bool wait_for(const std::function<bool()>& done, int timeout_ms = 30000)
     return true;
 }
 
+/// Crop marks a quarter inch long and a hundredth of an inch thick, an eighth of an inch off each picture, with no
+/// cut between them; printed and shown or not.
+inline void SetQuarterInchCropMarks(SAppPreferences& prefs, bool shown = true)
+{
+    prefs.DoPrintCropMarks = shown;
+    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+    prefs.CropLength = 0.25;
+    prefs.CropCut = 0;
+    prefs.CropThickness = 0.01;
+}
+
 /// Notes the regions in the order the scene paints them.
 class RecordingPainter : public RegionPainter {
 public:

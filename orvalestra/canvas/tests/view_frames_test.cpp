@@ -44,11 +44,7 @@ QImage picture(int width, int height, int hue, bool translucent = false)
 /// Crop marks a quarter inch long an eighth of an inch off each picture, and a label with its name, off the grid.
 void ShowMarksAndLabels(SAppPreferences& prefs)
 {
-    prefs.DoPrintCropMarks = true;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
+    SetQuarterInchCropMarks(prefs);
     prefs.PrintAnnotation = true;
     prefs.PrintAnnotationName = true;
     prefs.DoUseGrid = false;
@@ -63,17 +59,64 @@ int differing(const QImage& a, const QImage& b)
     return count;
 }
 
+/// A page of `width` × `length` inches whose printer gives the margins it has.
+void SetPage(SceneFixture& f, double width, double length, const decltype(ScenePageSize::margins)& margins)
+{
+    ScenePageSize size;
+    size.width = width;
+    size.length = length;
+    size.margins = margins;
+    size.printerMargins = margins;
+    f.scene->SetPageSize(size);
+}
+
+void SetPage(SceneFixture& f, double width, double length, float margin)
+{
+    SetPage(f, width, length, {margin, margin, margin, margin});
+}
+
+void ShowPreview(Cv10Region& region, QImage preview)
+{
+    RegionPictures pictures;
+    pictures.preview = std::move(preview);
+    region.SetPictures(std::move(pictures));
+}
+
+/// A region at `at` (inches) that shows a picture of `per_inch` pixels an inch.
+Cv10Region* AddPicture(SceneFixture& f, const QRectF& at, int hue, double per_inch = 60, bool translucent = false)
+{
+    Cv10Region* region = f.Add(at.x(), at.y(), at.width(), at.height());
+    ShowPreview(*region, picture(static_cast<int>(at.width() * per_inch), static_cast<int>(at.height() * per_inch), hue,
+                                 translucent));
+    return region;
+}
+
+/// Has the canvas's own painter paint the regions, and gives its copies of their pictures.
+PictureLevels& PaintWithCanvas(SceneFixture& f)
+{
+    RegionPainter& canvas = f.scene->CanvasPainter();
+    f.scene->SetRegionPainter(&canvas);
+    return static_cast<CanvasRegionPainter&>(canvas).Levels();
+}
+
+/// Waits, `passes` times, for the copies, marks and labels that frames asked for, and lets the frames that they ask
+/// for paint.
+void Settle(PictureLevels& levels, int passes = 3)
+{
+    for (int i = 0; i < passes; ++i) {
+        levels.MakePending(5000);
+        levels.Workers().waitForDone(5000);
+        QThreadPool::globalInstance()->waitForDone(5000);
+        QApplication::processEvents();
+    }
+}
+
 TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
 {
     MapCanvasFonts();
     SceneFixture f;
     ShowMarksAndLabels(f.settings.Preferences);
-    ScenePageSize size;
-    size.width = 20;
-    size.length = 14;
-    size.margins = {0.5f, 0.75f, 0.5f, 1.0f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 20, 14, {0.5f, 0.75f, 0.5f, 1.0f});
     f.scene->RebuildPageGrid(2, 1, false);
 
     // Pictures piled up, the marks of those below under those above; one hidden whole; one half-transparent on
@@ -88,12 +131,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     std::vector<Cv10Region*> regions;
     for (std::size_t i = 0; i < std::size(placed); ++i) {
         const Placed& p = placed[i];
-        Cv10Region* region = f.Add(p.x, p.y, p.w, p.h);
-        RegionPictures pictures;
-        pictures.preview =
-            picture(static_cast<int>(p.w * 60), static_cast<int>(p.h * 60), static_cast<int>(i) * 45, p.translucent);
-        region->SetPictures(std::move(pictures));
-        regions.push_back(region);
+        regions.push_back(AddPicture(f, QRectF(p.x, p.y, p.w, p.h), static_cast<int>(i) * 45, 60, p.translucent));
     }
     regions[2]->stackBefore(regions[3]); // the small one goes under the large one
     regions[7]->SetTileSpacingX(0.25);
@@ -113,9 +151,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         // Until the copies and labels at a new scale come in, a frame shows the last ones stretched; compare settled
         // frames.
         view.viewport()->grab();
-        levels.MakePending(5000);
-        QThreadPool::globalInstance()->waitForDone(5000);
-        QApplication::processEvents();
+        Settle(levels, 1);
         return view.viewport()->grab().toImage();
     };
     // Pictures shown smaller than their pixels, then larger.
@@ -158,22 +194,11 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
 TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
 {
     SceneFixture f;
-    ScenePageSize size;
-    size.width = 44;
-    size.length = 20;
-    size.margins = {0.25f, 0.25f, 0.25f, 0.25f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 44, 20, 0.25f);
     // Two pictures of 1000 pixels a side, 10 inches wide, far apart.
-    for (const double x : {1.0, 32.0}) {
-        Cv10Region* region = f.Add(x, 1, 10, 10);
-        RegionPictures pictures;
-        pictures.preview = picture(1000, 1000, static_cast<int>(x) * 7);
-        region->SetPictures(std::move(pictures));
-    }
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
-    f.scene->SetRegionPainter(&canvas);
+    for (const double x : {1.0, 32.0})
+        AddPicture(f, QRectF(x, 1, 10, 10), static_cast<int>(x) * 7, 100);
+    PictureLevels& levels = PaintWithCanvas(f);
     Cv10RegionsView view(f.scene.get());
     view.resize(900, 600);
     view.show();
@@ -211,12 +236,7 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
     for (const float margin : {0.5f, -0.25f}) {
         SceneFixture f;
         ShowMarksAndLabels(f.settings.Preferences);
-        ScenePageSize size;
-        size.width = 20;
-        size.length = 14;
-        size.margins = {margin, margin, margin, margin};
-        size.printerMargins = size.margins;
-        f.scene->SetPageSize(size);
+        SetPage(f, 20, 14, margin);
         // 60 pixels an inch, shown at 100 and 80: drawn from their pixels at both scales, with nothing copied. The
         // third lies beyond the view at 100 and comes into it at 80.
         const struct {
@@ -224,25 +244,13 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
         } placed[] = {{1, 1, 5, 4}, {3, 2, 6, 5}, {11, 3, 4, 6}};
         QRegion regions;
         for (std::size_t i = 0; i < std::size(placed); ++i) {
-            Cv10Region* region = f.Add(placed[i].x, placed[i].y, placed[i].w, placed[i].h);
-            RegionPictures pictures;
-            pictures.preview = picture(static_cast<int>(placed[i].w * 60), static_cast<int>(placed[i].h * 60),
-                                       static_cast<int>(i) * 100 + 20);
-            region->SetPictures(std::move(pictures));
-            regions += region->sceneBoundingRect().toAlignedRect();
+            const QRectF at(placed[i].x, placed[i].y, placed[i].w, placed[i].h);
+            regions += AddPicture(f, at, static_cast<int>(i) * 100 + 20)->sceneBoundingRect().toAlignedRect();
         }
         f.scene->RespondToCropMarks();
         f.scene->RespondToAnnotations();
-        RegionPainter& canvas = f.scene->CanvasPainter();
-        PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
-        f.scene->SetRegionPainter(&canvas);
-        const auto settle = [&] {
-            for (int i = 0; i < 3; ++i) {
-                levels.MakePending(5000);
-                QThreadPool::globalInstance()->waitForDone(5000);
-                QApplication::processEvents();
-            }
-        };
+        PictureLevels& levels = PaintWithCanvas(f);
+        const auto settle = [&] { Settle(levels); };
         QRegion asked;
         QObject::connect(f.scene.get(), &QGraphicsScene::changed, [&](const QList<QRectF>& rects) {
             for (const QRectF& r : rects)
@@ -284,12 +292,7 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
 TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSettles)
 {
     SceneFixture f;
-    ScenePageSize size;
-    size.width = 8;
-    size.length = 6;
-    size.margins = {0.5f, 0.5f, 0.5f, 0.5f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 8, 6, 0.5f);
     f.scene->RebuildPageGrid(2, 1, false);
     f.scene->SetRegionPainter(&f.scene->CanvasPainter());
     Cv10RegionsView view(f.scene.get());
@@ -318,30 +321,13 @@ TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSet
 TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCopyIsMade)
 {
     SceneFixture f;
-    ScenePageSize size;
-    size.width = 20;
-    size.length = 14;
-    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f}; // no hatch, which the step draws thinner
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 20, 14, -0.25f); // no hatch, which the step draws thinner
     f.scene->RebuildPageGrid(2, 1, false);
     // One in one piece, one split at the page edge: each piece shows its own part of the picture.
-    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(17, 4, 6, 4)}) {
-        Cv10Region* region = f.Add(at.x(), at.y(), at.width(), at.height());
-        RegionPictures pictures;
-        pictures.preview = picture(static_cast<int>(at.width() * 60), static_cast<int>(at.height() * 60),
-                                   static_cast<int>(at.x()) * 20);
-        region->SetPictures(std::move(pictures));
-    }
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
-    f.scene->SetRegionPainter(&canvas);
-    const auto settle = [&] {
-        for (int i = 0; i < 3; ++i) {
-            levels.MakePending(5000);
-            QApplication::processEvents();
-        }
-    };
+    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(17, 4, 6, 4)})
+        AddPicture(f, at, static_cast<int>(at.x()) * 20);
+    PictureLevels& levels = PaintWithCanvas(f);
+    const auto settle = [&] { Settle(levels); };
     Cv10RegionsView view(f.scene.get());
     view.resize(900, 600);
     // Shown larger than their pixels, the pictures keep no copies.
@@ -372,32 +358,14 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
     MapCanvasFonts();
     SceneFixture f;
     ShowMarksAndLabels(f.settings.Preferences);
-    ScenePageSize size;
-    size.width = 20;
-    size.length = 14;
-    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 20, 14, -0.25f);
     // Shown smaller than their pixels in one view, near their pixels' size in the other.
-    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(10, 4, 6, 4)}) {
-        Cv10Region* region = f.Add(at.x(), at.y(), at.width(), at.height());
-        RegionPictures pictures;
-        pictures.preview = picture(static_cast<int>(at.width() * 60), static_cast<int>(at.height() * 60),
-                                   static_cast<int>(at.x()) * 20);
-        region->SetPictures(std::move(pictures));
-    }
+    for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(10, 4, 6, 4)})
+        AddPicture(f, at, static_cast<int>(at.x()) * 20);
     f.scene->RespondToCropMarks();
     f.scene->RespondToAnnotations();
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
-    f.scene->SetRegionPainter(&canvas);
-    const auto settle = [&] {
-        for (int i = 0; i < 6; ++i) {
-            levels.MakePending(5000);
-            QThreadPool::globalInstance()->waitForDone(5000);
-            QApplication::processEvents();
-        }
-    };
+    PictureLevels& levels = PaintWithCanvas(f);
+    const auto settle = [&] { Settle(levels, 6); };
     const auto alone = [&](double zoom) {
         Cv10RegionsView view(f.scene.get());
         view.resize(600, 400);
@@ -440,18 +408,11 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
 TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
 {
     SceneFixture f;
-    ScenePageSize size;
-    size.width = 20;
-    size.length = 14;
-    size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
-    size.printerMargins = size.margins;
-    f.scene->SetPageSize(size);
+    SetPage(f, 20, 14, -0.25f);
     f.scene->RebuildPageGrid(2, 1, false);
     // Split at the page edge: a copy of each part.
     Cv10Region* region = f.Add(16, 3, 6, 4);
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
-    f.scene->SetRegionPainter(&canvas);
+    PictureLevels& levels = PaintWithCanvas(f);
     Cv10RegionsView view(f.scene.get());
     view.resize(900, 600);
     view.show();
@@ -460,9 +421,7 @@ TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
     view.ScaleBy(0.04);
     view.ensureVisible(region->sceneBoundingRect(), 0, 0);
     const auto shown = [&](int hue) {
-        RegionPictures pictures;
-        pictures.preview = picture(600, 400, hue);
-        region->SetPictures(std::move(pictures));
+        ShowPreview(*region, picture(600, 400, hue));
         view.viewport()->repaint();
         levels.MakePending(5000);
         view.viewport()->repaint();
@@ -482,41 +441,23 @@ TEST(ViewFrames, MarksAndLabelsOutOfTheViewKeepTheirPicturesOnlyUpToABudgetAndCo
     for (const qint64 budget : {qint64{0}, KeptPictures::kOutOfViewBytes}) {
         SceneFixture f;
         ShowMarksAndLabels(f.settings.Preferences);
-        ScenePageSize size;
-        size.width = 60;
-        size.length = 24;
-        size.margins = {-0.25f, -0.25f, -0.25f, -0.25f};
-        size.printerMargins = size.margins;
-        f.scene->SetPageSize(size);
+        SetPage(f, 60, 24, -0.25f);
         // Eight pictures far enough apart that a close view and its margin hold the marks and label of one alone.
         std::vector<Cv10Region*> regions;
         for (const double y : {1.0, 11.0})
-            for (const double x : {1.0, 15.0, 29.0, 43.0}) {
-                Cv10Region* region = f.Add(x, y, 4, 4);
-                RegionPictures pictures;
-                pictures.preview = picture(300, 300, static_cast<int>(x + y) * 5);
-                region->SetPictures(std::move(pictures));
-                regions.push_back(region);
-            }
+            for (const double x : {1.0, 15.0, 29.0, 43.0})
+                regions.push_back(AddPicture(f, QRectF(x, y, 4, 4), static_cast<int>(x + y) * 5, 75));
         f.scene->RespondToCropMarks();
         f.scene->RespondToAnnotations();
-        RegionPainter& canvas = f.scene->CanvasPainter();
-        const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(canvas).Kept();
-        PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+        const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(f.scene->CanvasPainter()).Kept();
         kept->SetOutOfViewBytes(budget);
-        f.scene->SetRegionPainter(&canvas);
+        PictureLevels& levels = PaintWithCanvas(f);
         Cv10RegionsView view(f.scene.get());
         view.resize(900, 600);
         view.ScaleBy(0.1);
         view.show();
         QApplication::processEvents();
-        const auto settle = [&] {
-            for (int i = 0; i < 3; ++i) {
-                levels.MakePending(5000);
-                levels.Workers().waitForDone(5000);
-                QApplication::processEvents();
-            }
-        };
+        const auto settle = [&] { Settle(levels); };
         // Near the view: what it shows and a quarter of it around.
         const auto near_view = [&](const QGraphicsItem& item) {
             const QRect pixels = view.viewport()->rect();

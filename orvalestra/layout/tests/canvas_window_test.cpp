@@ -1,3 +1,4 @@
+#include "../../canvas/tests/scene_fixture.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
 #include "hosts/canvas_item_hosts.h"
@@ -56,11 +57,7 @@ TEST(CanvasWindow, ShowsPagesRegionsMarksLabelsGuidesAndRulers)
     testing::TestGuideHost guides;
     host.SetPages(2, 8.5, 11, 0.25);
     SAppPreferences& prefs = host.preferences;
-    prefs.DoPrintCropMarks = true;
-    prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-    prefs.CropLength = 0.25;
-    prefs.CropCut = 0;
-    prefs.CropThickness = 0.01;
+    testing::SetQuarterInchCropMarks(prefs);
     prefs.PrintAnnotation = true;
     prefs.PrintAnnotationName = true;
     prefs.PrintAnnotationExtension = true;

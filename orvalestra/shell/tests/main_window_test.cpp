@@ -163,23 +163,24 @@ TEST(ShellMetaObjects, TheOpeningThreadsValuesTravelByTheirNames)
         EXPECT_NE(QMetaType::type(name), QMetaType::UnknownType) << name;
 }
 
-/// A window on a store of its own, in a data root of its own with the printers that a test writes.
-/// A grey 4 × 3 inch picture of 40 × 30 pixels, as the opening thread would describe it.
-CImageDescription grey_picture()
+/// A grey picture of 10 pixels an inch, as the opening thread would describe it: by default 4 × 3 inches.
+CImageDescription grey_picture(int columns = 40, int rows = 30, char level = 90,
+                               const QString& path = QStringLiteral("/pictures/p.png"))
 {
     CImageDescription picture;
     picture.valid = 1;
-    picture.previewColumns = picture.pixelColumns = 40;
-    picture.previewRows = picture.pixelRows = 30;
-    picture.widthInches = 4;
-    picture.heightInches = 3;
+    picture.previewColumns = picture.pixelColumns = columns;
+    picture.previewRows = picture.pixelRows = rows;
+    picture.widthInches = columns / 10.0;
+    picture.heightInches = rows / 10.0;
     picture.channels = 3;
     picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
-    picture.filePath = QStringLiteral("/pictures/p.png");
+    picture.previewPixels = QByteArray(columns * rows * 3, level);
+    picture.filePath = path;
     return picture;
 }
 
+/// A window on a store of its own, in a data root of its own with the printers that a test writes.
 class MainWindow : public testing::Test {
 protected:
     MainWindow() { RegisterShellTypes(); }
@@ -1137,17 +1138,9 @@ TEST_F(MainWindow, ThePanelProposesAJobNameWidensForTheAnnotationAndKeepsTheWhee
     CRollOfSettings& panel = window->Panel();
     panel.AcquireJobName();
     EXPECT_EQ(panel.JobName().text(), "Jobname");
-    CImageDescription picture;
-    picture.valid = 1;
-    picture.previewColumns = picture.pixelColumns = 20;
-    picture.previewRows = picture.pixelRows = 10;
-    picture.widthInches = 2;
-    picture.heightInches = 1;
-    picture.channels = 3;
-    picture.bytesPerSample = 1;
-    picture.previewPixels = QByteArray(20 * 10 * 3, char(120));
-    picture.filePath = QStringLiteral("/pictures/my photo-1.final.tif");
-    ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
+    ASSERT_NE(
+        window->Scene().AddRegion(grey_picture(20, 10, char(120), QStringLiteral("/pictures/my photo-1.final.tif"))),
+        nullptr);
     panel.AcquireJobName();
     EXPECT_EQ(panel.JobName().text(), "myphoto_1_final_tif");
 

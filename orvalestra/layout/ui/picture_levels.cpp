@@ -157,6 +157,16 @@ void Post(QObject* receiver, Answer&& answer)
 
 } // namespace
 
+bool PictureLevels::Level::Of(qint64 key, const QRectF& part) const
+{
+    return image == key && Same(source, part);
+}
+
+bool PictureLevels::Pending::Of(qint64 key, const QRectF& part, QSize of_size) const
+{
+    return image.cacheKey() == key && size == of_size && Same(source, part);
+}
+
 struct PictureLevels::Mailbox {
     std::mutex lock;
     QObject* receiver = nullptr;
@@ -224,11 +234,11 @@ PictureLevels::Level& PictureLevels::Store(Owner& owner, const QImage& image, co
                                            QImage picture, bool opaque)
 {
     const qint64 key = image.cacheKey();
-    std::erase_if(owner.stale, [&](const Level& l) { return l.image == key && Same(l.source, source); });
+    std::erase_if(owner.stale, [&](const Level& l) { return l.Of(key, source); });
     Level made{key, source, size, std::move(picture), opaque, ++clock_, owner.paint};
     std::vector<Level*> kept;
     for (Level& l : owner.levels)
-        if (l.image == key && Same(l.source, source))
+        if (l.Of(key, source))
             kept.push_back(&l);
     if (kept.size() >= kSizesKept) {
         Level* oldest =
@@ -261,7 +271,7 @@ PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform
     const bool same_scale = owner->scaleX == t.m11() && owner->scaleY == t.m22();
     if (same_scale)
         for (const Level& l : owner->levels)
-            if (l.image == key && l.size == size && Same(l.source, source)) {
+            if (l.Of(key, source) && l.size == size) {
                 choice.kind = Choice::Exact;
                 choice.level = &l;
                 return choice;
@@ -270,14 +280,13 @@ PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform
         return choice;
     // At a new scale the copies of the last one become the stale ones, as `Draw` moves them.
     const std::vector<Level>& stale = same_scale || owner->levels.empty() ? owner->stale : owner->levels;
-    const auto found = std::find_if(stale.begin(), stale.end(),
-                                    [&](const Level& l) { return l.image == key && Same(l.source, source); });
+    const auto found = std::find_if(stale.begin(), stale.end(), [&](const Level& l) { return l.Of(key, source); });
     if (found != stale.end()) {
         choice.kind = Choice::Stretched;
         choice.level = &*found;
     } else {
-        const bool made = std::any_of(owner->levels.begin(), owner->levels.end(),
-                                      [&](const Level& l) { return l.image == key && Same(l.source, source); });
+        const bool made =
+            std::any_of(owner->levels.begin(), owner->levels.end(), [&](const Level& l) { return l.Of(key, source); });
         // A picture with a copy at this scale, but of a size one pixel off (a move), has it made at once.
         if (!made || !same_scale)
             choice.kind = Choice::Fresh;
@@ -390,7 +399,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     {
         const qint64 key = image.cacheKey();
         for (Level& l : owner.levels)
-            if (l.image == key && Same(l.source, source))
+            if (l.Of(key, source))
                 l.drawn = owner.paint;
     }
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
@@ -419,7 +428,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     if (choice.kind == Choice::Straight) {
         // Its copies at smaller scales are of no more use.
         const qint64 key = image.cacheKey();
-        const auto superseded = [&](const Level& l) { return l.image == key && Same(l.source, source); };
+        const auto superseded = [&](const Level& l) { return l.Of(key, source); };
         Discard(Take(owner.levels, superseded));
         Discard(Take(owner.stale, superseded));
         const bool unfiltered = on_screen && owner.refilter;
@@ -449,8 +458,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         const qint64 key = image.cacheKey();
         const qint64 area = static_cast<qint64>(choice.pixels.width()) * choice.pixels.height();
         Discard(Take(owner.stale, [&](const Level& l) {
-            return l.image == key && Same(l.source, source) &&
-                   static_cast<qint64>(l.size.width()) * l.size.height() > area;
+            return l.Of(key, source) && static_cast<qint64>(l.size.width()) * l.size.height() > area;
         }));
         return true;
     }
@@ -508,9 +516,8 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
                             QSize size)
 {
     const qint64 key = image.cacheKey();
-    const bool listed = std::any_of(owner.pending.begin(), owner.pending.end(), [&](const Pending& p) {
-        return p.image.cacheKey() == key && p.size == size && Same(p.source, source);
-    });
+    const bool listed = std::any_of(owner.pending.begin(), owner.pending.end(),
+                                    [&](const Pending& p) { return p.Of(key, source, size); });
     if (listed)
         return;
     owner.pending.push_back(Pending{image, source, size});
@@ -541,9 +548,8 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
     if (found == owners_.end())
         return;
     Owner& owner = found->second;
-    const auto pending = std::find_if(owner.pending.begin(), owner.pending.end(), [&](const Pending& p) {
-        return p.image.cacheKey() == key && p.size == size && Same(p.source, source);
-    });
+    const auto pending = std::find_if(owner.pending.begin(), owner.pending.end(),
+                                      [&](const Pending& p) { return p.Of(key, source, size); });
     // A copy for a scale that went, or for a picture that changed meanwhile, is of no use.
     if (owner.scaleX != scale_x || owner.scaleY != scale_y || pending == owner.pending.end())
         return;

@@ -89,11 +89,15 @@ private:
         std::uint64_t used = 0;
         /// The owner's last paint that drew this part of the picture.
         std::uint64_t drawn = 0;
+        /// Whether this is a copy of `part` of the picture with cache key `key`.
+        bool Of(qint64 key, const QRectF& part) const;
     };
     struct Pending {
         QImage image;
         QRectF source;
         QSize size;
+        /// Whether this is the copy of `part` of the picture with cache key `key` at `of_size`.
+        bool Of(qint64 key, const QRectF& part, QSize of_size) const;
     };
     struct Owner {
         double scaleX = 0;

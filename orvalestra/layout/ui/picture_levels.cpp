@@ -636,15 +636,20 @@ void PictureLevels::EndPaint(const QGraphicsItem& item)
     Discard(Take(owner.levels, [&](const Level& l) { return l.drawn != owner.paint; }));
 }
 
+void PictureLevels::Drop(Owner& owner)
+{
+    owner.dropped->store(true);
+    Discard(std::move(owner.levels));
+    Discard(std::move(owner.stale));
+}
+
 void PictureLevels::Forget(const QGraphicsItem& item)
 {
     sketches_.erase(&item);
     const auto found = owners_.find(&item);
     if (found == owners_.end())
         return;
-    found->second.dropped->store(true);
-    Discard(std::move(found->second.levels));
-    Discard(std::move(found->second.stale));
+    Drop(found->second);
     owners_.erase(found);
 }
 
@@ -655,9 +660,7 @@ void PictureLevels::KeepOnly(const std::function<bool(const QGraphicsItem&)>& ke
             ++entry;
             continue;
         }
-        entry->second.dropped->store(true);
-        Discard(std::move(entry->second.levels));
-        Discard(std::move(entry->second.stale));
+        Drop(entry->second);
         entry = owners_.erase(entry);
     }
 }

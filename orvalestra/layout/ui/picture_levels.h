@@ -131,6 +131,8 @@ private:
     static std::vector<Level> Take(std::vector<Level>& levels, const std::function<bool(const Level&)>& which);
     /// Lets copies go, their memory given back off the user-interface thread.
     void Discard(std::vector<Level>&& levels);
+    /// Lets all of an owner's copies go, and tells the jobs making more of them that they are no longer wanted.
+    void Drop(Owner& owner);
     static bool Opaque(const QImage& picture);
     Choice Choose(const Owner* owner, const QTransform& t, bool on_screen, const QImage& image, const QRectF& target,
                   const QRectF& source) const;

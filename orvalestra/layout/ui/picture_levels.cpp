@@ -403,8 +403,8 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
                 l.drawn = owner.paint;
     }
     const Choice choice = Choose(&owner, t, on_screen, image, target, source);
-    if (on_screen)
-        SketchOf(item, image);
+    // Asked for by every frame on screen, the only frames that draw a picture fresh.
+    const QImage* sketch = on_screen ? SketchOf(item, image) : nullptr;
     if (choice.kind == Choice::Fresh) {
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
         if (shows.isEmpty())
@@ -412,7 +412,6 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         // Until its copy comes, unfiltered: what the filter would cost over a large picture is the copy's to spend.
         // From the picture's sketch where there is one: reading every line of a large picture for a few pixels of
         // each costs a zoom step out of a close view most of its time.
-        const QImage* sketch = SketchOf(item, image);
         const QRectF from = sketch ? QRectF(source.x() * sketch->width() / image.width(),
                                             source.y() * sketch->height() / image.height(),
                                             source.width() * sketch->width() / image.width(),

@@ -186,7 +186,21 @@ void Cv10Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 namespace {
 
 /// The hatch over `item`; `quick`, in lines one device pixel wide without smoothing, as a stand-in for a frame.
-void draw_hatch(QPainter& p, const QRectF& item, bool quick = false);
+void draw_hatch(QPainter& p, const QRectF& item, bool quick = false)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, !quick);
+    const double step = (item.width() + item.height()) / 48;
+    p.setPen(QPen(QBrush(kHatch), quick ? 0 : step / 32));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(item.adjusted(0, 0, -1, -1));
+    const double h = item.height();
+    for (int k = 1; k <= 48; ++k) {
+        p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
+        p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
+    }
+    p.restore();
+}
 
 /// The quick hatch of a zoom step's frame, drawn only in the bands that the printable area, painted over it next,
 /// leaves: stroking the lines across the whole page cost a step as much as all its labels.
@@ -215,22 +229,6 @@ void draw_quick_hatch(QPainter& p, const QRectF& item, const QRectF& printable)
         draw_hatch(p, item, true);
         p.restore();
     }
-}
-
-void draw_hatch(QPainter& p, const QRectF& item, bool quick)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, !quick);
-    const double step = (item.width() + item.height()) / 48;
-    p.setPen(QPen(QBrush(kHatch), quick ? 0 : step / 32));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(item.adjusted(0, 0, -1, -1));
-    const double h = item.height();
-    for (int k = 1; k <= 48; ++k) {
-        p.drawLine(QPointF(k * step, 0), QPointF(0, k * step));
-        p.drawLine(QPointF(0, h - k * step), QPointF(k * step, h));
-    }
-    p.restore();
 }
 
 } // namespace

@@ -336,8 +336,8 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         // pages that left the view or went, the longest unseen first.
         const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
         qint64 held = 0;
-        for (const auto& [other, part] : pages_)
-            held += pixels(part.area);
+        for (const auto& [held_for, its] : pages_)
+            held += pixels(its.area);
         while (held > pixels(device)) {
             auto oldest = pages_.end();
             for (auto it = pages_.begin(); it != pages_.end(); ++it)

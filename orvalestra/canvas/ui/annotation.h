@@ -1,7 +1,7 @@
 // The annotation label under a region: its file name, region name and date, as an SVG picture that the region makes.
 #pragma once
 
-#include "layout/ui/picture_levels.h"
+#include "layout/ui/device_picture.h"
 #include "layout/ui/svg_drawing.h"
 
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // mark makes from the crop-mark settings.
 #pragma once
 
-#include "layout/ui/picture_levels.h"
+#include "layout/ui/device_picture.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,8 @@
 
 #include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_pens.h"
-#include "layout/ui/picture_levels.h"
+#include "layout/ui/device_picture.h"
+#include "layout/ui/picture_drawing.h"
 #include "shell/records/app_preferences.h"
 #include "shell/records/painting_helpers.h"
 

@@ -1,6 +1,7 @@
 #include "layout/ui/picture_levels.h"
 
-#include <QApplication>
+#include "layout/ui/picture_drawing.h"
+
 #include <QCoreApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <atomic>
@@ -16,39 +16,8 @@
 #include <mutex>
 
 #include <sched.h>
-#include <sys/mman.h>
 
 namespace ov::app {
-
-QImage NewPicture(QSize size, bool own_pages)
-{
-    constexpr qsizetype kOwnPages = 64 * 1024;
-    const qsizetype line = static_cast<qsizetype>(size.width()) * 4;
-    const qsizetype bytes = line * size.height();
-    if (size.isEmpty() || (bytes < kOwnPages && !own_pages)) {
-        QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        return picture;
-    }
-    void* pages =
-        mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED)
-        return QImage();
-    struct Mapping {
-        void* pages;
-        std::size_t bytes;
-    };
-    // Fresh pages are zero: transparent already.
-    return QImage(
-        static_cast<uchar*>(pages), size.width(), size.height(), line, QImage::Format_ARGB32_Premultiplied,
-        [](void* info) {
-            const auto* mapping = static_cast<Mapping*>(info);
-            munmap(mapping->pages, mapping->bytes);
-            delete mapping;
-        },
-        new Mapping{pages, static_cast<std::size_t>(bytes)});
-}
-
 namespace {
 
 /// A picture shown at more than this share of its pixels' area is drawn from its pixels, not copied.
@@ -67,45 +36,6 @@ bool Same(const QRectF& a, const QRectF& b)
            std::abs(a.height() - b.height()) < 1e-6;
 }
 
-/// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels. Over
-/// an opaque picture, blending gives each pixel the picture's own: it is copied instead, which is much faster.
-void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible, bool opaque = false)
-{
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    const bool copied = opaque && mode == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1.0;
-    if (copied)
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (visible.rectCount() == 1 && visible.boundingRect() == pixels) {
-        painter.drawImage(pixels.topLeft(), picture);
-    } else {
-        for (const QRect& r : visible)
-            painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
-    }
-    if (copied)
-        painter.setCompositionMode(mode);
-}
-
-/// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
-/// `pixels` first, which is cheap, rather than taken away whole.
-QRegion Showing(const QRect& pixels, const QRegion* hidden)
-{
-    if (!hidden || !hidden->boundingRect().intersects(pixels))
-        return QRegion(pixels);
-    // A region's rectangles lie in bands from the top down, each band's from the left: only those of the bands that
-    // `pixels` crosses are looked at, and cut to it they are still bands.
-    const auto bands_below = std::lower_bound(hidden->begin(), hidden->end(), pixels.top(),
-                                              [](const QRect& r, int top) { return r.bottom() < top; });
-    QVarLengthArray<QRect, 64> cut;
-    for (auto r = bands_below; r != hidden->end() && r->top() <= pixels.bottom(); ++r)
-        if (const QRect part = r->intersected(pixels); !part.isEmpty())
-            cut.append(part);
-    if (cut.isEmpty())
-        return QRegion(pixels);
-    QRegion covered;
-    covered.setRects(cut.constData(), static_cast<int>(cut.size()));
-    return QRegion(pixels) - covered;
-}
-
 /// Runs `draw` once under a clip to each rectangle of `visible` (device pixels). A clip to a rectangle, unlike one
 /// to a region, keeps the edge pixels' coverage as an unclipped drawing gives it.
 void DrawWithin(QPainter& painter, const QRegion& visible, const std::function<void()>& draw)
@@ -119,40 +49,6 @@ void DrawWithin(QPainter& painter, const QRegion& visible, const std::function<v
         draw();
         painter.restore();
     }
-}
-
-/// Hands `job` to `pool`, and an answer back. The pool's queue and the event queue order a job after what the thread
-/// that started it wrote, and an answer after what the job wrote, through locks that the thread sanitizer does not
-/// see. One lock of its own, held while a job or an answer is handed over and taken before either runs, gives it the
-/// same order; it is held only for that.
-std::mutex handing_over;
-
-void Start(QThreadPool& pool, std::function<void()> job, int priority = 0)
-{
-    const std::lock_guard hold(handing_over);
-    pool.start(
-        [job = std::move(job)] {
-            {
-                const std::lock_guard taken(handing_over);
-            }
-            job();
-        },
-        priority);
-}
-
-template <typename Answer>
-void Post(QObject* receiver, Answer&& answer)
-{
-    const std::lock_guard hold(handing_over);
-    QMetaObject::invokeMethod(
-        receiver,
-        [answer = std::forward<Answer>(answer)]() mutable {
-            {
-                const std::lock_guard taken(handing_over);
-            }
-            answer();
-        },
-        Qt::QueuedConnection);
 }
 
 } // namespace
@@ -341,7 +237,7 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
     const auto [found, added] = images_.try_emplace(key);
     if (!added)
         return found->second;
-    Start(*workers_, [mailbox = mailbox_, levels = this, image, key] {
+    StartPictureJob(*workers_, [mailbox = mailbox_, levels = this, image, key] {
         {
             const std::lock_guard hold(mailbox->lock);
             if (!mailbox->receiver)
@@ -350,7 +246,7 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
         const bool opaque = Opaque(image);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            Post(mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); });
+            PostPictureAnswer(mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); });
     });
     return std::nullopt;
 }
@@ -507,7 +403,7 @@ void PictureLevels::Discard(std::vector<Level>&& levels)
     // they go on a worker thread, ahead of the copies waiting to be made.
     auto going = std::make_shared<std::vector<Level>>(std::move(levels));
     levels.clear();
-    Start(
+    StartPictureJob(
         *workers_, [going] { going->clear(); }, 1);
 }
 
@@ -521,8 +417,8 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
         return;
     owner.pending.push_back(Pending{image, source, size});
     // The picture's pixels are shared with the job, which only reads them.
-    Start(*workers_, [mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source, size,
-                      sx = owner.scaleX, sy = owner.scaleY] {
+    StartPictureJob(*workers_, [mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source,
+                                size, sx = owner.scaleX, sy = owner.scaleY] {
         if (dropped->load())
             return;
         {
@@ -534,9 +430,10 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
         const bool opaque = Opaque(picture);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            Post(mailbox->receiver,
-                 [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
-                  sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); });
+            PostPictureAnswer(mailbox->receiver, [levels, item, key = image.cacheKey(), source, size,
+                                                  picture = std::move(picture), opaque, sx, sy]() mutable {
+                levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy);
+            });
     });
 }
 
@@ -577,7 +474,7 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         return nullptr;
     const QSize size(std::max(1, static_cast<int>(std::lround(double(image.width()) * kSketchSide / side))),
                      std::max(1, static_cast<int>(std::lround(double(image.height()) * kSketchSide / side))));
-    Start(*workers_, [mailbox = mailbox_, levels = this, item = &item, image, key, size] {
+    StartPictureJob(*workers_, [mailbox = mailbox_, levels = this, item = &item, image, key, size] {
         {
             const std::lock_guard hold(mailbox->lock);
             if (!mailbox->receiver)
@@ -588,7 +485,7 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         QImage picture = Make(image, QRectF(image.rect()), size, true);
         const std::lock_guard hold(mailbox->lock);
         if (mailbox->receiver)
-            Post(mailbox->receiver, [levels, item, key, picture = std::move(picture)]() mutable {
+            PostPictureAnswer(mailbox->receiver, [levels, item, key, picture = std::move(picture)]() mutable {
                 const auto found = levels->sketches_.find(item);
                 if (found == levels->sketches_.end())
                     return;
@@ -681,177 +578,6 @@ qint64 PictureLevels::Bytes() const
             bytes += l.picture.sizeInBytes();
     }
     return bytes;
-}
-
-} // namespace ov::app
-
-namespace ov::app {
-
-const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painter)
-{
-    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
-    return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
-}
-
-QThreadPool& PaintedOver::WorkersOf(const QGraphicsItem& item)
-{
-    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
-    QThreadPool* workers = scene ? scene->PictureWorkers() : nullptr;
-    return workers ? *workers : *QThreadPool::globalInstance();
-}
-
-std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
-{
-    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
-    return scene ? scene->Kept() : nullptr;
-}
-
-bool PaintedOver::InZoomStep(const QGraphicsItem& item, const QPaintDevice* device)
-{
-    const std::shared_ptr<KeptPictures> keeper = KeptOf(item);
-    return !keeper || keeper->ZoomStep(device);
-}
-
-void KeptPictures::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
-{
-    std::vector<std::pair<qint64, DevicePicture*>> outside;
-    for (const auto& [picture, owner] : kept_)
-        if (!keep(*owner))
-            outside.emplace_back(picture->Bytes(), picture);
-    std::sort(outside.begin(), outside.end());
-    qint64 total = 0;
-    for (const auto& [bytes, picture] : outside) {
-        total += bytes;
-        if (total <= outOfViewBytes_)
-            continue;
-        kept_.erase(picture);
-        picture->Drop();
-    }
-}
-
-qint64 KeptPictures::BytesOutside(const std::function<bool(const QGraphicsItem&)>& keep) const
-{
-    qint64 total = 0;
-    for (const auto& [picture, owner] : kept_)
-        if (!keep(*owner))
-            total += picture->Bytes();
-    return total;
-}
-
-DevicePicture::~DevicePicture()
-{
-    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
-        keeper->Forget(*this);
-}
-
-void DevicePicture::Drop()
-{
-    picture_ = QImage();
-    making_.reset();
-    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
-        keeper->Forget(*this);
-    keeper_.reset();
-}
-
-void DevicePicture::Kept(const QGraphicsItem* owner)
-{
-    if (!owner || picture_.isNull() || !keeper_.expired())
-        return;
-    if (const std::shared_ptr<KeptPictures> keeper = PaintedOver::KeptOf(*owner)) {
-        keeper->Keep(*this, *owner);
-        keeper_ = keeper;
-    }
-}
-
-void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
-                          const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
-{
-    // Larger than this, an item is cheaper drawn than kept.
-    constexpr qint64 kMostPixels = 1 << 20;
-    const QTransform t = painter.worldTransform();
-    if (painter.viewTransformEnabled() || !painter.device() || painter.device()->devicePixelRatioF() != 1.0 ||
-        t.type() > QTransform::TxScale) {
-        draw(painter);
-        return;
-    }
-    const QRectF shown = t.mapRect(bounds.adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
-    const QRect pixels(QPoint(static_cast<int>(std::floor(shown.left())), static_cast<int>(std::floor(shown.top()))),
-                       QPoint(static_cast<int>(std::ceil(shown.right())), static_cast<int>(std::ceil(shown.bottom()))));
-    if (static_cast<qint64>(pixels.width()) * pixels.height() > kMostPixels) {
-        draw(painter);
-        return;
-    }
-    // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
-    // the same smoothing as it would be straight onto the device.
-    const QRegion visible = Showing(pixels, hidden);
-    if (visible.isEmpty())
-        return;
-    const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-    const QPaintDevice* device = painter.device();
-    if (making_ && !making_->made.isNull() && making_->into == into && making_->bounds == bounds &&
-        making_->size == pixels.size() && making_->device == device) {
-        picture_ = std::move(making_->made);
-        made_ = into;
-        bounds_ = bounds;
-        device_ = device;
-        making_.reset();
-        Kept(owner);
-    }
-    const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
-    const bool in_making =
-        making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size();
-    // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
-    // would otherwise each undo the other's picture for ever, and show only stand-ins.
-    const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
-    if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
-        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
-        // The last scale's picture, stretched and unfiltered, stands in for this frame.
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.setWorldTransform(made_.inverted() * t);
-        painter.drawImage(QPointF(0, 0), picture_);
-        painter.restore();
-        if (in_making)
-            return;
-        making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
-        Start(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
-                                               hints = painter.renderHints(), owner] {
-            // A drawing that a later step superseded is not made.
-            if (job.expired())
-                return;
-            QImage made = NewPicture(size);
-            if (!made.isNull()) {
-                QPainter p(&made);
-                p.setRenderHints(hints);
-                p.setWorldTransform(into);
-                draw(p);
-            }
-            // The owner is there as long as the picture that asked is.
-            Post(qApp, [job, made = std::move(made), owner]() mutable {
-                if (const std::shared_ptr<Making> waiting = job.lock()) {
-                    waiting->made = std::move(made);
-                    owner->update();
-                }
-            });
-        });
-        return;
-    }
-    if (remake) {
-        making_.reset();
-        picture_ = NewPicture(pixels.size());
-        QPainter p(&picture_);
-        p.setRenderHints(painter.renderHints());
-        p.setWorldTransform(into);
-        draw(p);
-        made_ = into;
-        bounds_ = bounds;
-        device_ = device;
-        Kept(owner);
-    }
-    painter.save();
-    painter.setWorldTransform(QTransform());
-    Blit(painter, pixels, picture_, visible);
-    painter.restore();
 }
 
 } // namespace ov::app

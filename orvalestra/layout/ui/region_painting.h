@@ -5,6 +5,7 @@
 #pragma once
 
 #include "layout/model/region/cv10_region.h"
+#include "layout/ui/device_picture.h"
 #include "layout/ui/picture_levels.h"
 #include "layout/ui/svg_drawing.h"
 

@@ -1,0 +1,184 @@
+#include "layout/ui/device_picture.h"
+
+#include "layout/ui/picture_drawing.h"
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov::app {
+
+const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painter)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
+}
+
+QThreadPool& PaintedOver::WorkersOf(const QGraphicsItem& item)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    QThreadPool* workers = scene ? scene->PictureWorkers() : nullptr;
+    return workers ? *workers : *QThreadPool::globalInstance();
+}
+
+std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
+{
+    const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
+    return scene ? scene->Kept() : nullptr;
+}
+
+bool PaintedOver::InZoomStep(const QGraphicsItem& item, const QPaintDevice* device)
+{
+    const std::shared_ptr<KeptPictures> keeper = KeptOf(item);
+    return !keeper || keeper->ZoomStep(device);
+}
+
+void KeptPictures::KeepOnly(const std::function<bool(const QGraphicsItem&)>& keep)
+{
+    std::vector<std::pair<qint64, DevicePicture*>> outside;
+    for (const auto& [picture, owner] : kept_)
+        if (!keep(*owner))
+            outside.emplace_back(picture->Bytes(), picture);
+    std::sort(outside.begin(), outside.end());
+    qint64 total = 0;
+    for (const auto& [bytes, picture] : outside) {
+        total += bytes;
+        if (total <= outOfViewBytes_)
+            continue;
+        kept_.erase(picture);
+        picture->Drop();
+    }
+}
+
+qint64 KeptPictures::BytesOutside(const std::function<bool(const QGraphicsItem&)>& keep) const
+{
+    qint64 total = 0;
+    for (const auto& [picture, owner] : kept_)
+        if (!keep(*owner))
+            total += picture->Bytes();
+    return total;
+}
+
+DevicePicture::~DevicePicture()
+{
+    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
+        keeper->Forget(*this);
+}
+
+void DevicePicture::Drop()
+{
+    picture_ = QImage();
+    making_.reset();
+    if (const std::shared_ptr<KeptPictures> keeper = keeper_.lock())
+        keeper->Forget(*this);
+    keeper_.reset();
+}
+
+void DevicePicture::Kept(const QGraphicsItem* owner)
+{
+    if (!owner || picture_.isNull() || !keeper_.expired())
+        return;
+    if (const std::shared_ptr<KeptPictures> keeper = PaintedOver::KeptOf(*owner)) {
+        keeper->Keep(*this, *owner);
+        keeper_ = keeper;
+    }
+}
+
+void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
+                          const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
+{
+    // Larger than this, an item is cheaper drawn than kept.
+    constexpr qint64 kMostPixels = 1 << 20;
+    const QTransform t = painter.worldTransform();
+    if (painter.viewTransformEnabled() || !painter.device() || painter.device()->devicePixelRatioF() != 1.0 ||
+        t.type() > QTransform::TxScale) {
+        draw(painter);
+        return;
+    }
+    const QRectF shown = t.mapRect(bounds.adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
+    const QRect pixels(QPoint(static_cast<int>(std::floor(shown.left())), static_cast<int>(std::floor(shown.top()))),
+                       QPoint(static_cast<int>(std::ceil(shown.right())), static_cast<int>(std::ceil(shown.bottom()))));
+    if (static_cast<qint64>(pixels.width()) * pixels.height() > kMostPixels) {
+        draw(painter);
+        return;
+    }
+    // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
+    // the same smoothing as it would be straight onto the device.
+    const QRegion visible = Showing(pixels, hidden);
+    if (visible.isEmpty())
+        return;
+    const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    const QPaintDevice* device = painter.device();
+    if (making_ && !making_->made.isNull() && making_->into == into && making_->bounds == bounds &&
+        making_->size == pixels.size() && making_->device == device) {
+        picture_ = std::move(making_->made);
+        made_ = into;
+        bounds_ = bounds;
+        device_ = device;
+        making_.reset();
+        Kept(owner);
+    }
+    const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
+    const bool in_making =
+        making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size();
+    // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
+    // would otherwise each undo the other's picture for ever, and show only stand-ins.
+    const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
+    if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
+        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
+        // The last scale's picture, stretched and unfiltered, stands in for this frame.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.setWorldTransform(made_.inverted() * t);
+        painter.drawImage(QPointF(0, 0), picture_);
+        painter.restore();
+        if (in_making)
+            return;
+        making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
+        StartPictureJob(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into,
+                                                         size = pixels.size(), hints = painter.renderHints(), owner] {
+            // A drawing that a later step superseded is not made.
+            if (job.expired())
+                return;
+            QImage made = NewPicture(size);
+            if (!made.isNull()) {
+                QPainter p(&made);
+                p.setRenderHints(hints);
+                p.setWorldTransform(into);
+                draw(p);
+            }
+            // The owner is there as long as the picture that asked is.
+            PostPictureAnswer(qApp, [job, made = std::move(made), owner]() mutable {
+                if (const std::shared_ptr<Making> waiting = job.lock()) {
+                    waiting->made = std::move(made);
+                    owner->update();
+                }
+            });
+        });
+        return;
+    }
+    if (remake) {
+        making_.reset();
+        picture_ = NewPicture(pixels.size());
+        QPainter p(&picture_);
+        p.setRenderHints(painter.renderHints());
+        p.setWorldTransform(into);
+        draw(p);
+        made_ = into;
+        bounds_ = bounds;
+        device_ = device;
+        Kept(owner);
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    Blit(painter, pixels, picture_, visible);
+    painter.restore();
+}
+
+} // namespace ov::app

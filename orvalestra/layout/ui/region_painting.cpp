@@ -541,14 +541,13 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
             kept_->KeepOnly(near_view);
     }
     // From the top down: what the regions above have covered so far hides the next one's pictures.
-    QRegion covered;
     std::vector<QRect> rects;
     for (const QGraphicsItem* item : items) {
         if (item->type() != Cv10Region::kType || (whole && !item->sceneBoundingRect().intersects(exposed)))
             continue;
         const auto& region = static_cast<const Cv10Region&>(*item);
         const QTransform transform = item->sceneTransform() * view;
-        frame_.regions[&region] = Frame::Entry{transform, covered};
+        frame_.regions[&region] = Frame::Entry{transform, frame_.covered};
         // Only a picture that the frame paints whole and opaque hides anything.
         if (!item->isVisible() || item->effectiveOpacity() < 1.0 || item->graphicsEffect() ||
             transform.type() > QTransform::TxScale)
@@ -561,9 +560,8 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         QRegion own;
         for (const QRect& r : rects)
             own += r;
-        covered += own;
         frame_.lowest = frame_.covered.isEmpty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
-        frame_.covered = covered;
+        frame_.covered += own;
     }
 }
 

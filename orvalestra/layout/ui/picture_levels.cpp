@@ -237,16 +237,9 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
     const auto [found, added] = images_.try_emplace(key);
     if (!added)
         return found->second;
-    StartPictureJob(*workers_, [mailbox = mailbox_, levels = this, image, key] {
-        {
-            const std::lock_guard hold(mailbox->lock);
-            if (!mailbox->receiver)
-                return;
-        }
+    Ask([levels = this, image, key]() -> Answer {
         const bool opaque = Opaque(image);
-        const std::lock_guard hold(mailbox->lock);
-        if (mailbox->receiver)
-            PostPictureAnswer(mailbox->receiver, [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); });
+        return [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); };
     });
     return std::nullopt;
 }
@@ -407,6 +400,23 @@ void PictureLevels::Discard(std::vector<Level>&& levels)
         *workers_, [going] { going->clear(); }, 1);
 }
 
+void PictureLevels::Ask(std::function<Answer()> job)
+{
+    StartPictureJob(*workers_, [mailbox = mailbox_, job = std::move(job)] {
+        {
+            const std::lock_guard hold(mailbox->lock);
+            if (!mailbox->receiver)
+                return;
+        }
+        Answer answer = job();
+        if (!answer)
+            return;
+        const std::lock_guard hold(mailbox->lock);
+        if (mailbox->receiver)
+            PostPictureAnswer(mailbox->receiver, std::move(answer));
+    });
+}
+
 void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImage& image, const QRectF& source,
                             QSize size)
 {
@@ -417,23 +427,14 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
         return;
     owner.pending.push_back(Pending{image, source, size});
     // The picture's pixels are shared with the job, which only reads them.
-    StartPictureJob(*workers_, [mailbox = mailbox_, dropped = owner.dropped, levels = this, item = &item, image, source,
-                                size, sx = owner.scaleX, sy = owner.scaleY] {
+    Ask([dropped = owner.dropped, levels = this, item = &item, image, source, size, sx = owner.scaleX,
+         sy = owner.scaleY]() -> Answer {
         if (dropped->load())
-            return;
-        {
-            const std::lock_guard hold(mailbox->lock);
-            if (!mailbox->receiver)
-                return;
-        }
+            return {};
         QImage picture = Make(image, source, size);
         const bool opaque = Opaque(picture);
-        const std::lock_guard hold(mailbox->lock);
-        if (mailbox->receiver)
-            PostPictureAnswer(mailbox->receiver, [levels, item, key = image.cacheKey(), source, size,
-                                                  picture = std::move(picture), opaque, sx, sy]() mutable {
-                levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy);
-            });
+        return [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
+                sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); };
     });
 }
 
@@ -474,25 +475,18 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         return nullptr;
     const QSize size(std::max(1, static_cast<int>(std::lround(double(image.width()) * kSketchSide / side))),
                      std::max(1, static_cast<int>(std::lround(double(image.height()) * kSketchSide / side))));
-    StartPictureJob(*workers_, [mailbox = mailbox_, levels = this, item = &item, image, key, size] {
-        {
-            const std::lock_guard hold(mailbox->lock);
-            if (!mailbox->receiver)
-                return;
-        }
+    Ask([levels = this, item = &item, image, key, size]() -> Answer {
         // Filtered as a copy is, which reads a few of the picture's pixels for each of the sketch's, not all. A
         // sketch lasts: in pages of its own, it keeps none of the worker's memory from going back when copies go.
         QImage picture = Make(image, QRectF(image.rect()), size, true);
-        const std::lock_guard hold(mailbox->lock);
-        if (mailbox->receiver)
-            PostPictureAnswer(mailbox->receiver, [levels, item, key, picture = std::move(picture)]() mutable {
-                const auto found = levels->sketches_.find(item);
-                if (found == levels->sketches_.end())
-                    return;
-                for (Sketch& sketch : found->second)
-                    if (sketch.image == key)
-                        sketch.picture = std::move(picture);
-            });
+        return [levels, item, key, picture = std::move(picture)]() mutable {
+            const auto found = levels->sketches_.find(item);
+            if (found == levels->sketches_.end())
+                return;
+            for (Sketch& sketch : found->second)
+                if (sketch.image == key)
+                    sketch.picture = std::move(picture);
+        };
     });
     return nullptr;
 }

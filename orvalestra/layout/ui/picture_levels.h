@@ -120,6 +120,11 @@ private:
     };
     /// Where made copies come back: the worker posts them to the receiver, which goes with the levels.
     struct Mailbox;
+    /// What a job on the worker thread hands back to the user-interface thread.
+    using Answer = std::function<void()>;
+    /// Runs `job` on a worker thread, and the answer that it gives, if any, on the user-interface thread: neither once
+    /// the levels went.
+    void Ask(std::function<Answer()> job);
 
     static QImage Make(const QImage& image, const QRectF& source, QSize size, bool own_pages = false);
     /// Takes the copies for which `which` holds out of `levels`.

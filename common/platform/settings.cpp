@@ -191,6 +191,7 @@ SpoolerLimits spooler_limits()
     read_number(settings, "IdleClientSeconds", idle);
     read_number(settings, "StalledPrinterSeconds", stalled);
     read_number(settings, "MostConnections", limits.most_connections);
+    read_number(settings, "MostConnectionsPerHost", limits.connections_per_host);
     read_number(settings, "LargestDescriptionBytes", limits.largest_description);
     limits.idle_client = std::chrono::seconds(idle);
     limits.stalled_printer = std::chrono::seconds(stalled);

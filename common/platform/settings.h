@@ -59,6 +59,8 @@ struct SpoolerLimits {
     std::chrono::seconds idle_client{600};
     /// The connections that the listener serves at once.
     int most_connections = 64;
+    /// Of those, the connections that one host may hold, so that other hosts still get through.
+    int connections_per_host = 16;
     /// The largest job description that a server accepts.
     std::uint64_t largest_description = 64 << 20;
     /// A printer that takes nothing for this long is reported, while the gateway goes on waiting.

@@ -7,6 +7,7 @@
 #include "platform/program.h"
 #include "platform/socket.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace ov::tcpgate {
@@ -22,23 +23,35 @@ void answer(const Fd& socket, std::string_view text)
 
 void start(const TcpmuxService& service, const Fd& socket, ServedConnections& served)
 {
-    // Each connection costs a process, so a crowd of them would take the memory that printing needs.
-    if (!served.has_room())
+    // Each connection costs a process, so a crowd of them would take the memory that printing needs; and one host's
+    // crowd, idle or not, would shut every other host out.
+    std::string host = peer_endpoint(socket.get()).address;
+    switch (served.room_for(host)) {
+    case ServedConnections::Room::Full:
         return answer(socket, "-Too many connections; try again later\r\n");
+    case ServedConnections::Room::HostFull:
+        return answer(socket, "-Too many connections from your host; try again later\r\n");
+    case ServedConnections::Room::Free:
+        break;
+    }
     // A client that vanished would otherwise keep its server, and the jobs that server holds back, for good.
     keep_alive(socket.get());
     served.add({.program = service.program,
                 .arguments = service.arguments,
                 .input = Redirect::to(socket.get()),
-                .output = Redirect::to(socket.get())});
+                .output = Redirect::to(socket.get())},
+               std::move(host));
 }
 
 } // namespace
 
-bool ServedConnections::has_room()
+ServedConnections::Room ServedConnections::room_for(const std::string& host)
 {
-    children_.remove_if([](Child& child) { return child.wait_for({Duration::zero()}).has_value(); });
-    return std::ssize(children_) < most_;
+    children_.remove_if([](Served& served) { return served.child.wait_for({Duration::zero()}).has_value(); });
+    if (std::ssize(children_) >= most_)
+        return Room::Full;
+    const auto of_host = std::ranges::count(children_, host, &Served::host);
+    return of_host >= per_host_ ? Room::HostFull : Room::Free;
 }
 
 std::vector<TcpmuxService> read_services()

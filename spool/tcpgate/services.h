@@ -13,18 +13,26 @@ namespace ov::tcpgate {
 /// a file that others may write: they could name any program.
 std::vector<TcpmuxService> read_services();
 
-/// The programs started for connections that are still being served.
+/// The programs started for connections that are still being served, with the address of the host that each serves.
 class ServedConnections {
 public:
-    explicit ServedConnections(int most) : most_(most) {}
+    /// `per_host` is the share of the `most` that one host may hold.
+    ServedConnections(int most, int per_host) : most_(most), per_host_(per_host) {}
 
-    /// Whether another may be started.
-    bool has_room();
-    void add(const Command& command) { children_.emplace_back(command); }
+    enum class Room { Free, Full, HostFull };
+    /// Whether another may be started for `host`.
+    Room room_for(const std::string& host);
+    void add(const Command& command, std::string host) { children_.push_back({Child(command), std::move(host)}); }
 
 private:
+    struct Served {
+        Child child;
+        std::string host;
+    };
+
     int most_;
-    std::list<Child> children_;
+    int per_host_;
+    std::list<Served> children_;
 };
 
 /// Starts the service's program on the connection, or refuses. The "+" line is the program's to send.

@@ -68,7 +68,8 @@ void admit(const Fd& listener, std::deque<Caller>& callers)
 
 [[noreturn]] void listen_on(const Fd& listener)
 {
-    ServedConnections served(spooler_limits().most_connections);
+    const SpoolerLimits limits = spooler_limits();
+    ServedConnections served(limits.most_connections, limits.connections_per_host);
     std::deque<Caller> callers; // the oldest first
     for (;;) {
         std::vector<int> sockets;

@@ -54,6 +54,20 @@ class Listener(SpoolCase):
         with Wire.over_tcp(self.root) as wire:
             self.assertEqual(wire.heartbeat(), 0)
 
+    def test_one_host_holds_only_its_share_of_the_connections(self):
+        self.root.start_listener()
+        idle = [self.enterContext(Wire.over_tcp(self.root)) for _ in range(16)]
+        for _ in range(48):
+            with self.assertRaises(EOFError) as refusal:
+                Wire.over_tcp(self.root)
+            self.assertEqual(refusal.exception.args[0], b"-Too many connections from your host; try again later\r\n")
+        with Wire.over_tcp(self.root, source="127.0.0.2") as wire:
+            self.assertIn(wire.add("Studio", b"description"), wire.jobs("Studio"))
+        idle.pop().close()
+        wait_until(lambda: len(self.root.processes()) == 16, "the end of two servers")
+        with Wire.over_tcp(self.root) as wire:
+            self.assertEqual(wire.heartbeat(), 0)
+
     def test_one_instance_on_loopback_only(self):
         self.root.start_listener()
         second = self.root.run(TCPGATE)

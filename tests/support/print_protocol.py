@@ -69,8 +69,10 @@ class Wire:
         return cls(process.stdout, process.stdin, process)
 
     @classmethod
-    def over_tcp(cls, root):
-        with socket.create_connection(("127.0.0.1", root.port), timeout=120) as connection:
+    def over_tcp(cls, root, source=None):
+        """`source` is the loopback address to call from, as another host would."""
+        with socket.create_connection(("127.0.0.1", root.port), timeout=120,
+                                      source_address=(source, 0) if source else None) as connection:
             connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
             connection.sendall(b"ov_print_server\r\n")
             return cls(connection.makefile("rb"), connection.makefile("wb"))

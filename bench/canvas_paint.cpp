@@ -146,12 +146,12 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
     prefs.PrintAnnotationName = true;
     prefs.PrintAnnotationDate = true;
     prefs.DoUseGrid = false;
-    ScenePageSize size;
-    size.width = kPageWidth;
-    size.length = kPageHeight;
-    size.margins = {0.25f, 0.25f, 0.25f, 0.25f};
-    size.printerMargins = size.margins;
-    scene.SetPageSize(size);
+    LayoutPageSize size;
+    size.page.width = kPageWidth;
+    size.page.length = kPageHeight;
+    size.SetMargins({0.25f, 0.25f, 0.25f, 0.25f});
+    size.printerMargins = size.Margins();
+    scene.PageLayout().SetPageSize(size);
 
     QRandomGenerator random(21);
     std::vector<Cv10Region*> regions;

@@ -18,6 +18,16 @@ struct LayoutPageSize {
     /// The margins as the printer and medium reported them.
     PageMarginsF printerMargins;
 
+    /// The margins that the layout uses, left, top, right and bottom.
+    PageMarginsF Margins() const { return {page.left, page.top, page.right, page.bottom}; }
+    void SetMargins(const PageMarginsF& margins)
+    {
+        page.left = margins.left;
+        page.top = margins.top;
+        page.right = margins.right;
+        page.bottom = margins.bottom;
+    }
+
     bool operator==(const LayoutPageSize&) const = default;
 };
 

@@ -40,13 +40,13 @@ public:
         horizontalRuler.SetGuideRemover(remove);
         verticalRuler.SetGuideRemover(remove);
         // As the main window does: the corner's grid becomes the page grid.
-        QObject::connect(&corner, &CRulerFiller::SignalPagesLayoutChanged, &scene,
-                         [&scene, &shell](std::uint32_t mask) {
-                             const GridChoice choice = GridChoice::FromMask(mask);
-                             scene.RebuildPageGrid(static_cast<std::uint8_t>(choice.columns),
+        QObject::connect(
+            &corner, &CRulerFiller::SignalPagesLayoutChanged, &scene, [&scene, &shell](std::uint32_t mask) {
+                const GridChoice choice = GridChoice::FromMask(mask);
+                scene.PageLayout().RebuildPageGrid(static_cast<std::uint8_t>(choice.columns),
                                                    static_cast<std::uint8_t>(choice.rows), choice.columnMajor);
-                             shell.UpdateRulerScales();
-                         });
+                shell.UpdateRulerScales();
+            });
         // As the main window does: zooms, page changes and scrolls reach the rulers.
         shell.onRulerScales = [this] { UpdateRulerScales(view, false, horizontalRuler, verticalRuler); };
         shell.onRulerRanges = [this] { UpdateRulerRanges(view, horizontalRuler, verticalRuler); };
@@ -80,7 +80,7 @@ protected:
         // Drawn as the program draws them.
         f.scene->SetRegionPainter(&f.scene->CanvasPainter());
         // As at start-up: the page size, here letter without a printer, sizes the scene.
-        f.scene->ApplyPageSize();
+        f.scene->PageLayout().ApplyPageSize();
         host_ = std::make_unique<CanvasHost>(*f.scene, f.shell);
         host_->show();
         ASSERT_TRUE(test::process_until([&] { return host_->isActiveWindow() || host_->isVisible(); }));
@@ -210,7 +210,7 @@ TEST_F(CanvasOnScreen, FilesFromAnotherProgramOpenOnEmptyCanvas)
 
 TEST_F(CanvasOnScreen, AFilmStripDroppedOnAPageOpensFromThatPage)
 {
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     const QStringList files{File("a.png"), File("b.png")};
     StartSource(source, files, true);
     DragFromSource(source, host_->Screen(QPointF(8500 + 4000, 5000)));
@@ -295,11 +295,11 @@ TEST_F(CanvasGestures, TheCornerSetsThePageGridFromItsPopup)
     Xdotool({"mouseup", "1"});
     wait_for([] { return false; }, 200);
     EXPECT_FALSE(host_->corner.Popup()->isVisible());
-    EXPECT_GT(f.scene->Columns() * f.scene->Rows(), 1);
-    EXPECT_EQ(f.scene->PageCount(), f.scene->Columns() * f.scene->Rows());
+    EXPECT_GT(f.scene->PageLayout().Columns() * f.scene->PageLayout().Rows(), 1);
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), f.scene->PageLayout().Columns() * f.scene->PageLayout().Rows());
     const FillerGrid expected = GridFromDrag(2 * kFillerCellWidth + 10, kFillerCellHeight + 10, false);
-    EXPECT_EQ(f.scene->Columns(), expected.columns);
-    EXPECT_EQ(f.scene->Rows(), expected.rows);
+    EXPECT_EQ(f.scene->PageLayout().Columns(), expected.columns);
+    EXPECT_EQ(f.scene->PageLayout().Rows(), expected.rows);
     test::screenshot(*host_, "canvas_grid_from_corner");
 }
 
@@ -379,7 +379,7 @@ namespace {
 
 TEST_F(CanvasOnScreen, FilesDroppedOnAPictureOpenFromThePageBeneathIt)
 {
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     Cv10Region* region = f.Add(9.5, 2, 3, 3);
     Colour(*region, QColor(90, 90, 200));
     const QStringList files{File("c.jpg")};

@@ -204,7 +204,7 @@ TEST_F(RegionMenuOnCanvas, CenterAndFillAreOneUndoStepEachAndClearTheMenuFlag)
     ASSERT_EQ(f.shell.commands.size(), 2u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Center");
     EXPECT_EQ(f.shell.commands[1]->text(), "Fill");
-    EXPECT_EQ(QRectF(region->pos(), region->boundingRect().size()), f.scene->PageFrameAt(0)->margins);
+    EXPECT_EQ(QRectF(region->pos(), region->boundingRect().size()), f.scene->PageLayout().PageFrameAt(0)->margins);
 }
 
 TEST_F(RegionMenuOnCanvas, StackingMovesTheRegionAndLeavesTheFlagForTheNextPress)

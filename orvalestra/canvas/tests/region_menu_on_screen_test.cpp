@@ -51,7 +51,7 @@ protected:
         prefs.CutOutShape = 1;
         prefs.CutOutRadius = 0.25;
         f.scene->SetRegionPainter(&f.scene->CanvasPainter());
-        f.scene->ApplyPageSize();
+        f.scene->PageLayout().ApplyPageSize();
         window_.setWindowTitle(QStringLiteral("Orvalestra canvas"));
         auto* layout = new QVBoxLayout(&window_);
         layout->setContentsMargins(0, 0, 0, 0);

@@ -21,7 +21,7 @@ namespace {
 std::vector<std::pair<int, int>> cells(const Cv10RegionsScene& scene)
 {
     std::vector<std::pair<int, int>> result;
-    for (const ScenePage& page : scene.Pages())
+    for (const LayoutPage& page : scene.PageLayout().Pages())
         result.emplace_back(page.column, page.row);
     return result;
 }
@@ -29,10 +29,10 @@ std::vector<std::pair<int, int>> cells(const Cv10RegionsScene& scene)
 TEST(RegionsScene, StartsWithOnePageInAOneByOneColumnMajorGrid)
 {
     SceneFixture f;
-    EXPECT_EQ(f.scene->PageCount(), 1);
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), 1);
     EXPECT_EQ(f.scene->sceneRect(), QRectF(0, 0, 400, 200));
-    EXPECT_TRUE(f.scene->ColumnMajor());
-    EXPECT_EQ(f.scene->Columns() * f.scene->Rows(), 1);
+    EXPECT_TRUE(f.scene->PageLayout().ColumnMajor());
+    EXPECT_EQ(f.scene->PageLayout().Columns() * f.scene->PageLayout().Rows(), 1);
     EXPECT_TRUE(f.scene->Regions().isEmpty());
 }
 
@@ -62,16 +62,16 @@ int drawn_pixels(const QCursor& cursor)
 TEST(RegionsScene, TheTextToolGivesEveryPageItsDrawnCursorAndLeavingItTheArrow)
 {
     SceneFixture f;
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     f.scene->EnterTextMode();
-    for (int i = 0; i < f.scene->PageCount(); ++i) {
+    for (int i = 0; i < f.scene->PageLayout().PageCount(); ++i) {
         const QCursor cursor = f.scene->PageItem(i)->cursor();
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
         EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
         EXPECT_GT(drawn_pixels(cursor), 30);
     }
     f.scene->LeaveTextMode();
-    for (int i = 0; i < f.scene->PageCount(); ++i)
+    for (int i = 0; i < f.scene->PageLayout().PageCount(); ++i)
         EXPECT_EQ(f.scene->PageItem(i)->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -119,12 +119,12 @@ TEST(RegionsScene, AGridThatGrowsOnItsOwnTakesSixPagesARowThenStartsTheNext)
 {
     SceneFixture f;
     for (int i = 0; i < 7; ++i)
-        f.scene->AddPage();
+        f.scene->PageLayout().AddPage();
     const std::vector<std::pair<int, int>> expected{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 1}, {1, 1}};
     EXPECT_EQ(cells(*f.scene), expected);
-    EXPECT_EQ(f.scene->Columns(), 6);
-    EXPECT_EQ(f.scene->Rows(), 2);
-    EXPECT_EQ(f.scene->Pages()[6].position, QPointF(0, 11000));
+    EXPECT_EQ(f.scene->PageLayout().Columns(), 6);
+    EXPECT_EQ(f.scene->PageLayout().Rows(), 2);
+    EXPECT_EQ(f.scene->PageLayout().Pages()[6].position, QPointF(0, 11000));
     // The scene reaches 100 units past the last page in each direction.
     EXPECT_EQ(f.scene->sceneRect(), QRectF(0, 0, 6 * 8500 + 100, 2 * 11000 + 100));
     EXPECT_EQ(f.shell.pagesDockTitle, "Pages: 8 total - 6 columns, 2 rows");
@@ -133,15 +133,15 @@ TEST(RegionsScene, AGridThatGrowsOnItsOwnTakesSixPagesARowThenStartsTheNext)
 TEST(RegionsScene, AnExplicitGridGrowsByRowsAndRebuildsInItsFillOrder)
 {
     SceneFixture f;
-    f.scene->RebuildPageGrid(2, 2, false);
-    f.scene->AddPage();
+    f.scene->PageLayout().RebuildPageGrid(2, 2, false);
+    f.scene->PageLayout().AddPage();
     EXPECT_EQ(cells(*f.scene).back(), std::make_pair(0, 2));
-    EXPECT_EQ(f.scene->Columns(), 2);
-    EXPECT_EQ(f.scene->Rows(), 3);
+    EXPECT_EQ(f.scene->PageLayout().Columns(), 2);
+    EXPECT_EQ(f.scene->PageLayout().Rows(), 3);
 
-    f.scene->RebuildPageGrid(2, 2, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 2, false);
     EXPECT_EQ(cells(*f.scene), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
-    f.scene->RebuildPageGrid(2, 2, true);
+    f.scene->PageLayout().RebuildPageGrid(2, 2, true);
     EXPECT_EQ(cells(*f.scene), (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
 
     const struct {
@@ -151,7 +151,7 @@ TEST(RegionsScene, AnExplicitGridGrowsByRowsAndRebuildsInItsFillOrder)
                   {2, 1, "Pages: 2 total - 2 columns, 1 row"},
                   {1, 1, "Pages: 1 total"}};
     for (const auto& t : titles) {
-        f.scene->RebuildPageGrid(t.columns, t.rows, false);
+        f.scene->PageLayout().RebuildPageGrid(t.columns, t.rows, false);
         EXPECT_EQ(f.shell.pagesDockTitle, t.title);
     }
 }
@@ -161,7 +161,7 @@ TEST(RegionsScene, BookModeAddsPagesInPairs)
     SceneFixture f;
     f.scene->SetMode(SceneMode::Book, true);
     f.scene->AddPageAndRefresh();
-    EXPECT_EQ(f.scene->PageCount(), 3);
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), 3);
     EXPECT_EQ(f.shell.fits, 1);
     EXPECT_EQ(f.shell.rulerScaleUpdates, 1);
 }
@@ -169,24 +169,24 @@ TEST(RegionsScene, BookModeAddsPagesInPairs)
 TEST(RegionsScene, MapToPageLeavesCellEdgesToTheNextCellAndUndoesPageOrigin)
 {
     SceneFixture f;
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     QPointF edge(8.5, 3);
-    EXPECT_EQ(f.scene->MapToPage(edge), 1);
+    EXPECT_EQ(f.scene->PageLayout().MapToPage(edge), 1);
     EXPECT_EQ(edge, QPointF(0, 3));
     QPointF past(17.0, 3);
-    EXPECT_EQ(f.scene->MapToPage(past), -1);
+    EXPECT_EQ(f.scene->PageLayout().MapToPage(past), -1);
     EXPECT_EQ(past, QPointF(17.0, 3));
     QPointF bottom(1, 11);
-    EXPECT_EQ(f.scene->MapToPage(bottom), -1);
+    EXPECT_EQ(f.scene->PageLayout().MapToPage(bottom), -1);
 
-    ScenePageSize size;
-    size.margins.left = -0.1f;
-    f.scene->SetPageSize(size);
-    EXPECT_FLOAT_EQ(f.scene->PageHorizontalPitch(), 8.6f);
+    LayoutPageSize size;
+    size.page.left = -0.1f;
+    f.scene->PageLayout().SetPageSize(size);
+    EXPECT_FLOAT_EQ(f.scene->PageLayout().PageHorizontalPitch(), 8.6f);
     QPointF point(1.25, 2.5);
-    f.scene->PageOrigin(1, point);
+    f.scene->PageLayout().PageOrigin(1, point);
     EXPECT_NEAR(point.x(), 1.25 + 8.6 + 0.1, 1e-5);
-    EXPECT_EQ(f.scene->MapToPage(point), 1);
+    EXPECT_EQ(f.scene->PageLayout().MapToPage(point), 1);
     EXPECT_NEAR(point.x(), 1.25, 1e-5);
     EXPECT_NEAR(point.y(), 2.5, 1e-5);
 }
@@ -194,7 +194,7 @@ TEST(RegionsScene, MapToPageLeavesCellEdgesToTheNextCellAndUndoesPageOrigin)
 TEST(RegionsScene, ARegionIsOnAPageFromTwentyUnitsOfOverlap)
 {
     SceneFixture f;
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     const struct {
         double x_in;
         std::vector<int> pages;
@@ -237,9 +237,9 @@ TEST(RegionsScene, ShuffleOffersThePageRoomAndEveryFootprintWithHalfAGutter)
     prefs.CropDistanceBottom = 0.25;
     prefs.CropLength = 0.5;
     prefs.CropCut = 0.125;
-    ScenePageSize size;
-    size.margins = {0.5f, 0.5f, 0.5f, 0.5f};
-    f.scene->SetPageSize(size);
+    LayoutPageSize size;
+    size.SetMargins({0.5f, 0.5f, 0.5f, 0.5f});
+    f.scene->PageLayout().SetPageSize(size);
     const Cv10Region* big = f.Add(1, 1, 2, 3);
     const Cv10Region* small = f.Add(4, 1, 1, 1);
     QSignalSpy spy(f.scene.get(), &Cv10RegionsScene::ShuffleRequested);
@@ -342,16 +342,16 @@ TEST_F(DeletingRegions, AllGoAsOneStepAndComeBackInListAndPaintOrder)
 
 TEST_F(DeletingRegions, UndoAfterThePagesWentGivesTheRegionsOnlyPagesThatExist)
 {
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     regions[2]->SetPosition(8, 1);
     ASSERT_EQ(regions[2]->Pages().pages, (std::vector<int>{0, 1}));
     f.scene->DeleteAllPages();
-    EXPECT_EQ(f.scene->PageCount(), 1);
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), 1);
     Adopt();
     undo.Stack().undo();
     for (const Cv10Region* region : f.scene->Regions())
         for (const int page : region->Pages().pages)
-            EXPECT_LT(page, f.scene->PageCount());
+            EXPECT_LT(page, f.scene->PageLayout().PageCount());
     EXPECT_EQ(regions[2]->Pages().pages, std::vector<int>{0});
 }
 
@@ -625,10 +625,10 @@ namespace {
 TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
 {
     SceneFixture f;
-    ScenePageSize size;
-    size.width = 8;
-    size.length = 10;
-    f.scene->SetPageSize(size);
+    LayoutPageSize size;
+    size.page.width = 8;
+    size.page.length = 10;
+    f.scene->PageLayout().SetPageSize(size);
     const QPixmap preview = f.scene->RenderPagePreview(0);
     EXPECT_EQ(preview.size(), QSize(102, 128));
     EXPECT_TRUE(f.scene->RenderPagePreview(1).isNull());
@@ -665,9 +665,9 @@ TEST(ScenePages, BookModeGrowsTwoColumnsOfPagesUnderTheRegions)
     f.scene->GrowPagesToFitRegions();
     EXPECT_TRUE(f.scene->BookMode());
     // The lowest edge at 27 inches needs int(27 / 11 + 1) = 3 rows.
-    EXPECT_EQ(f.scene->Columns(), 2);
-    EXPECT_EQ(f.scene->Rows(), 3);
-    EXPECT_EQ(f.scene->PageCount(), 6);
+    EXPECT_EQ(f.scene->PageLayout().Columns(), 2);
+    EXPECT_EQ(f.scene->PageLayout().Rows(), 3);
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), 6);
     EXPECT_EQ(low->Pages().pages, std::vector<int>{4});
     f.scene->RefreshRegionPages();
     EXPECT_FALSE(f.scene->BookMode());
@@ -676,7 +676,7 @@ TEST(ScenePages, BookModeGrowsTwoColumnsOfPagesUnderTheRegions)
 TEST(ScenePages, APageSizedItemFindsThePagesBelowAndBesideIt)
 {
     SceneFixture f;
-    f.scene->RebuildPageGrid(2, 2, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 2, false);
     const Cv10Page* first = f.scene->PageItem(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(f.scene->PageRightOfRegion(first), f.scene->PageItem(1));
@@ -688,14 +688,14 @@ TEST(ScenePages, APageSizedItemFindsThePagesBelowAndBesideIt)
 TEST(ScenePages, DeletingAllPagesIsOneStepAndLeavesTheFirstPage)
 {
     SceneFixture f;
-    f.scene->RebuildPageGrid(3, 2, true);
+    f.scene->PageLayout().RebuildPageGrid(3, 2, true);
     f.Add(1, 1, 2, 2);
     f.Add(10, 1, 2, 2);
     f.scene->DeleteAllPages();
-    EXPECT_EQ(f.scene->PageCount(), 1);
-    EXPECT_EQ(f.scene->Columns() * f.scene->Rows(), 1);
-    EXPECT_TRUE(f.scene->GridSetExplicitly());
-    EXPECT_TRUE(f.scene->ColumnMajor());
+    EXPECT_EQ(f.scene->PageLayout().PageCount(), 1);
+    EXPECT_EQ(f.scene->PageLayout().Columns() * f.scene->PageLayout().Rows(), 1);
+    EXPECT_TRUE(f.scene->PageLayout().GridSetExplicitly());
+    EXPECT_TRUE(f.scene->PageLayout().ColumnMajor());
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Delete Images");
     EXPECT_EQ(f.shell.pagesDockTitle, "Pages: 1 total");

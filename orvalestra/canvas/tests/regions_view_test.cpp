@@ -36,10 +36,10 @@ TEST(RegionsView, TheRulersTakePagesMarginsAndScaleFromTheViewAndShowTicks)
 {
     MapCanvasFonts();
     SceneFixture f;
-    ScenePageSize size;
-    size.margins = {-0.2f, 0.5f, 0.25f, 0.5f};
-    f.scene->SetPageSize(size);
-    f.scene->RebuildPageGrid(2, 1, false);
+    LayoutPageSize size;
+    size.SetMargins({-0.2f, 0.5f, 0.25f, 0.5f});
+    f.scene->PageLayout().SetPageSize(size);
+    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
     QWidget window;
     Cv10RegionsView view(f.scene.get(), &window);
     CRuler horizontal(&window, false);
@@ -135,7 +135,7 @@ TEST_F(ViewDrops, FilesDroppedOnEmptyCanvasOpenWholeWhateverTheirNames)
 
 TEST_F(ViewDrops, FilesDroppedOnAPageOpenFromThatPage)
 {
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(Path("a.jpg"))});
     // The second page starts at 8500 scene units, 425 pixels.

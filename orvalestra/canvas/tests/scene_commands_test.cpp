@@ -60,7 +60,7 @@ TEST_F(SceneCommands, CenterIsOneStepAndASecondCenterChangesNothing)
 
 TEST_F(SceneCommands, CenterOnASecondPageComesBackToItsExactPlace)
 {
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     Cv10Region* region = f.Add(9, 2, 2, 2);
     f.scene->CenterCurrentRegion();
     EXPECT_EQ(region->pos(), QPointF(8500 + 3250, 4500));
@@ -254,7 +254,7 @@ TEST(TemplateCommands, CenterOfATemplateComesBackToItsExactPlace)
 {
     SceneFixture f;
     LayoutUndoStack undo(*f.scene);
-    f.scene->AddPage();
+    f.scene->PageLayout().AddPage();
     Template t(f);
     t.background->SetPosition(9.5, 1.25);
     const QPointF before = t.background->pos();

@@ -27,9 +27,9 @@ TEST(SceneGuides, AGuideFromARulerStandsPastThePositiveMarginOnly)
     } cases[] = {{0.02f, {280, 0}}, {-0.02f, {300, 0}}};
     for (const auto& c : cases) {
         SceneFixture f;
-        ScenePageSize size;
-        size.margins.left = c.left;
-        f.scene->SetPageSize(size);
+        LayoutPageSize size;
+        size.page.left = c.left;
+        f.scene->PageLayout().SetPageSize(size);
         f.scene->SlotAddGuideFromDrag(QPointF(300, 450), true);
         ASSERT_EQ(f.scene->Guides().size(), 1);
         EXPECT_EQ(f.scene->Guides()[0]->pos(), c.expected);

@@ -112,10 +112,10 @@ struct PrintingScene : SceneFixture {
     /// A picture at (1, 1) inches on the page.
     Cv10Region* AddOnPage(int page, const QString& name = {})
     {
-        while (scene->PageCount() <= page)
-            scene->AddPage();
+        while (scene->PageLayout().PageCount() <= page)
+            scene->PageLayout().AddPage();
         QPointF at(1, 1);
-        scene->PageOrigin(page, at);
+        scene->PageLayout().PageOrigin(page, at);
         Cv10Region* region = Add(at.x(), at.y(), 2, 1.5, name);
         scene->UpdateRegionPages(*region);
         return region;
@@ -325,7 +325,7 @@ TEST(ScenePrinting, TheCoverageThresholdMeasuresThePicturesInchesAgainstThePages
 {
     PrintingScene f;
     f.AddOnPage(0);
-    const ScenePageSize& size = f.scene->PageSize();
+    const PageGeometry& size = f.scene->PageLayout().PageSize().page;
     ASSERT_GT(size.width * size.length, 3.0F);
     // The 2 by 1.5 inch picture covers this share of the page, rounded to the nearest percent.
     const int percent = static_cast<int>(2.0F * 1.5F * 100.0F / (size.width * size.length) + 0.5F);

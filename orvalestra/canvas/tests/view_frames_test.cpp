@@ -60,14 +60,14 @@ int differing(const QImage& a, const QImage& b)
 }
 
 /// A page of `width` × `length` inches whose printer gives the margins it has.
-void SetPage(SceneFixture& f, double width, double length, const decltype(ScenePageSize::margins)& margins)
+void SetPage(SceneFixture& f, double width, double length, const PageMarginsF& margins)
 {
-    ScenePageSize size;
-    size.width = width;
-    size.length = length;
-    size.margins = margins;
+    LayoutPageSize size;
+    size.page.width = static_cast<float>(width);
+    size.page.length = static_cast<float>(length);
+    size.SetMargins(margins);
     size.printerMargins = margins;
-    f.scene->SetPageSize(size);
+    f.scene->PageLayout().SetPageSize(size);
 }
 
 void SetPage(SceneFixture& f, double width, double length, float margin)
@@ -117,7 +117,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     SceneFixture f;
     ShowMarksAndLabels(f.settings.Preferences);
     SetPage(f, 20, 14, {0.5f, 0.75f, 0.5f, 1.0f});
-    f.scene->RebuildPageGrid(2, 1, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
 
     // Pictures piled up, the marks of those below under those above; one hidden whole; one half-transparent on
     // top, which hides nothing; one tiled, one crossing into the second page.
@@ -256,7 +256,7 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
             for (const QRectF& r : rects)
                 asked += r.toAlignedRect();
         });
-        const QRect page = f.scene->PageFrameAt(0)->scene.toAlignedRect();
+        const QRect page = f.scene->PageLayout().PageFrameAt(0)->scene.toAlignedRect();
 
         Cv10RegionsView view(f.scene.get());
         view.resize(900, 600);
@@ -293,7 +293,7 @@ TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSet
 {
     SceneFixture f;
     SetPage(f, 8, 6, 0.5f);
-    f.scene->RebuildPageGrid(2, 1, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
     f.scene->SetRegionPainter(&f.scene->CanvasPainter());
     Cv10RegionsView view(f.scene.get());
     view.resize(380, 280);
@@ -303,7 +303,8 @@ TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSet
     view.show();
     view.viewport()->repaint();
     QApplication::processEvents();
-    const QRectF first = f.scene->PageFrameAt(0)->scene, second = f.scene->PageFrameAt(1)->scene;
+    const QRectF first = f.scene->PageLayout().PageFrameAt(0)->scene,
+                 second = f.scene->PageLayout().PageFrameAt(1)->scene;
     view.resetTransform();
     view.ScaleBy(0.05);
     view.centerOn(first.center());
@@ -322,7 +323,7 @@ TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCop
 {
     SceneFixture f;
     SetPage(f, 20, 14, -0.25f); // no hatch, which the step draws thinner
-    f.scene->RebuildPageGrid(2, 1, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
     // One in one piece, one split at the page edge: each piece shows its own part of the picture.
     for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(17, 4, 6, 4)})
         AddPicture(f, at, static_cast<int>(at.x()) * 20);
@@ -409,7 +410,7 @@ TEST(ViewFrames, APictureThatChangesGivesUpTheCopiesOfTheOneBefore)
 {
     SceneFixture f;
     SetPage(f, 20, 14, -0.25f);
-    f.scene->RebuildPageGrid(2, 1, false);
+    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
     // Split at the page edge: a copy of each part.
     Cv10Region* region = f.Add(16, 3, 6, 4);
     PictureLevels& levels = PaintWithCanvas(f);

@@ -24,7 +24,7 @@
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
-      decorator_(*this, context.screens.LogicalDpi())
+      decorator_(*this, context.screens.LogicalDpi()), page_layout_(context)
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.
@@ -32,8 +32,8 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
     setSceneRect(0, 0, 400, 200);
-    book_gap_ = Mils(Preferences().BookModeGap);
-    SyncPages();
+    PlacePageItems();
+    connect(&page_layout_, &LayoutPages::GridChanged, this, &Cv10RegionsScene::AfterGridChange);
 }
 
 Cv10RegionsScene::~Cv10RegionsScene()
@@ -44,9 +44,9 @@ Cv10RegionsScene::~Cv10RegionsScene()
     ClearClipboard();
     template_background_copy_.reset();
     linked_template_.reset();
-    while (!regions_.isEmpty()) {
-        if (!current_ || !regions_.contains(current_.data()))
-            current_ = regions_.first();
+    while (!Regions().isEmpty()) {
+        if (!current_ || !Regions().contains(current_.data()))
+            current_ = Regions().first();
         if (Cv10Region* region = DeleteCurrentRegion(false))
             delete region;
     }
@@ -84,11 +84,6 @@ PrinterState* Cv10RegionsScene::Printer() const
     return context_.printer_state;
 }
 
-PageMargins Cv10RegionsScene::Margins() const
-{
-    return {Mils(size_.margins.left), Mils(size_.margins.top), Mils(size_.margins.right), Mils(size_.margins.bottom)};
-}
-
 void Cv10RegionsScene::ShowMessage(RegionMessage kind, const QString& text)
 {
     shell_.ShowMessage(kind, text);
@@ -121,11 +116,11 @@ void Cv10RegionsScene::PushCommand(std::unique_ptr<CUndoCommand> command)
 
 void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
 {
-    if (changes.testFlag(RegionChange::Pages) && regions_.contains(&region))
+    if (changes.testFlag(RegionChange::Pages) && Regions().contains(&region))
         UpdateRegionPages(region);
     if (changes.testFlag(RegionChange::StatusText))
         region.UpdateStatusText();
-    if (changes.testFlag(RegionChange::Decorations) && regions_.contains(&region)) {
+    if (changes.testFlag(RegionChange::Decorations) && Regions().contains(&region)) {
         // A change of size or look builds the marks and label anew; a move only carries them along, and so does
         // each step of a drag that moves, whose press built them.
         const RegionPointerState& pointer = region.Pointer();
@@ -152,7 +147,7 @@ void Cv10RegionsScene::BeginFrame(const QPainter& painter, const QRectF& exposed
 
 void Cv10RegionsScene::Forget(Cv10Region& region)
 {
-    regions_.removeAll(&region);
+    page_layout_.Order().removeAll(&region);
     if (current_ == &region)
         current_ = nullptr;
     interaction_.Forget(region);
@@ -160,8 +155,19 @@ void Cv10RegionsScene::Forget(Cv10Region& region)
     decorator_.Forget(region);
 }
 
+bool Cv10RegionsScene::HasMode(SceneMode mode) const
+{
+    if (mode == SceneMode::Book)
+        return page_layout_.BookMode();
+    return (mode_ & static_cast<std::uint32_t>(mode)) != 0;
+}
+
 void Cv10RegionsScene::SetMode(SceneMode mode, bool on)
 {
+    if (mode == SceneMode::Book) {
+        page_layout_.SetBookMode(on);
+        return;
+    }
     const auto bit = static_cast<std::uint32_t>(mode);
     mode_ = on ? mode_ | bit : mode_ & ~bit;
 }
@@ -170,22 +176,22 @@ void Cv10RegionsScene::SetMode(SceneMode mode, bool on)
 
 int Cv10RegionsScene::PageAt(QPointF point_in) const
 {
-    return MapToPage(point_in);
+    return page_layout_.MapToPage(point_in);
 }
 
 bool Cv10RegionsScene::ContainsRegion(const Cv10Region& region) const
 {
-    return regions_.contains(const_cast<Cv10Region*>(&region));
+    return Regions().contains(const_cast<Cv10Region*>(&region));
 }
 
 int Cv10RegionsScene::IndexOf(const Cv10Region& region) const
 {
-    return regions_.indexOf(const_cast<Cv10Region*>(&region));
+    return Regions().indexOf(const_cast<Cv10Region*>(&region));
 }
 
 void Cv10RegionsScene::RefreshRegion(Cv10Region& region)
 {
-    if (regions_.contains(&region))
+    if (Regions().contains(&region))
         UpdateRegionPages(region);
     if (&region == FirstRegion())
         shell_.SetJobName(region.State().source.displayName);
@@ -194,7 +200,7 @@ void Cv10RegionsScene::RefreshRegion(Cv10Region& region)
 
 void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
 {
-    regions_.removeAll(&region);
+    page_layout_.Order().removeAll(&region);
     decorator_.RemoveCropMarks(region);
     decorator_.RemoveAnnotation(region);
     decorator_.RemoveContourCanvas(region);
@@ -205,17 +211,17 @@ void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
 
 void Cv10RegionsScene::InsertRegion(Cv10Region& region, int index)
 {
-    if (regions_.contains(&region))
+    if (Regions().contains(&region))
         return;
-    const int at = std::clamp(index, 0, static_cast<int>(regions_.size()));
+    const int at = std::clamp(index, 0, static_cast<int>(Regions().size()));
     Adopt(region);
     region.show();
-    regions_.insert(at, &region);
+    page_layout_.Order().insert(at, &region);
     // The item is painted where it stands in the list: above the one below it, below the one above it.
-    if (at + 1 < regions_.size())
-        region.stackBefore(regions_[at + 1]);
+    if (at + 1 < Regions().size())
+        region.stackBefore(Regions()[at + 1]);
     else if (at > 0)
-        regions_[at - 1]->stackBefore(&region);
+        Regions()[at - 1]->stackBefore(&region);
     // Pages may have changed while the region was out of the layout.
     UpdateRegionPages(region);
     decorator_.UpdateCropMarks(region);
@@ -246,17 +252,6 @@ void Cv10RegionsScene::TakeOut(Cv10Region& region)
 
 // The list of regions.
 
-QList<Cv10Region*> Cv10RegionsScene::RegionsOnPage(int page_index) const
-{
-    QList<Cv10Region*> result;
-    for (Cv10Region* region : regions_) {
-        const std::vector<int>& pages = region->Pages().pages;
-        if (std::find(pages.begin(), pages.end(), page_index) != pages.end())
-            result << region;
-    }
-    return result;
-}
-
 bool Cv10RegionsScene::IsSelected(const Cv10Region& region)
 {
     return region.isSelected() || region.Pointer().selected;
@@ -271,20 +266,20 @@ void Cv10RegionsScene::SetSelected(Cv10Region& region, bool selected)
 
 int Cv10RegionsScene::SelectedRegionCount() const
 {
-    return static_cast<int>(
-        std::count_if(regions_.begin(), regions_.end(), [](const Cv10Region* region) { return IsSelected(*region); }));
+    return static_cast<int>(std::count_if(Regions().begin(), Regions().end(),
+                                          [](const Cv10Region* region) { return IsSelected(*region); }));
 }
 
 void Cv10RegionsScene::DeselectAllExcept(Cv10Region* region)
 {
-    for (Cv10Region* other : regions_)
+    for (Cv10Region* other : Regions())
         if (other != region)
             SetSelected(*other, false);
 }
 
 void Cv10RegionsScene::MakeAnotherSelectedCurrent(Cv10Region* leaving)
 {
-    for (Cv10Region* other : regions_) {
+    for (Cv10Region* other : Regions()) {
         if (other == leaving || !IsSelected(*other))
             continue;
         if (leaving == current_)
@@ -295,22 +290,22 @@ void Cv10RegionsScene::MakeAnotherSelectedCurrent(Cv10Region* leaving)
 
 void Cv10RegionsScene::BringToFront(Cv10Region* region)
 {
-    if (!region || regions_.isEmpty() || regions_.last() == region || !regions_.contains(region))
+    if (!region || Regions().isEmpty() || Regions().last() == region || !Regions().contains(region))
         return;
-    for (Cv10Region* other : regions_)
+    for (Cv10Region* other : Regions())
         if (other != region)
             other->stackBefore(region);
-    regions_.removeAll(region);
-    regions_.append(region);
+    page_layout_.Order().removeAll(region);
+    page_layout_.Order().append(region);
 }
 
 void Cv10RegionsScene::SendToBack(Cv10Region* region)
 {
-    if (!region || regions_.isEmpty() || regions_.first() == region || !regions_.contains(region))
+    if (!region || Regions().isEmpty() || Regions().first() == region || !Regions().contains(region))
         return;
-    region->stackBefore(regions_.first());
-    regions_.removeAll(region);
-    regions_.prepend(region);
+    region->stackBefore(Regions().first());
+    page_layout_.Order().removeAll(region);
+    page_layout_.Order().prepend(region);
 }
 
 void Cv10RegionsScene::DetachRegion(Cv10Region* region)
@@ -318,7 +313,7 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
     if (!region)
         return;
     region->hide();
-    regions_.removeOne(region);
+    page_layout_.Order().removeOne(region);
     if (current_ == region)
         current_ = nullptr;
 }
@@ -326,7 +321,7 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
 QList<QPointer<Cv10Region>> Cv10RegionsScene::SeparationPlanes(const QUuid& group) const
 {
     QList<QPointer<Cv10Region>> planes;
-    for (Cv10Region* region : regions_)
+    for (Cv10Region* region : Regions())
         if (region->State().flags.has(RegionFlag::SeparationPlane) &&
             region->State().separation.separationGroup == group)
             planes << region;
@@ -340,8 +335,8 @@ QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary
     const QRectF outline(x, y, w, h);
     QList<QPointer<Cv10Region>> within;
     int lowest = -1;
-    for (int i = 0; i < regions_.size(); ++i) {
-        Cv10Region* region = regions_[i];
+    for (int i = 0; i < Regions().size(); ++i) {
+        Cv10Region* region = Regions()[i];
         if (region == &boundary || region->State().flags.has(RegionFlag::InTemplateFrame))
             continue;
         region->GetExtent(x, y, w, h);
@@ -353,21 +348,21 @@ QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary
             lowest = i;
     }
     // A boundary prints below what it encloses: it moves only when it stands above one of them.
-    const int at = regions_.indexOf(&boundary);
+    const int at = Regions().indexOf(&boundary);
     if (lowest >= 0 && at > lowest) {
-        regions_.removeAt(at);
-        regions_.insert(lowest, &boundary);
+        page_layout_.Order().removeAt(at);
+        page_layout_.Order().insert(lowest, &boundary);
     }
     return within;
 }
 
 void Cv10RegionsScene::RefreshBoundaries()
 {
-    const QList<Cv10Region*> regions = regions_;
+    const QList<Cv10Region*> regions = Regions();
     for (Cv10Region* region : regions)
         region->SetEnclosingBoundary(nullptr);
     for (Cv10Region* region : regions)
-        if (region->State().flags.has(RegionFlag::Boundary) && regions_.contains(region))
+        if (region->State().flags.has(RegionFlag::Boundary) && Regions().contains(region))
             region->RefreshEnclosedRegions();
 }
 
@@ -378,7 +373,7 @@ std::vector<const CCropMark*> Cv10RegionsScene::CropMarksOf(const Cv10Region& re
 
 void Cv10RegionsScene::RespondToCropMarks()
 {
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         decorator_.UpdateCropMarks(*region);
         decorator_.PlaceDecorations(*region);
     }
@@ -386,7 +381,7 @@ void Cv10RegionsScene::RespondToCropMarks()
 
 void Cv10RegionsScene::RespondToAnnotations()
 {
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         decorator_.UpdateAnnotation(*region);
         decorator_.PlaceDecorations(*region);
     }
@@ -394,13 +389,13 @@ void Cv10RegionsScene::RespondToAnnotations()
 
 void Cv10RegionsScene::RespondToPrinterProfileChange(const Cv10Region::PrinterColour& colour)
 {
-    for (Cv10Region* region : regions_)
+    for (Cv10Region* region : Regions())
         region->RefreshProfilesAndPrepare(colour);
 }
 
 void Cv10RegionsScene::RespondToKerfane()
 {
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         decorator_.UpdateCropMarks(*region);
         decorator_.PlaceDecorations(*region);
         region->update();
@@ -424,7 +419,7 @@ void Cv10RegionsScene::LeaveTextMode()
 void Cv10RegionsScene::EnterColorSamplerMode()
 {
     SetMode(SceneMode::ColourSampler, true);
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         region->SetColourPickMode(true);
         region->setCursor(ColourSamplerCursor());
     }
@@ -433,7 +428,7 @@ void Cv10RegionsScene::EnterColorSamplerMode()
 void Cv10RegionsScene::LeaveColorSamplerMode()
 {
     SetMode(SceneMode::ColourSampler, false);
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         region->SetColourPickMode(false);
         region->setCursor(Qt::ArrowCursor);
         // The next hover sets the cursor of the handle under the pointer again.
@@ -443,19 +438,19 @@ void Cv10RegionsScene::LeaveColorSamplerMode()
 
 void Cv10RegionsScene::NotifyRegionsOfUnits()
 {
-    for (Cv10Region* region : regions_)
+    for (Cv10Region* region : Regions())
         region->UpdateStatusText();
 }
 
 void Cv10RegionsScene::ForwardToRegion(Cv10Region* region, const CImageDescription& border)
 {
-    if (region && regions_.contains(region))
+    if (region && Regions().contains(region))
         region->AssignBorder(border);
 }
 
 void Cv10RegionsScene::ReplaceRegionImage(const ThreadData_AddBackground& request, const CImageDescription& picture)
 {
-    if (request.forTemplatesWindow || !request.region || !regions_.contains(request.region))
+    if (request.forTemplatesWindow || !request.region || !Regions().contains(request.region))
         return;
     Cv10Region::BackgroundPicture settings;
     settings.path = request.path;
@@ -515,25 +510,6 @@ std::vector<RegionMenuEntry> Cv10RegionsScene::RegionMenu(const Cv10Region& regi
 }
 
 // What pages ask.
-
-PageRectContext Cv10RegionsScene::RectContext() const
-{
-    PageRectContext context;
-    if (const PrinterState* printer = Printer())
-        context.borderless =
-            printer->IsBorderless() && printer->IsBorderlessWidth(printer->GetBorderlessWidths(), size_.width);
-    context.bookMode = BookMode();
-    context.bookGap = book_gap_;
-    context.origin = PlacementOrigin();
-    return context;
-}
-
-QPointF Cv10RegionsScene::PlacementOrigin() const
-{
-    const SAppPreferences& prefs = Preferences();
-    return ov::app::PlacementOrigin(prefs.OriginPointX, prefs.OriginPointY, size_.printerMargins.left,
-                                    size_.printerMargins.top);
-}
 
 Cv10RegionsScene::Clipboard Cv10RegionsScene::ClipboardContents() const
 {

@@ -3,8 +3,8 @@
 // the main window it asks through the shell host.
 #pragma once
 
-#include "canvas/core/page_grid.h"
 #include "canvas/model/guide_rules.h"
+#include "canvas/model/layout_pages.h"
 #include "canvas/model/page_rules.h"
 #include "canvas/model/placement_snapshot.h"
 #include "canvas/model/print_pages.h"
@@ -50,31 +50,6 @@ enum class SceneMode : std::uint32_t {
     ColourSampler = 0x2,
     /// Pages are added in pairs and a region's pages form spreads.
     Book = 0x10000,
-};
-
-/// The page geometry in inches, as the printer and medium give it.
-struct ScenePageSize {
-    float width = 8.5f;
-    float length = 11.0f;
-    /// After the custom-size clamp; a negative margin widens the page's grid cell.
-    PageMarginsF margins;
-    /// As the medium reported them, before the clamp.
-    PageMarginsF printerMargins;
-};
-
-/// Page geometry in scene units, multiplied in single precision as the page size is held.
-inline float Mils(float inches)
-{
-    return inches * 1000.0f;
-}
-
-/// One page of the layout. Its item, where the canvas shows one, follows these values.
-struct ScenePage {
-    int index = 0;
-    int column = 0;
-    int row = 0;
-    /// The top-left corner of the paper in scene units.
-    QPointF position;
 };
 
 /// One entry of the layout's clipboard: a picture, or a template background with its template.
@@ -123,13 +98,13 @@ public:
     const SAppPreferences& Preferences() const override;
     const CPrintSetup& PrintSetup() const override;
     PrinterState* Printer() const override;
-    std::vector<PageFrame> PageFrames() const override { return frames_; }
-    const PageFrame* PageRightOf(const PageFrame& page) const override;
-    const PageFrame* PageBelow(const PageFrame& page) const override;
-    QPointF PageOrigin(int page_index) const override;
-    bool BookMode() const override { return HasMode(SceneMode::Book); }
-    double BindingGap() const override { return book_gap_; }
-    PageMargins Margins() const override;
+    std::vector<PageFrame> PageFrames() const override { return page_layout_.Frames(); }
+    const PageFrame* PageRightOf(const PageFrame& page) const override { return page_layout_.PageRightOf(page); }
+    const PageFrame* PageBelow(const PageFrame& page) const override { return page_layout_.PageBelow(page); }
+    QPointF PageOrigin(int page_index) const override { return page_layout_.PageOrigin(page_index); }
+    bool BookMode() const override { return page_layout_.BookMode(); }
+    double BindingGap() const override { return page_layout_.BindingGap(); }
+    PageMargins Margins() const override { return page_layout_.Margins(); }
     void ShowMessage(RegionMessage kind, const QString& text) override;
     Cv10Region* ActiveRegion() const override { return current_; }
     void SetActiveRegion(Cv10Region* region) override;
@@ -153,8 +128,8 @@ public:
 
     // PageHost
     int ToolFlags() const override { return static_cast<int>(mode_ & 0x3); }
-    PageRectContext RectContext() const override;
-    QPointF PlacementOrigin() const override;
+    PageRectContext RectContext() const override { return page_layout_.RectContext(); }
+    QPointF PlacementOrigin() const override { return page_layout_.PlacementOrigin(); }
     Clipboard ClipboardContents() const override;
     void Paste(int page_index) override;
     void Shuffle(Cv10Page& page) override;
@@ -186,7 +161,7 @@ public:
     void RepaintScene() override { update(); }
     void ShowSmartGuides(Cv10Region& region) override;
     void RemoveSmartGuides() override;
-    void UpdateRegionPages(Cv10Region& region) override;
+    void UpdateRegionPages(Cv10Region& region) override { page_layout_.UpdateRegionPages(region); }
     void RefreshBoundaries() override;
     void ShowRegion(Cv10Region& region) override;
     void UpdateActions() override;
@@ -230,46 +205,22 @@ public:
     /// The layout's origin on the rulers, in scene units.
     QPointF Origin() const { return origin_; }
     void SetOrigin(QPointF origin) { origin_ = origin; }
-    /// The gap between the two pages of a spread, in scene units.
-    void SetBindingGap(double gap) { book_gap_ = gap; }
-    bool HasMode(SceneMode mode) const { return (mode_ & static_cast<std::uint32_t>(mode)) != 0; }
+    /// The book mode is the layout pages'.
+    bool HasMode(SceneMode mode) const;
     void SetMode(SceneMode mode, bool on);
 
-    // Page grid.
-    const ScenePageSize& PageSize() const { return size_; }
-    /// Takes a page size and lays all pages out again.
-    void SetPageSize(const ScenePageSize& size);
-    /// Takes the page size and margins from the current printer and medium.
-    void ApplyPageSize();
-    int Columns() const { return grid_.Columns(); }
-    int Rows() const { return grid_.Rows(); }
-    bool ColumnMajor() const { return grid_.ColumnMajor(); }
-    bool GridSetExplicitly() const { return grid_.SetExplicitly(); }
-    const std::vector<ScenePage>& Pages() const { return pages_; }
+    // The pages, which the scene shows: the page size, the grid, the frames and the regions' order are the layout
+    // pages'. The scene follows each change of their grid with its page items.
+    LayoutPages& PageLayout() { return page_layout_; }
+    const LayoutPages& PageLayout() const { return page_layout_; }
     /// The item that shows the page; null for an index outside the grid.
     Cv10Page* PageItem(int index) const;
-    int PageCount() const { return static_cast<int>(pages_.size()); }
-    /// Null for an index outside the grid.
-    const PageFrame* PageFrameAt(int index) const;
-    void AddPage();
     void AddPageAndRefresh();
-    /// Replaces every page but the first by a grid of `columns` by `rows`.
-    void RebuildPageGrid(std::uint8_t columns, std::uint8_t rows, bool column_major);
     void GrowPagesToFitRegions();
     void RefreshRegionPages();
     /// Deletes every region as one undo step and every page but the first.
     void DeleteAllPages();
-    /// In inches: the index of the page cell holding the point, which becomes page-relative; -1 when none.
-    int MapToPage(QPointF& point_in) const;
-    /// Adds the origin of the page's cell to a point in inches.
-    void PageOrigin(int page_index, QPointF& point_in) const;
-    float PageHorizontalPitch() const;
-    float PageVerticalPitch() const;
-    /// In scene units: the first page whose rectangle holds the point; -1 when none.
-    int PageNumberAt(QPointF scene_point) const;
-    QRectF RegionsExtent() const;
     QRectF RegionsBoundingRect() const;
-    QString PageStatistics() const;
     /// A free place in inches for a picture of that size on the pages from `first_page` on, adding pages where
     /// none has room.
     QPointF FindFreePlace(QSizeF size_in, int first_page);
@@ -295,10 +246,9 @@ public:
     void SelectionExtent(QSizeF& size, QPointF& origin) const;
 
     // Regions.
-    const QList<Cv10Region*>& Regions() const { return regions_; }
-    Cv10Region* FirstRegion() const { return regions_.isEmpty() ? nullptr : regions_.first(); }
-    Cv10Region* LastRegion() const { return regions_.isEmpty() ? nullptr : regions_.last(); }
-    QList<Cv10Region*> RegionsOnPage(int page_index) const;
+    const QList<Cv10Region*>& Regions() const { return page_layout_.Regions(); }
+    Cv10Region* FirstRegion() const { return Regions().isEmpty() ? nullptr : Regions().first(); }
+    Cv10Region* LastRegion() const { return Regions().isEmpty() ? nullptr : Regions().last(); }
     /// Selected by a press or as the only new region.
     static bool IsSelected(const Cv10Region& region);
     static void SetSelected(Cv10Region& region, bool selected);
@@ -462,17 +412,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void UpdateFrames();
-    /// The pages' values and frames follow the grid.
-    void SyncPages();
-    PageItemGeometry ItemGeometry(const ScenePage& page) const;
-    void RemovePagesAfterFirst();
-    /// Scene rectangle, every region's pages and the statistics after the grid changed.
+    /// Page items, scene rectangle, every region's pages and the statistics after the grid changed.
     void AfterGridChange();
     void UpdateSceneRect();
     void UpdatePageStatistics();
-    /// The cell's top-left corner in scene units.
-    QSizeF PitchMils() const;
     std::vector<GuidePlacement> GuidePlacements() const;
     void AddTemporaryGuides(const std::vector<GuidePlacement>& placements, std::size_t from, bool smart);
     void ConnectGuides(Cv10Region& region);
@@ -494,19 +437,14 @@ private:
     RegionDecorator decorator_;
     CanvasRegionInteraction interaction_{*this};
 
-    ScenePageSize size_;
-    std::vector<ScenePage> pages_;
-    std::vector<PageFrame> frames_;
+    LayoutPages page_layout_;
     std::vector<Cv10Page*> page_items_;
     std::vector<CPageNumberLabel*> page_labels_;
-    PageGrid grid_;
     std::uint32_t mode_ = 0;
 
-    QList<Cv10Region*> regions_;
     QPointer<Cv10Region> current_;
     QPointF click_point_;
     QPointF origin_;
-    double book_gap_ = 0;
     std::vector<ClipboardEntry> clipboard_;
     std::unique_ptr<Cv10Region> template_background_copy_;
     std::unique_ptr<CLinkedTemplateData> linked_template_;

@@ -69,9 +69,9 @@ void Cv10RegionsView::UpdateHorizontalRulerPages(std::vector<double>& edges) con
     const Cv10RegionsScene* layout = Layout();
     if (!layout)
         return;
-    for (const ScenePage& page : layout->Pages())
+    for (const LayoutPage& page : layout->PageLayout().Pages())
         if (page.row == 0)
-            if (const PageFrame* frame = layout->PageFrameAt(page.index))
+            if (const PageFrame* frame = layout->PageLayout().PageFrameAt(page.index))
                 edges.push_back(mapFromScene(frame->scene).boundingRect().left());
 }
 
@@ -80,9 +80,9 @@ void Cv10RegionsView::UpdateVerticalRulerPages(std::vector<double>& edges) const
     const Cv10RegionsScene* layout = Layout();
     if (!layout)
         return;
-    for (const ScenePage& page : layout->Pages())
+    for (const LayoutPage& page : layout->PageLayout().Pages())
         if (page.column == 0)
-            if (const PageFrame* frame = layout->PageFrameAt(page.index))
+            if (const PageFrame* frame = layout->PageLayout().PageFrameAt(page.index))
                 edges.push_back(mapFromScene(frame->scene).boundingRect().top());
 }
 

@@ -27,11 +27,11 @@ void UpdateRulerScales(const Cv10RegionsView& view, bool centimetres, CRuler& ho
     if (!scene)
         return;
     const double zoom = view.ZoomFactor();
-    const ScenePageSize& size = scene->PageSize();
-    double left = Mils(size.margins.left);
-    double right = Mils(size.margins.right);
-    double top = Mils(size.margins.top);
-    double bottom = Mils(size.margins.bottom);
+    const PageGeometry& size = scene->PageLayout().PageSize().page;
+    double left = Mils(size.left);
+    double right = Mils(size.right);
+    double top = Mils(size.top);
+    double bottom = Mils(size.bottom);
     view.SceneToViewScale(left, right, top, bottom);
 
     RulerGeometry across;
@@ -39,13 +39,13 @@ void UpdateRulerScales(const Cv10RegionsView& view, bool centimetres, CRuler& ho
     across.pageLength = Mils(size.width) * zoom;
     across.leadingMargin = left;
     across.trailingMargin = right;
-    horizontal.SetGeometry(across, scene->Columns());
+    horizontal.SetGeometry(across, scene->PageLayout().Columns());
     RulerGeometry down;
     down.pageStarts = starts(view, true);
     down.pageLength = Mils(size.length) * zoom;
     down.leadingMargin = top;
     down.trailingMargin = bottom;
-    vertical.SetGeometry(down, scene->Rows());
+    vertical.SetGeometry(down, scene->PageLayout().Rows());
 
     const double pixels = 1000.0 * zoom / (centimetres ? kCentimetresPerInch : 1.0);
     horizontal.SetScale(pixels);

@@ -85,7 +85,7 @@ void Cv10RegionsScene::Paste(int page_index)
         framed->SetPosition(bx + frame->x + offset.x(), by + frame->y + offset.y());
         framed->SetTemplateBackground(background);
         framed->show();
-        regions_.append(framed);
+        page_layout_.Order().append(framed);
         framed->FinishPlacement();
         UpdateRegionPages(*framed);
         DeselectAllExcept(framed);
@@ -108,7 +108,7 @@ void Cv10RegionsScene::SlotToPasteRegion(QPointF point_in)
     Adopt(*copy);
     copy->SetPosition(point_in.x(), point_in.y());
     copy->show();
-    regions_.append(copy);
+    page_layout_.Order().append(copy);
     copy->FinishPlacement();
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);

@@ -69,14 +69,14 @@ void Cv10RegionsScene::ShowSmartGuides(Cv10Region& pressed)
     }
     const CTemplateData* group = pressed.TemplateFrames();
     std::vector<QRectF> others;
-    for (const Cv10Region* region : regions_) {
+    for (const Cv10Region* region : Regions()) {
         if (region == &pressed || region == current_ || IsSelected(*region) ||
             (group && region->TemplateFrames() == group))
             continue;
         others.push_back(region->boundingRect().translated(region->pos()));
     }
     std::vector<QRectF> margins;
-    for (const PageFrame& frame : frames_)
+    for (const PageFrame& frame : page_layout_.Frames())
         margins.push_back(frame.margins);
     std::vector<GuidePlacement> placements = GuidePlacements();
     const std::size_t existing = placements.size();
@@ -88,8 +88,8 @@ void Cv10RegionsScene::AddGridGuides()
 {
     const SAppPreferences& prefs = Preferences();
     std::vector<QRectF> papers;
-    for (const ScenePage& page : pages_)
-        papers.push_back(ItemGeometry(page).PaperRect().translated(page.position));
+    for (const LayoutPage& page : page_layout_.Pages())
+        papers.push_back(page_layout_.ItemGeometry(page).PaperRect().translated(page.position));
     std::vector<GuidePlacement> placements = GuidePlacements();
     const std::size_t existing = placements.size();
     ov::app::AddGridGuides(placements, prefs.GridSpaceX, prefs.GridSpaceY, papers);
@@ -134,7 +134,7 @@ Cv10Guide* Cv10RegionsScene::GuideNamed(const QByteArray& identity) const
 
 void Cv10RegionsScene::SlotAddGuideFromDrag(const QPointF& point, bool vertical)
 {
-    const PageMarginsF& m = size_.margins;
+    const PageGeometry& m = page_layout_.PageSize().page;
     auto* guide = new Cv10Guide(*this, vertical);
     guide->setPos(GuideDropPosition(point, vertical, Mils(m.left), Mils(m.top)));
     addItem(guide);
@@ -186,7 +186,7 @@ void Cv10RegionsScene::SlotAlignmentSelected(uint alignment)
     if (!current || !IsSelected(*current))
         return;
     QList<Cv10Region*> selected;
-    for (Cv10Region* region : regions_)
+    for (Cv10Region* region : Regions())
         if (IsSelected(*region))
             selected << region;
     if (selected.size() < 2)

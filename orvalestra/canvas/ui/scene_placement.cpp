@@ -33,16 +33,16 @@ QPointF Cv10RegionsScene::FindFreePlace(QSizeF size_in, int first_page)
 
     const auto search = [&](int page_index, QPointF& out) {
         std::vector<QRectF> footprints;
-        for (const Cv10Region* region : RegionsOnPage(page_index))
+        for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index))
             footprints.push_back(FootprintOf(*region));
-        return ov::app::FindFreePlace(frames_[static_cast<std::size_t>(page_index)].printable, footprints, item, out,
-                                      true, settings);
+        return ov::app::FindFreePlace(page_layout_.Frames()[static_cast<std::size_t>(page_index)].printable, footprints,
+                                      item, out, true, settings);
     };
 
     QPointF found;
     bool placed = false;
     PlaceResult last = PlaceResult::NoRoom;
-    for (const PageFrame& frame : frames_) {
+    for (const PageFrame& frame : page_layout_.Frames()) {
         if (frame.index < first_page)
             continue;
         last = search(frame.index, found);
@@ -54,13 +54,13 @@ QPointF Cv10RegionsScene::FindFreePlace(QSizeF size_in, int first_page)
     if (!placed && last != PlaceResult::TooLarge) {
         // A new page has room unless the picture is larger than a page; a second one is tried once more.
         for (int attempt = 0; attempt < 2 && !placed; ++attempt) {
-            AddPage();
+            page_layout_.AddPage();
             if (BookMode())
-                AddPage();
+                page_layout_.AddPage();
             if (!prefs.DoLockZoomWhenAddingPages)
                 shell_.FitSceneToView();
             shell_.UpdateRulerScales();
-            last = search(PageCount() - 1, found);
+            last = search(page_layout_.PageCount() - 1, found);
             placed = last == PlaceResult::Placed;
             if (last != PlaceResult::NoRoom)
                 break;
@@ -76,7 +76,7 @@ std::vector<JobEntrySource> Cv10RegionsScene::JobEntrySources(int page_index) co
 {
     std::vector<JobEntrySource> sources;
     QList<QUuid> groups;
-    for (const Cv10Region* region : RegionsOnPage(page_index)) {
+    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index)) {
         const RegionState& state = region->State();
         JobEntrySource source;
         const QUuid group = state.separation.separationGroup;
@@ -101,10 +101,10 @@ std::vector<JobEntrySource> Cv10RegionsScene::JobEntrySources(int page_index) co
 int Cv10RegionsScene::CountJobEntriesOnPage(int page_index) const
 {
     // The blocks that the page's job writes, by the job writer's own walk.
-    const auto frame = std::ranges::find(frames_, page_index, &PageFrame::index);
-    if (frame == frames_.end())
+    const auto frame = std::ranges::find(page_layout_.Frames(), page_index, &PageFrame::index);
+    if (frame == page_layout_.Frames().end())
         return 0;
-    const QList<Cv10Region*> on_page = RegionsOnPage(page_index);
+    const QList<Cv10Region*> on_page = page_layout_.RegionsOnPage(page_index);
     const std::vector<const Cv10Region*> regions(on_page.begin(), on_page.end());
     return static_cast<int>(PageBlocks(PageRegionSources(regions, *frame, false)).size());
 }
@@ -118,12 +118,12 @@ PlacementSnapshot Cv10RegionsScene::Snapshot() const
 {
     PlacementSnapshot snapshot;
     const SAppPreferences& prefs = Preferences();
-    for (const PageFrame& frame : frames_) {
+    for (const PageFrame& frame : page_layout_.Frames()) {
         PlacementPage page;
         page.index = frame.index;
         page.printable = frame.printable;
         page.margins = frame.margins;
-        for (const Cv10Region* region : RegionsOnPage(frame.index))
+        for (const Cv10Region* region : page_layout_.RegionsOnPage(frame.index))
             page.footprints.push_back(FootprintOf(*region));
         page.jobEntries = CountJobEntriesOnPage(frame.index);
         snapshot.pages.push_back(std::move(page));
@@ -153,12 +153,12 @@ QRectF extent_with_background(const Cv10Region& region)
 double Cv10RegionsScene::ContentBottomOnPage(int page_index) const
 {
     std::vector<QRectF> extents;
-    for (const Cv10Region* region : RegionsOnPage(page_index))
+    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index))
         extents.push_back(extent_with_background(*region));
     const SAppPreferences& prefs = Preferences();
     return ContentBottom(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
                          [this](QPointF point) {
-                             MapToPage(point);
+                             page_layout_.MapToPage(point);
                              return point;
                          });
 }
@@ -166,19 +166,19 @@ double Cv10RegionsScene::ContentBottomOnPage(int page_index) const
 double Cv10RegionsScene::ContentTopOnPage(int page_index) const
 {
     std::vector<QRectF> extents;
-    for (const Cv10Region* region : RegionsOnPage(page_index))
+    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index))
         extents.push_back(extent_with_background(*region));
     const SAppPreferences& prefs = Preferences();
     return ContentTop(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
                       [this](QPointF point) {
-                          MapToPage(point);
+                          page_layout_.MapToPage(point);
                           return point;
                       });
 }
 
 QPixmap Cv10RegionsScene::RenderPagePreview(int page_index)
 {
-    const PageFrame* frame = PageFrameAt(page_index);
+    const PageFrame* frame = page_layout_.PageFrameAt(page_index);
     if (!frame)
         return {};
     const QSize size = PagePreviewSize(frame->margins.size());
@@ -194,7 +194,7 @@ Cv10Page* Cv10RegionsScene::PageBelowRegion(const QGraphicsItem* item) const
     if (!item)
         return nullptr;
     std::vector<QRectF> pages;
-    for (const PageFrame& frame : frames_)
+    for (const PageFrame& frame : page_layout_.Frames())
         pages.push_back(frame.scene);
     const std::optional<int> index = PageNextTo(item->sceneBoundingRect(), pages, true);
     return index ? PageItem(*index) : nullptr;
@@ -205,7 +205,7 @@ Cv10Page* Cv10RegionsScene::PageRightOfRegion(const QGraphicsItem* item) const
     if (!item)
         return nullptr;
     std::vector<QRectF> pages;
-    for (const PageFrame& frame : frames_)
+    for (const PageFrame& frame : page_layout_.Frames())
         pages.push_back(frame.scene);
     const std::optional<int> index = PageNextTo(item->sceneBoundingRect(), pages, false);
     return index ? PageItem(*index) : nullptr;
@@ -215,7 +215,7 @@ void Cv10RegionsScene::SelectionExtent(QSizeF& size, QPointF& origin) const
 {
     QRectF united;
     bool any = false;
-    for (const Cv10Region* region : regions_) {
+    for (const Cv10Region* region : Regions()) {
         if (!IsSelected(*region))
             continue;
         const QRectF extent = extent_with_background(*region);

@@ -53,7 +53,7 @@ PrintJobSettings Cv10RegionsScene::CurrentPrintSettings() const
 
 PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_name, const PrintJobSettings& settings)
 {
-    const PageFrame* frame = PageFrameAt(page_index);
+    const PageFrame* frame = page_layout_.PageFrameAt(page_index);
     if (!frame)
         return {};
     const SAppPreferences& prefs = Preferences();
@@ -73,15 +73,15 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
         c.hostName = Local8Bit(QSysInfo::machineHostName());
     if (printer)
         ApplyPrinter(*printer, c);
-    const ScenePageSize& size = PageSize();
-    c.mediaWidth = size.width;
-    c.mediaHeight = size.length;
+    const LayoutPageSize& size = page_layout_.PageSize();
+    c.mediaWidth = size.page.width;
+    c.mediaHeight = size.page.length;
     c.mediaMargins = {size.printerMargins.left, size.printerMargins.right, size.printerMargins.top,
                       size.printerMargins.bottom};
-    c.pageWidth = size.width;
-    c.pageHeight = size.length;
-    c.adjustedTopMargin = size.margins.top;
-    c.adjustedBottomMargin = size.margins.bottom;
+    c.pageWidth = size.page.width;
+    c.pageHeight = size.page.length;
+    c.adjustedTopMargin = size.page.top;
+    c.adjustedBottomMargin = size.page.bottom;
     c.contentTop = ContentTopOnPage(page_index);
     c.contentBottom = ContentBottomOnPage(page_index);
     ApplyPrintSetup(setup, c);
@@ -96,7 +96,7 @@ PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_
     if (const CICCEntity* profiles = context_.profiles)
         ApplyProfileCatalogue(*profiles, c);
 
-    std::vector<const Cv10Region*> regions(regions_.begin(), regions_.end());
+    std::vector<const Cv10Region*> regions(Regions().begin(), Regions().end());
     const bool labels = prefs.PrintAnnotation;
     const auto drawn = [this, labels](const Cv10Region& region, JobRegionSource& source) {
         FillDrawnContent(region, source);
@@ -127,7 +127,7 @@ std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSe
                                                                 QString* stop)
 {
     std::vector<SSubmitJobRequest> jobs;
-    if (regions_.isEmpty())
+    if (Regions().isEmpty())
         return jobs;
     PrintJobSettings settings = given;
 
@@ -189,12 +189,12 @@ std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSe
 
 void Cv10RegionsScene::SubmitPrintJob()
 {
-    if (regions_.isEmpty())
+    if (Regions().isEmpty())
         return;
     PrintJobSettings settings = CurrentPrintSettings();
     if (intent_prompt_ && !intent_prompt_(settings.printer))
         return;
-    const PagesToPrint pages = PrintPages(settings.pageList, PageCount());
+    const PagesToPrint pages = PrintPages(settings.pageList, page_layout_.PageCount());
     QString stop;
     std::vector<SSubmitJobRequest> jobs = BuildPrintJobs(settings, false, pages.pages, pages.pageSuffix, &stop);
     QWidget* window = views().isEmpty() ? nullptr : views().first()->window();
@@ -216,7 +216,7 @@ void Cv10RegionsScene::SubmitPrintJob()
 
 std::optional<SSubmitJobRequest> Cv10RegionsScene::SubmitListenJob(int page_index)
 {
-    if (regions_.isEmpty() || page_index < 0 || page_index >= PageCount())
+    if (Regions().isEmpty() || page_index < 0 || page_index >= page_layout_.PageCount())
         return std::nullopt;
     const int pages[] = {page_index};
     std::vector<SSubmitJobRequest> jobs = BuildPrintJobs(CurrentPrintSettings(), true, pages, true, nullptr);
@@ -240,14 +240,14 @@ std::optional<SSubmitJobRequest> Cv10RegionsScene::TimerListenJob()
 std::vector<int> Cv10RegionsScene::TakeCompletedPages()
 {
     std::vector<PageFill> fills;
-    for (int page = 0; page < PageCount(); ++page) {
+    for (int page = 0; page < page_layout_.PageCount(); ++page) {
         PageFill fill;
         const Cv10Page* item = PageItem(page);
         fill.taken = item && item->IsHighlighted();
         fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(page);
-        for (const Cv10Region* region : RegionsOnPage(page))
+        for (const Cv10Region* region : page_layout_.RegionsOnPage(page))
             fill.coveredArea += region->CroppedWidth() * region->CroppedHeight();
-        fill.pageArea = static_cast<double>(size_.width) * size_.length;
+        fill.pageArea = static_cast<double>(page_layout_.PageSize().page.width) * page_layout_.PageSize().page.length;
         fills.push_back(fill);
     }
     std::vector<int> ready = CompletedPages(fills, hot_folder_);

@@ -79,7 +79,7 @@ void Cv10RegionsScene::RunRegionMenu(Cv10Region& region, const QPoint& screen_po
     QMetaObject::invokeMethod(
         this,
         [this, target, action] {
-            if (target && regions_.contains(target.data()))
+            if (target && Regions().contains(target.data()))
                 CarryOutMenuAction(*target, action);
         },
         Qt::QueuedConnection);
@@ -160,7 +160,7 @@ void Cv10RegionsScene::UngroupTemplate(Cv10Region& region)
         background = &region;
     else if (region.State().flags.has(RegionFlag::InTemplateFrame))
         background = region.OwnerTemplateBackground();
-    if (!background || !regions_.contains(background))
+    if (!background || !Regions().contains(background))
         return;
     // The pictures leave their frames as regions of their own, each with its frame's background.
     if (CTemplateData* frames = background->TemplateFrames())

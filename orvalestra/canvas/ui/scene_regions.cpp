@@ -20,7 +20,7 @@ void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
 {
     Adopt(region);
     region.show();
-    regions_.append(&region);
+    page_layout_.Order().append(&region);
     region.FinishPlacement();
     UpdateRegionPages(region);
     if (connect_guides) {
@@ -48,7 +48,7 @@ Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebui
     Cv10Region* region = rebuilt.release();
     Adopt(*region);
     region->show();
-    regions_.append(region);
+    page_layout_.Order().append(region);
     region->FinishPlacement();
     UpdateRegionPages(*region);
     ConnectGuides(*region);
@@ -76,7 +76,7 @@ void Cv10RegionsScene::AddTextRegion(Cv10Region*& region, const CTextSettings& t
         Adopt(*region);
         region->FinishPlacement();
         region->show();
-        regions_.append(region);
+        page_layout_.Order().append(region);
         UpdateRegionPages(*region);
     }
     if (Cv10Region* bottom = FirstRegion())
@@ -105,7 +105,7 @@ Cv10Region* Cv10RegionsScene::AddBoundaryRegion(const QRectF& rect_mils, const C
     Adopt(*region);
     region->FinishPlacement();
     region->show();
-    regions_.append(region);
+    page_layout_.Order().append(region);
     UpdateRegionPages(*region);
     return region;
 }
@@ -121,7 +121,7 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
     Adopt(*copy);
     copy->SetPosition(at.x(), at.y());
     copy->show();
-    regions_.append(copy);
+    page_layout_.Order().append(copy);
     copy->FinishPlacement();
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);
@@ -133,13 +133,13 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
 Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
 {
     Cv10Region* region = current_;
-    const int index = region ? regions_.indexOf(region) : -1;
+    const int index = region ? Regions().indexOf(region) : -1;
     if (index < 0) {
         // A current region that already left the list (a redone delete) is current no more.
         current_ = nullptr;
         return nullptr;
     }
-    regions_.removeAt(index);
+    page_layout_.Order().removeAt(index);
     decorator_.RemoveCropMarks(*region);
     decorator_.RemoveAnnotation(*region);
     decorator_.RemoveContourCanvas(*region);
@@ -162,13 +162,13 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
         PushCommand(std::make_unique<CDeleteRegionUndoCommand>(*this, QList<QPointer<Cv10Region>>{region}, before,
                                                                after, tr("Delete Image")));
     }
-    if (!regions_.isEmpty())
-        SetActiveRegion(regions_.first());
+    if (!Regions().isEmpty())
+        SetActiveRegion(Regions().first());
     if (refresh_label && refresh_label != region)
         Refresh(*refresh_label, RegionChange::Decorations);
     if (!destroying_) {
         invalidate();
-        shell_.SetJobName(regions_.isEmpty() ? QString() : regions_.first()->State().source.displayName);
+        shell_.SetJobName(Regions().isEmpty() ? QString() : Regions().first()->State().source.displayName);
         shell_.DoUpdateActions();
     }
     return region;
@@ -187,12 +187,12 @@ QUuid Cv10RegionsScene::LinkPendingSeparationRegions()
 
 void Cv10RegionsScene::RemoveEmptyTemplates()
 {
-    const QList<Cv10Region*> regions = regions_;
+    const QList<Cv10Region*> regions = Regions();
     for (Cv10Region* region : regions) {
         const CTemplateData* data = region->TemplateFrames();
         if (!region->State().flags.has(RegionFlag::TemplateBackground) || !data || !AllFramesEmpty(data->frames))
             continue;
-        regions_.removeAll(region);
+        page_layout_.Order().removeAll(region);
         TakeOut(*region);
         delete region;
     }
@@ -207,13 +207,13 @@ void Cv10RegionsScene::DeleteAllRegions()
 {
     // Each region is recorded at the index it held before any of them went, so that undo puts every one back
     // where it stood whatever the order of removal.
-    const QList<Cv10Region*> original = regions_;
+    const QList<Cv10Region*> original = Regions();
     QList<QPointer<Cv10Region>> removed;
     QVariantList before;
     QVariantList after;
-    while (!regions_.isEmpty()) {
-        if (!current_ || !regions_.contains(current_.data()))
-            current_ = regions_.first();
+    while (!Regions().isEmpty()) {
+        if (!current_ || !Regions().contains(current_.data()))
+            current_ = Regions().first();
         const int index = original.indexOf(current_.data());
         Cv10Region* region = DeleteCurrentRegion(false);
         if (!region)
@@ -273,7 +273,7 @@ void Cv10RegionsScene::Shuffle(Cv10Page& page)
     const double gx = Mils(prefs.GutterLeftRight);
     const double gy = Mils(prefs.GutterTopBottom);
     QList<QRectF> footprints;
-    for (Cv10Region* region : regions_) {
+    for (Cv10Region* region : Regions()) {
         if (region->State().flags.has(RegionFlag::InTemplateFrame))
             continue;
         // Its present orientation is its own: the shuffle may turn it from there.

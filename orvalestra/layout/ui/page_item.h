@@ -21,15 +21,6 @@ namespace ov::app {
 struct SAppPreferences;
 class Cv10Page;
 
-/// What a page's rectangles take from the scene: the printer, the medium and the book mode.
-struct PageRectContext {
-    bool borderless = false;
-    bool bookMode = false;
-    double bookGap = 1000;
-    /// The placement origin from the paper's corner, raised to the printer margins (`PlacementOrigin`).
-    QPointF origin;
-};
-
 /// The margins' hatch of a scene's pages as one view shows them, kept between frames: a frame in which a page stays
 /// put copies its part of the view instead of stroking every line. The part is drawn with the clip, transformation
 /// and strokes that a frame would draw it with, over the view's background, in a picture of the view's size, of

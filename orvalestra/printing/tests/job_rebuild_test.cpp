@@ -98,7 +98,7 @@ TEST(JobRebuild, AJobRebuiltFromItsTransferredCopiesEqualsTheLocalOneAndTextsRea
 PageJob WrittenAgain(const Cv10RegionsScene& scene, int dpi)
 {
     std::vector<const Cv10Region*> regions(scene.Regions().begin(), scene.Regions().end());
-    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageFrameAt(0), false);
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageLayout().PageFrameAt(0), false);
     PrintContext context;
     context.dpi = dpi;
     context.jobName = "harbour";

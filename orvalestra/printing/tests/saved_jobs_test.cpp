@@ -230,14 +230,14 @@ PageJob JobOf(const JobDescription& description)
 PageJob WrittenAgain(const Cv10RegionsScene& scene, const fs::path& folder)
 {
     std::vector<const Cv10Region*> regions(scene.Regions().begin(), scene.Regions().end());
-    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageFrameAt(0), false);
+    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *scene.PageLayout().PageFrameAt(0), false);
     PrintContext context;
     context.jobName = "harbour";
     context.hostName = "127.0.0.1";
     context.mediaType = 1;
     context.printerType = 103824901;
     context.dpi = 360;
-    const PageMarginsF& margins = scene.PageSize().printerMargins;
+    const PageMarginsF& margins = scene.PageLayout().PageSize().printerMargins;
     context.mediaMargins = {margins.left, margins.right, margins.top, margins.bottom};
     context.sheetPaper = true;
     context.paperSizeSelected = 1;
@@ -252,7 +252,7 @@ TEST(SavedJobRebuild, AJobRebuiltHereOrFromItsTransferredCopyPrintsAgainTheSameT
     RebuildFixture f;
     // The Letter sheet of the epson3880, whose printable area the job's dots count from.
     const PageMarginsF margins{0.117f, 0.117f, 0.117f, 0.117f};
-    f.scene->SetPageSize({8.5f, 11, margins, margins});
+    f.scene->PageLayout().SetPageSize({{8.5f, 11, margins.left, margins.right, margins.top, margins.bottom}, margins});
     const PrivatePort port;
     RealSpool spool;
     spool.StartListener();

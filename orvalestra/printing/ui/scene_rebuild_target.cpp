@@ -49,7 +49,7 @@ void SceneRebuildTarget::AcquireJobName()
 QPointF SceneRebuildTarget::PageOffsets() const
 {
     // The printable area's corner on the page, from which the job counts its dots.
-    const PageMarginsF& margins = scene_.PageSize().printerMargins;
+    const PageMarginsF& margins = scene_.PageLayout().PageSize().printerMargins;
     return {margins.left, margins.top};
 }
 

@@ -268,7 +268,7 @@ TEST_F(MainWindow, StartUpQueriesTheStoredPrinterOrTheFirstAndOpensTheCommandLin
     ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 2; }));
     EXPECT_EQ(window->Scene().Regions()[0]->State().source.description.filePath, a);
     EXPECT_EQ(window->Scene().Regions()[1]->State().source.description.filePath, b);
-    EXPECT_EQ(window->Scene().PageCount(), 1);
+    EXPECT_EQ(window->Scene().PageLayout().PageCount(), 1);
     ASSERT_NE(window->PdfBrowser(), nullptr);
     EXPECT_TRUE(scanned);
     EXPECT_TRUE(test::process_until([&] { return window->Panel().isEnabled(); }))
@@ -500,9 +500,9 @@ TEST_F(MainWindow, ThePageGridMaskSubmittedJobsAndFilesBeforeTheStart)
 
     const std::uint32_t mask = 2 | (3 << 8) | (1 << 16);
     ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnPagesLayoutChange", Q_ARG(uint32_t, mask)));
-    EXPECT_EQ(window->Scene().Columns(), 2);
-    EXPECT_EQ(window->Scene().Rows(), 3);
-    EXPECT_TRUE(window->Scene().ColumnMajor());
+    EXPECT_EQ(window->Scene().PageLayout().Columns(), 2);
+    EXPECT_EQ(window->Scene().PageLayout().Rows(), 3);
+    EXPECT_TRUE(window->Scene().PageLayout().ColumnMajor());
 
     window->OpenFile(picture);
     ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 1; }));
@@ -893,7 +893,7 @@ TEST_F(MainWindow, SpreadsLayThePagesOutInTwoColumnsUntilNormalIsChosen)
     ASSERT_TRUE(window->Action("actionNormal")->isChecked());
     window->Action("actionSpreads")->trigger();
     EXPECT_TRUE(window->Scene().BookMode());
-    EXPECT_EQ(window->Scene().Columns(), 2);
+    EXPECT_EQ(window->Scene().PageLayout().Columns(), 2);
     EXPECT_FALSE(window->Action("actionNormal")->isChecked());
     window->Action("actionNormal")->trigger();
     EXPECT_FALSE(window->Scene().BookMode());

@@ -91,7 +91,7 @@ void Cv10Window::BuildPagesDock()
                           QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     pagesDock_->setFocusPolicy(Qt::StrongFocus);
     scene_ = new Cv10RegionsScene(context_, *this, *opening_, pagesDock_);
-    scene_->SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
+    scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
     undo_ = std::make_unique<LayoutUndoStack>(*scene_);
 
     auto* canvas = new QWidget(pagesDock_);

@@ -71,16 +71,16 @@ void Cv10Window::OnViewMode(int)
 
 void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
 {
-    scene_->RebuildPageGrid(static_cast<std::uint8_t>(inMask & kGridColumnsMask),
-                            static_cast<std::uint8_t>((inMask >> kGridRowsShift) & kGridColumnsMask),
-                            (inMask & kGridColumnMajorBit) != 0);
+    scene_->PageLayout().RebuildPageGrid(static_cast<std::uint8_t>(inMask & kGridColumnsMask),
+                                         static_cast<std::uint8_t>((inMask >> kGridRowsShift) & kGridColumnsMask),
+                                         (inMask & kGridColumnMajorBit) != 0);
     FitSceneToView();
     UpdateRulerScales();
 }
 
 void Cv10Window::RefreshPageGeometry()
 {
-    scene_->ApplyPageSize();
+    scene_->PageLayout().ApplyPageSize();
     FitSceneToView();
     UpdateRulerScales();
 }
@@ -99,7 +99,7 @@ void Cv10Window::EnsureRegionVisible(const Cv10Region& region)
 
 void Cv10Window::SetBookGap(float inches)
 {
-    scene_->SetBindingGap(static_cast<double>(inches) * 1000);
+    scene_->PageLayout().SetBindingGap(static_cast<double>(inches) * 1000);
 }
 
 void Cv10Window::OnMousePos(QPoint inPt)
@@ -122,23 +122,23 @@ void Cv10Window::UpdateRulerRanges()
         vertical.pageStarts.push_back(0);
     hRulerGeometry_ = horizontal;
     vRulerGeometry_ = vertical;
-    hRuler_->SetGeometry(hRulerGeometry_, scene_->Columns());
-    vRuler_->SetGeometry(vRulerGeometry_, scene_->Rows());
+    hRuler_->SetGeometry(hRulerGeometry_, scene_->PageLayout().Columns());
+    vRuler_->SetGeometry(vRulerGeometry_, scene_->PageLayout().Rows());
 }
 
 void Cv10Window::UpdateRulerScales()
 {
     const double zoom = view_->ZoomFactor();
-    const ScenePageSize& page = scene_->PageSize();
+    const PageGeometry& page = scene_->PageLayout().PageSize().page;
     const bool centimetres = context_.settings.Preferences.Units() == DisplayUnit::Centimetres;
     const double scale = RulerPixelsPerUnit(centimetres, zoom);
 
     hRulerGeometry_.pageLength = page.width * 1000.0 * zoom;
     vRulerGeometry_.pageLength = page.length * 1000.0 * zoom;
-    double left = page.margins.left * 1000.0;
-    double right = page.margins.right * 1000.0;
-    double top = page.margins.top * 1000.0;
-    double bottom = page.margins.bottom * 1000.0;
+    double left = page.left * 1000.0;
+    double right = page.right * 1000.0;
+    double top = page.top * 1000.0;
+    double bottom = page.bottom * 1000.0;
     view_->SceneToViewScale(left, right, top, bottom);
     hRulerGeometry_.leadingMargin = left;
     hRulerGeometry_.trailingMargin = right;

@@ -219,20 +219,20 @@ int Run()
     }
     const QJsonArray page = request["page"].toArray();
     const QJsonArray margins = request["margins"].toArray();
-    ScenePageSize size;
-    size.width = static_cast<float>(page[0].toDouble());
-    size.length = static_cast<float>(page[1].toDouble());
-    size.margins = {static_cast<float>(margins[0].toDouble()), static_cast<float>(margins[1].toDouble()),
-                    static_cast<float>(margins[2].toDouble()), static_cast<float>(margins[3].toDouble())};
-    size.printerMargins = size.margins;
-    scene.SetPageSize(size);
+    LayoutPageSize size;
+    size.page.width = static_cast<float>(page[0].toDouble());
+    size.page.length = static_cast<float>(page[1].toDouble());
+    size.SetMargins({static_cast<float>(margins[0].toDouble()), static_cast<float>(margins[1].toDouble()),
+                     static_cast<float>(margins[2].toDouble()), static_cast<float>(margins[3].toDouble())});
+    size.printerMargins = size.Margins();
+    scene.PageLayout().SetPageSize(size);
     if (request.contains("grid")) {
         const QJsonArray grid = request["grid"].toArray();
-        scene.RebuildPageGrid(static_cast<std::uint8_t>(grid[0].toInt()), static_cast<std::uint8_t>(grid[1].toInt()),
-                              false);
+        scene.PageLayout().RebuildPageGrid(static_cast<std::uint8_t>(grid[0].toInt()),
+                                           static_cast<std::uint8_t>(grid[1].toInt()), false);
     }
     if (request.contains("book")) {
-        scene.SetBindingGap(request["book"].toDouble() * 1000);
+        scene.PageLayout().SetBindingGap(request["book"].toDouble() * 1000);
         scene.SetMode(SceneMode::Book, true);
     }
 
@@ -276,7 +276,7 @@ int Run()
         return 3;
 
     QJsonArray pages;
-    for (int i = 0; i < scene.PageCount(); ++i)
+    for (int i = 0; i < scene.PageLayout().PageCount(); ++i)
         pages.append(QJsonArray{scene.PageItem(i)->scenePos().x(), scene.PageItem(i)->scenePos().y()});
     const QJsonObject answer{{"scene", Rect(shown)}, {"pages", pages}, {"regions", placed}};
     std::fputs(QJsonDocument(answer).toJson(QJsonDocument::Compact).constData(), stdout);

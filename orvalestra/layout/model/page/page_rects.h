@@ -8,6 +8,15 @@
 
 namespace ov::app {
 
+/// What a page's rectangles take from the layout: the printer, the medium and the book mode.
+struct PageRectContext {
+    bool borderless = false;
+    bool bookMode = false;
+    double bookGap = 1000;
+    /// The placement origin from the paper's corner, raised to the printer margins (`PlacementOrigin`).
+    QPointF origin;
+};
+
 /// What a page's rectangles depend on.
 struct PageItemGeometry {
     /// The paper.

@@ -245,7 +245,7 @@ int Run()
     for (QGraphicsItem* item : scene.items())
         if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item) && !dynamic_cast<CCropMark*>(item))
             item->setVisible(false);
-    const PageFrame* frame = scene.PageFrameAt(0);
+    const PageFrame* frame = scene.PageLayout().PageFrameAt(0);
     const PageJob job = scene.WritePageJobOf(0, "window", scene.CurrentPrintSettings());
     const double dpi = job.description.header.dpi;
     QImage page(static_cast<int>(std::lround(frame->printable.width() * dpi / 1000)),

@@ -180,6 +180,11 @@ TEST_F(PdfBrowser, PreviewControlsSetTheZoomAndRefuseAPageBeyondTheLast)
     preview.resize(400, 600);
     preview.open(QUrl::fromLocalFile(write_document(folder_.filePath("five.pdf"), 5)));
     ASSERT_TRUE(test::process_until([&] { return preview.pageWidget().pageCount() == 5; }));
+    preview.show();
+    // The first page is page 1, in the status and in the page field.
+    ASSERT_TRUE(test::process_until([&] { return preview.status().text().startsWith("Page"); }));
+    EXPECT_THAT(preview.status().text().toStdString(), ::testing::MatchesRegex("Pages? 1( to [2-5])?"));
+    EXPECT_GE(preview.pageField().text().toInt(), 1);
     for (const QString text : {"150%", "150"}) {
         preview.zoomField().setText(text);
         preview.zoomEdited();
@@ -195,13 +200,18 @@ TEST_F(PdfBrowser, PreviewControlsSetTheZoomAndRefuseAPageBeyondTheLast)
 
     QScrollBar& scroll = *preview.scrollArea().verticalScrollBar();
     scroll.setValue(0);
+    for (const QString beyond : {"6", "0"}) {
+        preview.pageField().setText(beyond);
+        preview.onPageGo();
+        EXPECT_EQ(scroll.value(), 0) << beyond.toStdString();
+    }
     preview.pageField().setText("5");
     preview.onPageGo();
-    EXPECT_EQ(scroll.value(), 0);
-    preview.showingPageRange(2, 3, 4);
+    EXPECT_GT(scroll.value(), 0) << "the fifth page is the last";
+    preview.showingPageRange(1, 2, 3);
     EXPECT_EQ(preview.status().text(), "Pages 2 to 4");
     EXPECT_EQ(preview.pageField().text(), "3");
-    preview.showingPageRange(1, 1, 1);
+    preview.showingPageRange(0, 0, 0);
     EXPECT_EQ(preview.status().text(), "Page 1");
 }
 

@@ -116,8 +116,9 @@ void CMultiPagePDFPreview::pageDropped(int page)
 
 void CMultiPagePDFPreview::showingPageRange(int start, int middle, int end)
 {
-    status_->setText(start == end ? tr("Page %1").arg(start) : tr("Pages %1 to %2").arg(start).arg(end));
-    pageField_->setText(QString::number(middle));
+    // The strip counts its pages from 0; the user counts them from 1.
+    status_->setText(start == end ? tr("Page %1").arg(start + 1) : tr("Pages %1 to %2").arg(start + 1).arg(end + 1));
+    pageField_->setText(QString::number(middle + 1));
 }
 
 void CMultiPagePDFPreview::zoomChanged(double factor)
@@ -147,8 +148,8 @@ void CMultiPagePDFPreview::onPageGo()
 {
     bool ok = false;
     const int page = pageField_->text().toInt(&ok, 10);
-    if (ok && page >= 0 && page < pages_->pageCount())
-        centrePage(page);
+    if (ok && page >= 1 && page <= pages_->pageCount())
+        centrePage(page - 1);
 }
 
 } // namespace ov::app

@@ -33,7 +33,8 @@ TEST(FitToMarginsDialog, ShowsAndReadsTheUsersUnit)
 {
     CFitToMarginsDlg dialog({0.5, 0.25, 0, 0}, DisplayUnit::Centimetres);
     EXPECT_EQ(dialog.windowTitle(), "Fit to Margins");
-    EXPECT_EQ(dialog.HorizontalField().text(), "1.3");
+    // 0.5 and 0.25 inches are 1.27 and 0.635 centimetres.
+    EXPECT_EQ(dialog.HorizontalField().text(), "1.27");
     EXPECT_EQ(dialog.VerticalField().text(), "0.64");
 
     int result = -1;
@@ -80,6 +81,44 @@ TEST(FitToMarginsDialog, RefusesLessThanTheMinimumAndShowsItAgain)
     dialog.GetMargins(horizontal, vertical);
     EXPECT_EQ(horizontal, -1);
     EXPECT_EQ(vertical, -1);
+}
+
+TEST(FitToMarginsDialog, ShowsItsMinimumsRoundedUpInTheUnitAndRefusesLessUnrounded)
+{
+    struct Case {
+        PageMargins page;
+        DisplayUnit unit;
+        const char* shown;
+        const char* refused; // the minimum cut to two significant digits
+        const char* taken;
+    };
+    const Case cases[] = {
+        {{1.24, 0, 0, 0}, DisplayUnit::Inches, "1.24", "1.2", "1.24"},
+        // 0.12 inch is 0.3048 centimetre.
+        {{0.12, 0, 0, 0}, DisplayUnit::Centimetres, "0.31", "0.3", "0.31"},
+        {{0.5, 0, 0, 0}, DisplayUnit::Centimetres, "1.27", "1.2", "1.28"},
+    };
+    for (const Case& c : cases) {
+        CFitToMarginsDlg dialog(c.page, c.unit);
+        EXPECT_EQ(dialog.HorizontalField().text(), c.shown) << c.page.left;
+        for (const auto& [typed, accepted] : {std::pair{c.refused, false}, std::pair{c.taken, true}}) {
+            test::MessageBoxes boxes;
+            int result = -1;
+            test::with_dialog([&] { result = dialog.exec(); },
+                              [&](QWidget& shown) {
+                                  dialog.HorizontalField().setText(typed);
+                                  dialog.VerticalField().setText("0");
+                                  test::click(shown, "OK");
+                                  if (!accepted) {
+                                      const std::vector<std::string> warned = boxes.await();
+                                      ASSERT_EQ(warned.size(), 1u);
+                                      EXPECT_THAT(warned[0], HasSubstr(std::string("is  ") + c.shown));
+                                      test::click(shown, "Cancel");
+                                  }
+                              });
+            EXPECT_EQ(result, accepted ? QDialog::Accepted : QDialog::Rejected) << typed;
+        }
+    }
 }
 
 } // namespace

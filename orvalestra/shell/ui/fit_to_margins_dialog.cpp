@@ -20,10 +20,20 @@ double round_up_to_hundredths(double inches)
     return std::ceil(inches * 100.0) / 100.0;
 }
 
+/// A minimum as the user reads it: in the unit, rounded up to hundredths, so that the value shown is always taken.
+double shown_minimum(double inches, DisplayUnit unit)
+{
+    // The tolerance keeps a value that is whole hundredths in the unit from going up by a hundredth.
+    return std::ceil(InchesToUserUnits(inches, unit) * 100.0 - 1e-6) / 100.0;
+}
+
 QString shown_value(double inches, DisplayUnit unit)
 {
-    return QLocale().toString(InchesToUserUnits(inches, unit), 'g', 2);
+    return QLocale().toString(shown_minimum(inches, unit), 'g', QLocale::FloatingPointShortest);
 }
+
+/// Values are compared unrounded; the least tolerance covers a minimum's way to the unit and back.
+constexpr double kTolerance = 1e-9;
 
 } // namespace
 
@@ -47,15 +57,13 @@ CFitToMarginsDlg::CFitToMarginsDlg(const PageMargins& page, DisplayUnit unit, QW
     vertical_ = new QLineEdit(this);
     vertical_->setObjectName(QStringLiteral("Vertical"));
     ShowMinimums();
-    // The least value a field takes is the one it proposes, as the user reads it.
-    for (QLineEdit* field : {horizontal_, vertical_}) {
-        bool parsed = false;
-        const double shown = QLocale().toDouble(field->text(), &parsed);
+    // A field takes no less than the page's margin itself; the value it proposes is never less than that.
+    for (auto [field, minimum] : {std::pair{horizontal_, horizontalMargin_}, std::pair{vertical_, verticalMargin_}}) {
         auto* validator = new QDoubleValidator(field);
         validator->setNotation(QDoubleValidator::StandardNotation);
         validator->setDecimals(2);
         validator->setTop(99.0);
-        validator->setBottom(parsed ? std::max(0.0, shown - 0.0005) : 0.0);
+        validator->setBottom(std::max(0.0, InchesToUserUnits(minimum, unit_) - kTolerance));
         field->setValidator(validator);
     }
 
@@ -80,18 +88,19 @@ void CFitToMarginsDlg::accept()
 {
     bool horizontal_read = false;
     bool vertical_read = false;
-    QLocale().toDouble(horizontal_->text(), &horizontal_read);
-    QLocale().toDouble(vertical_->text(), &vertical_read);
-    if (horizontal_->hasAcceptableInput() && vertical_->hasAcceptableInput() && horizontal_read && vertical_read) {
+    const double horizontal = UserUnitsToInches(QLocale().toDouble(horizontal_->text(), &horizontal_read), unit_);
+    const double vertical = UserUnitsToInches(QLocale().toDouble(vertical_->text(), &vertical_read), unit_);
+    if (horizontal_->hasAcceptableInput() && vertical_->hasAcceptableInput() && horizontal_read && vertical_read &&
+        horizontal >= horizontalMargin_ - kTolerance && vertical >= verticalMargin_ - kTolerance) {
         QDialog::accept();
         return;
     }
     const QString suffix = UnitSuffix(unit_);
     QMessageBox::warning(this, tr("Invalid margins"),
                          tr("Please enter valid margins.\nMinimum horizontal margin is %L1 %2, vertical is %L3 %4")
-                             .arg(InchesToUserUnits(horizontalMargin_, unit_), 5, 'g', 2)
+                             .arg(shown_value(horizontalMargin_, unit_), 5)
                              .arg(suffix)
-                             .arg(InchesToUserUnits(verticalMargin_, unit_), 5, 'g', 2)
+                             .arg(shown_value(verticalMargin_, unit_), 5)
                              .arg(suffix));
     ShowMinimums();
 }

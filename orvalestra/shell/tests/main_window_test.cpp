@@ -461,6 +461,12 @@ TEST_F(MainWindow, ThePreferencesOpenWithoutBlockingAndAChangeOfUnitsReachesTheR
     store_->Preferences.MeasurementUnits = static_cast<int>(DisplayUnit::Centimetres);
     emit window->Preferences().SignalUnitsChanged();
     EXPECT_EQ(window->HorizontalRuler().Scale(), ScaleFor(1000 / 2.54 * window->View().ZoomFactor()));
+    // The values are written as they are chosen; Close only closes, and the dialog opens again as it was.
+    test::click(window->Preferences(), "Close");
+    EXPECT_FALSE(window->Preferences().isVisible());
+    window->Action("actionPreferences")->trigger();
+    EXPECT_TRUE(window->Preferences().isVisible());
+    EXPECT_EQ(store_->Preferences.MeasurementUnits, static_cast<int>(DisplayUnit::Centimetres));
 
     window->close();
     EXPECT_FALSE(window->Preferences().isVisible());

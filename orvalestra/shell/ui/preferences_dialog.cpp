@@ -9,6 +9,7 @@
 #include "shell/ui/pages_preferences.h"
 #include "shell/ui/shadow_slider.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +53,12 @@ CPreferencesDlg::CPreferencesDlg(CGlobalSettings& store, DefaultToning& toning, 
     if (pages.intents)
         tabs_->addTab(pages.intents, tr("Default Intents"));
     tabs_->addTab(BuildDefaultParameters(pages.sharpening), tr("Default Parameters"));
+    // Every control writes its value at once, so there is nothing to confirm or undo: the dialog only closes.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Return in a field takes its value; it does not close the dialog.
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPreferencesDlg::close);
+    layout->addWidget(buttons);
 
     general_->SetUnitsChanged([this] { emit SignalUnitsChanged(); });
     connect(this, &CPreferencesDlg::SignalUnitsChanged, pages_, &CPagesPreferences::OnUnitsChanged);

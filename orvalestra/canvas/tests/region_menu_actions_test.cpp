@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -313,6 +315,50 @@ TEST_F(RegionMenuOnCanvas, ThePopupRunsTheEntryClickedInIt)
     EXPECT_EQ(region->pos(), QPointF(3250, 4500));
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Center");
+}
+
+/// The page's context menu as a right click on the page shows it.
+QString PageMenuOf(Cv10RegionsScene& scene, Cv10Page& page)
+{
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = Outline(*menu);
+            menu->close();
+        }
+    });
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    event.setScenePos(page.SceneRect().center());
+    event.setScreenPos(QPoint(10, 10));
+    scene.sendEvent(&page, &event);
+    return shown;
+}
+
+TEST_F(RegionMenuOnCanvas, ThePageMenuAndTheDoubleClickOfferOnlyWhatAWindowTakesUp)
+{
+    Cv10Page& page = *f.scene->PageItem(0);
+    EXPECT_EQ(PageMenuOf(*f.scene, page), "(Shuffle), (Add Text), (Add Boundary)");
+    int shuffles = 0, texts = 0;
+    QObject::connect(f.scene.get(), &Cv10RegionsScene::ShuffleRequested, [&] { ++shuffles; });
+    QObject::connect(f.scene.get(), &Cv10RegionsScene::TextRequested, [&] { ++texts; });
+    EXPECT_EQ(PageMenuOf(*f.scene, page), "Shuffle, Add Text, (Add Boundary)");
+
+    // A double click opens the crop window only where there is one; before that it neither asks nor warns.
+    Cv10Region* framed = Add(1, 1, 2, 2);
+    framed->SetBackground(Solid(0.25f));
+    QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseDoubleClick);
+    click.setButton(Qt::LeftButton);
+    click.setScenePos(framed->sceneBoundingRect().center());
+    f.scene->sendEvent(framed, &click);
+    EXPECT_TRUE(f.shell.messages.isEmpty()) << f.shell.messages.join("; ").toStdString();
+    int crops = 0;
+    QObject::connect(f.scene.get(), &Cv10RegionsScene::SmartCropRequested, [&] { ++crops; });
+    f.scene->sendEvent(framed, &click);
+    EXPECT_EQ(f.shell.messages.size(), 1) << "a framed picture says why it is not cropped";
+    Cv10Region* plain = Add(4, 1, 2, 2);
+    click.setScenePos(plain->sceneBoundingRect().center());
+    f.scene->sendEvent(plain, &click);
+    EXPECT_EQ(crops, 1);
 }
 
 } // namespace

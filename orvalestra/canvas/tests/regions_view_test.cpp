@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace ov::app::testing {
 namespace {
 
@@ -106,13 +108,22 @@ protected:
     /// Enters, moves over and drops at `at` (view pixels); true when the view accepted the drop.
     bool Drop(const QMimeData& data, QPoint at)
     {
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        return DropOffering(data, at, Qt::CopyAction, Qt::NoModifier).has_value();
+    }
+    /// The action a drop that offers `actions` was taken with; none when it was refused.
+    std::optional<Qt::DropAction> DropOffering(const QMimeData& data, QPoint at, Qt::DropActions actions,
+                                               Qt::KeyboardModifiers keys)
+    {
+        QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(view.viewport(), &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, actions, &data, Qt::LeftButton, keys);
         QCoreApplication::sendEvent(view.viewport(), &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, keys);
+        proposed = drop.proposedAction();
         QCoreApplication::sendEvent(view.viewport(), &drop);
-        return drop.isAccepted();
+        if (!drop.isAccepted())
+            return std::nullopt;
+        return drop.dropAction();
     }
 
     QString Path(const char* name) const { return dir.filePath(name); }
@@ -120,7 +131,45 @@ protected:
     QTemporaryDir dir;
     SceneFixture f;
     Cv10RegionsView view{f.scene.get()};
+    Qt::DropAction proposed = Qt::IgnoreAction;
 };
+
+TEST_F(ViewDrops, FilesFromAFileManagerAreTakenAsCopiesOrLinksNeverMoved)
+{
+    f.scene->PageLayout().AddPage();
+    Cv10Region* picture = f.Add(0.5, 0.5, 4, 4);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(Path("a.jpg"))});
+    QMimeData border;
+    border.setData(kBorderDragFormat, Path("a.jpg").toUtf8());
+    const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    struct Case {
+        const QMimeData* data;
+        QPoint at; // on the picture, on the second page, on empty canvas
+        Qt::DropActions offered;
+        std::optional<Qt::DropAction> taken;
+    };
+    const Case cases[] = {
+        {&files, {500, 100}, all, Qt::CopyAction},
+        {&files, {700, 580}, all, Qt::CopyAction},
+        {&files, {500, 100}, Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {&files, {500, 100}, Qt::MoveAction, std::nullopt},
+        {&files, {700, 580}, Qt::MoveAction, std::nullopt},
+        {&border, {50, 50}, all, Qt::CopyAction},
+        {&border, {50, 50}, Qt::MoveAction, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        // Shift asks the source for a move.
+        EXPECT_EQ(DropOffering(*c.data, c.at, c.offered, Qt::ShiftModifier), c.taken) << c.at.x() << ", " << c.offered;
+        EXPECT_EQ(proposed, Qt::MoveAction);
+    }
+    EXPECT_EQ(f.opening.queued.size(), 2u) << "the refused drops open nothing";
+    EXPECT_EQ(f.shell.opened.size(), 1);
+    // A border dropped on a picture goes to the opening thread, which reads it for that picture.
+    ASSERT_EQ(f.opening.borders.size(), 1u);
+    EXPECT_EQ(f.opening.borders[0].path, Path("a.jpg"));
+    EXPECT_EQ(f.opening.borders[0].region, picture);
+}
 
 TEST_F(ViewDrops, FilesDroppedOnEmptyCanvasOpenWholeWhateverTheirNames)
 {

@@ -135,6 +135,8 @@ public:
     void Shuffle(Cv10Page& page) override;
     void AddText(QPointF scene_point) override { emit TextRequested(scene_point); }
     void AddBoundary(QPointF scene_point) override { emit BoundaryRequested(scene_point); }
+    /// Offered once a window takes the request up.
+    bool Offers(PageTool tool) const override;
     void SetClickPoint(QPointF point) override { click_point_ = point; }
     bool OpenDropped(const QMimeData& data, int page_index) override;
     PageHatches* Hatches() override { return &hatches_; }
@@ -171,6 +173,7 @@ public:
     void EndColourPick() override { LeaveColorSamplerMode(); }
     /// The text editor is the text tool's; until one is open a text region is edited by none.
     bool EditTextInOpenEditor(Cv10Region& region) override;
+    bool OffersSmartCrop() const override;
     void OpenSmartCrop(Cv10Region& region) override { emit SmartCropRequested(&region); }
     /// Runs the region's menu; the chosen action is carried out once the menu and the event that opened it are done.
     void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) override;
@@ -185,7 +188,7 @@ public:
     /// themselves.
     using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& screen_pos)>;
     void SetMenuRunner(MenuRunner runner) { menu_runner_ = std::move(runner); }
-    void QueueBorder(Cv10Region& region, const QString& path) override { emit BorderDropped(&region, path); }
+    void QueueBorder(Cv10Region& region, const QString& path) override;
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
 
     // UndoLayout

@@ -1,5 +1,7 @@
 #include "canvas/ui/regions_view.h"
 
+#include "layout/ui/drop_action.h"
+
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/drag_formats.h"
 #include "canvas/ui/regions_scene.h"
@@ -113,7 +115,7 @@ void Cv10RegionsView::dragEnterEvent(QDragEnterEvent* event)
         QGraphicsView::dragEnterEvent(event);
     } else if (OpensAnywhere(kind)) {
         QGraphicsView::dragEnterEvent(event);
-        event->acceptProposedAction();
+        AcceptAsCopy(*event);
     } else if (kind == DropKind::Guide) {
         event->acceptProposedAction();
     } else {
@@ -126,7 +128,7 @@ void Cv10RegionsView::dragMoveEvent(QDragMoveEvent* event)
     const DropKind kind = ReadDrop(*event->mimeData()).kind;
     if (OpensAnywhere(kind)) {
         QGraphicsView::dragMoveEvent(event);
-        event->acceptProposedAction();
+        AcceptAsCopy(*event);
     } else if (kind == DropKind::Guide) {
         event->acceptProposedAction();
     } else {
@@ -156,12 +158,12 @@ void Cv10RegionsView::dropEvent(QDropEvent* event)
     // The page or region under the pointer has the first say.
     event->ignore();
     QGraphicsView::dropEvent(event);
-    if (event->isAccepted() || !OpensAnywhere(drop.kind))
+    if (event->isAccepted() || !OpensAnywhere(drop.kind) || !AcceptAsCopy(*event))
         return;
-    if (Cv10RegionsScene* layout = Layout()) {
+    if (Cv10RegionsScene* layout = Layout())
         OpenDrop(drop, ViewDropRules(drop.kind), layout->Opening(), layout->Shell());
-        event->acceptProposedAction();
-    }
+    else
+        event->ignore();
 }
 
 void Cv10RegionsView::drawBackground(QPainter* painter, const QRectF& rect)

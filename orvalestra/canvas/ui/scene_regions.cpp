@@ -1,11 +1,14 @@
 // Regions entering and leaving the layout: the add operations and the deletes that undo brings back.
 #include "canvas/ui/regions_scene.h"
 
+#include "import/model/opening_queue.h"
+
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/region_states.h"
 #include "shell/model/shell_host.h"
 
 #include <QGraphicsView>
+#include <QMetaMethod>
 
 #include <utility>
 
@@ -282,6 +285,33 @@ void Cv10RegionsScene::Shuffle(Cv10Page& page)
     }
     const QRectF margins = page.MarginsRect();
     emit ShuffleRequested(page.PageIndex(), QSizeF(margins.width() + gx, margins.height() + gy), footprints);
+}
+
+bool Cv10RegionsScene::Offers(PageTool tool) const
+{
+    switch (tool) {
+    case PageTool::Shuffle:
+        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::ShuffleRequested));
+    case PageTool::AddText:
+        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::TextRequested));
+    case PageTool::AddBoundary:
+        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::BoundaryRequested));
+    }
+    return false;
+}
+
+void Cv10RegionsScene::QueueBorder(Cv10Region& region, const QString& path)
+{
+    emit BorderDropped(&region, path);
+    opening_.QueueBorder({.path = path,
+                          .region = &region,
+                          .doNotPropagate = false,
+                          .previewBitmapSize = Preferences().PreviewBitmapSize});
+}
+
+bool Cv10RegionsScene::OffersSmartCrop() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::SmartCropRequested));
 }
 
 } // namespace ov::app

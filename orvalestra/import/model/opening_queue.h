@@ -36,6 +36,13 @@ public:
         (void)job;
         return false;
     }
+    /// Queues the reading of a border picture, which the thread hands to the region it was dropped on; false, and
+    /// it is dropped, when the queue could not be taken in time.
+    virtual bool QueueBorder(SBorderRequest request)
+    {
+        (void)request;
+        return false;
+    }
     /// Queues the planes of a separated picture, which take its place; false, and they are dropped, when the queue
     /// could not be taken in time.
     virtual bool QueueSeparations(SSpawnSeparationsRequest request)

@@ -35,6 +35,7 @@ public:
     void PickColour(Cv10Region&, QPointF) override {}
     void EndColourPick() override {}
     bool EditTextInOpenEditor(Cv10Region&) override { return false; }
+    bool OffersSmartCrop() const override { return true; }
     void OpenSmartCrop(Cv10Region&) override {}
     void RunRegionMenu(Cv10Region&, const QPoint&) override {}
     void QueueBorder(Cv10Region&, const QString&) override {}

@@ -3,6 +3,7 @@
 #include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_pens.h"
 #include "layout/ui/device_picture.h"
+#include "layout/ui/drop_action.h"
 #include "layout/ui/picture_drawing.h"
 #include "shell/records/app_preferences.h"
 #include "shell/records/painting_helpers.h"
@@ -453,6 +454,9 @@ void Cv10Page::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
         pasteAction_->setText(clipboard == PageHost::Clipboard::Template ? tr("Paste template") : tr("Paste"));
         menu.addAction(pasteAction_);
     }
+    shuffleAction_->setEnabled(host_.Offers(PageHost::PageTool::Shuffle));
+    newItemActions_[0]->setEnabled(host_.Offers(PageHost::PageTool::AddText));
+    newItemActions_[1]->setEnabled(host_.Offers(PageHost::PageTool::AddBoundary));
     menu.addAction(shuffleAction_);
     menu.addActions(newItemActions_);
     clickPoint_ = event->scenePos();
@@ -492,8 +496,7 @@ void Cv10Page::OnShuffle()
 
 void Cv10Page::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (IsAcceptedDrag(*event->mimeData())) {
-        event->acceptProposedAction();
+    if (IsAcceptedDrag(*event->mimeData()) && AcceptAsCopy(*event)) {
         dragOver_ = true;
         update();
         return;
@@ -503,10 +506,9 @@ void Cv10Page::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 
 void Cv10Page::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (IsAcceptedDrag(*event->mimeData())) {
+    if (IsAcceptedDrag(*event->mimeData()) && AcceptAsCopy(*event)) {
         dragOver_ = true;
         update();
-        event->acceptProposedAction();
     }
     QGraphicsObject::dragMoveEvent(event);
 }
@@ -521,8 +523,9 @@ void Cv10Page::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 
 void Cv10Page::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (IsAcceptedDrag(*event->mimeData()) && host_.OpenDropped(*event->mimeData(), pageIndex_))
-        event->accept();
+    if (IsAcceptedDrag(*event->mimeData()) && (event->possibleActions() & (Qt::CopyAction | Qt::LinkAction)) &&
+        host_.OpenDropped(*event->mimeData(), pageIndex_))
+        AcceptAsCopy(*event);
     else
         event->ignore();
     QGraphicsObject::dropEvent(event);

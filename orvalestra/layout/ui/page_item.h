@@ -67,6 +67,9 @@ public:
     virtual Clipboard ClipboardContents() const = 0;
     virtual void Paste(int page_index) = 0;
     virtual void Shuffle(Cv10Page& page) = 0;
+    /// The menu's items whose dialog or editor exists: the others are shown disabled.
+    enum class PageTool { Shuffle, AddText, AddBoundary };
+    virtual bool Offers(PageTool tool) const = 0;
     /// Opens the text editor for a new text at `scene_point`.
     virtual void AddText(QPointF scene_point) = 0;
     /// Opens the boundary dialog for a new boundary whose top-left corner is `scene_point`.

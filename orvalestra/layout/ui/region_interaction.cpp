@@ -5,6 +5,7 @@
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/region_states.h"
 #include "layout/model/undo/undo_commands.h"
+#include "layout/ui/drop_action.h"
 #include "layout/ui/guide_item.h"
 #include "shell/core/text_helpers.h"
 
@@ -333,6 +334,9 @@ void CanvasRegionInteraction::MouseDoubleClick(Cv10Region& region, QGraphicsScen
         canvas_.EndColourPick();
         return;
     }
+    // Without a crop window the double click is only the press it began with.
+    if (!canvas_.OffersSmartCrop())
+        return;
     if (flags.has(RegionFlag::Background)) {
         region.Host().ShowMessage(
             RegionMessage::Attention,
@@ -387,8 +391,7 @@ void CanvasRegionInteraction::DragEnter(Cv10Region& region, QGraphicsSceneDragDr
 {
     const QMimeData& data = *event.mimeData();
     const bool template_background = region.State().flags.has(RegionFlag::TemplateBackground);
-    if (is_decoration_drag(data) && !template_background) {
-        event.acceptProposedAction();
+    if (is_decoration_drag(data) && !template_background && AcceptAsCopy(event)) {
         region.MutablePointer().dropHighlight = true;
         region.update();
         return;
@@ -396,7 +399,7 @@ void CanvasRegionInteraction::DragEnter(Cv10Region& region, QGraphicsSceneDragDr
     if (is_image_drag(data) && template_background) {
         const CTemplateData* frames = region.TemplateFrames();
         if (frames && HasEmptyFrame(frames->frames))
-            event.acceptProposedAction();
+            AcceptAsCopy(event);
         else
             event.ignore();
         return;
@@ -411,7 +414,7 @@ void CanvasRegionInteraction::DragMove(Cv10Region& region, QGraphicsSceneDragDro
     const QMimeData& data = *event.mimeData();
     const bool template_background = region.State().flags.has(RegionFlag::TemplateBackground);
     if (is_decoration_drag(data) && !template_background) {
-        event.acceptProposedAction();
+        AcceptAsCopy(event);
     } else if (is_image_drag(data) && template_background) {
         CTemplateData* frames = region.TemplateFrames();
         if (frames && HasEmptyFrame(frames->frames)) {
@@ -449,7 +452,11 @@ void CanvasRegionInteraction::Drop(Cv10Region& region, QGraphicsSceneDragDropEve
 {
     const QMimeData& data = *event.mimeData();
     const bool template_background = region.State().flags.has(RegionFlag::TemplateBackground);
-    if (data.hasFormat(kContourDragFormat)) {
+    const bool copied = (event.possibleActions() & (Qt::CopyAction | Qt::LinkAction)) != 0;
+    if (!copied) {
+        region.MutablePointer().dropHighlight = false;
+        event.ignore();
+    } else if (data.hasFormat(kContourDragFormat)) {
         const QString path = drag_text(data, kContourDragFormat);
         switch (FileKindFromSuffix(path.toStdString())) {
         case kFileSvg:
@@ -463,13 +470,16 @@ void CanvasRegionInteraction::Drop(Cv10Region& region, QGraphicsSceneDragDropEve
         }
         region.MutablePointer().dropHighlight = false;
         region.update();
+        AcceptAsCopy(event);
     } else if (data.hasFormat(kBorderDragFormat) && !template_background) {
         canvas_.QueueBorder(region, drag_text(data, kBorderDragFormat));
         region.MutablePointer().dropHighlight = false;
         region.update();
+        AcceptAsCopy(event);
     } else if (is_image_drag(data) && template_background) {
         // The scene's drop places the pictures into the marked frames.
         region.update();
+        AcceptAsCopy(event);
     }
     region.BaseDrop(&event);
 }

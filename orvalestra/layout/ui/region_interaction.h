@@ -56,7 +56,8 @@ public:
     virtual void EndColourPick() = 0;
     /// Loads a text region into the open text editor; false when the editor is closed.
     virtual bool EditTextInOpenEditor(Cv10Region& region) = 0;
-    /// The double click: the region's crop window, where one may open.
+    /// The double click: the region's crop window, where one may open and the canvas has one.
+    virtual bool OffersSmartCrop() const = 0;
     virtual void OpenSmartCrop(Cv10Region& region) = 0;
     /// The region's context menu (its actions), run at a screen position.
     virtual void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) = 0;

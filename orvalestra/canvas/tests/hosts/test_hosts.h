@@ -108,6 +108,11 @@ public:
         pasteRequests.push_back({size_in, first_page});
         return true;
     }
+    bool QueueBorder(SBorderRequest request) override
+    {
+        borders.push_back(std::move(request));
+        return true;
+    }
     bool QueueSubmitJob(SSubmitJobRequest job) override
     {
         jobs.push_back(std::move(job));
@@ -140,6 +145,7 @@ public:
     }
 
     std::vector<SSubmitJobRequest> jobs;
+    std::vector<SBorderRequest> borders;
     bool takesJobs = true;
 
     struct PasteRequest {

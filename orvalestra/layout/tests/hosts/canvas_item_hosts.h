@@ -124,6 +124,7 @@ public:
     void Shuffle(Cv10Page&) override { ++shuffles; }
     void AddText(QPointF scene_point) override { textAt.push_back(scene_point); }
     void AddBoundary(QPointF scene_point) override { boundaryAt.push_back(scene_point); }
+    bool Offers(PageTool) const override { return offered; }
     void SetClickPoint(QPointF scene_point) override { clickPoint = scene_point; }
     bool OpenDropped(const QMimeData& data, int page_index) override
     {
@@ -148,6 +149,7 @@ public:
     QPointF clickPoint;
     std::vector<Drop> dropped;
     bool openResult = true;
+    bool offered = true;
 };
 
 class TestGuideHost : public GuideHost {

@@ -22,21 +22,23 @@ imaging::CCorrectionParams& Cv10Region::DefaultCorrections()
     return defaults;
 }
 
-void Cv10Region::LoadDefaultCorrections(const QString& path)
+bool Cv10Region::LoadDefaultCorrections(const QString& path)
 {
-    ReadCorrectionsDocument(DefaultCorrections(), path);
+    return ReadCorrectionsDocument(DefaultCorrections(), path);
 }
 
-void Cv10Region::LoadCorrections(const QString& path)
+bool Cv10Region::LoadCorrections(const QString& path)
 {
     imaging::CCorrectionParams read = state_.corrections.corrections;
-    ReadCorrectionsDocument(read, path);
+    if (!ReadCorrectionsDocument(read, path))
+        return false;
     SetCorrections(read);
+    return true;
 }
 
-void Cv10Region::SaveCorrections(const QString& path) const
+bool Cv10Region::SaveCorrections(const QString& path) const
 {
-    WriteCorrectionsDocument(state_.corrections.corrections, path);
+    return WriteCorrectionsDocument(state_.corrections.corrections, path);
 }
 
 void Cv10Region::WriteProoferProfile(QTextStream& out, const std::optional<CProfileInfo>& well_known_rgb) const

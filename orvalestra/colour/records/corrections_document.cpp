@@ -1,15 +1,12 @@
 #include "colour/records/corrections_document.h"
 
+#include "colour/records/plist_document.h"
 #include "qt/core/plist.h"
 
-#include <QDebug>
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdio>
 
 namespace ov::app {
 namespace {
@@ -38,23 +35,12 @@ QString CastKey(const char* channel, const char* table, int index)
     return QStringLiteral("%1%2_%3").arg(QLatin1String(channel), QLatin1String(table)).arg(index);
 }
 
-/// The shortest text that reads back as the same double.
-QString RealText(float value)
-{
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value)).ptr;
-    return QString::fromLatin1(text.data(), static_cast<int>(end - text.data()));
-}
-
-/// Each coordinate with six significant digits and a space after it.
+/// Each coordinate as "%g" would write it, with a space after it.
 QString KnotList(const std::vector<imaging::Knot>& knots, bool inputs)
 {
     QString list;
-    for (const imaging::Knot& knot : knots) {
-        std::array<char, 32> text{};
-        std::snprintf(text.data(), text.size(), "%g ", static_cast<double>(inputs ? knot.x : knot.y));
-        list += QLatin1String(text.data());
-    }
+    for (const imaging::Knot& knot : knots)
+        list += GeneralRealText(inputs ? knot.x : knot.y) + QLatin1Char(' ');
     return list;
 }
 
@@ -74,58 +60,57 @@ struct ReadCurve {
     {
         const QStringList pieces = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const auto n = std::min<qsizetype>(pieces.size(), static_cast<qsizetype>(knots.size()));
-        for (qsizetype i = 0; i < n; ++i) {
-            const float value = QLocale::c().toFloat(pieces[i]);
-            (inputs ? knots[i].x : knots[i].y) = value;
-        }
+        for (qsizetype i = 0; i < n; ++i)
+            (inputs ? knots[i].x : knots[i].y) = PlistRealOf(pieces[i]);
     }
 
-    void StoreInto(ToneCurve& curve) const { curve.knots.assign(knots.begin(), knots.begin() + count); }
+    /// The spline needs two knots at least, inputs within the curve's range and never two at one input.
+    bool Usable() const
+    {
+        if (count < 2 || count > ToneCurve::kMaxKnots)
+            return false;
+        const bool rising = knots[1].x > knots[0].x;
+        for (int k = 0; k < count; ++k) {
+            if (!(knots[k].x >= 0 && knots[k].x <= 1))
+                return false;
+            if (k > 0 && (rising ? !(knots[k].x > knots[k - 1].x) : !(knots[k].x < knots[k - 1].x)))
+                return false;
+        }
+        return true;
+    }
+
+    void StoreInto(ToneCurve& curve) const
+    {
+        if (Usable())
+            curve.knots.assign(knots.begin(), knots.begin() + count);
+    }
 };
 
 } // namespace
 
-void WriteCorrectionsDocument(const imaging::CCorrectionParams& set, const QString& path)
+bool WriteCorrectionsDocument(const imaging::CCorrectionParams& set, const QString& path)
 {
-    QDomDocument document(QDomImplementation().createDocumentType(QStringLiteral("plist"), {}, {}));
-    QDomElement root = document.createElement(QStringLiteral("plist"));
-    root.setAttribute(QStringLiteral("version"), 1);
-    document.appendChild(root);
-    QDomElement dict = document.createElement(QStringLiteral("dict"));
-    root.appendChild(dict);
-    const QString real = QStringLiteral("real");
-    qt::PlistAppendEntry(document, dict, QStringLiteral("Saturation"), real, RealText(set.cast.Saturation));
+    PlistDocumentWriter writer;
+    writer.AddWideReal(QStringLiteral("Saturation"), set.cast.Saturation);
     for (const auto& [table, values] :
          {std::pair{"ColorData", &set.cast.ColorData}, std::pair{"PastelData", &set.cast.PastelData}})
         for (std::size_t channel = 0; channel < kChannelNames.size(); ++channel)
             for (int i = 0; i < imaging::kHueSlotCount; ++i)
-                qt::PlistAppendEntry(document, dict, CastKey(kChannelNames[channel], table, i), real,
-                                     RealText((*values)[channel][i]));
+                writer.AddWideReal(CastKey(kChannelNames[channel], table, i), (*values)[channel][i]);
     for (std::size_t c = 0; c < kCurveKeys.size(); ++c) {
         const std::vector<imaging::Knot>& knots = set.tone.curves[c].knots;
-        qt::PlistAppendEntry(document, dict, QLatin1String(kCurveKeys[c].count), QStringLiteral("integer"),
-                             static_cast<int>(knots.size()));
-        qt::PlistAppendEntry(document, dict, QLatin1String(kCurveKeys[c].x), QStringLiteral("string"),
-                             KnotList(knots, true));
-        qt::PlistAppendEntry(document, dict, QLatin1String(kCurveKeys[c].y), QStringLiteral("string"),
-                             KnotList(knots, false));
+        writer.AddInteger(QLatin1String(kCurveKeys[c].count), static_cast<int>(knots.size()));
+        writer.AddString(QLatin1String(kCurveKeys[c].x), KnotList(knots, true));
+        writer.AddString(QLatin1String(kCurveKeys[c].y), KnotList(knots, false));
     }
-
-    QByteArray text = document.toString(1).toUtf8();
-    text.replace("\n", "\r\n");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
-        qDebug().noquote() << "Failed to save file" << path;
-        return;
-    }
+    return writer.Save(path, PlistDocumentWriter::LineEnds::CrLf);
 }
 
-void ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& path)
+bool ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& path)
 {
-    QFile file(path);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        return;
+    if (!LoadPlistDocument(path, document))
+        return false;
 
     imaging::CCastParams cast = set.cast;
     std::vector<ReadCurve> curves;
@@ -133,7 +118,7 @@ void ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& pat
         curves.emplace_back(curve);
     const auto real_of = [](const QDomElement& value, float& into) {
         if (const QVariant text = qt::PlistElementValue(value, QStringLiteral("real")); text.isValid())
-            into = QLocale::c().toFloat(text.toString());
+            into = PlistRealOf(text.toString());
     };
     const auto try_cast = [&](QDomNode& node, QDomElement& value) {
         for (const auto& [table, values] :
@@ -151,9 +136,9 @@ void ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& pat
             ReadCurve& curve = curves[c];
             if (qt::PlistFindKey(node, QLatin1String(kCurveKeys[c].count), value)) {
                 const QVariant text = qt::PlistElementValue(value, QStringLiteral("integer"));
-                // The curve set holds no more knots than its limit; none counts as the identity.
+                // A count beyond what the curve set holds leaves the curve as it was.
                 if (text.isValid())
-                    curve.count = std::clamp(text.toString().toInt(), 0, ToneCurve::kMaxKnots);
+                    curve.count = PlistIntegerOf(text.toString());
                 return true;
             }
             for (const bool inputs : {true, false})
@@ -183,6 +168,7 @@ void ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& pat
     for (std::size_t c = 0; c < curves.size(); ++c)
         curves[c].StoreInto(set.tone.curves[c]);
     set.tone.UpdatePolylines();
+    return true;
 }
 
 } // namespace ov::app

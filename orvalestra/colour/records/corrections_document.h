@@ -8,10 +8,12 @@ class QString;
 
 namespace ov::app {
 
-/// Writes the cast, the saturation and the curves' knots; a file that cannot be written leaves a debug line alone.
-void WriteCorrectionsDocument(const imaging::CCorrectionParams& set, const QString& path);
-/// Reads what the document holds into `set`; values it does not hold stay, and a file that cannot be read or parsed
-/// changes nothing.
-void ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& path);
+/// Writes the cast, the saturation and the curves' knots, with CR LF line ends. False for an empty path or a file
+/// that cannot be written, which then stays as it was.
+bool WriteCorrectionsDocument(const imaging::CCorrectionParams& set, const QString& path);
+/// Reads what the document holds into `set`; values it does not hold stay. A curve changes only when it ends with 2
+/// to 17 knots whose inputs lie in 0 to 1 and strictly rise or fall. False, and nothing changed, for a file that
+/// cannot be read, is too large or is no XML.
+bool ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& path);
 
 } // namespace ov::app

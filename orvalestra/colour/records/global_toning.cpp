@@ -1,21 +1,36 @@
 #include "colour/records/global_toning.h"
 
+#include "colour/records/plist_document.h"
 #include "qt/core/plist.h"
-
-#include <QDomDocument>
-#include <QFile>
 
 #include <vector>
 
 namespace ov::app {
 
+namespace {
+
+const QString kLabKey = QStringLiteral("Global_Tint_Lab_");
+const QString kBlendKey = QStringLiteral("Global_Tint_Blend");
+const QString kSplitKey = QStringLiteral("Global_Tint_Split");
+
+} // namespace
+
+bool WriteTintsDocument(const SGlobalToning& toning, const QString& path)
+{
+    PlistDocumentWriter writer;
+    const float lab[] = {toning.first_l,  toning.first_a,  toning.first_b,
+                         toning.second_l, toning.second_a, toning.second_b};
+    for (int index = 0; index < 6; ++index)
+        writer.AddReal(kLabKey + QString::number(index), lab[index]);
+    writer.AddInteger(kBlendKey, toning.blend);
+    writer.AddBoolean(kSplitKey, toning.split_tones);
+    return writer.Save(path, PlistDocumentWriter::LineEnds::Lf);
+}
+
 bool ReadTintsDocument(SGlobalToning& toning, const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!LoadPlistDocument(path, document))
         return false;
 
     float* const lab[] = {&toning.first_l,  &toning.first_a,  &toning.first_b,
@@ -28,12 +43,12 @@ bool ReadTintsDocument(SGlobalToning& toning, const QString& path)
         // Lab key counts, the last of a repeated blend or split.
         for (QDomNode node = child.firstChild(); !node.isNull(); node = node.nextSibling()) {
             QDomElement value;
-            if (qt::PlistFindKey(node, "Global_Tint_Blend", value)) {
+            if (qt::PlistFindKey(node, kBlendKey, value)) {
                 if (const QVariant integer = qt::PlistElementValue(value, "integer"); integer.isValid())
-                    toning.blend = integer.toString().toInt();
+                    toning.blend = PlistIntegerOf(integer.toString());
                 continue;
             }
-            if (qt::PlistFindKey(node, "Global_Tint_Split", value)) {
+            if (qt::PlistFindKey(node, kSplitKey, value)) {
                 if (const QVariant boolean = qt::PlistElementValue(value, "boolean"); boolean.isValid()) {
                     const QString text = boolean.toString().trimmed().toLower();
                     toning.split_tones = !(text.isEmpty() || text == "0" || text == "false");
@@ -41,10 +56,10 @@ bool ReadTintsDocument(SGlobalToning& toning, const QString& path)
                 continue;
             }
             for (auto index = unread.begin(); index != unread.end(); ++index) {
-                if (!qt::PlistFindKey(node, "Global_Tint_Lab_" + QString::number(*index), value))
+                if (!qt::PlistFindKey(node, kLabKey + QString::number(*index), value))
                     continue;
                 if (const QVariant real = qt::PlistElementValue(value, "real"); real.isValid())
-                    *lab[*index] = real.toString().toFloat();
+                    *lab[*index] = PlistRealOf(real.toString());
                 unread.erase(index);
                 break;
             }

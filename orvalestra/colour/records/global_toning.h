@@ -29,8 +29,12 @@ class QString;
 
 namespace ov::app {
 
+/// Writes the global toning form: the six Lab values, "Global_Tint_Blend" and "Global_Tint_Split". False for an
+/// empty path or a file that cannot be written, which then stays as it was.
+bool WriteTintsDocument(const SGlobalToning& toning, const QString& path);
 /// Reads a global toning document ("Global_Tint_Lab_" 0 to 5, "Global_Tint_Blend", "Global_Tint_Split") into a record
-/// the caller prepared. True only when all six Lab values were found; values read before a missing one stay read.
+/// the caller prepared. True only when all six Lab values were found; values read before a missing one stay read. A
+/// file that cannot be read, is too large or is no XML changes nothing.
 bool ReadTintsDocument(SGlobalToning& toning, const QString& path);
 
 } // namespace ov::app

@@ -125,7 +125,7 @@ TEST(CorrectionsDocument, KeysItLacksKeepTheirValuesAndAnUnreadableFileChangesNo
         EXPECT_EQ(untouched.cast.Saturation, before.cast.Saturation);
         EXPECT_EQ(untouched.tone.curves[0].knots, before.tone.curves[0].knots);
     }
-    WriteCorrectionsDocument(before, PathOf(folder / "no/such/folder/x.plist"));
+    EXPECT_FALSE(WriteCorrectionsDocument(before, PathOf(folder / "no/such/folder/x.plist")));
     EXPECT_FALSE(std::filesystem::exists(folder / "no/such/folder/x.plist"));
 }
 

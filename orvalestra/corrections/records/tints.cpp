@@ -1,14 +1,10 @@
 #include "corrections/records/tints.h"
 
+#include "colour/records/plist_document.h"
 #include "qt/core/plist.h"
-
-#include <QDebug>
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -38,14 +34,6 @@ constexpr const ScaleRange& range_of(TintScale scale)
 }
 
 constexpr int kWidePrinterTypes[] = {64, 65, 66, 67, 68, 69, 74, 80, 81, 82, 90, 91};
-
-/// The shortest text that reads back as the same single-precision number.
-QString real_text(float value)
-{
-    std::array<char, 32> text{};
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
-    return QString::fromLatin1(text.data(), static_cast<int>(end - text.data()));
-}
 
 /// Rounds halves away from zero.
 int nearest(double value)
@@ -84,11 +72,8 @@ std::uint16_t PercentToTintHandle(std::int16_t percent, TintScale scale)
 
 bool ReadNarrowGamutTints(STints& tints, const QString& path, TintScale scale)
 {
-    if (path.isEmpty())
-        return false;
-    QFile file(path);
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!LoadPlistDocument(path, document))
         return false;
 
     STints read = tints;
@@ -103,21 +88,20 @@ bool ReadNarrowGamutTints(STints& tints, const QString& path, TintScale scale)
             QDomElement value;
             if (qt::PlistFindKey(node, kHandleLeftKey, value)) {
                 if (const QVariant real = qt::PlistElementValue(value, "real"); real.isValid())
-                    read.HandleLeft = real.toString().toFloat();
+                    read.HandleLeft = PlistRealOf(real.toString());
                 continue;
             }
             if (qt::PlistFindKey(node, kHandleRightKey, value)) {
                 if (const QVariant real = qt::PlistElementValue(value, "real"); real.isValid())
-                    read.HandleRight = real.toString().toFloat();
+                    read.HandleRight = PlistRealOf(real.toString());
                 continue;
             }
             for (auto index = unread.begin(); index != unread.end(); ++index) {
                 if (!qt::PlistFindKey(node, kAbKey + QString::number(*index), value))
                     continue;
-                const QString text = qt::PlistElementValue(value, "integer").toString();
-                if (!text.isEmpty()) {
+                if (const QVariant text = qt::PlistElementValue(value, "integer"); text.isValid()) {
                     constexpr int kLimit = std::numeric_limits<std::int16_t>::max();
-                    const int percent = std::clamp(text.toInt(), -kLimit, kLimit);
+                    const int percent = std::clamp(PlistIntegerOf(text.toString()), -kLimit, kLimit);
                     read.AB[*index] = PercentToTintHandle(static_cast<std::int16_t>(percent), scale);
                     ++count;
                 }
@@ -126,6 +110,9 @@ bool ReadNarrowGamutTints(STints& tints, const QString& path, TintScale scale)
             }
         }
     }
+    // A document without a/b values is none of ours (a global toning, say): it leaves the toning as it was.
+    if (count == 0)
+        return false;
     read.RangeCount = std::max(0, (count - 2) / 2);
     tints = read;
     return true;
@@ -135,27 +122,15 @@ bool WriteNarrowGamutTints(const STints& tints, const QString& path, TintScale s
 {
     if (path.isEmpty())
         return false;
-    QDomDocument document(QDomImplementation().createDocumentType(QStringLiteral("plist"), {}, {}));
-    QDomElement root = document.createElement(QStringLiteral("plist"));
-    root.setAttribute(QStringLiteral("version"), 1);
-    document.appendChild(root);
-    QDomElement dict = document.createElement(QStringLiteral("dict"));
-    root.appendChild(dict);
+    PlistDocumentWriter writer;
     const int last = std::min(2 * tints.RangeCount + 1, int(tints.AB.size()) - 1);
     for (int k = 0; k <= last; ++k)
-        qt::PlistAppendEntry(document, dict, kAbKey + QString::number(k), QStringLiteral("integer"),
-                             TintHandleToPercent(tints.AB[k], scale));
+        writer.AddInteger(kAbKey + QString::number(k), TintHandleToPercent(tints.AB[k], scale));
     if (tints.RangeCount >= 2)
-        qt::PlistAppendEntry(document, dict, kHandleLeftKey, QStringLiteral("real"), real_text(tints.HandleLeft));
+        writer.AddReal(kHandleLeftKey, tints.HandleLeft);
     if (tints.RangeCount == 3)
-        qt::PlistAppendEntry(document, dict, kHandleRightKey, QStringLiteral("real"), real_text(tints.HandleRight));
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document.toString(1).toUtf8()) < 0 || !file.commit()) {
-        qDebug() << "Failed to save file" << path;
-        return false;
-    }
-    return true;
+        writer.AddReal(kHandleRightKey, tints.HandleRight);
+    return writer.Save(path, PlistDocumentWriter::LineEnds::Lf);
 }
 
 } // namespace ov::app

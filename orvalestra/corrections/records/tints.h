@@ -33,8 +33,8 @@ TintScale TintScaleOfPrinter(int printer_type);
 std::int16_t TintHandleToPercent(std::uint16_t value, TintScale scale);
 std::uint16_t PercentToTintHandle(std::int16_t percent, TintScale scale);
 
-/// False for an empty path, a file that cannot be read or a document that is not well formed; the record is then as
-/// it was.
+/// False for an empty path, a file that cannot be read, one over the documents' size limit, a document that is not
+/// well formed or one that holds no a/b value; the record is then as it was.
 bool ReadNarrowGamutTints(STints& tints, const QString& path, TintScale scale);
 /// False for an empty path or a file that cannot be written; the file is replaced whole or not at all.
 bool WriteNarrowGamutTints(const STints& tints, const QString& path, TintScale scale);

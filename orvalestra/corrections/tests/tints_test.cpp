@@ -119,19 +119,20 @@ TEST(TintDocuments, ReadsKeysInAnyOrderOnceEach)
                            "<key>HandleRight</key><Real>0.75</Real>"));
     STints tints;
     ASSERT_TRUE(ReadNarrowGamutTints(tints, path, TintScale::Narrow));
-    // A key counts as read even when its value is empty or of another type, so its later copies are ignored.
-    EXPECT_THAT(tints.AB, testing::ElementsAre(30208, 30208, 0x8000, 35328, 0x8000, 0x8000, 0x8000, 35328));
+    // A key counts as read even when its value is empty (0 percent) or of another type (no value), so its later
+    // copies are ignored.
+    EXPECT_THAT(tints.AB, testing::ElementsAre(30208, 30208, 30208, 35328, 0x8000, 0x8000, 0x8000, 35328));
     EXPECT_EQ(tints.RangeCount, 1);
     EXPECT_FLOAT_EQ(tints.HandleLeft, 0.3333f);
     EXPECT_FLOAT_EQ(tints.HandleRight, 0.75f);
 
-    // A global toning document has none of these keys.
+    // A global toning document has none of these keys: it is refused and the toning stays.
     write_file(path, plist("<key>Global_Tint_Lab_0</key><real>75.8</real><key>Global_Tint_Split</key><false/>"));
     STints other;
     other.AB[0] = 31000;
-    ASSERT_TRUE(ReadNarrowGamutTints(other, path, TintScale::Wide));
-    EXPECT_EQ(other.RangeCount, 0);
-    EXPECT_EQ(other.AB[0], 31000);
+    const STints before = other;
+    EXPECT_FALSE(ReadNarrowGamutTints(other, path, TintScale::Wide));
+    EXPECT_EQ(other, before);
 }
 
 TEST(TintDocuments, FailuresLeaveRecordAndFileAlone)

@@ -24,6 +24,7 @@
 #include "shell/ui/profiles_chooser.h"
 #include "shell/ui/roll_of_settings.h"
 #include "shell/ui/shadow_slider.h"
+#include "tests/support/qt/files.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 #include "tools/meta_methods.h"
@@ -924,11 +925,30 @@ TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
     QDir().mkpath(Cv10Window::ColorCorrectionsFolder());
     window->SaveColorCorrTo(path);
     ASSERT_TRUE(QFileInfo::exists(path));
+    const QByteArray saved = test::file_bytes(path);
+
+    // A failed save keeps the old file and says so; so does a file that holds no corrections.
+    corrections.cast.Saturation = 1.7f;
+    first->SetCorrections(corrections);
+    test::MessageBoxes boxes;
+    window->SaveColorCorrTo(QFileInfo(path).absolutePath());
+    window->SaveColorCorrTo(QDir(Cv10Window::ColorCorrectionsFolder()).filePath("no/such/folder/file"));
+    EXPECT_THAT(boxes.take(),
+                testing::ElementsAre(testing::StartsWith("Warning: Could not save the color correction"),
+                                     testing::StartsWith("Warning: Could not save the color correction")));
+    EXPECT_EQ(test::file_bytes(path), saved);
+    const QString picture_file = QString::fromStdString((root_ / "not-corrections.jpg").string());
+    test::write_file(picture_file, QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF", 10) + QByteArray(4000, '\x7f'));
+    window->LoadColorCorrFrom(picture_file);
+    EXPECT_THAT(boxes.take(), testing::ElementsAre(testing::HasSubstr("holds no color correction data")));
+    EXPECT_FLOAT_EQ(first->State().corrections.corrections.cast.Saturation, 1.7f);
+
     Cv10Region* second = window->Scene().AddRegion(picture);
     ASSERT_EQ(window->Scene().CurrentRegion(), second);
     window->LoadColorCorrFrom(path);
     second->Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_FLOAT_EQ(second->State().corrections.corrections.cast.Saturation, 1.3f);
+    EXPECT_TRUE(boxes.take().empty());
 
     const imaging::CCorrectionParams defaults = Cv10Region::DefaultCorrections();
     window->Scene().DeleteAllPages();

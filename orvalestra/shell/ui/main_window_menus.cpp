@@ -429,8 +429,9 @@ void Cv10Window::SaveColorCorr()
 
 void Cv10Window::SaveColorCorrTo(const QString& path)
 {
-    if (Cv10Region* region = scene_->CurrentRegion())
-        region->SaveCorrections(path);
+    Cv10Region* region = scene_->CurrentRegion();
+    if (region && !region->SaveCorrections(path))
+        qt::show_warning(this, tr("Warning"), tr("Could not save the color correction data to %1.").arg(path));
 }
 
 void Cv10Window::LoadColorCorr()
@@ -444,10 +445,10 @@ void Cv10Window::LoadColorCorr()
 void Cv10Window::LoadColorCorrFrom(const QString& path)
 {
     // Without a picture the file becomes the corrections that new pictures start from.
-    if (Cv10Region* region = scene_->CurrentRegion())
-        region->LoadCorrections(path);
-    else
-        Cv10Region::LoadDefaultCorrections(path);
+    Cv10Region* region = scene_->CurrentRegion();
+    const bool loaded = region ? region->LoadCorrections(path) : Cv10Region::LoadDefaultCorrections(path);
+    if (!loaded)
+        qt::show_warning(this, tr("Warning"), tr("%1 holds no color correction data that could be read.").arg(path));
 }
 void Cv10Window::OnSaveLayoutScheme() {}
 

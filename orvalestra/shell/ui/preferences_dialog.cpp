@@ -131,7 +131,7 @@ bool CPreferencesDlg::ReadNarrow(const QString& path)
 {
     STints tints;
     const TintScale scale = printer_state_ ? TintScaleOfPrinter(printer_state_->PrinterTypeCode()) : TintScale::Narrow;
-    // A document that holds no tint values reads, but carries no ranges: it is no narrow-gamut setting.
+    // A single tint for the whole ramp has no ranges: it is no narrow-gamut setting.
     if (!ReadNarrowGamutTints(tints, path, scale) || tints.RangeCount == 0)
         return false;
     tints.TintFlag = 1;

@@ -325,13 +325,14 @@ public:
     /// Taken by the next preview; it starts none of its own.
     void SetProoferProfile(const CProfileInfo& profile);
     /// Takes the cast, saturation and tone curves of a corrections file and makes the preview anew; what the file
-    /// does not hold stays.
-    void LoadCorrections(const QString& path);
-    void SaveCorrections(const QString& path) const;
+    /// does not hold stays. False, and nothing changed, for a file that is no corrections document.
+    bool LoadCorrections(const QString& path);
+    /// False when the file could not be written whole; an old file then stays.
+    bool SaveCorrections(const QString& path) const;
     /// The corrections that new regions start from, on the GUI thread.
     static imaging::CCorrectionParams& DefaultCorrections();
     /// Reads a corrections file into the corrections that new regions start from.
-    static void LoadDefaultCorrections(const QString& path);
+    static bool LoadDefaultCorrections(const QString& path);
     /// The job's proofer lines for a printer profile with gray data: the well-known RGB profile proofs the picture.
     /// Nothing without one, or for another printer profile.
     void WriteProoferProfile(QTextStream& out, const std::optional<CProfileInfo>& well_known_rgb) const;

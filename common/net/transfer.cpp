@@ -398,7 +398,8 @@ std::vector<FtpEntry> FtpSession::list(const std::string& pattern)
     return entries;
 }
 
-void FtpSession::get(const std::string& name, const std::filesystem::path& target, const Progress& progress)
+void FtpSession::get(const std::string& name, const std::filesystem::path& target, const Progress& progress,
+                     std::int64_t listed_time)
 {
     CURL* curl = handle_->fresh();
     ReplacementFile file(target);
@@ -410,7 +411,17 @@ void FtpSession::get(const std::string& name, const std::filesystem::path& targe
     curl_free(escaped);
     prepare(curl, transfer, url);
     log_on_options(curl, user_, password_);
+    curl_easy_setopt(curl, CURLOPT_FILETIME, 1L);
     perform(curl, transfer);
+    curl_off_t server_time = -1;
+    if (curl_easy_getinfo(curl, CURLINFO_FILETIME_T, &server_time) != CURLE_OK || server_time < 0)
+        server_time = listed_time > 0 ? listed_time : -1;
+    if (server_time >= 0) {
+        const auto when =
+            std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(server_time)));
+        std::error_code ignored;
+        std::filesystem::last_write_time(file.temporary_path(), when, ignored);
+    }
     file.commit();
 }
 

@@ -83,8 +83,11 @@ public:
     void change_folder(const std::string& folder);
     /// The entries of the current folder whose names match `pattern` ("*", "*.zip").
     std::vector<FtpEntry> list(const std::string& pattern = "*");
-    /// Fetches a file of the current folder into `target`, written beside it and renamed.
-    void get(const std::string& name, const std::filesystem::path& target, const Progress& progress = {});
+    /// Fetches a file of the current folder into `target`, written beside it and renamed. The file takes the server's
+    /// time of the file (MDTM), else `listed_time` when the listing told it (seconds since 1970 UTC), so that a later
+    /// comparison with the listing never depends on the local clock.
+    void get(const std::string& name, const std::filesystem::path& target, const Progress& progress = {},
+             std::int64_t listed_time = 0);
     /// Says goodbye to the server.
     void close();
 

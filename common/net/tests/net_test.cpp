@@ -240,11 +240,21 @@ TEST(FtpSessions, LogOnListAndGetOnALoopbackServer)
                                      std::pair{"old", FtpEntry::Folder}, std::pair{"Link.zip", FtpEntry::Link}));
     EXPECT_EQ(session.list("*.none").size(), 0u);
 
+    // A fetched file takes the server's time, to the second, and not the local clock's.
+    const auto seconds_of = [](const fs::path& path) {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::file_clock::to_sys(fs::last_write_time(path)).time_since_epoch())
+            .count();
+    };
+    const std::int64_t server_time = 1709634030; // 2024-03-05 10:20:30 UTC
+    fs::last_write_time(root / "OrvalestraPayload/borders/Frames.zip",
+                        std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(server_time))));
     const test::TempDir local;
     session.get("Frames.zip", local / "Frames.zip");
     session.get("Empty.zip", local / "Empty.zip");
     EXPECT_EQ(file_text(local / "Frames.zip"), "zip bytes");
     EXPECT_EQ(file_text(local / "Empty.zip"), "");
+    EXPECT_EQ(seconds_of(local / "Frames.zip"), server_time);
 
     // A folder whose name needs escaping, and a cancelled get that leaves no part behind.
     CancelFlag cancel;

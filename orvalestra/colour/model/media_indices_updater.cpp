@@ -68,7 +68,7 @@ void DownloadNewerIndices(const net::ContentServer& server, const fs::path& fold
         if (!failed && size > 0 && ModifiedSeconds(local) >= entry.modified)
             continue;
         try {
-            session.get(entry.name, local);
+            session.get(entry.name, local, {}, entry.modified);
         } catch (const net::NetError& error) {
             if (error.kind == net::NetError::Cancelled)
                 return;

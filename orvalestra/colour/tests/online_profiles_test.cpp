@@ -245,6 +245,11 @@ TEST_F(OnlineProfiles, WithoutAServerNothingIsContactedAndTheLocalIndexIsRead)
     EXPECT_FALSE(chooser().Synchronising());
     catalogue().WaitForParses();
     EXPECT_TRUE(test::process_until([&] { return parsed.count() == 1; }));
+    // A profile that is not here cannot be fetched.
+    chooser().IndicesBuilt();
+    EXPECT_EQ(chooser().Status(), "alpha_luster_day.icc");
+    EXPECT_FALSE(chooser().ApplyButton().isEnabled());
+    EXPECT_FALSE(chooser().FavouriteButton().isEnabled());
 
     // The download dialog says so too, and leaves no file.
     CFtpProfileLoader loader("epson/3880/alpha_luster_day.icc", QString::fromStdString((dir_ / "x.icc").string()));
@@ -307,6 +312,21 @@ TEST_F(OnlineProfiles, ARefusedLoginIsShownAndNothingIsFetched)
     test::process_until([&] { return chooser().Status().startsWith("Could not login"); });
     EXPECT_THAT(chooser().Status().toStdString(), HasSubstr("Could not login: "));
     EXPECT_FALSE(fs::exists(folders_.profileIndices / "3880.zip"));
+}
+
+TEST_F(OnlineProfiles, AFailedConnectionStillShowsTheArchiveInPlace)
+{
+    // The server's archive is newer, but the log-on, the listing or the transfer fails: the old one is read as it is.
+    write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
+    fs::last_write_time(folders_.profileIndices / "3880.zip", fs::file_time_type::clock::now() - std::chrono::hours(5));
+    const std::string kept = read_file(folders_.profileIndices / "3880.zip");
+    write_zip(server_.path() / "3880.zip", {{"3880.xml", index_document({kIndex[0]})}});
+    const test::LoopbackServer server = ftp_server();
+    server_settings(server, "wrong");
+    restore_and_build();
+    EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 7u);
+    EXPECT_EQ(read_file(folders_.profileIndices / "3880.zip"), kept);
+    EXPECT_THAT(names_in(folders_.profileIndices), ElementsAre("3880.xml", "3880.zip"));
 }
 
 TEST_F(OnlineProfiles, OfflineOrUnreachableTheLocalIndexIsReadAndAMissingProfileIsNotFetched)

@@ -278,14 +278,25 @@ void CChooseProfileByName::StartIndexSync(const net::ContentServer& server)
     SetStatus(tr("Connecting.."));
     worker_.start([server, host = HostName(server.host), targets, folder, post, status, progress,
                    this](const net::CancelFlag& cancel) {
-        const auto ended = [post, this] { post([this] { syncEnded_ = true; }); };
+        // Whether the current printer's archive is parsed once the connection ends.
+        bool current_parsed = false;
+        const auto ended = [post, this, &current_parsed, &cancel] {
+            // A failed log-on, listing or transfer leaves the archive in place, which the lists then show.
+            const bool parse = !current_parsed && !cancel.cancelled();
+            post([this, parse] {
+                if (parse)
+                    StartIndexParse();
+                syncEnded_ = true;
+            });
+        };
         net::FtpSession session(server.host, server.user, server.password, &cancel);
         try {
             session.log_on();
         } catch (const net::NetError& error) {
-            if (error.kind == net::NetError::Unreachable)
+            if (error.kind == net::NetError::Unreachable) {
+                current_parsed = true;
                 post([this] { OnConnectFailed(); });
-            else if (error.kind != net::NetError::Cancelled)
+            } else if (error.kind != net::NetError::Cancelled)
                 status(tr("Could not login: %1").arg(QString::fromStdString(error.what())));
             ended();
             return;
@@ -313,6 +324,7 @@ void CChooseProfileByName::StartIndexSync(const net::ContentServer& server)
                        QString::fromStdString(entry.name).compare(target.archive, Qt::CaseInsensitive) == 0;
             });
             if (match == listing.end()) {
+                current_parsed = current_parsed || target.current;
                 if (target.current)
                     post([this] {
                         ShowIcon(false);
@@ -323,6 +335,7 @@ void CChooseProfileByName::StartIndexSync(const net::ContentServer& server)
             }
             const std::int64_t local_time = ModifiedSeconds(target.local);
             if (local_time >= 0 && local_time >= match->modified) {
+                current_parsed = current_parsed || target.current;
                 if (target.current)
                     post([this, archive = target.archive] {
                         ShowIcon(false);
@@ -334,7 +347,7 @@ void CChooseProfileByName::StartIndexSync(const net::ContentServer& server)
             status(tr("Downloading %1...").arg(target.archive));
             try {
                 // Written beside the archive in place, which it replaces only once it is whole.
-                session.get(match->name, target.local, progress);
+                session.get(match->name, target.local, progress, match->modified);
             } catch (const net::NetError& error) {
                 if (error.kind == net::NetError::Cancelled)
                     break;
@@ -345,6 +358,7 @@ void CChooseProfileByName::StartIndexSync(const net::ContentServer& server)
                       text = QString::fromStdString(error.what())] { OnCannotSave(path, text); });
                 continue;
             }
+            current_parsed = current_parsed || target.current;
             post([this, archive = target.archive, current = target.current] {
                 ShowIcon(false);
                 SetStatus(tr("Downloaded %1.").arg(archive));
@@ -507,6 +521,7 @@ void CChooseProfileByName::SlotOnViewCondition()
     const QString file = chosenPath_.section('/', -1);
     SetStatus(file);
     const QString local = LocalPathOf(file);
+    favourite_->setEnabled(true);
     if (!local.isEmpty() && QFileInfo::exists(local)) {
         apply_->setText(tr("Apply"));
         ShowIcon(true);
@@ -519,6 +534,10 @@ void CChooseProfileByName::SlotOnViewCondition()
     } else {
         ShowIcon(false);
         apply_->setText(tr("Download and Apply"));
+        // Without a content server there is nothing to fetch it from.
+        const bool can_fetch = net::NetworkSettings::load().profile_download.configured();
+        apply_->setEnabled(can_fetch);
+        favourite_->setEnabled(can_fetch);
     }
     if (layout())
         layout()->invalidate();

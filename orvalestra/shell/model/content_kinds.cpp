@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include <algorithm>
+
 namespace ov::app {
 
 std::optional<ContentKindRow> ContentKindFor(int kind)
@@ -62,8 +64,10 @@ bool HasContent(int kind)
 
 bool IsPlainContentName(const QString& name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
-           !name.contains(QChar(0));
+    // A control character (CR and LF above all) would end an FTP command early and begin another.
+    const bool controls =
+        std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') && !controls;
 }
 
 } // namespace ov::app

@@ -92,6 +92,16 @@ protected:
 
 } // namespace
 
+TEST(ContentNames, OnlyAPlainFileNameMayBecomeALocalFileOrAServerCommand)
+{
+    for (const char* plain : {"Frames.zip", "Cut 1.zip", "ÉPREUVE.icc", ".hidden", "a..b"})
+        EXPECT_TRUE(IsPlainContentName(QString::fromUtf8(plain))) << plain;
+    for (const QString& odd : {QString(), QString("."), QString(".."), QString("a/b"), QString("a\\b"),
+                               QString("x.icc\r\nDELE y.icc"), QString("x\n"), QString("tab\tname"), QString("bell\a"),
+                               QString(QChar(0)) + "x", QString("del\x7f"), QString(QChar(0x85))})
+        EXPECT_FALSE(IsPlainContentName(odd)) << odd.toStdString();
+}
+
 TEST_F(Content, ArchivesUnpackIntoTheFolderAndNothingLeadsOutOfIt)
 {
     const test::LoopbackServer server({"ftp", server_root.path().string(), "sample", "s3cret"});

@@ -130,7 +130,10 @@ void CAddFavProfileDlg::SetFavorite(int position)
     profile_->setText(favourite.file_name);
     if (PrinterNamesItsMedia(PrinterType())) {
         ShowOwnMedium(favourite.media_name);
+        // Every quality is offered, and the favourite's own stays chosen where the printer lists it.
         ListQualities(QString(), false);
+        if (const int own = quality_->findText(favourite.quality, Qt::MatchExactly | Qt::MatchCaseSensitive); own >= 0)
+            quality_->setCurrentIndex(own);
     } else {
         ListModelMedia(favourite.media_name, false);
         ListQualities(favourite.quality, false);

@@ -14,6 +14,9 @@ inline constexpr int kLabChromaUnit = 256;
 inline constexpr float kLabLightnessUnit = 652.8f;
 inline constexpr icWhitePoint kD50 = {31595, 32768, 27030};
 
+/// Three rows of three factors and an offset in samples.
+using AffineMatrix = std::array<std::array<float, 4>, 3>;
+
 /// 1.0 in the 16.16 numbers of a profile.
 inline constexpr int kFixedOne = 65536;
 inline constexpr int kMaxChannels = 16;

@@ -4,6 +4,8 @@
 
 #include "profilekit/encoding.h"
 
+#include <optional>
+
 namespace ov::profilekit {
 
 inline constexpr int kBlockPixels = 256;
@@ -19,6 +21,8 @@ class Stage {
 public:
     virtual ~Stage() = default;
     virtual void apply(Block& block) const = 0;
+    /// What the stage does to the first three channels, when that is a matrix and offsets and it leaves the others.
+    virtual std::optional<AffineMatrix> affine() const { return std::nullopt; }
 };
 
 /// Read `block.count` packed pixels, each sample times `scale`.

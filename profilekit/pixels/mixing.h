@@ -10,6 +10,7 @@ class MatrixStage final : public Stage {
 public:
     explicit MatrixStage(const AffineMatrix& matrix) : matrix_(matrix) {}
     void apply(Block& block) const override;
+    std::optional<AffineMatrix> affine() const override { return matrix_; }
 
 private:
     AffineMatrix matrix_;

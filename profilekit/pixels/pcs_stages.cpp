@@ -5,6 +5,8 @@
 #include "platform/simd.h"
 #include "profilekit/profile/tone_curve.h"
 
+#include <span>
+
 namespace ov::profilekit {
 namespace {
 
@@ -53,6 +55,21 @@ public:
             look_up(tables_[channel].data(), tables_[channel].size(), block.planes[channel], block.count);
     }
 
+    /// The table added last follows this line, but for its rounding and the ends that its samples clip.
+    void call_straight(double factor, double offset) { lines_.push_back({factor, offset}); }
+
+    std::optional<AffineMatrix> affine() const override
+    {
+        if (lines_.size() != tables_.size() || tables_.size() > 3)
+            return std::nullopt;
+        AffineMatrix matrix{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+        for (std::size_t channel = 0; channel < lines_.size(); ++channel) {
+            matrix[channel][channel] = static_cast<float>(lines_[channel].first);
+            matrix[channel][3] = static_cast<float>(lines_[channel].second);
+        }
+        return matrix;
+    }
+
 private:
     OV_VECTORIZED static void look_up(const std::uint16_t* table, std::size_t entries, float* plane, int count)
     {
@@ -68,6 +85,7 @@ private:
     }
 
     std::vector<Table> tables_;
+    std::vector<std::pair<double, double>> lines_;
 };
 
 class XyzToLab final : public Stage {
@@ -157,6 +175,7 @@ using Pixel = std::array<float*, 3>;
 void add_veil(SampleTables& tables, int top, float amount)
 {
     tables.add(top, [=](int sample) { return sample + static_cast<double>(amount) * (top - sample); });
+    tables.call_straight(1 - static_cast<double>(amount), static_cast<double>(amount) * top);
 }
 
 } // namespace
@@ -196,13 +215,34 @@ std::unique_ptr<Stage> MakeFlare(const icWhitePoint& white, int channels, float 
 
 std::unique_ptr<Stage> make_white_scaling(const icWhitePoint& from, const icWhitePoint& to)
 {
-    return make_pixel_stage([from, to](Pixel xyz) {
-        for (int channel = 0; channel < 3; ++channel) {
-            if (from[channel] != 0)
-                *xyz[channel] =
-                    static_cast<float>(static_cast<std::int64_t>(*xyz[channel]) * to[channel] / from[channel]);
+    /// Each channel times its ratio of whites, in whole samples.
+    class WhiteScaling final : public Stage {
+    public:
+        WhiteScaling(const icWhitePoint& from, const icWhitePoint& to) : from_(from), to_(to) {}
+
+        void apply(Block& block) const override
+        {
+            for (int channel = 0; channel < 3; ++channel) {
+                if (from_[channel] == 0)
+                    continue;
+                for (float& sample : std::span(block.planes[channel], block.count))
+                    sample = static_cast<float>(static_cast<std::int64_t>(sample) * to_[channel] / from_[channel]);
+            }
         }
-    });
+
+        std::optional<AffineMatrix> affine() const override
+        {
+            AffineMatrix matrix{};
+            for (int channel = 0; channel < 3; ++channel)
+                matrix[channel][channel] =
+                    from_[channel] == 0 ? 1 : static_cast<float>(static_cast<double>(to_[channel]) / from_[channel]);
+            return matrix;
+        }
+
+    private:
+        icWhitePoint from_, to_;
+    };
+    return std::make_unique<WhiteScaling>(from, to);
 }
 
 std::unique_ptr<Stage> make_range_compression(const LabRange& range)

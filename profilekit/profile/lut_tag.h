@@ -20,9 +20,6 @@ inline bool is_lut_type(icTagTypeSignature type)
     return is_table_lut_type(type) || type == 'mAB ' || type == 'mBA ';
 }
 
-/// Three rows of three factors and an offset in samples.
-using AffineMatrix = std::array<std::array<float, 4>, 3>;
-
 /// Pixels go through `first`; the matrix and `middle`; the grid; and `last`. In an 'mAB ' tag the grid comes before
 /// `middle` and the matrix. What is empty is absent. Lab is encoded as everywhere in the library.
 struct LutTag {

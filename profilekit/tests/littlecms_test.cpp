@@ -289,6 +289,75 @@ TEST(AgainstLittleCms, CombinedChainsIntoCoarseAndLightnessPrinters)
     EXPECT_NEAR(printed[0].L, judged_colours(judge_of(srgb_profile()), mid_gray)[0].L, 0.1);
 }
 
+/// Display P3 as LittleCMS makes it: the primaries of DCI-P3 about a D65 white, with the curves of sRGB.
+Bytes display_p3()
+{
+    const cmsCIExyY white{0.3127, 0.3290, 1};
+    const cmsCIExyYTRIPLE primaries{{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}};
+    const double srgb_curve[] = {2.4, 1 / 1.055, 0.055 / 1.055, 1 / 12.92, 0.04045};
+    cmsToneCurve* curve = cmsBuildParametricToneCurve(nullptr, 4, srgb_curve);
+    cmsToneCurve* curves[] = {curve, curve, curve};
+    const Judge profile(cmsCreateRGBProfile(&white, &primaries, curves), cmsCloseProfile);
+    cmsFreeToneCurve(curve);
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile.get(), nullptr, &size);
+    Bytes image(size);
+    cmsSaveProfileToMem(profile.get(), image.data(), &size);
+    return image;
+}
+
+/// As an RGB printer described by a matrix would be: a chain into a display takes a display's step as well.
+Bytes as_printer(Bytes image)
+{
+    std::copy_n("prtr", 4, image.begin() + 12);
+    return image;
+}
+
+/// In ΔE2000, over a grid of 33 points an axis, both ways between each pair. A colour that the target lacks is clipped
+/// channel by channel in the target's own values.
+TEST(AgainstLittleCms, MatrixProfilesJoinedAsLittleCmsJoinsThem)
+{
+    const auto read = [](const char* name) {
+        const auto text = read_file(system_profile(name));
+        const ByteView image = bytes_of(text);
+        return Bytes(image.begin(), image.end());
+    };
+    const std::pair<const char*, Bytes> spaces[] = {
+        {"Adobe RGB", read("colord/AdobeRGB1998.icc")},
+        {"ProPhoto", read("colord/ProPhotoRGB.icc")},
+        {"Display P3", display_p3()},
+        {"sRGB", read("colord/sRGB.icc")},
+        {"sRGB of icc-profiles-free", read("sRGB.icc")},
+        {"Adobe RGB of icc-profiles-free", read("compatibleWithAdobeRGB1998.icc")}};
+    Samples grid;
+    for (int r = 0; r < 33; ++r)
+        for (int g = 0; g < 33; ++g)
+            for (int b = 0; b < 33; ++b)
+                for (const int value : {r, g, b})
+                    grid.push_back(static_cast<std::uint16_t>(std::min(65535, value * 2048)));
+    for (const auto& [source_name, source_image] : spaces) {
+        for (const auto& [target_name, target_image] : spaces) {
+            if (source_name == target_name)
+                continue;
+            SCOPED_TRACE(testing::Message() << source_name << " to " << target_name);
+            const Bytes target = as_printer(target_image);
+            Profile ours_from, ours_to;
+            require_ok(icProfileLoadFromBuffer(nullptr, source_image.data(), source_image.size(), icOut(ours_from)));
+            require_ok(icProfileLoadFromBuffer(nullptr, target.data(), target.size(), icOut(ours_to)));
+            const Xform joined = combine({get(ours_from, icDeviceToPcs).get(), get(ours_to, icPcsToDevice).get()});
+            const Judge from = judge_of(source_image), to = judge_of(target);
+            Samples judged(grid.size());
+            const cmsHTRANSFORM transform =
+                cmsCreateTransform(from.get(), TYPE_RGB_16, to.get(), TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0);
+            ASSERT_TRUE(transform);
+            cmsDoTransform(transform, grid.data(), judged.data(), grid.size() / 3);
+            cmsDeleteTransform(transform);
+            expect_agreement(judged_colours(to, run(joined, grid)), judged_colours(to, judged), {0.1, 0.5, 0.5},
+                             delta_e_2000);
+        }
+    }
+}
+
 TEST(AgainstLittleCms, OurRgbSpacesAreThePublishedOnes)
 {
     const Samples rgb = random_samples(kPixels * 3);

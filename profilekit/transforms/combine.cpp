@@ -1,6 +1,7 @@
 // Sampling a chain of transforms into one table.
 #include "numerics/rounding.h"
 #include "platform/parallel.h"
+#include "profilekit/pixels/mixing.h"
 #include "profilekit/transforms/builders.h"
 #include "profilekit/transforms/paper_white.h"
 #include "profilekit/transforms/pcs.h"
@@ -177,6 +178,141 @@ void correct_display_tables(const Chain& chain, LutTag& lut)
         shift(lut.last, -kBlack);
 }
 
+/// In double precision, so that a chain of steps loses nothing to rounding.
+using Affine = std::array<std::array<double, 4>, 3>;
+
+constexpr Affine kIdentity{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+
+Affine widened(const AffineMatrix& matrix)
+{
+    Affine result;
+    for (int row = 0; row < 3; ++row)
+        std::copy(matrix[row].begin(), matrix[row].end(), result[row].begin());
+    return result;
+}
+
+AffineMatrix narrowed(const Affine& matrix)
+{
+    AffineMatrix result;
+    for (int row = 0; row < 3; ++row)
+        std::transform(matrix[row].begin(), matrix[row].end(), result[row].begin(),
+                       [](double value) { return static_cast<float>(value); });
+    return result;
+}
+
+/// `second` after `first`.
+Affine after(const Affine& second, const Affine& first)
+{
+    Affine product{};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            for (int k = 0; k < 3; ++k)
+                product[row][column] += second[row][k] * first[k][column];
+        }
+        product[row][3] += second[row][3];
+    }
+    return product;
+}
+
+/// Each channel times `factor`, plus `offset`.
+Affine scaling(double factor, double offset)
+{
+    Affine matrix{};
+    for (int channel = 0; channel < 3; ++channel) {
+        matrix[channel][channel] = factor;
+        matrix[channel][3] = offset;
+    }
+    return matrix;
+}
+
+struct MatrixChain {
+    const icXformInternal* source = nullptr;
+    Affine matrix = kIdentity;
+};
+
+/// The one matrix that a chain from an RGB matrix profile's curves to another's inverse curves is, when all that lies
+/// between is matrices, scalings and veils. Steps that do nothing at all may go ahead of the first curves.
+std::optional<MatrixChain> matrix_between_curves(const Chain& chain)
+{
+    const auto& steps = chain.steps();
+    const auto does_nothing = [](const icXformInternal& step) {
+        const icKernel& kernel = *step.data;
+        return !kernel.entry && !kernel.exit && std::all_of(kernel.body.begin(), kernel.body.end(), [](auto& stage) {
+            return stage->affine() == narrowed(kIdentity);
+        });
+    };
+    std::size_t first = 0;
+    while (first + 1 < steps.size() && steps[first]->kind != 'TrcM' && does_nothing(*steps[first]))
+        ++first;
+    const icXformInternal& source = *steps[first];
+    const icXformInternal& target = chain.last();
+    if (first + 1 >= steps.size() || source.kind != 'TrcM' || source.inChannels != 3 || !source.data->entry ||
+        target.kind != 'MatT' || target.outChannels != 3 || !target.data->exit)
+        return std::nullopt;
+    MatrixChain result{.source = &source};
+    for (std::size_t i = first; i < steps.size(); ++i) {
+        const icKernel& kernel = *steps[i]->data;
+        if (kernel.in_channels != 3 || kernel.out_channels != 3 || (i > first && kernel.entry) ||
+            (i + 1 < steps.size() && kernel.exit))
+            return std::nullopt;
+        for (const auto& stage : kernel.body) {
+            const std::optional<AffineMatrix> matrix = stage->affine();
+            if (!matrix)
+                return std::nullopt;
+            result.matrix = after(widened(*matrix), result.matrix);
+        }
+    }
+    return result;
+}
+
+/// Curves, one matrix and curves, computed: a grid would clip its points to the range before interpolating between
+/// them, and so pull the colours next to a clipped corner towards it. The exit curves clip each channel, at the end.
+/// Curves at both ends and a matrix are what a table of two points an axis between curves would hold, so the result
+/// is of the kind that every combined transform is.
+bool compute_matrix_chain(const Chain& chain, const Options& options, icXformInternal& xform)
+{
+    std::optional<MatrixChain> found = matrix_between_curves(chain);
+    if (!found)
+        return false;
+    const icXformInternal& source = *found->source;
+    const icXformInternal& target = chain.last();
+    Affine& matrix = found->matrix;
+    // The monitor corrections of the plain form, as a grid's tables get them.
+    constexpr double kBlack = kFullScale / 24.0;
+    std::optional<Affine> after_exit;
+    if (!options.flare) {
+        if (chain.first().inSpace == 'RGB ' && chain.first().deviceClass == 'mntr')
+            matrix =
+                after(matrix, scaling(kFullScale / (kFullScale + kBlack), kBlack * kFullScale / (kFullScale + kBlack)));
+        if (ends_at_rgb_display(target))
+            after_exit = scaling(kFullScale / (kFullScale - kBlack), -kBlack * kFullScale / (kFullScale - kBlack));
+    }
+    // A printer's paper takes exactly the source's white.
+    if (chain.first().intent != icAbsoluteColorimetric && target.deviceClass == 'prtr') {
+        for (auto& row : matrix) {
+            const double white = (row[0] + row[1] + row[2]) * kFullScale + row[3];
+            if (white > 0)
+                for (double& value : row)
+                    value *= kFullScale / white;
+        }
+    }
+    icKernel kernel{.entry = std::make_unique<Curves>(*source.data->entry),
+                    .in_byte_step = source.data->in_byte_step,
+                    .out_byte_step = target.data->out_byte_step,
+                    .out_byte_step_from_bytes = byte_step(target.outSpace)};
+    kernel.body.push_back(std::make_unique<MatrixStage>(narrowed(matrix)));
+    if (after_exit) {
+        kernel.body.push_back(std::make_unique<Curves>(*target.data->exit));
+        kernel.body.push_back(std::make_unique<MatrixStage>(narrowed(*after_exit)));
+    } else {
+        kernel.exit = std::make_unique<Curves>(*target.data->exit);
+    }
+    attach('mft2', std::move(kernel), xform);
+    xform.inCurveSize = source.inCurveSize;
+    xform.outCurveSize = target.outCurveSize;
+    return true;
+}
+
 LutTag tabulate(const Chain& chain, const GridPlan& plan, const Options& options)
 {
     const icXformInternal& first = chain.first();
@@ -202,11 +338,13 @@ icOwned<icXformInternal> combine(GivenChain given, const Options& options, int* 
         throw Failure{icBadTransform};
     }
     const Chain chain(given, options.flare);
-    const GridPlan plan = plan_grid(chain, options);
     icXformInternal xform{.intent = chain.first().intent,
                           .direction = icCombined,
                           .inSpace = chain.first().inSpace,
                           .outSpace = chain.last().outSpace};
+    if (compute_matrix_chain(chain, options, xform))
+        return handle_of(std::move(xform));
+    const GridPlan plan = plan_grid(chain, options);
     build_lut(tabulate(chain, plan, options), plan.interpolation, xform);
     return handle_of(std::move(xform));
 }

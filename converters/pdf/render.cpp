@@ -139,17 +139,24 @@ template <int Components, bool WithAlpha>
     }
 }
 
+/// Rows of a band go by the bitmap's own stride, which may hold padding; its alpha rows have none.
 OV_VECTORIZED void compose_over_paper(const SplashBitmap& band, int components, bool with_alpha, std::uint8_t* out)
 {
-    const std::uint8_t* colour = band.getDataPtr();
-    const std::uint8_t* alpha = band.getAlphaPtr();
-    const std::size_t count = static_cast<std::size_t>(band.getWidth()) * band.getHeight();
-    if (components == kGray)
-        with_alpha ? compose<kGray, true>(colour, alpha, count, out) : compose<kGray, false>(colour, alpha, count, out);
-    else if (components == kRgb)
-        with_alpha ? compose<kRgb, true>(colour, alpha, count, out) : compose<kRgb, false>(colour, alpha, count, out);
-    else
-        with_alpha ? compose<kCmyk, true>(colour, alpha, count, out) : compose<kCmyk, false>(colour, alpha, count, out);
+    const std::size_t columns = band.getWidth();
+    const std::size_t out_row = columns * (components + with_alpha);
+    for (int y = 0; y < band.getHeight(); ++y, out += out_row) {
+        const std::uint8_t* colour = band.getDataPtr() + static_cast<std::ptrdiff_t>(y) * band.getRowSize();
+        const std::uint8_t* alpha = band.getAlphaPtr() + static_cast<std::size_t>(y) * band.getAlphaRowSize();
+        if (components == kGray)
+            with_alpha ? compose<kGray, true>(colour, alpha, columns, out)
+                       : compose<kGray, false>(colour, alpha, columns, out);
+        else if (components == kRgb)
+            with_alpha ? compose<kRgb, true>(colour, alpha, columns, out)
+                       : compose<kRgb, false>(colour, alpha, columns, out);
+        else
+            with_alpha ? compose<kCmyk, true>(colour, alpha, columns, out)
+                       : compose<kCmyk, false>(colour, alpha, columns, out);
+    }
 }
 
 /// Copies one channel of a band into one plate of its rows.
@@ -158,7 +165,8 @@ OV_VECTORIZED void extract_plate(const SplashBitmap& band, int channel, std::siz
     const std::size_t columns = band.getWidth();
     const std::size_t row_bytes = rows.size() / band.getHeight();
     for (int y = 0; y < band.getHeight(); ++y) {
-        const std::uint8_t* __restrict in = band.getDataPtr() + y * columns * kPlateChannels + channel;
+        const std::uint8_t* __restrict in =
+            band.getDataPtr() + static_cast<std::ptrdiff_t>(y) * band.getRowSize() + channel;
         std::uint8_t* __restrict out = rows.data() + y * row_bytes + plate * columns;
         for (std::size_t x = 0; x < columns; ++x)
             out[x] = in[x * kPlateChannels];

@@ -55,6 +55,21 @@ double area_scale(const double* matrix)
     return std::abs(matrix[0] * matrix[3] - matrix[1] * matrix[2]);
 }
 
+/// The mode in which Poppler makes the bitmaps of a new page or group. It lets that follow the bitmap that a group
+/// ends into, which inside a Type 3 glyph is the glyph's: without a mend, the rest of the page and the next band would
+/// be made in the glyph's mode. The member is not open to devices, and an explicit instantiation may name it.
+struct ColourModeOfDevice {
+    using Member = SplashColorMode SplashOutputDev::*;
+    friend Member member(ColourModeOfDevice);
+};
+
+template <class Tag, typename Tag::Member Pointer>
+struct MemberOpener {
+    friend typename Tag::Member member(Tag) { return Pointer; }
+};
+
+template struct MemberOpener<ColourModeOfDevice, &SplashOutputDev::colorMode>;
+
 } // namespace
 
 BandDevice::BandDevice(Source& source, const DeviceSetup& setup)
@@ -71,14 +86,22 @@ const SplashBitmap& BandDevice::draw(const View& view, const ColourTarget& targe
     view_ = view;
     page_target_ = &target;
     source_.draw(*this, view);
-    // Poppler falls back to a bitmap of one pixel.
-    if (getBitmapWidth() != view.window.columns || getBitmapHeight() != view.window.rows)
+    const SplashBitmap& bitmap = *getBitmap();
+    // Poppler falls back to a bitmap of one pixel when memory runs out.
+    if (bitmap.getWidth() == 1 && bitmap.getHeight() == 1 && view.window.columns * view.window.rows > 1)
         throw std::bad_alloc();
-    return *getBitmap();
+    if (bitmap.getWidth() != view.window.columns || bitmap.getHeight() != view.window.rows ||
+        bitmap.getMode() != bitmap_mode(setup_.channels) || !bitmap.getAlphaPtr())
+        throw PdfError(fmt::format("the band was drawn as {} by {} pixels of mode {}, not {} by {} of mode {}",
+                                   bitmap.getWidth(), bitmap.getHeight(), static_cast<int>(bitmap.getMode()),
+                                   view.window.columns, view.window.rows,
+                                   static_cast<int>(bitmap_mode(setup_.channels))));
+    return bitmap;
 }
 
 void BandDevice::startPage(int page, GfxState* state, XRef* xref)
 {
+    this->*member(ColourModeOfDevice{}) = bitmap_mode(setup_.channels);
     SplashOutputDev::startPage(page, state, xref);
     if (setup_.opaque_paper)
         getSplash()->clear(Pixel{}.data(), 255);
@@ -280,6 +303,12 @@ bool BandDevice::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleSh
 {
     const ShadingColours colours(*shading, target());
     return SplashOutputDev::gouraudTriangleShadedFill(state, shading);
+}
+
+void BandDevice::endType3Char(GfxState* state)
+{
+    SplashOutputDev::endType3Char(state);
+    this->*member(ColourModeOfDevice{}) = getBitmap()->getMode();
 }
 
 void BandDevice::beginTransparencyGroup(GfxState* state, const double* box, GfxColorSpace* blending_space,

@@ -63,6 +63,8 @@ public:
     bool radialShadedFill(GfxState* state, GfxRadialShading* shading, double t_min, double t_max) override;
     bool gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleShading* shading) override;
 
+    void endType3Char(GfxState* state) override;
+
     void beginTransparencyGroup(GfxState* state, const double* box, GfxColorSpace* blending_space, bool isolated,
                                 bool knockout, bool for_soft_mask) override;
     void endTransparencyGroup(GfxState* state) override;

@@ -131,6 +131,27 @@ class Transparency(PdfCase):
             path = self.save(pdf.page("/M gs 1 0 0 0 k 0 0 72 72 re f", resources=resources))
             self.assert_close(self.pixels(path, "-op", PRESS, "-brp", WIDE_RGB), (102, 0, 0, 0), 1)
 
+    def test_a_soft_masked_type3_glyph_leaves_the_rest_of_the_page_in_its_colours(self):
+        """A group that ends inside a cached glyph once left the page's later groups and bands in the glyph's one
+        channel, which were then read as three."""
+        pdf = Pdf()
+        mask = pdf.form("0.5 g 0 0 10 10 re f", "0 0 10 10", "/Group << /S /Transparency /CS /DeviceGray >>")
+        glyph = pdf.stream("10 0 0 0 10 10 d1 /M gs 0 0 10 10 re f")
+        font = pdf.add("<< /Type /Font /Subtype /Type3 /FontBBox [0 0 10 10] /FontMatrix [0.1 0 0 0.1 0 0] "
+                       f"/CharProcs << /a {glyph} >> /Encoding << /Differences [97 /a] >> /FirstChar 97 /LastChar 97 "
+                       "/Widths [10] /Resources << /ExtGState << /M << /SMask << /S /Luminosity "
+                       f"/G {mask} >> >> >> >> >>")
+        group = pdf.form("0 0 1 rg 0 0 10 10 re f", "0 0 10 10", "/Group << /S /Transparency >>")
+        content = "BT 1 0 0 rg /T 10 Tf 0 30 Td (a) Tj ET q 1 0 0 1 0 10 cm /G Do Q 0 1 0 rg 0 0 10 5 re f"
+        path = self.save(pdf.page(content, "0 0 10 40", f"/Font << /T {font} >> /XObject << /G {group} >>"))
+        pixels = self.pixels(path)
+        # Poppler's cache of the glyph may lose a pixel at its edges.
+        self.assert_close(pixels[1:8, 1:8], (255, 128, 128), 1)
+        expected = np.full((30, 10, 3), 255)
+        expected[10:20] = (0, 0, 255)
+        expected[25:] = (0, 255, 0)
+        self.assert_close(pixels[10:], expected)
+
     def test_cmyk_output_shows_overprinting(self):
         content = "1 0 0 0 k 0 0 2 1 re f 0 1 0 0 k 0 0 1 1 re f /Over gs 1 0 1 1 re f"
         path = self.save(Pdf().page(content, "0 0 2 1", "/ExtGState << /Over << /op true /OPM 1 >> >>"))

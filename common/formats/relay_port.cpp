@@ -3,6 +3,7 @@
 #include "formats/byte_io.h"
 #include "formats/job_text.h"
 #include "formats/option_file.h"
+#include "formats/printer_name.h"
 
 #include <fmt/core.h>
 
@@ -323,6 +324,27 @@ std::string single_line(std::string text)
 std::string relay_job_name(int page, const std::string& document)
 {
     return single_line(fmt::format("page {} - {}", page, document));
+}
+
+std::string relay_folder_page_name(std::string_view printer, int number)
+{
+    return fmt::format("Job_{}_{}.tif", printer, number);
+}
+
+bool is_relay_folder_page_name(std::string_view name)
+{
+    constexpr std::string_view kPrefix = "Job_";
+    constexpr std::string_view kSuffix = ".tif";
+    if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix))
+        return false;
+    name = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
+    // Printer names may hold "_" themselves: the number follows the last one.
+    const std::size_t split = name.rfind('_');
+    if (split == name.npos)
+        return false;
+    const std::string_view number = name.substr(split + 1);
+    return is_valid_printer_name(name.substr(0, split)) && !number.empty() && number.front() != '0' &&
+           number.size() < 10 && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 Bytes encode_relay_mailslot_message(const std::string& path)

@@ -92,6 +92,11 @@ std::string relay_job_name(int page, const std::string& document);
 /// Line breaks become blanks, so that a title cannot add lines to a file it is written into.
 std::string single_line(std::string text);
 
+/// "Job_PRINTER_N.tif": the name of page file N that a relay printer leaves in the spool's "tmp" folder.
+std::string relay_folder_page_name(std::string_view printer, int number);
+/// Whether `name` is one that `relay_folder_page_name` gives, for a valid printer name and a number above 0.
+bool is_relay_folder_page_name(std::string_view name);
+
 /// The name of the datagram socket through which the layout program hears of pages to open.
 inline constexpr std::string_view kRelayMailslotName = "OVRelay_mailslot";
 /// The path in UTF-16 little-endian and one zero character.

@@ -121,6 +121,12 @@ private:
 
     void convert()
     {
+        // A FIFO or a device under a picture's name would hold the converter, and the program that waits for its
+        // rows, for good. What is missing or unreadable each converter reports in its own words.
+        std::error_code error;
+        if (const auto status = std::filesystem::status(options_.input, error);
+            !error && status.type() != std::filesystem::file_type::regular)
+            throw std::runtime_error(options_.input.string() + " is not a regular file");
         picture_ = converter_.open(options_);
         format_ = picture_->format();
         if (options_.dump)

@@ -3,6 +3,7 @@
 #include "formats/ov_config.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/core.h>
 
 namespace ov::app {
@@ -96,6 +97,14 @@ std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list,
                                                       bool use_alpha, const PreviewOptions& options,
                                                       const ProgressReport& progress, const DebugLog& log, Wait wait)
 {
+    // A FIFO or a device under a picture's name would hold whichever converter opened it, and this thread with it.
+    std::error_code error;
+    if (const auto status = std::filesystem::status(path, error);
+        !error && status.type() != std::filesystem::file_type::regular) {
+        if (log)
+            log(path + " is not a regular file: no converter is asked to read it.");
+        return std::nullopt;
+    }
     for (std::size_t index = 1; index < list.size(); ++index) {
         if (wait.interrupter && wait.interrupter->raised())
             return std::nullopt;

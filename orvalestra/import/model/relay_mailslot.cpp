@@ -1,8 +1,15 @@
 #include "import/model/relay_mailslot.h"
 
 #include "formats/relay_port.h"
+#include "formats/spool_folder.h"
+#include "platform/paths.h"
+
+#include <QDebug>
 
 #include <cstdio>
+#include <cstring>
+#include <fmt/core.h>
+#include <sys/stat.h>
 
 namespace ov::app {
 
@@ -30,9 +37,39 @@ bool RelayMailslot::ReadRelayMailslot()
         std::fflush(stdout);
         return false;
     }
-    for (const Bytes& message : messages)
-        queue_.QueueOpen(RequestOfMessage(message));
+    for (const Bytes& message : messages) {
+        SOpenFileRequest request = RequestOfMessage(message);
+        if (const std::optional<std::string> refusal = RefusalOfPage(request.path.toStdU16String())) {
+            qDebug().noquote() << QString::fromStdString(
+                fmt::format("Relay page refused: {}: {}", request.path.toStdString(), *refusal));
+            continue;
+        }
+        queue_.QueueOpen(std::move(request));
+    }
     return true;
+}
+
+std::optional<std::string> RelayMailslot::RefusalOfPage(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    if (!path.is_absolute())
+        return "not a full path";
+    std::error_code error;
+    const fs::path folder = fs::canonical(path.parent_path(), error);
+    if (error || folder != fs::canonical(spool_tmp_folder(), error) || error)
+        return "not in the spool's tmp folder";
+    if (!is_relay_folder_page_name(path.filename().string()))
+        return "not named as the relay names its pages";
+    // The file itself, not what a link in its place leads to.
+    struct stat file = {};
+    struct stat root = {};
+    if (::lstat(path.c_str(), &file) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(file.st_mode))
+        return "not a regular file";
+    if (::stat(data_root().c_str(), &root) != 0 || file.st_uid != root.st_uid)
+        return "not written by the relay's user";
+    return std::nullopt;
 }
 
 SOpenFileRequest RelayMailslot::RequestOfMessage(ByteView message)

@@ -24,6 +24,11 @@ public:
 
     /// The request for one message: the path up to its first zero character.
     static SOpenFileRequest RequestOfMessage(ByteView message);
+    /// Why the file that a message names is not one to open, or nothing when it is: only the page files that the
+    /// relay wrote are, since anybody of the data root's group may send a message. A page file is a regular file,
+    /// not a link, in the spool's "tmp" folder, owned by the relay's user (the data root's owner) and named as the
+    /// relay names its pages.
+    static std::optional<std::string> RefusalOfPage(const std::filesystem::path& path);
 
 private:
     OpeningQueue& queue_;

@@ -8,6 +8,7 @@
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -17,6 +18,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace ov;
 using namespace ov::app;
@@ -159,6 +162,22 @@ TEST_F(OpeningThread, LeavesUnreadableFilesInvalidAndUnplaced)
     }
     EXPECT_EQ(host.regions[0].filePath, text);
     EXPECT_EQ(host.pagesAdded, 0);
+}
+
+TEST_F(OpeningThread, GoesOnPastAFifoOrAFolderUnderAPicturesName)
+{
+    // Nobody ever writes to the FIFO: a converter that opened it would wait, and the thread behind it, for good.
+    const QString fifo = folder.filePath("stall.tif");
+    ASSERT_EQ(::mkfifo(fifo.toStdString().c_str(), 0600), 0);
+    const QString folder_path = folder.filePath("folder.tif");
+    ASSERT_TRUE(QDir().mkdir(folder_path));
+    ASSERT_TRUE(thread.QueueOpen(open(fifo)));
+    ASSERT_TRUE(thread.QueueOpen(open(folder_path)));
+    ASSERT_TRUE(thread.QueueOpen(open(picture("after.tif", 30, 20))));
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 3; }, 10s));
+    EXPECT_EQ(host.regions[0].valid, 0);
+    EXPECT_EQ(host.regions[1].valid, 0);
+    EXPECT_EQ(host.regions[2].valid, 1);
 }
 
 TEST_F(OpeningThread, SizesDrawingsWithoutAConverterAndTakesAGivenPreview)

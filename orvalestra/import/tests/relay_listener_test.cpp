@@ -1,12 +1,17 @@
 #include "formats/relay_port.h"
 #include "import/model/relay_listening_thread.h"
+#include "recording_import_host.h"
 #include "spool/relay/cutter.h"
 #include "spool/relay/handover.h"
 #include "tests/support/support.h"
 
 #include <gmock/gmock.h>
 
+#include <QImage>
+
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
@@ -63,7 +68,13 @@ Bytes utf16(std::u16string_view text)
     return bytes;
 }
 
-TEST(RelayMailslot, QueuesEveryWaitingMessageInOrderInOnePass)
+/// A page file as the relay leaves it in the spool's "tmp" folder.
+fs::path relay_page(const test::TempDataRoot& root, int number)
+{
+    return root.write(fs::path("spool/tmp") / relay_folder_page_name("Studio", number), "page");
+}
+
+TEST(RelayMailslot, QueuesEveryWaitingPageInOrderInOnePass)
 {
     const test::TempDataRoot root;
     Requests requests;
@@ -72,6 +83,27 @@ TEST(RelayMailslot, QueuesEveryWaitingMessageInOrderInOnePass)
     EXPECT_TRUE(slot.ReadRelayMailslot());
     EXPECT_TRUE(requests.taken().empty());
 
+    std::vector<std::string> pages;
+    for (const int number : {1, 2, 3}) {
+        pages.push_back(relay_page(root, number).string());
+        ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(pages.back())));
+    }
+    EXPECT_TRUE(slot.ReadRelayMailslot());
+    const std::vector<SOpenFileRequest> taken = requests.taken();
+    EXPECT_EQ(requests.paths(), pages);
+    for (const SOpenFileRequest& request : taken) {
+        EXPECT_TRUE(request.autoPlace);
+        EXPECT_TRUE(request.preview.isNull());
+        EXPECT_FALSE(request.isPdfPage);
+        EXPECT_EQ(request.firstPage, 0);
+        EXPECT_TRUE(request.converterCommand.isEmpty());
+    }
+    EXPECT_TRUE(slot.ReadRelayMailslot());
+    EXPECT_EQ(requests.taken().size(), pages.size());
+}
+
+TEST(RelayMailslot, TakesThePathOfAMessageAsItWasSent)
+{
     struct Case {
         Bytes message;
         std::u16string path;
@@ -90,20 +122,93 @@ TEST(RelayMailslot, QueuesEveryWaitingMessageInOrderInOnePass)
         {utf16(std::u16string_view(u"/tmp/cut\0rest", 13)), u"/tmp/cut"},
     };
     for (const Case& c : cases)
-        ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, c.message));
-    EXPECT_TRUE(slot.ReadRelayMailslot());
-    const std::vector<SOpenFileRequest> taken = requests.taken();
-    ASSERT_EQ(taken.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(taken[i].path, QString::fromStdU16String(cases[i].path)) << i;
-        EXPECT_TRUE(taken[i].autoPlace);
-        EXPECT_TRUE(taken[i].preview.isNull());
-        EXPECT_FALSE(taken[i].isPdfPage);
-        EXPECT_EQ(taken[i].firstPage, 0);
-        EXPECT_TRUE(taken[i].converterCommand.isEmpty());
+        EXPECT_EQ(RelayMailslot::RequestOfMessage(c.message).path, QString::fromStdU16String(c.path));
+}
+
+/// Log lines of the listener's thread.
+class LogLines {
+public:
+    LogLines() { previous_ = qInstallMessageHandler(&LogLines::take); }
+    ~LogLines() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string> lines()
+    {
+        const std::lock_guard lock(mutex_);
+        return lines_;
     }
-    EXPECT_TRUE(slot.ReadRelayMailslot());
-    EXPECT_EQ(requests.taken().size(), cases.size());
+
+private:
+    static void take(QtMsgType, const QMessageLogContext&, const QString& line)
+    {
+        const std::lock_guard lock(mutex_);
+        lines_.push_back(line.toStdString());
+    }
+    static inline std::mutex mutex_;
+    static inline std::vector<std::string> lines_;
+    QtMessageHandler previous_;
+};
+
+/// Anybody of the data root's group may send a message: only the relay's own pages are opened, and what else a
+/// message names holds up nothing.
+TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
+{
+    if (::geteuid() != 0)
+        FAIL() << "a file of another user needs root to make: the tests run as root";
+    const test::TempDataRoot root;
+    const test::TempDir elsewhere;
+    const fs::path tmp = root.path() / "spool/tmp";
+    const auto page_path = [&](int number) { return tmp / relay_folder_page_name("Studio", number); };
+    const auto picture = [](const fs::path& path) {
+        QImage image(30, 20, QImage::Format_RGB888);
+        image.fill(QColor(20, 140, 60));
+        ASSERT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
+    };
+    fs::create_directories(tmp);
+    ASSERT_EQ(::mkfifo(page_path(1).c_str(), 0660), 0);
+    fs::create_symlink("/dev/zero", page_path(2));
+    fs::create_directory(page_path(3));
+    picture(elsewhere / relay_folder_page_name("Studio", 4));
+    picture(page_path(5));
+    ASSERT_EQ(::chown(page_path(5).c_str(), 65534, 65534), 0);
+    picture(tmp / "Job_Studio_6.png");
+    picture(tmp / "Job_Studio_06.tif");
+    picture(page_path(7));
+    const std::vector<fs::path> refused = {page_path(1),
+                                           page_path(2),
+                                           page_path(3),
+                                           elsewhere / relay_folder_page_name("Studio", 4),
+                                           page_path(5),
+                                           tmp / "Job_Studio_6.png",
+                                           tmp / "Job_Studio_06.tif",
+                                           tmp / ".." / relay_folder_page_name("Studio", 8),
+                                           relay_folder_page_name("Studio", 9)};
+
+    const LogLines log;
+    import_testing::RecordingHost host;
+    COpeningThread opening(host, import_testing::product_converters());
+    opening.Start();
+    RelayMailslot slot(opening);
+    COVRelayListeningThread listener(slot);
+    listener.start();
+    ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); }));
+    for (const fs::path& path : refused)
+        ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(path.string())));
+    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(page_path(7).string())));
+    const auto sent = std::chrono::steady_clock::now();
+    // One pass of the listener, and the opening of a small picture.
+    ASSERT_TRUE(import_testing::pump_until([&] { return !host.regions.empty(); }, std::chrono::seconds(2)));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2));
+    ASSERT_EQ(host.regions.size(), 1u);
+    EXPECT_EQ(host.regions[0].filePath.toStdString(), page_path(7).string());
+    EXPECT_EQ(host.regions[0].valid, 1);
+
+    const std::vector<std::string> lines = LogLines::lines();
+    for (const fs::path& path : refused)
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [&](const std::string& line) {
+                                            return line.starts_with("Relay page refused: " + path.string() + ": ");
+                                        }),
+                  1)
+            << path;
 }
 
 TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)
@@ -117,10 +222,11 @@ TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(second.CreateRelayMailslot());
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("CreateMailslot failed with "));
-    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message("/tmp/a.tif")));
+    const std::string page = relay_page(root, 1).string();
+    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(page)));
     EXPECT_FALSE(second.ReadRelayMailslot());
     EXPECT_TRUE(first.ReadRelayMailslot());
-    EXPECT_THAT(first_requests.paths(), ElementsAre("/tmp/a.tif"));
+    EXPECT_THAT(first_requests.paths(), ElementsAre(page));
     EXPECT_TRUE(second_requests.taken().empty());
 }
 
@@ -133,18 +239,21 @@ TEST(RelayListener, PlacesWhatArrivesAtItsNextPassAndStopsAtOnce)
     auto listener = std::make_unique<COVRelayListeningThread>(slot);
     listener->start();
     ASSERT_TRUE(test::eventually([&] { return fs::exists(root.path() / "run/OVRelay_mailslot.mailslot"); }));
-    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message("/tmp/1.tif")));
+    std::vector<std::string> pages;
+    for (const int number : {1, 2, 3})
+        pages.push_back(relay_page(root, number).string());
+    ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(pages[0])));
     ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 1; }));
 
     // What comes after a pass is placed by the next one, one wait later. A listener that slept twice as long, or
     // read only once, misses this however slow the machine is; the bound is counted from the pass, not the sending.
     const auto first_pass = requests.queued_at(0);
-    for (const char* path : {"/tmp/2.tif", "/tmp/3.tif"})
+    for (const std::string& path : {pages[1], pages[2]})
         ASSERT_TRUE(send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(path)));
     ASSERT_TRUE(test::eventually([&] { return requests.taken().size() == 3; }));
     const auto last_pass = requests.queued_at(2);
     EXPECT_LT(last_pass - first_pass, 2 * kInterval);
-    EXPECT_THAT(requests.paths(), ElementsAre("/tmp/1.tif", "/tmp/2.tif", "/tmp/3.tif"));
+    EXPECT_EQ(requests.paths(), pages);
 
     // Stopped while it waits, it ends before its wait would have: a listener that slept its wait out could not end
     // sooner than one interval after the pass that placed the last file.

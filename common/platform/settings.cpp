@@ -193,6 +193,8 @@ SpoolerLimits spooler_limits()
     read_number(settings, "MostConnections", limits.most_connections);
     read_number(settings, "MostConnectionsPerHost", limits.connections_per_host);
     read_number(settings, "LargestDescriptionBytes", limits.largest_description);
+    read_number(settings, "RelayMostPages", limits.relay_pages);
+    read_number(settings, "RelayLeastFreeBytes", limits.relay_free_space);
     limits.idle_client = std::chrono::seconds(idle);
     limits.stalled_printer = std::chrono::seconds(stalled);
     return limits;

@@ -65,6 +65,10 @@ struct SpoolerLimits {
     std::uint64_t largest_description = 64 << 20;
     /// A printer that takes nothing for this long is reported, while the gateway goes on waiting.
     std::chrono::seconds stalled_printer{60};
+    /// The most pages of one document printed through a relay queue.
+    int relay_pages = 100;
+    /// The free space that the relay leaves on the data root's disk: a page that would take it fails its job.
+    std::uint64_t relay_free_space = std::uint64_t{1} << 30;
 };
 SpoolerLimits spooler_limits();
 

@@ -109,6 +109,7 @@ fs::path RelayHandover::start_page(const RelayPortHeader& header, int page)
         road_ = choose_road(header, settings_.host);
         announce_ = header.open_in_layout;
     }
+    check_limits(header, page);
     try {
         switch (*road_) {
         case Road::Queue:
@@ -126,6 +127,26 @@ fs::path RelayHandover::start_page(const RelayPortHeader& header, int page)
         throw;
     }
     return image_;
+}
+
+void RelayHandover::check_limits(const RelayPortHeader& header, int page) const
+{
+    // One document must not take the disk that every queue shares: a full disk fails everybody's printing.
+    if (page > settings_.most_pages)
+        throw RelayError(fmt::format("The document has more than {} pages, the most that one relay job may print "
+                                     "(RelayMostPages in settings.ini); page {} and those after it are not printed.",
+                                     settings_.most_pages, page));
+    constexpr std::uint64_t kMegabyte = 1 << 20;
+    // The page's TIFF holds its rows without padding, and a few hundred bytes of tags.
+    const std::uint64_t page_bytes = std::uint64_t{3} * header.width * header.height + 4096;
+    std::error_code error;
+    const fs::space_info space = fs::space(data_root(), error);
+    if (!error && space.available < page_bytes + settings_.least_free_space)
+        throw RelayError(
+            fmt::format("Page {} needs {} MB, and the data root's disk has {} MB free, of which {} MB must "
+                        "stay free (RelayLeastFreeBytes in settings.ini).",
+                        page, (page_bytes + kMegabyte - 1) / kMegabyte, space.available / kMegabyte,
+                        (settings_.least_free_space + kMegabyte - 1) / kMegabyte));
 }
 
 void RelayHandover::finish_page()
@@ -244,7 +265,7 @@ void RelayHandover::start_folder_page(const RelayPortHeader&)
         const fs::path folder = spool_tmp_folder();
         ensure_folder(folder);
         for (int number = 1;; ++number) {
-            image_ = folder / fmt::format("Job_{}_{}.tif", settings_.printer, number);
+            image_ = folder / relay_folder_page_name(settings_.printer, number);
             if (create_new(image_))
                 break;
         }
@@ -254,15 +275,22 @@ void RelayHandover::start_folder_page(const RelayPortHeader&)
 
 void RelayHandover::finish_folder_page()
 {
+    // A page meant for the layout program that no layout program hears of would wait unseen while its job passed
+    // for printed: the job fails instead, and the page goes.
+    if (announce_ != 0) {
+        bool told = false;
+        std::string why = "no layout program is running";
+        try {
+            told = send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(image_.string()));
+        } catch (const std::system_error& error) {
+            why = fmt::format("the layout program does not take it: {}", error.what());
+        }
+        if (!told)
+            throw RelayError(
+                fmt::format("Page {} cannot be sent to the layout program: {}.", stored_files_.size() + 1, why));
+    }
     stored_files_.push_back(image_);
     page_files_.clear();
-    if (announce_ == 0)
-        return;
-    try {
-        send_to_mailslot(kRelayMailslotName, encode_relay_mailslot_message(image_.string()));
-    } catch (const std::system_error& error) {
-        settings_.warn(fmt::format("The layout program was not told of {}: {}", image_.string(), error.what()));
-    }
 }
 
 void notify_print_server(const std::string& printer, const std::string& host, Duration wait)

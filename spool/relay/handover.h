@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/fd.h"
+#include "platform/settings.h"
 #include "spool/relay/cutter.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ struct HandoverSettings {
     Duration queue_lock_wait = std::chrono::seconds(90);
     /// How long the print server may take to answer the schedule request.
     Duration notify_wait = std::chrono::seconds(30);
+    /// The most pages of one document, and the space that its pages must leave free on the data root's disk.
+    int most_pages = SpoolerLimits{}.relay_pages;
+    std::uint64_t least_free_space = SpoolerLimits{}.relay_free_space;
     /// Gets the text of each "WARNING:" line: what went wrong without failing the page.
     std::function<void(const std::string&)> warn = [](const std::string&) {};
 };
@@ -47,6 +51,7 @@ public:
     const std::vector<std::filesystem::path>& stored_files() const { return stored_files_; }
 
 private:
+    void check_limits(const RelayPortHeader& header, int page) const;
     void start_queued_page(const RelayPortHeader& header, int page);
     void start_job_client_page(const RelayPortHeader& header, int page);
     void start_folder_page(const RelayPortHeader& header);

@@ -85,10 +85,13 @@ int print(const Arguments& arguments)
     }
     become_data_root_owner(uri.data_root);
     check_printer_installed(uri);
-    RelayHandover handover(
-        {.printer = uri.printer, .host = uri.host, .document = arguments[3], .warn = [](const std::string& text) {
-             message("WARNING", text);
-         }});
+    const SpoolerLimits limits = spooler_limits();
+    RelayHandover handover({.printer = uri.printer,
+                            .host = uri.host,
+                            .document = arguments[3],
+                            .most_pages = limits.relay_pages,
+                            .least_free_space = limits.relay_free_space,
+                            .warn = [](const std::string& text) { message("WARNING", text); }});
     PageCutter cutter(handover);
     const std::uint64_t received = feed(file ? file.get() : kStandardInput, cutter);
     // When a filter before this one fails, it says so itself, and nothing arrives here.

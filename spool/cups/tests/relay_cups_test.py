@@ -355,10 +355,14 @@ class RelayQueue(unittest.TestCase):
         self.assertEqual(info.stderr, "")
         self.assertIn("Image Width: 10 Image Length: 4", info.stdout)
         self.assertTrue((np.asarray(Image.open(first)) == 77).all())
-        # Asked to announce it while no layout program listens: the page is kept all the same.
-        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1, announce=1) + rows(10, 4))),
-                         [])
-        self.assertTrue((tmp / f"Job_{PRINTER}_2.tif").exists())
+        # Asked to announce it while no layout program listens: the job fails, saying so, and leaves no page behind
+        # to wait unseen.
+        job = self.lp_raw(relay_header(10, 4, folder_mode=1, announce=1) + rows(10, 4))
+        errors = self.wait_for_job(job)
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("Page 1 cannot be sent to the layout program: no layout program is running.", errors[0])
+        self.assertEqual(self.job_state(job), "aborted")
+        self.assertFalse((tmp / f"Job_{PRINTER}_2.tif").exists())
         # The layout program's end of the mailslot, as it owns it.
         slot = socket.socket(socket.AF_UNIX, socket.SOCK_DGRAM)
         run = self.studio.path / "run"
@@ -371,9 +375,40 @@ class RelayQueue(unittest.TestCase):
                          [])
         slot.settimeout(2)
         message = slot.recv(4096)
-        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_3.tif") + "\0").encode("utf-16-le"))
-        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_3.tif")).shape, (4, 10, 3))
+        self.assertEqual(message, (str(tmp / f"Job_{PRINTER}_2.tif") + "\0").encode("utf-16-le"))
+        self.assertEqual(np.asarray(Image.open(tmp / f"Job_{PRINTER}_2.tif")).shape, (4, 10, 3))
         self.assertEqual(self.queued(), [])
+
+    def test_a_document_past_the_page_limit_or_the_free_space_fails_saying_which(self):
+        tmp = self.studio.path / "spool/tmp"
+        page = rows(10, 4)
+        self.assertEqual(self.wait_for_job(self.lp_raw(relay_header(10, 4, folder_mode=1) + page * 100)), [])
+        self.assertEqual(len(list(tmp.glob("Job_*.tif"))), 100)
+        for path in tmp.glob("Job_*.tif"):
+            path.unlink()
+
+        job = self.lp_raw(relay_header(10, 4, folder_mode=1) + page * 101)
+        errors = self.wait_for_job(job)
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("more than 100 pages, the most that one relay job may print (RelayMostPages", errors[0])
+        self.assertEqual(self.job_state(job), "aborted")
+        self.assertIn("RelayMostPages", self.job_message(job))
+        self.assertFalse((tmp / f"Job_{PRINTER}_101.tif").exists())
+
+        # However little the page, a disk that would keep less than the setting fails the job before it is written.
+        free = os.statvfs(self.studio.path).f_bavail * os.statvfs(self.studio.path).f_frsize
+        with (self.studio.path / "settings.ini").open("a") as settings:
+            settings.write(f"RelayMostPages=2\nRelayLeastFreeBytes={free + 2**40}\n")
+        job = self.lp_raw(relay_header(10, 4) + page)
+        errors = self.wait_for_job(job)
+        self.assertEqual(len(errors), 1, errors)
+        self.assertIn("must stay free (RelayLeastFreeBytes", errors[0])
+        self.assertEqual(self.job_state(job), "aborted")
+        self.assertEqual(self.queued(), [])
+
+    def job_message(self, job):
+        attributes = self.cups.job_attributes(PRINTER, job, ["job-printer-state-message"])
+        return attributes.split("job-printer-state-message (textWithoutLanguage) = ")[1].splitlines()[0]
 
     def test_a_printer_of_another_host_gets_the_page_through_jobclient(self):
         # The other host is a second data root whose listener has a loopback address of its own.

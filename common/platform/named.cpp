@@ -91,6 +91,13 @@ Fd join(std::string_view name, bool create, std::size_t size, ByteView first_byt
         if (first && create) {
             if (::ftruncate(file.get(), 0) != 0 || ::ftruncate(file.get(), static_cast<off_t>(size)) != 0)
                 throw_errno("ftruncate");
+            // Every block is taken now: a store into a page that the disk has no room for would kill its holder
+            // with SIGBUS, where this throws and the request that wanted the mapping fails with a reply.
+            if (const int error = ::posix_fallocate(file.get(), 0, static_cast<off_t>(size)); error != 0) {
+                // Nobody maps a file of no size: the next first holder sizes it again.
+                [[maybe_unused]] const int emptied = ::ftruncate(file.get(), 0);
+                throw std::system_error(error, std::generic_category(), "posix_fallocate " + path.string());
+            }
             if (!first_bytes.empty())
                 write_at(file.get(), 0, first_bytes.first(std::min(first_bytes.size(), size)));
         }

@@ -4,16 +4,21 @@ import contextlib
 import os
 import random
 import signal
+import struct
+import subprocess
 import threading
 import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from print_protocol import DISABLE, ENABLE, Refused, Wire, option_text
-from product import wait_until
+from product import PRODUCT, wait_until
+from requirements import require_root
 from spool_case import PRINTER, SpoolCase, files_in
 from volumes import mount_private_volume
 
+BACKEND = PRODUCT / "spool/cups/orvalestra-relay"
+SCHED = PRODUCT / "spool/sched"
 DESCRIPTION = b"IMAGES:0\n" * 500
 IMAGE = bytes(100_000)
 
@@ -130,6 +135,113 @@ class Survival(SpoolCase):
             filler.write_bytes(bytes(2 << 20))
         self.assert_nothing_lost(acknowledged)
         self.assertEqual(self.printed(), acknowledged)
+
+
+
+class FullDataRoot(SpoolCase):
+    """The whole data root on a volume of 2 MB that a hog fills: the named events and mappings in "run" too."""
+
+    def setUp(self):
+        super().setUp()
+        require_root("only root may mount a volume")
+        content = {path: (path.read_bytes(), path.stat().st_mode) for path in self.root.path.rglob("*")
+                   if path.is_file()}
+        mount_private_volume(self, self.root.path, "2m")
+        for path, (data, mode) in content.items():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(data)
+            path.chmod(mode)
+        self.set_script()
+
+    def fill(self):
+        hog = self.root.path / "hog"
+        with self.assertRaises(OSError), hog.open("ab") as file:
+            while True:
+                file.write(bytes(64 << 10))
+                file.flush()
+
+    def test_every_request_gets_a_reply_and_no_process_dies_of_a_signal(self):
+        wire = self.connect()
+        wire.schedule(PRINTER, DISABLE)
+        acknowledged = [wire.add(PRINTER, DESCRIPTION) for _ in range(2)]
+        que = (self.queue / "que").read_bytes()
+        self.fill()
+        self.assertEqual(wire.heartbeat(), 0)
+        self.assertEqual(wire.jobs(PRINTER), acknowledged)
+        with self.assert_refused("No space left on device"):
+            wire.add(PRINTER, DESCRIPTION)
+        # Starting the scheduler makes the event that it announces its start with.
+        with self.assert_refused("No space left on device"):
+            wire.schedule(PRINTER)
+        self.assertEqual(wire.jobs(PRINTER), acknowledged)
+        self.assertEqual(wire.heartbeat(), 0)
+        wire.close()
+        self.assertGreaterEqual(wire.process.wait(20), 0)
+        # A scheduler started by hand meets the same disk when it makes the printer's cancel and kill events.
+        scheduler = self.root.run(SCHED, "-p", PRINTER, check=False)
+        self.assertGreaterEqual(scheduler.returncode, 0, scheduler.stderr)
+        self.assertEqual((self.queue / "que").read_bytes(), que)
+        self.assertEqual(self.printed(), [])
+
+        (self.root.path / "hog").unlink()
+        wire = self.connect()
+        wire.schedule(PRINTER, ENABLE)
+        wire.schedule(PRINTER)
+        self.wait_for_scheduler(wire)
+        self.assertEqual(self.printed(), acknowledged)
+
+    def test_the_relay_keeps_its_free_space_and_fails_a_page_that_meets_a_full_disk(self):
+        wire = self.connect()
+        wire.schedule(PRINTER, DISABLE)
+        acknowledged = [wire.add(PRINTER, DESCRIPTION)]
+        # A page of 300 by 300 pixels takes about 270 kB.
+        errors = self.relay(300, 300)
+        self.assertEqual(len(errors), 1)
+        self.assertIn("of which 1024 MB must stay free (RelayLeastFreeBytes in settings.ini)", errors[0])
+
+        # Allowed to fill the disk, it writes until the disk is full, then fails the page and leaves nothing of it.
+        (self.root.path / "settings.ini").write_text("[Spooler]\nRelayLeastFreeBytes=1\n")
+        errors = self.relay(300, 300, fill_within_page=True)
+        self.assertEqual(len(errors), 1)
+        self.assertIn("No space left on device", errors[0])
+        self.assertEqual(list((self.queue / "imgs").iterdir()), [])
+        self.assertEqual(wire.heartbeat(), 0)
+        self.assertEqual(wire.jobs(PRINTER), acknowledged)
+
+    def relay(self, width, height, fill_within_page=False):
+        """Prints one page through the relay's backend; gives its "ERROR:" lines."""
+        uri = f"orvalestra-relay://127.0.0.1/{PRINTER}?root={str(self.root.path).replace(' ', '%20')}"
+        backend = subprocess.Popen([BACKEND, "1", "user", "Doc", "1", ""], stdin=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=dict(self.root.env, DEVICE_URI=uri))
+        document = relay_document(width, height)
+        if fill_within_page:
+            backend.stdin.write(document[:len(document) // 2])
+            backend.stdin.flush()
+            wait_until(lambda: any((self.queue / "imgs").glob("d-*")), "the page's file")
+            self.fill()
+            document = document[len(document) // 2:]
+        with contextlib.suppress(BrokenPipeError):  # a page that is refused at once is not read
+            backend.stdin.write(document)
+            backend.stdin.close()
+        error = backend.stderr.read().decode()
+        self.assertEqual(backend.wait(60), 1, error)
+        return [line for line in error.splitlines() if line.startswith("ERROR:")]
+
+    def free(self):
+        status = os.statvfs(self.root.path)
+        return status.f_bavail * status.f_frsize
+
+
+def relay_document(width, height):
+    """A relay header as the relay filter writes it, for one page of grey rows."""
+    header = bytearray(3808)
+    struct.pack_into("<IIIII", header, 0, 3808, 0x89ABCDEF, 0, 0, 0)
+    struct.pack_into("<IIiIII", header, 20, 3 * width * height, 3 * width, -1, width, 0, height)
+    struct.pack_into("<8f", header, 44, 8.5, 11.0, width / 300, height / 300, 0.25, 0.25, 300.0, 360.0)
+    for offset in 80, 600, 1120:
+        encoded = "None".encode("utf-16-le")
+        header[offset:offset + len(encoded)] = encoded
+    return bytes(header) + bytes([128]) * (3 * width * height)
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+#include "printing/model/layout_job.h"
 #include "scene_fixture.h"
 
 #include "layout/model/templates/template_data.h"
@@ -442,12 +443,12 @@ TEST(RegionsScene, ThePlanesOfOneSeparationFormOneSetThatPrintsOnce)
     const QUuid group = f.scene->LinkPendingSeparationRegions();
     for (const Cv10Region* plane : planes)
         EXPECT_EQ(plane->State().separation.separationGroup, group);
-    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 1);
+    EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 1);
 
     // A plane added later belongs to the next set; linking with none pending changes no plane.
     Cv10Region* later = f.scene->AddSeparationRegion(*picture, picture->State().source.description, {.index = 0});
     EXPECT_TRUE(later->State().separation.separationGroup.isNull());
-    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 2);
+    EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 2);
     const QUuid next = f.scene->LinkPendingSeparationRegions();
     EXPECT_NE(next, group);
     f.scene->LinkPendingSeparationRegions();
@@ -633,21 +634,22 @@ TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
     EXPECT_EQ(preview.size(), QSize(102, 128));
     EXPECT_TRUE(f.scene->RenderPagePreview(1).isNull());
 
-    EXPECT_EQ(f.scene->ContentBottomOnPage(0), 0.0);
-    EXPECT_EQ(f.scene->ContentTopOnPage(0), std::numeric_limits<double>::max());
-    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 0);
+    EXPECT_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 0.0);
+    EXPECT_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0),
+              std::numeric_limits<double>::max());
+    EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 0);
 
     // A boundary alone prints nothing; one that encloses a picture prints with it.
     Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(500, 500, 4000, 4000), {});
-    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 0);
-    EXPECT_TRUE(f.scene->PageHasNoPrintableRegion(0));
+    EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 0);
+    EXPECT_TRUE(PageHasNoPrintableRegion(f.scene->PageLayout(), 0));
     f.Add(1, 2, 2, 1.5);
     f.scene->RefreshBoundaries();
     EXPECT_EQ(boundary->EnclosedRegions().size(), 1);
-    EXPECT_EQ(f.scene->CountJobEntriesOnPage(0), 2);
-    EXPECT_FALSE(f.scene->PageHasNoPrintableRegion(0));
-    EXPECT_DOUBLE_EQ(f.scene->ContentBottomOnPage(0), 4.5);
-    EXPECT_DOUBLE_EQ(f.scene->ContentTopOnPage(0), 0.5);
+    EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 2);
+    EXPECT_FALSE(PageHasNoPrintableRegion(f.scene->PageLayout(), 0));
+    EXPECT_DOUBLE_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 4.5);
+    EXPECT_DOUBLE_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 0.5);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "printing/model/layout_job.h"
 #include "scene_fixture.h"
 
 #include "canvas/ui/annotation.h"
@@ -97,6 +98,14 @@ TEST(PrintPages, NamesAndPreviews)
 }
 
 /// A layout of pictures, printed with the settings that a test sets.
+/// The side files of page 0's job, written for the last print's settings: the drawn content and labels of the
+/// blocks written, in block order.
+std::vector<QByteArray> SideFiles(const Cv10RegionsScene& scene)
+{
+    const PrintJobSettings& last = scene.JobSettings();
+    return WriteLayoutPageJob(scene.JobSnapshot(), 0, last.jobName.toLocal8Bit().toStdString(), last).sideFiles;
+}
+
 struct PrintingScene : SceneFixture {
     PrintingScene()
     {
@@ -347,7 +356,7 @@ TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
     Cv10Region* region = nullptr;
     f.scene->AddTextRegion(region, text, QPointF(1000, 1000));
     ASSERT_NE(region, nullptr);
-    const std::vector<QByteArray> side = f.scene->JobRegionList(0);
+    const std::vector<QByteArray> side = SideFiles(*f.scene);
     ASSERT_EQ(side.size(), 1U);
     ASSERT_TRUE(side[0].startsWith("%PDF-1.6")) << side[0].left(80).toStdString();
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
@@ -372,7 +381,7 @@ TEST(ScenePrinting, ASolidBackgroundGoesWithItsJobAsItsDrawingInItsOwnBlock)
     background.colour = QColor(200, 10, 20);
     background.extraLeft = background.extraRight = background.extraTop = background.extraBottom = 0.5f;
     region->SetBackground(background);
-    const PageJob job = f.scene->WritePageJobOf(0, "harbour", f.print);
+    const PageJob job = WriteLayoutPageJob(f.scene->JobSnapshot(), 0, "harbour", f.print);
     ASSERT_EQ(job.description.regions.size(), 2U);
     EXPECT_EQ(job.description.regions[0].file_name, "/pictures/harbour.tif");
     const JobRegionRecord& fill = job.description.regions[1];
@@ -403,7 +412,7 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
     f.scene->RespondToAnnotations();
     const CAnnotation* label = f.scene->Decorator().AnnotationOf(*region);
     ASSERT_NE(label, nullptr);
-    const std::vector<QByteArray> side = f.scene->JobRegionList(0);
+    const std::vector<QByteArray> side = SideFiles(*f.scene);
     ASSERT_EQ(side.size(), 1U);
     // A page of the label's proportions, which the engine fits to the label's block.
     const QRegularExpressionMatch box = QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])")
@@ -425,12 +434,12 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
     for (const Cv10Region* plane : planes)
         labelled += f.scene->Decorator().AnnotationOf(*plane) ? 1 : 0;
     ASSERT_EQ(labelled, 3);
-    EXPECT_EQ(f.scene->JobRegionList(0).size(), 1U);
+    EXPECT_EQ(SideFiles(*f.scene).size(), 1U);
 
     // Off, the label goes neither on the canvas's print nor with the job.
     prefs.PrintAnnotation = false;
     f.scene->RespondToAnnotations();
-    EXPECT_TRUE(f.scene->JobRegionList(0).empty());
+    EXPECT_TRUE(SideFiles(*f.scene).empty());
 }
 
 TEST(PrintProgressDialogs, AFailedJobKeepsItsDialogWithTheReasonUntilItIsClosed)

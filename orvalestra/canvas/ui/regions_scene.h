@@ -20,7 +20,6 @@
 #include "layout/ui/region_decorator.h"
 #include "layout/ui/region_interaction.h"
 #include "layout/ui/region_painting.h"
-#include "printing/model/job_writer.h"
 #include "printing/model/media_choice.h"
 #include "shell/records/program_context.h"
 
@@ -43,6 +42,7 @@ class ShellHost;
 class CLinkedTemplateData;
 class CTemplateData;
 class CThumbnailsCache;
+struct LayoutJobSnapshot;
 
 /// Bits of the scene's mode word.
 enum class SceneMode : std::uint32_t {
@@ -229,17 +229,9 @@ public:
     QPointF FindFreePlace(QSizeF size_in, int first_page);
     /// A region's rectangle with the room of its marks and label, in scene units.
     QRectF FootprintOf(const Cv10Region& region) const;
-    std::vector<JobEntrySource> JobEntrySources(int page_index) const;
-    /// What a print of the page carries; 0 is nothing to print.
-    int CountJobEntriesOnPage(int page_index) const;
-    /// Only boundaries and template backgrounds on the page.
-    bool PageHasNoPrintableRegion(int page_index) const;
     /// What the placement of new pictures reads of the layout; the opening thread takes it through a blocking
     /// queued call.
     Q_INVOKABLE ov::app::PlacementSnapshot Snapshot() const;
-    /// The lowest bottom and highest top of the page's content with its marks, page-relative inches.
-    double ContentBottomOnPage(int page_index) const;
-    double ContentTopOnPage(int page_index) const;
     /// The page's margins rectangle drawn into at most 128 x 128 pixels.
     QPixmap RenderPagePreview(int page_index);
     /// The first page that nearly equals the item's rectangle moved down (right) by its own height (width).
@@ -361,10 +353,9 @@ public:
     std::vector<SSubmitJobRequest> CompletedPageJobs();
     /// The thresholds of the hot folder's present start of listening.
     void SetHotFolderSettings(const HotFolderSettings& settings) { hot_folder_ = settings; }
-    /// The page's job as written for `job_name`.
-    PageJob WritePageJobOf(int page_index, const std::string& job_name, const PrintJobSettings& settings);
-    /// The side files of the page's job: the drawn content and labels of the blocks written, in block order.
-    std::vector<QByteArray> JobRegionList(int page_index);
+    /// What a page's job reads of the layout as it stands: the pages, the program's context, the labels drawn and
+    /// the room of the marks. The job is written from it in the printing model.
+    LayoutJobSnapshot JobSnapshot() const;
     PrintProgressDialogs& PrintProgress() { return print_progress_; }
 
     // Guides.

@@ -6,7 +6,7 @@
 #include "canvas/records/marks_space.h"
 #include "layout/model/packing/packing.h"
 #include "layout/model/templates/template_data.h"
-#include "printing/model/job_regions.h"
+#include "printing/model/layout_job.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
@@ -72,48 +72,6 @@ QPointF Cv10RegionsScene::FindFreePlace(QSizeF size_in, int first_page)
     return {found.x() / 1000.0 + marks.across, found.y() / 1000.0 + marks.down};
 }
 
-std::vector<JobEntrySource> Cv10RegionsScene::JobEntrySources(int page_index) const
-{
-    std::vector<JobEntrySource> sources;
-    QList<QUuid> groups;
-    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index)) {
-        const RegionState& state = region->State();
-        JobEntrySource source;
-        const QUuid group = state.separation.separationGroup;
-        if (state.flags.has(RegionFlag::SeparationPlane) && !group.isNull()) {
-            if (!groups.contains(group))
-                groups << group;
-            source.separationGroup = static_cast<int>(groups.indexOf(group));
-        }
-        source.templateBackground = state.flags.has(RegionFlag::TemplateBackground);
-        const CTemplateData* data = region->TemplateFrames();
-        source.allFramesEmpty = source.templateBackground && (!data || AllFramesEmpty(data->frames));
-        source.boundary = state.flags.has(RegionFlag::Boundary);
-        source.enclosesRegions = !region->EnclosedRegions().isEmpty();
-        source.hasBorder = state.flags.has(RegionFlag::Border);
-        source.hasBackground = state.flags.has(RegionFlag::Background);
-        source.backgroundType = state.framing.background.type;
-        sources.push_back(source);
-    }
-    return sources;
-}
-
-int Cv10RegionsScene::CountJobEntriesOnPage(int page_index) const
-{
-    // The blocks that the page's job writes, by the job writer's own walk.
-    const auto frame = std::ranges::find(page_layout_.Frames(), page_index, &PageFrame::index);
-    if (frame == page_layout_.Frames().end())
-        return 0;
-    const QList<Cv10Region*> on_page = page_layout_.RegionsOnPage(page_index);
-    const std::vector<const Cv10Region*> regions(on_page.begin(), on_page.end());
-    return static_cast<int>(PageBlocks(PageRegionSources(regions, *frame, false)).size());
-}
-
-bool Cv10RegionsScene::PageHasNoPrintableRegion(int page_index) const
-{
-    return HasNoPrintableRegion(JobEntrySources(page_index));
-}
-
 PlacementSnapshot Cv10RegionsScene::Snapshot() const
 {
     PlacementSnapshot snapshot;
@@ -125,7 +83,7 @@ PlacementSnapshot Cv10RegionsScene::Snapshot() const
         page.margins = frame.margins;
         for (const Cv10Region* region : page_layout_.RegionsOnPage(frame.index))
             page.footprints.push_back(FootprintOf(*region));
-        page.jobEntries = CountJobEntriesOnPage(frame.index);
+        page.jobEntries = CountJobEntriesOnPage(page_layout_, frame.index);
         snapshot.pages.push_back(std::move(page));
     }
     snapshot.marks = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage);
@@ -149,32 +107,6 @@ QRectF extent_with_background(const Cv10Region& region)
 }
 
 } // namespace
-
-double Cv10RegionsScene::ContentBottomOnPage(int page_index) const
-{
-    std::vector<QRectF> extents;
-    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index))
-        extents.push_back(extent_with_background(*region));
-    const SAppPreferences& prefs = Preferences();
-    return ContentBottom(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
-                         [this](QPointF point) {
-                             page_layout_.MapToPage(point);
-                             return point;
-                         });
-}
-
-double Cv10RegionsScene::ContentTopOnPage(int page_index) const
-{
-    std::vector<QRectF> extents;
-    for (const Cv10Region* region : page_layout_.RegionsOnPage(page_index))
-        extents.push_back(extent_with_background(*region));
-    const SAppPreferences& prefs = Preferences();
-    return ContentTop(extents, MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage),
-                      [this](QPointF point) {
-                          page_layout_.MapToPage(point);
-                          return point;
-                      });
-}
 
 QPixmap Cv10RegionsScene::RenderPagePreview(int page_index)
 {

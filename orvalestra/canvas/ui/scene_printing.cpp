@@ -3,32 +3,15 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/annotation.h"
-#include "colour/model/icc_entity.h"
 #include "import/model/opening_queue.h"
 #include "layout/ui/page_item.h"
-#include "platform/host.h"
-#include "printing/model/job_regions.h"
-#include "printing/model/printer_contexts.h"
+#include "printing/model/layout_job.h"
 #include "printing/model/printer_state.h"
-#include "printing/records/printer_table.h"
-#include "shell/model/shell_host.h"
 
-#include <QDebug>
 #include <QGraphicsView>
 #include <QMessageBox>
-#include <QSysInfo>
-
-#include <cmath>
 
 namespace ov::app {
-namespace {
-
-std::string Local8Bit(const QString& text)
-{
-    return text.toLocal8Bit().toStdString();
-}
-
-} // namespace
 
 PrintJobSettings Cv10RegionsScene::CurrentPrintSettings() const
 {
@@ -51,139 +34,32 @@ PrintJobSettings Cv10RegionsScene::CurrentPrintSettings() const
     return settings;
 }
 
-PageJob Cv10RegionsScene::WritePageJobOf(int page_index, const std::string& job_name, const PrintJobSettings& settings)
+LayoutJobSnapshot Cv10RegionsScene::JobSnapshot() const
 {
-    const PageFrame* frame = page_layout_.PageFrameAt(page_index);
-    if (!frame)
-        return {};
+    LayoutJobSnapshot snapshot{page_layout_, context_, {}, {}};
     const SAppPreferences& prefs = Preferences();
-    const CPrintSetup& setup = PrintSetup();
-    const PrinterState* printer = Printer();
-
-    PrintContext c;
-    c.jobName = job_name;
-    c.copies = settings.copies;
-    c.mediaType = settings.mediaType;
-    c.inkSet = settings.inkSet;
-    c.paperSource = settings.paperSource;
-    c.autoCut = settings.autoCut;
-    c.inkedArea = settings.inkedArea;
-    c.hostName = context_.printers ? Local8Bit(context_.printers->CurrentPrinterHost()) : std::string();
-    if (c.hostName.empty())
-        c.hostName = Local8Bit(QSysInfo::machineHostName());
-    if (printer)
-        ApplyPrinter(*printer, c);
-    const LayoutPageSize& size = page_layout_.PageSize();
-    c.mediaWidth = size.page.width;
-    c.mediaHeight = size.page.length;
-    c.mediaMargins = {size.printerMargins.left, size.printerMargins.right, size.printerMargins.top,
-                      size.printerMargins.bottom};
-    c.pageWidth = size.page.width;
-    c.pageHeight = size.page.length;
-    c.adjustedTopMargin = size.page.top;
-    c.adjustedBottomMargin = size.page.bottom;
-    c.contentTop = ContentTopOnPage(page_index);
-    c.contentBottom = ContentBottomOnPage(page_index);
-    ApplyPrintSetup(setup, c);
-    ApplyPreferences(prefs, c);
-    c.colour.remotePrinter = !is_local_host(c.hostName);
-    // The system printer's driver settings go with the job, for the gateway that prints through it.
-    if (c.systemDriverPrinter)
-        if (const std::unique_ptr<CPrinterContext> driver = GetPrinterContext(context_.settings))
-            c.printerContext = *driver;
-    if (settings.printerProfile && settings.printerProfile->valid)
-        c.colour.printerHasGrayData = settings.printerProfile->hasGrayData;
-    if (const CICCEntity* profiles = context_.profiles)
-        ApplyProfileCatalogue(*profiles, c);
-
-    std::vector<const Cv10Region*> regions(Regions().begin(), Regions().end());
-    const bool labels = prefs.PrintAnnotation;
-    const auto drawn = [this, labels](const Cv10Region& region, JobRegionSource& source) {
-        FillDrawnContent(region, source);
-        // The label under the picture, as the canvas shows it.
-        const CAnnotation* label = labels ? decorator_.AnnotationOf(region) : nullptr;
-        if (!label)
-            return;
-        double width = 0;
-        double height = 0;
-        label->GetSize(width, height);
-        if (width <= 0 || height <= 0)
-            return;
-        source.annotationPdf = region.AnnotationPdf(label->Svg());
-        if (!source.annotationPdf.isEmpty())
-            source.annotationSize = QSizeF(width / 1000.0, height / 1000.0);
-    };
-    const std::vector<JobRegionSource> sources = PageRegionSources(regions, *frame, BookMode(), drawn);
-    return WritePageJob(sources, c);
-}
-
-std::vector<QByteArray> Cv10RegionsScene::JobRegionList(int page_index)
-{
-    return WritePageJobOf(page_index, Local8Bit(job_settings_.jobName), job_settings_).sideFiles;
+    snapshot.marks = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage);
+    if (prefs.PrintAnnotation)
+        for (const Cv10Region* region : Regions())
+            if (const CAnnotation* label = decorator_.AnnotationOf(*region)) {
+                RegionLabel& taken = snapshot.labels[region];
+                taken.svg = label->Svg();
+                label->GetSize(taken.width, taken.height);
+            }
+    return snapshot;
 }
 
 std::vector<SSubmitJobRequest> Cv10RegionsScene::BuildPrintJobs(const PrintJobSettings& given, bool listen,
                                                                 std::span<const int> pages, bool page_suffix,
                                                                 QString* stop)
 {
-    std::vector<SSubmitJobRequest> jobs;
     if (Regions().isEmpty())
-        return jobs;
+        return {};
     PrintJobSettings settings = given;
-
-    // A profile with the maker's printer data brings its own media type and ink set.
-    QString profile_path;
-    std::string profile_name;
-    settings.privateProfile = false;
-    if (settings.printerProfile && settings.printerProfile->valid) {
-        const CProfileInfo& profile = *settings.printerProfile;
-        if (profile.hasPrivateData) {
-            const int profile_media = static_cast<int>(profile.privateValues[kPrivateSecondIndex]);
-            settings.privateProfile = true;
-            settings.inkSet = static_cast<int>(profile.privateValues[kPrivateInkSet]);
-            settings.mediaType = ChooseMediaType(settings.panelMediaType.value_or(settings.mediaType), profile_media,
-                                                 settings.mediaNames, profile.MatchesModelSet());
-        }
-        profile_path = QString::fromStdString(profile.path);
-        if (const std::optional<std::string> file = profile.CopyFileName())
-            profile_name = *file;
-    }
-
-    const std::string cleaned = CleanJobName(Local8Bit(settings.jobName));
-    // Kept as the last print's: its name, the quality and ink set it used, and its pages.
+    std::vector<SSubmitJobRequest> jobs =
+        LayoutPrintJobs(JobSnapshot(), settings, listen, pages, page_suffix, stop,
+                        [this](int page) { return RenderPagePreview(page).toImage(); });
     job_settings_ = settings;
-    job_settings_.jobName = QString::fromLocal8Bit(cleaned.c_str());
-    const std::string printer = Local8Bit(settings.printer);
-    const std::string host = context_.printers ? context_.printers->CurrentPrinterHost().toStdString() : "localhost";
-    for (const int page : pages) {
-        if (CountJobEntriesOnPage(page) == 0 || PageHasNoPrintableRegion(page))
-            continue;
-        const std::string name = PageJobName(cleaned, page, page_suffix);
-        const PageJob written = WritePageJobOf(page, name, settings);
-        if (written.text.empty() || !written.failure.empty()) {
-            if (stop)
-                *stop = written.failure.empty() ? QStringLiteral("Error in spooling job. No data from stream.")
-                                                : QString::fromStdString(written.failure);
-            break;
-        }
-        SSubmitJobRequest request;
-        spool::PrintJobRequest& job = request.job;
-        job.job_name = listen || !Preferences().EngageCutter ? name : KerfaneJobName(name);
-        job.printer = printer;
-        job.printer_host = host.empty() ? "localhost" : host;
-        job.description = written.text;
-        const QByteArray preview =
-            EncodePreview(RenderPagePreview(page).toImage(), [](const char* line) { qDebug().noquote() << line; });
-        job.preview.assign(preview.begin(), preview.end());
-        for (const QByteArray& side : written.sideFiles)
-            job.texts.emplace_back(side.begin(), side.end());
-        for (const std::string& image : written.imageFiles)
-            job.images.emplace_back(image);
-        job.profile_name = profile_name;
-        request.profilePath = profile_path;
-        request.listenJob = listen;
-        jobs.push_back(std::move(request));
-    }
     return jobs;
 }
 
@@ -244,7 +120,7 @@ std::vector<int> Cv10RegionsScene::TakeCompletedPages()
         PageFill fill;
         const Cv10Page* item = PageItem(page);
         fill.taken = item && item->IsHighlighted();
-        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(page);
+        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(page_layout_, page);
         for (const Cv10Region* region : page_layout_.RegionsOnPage(page))
             fill.coveredArea += region->CroppedWidth() * region->CroppedHeight();
         fill.pageArea = static_cast<double>(page_layout_.PageSize().page.width) * page_layout_.PageSize().page.length;

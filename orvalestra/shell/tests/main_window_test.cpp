@@ -7,6 +7,7 @@
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
+#include "printing/model/layout_job.h"
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
@@ -1140,7 +1141,7 @@ sys.stdout.buffer.write(bytes(reply))
     ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
     PrintJobSettings settings;
     settings.copies = 3;
-    const PageJob job = window->Scene().WritePageJobOf(0, "harbour", settings);
+    const PageJob job = WriteLayoutPageJob(window->Scene().JobSnapshot(), 0, "harbour", settings);
     const std::unique_ptr<CPrinterContext> saved = LoadPrinterContext("Studio");
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(job.description.printer_context, saved->ToBlock());

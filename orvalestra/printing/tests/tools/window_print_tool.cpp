@@ -18,6 +18,7 @@
 #include "import/model/opening_thread.h"
 #include "layout/records/region/text_settings.h"
 #include "printing/model/job_regions.h"
+#include "printing/model/layout_job.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_intent_dlg.h"
 #include "qt/application.h"
@@ -246,7 +247,7 @@ int Run()
         if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item) && !dynamic_cast<CCropMark*>(item))
             item->setVisible(false);
     const PageFrame* frame = scene.PageLayout().PageFrameAt(0);
-    const PageJob job = scene.WritePageJobOf(0, "window", scene.CurrentPrintSettings());
+    const PageJob job = WriteLayoutPageJob(scene.JobSnapshot(), 0, "window", scene.CurrentPrintSettings());
     const double dpi = job.description.header.dpi;
     QImage page(static_cast<int>(std::lround(frame->printable.width() * dpi / 1000)),
                 static_cast<int>(std::lround(frame->printable.height() * dpi / 1000)), QImage::Format_RGB32);

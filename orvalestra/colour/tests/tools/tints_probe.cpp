@@ -6,11 +6,13 @@
 //   tints_probe read-tints PATH SCALE
 //   tints_probe write-corrections PATH JSON  {"saturation": x, "color": [3][6], "pastel": [3][6], "curves": [5][k][2]}
 //   tints_probe read-corrections PATH
+//   tints_probe polyline - JSON              the tone graph's 105 points of a curve of [[x, y], ...] knots
 //
 // SCALE is "narrow" or "wide". Readers print {"ok": bool, ...the record...}; writers end with 1 when they fail.
 #include "colour/records/corrections_document.h"
 #include "colour/records/global_toning.h"
 #include "corrections/records/tints.h"
+#include "imaging/tone_curves.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -144,6 +146,20 @@ int Run(const QStringList& arguments)
                {"color", Table(set.cast.ColorData)},
                {"pastel", Table(set.cast.PastelData)},
                {"curves", curves}});
+        return 0;
+    }
+    if (command == "polyline") {
+        imaging::CToneCurves curves;
+        std::vector<imaging::Knot>& knots = curves.curves[imaging::kGradCurve].knots;
+        knots.clear();
+        for (const QJsonValue knot : QJsonDocument::fromJson(argument(3)).array())
+            knots.push_back(
+                {static_cast<float>(knot.toArray()[0].toDouble()), static_cast<float>(knot.toArray()[1].toDouble())});
+        curves.UpdatePolylines();
+        QJsonArray points;
+        for (const imaging::Knot& point : curves.curves[imaging::kGradCurve].Polyline)
+            points.append(QJsonArray{double(point.x), double(point.y)});
+        Print({{"points", points}});
         return 0;
     }
     return 2;

@@ -1,4 +1,5 @@
 #include "colour/records/global_toning.h"
+#include "colour/ui/sharpening_controls.h"
 #include "corrections/records/tints.h"
 #include "qt/translation.h"
 #include "shell/records/default_toning.h"
@@ -118,6 +119,29 @@ TEST(ToningDocuments, ReadTheSixLabValuesTheBlendAndTheSplit)
     SGlobalToning untouched;
     EXPECT_FALSE(ReadTintsDocument(untouched, q(dir.write("bad.plist", "<plist"))));
     EXPECT_EQ(untouched, SGlobalToning());
+}
+
+TEST_F(Preferences, TheDefaultSharpeningIsShownAndWrittenOnTheDefaultParametersPage)
+{
+    store.PrintSetup.DefaultSharpeningOn = true;
+    store.PrintSetup.DefaultSharpeningRadius = 7;
+    store.PrintSetup.DefaultSharpeningMagnitude = 0.53f;
+    open();
+    CSharpeningControls& sharpening = dialog->Sharpening();
+    EXPECT_EQ(sharpening.GetParams(), (SharpeningParams{true, 7, 0.53f}));
+    sharpening.RadiusSlider().setSliderDown(true);
+    sharpening.RadiusSlider().setValue(4);
+    sharpening.RadiusSlider().setSliderDown(false);
+    EXPECT_EQ(store.PrintSetup.DefaultSharpeningRadius, 5);
+    sharpening.Group().setChecked(false);
+    EXPECT_FALSE(store.PrintSetup.DefaultSharpeningOn);
+    EXPECT_FLOAT_EQ(store.PrintSetup.DefaultSharpeningMagnitude, 0.53f);
+
+    // A printer whose setup never had one shows the panel's own start.
+    store.PrintSetup.DefaultSharpeningRadius = 0;
+    dialog->UpdateFromPrintSetup();
+    EXPECT_EQ(sharpening.GetParams(), (SharpeningParams{false, 5, 1.0f}));
+    test::screenshot(*dialog, "preferences_default_parameters");
 }
 
 TEST_F(Preferences, CentimetresShowEveryLengthAgainAndRaiseTheLimits)

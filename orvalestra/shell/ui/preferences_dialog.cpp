@@ -1,5 +1,6 @@
 #include "shell/ui/preferences_dialog.h"
 
+#include "colour/ui/sharpening_controls.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "qt/messages.h"
@@ -52,7 +53,7 @@ CPreferencesDlg::CPreferencesDlg(CGlobalSettings& store, DefaultToning& toning, 
         tabs_->addTab(pages.pdf_profiles, tr("PDF Color Spaces"));
     if (pages.intents)
         tabs_->addTab(pages.intents, tr("Default Intents"));
-    tabs_->addTab(BuildDefaultParameters(pages.sharpening), tr("Default Parameters"));
+    tabs_->addTab(BuildDefaultParameters(), tr("Default Parameters"));
     // Every control writes its value at once, so there is nothing to confirm or undo: the dialog only closes.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     // Return in a field takes its value; it does not close the dialog.
@@ -66,12 +67,15 @@ CPreferencesDlg::CPreferencesDlg(CGlobalSettings& store, DefaultToning& toning, 
 
 CPreferencesDlg::~CPreferencesDlg() = default;
 
-QWidget* CPreferencesDlg::BuildDefaultParameters(QWidget* sharpening)
+QWidget* CPreferencesDlg::BuildDefaultParameters()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    if (sharpening)
-        layout->addWidget(sharpening);
+    sharpening_ = new CSharpeningControls;
+    ShowSharpening();
+    connect(sharpening_, &CSharpeningControls::SignalParamsChanged, this,
+            &CPreferencesDlg::SlotOnSharpeningParamsChanged);
+    layout->addWidget(sharpening_);
     shadow_ = new CShadowSlider;
     shadow_->ShowValue(store_.PrintSetup.BlackPoint);
     shadow_->SetChosen([this](int value) { store_.PrintSetup.BlackPoint = value; });
@@ -100,6 +104,17 @@ QWidget* CPreferencesDlg::BuildDefaultParameters(QWidget* sharpening)
                          &CPreferencesDlg::OnToggledNarrow);
     layout->addStretch();
     return page;
+}
+
+void CPreferencesDlg::ShowSharpening()
+{
+    const CPrintSetup& setup = store_.PrintSetup;
+    // A print setup that never had a default sharpening shows the panel's own start.
+    if (setup.DefaultSharpeningRadius < 3 || setup.DefaultSharpeningRadius > 9)
+        sharpening_->SetParams(setup.DefaultSharpeningOn, SharpeningParams().radius, SharpeningParams().magnitude);
+    else
+        sharpening_->SetParams(setup.DefaultSharpeningOn, setup.DefaultSharpeningRadius,
+                               setup.DefaultSharpeningMagnitude);
 }
 
 void CPreferencesDlg::SlotOnSharpeningParamsChanged(bool isEnable, int inRadius, float inMagnitude)
@@ -196,6 +211,7 @@ void CPreferencesDlg::UpdateFromPrintSetup()
     const CPrintSetup& setup = store_.PrintSetup;
     general_->ShowCompensation();
     shadow_->ShowValue(setup.BlackPoint);
+    ShowSharpening();
 
     if (setup.DefaultWideGamut.isEmpty()) {
         ClearWide();

@@ -14,6 +14,7 @@ namespace ov::app {
 class CGeneralPreferences;
 class CGlobalSettings;
 class CPagesPreferences;
+class CSharpeningControls;
 class CShadowSlider;
 class PreferencesHost;
 class PrinterState;
@@ -24,8 +25,6 @@ struct PreferencesPages {
     QWidget* default_profiles = nullptr;
     QWidget* pdf_profiles = nullptr;
     QWidget* intents = nullptr;
-    /// Goes at the top of the Default Parameters page.
-    QWidget* sharpening = nullptr;
 };
 
 class CPreferencesDlg : public QDialog {
@@ -47,6 +46,7 @@ public:
     CGeneralPreferences& General() const { return *general_; }
     CPagesPreferences& Pages() const { return *pages_; }
     CShadowSlider& ShadowSlider() const { return *shadow_; }
+    CSharpeningControls& Sharpening() const { return *sharpening_; }
     QGroupBox& WideGroup() const { return *wide_; }
     QGroupBox& NarrowGroup() const { return *narrow_; }
     QLineEdit& WidePath() const { return *wide_path_; }
@@ -63,7 +63,8 @@ private slots:
     void OnToggledNarrow(bool isOn);
 
 private:
-    QWidget* BuildDefaultParameters(QWidget* sharpening);
+    QWidget* BuildDefaultParameters();
+    void ShowSharpening();
     void ClearWide();
     void ClearNarrow();
     bool ReadNarrow(const QString& path);
@@ -76,6 +77,7 @@ private:
     CGeneralPreferences* general_;
     CPagesPreferences* pages_;
     CShadowSlider* shadow_;
+    CSharpeningControls* sharpening_;
     QGroupBox* wide_;
     QGroupBox* narrow_;
     QLineEdit* wide_path_;

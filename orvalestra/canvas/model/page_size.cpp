@@ -18,13 +18,7 @@ PageMarginsF MarginsFromSources(const PrinterState& printer, int index, PrinterS
     float width = size.width;
     float length = size.length;
     PageMarginsF margins;
-    if (!printer.Kind7().Media.isEmpty()) {
-        CPListMediaCatalog::ApplyMargins(printer.Kind7().PageSizes, index, width, length, margins, flags);
-    } else if (!printer.Kind8().Media.isEmpty()) {
-        printer.Kind8().ApplyMargins(width, length, margins, flags);
-    } else if (!printer.Canon().Media.isEmpty()) {
-        printer.Canon().ApplyMargins(index, width, length, margins, flags);
-    } else if (printer.Latex().Media.isEmpty()) {
+    if (!printer.Catalogue().ApplyMargins(index, width, length, margins, flags)) {
         const std::vector<WidthRange> ranges = printer.GetBorderlessWidths();
         const std::vector<MarginSet> table = printer.GetPrinterMargins();
         const MarginFlags margin_flags{.borderless = printer.IsBorderless(),
@@ -39,8 +33,6 @@ PageMarginsF MarginsFromSources(const PrinterState& printer, int index, PrinterS
         else
             ApplyPrinterMargins(roll, table, margin_flags, w, l, taken);
         margins = Narrowed(taken);
-    } else {
-        printer.Latex().ApplyMargins(width, length, margins, flags);
     }
     return margins;
 }

@@ -483,8 +483,8 @@ TEST_F(ProfilePages, AMediumWithItsOwnProfileListsItsProfilesAndRestsTheFilters)
     context_.printer_state = &printer;
     store_.SetCurrentPrinter("Latex");
     write_profile(GetPrinterFolder("Latex") / "media/vinyl.icc", {.description = "Vinyl HQ", .colour_space = 'CMYK'});
-    printer.Latex().InkSets = QStringList{"CMYK"};
-    printer.Latex().Media = {
+    printer.Catalogue().Latex().InkSets = QStringList{"CMYK"};
+    printer.Catalogue().Latex().Media = {
         LatexMedium{.name = "Vinyl", .qualities = {LatexQuality{.name = "HQ", .icc_profile_path = "media/vinyl.icc"}}}};
     setup().PrinterProfile = "Plain RGB printer";
 
@@ -508,7 +508,7 @@ TEST_F(ProfilePages, AnIndexedProfileChoosesItsMediumInTheDescriptionsCatalogue)
     QuietPrinterHost printer_host;
     PrinterState printer(table, setup(), "/nowhere", printer_host);
     context_.printer_state = &printer;
-    printer.Kind8().Media = {PrinterMediaEntry{.Name = "Premium Luster Photo"}};
+    printer.Catalogue().Kind8().Media = {PrinterMediaEntry{.Name = "Premium Luster Photo"}};
     setup().ExtraParameters = "-cutmethod 1 -unrelated 7";
     replace_file(folders_.profileIndices / "3880.xml",
                  "<IndicesDocument><dict><key>MANUFACTURER</key><string>M</string><dict><key>PAPER_NAME</key>"
@@ -522,7 +522,7 @@ TEST_F(ProfilePages, AnIndexedProfileChoosesItsMediumInTheDescriptionsCatalogue)
     local().RestoreSettingsForPrinter();
     local().ProfileBox().setCurrentIndex(local().ProfileBox().findText("Luster"));
     local().ApplyButton().click();
-    EXPECT_EQ(printer.Kind8().ChosenMediaName, "Premium Luster Photo");
+    EXPECT_EQ(printer.Catalogue().Kind8().ChosenMediaName, "Premium Luster Photo");
     EXPECT_EQ(host_.refreshes, 1);
     context_.printer_state = nullptr;
 }

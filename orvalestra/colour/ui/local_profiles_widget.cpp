@@ -132,8 +132,7 @@ void CLocalProfilesWidget::RestoreSettingsForPrinter()
     PrinterState* printer = context_.printer_state;
     const QString printer_folder =
         QString::fromStdString(GetPrinterFolder(context_.settings.GetCurrentPrinter().toStdString()).string()) + '/';
-    const bool media_mode =
-        printer && !printer->Latex().Media.isEmpty() && !printer->Latex().SelectedProfilePath(printer_folder).isEmpty();
+    const bool media_mode = printer && !printer->Catalogue().MediumProfilePath(printer_folder).isEmpty();
     for (QCheckBox* box : {photo_, matte_, hybrid_, color_, gray_})
         box->setEnabled(!media_mode);
 
@@ -143,12 +142,8 @@ void CLocalProfilesWidget::RestoreSettingsForPrinter()
         const QSignalBlocker blocker(profiles_);
         entries_.clear();
         profiles_->clear();
-        const CLatexMediaCatalog& latex = printer->Latex();
-        const QString medium = latex.SelectedMedium >= 0 && latex.SelectedMedium < latex.Media.size()
-                                   ? latex.Media[latex.SelectedMedium].name
-                                   : QString();
-        entries_ =
-            FindMediaProfiles(latex, printer_folder, printer->CurrentInksetIndex(), medium, catalogue_.LocalProfiles());
+        entries_ = printer->Catalogue().MediumProfiles(printer_folder, printer->CurrentInksetIndex(),
+                                                       catalogue_.LocalProfiles());
         for (const CProfileInfo& profile : entries_)
             profiles_->addItem(QString::fromStdString(profile.description));
         if (!entries_.empty())
@@ -205,13 +200,9 @@ void CLocalProfilesWidget::OnProfileChosen(int inIndex)
     const QString media = QString::fromUtf8(MediaDisplayName(catalogue_.CurrentPrinterType(), entry.THICKNESS).data());
     setup.MediaName = media;
     if (PrinterState* printer = context_.printer_state) {
-        if (!printer->Kind8().Media.isEmpty()) {
-            printer->SetChosenMediaName(printer->Kind8().ChosenMediaName, media);
+        if (printer->SetChosenMediaName(media)) {
             host_.RefreshPageGeometry();
-            printer->Kind8().ParseExtendedParams(setup.ExtraParameters);
-        } else if (!printer->Canon().Media.isEmpty()) {
-            printer->SetChosenMediaName(printer->Canon().ChosenMediaName, media);
-            host_.RefreshPageGeometry();
+            printer->Catalogue().KeepMediumSwitches(setup.ExtraParameters);
         }
     }
     emit PrinterProfileSelected(QString::fromStdString(entry.Summary()));

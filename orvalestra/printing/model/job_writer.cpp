@@ -1024,7 +1024,7 @@ void ApplyPrinter(const PrinterState& printer, PrintContext& context)
     context.printerBorderless = printer.IsBorderless();
     context.useInkedAreaLength = printer.UseInkedAreaLength(context.inkedArea);
     context.colour.systemDriverPrinter = context.systemDriverPrinter;
-    context.colour.catalogueListsMedia = !printer.Latex().Media.isEmpty();
+    context.colour.catalogueListsMedia = printer.Catalogue().Kind() == CatalogueKind::Latex;
 }
 
 void ApplyProfileCatalogue(const CICCEntity& profiles, PrintContext& context)

@@ -1,9 +1,10 @@
-// What the media catalogues share: the printer state's flags that decide a page's margins, the margins they give, and
-// the media list that the printer options dialog offers.
+// What the media catalogues share: the printer state's flags that decide a page's margins, the margins they give, the
+// media list that the printer options dialog offers and the quality list of a medium.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ov::app {
 
@@ -32,6 +33,15 @@ struct MediaChoice {
     int thickness = 0;
 
     bool operator==(const MediaChoice&) const = default;
+};
+
+/// A quality list with the identifier of every entry and the entry to select (-1 for none).
+struct QualityList {
+    QStringList names;
+    QList<int> identifiers;
+    int current = -1;
+
+    bool operator==(const QualityList&) const = default;
 };
 
 /// Takes the margins off a page size.

@@ -83,26 +83,7 @@ QString PrintSetupSummary(const PrintSetupFacts& facts, const QString& set_in_dr
 
 std::optional<QualityList> QualitiesFromCatalogue(const PrinterState& state)
 {
-    QualityList list;
-    if (!state.Canon().Media.isEmpty()) {
-        list.names = state.Canon().FindMedium().qualities;
-        for (int index = 0; index < list.names.size(); ++index)
-            list.identifiers.append(index);
-        list.current = list.names.isEmpty() ? -1 : 0;
-        return list;
-    }
-    const CLatexMediaCatalog& latex = state.Latex();
-    if (latex.Media.isEmpty())
-        return std::nullopt;
-    if (latex.SelectedMedium < 0 || latex.SelectedMedium >= latex.Media.size())
-        return list;
-    const LatexMedium& medium = latex.Media[latex.SelectedMedium];
-    for (int index = 0; index < medium.qualities.size(); ++index) {
-        list.names.append(medium.qualities[index].name);
-        list.identifiers.append(index);
-    }
-    list.current = latex.SelectedQuality >= 0 && latex.SelectedQuality < list.names.size() ? latex.SelectedQuality : -1;
-    return list;
+    return state.Catalogue().MediumQualities();
 }
 
 int QualityNumber(const QString& name)
@@ -142,13 +123,7 @@ QualityList QualitiesForProfile(const QStringList& names, int profile_quality, i
 
 QVariantList ExtendedOptionEntries(const PrinterState& state)
 {
-    if (!state.Kind7().ExtendedParams.isEmpty())
-        return state.Kind7().ExtendedParams;
-    if (!state.Kind8().ExtendedParams.isEmpty())
-        return state.Kind8().ExtendedParams;
-    if (QVariantList canon = state.Canon().ExtendedParams(); !canon.isEmpty())
-        return canon;
-    return state.BuiltInDescription().ExtendedParams;
+    return state.Catalogue().ExtendedParams();
 }
 
 std::filesystem::path SpecificsPluginPath(const std::filesystem::path& product_folder, const QString& driver)

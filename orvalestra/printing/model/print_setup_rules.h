@@ -2,6 +2,8 @@
 // the setup, the quality lists that a printer's catalogues give, and where a printer's plug-in module lies.
 #pragma once
 
+#include "printing/model/media_choice.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -38,17 +40,8 @@ struct PrintSetupFacts {
 /// that an OS-driver printer shows for quality and medium.
 QString PrintSetupSummary(const PrintSetupFacts& facts, const QString& set_in_driver);
 
-/// A quality list with the identifier of every entry and the entry to select (-1 for none).
-struct QualityList {
-    QStringList names;
-    QList<int> identifiers;
-    int current = -1;
-
-    bool operator==(const QualityList&) const = default;
-};
-
-/// The qualities of the chosen medium of the Canon catalogue (the first current, identifier 0 onwards), else of the
-/// selected medium of the XML catalogue (its selected quality current); nothing when neither has media.
+/// The qualities of the current printer's medium, when its catalogue lists them by medium; see
+/// `MediaCatalogue::MediumQualities`.
 std::optional<QualityList> QualitiesFromCatalogue(const PrinterState& state);
 
 /// The qualities that a printer profile with the maker's printer data allows: those of the profile's quality number
@@ -59,8 +52,7 @@ QualityList QualitiesForProfile(const QStringList& names, int profile_quality, i
 /// The leading decimal digits of a quality name as a number, 0 when there are none.
 int QualityNumber(const QString& name);
 
-/// The option entries of the printer options dialog: the first non-empty of the kind-7 and kind-8 catalogues', the
-/// Canon catalogue's and the built-in description's.
+/// The option entries of the printer options dialog, from the current printer's media catalogue.
 QVariantList ExtendedOptionEntries(const PrinterState& state);
 
 /// The per-printer plug-in module of the gateway `driver` in the product folder.

@@ -95,7 +95,7 @@ bool PrinterState::QueryCurrentPrinter(const QString& printer)
     const auto found = std::ranges::find(reply_.resolutions, reply_.default_resolution);
     resolution_ = found == reply_.resolutions.end() ? 0 : static_cast<int>(found - reply_.resolutions.begin());
     current_dpi_ = static_cast<int>(reply_.default_resolution);
-    BuiltInPrinterDescription(built_in_, PrinterTypeCode());
+    catalogue_.RefreshBuiltIn(PrinterTypeCode());
     ReleasePrinterDescriptions();
     if (reply_.has_description()) {
         const int dpi = resolution_ < std::ssize(reply_.resolutions) ? static_cast<int>(reply_.resolutions[resolution_])
@@ -159,10 +159,7 @@ void PrinterState::SetQueryRecordFromContext(const CPrinterContext& context)
 void PrinterState::ReleasePrinterDescriptions()
 {
     binary_.reset();
-    kind7_.Clear();
-    kind8_.Clear();
-    canon_.Clear();
-    latex_.Clear();
+    catalogue_.Clear();
 }
 
 bool PrinterState::RequeryLatexMedia()
@@ -175,11 +172,7 @@ bool PrinterState::RequeryLatexMedia()
     if (!fetched.reader_error.isEmpty())
         host_.ShowCritical(fetched.reader_error);
     auto* latex = std::get_if<CLatexMediaCatalog>(&fetched.description);
-    if (!latex || latex->Media.isEmpty())
-        return false;
-    latex_ = std::move(*latex);
-    latex_.RestoreSelection(setup_.ExtraXML);
-    return true;
+    return latex && catalogue_.ReplaceLatex(std::move(*latex), setup_.ExtraXML);
 }
 
 void PrinterState::InstallDescription(FetchedDescription fetched)
@@ -191,16 +184,10 @@ void PrinterState::InstallDescription(FetchedDescription fetched)
             using T = std::decay_t<decltype(description)>;
             if constexpr (std::is_same_v<T, ov::PrinterDescription>)
                 binary_ = std::move(description);
-            else if constexpr (std::is_same_v<T, CPListMediaCatalog>)
-                kind7_ = std::move(description);
-            else if constexpr (std::is_same_v<T, CPListMediaCatalogEx>)
-                kind8_ = std::move(description);
-            else if constexpr (std::is_same_v<T, CCanonMediaCatalog>)
-                canon_ = std::move(description);
-            else if constexpr (std::is_same_v<T, CLatexMediaCatalog>) {
-                latex_ = std::move(description);
-                latex_.RestoreSelection(setup_.ExtraXML);
-            }
+            else if constexpr (std::is_same_v<T, CLatexMediaCatalog>)
+                catalogue_.Install(std::move(description), setup_.ExtraXML);
+            else if constexpr (!std::is_same_v<T, std::monostate>)
+                catalogue_.Install(std::move(description));
         },
         fetched.description);
 }
@@ -239,33 +226,37 @@ PrinterState::PageSizeF PrinterState::GetPageSize(int index) const
         const PListPageSize& page = pages.at(index);
         return PageSizeF{static_cast<float>(page.Width), static_cast<float>(page.Height)};
     };
-    const bool kind8 = !kind8_.PageSizes.isEmpty();
+    const CPListMediaCatalog& kind7 = catalogue_.Kind7();
+    const CPListMediaCatalogEx& kind8 = catalogue_.Kind8();
+    const CCanonMediaCatalog& canon = catalogue_.Canon();
+    const CLatexMediaCatalog& latex = catalogue_.Latex();
+    const bool kind8_sizes = !kind8.PageSizes.isEmpty();
     if (index == kCustomPageSize) {
         size = {setup_.CustomSizeWidthSelected, setup_.CustomSizeHeightSelected};
         if (size.width < 1.0f)
             size.width = kLetterWidth;
         if (size.length < 1.0f)
             size.length = kLetterLength;
-        if (kind8)
-            kind8_.AdjustPageLength(size.width, size.length, CatalogueFlags());
+        if (kind8_sizes)
+            kind8.AdjustPageLength(size.width, size.length, CatalogueFlags());
     } else if (binary_ && index >= 0 && index < std::ssize(binary_->page_sizes)) {
         size = {binary_->page_sizes[index].width_in, binary_->page_sizes[index].length_in};
     } else if (binary_) {
         // A position that the binary description does not have: letter size, below.
-    } else if (!kind7_.PageSizes.isEmpty()) {
-        if (index >= 0 && index < kind7_.PageSizes.size())
-            size = from_plist(kind7_.PageSizes);
-    } else if (kind8) {
-        if (index >= 0 && index < kind8_.PageSizes.size())
-            size = from_plist(kind8_.PageSizes);
-        kind8_.AdjustPageLength(size.width, size.length, CatalogueFlags());
-    } else if (!canon_.PageSizes.isEmpty()) {
-        const CanonPageSize page = canon_.PageSizeAt(index);
+    } else if (!kind7.PageSizes.isEmpty()) {
+        if (index >= 0 && index < kind7.PageSizes.size())
+            size = from_plist(kind7.PageSizes);
+    } else if (kind8_sizes) {
+        if (index >= 0 && index < kind8.PageSizes.size())
+            size = from_plist(kind8.PageSizes);
+        kind8.AdjustPageLength(size.width, size.length, CatalogueFlags());
+    } else if (!canon.PageSizes.isEmpty()) {
+        const CanonPageSize page = canon.PageSizeAt(index);
         size = {static_cast<float>(page.width), static_cast<float>(page.height)};
-    } else if (!latex_.PageSizes.isEmpty()) {
-        if (index >= 0 && index < latex_.PageSizes.size())
-            size = {static_cast<float>(latex_.PageSizes[index].width),
-                    static_cast<float>(latex_.PageSizes[index].height)};
+    } else if (!latex.PageSizes.isEmpty()) {
+        if (index >= 0 && index < latex.PageSizes.size())
+            size = {static_cast<float>(latex.PageSizes[index].width),
+                    static_cast<float>(latex.PageSizes[index].height)};
     } else if (index >= 0 && index < std::ssize(reply_.page_sizes)) {
         size = {reply_.page_sizes[index].width_in, reply_.page_sizes[index].length_in};
     }
@@ -282,30 +273,14 @@ PrinterState::PageSizeF PrinterState::GetPageSize(int index) const
 
 QStringList PrinterState::GetPageSizeNames() const
 {
-    const auto names_of = [](const QList<PListPageSize>& pages) {
-        QStringList names;
-        for (const PListPageSize& page : pages)
-            names.append(page.Name);
-        return names;
-    };
     if (binary_) {
         QStringList names;
         for (const PageSize& page : binary_->page_sizes)
             names.append(text_of(page.name));
         return names;
     }
-    if (!kind7_.PageSizes.isEmpty())
-        return names_of(kind7_.PageSizes);
-    if (!kind8_.PageSizes.isEmpty())
-        return names_of(kind8_.PageSizes);
-    if (!canon_.PageSizes.isEmpty())
-        return canon_.PageSizeNames();
-    if (!latex_.PageSizes.isEmpty()) {
-        QStringList names;
-        for (const LatexPageSize& page : latex_.PageSizes)
-            names.append(page.name);
-        return names;
-    }
+    if (std::optional<QStringList> names = catalogue_.PageSizeNames())
+        return *std::move(names);
     QStringList names;
     for (const PageSize& page : reply_.page_sizes)
         names.append(text_of(page.name));
@@ -316,51 +291,28 @@ QStringList PrinterState::GetQualityNames() const
 {
     if (binary_)
         return texts_of(binary_->qualities);
-    if (!kind8_.Qualities.isEmpty())
-        return kind8_.Qualities;
-    if (!canon_.Media.isEmpty())
-        return canon_.FindMedium().qualities;
-    if (!latex_.Media.isEmpty()) {
-        if (latex_.SelectedMedium < 0 || latex_.SelectedMedium >= latex_.Media.size())
-            return {};
-        QStringList names;
-        for (const LatexQuality& quality : latex_.Media[latex_.SelectedMedium].qualities)
-            names.append(quality.name);
-        return names.isEmpty() ? QStringList{"Quality"} : names;
-    }
-    return texts_of(reply_.qualities);
+    return catalogue_.QualityNames().value_or(texts_of(reply_.qualities));
 }
 
 std::optional<QStringList> PrinterState::GetInksetNames() const
 {
     if (binary_)
         return texts_of(binary_->ink_sets);
-    for (const QStringList* list : {&kind7_.Inksets, &kind8_.Inksets, &canon_.InkSets, &latex_.InkSets})
-        if (!list->isEmpty())
-            return *list;
-    return std::nullopt;
+    return catalogue_.InksetNames();
 }
 
 std::optional<QStringList> PrinterState::GetPaperSourceNames() const
 {
     if (binary_ && binary_->kind != DescriptionKind::Binary2 && binary_->kind != DescriptionKind::Binary5)
         return texts_of(binary_->paper_sources);
-    if (!kind7_.PaperSources.isEmpty())
-        return kind7_.PaperSources;
-    if (!kind8_.PaperSources.isEmpty())
-        return kind8_.PaperSources;
-    if (const QStringList trays = canon_.FindMedium().trays; !trays.isEmpty())
-        return trays;
-    if (!latex_.Trays.isEmpty())
-        return latex_.Trays;
-    return std::nullopt;
+    return catalogue_.PaperSourceNames();
 }
 
 std::vector<MarginSet> PrinterState::GetPrinterMargins() const
 {
     if (binary_ && binary_->kind != DescriptionKind::Binary2)
         return margin_sets(binary_->margins_in);
-    if (!kind7_.PageSizes.isEmpty() || !kind8_.PageSizes.isEmpty() || !canon_.PageSizes.isEmpty()) {
+    if (catalogue_.HasPageSizesWithMargins()) {
         MarginTable table;
         table.fill(kCatalogueMargin);
         return margin_sets(table);
@@ -376,9 +328,7 @@ std::vector<WidthRange> PrinterState::GetBorderlessWidths() const
             ranges.push_back({range.min_in, range.max_in});
         return ranges;
     }
-    if (!canon_.PageSizes.isEmpty())
-        return canon_.BorderlessWidthRanges();
-    return {};
+    return catalogue_.BorderlessWidths().value_or(std::vector<WidthRange>());
 }
 
 std::uint32_t PrinterState::PrinterOptionFlags() const
@@ -390,33 +340,12 @@ std::uint32_t PrinterState::PrinterOptionFlags() const
 
 float PrinterState::MinimumPageLength() const
 {
-    const auto above = [](float value) { return value > kNoMinimum ? value : kNoMinimum; };
-    if (!kind7_.PageSizes.isEmpty())
-        return above(kind7_.MinimumLength);
-    if (!kind8_.PageSizes.isEmpty())
-        return above(kind8_.MinimumLength);
-    if (!canon_.Media.isEmpty())
-        return canon_.MinimumHeight;
-    if (!latex_.Media.isEmpty())
-        return latex_.MinimumHeight;
-    return kNoMinimum;
+    return catalogue_.MinimumPageLength().value_or(kNoMinimum);
 }
 
 float PrinterState::MinimumPageWidth() const
 {
-    if (!kind7_.PageSizes.isEmpty())
-        return kind7_.MinimumWidth > kNoMinimum ? kind7_.MinimumWidth : kNoMinimum;
-    if (!kind8_.PageSizes.isEmpty()) {
-        if (kind8_.MinimumWidth > kNoMinimum)
-            return kind8_.MinimumWidth;
-        const float by_mode = sheet_mode_ ? kind8_.MinimumWidthSheet : kind8_.MinimumWidthRoll;
-        return by_mode > kNoMinimum ? by_mode : kNoMinimum;
-    }
-    if (!canon_.Media.isEmpty())
-        return canon_.MinimumWidth;
-    if (!latex_.Media.isEmpty())
-        return latex_.MinimumWidth;
-    return kNoMinimum;
+    return catalogue_.MinimumPageWidth(sheet_mode_).value_or(kNoMinimum);
 }
 
 bool PrinterState::IsBorderlessWidth(std::span<const WidthRange> ranges, double width_in) const
@@ -444,6 +373,15 @@ void PrinterState::SetChosenMediaName(QString& catalogue_name, const QString& na
 {
     catalogue_name = name;
     emit ChosenMediaNameChanged();
+}
+
+bool PrinterState::SetChosenMediaName(const QString& name)
+{
+    QString* field = catalogue_.ChosenMediumNameField();
+    if (!field)
+        return false;
+    SetChosenMediaName(*field, name);
+    return true;
 }
 
 } // namespace ov::app

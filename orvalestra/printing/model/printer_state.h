@@ -1,15 +1,15 @@
 // What the current printer can do, as its gateway answered: the query reply of `-q`, at most one description of
-// `-Q` (a binary record or one of the four media catalogues), the built-in description of its family, and the user's
-// current choices of page size, quality, resolution, ink set and paper mode. Every accessor walks the same sources in
-// one order: the binary description, the catalogues of kinds 7, 8, 9 and 10, then the reply itself.
+// `-Q` (a binary record or a media catalogue), the built-in media of its family, and the user's current choices of
+// page size, quality, resolution, ink set and paper mode. Every accessor walks the same sources in one order: the
+// binary description, the media catalogue, then the reply itself.
 #pragma once
 
 #include "formats/gateway_query.h"
 #include "formats/printer_context.h"
 #include "formats/query_reply.h"
 #include "printing/core/printer_margins.h"
-#include "printing/model/built_in_description.h"
 #include "printing/model/description_fetch.h"
+#include "printing/model/media_catalogue.h"
 #include "printing/records/print_setup.h"
 #include "printing/records/printer_table.h"
 
@@ -111,17 +111,10 @@ public:
     /// Takes the current printer's margins for `roll` off a page, borderless where the page's width allows it.
     void ApplyPrinterMargins(bool roll, double& width, double& length, PageMargins& margins) const;
 
-    /// The family's built-in media and options.
-    const PrinterDescription& BuiltInDescription() const { return built_in_; }
     const std::optional<ov::PrinterDescription>& BinaryDescription() const { return binary_; }
-    CPListMediaCatalog& Kind7() { return kind7_; }
-    CPListMediaCatalogEx& Kind8() { return kind8_; }
-    CCanonMediaCatalog& Canon() { return canon_; }
-    CLatexMediaCatalog& Latex() { return latex_; }
-    const CPListMediaCatalog& Kind7() const { return kind7_; }
-    const CPListMediaCatalogEx& Kind8() const { return kind8_; }
-    const CCanonMediaCatalog& Canon() const { return canon_; }
-    const CLatexMediaCatalog& Latex() const { return latex_; }
+    /// The media of the current printer, whichever kind of catalogue describes them.
+    MediaCatalogue& Catalogue() { return catalogue_; }
+    const MediaCatalogue& Catalogue() const { return catalogue_; }
 
     /// Asks the gateway afresh, by the printer's file prefix, which substrates the XML-described printer holds. Only a
     /// complete answer with media replaces the catalogue; after a failed or empty one the media stay as they were. True
@@ -130,6 +123,8 @@ public:
 
     /// Sets the medium that the user picked in the kind-8 or the Canon catalogue.
     void SetChosenMediaName(QString& catalogue_name, const QString& name);
+    /// The same on the catalogue that chooses its media by name; false, with nothing done, for another.
+    bool SetChosenMediaName(const QString& name);
 
 signals:
     /// The settings panel refreshes its media controls.
@@ -156,11 +151,7 @@ private:
     bool sheet_mode_ = false;
 
     std::optional<ov::PrinterDescription> binary_;
-    CPListMediaCatalog kind7_;
-    CPListMediaCatalogEx kind8_;
-    CCanonMediaCatalog canon_;
-    CLatexMediaCatalog latex_;
-    PrinterDescription built_in_;
+    MediaCatalogue catalogue_;
     MarginTable os_driver_margins_{};
 };
 

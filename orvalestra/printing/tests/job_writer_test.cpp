@@ -746,7 +746,7 @@ TEST_F(CatalogueContext, ThePrinterAndTheProfileCatalogueNameTheProfilesOfDrawnC
     CPrintSetup setup;
     NoQueries host;
     PrinterState printer(table, setup, "/nowhere", host);
-    printer.Latex().Media.append(LatexMedium{});
+    printer.Catalogue().Latex().Media.append(LatexMedium{});
     Page listed;
     ApplyPrinter(printer, listed.context);
     job = write(listed);

@@ -12,6 +12,7 @@ namespace ov::app {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 QStringList names_of(const QList<MediaChoice>& choices)
 {
@@ -179,7 +180,7 @@ TEST(LatexMediaCatalog, DropsMediaWithoutProfilesAndAddsUpQueries)
     EXPECT_THAT(catalogue.InkSets, ElementsAre("A", "B"));
     ASSERT_EQ(catalogue.PageSizes.size(), 1);
     EXPECT_EQ(catalogue.PageSizes[0].name, "Ok");
-    EXPECT_TRUE(catalogue.Media.isEmpty());
+    EXPECT_THAT(catalogue.Media, IsEmpty());
     EXPECT_TRUE(catalogue.WriteSelection().isEmpty());
 }
 
@@ -222,7 +223,7 @@ TEST(BuiltInDescriptions, FollowTheFamilyAndListEveryMedium)
     EXPECT_EQ(first.ExtendedParams[0].toMap().value("Command"), "-A");
     EXPECT_EQ(BuiltInPrinterDescription(description, 62).Media, media);
     EXPECT_EQ(description.type_code, 62);
-    EXPECT_TRUE(BuiltInPrinterDescription(description, 68).Media.isEmpty());
+    EXPECT_THAT(BuiltInPrinterDescription(description, 68).Media, IsEmpty());
     EXPECT_TRUE(description.ExtendedParams.isEmpty());
 }
 

@@ -93,35 +93,35 @@ protected:
 TEST_F(Catalogues, QualitiesComeWithTheirIdentifiersAndTheSelectedOne)
 {
     EXPECT_FALSE(QualitiesFromCatalogue(state));
-    state.Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};
-    state.Latex().SelectedQuality = 2;
+    state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};
+    state.Catalogue().Latex().SelectedQuality = 2;
     const std::optional<QualityList> latex = QualitiesFromCatalogue(state);
     ASSERT_TRUE(latex);
     EXPECT_EQ(*latex, (QualityList{{"8 pass", "10 pass", "12 pass"}, {0, 1, 2}, 2}));
 
-    state.Canon().Media = {CanonMedium{.name = "Photo", .qualities = {"Standard", "Highest"}}};
-    state.Canon().ChosenMediaName = "Photo";
+    state.Catalogue().Canon().Media = {CanonMedium{.name = "Photo", .qualities = {"Standard", "Highest"}}};
+    state.Catalogue().Canon().ChosenMediaName = "Photo";
     EXPECT_EQ(*QualitiesFromCatalogue(state), (QualityList{{"Standard", "Highest"}, {0, 1}, 0}))
         << "the Canon catalogue comes first";
 }
 
 TEST_F(Catalogues, AFailedOrEmptyQueryKeepsTheSubstrates)
 {
-    state.Latex().Media = {Substrate("Banner", {"8 pass"})};
+    state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass"})};
     host.answer = {.result = "Error: no answer"};
     EXPECT_FALSE(state.RequeryLatexMedia());
     CLatexMediaCatalog empty;
     host.answer = {.result = "Done", .description = empty};
     EXPECT_FALSE(state.RequeryLatexMedia());
-    ASSERT_EQ(state.Latex().Media.size(), 1);
+    ASSERT_EQ(state.Catalogue().Latex().Media.size(), 1);
 
     CLatexMediaCatalog answer;
     answer.Media = {Substrate("Vinyl", {"6 pass"}), Substrate("Paper", {"4 pass"})};
     host.answer = {.result = "Done", .description = answer};
     EXPECT_TRUE(state.RequeryLatexMedia());
     EXPECT_TRUE(state.RequeryLatexMedia());
-    ASSERT_EQ(state.Latex().Media.size(), 2) << "a second query lists each substrate once";
-    EXPECT_EQ(state.Latex().Media[0].name, "Vinyl");
+    ASSERT_EQ(state.Catalogue().Latex().Media.size(), 2) << "a second query lists each substrate once";
+    EXPECT_EQ(state.Catalogue().Latex().Media[0].name, "Vinyl");
 }
 
 TEST(CanonTrays, GreyTheTraysTheModeCannotFeedFrom)

@@ -99,7 +99,7 @@ TEST_F(SetupChooser, OptionsNeedMediaOrAPluginThatAnswers)
     specific.UpdateForPrinter();
     EXPECT_TRUE(specific.OptionsButton().isEnabled()) << "the tests' module answers to the interface";
 
-    state.Latex().Media = {Substrate("Banner", {"8 pass"})};
+    state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass"})};
     CPrintSetupChooser& described = chooser();
     described.UpdateForPrinter();
     EXPECT_TRUE(described.OptionsButton().isEnabled());
@@ -132,8 +132,8 @@ TEST_F(SetupChooser, PagesCopiesAndInkLimitReachTheJobAndTheSummary)
 
 TEST_F(SetupChooser, CatalogueQualitiesBringTheirIdentifiersAndCurrentEntry)
 {
-    state.Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};
-    state.Latex().SelectedQuality = 2;
+    state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};
+    state.Catalogue().Latex().SelectedQuality = 2;
     CPrintSetupChooser& widget = chooser();
     widget.SlotPopulateQualities();
     widget.PopulateQualitiesFromCatalogue();
@@ -268,9 +268,9 @@ protected:
 
 TEST_F(Selector, CanonTraysFollowSheetAndRoll)
 {
-    state.Canon().Media = {CanonMedium{.name = "Photo", .trays = {"Roll 1", "Manual", "Cassette"}}};
-    state.Canon().ChosenMediaName = "Photo";
-    state.Canon().TraySelectionForRoll = true;
+    state.Catalogue().Canon().Media = {CanonMedium{.name = "Photo", .trays = {"Roll 1", "Manual", "Cassette"}}};
+    state.Catalogue().Canon().ChosenMediaName = "Photo";
+    state.Catalogue().Canon().TraySelectionForRoll = true;
     store.PrintSetup.SheetPaper = true;
     CPrinterSelector& widget = selector();
     widget.UpdatePaperMode();
@@ -326,8 +326,8 @@ TEST_F(Selector, TheProfileHintNamesTheMediaTypeOnceTheMediaIndexIsRead)
 
 TEST_F(Selector, ThePrintersDescriptionDecidesSheetOrRoll)
 {
-    state.Kind7().Media = {qt::PrinterMediaEntry{}};
-    state.Kind7().SupportsSheetsOnly = true;
+    state.Catalogue().Kind7().Media = {qt::PrinterMediaEntry{}};
+    state.Catalogue().Kind7().SupportsSheetsOnly = true;
     CPrinterSelector& sheets = selector();
     sheets.UpdatePaperMode();
     EXPECT_TRUE(sheets.Sheet().isChecked());
@@ -335,17 +335,17 @@ TEST_F(Selector, ThePrintersDescriptionDecidesSheetOrRoll)
     EXPECT_FALSE(sheets.Autocut().isEnabled() || sheets.InkedArea().isEnabled());
     EXPECT_TRUE(store.PrintSetup.SheetPaper && state.IsSheetMode());
 
-    state.Kind7().Clear();
-    state.Latex().Media = {Substrate("Banner", {"8 pass"})};
+    state.Catalogue().Kind7().Clear();
+    state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass"})};
     CPrinterSelector& rolls = selector();
     rolls.UpdatePaperMode();
     EXPECT_TRUE(rolls.Roll().isChecked());
     EXPECT_FALSE(rolls.Roll().isEnabled());
     EXPECT_FALSE(store.PrintSetup.SheetPaper);
 
-    state.Latex().Clear();
-    state.Kind8().Media = {qt::PrinterMediaEntry{}};
-    state.Kind8().RollMarginsSetByPrinter = true;
+    state.Catalogue().Latex().Clear();
+    state.Catalogue().Kind8().Media = {qt::PrinterMediaEntry{}};
+    state.Catalogue().Kind8().RollMarginsSetByPrinter = true;
     store.PrintSetup.SheetPaper = true;
     store.PrintSetup.CenterMargins = true;
     CPrinterSelector& kind8 = selector();
@@ -440,7 +440,7 @@ TEST_F(Panels, LatexDialogEditsACopyAndAFailedQueryKeepsTheSubstrates)
     banner.qualities[0].icc_profile_path = "/p/" + QString(55, 'x') + ".icc";
     banner.qualities[0].settings = {{.max = 12, .min = 0, .value = "4", .name = "Heat", .units = "C"},
                                     {.value = "true", .name = "Dryer", .units = "bool"}};
-    state.Latex().Media = {banner, Substrate("Vinyl", {"6 pass"}, true)};
+    state.Catalogue().Latex().Media = {banner, Substrate("Vinyl", {"6 pass"}, true)};
     CLatexMediaDlg dialog(state);
     ASSERT_EQ(dialog.Settings().count(), 3);
     EXPECT_EQ(dialog.Settings().item(0)->text(),
@@ -448,7 +448,8 @@ TEST_F(Panels, LatexDialogEditsACopyAndAFailedQueryKeepsTheSubstrates)
     auto* dryer = qobject_cast<CLatexSettingWidget*>(dialog.Settings().itemWidget(dialog.Settings().item(1)));
     ASSERT_TRUE(dryer && dryer->CheckBox()) << "on/off settings come first";
     dryer->CheckBox()->setChecked(false);
-    EXPECT_EQ(state.Latex().Media[0].qualities[0].settings[1].value, "true") << "the catalogue waits for OK";
+    EXPECT_EQ(state.Catalogue().Latex().Media[0].qualities[0].settings[1].value, "true")
+        << "the catalogue waits for OK";
 
     host.answer = {.result = "Error: couldn't contact gw_none"};
     dialog.QueryButton().click();
@@ -464,16 +465,16 @@ TEST_F(Panels, LatexDialogEditsACopyAndAFailedQueryKeepsTheSubstrates)
     EXPECT_EQ(heat->Slider()->tickInterval(), 2);
     heat->Slider()->setValue(9);
     dialog.accept();
-    EXPECT_EQ(state.Latex().Media[0].qualities[0].settings[0].value, "9");
-    EXPECT_EQ(state.Latex().SelectedMedium, 0);
+    EXPECT_EQ(state.Catalogue().Latex().Media[0].qualities[0].settings[0].value, "9");
+    EXPECT_EQ(state.Catalogue().Latex().SelectedMedium, 0);
     EXPECT_EQ(ShortProfileName(QString(54, 'y')), QString(54, 'y'));
 }
 
 TEST_F(Panels, ScreenshotsShowTheExamples)
 {
-    state.Canon().Media = {
+    state.Catalogue().Canon().Media = {
         CanonMedium{.name = "Photo", .qualities = {"Standard", "Highest"}, .trays = {"Roll 1", "Manual", "Cassette"}}};
-    state.Canon().ChosenMediaName = "Photo";
+    state.Catalogue().Canon().ChosenMediaName = "Photo";
     store.PrintSetup.SheetPaper = true;
     store.PrintSetup.MediaName = "Photo";
     CPrinterSelector selector(store, state, table, nullptr, {});

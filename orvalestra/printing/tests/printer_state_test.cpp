@@ -9,6 +9,7 @@ namespace ov::app {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// Keeps the messages; no query reaches it here.
 class QuietHost : public PrinterStateHost {
@@ -77,7 +78,7 @@ TEST_F(State, WithoutADescriptionTheReplysListsStandAndReleasingForgetsEverythin
     install(latex);
     EXPECT_THAT(state.GetQualityNames(), ElementsAre("Quality"));
     state.ReleasePrinterDescriptions();
-    EXPECT_TRUE(state.Latex().Media.isEmpty());
+    EXPECT_THAT(state.Catalogue().Latex().Media, IsEmpty());
     EXPECT_TRUE(state.GetQualityNames().isEmpty()) << "the reply of no query has none";
 
     install({}, "Error: can't query printer driver.");
@@ -113,8 +114,8 @@ TEST_F(State, ASystemPrintersContextStandsForTheReply)
 TEST_F(State, ChoosingAMediumTellsTheSettingsPanel)
 {
     QSignalSpy changed(&state, &PrinterState::ChosenMediaNameChanged);
-    state.SetChosenMediaName(state.Canon().ChosenMediaName, "Gloss");
-    EXPECT_EQ(state.Canon().ChosenMediaName, "Gloss");
+    state.SetChosenMediaName(state.Catalogue().Canon().ChosenMediaName, "Gloss");
+    EXPECT_EQ(state.Catalogue().Canon().ChosenMediaName, "Gloss");
     EXPECT_EQ(changed.count(), 1);
 }
 

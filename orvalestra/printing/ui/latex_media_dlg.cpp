@@ -120,7 +120,7 @@ CLatexMediaDlg::CLatexMediaDlg(PrinterState& state, QWidget* parent) : QDialog(p
 
 void CLatexMediaDlg::Populate()
 {
-    const CLatexMediaCatalog& catalogue = state_.Latex();
+    const CLatexMediaCatalog& catalogue = state_.Catalogue().Latex();
     media_ = catalogue.Media;
     const QSignalBlocker substrates(substrates_);
     const QSignalBlocker qualities(qualities_);
@@ -214,7 +214,7 @@ void CLatexMediaDlg::OnQueryPrinter()
 
 void CLatexMediaDlg::accept()
 {
-    CLatexMediaCatalog& catalogue = state_.Latex();
+    CLatexMediaCatalog& catalogue = state_.Catalogue().Latex();
     catalogue.Media = media_;
     catalogue.SelectedMedium = substrate_;
     catalogue.SelectedQuality = quality_;

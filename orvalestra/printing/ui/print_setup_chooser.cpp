@@ -33,12 +33,6 @@ constexpr int kMaxCopies = 999;
 constexpr int kMinInkLimit = 10;
 constexpr int kMaxInkLimit = 100;
 
-bool CatalogueHasMedia(const PrinterState& state)
-{
-    return !state.BuiltInDescription().Media.isEmpty() || !state.Kind7().Media.isEmpty() ||
-           !state.Kind8().Media.isEmpty() || !state.Canon().Media.isEmpty() || !state.Latex().Media.isEmpty();
-}
-
 } // namespace
 
 CPrintSetupChooser::CPrintSetupChooser(CPrintSetup& setup, PrinterState& state, PrintSetupChooserLinks links,
@@ -153,14 +147,8 @@ void CPrintSetupChooser::UpdateForPrinter()
     if (!state_.IsOSDriverPrinter())
         copies_->setValue(1);
     options_->setEnabled(LoadSpecificsPlugin());
-    if (!state_.Kind8().Media.isEmpty()) {
-        state_.SetChosenMediaName(state_.Kind8().ChosenMediaName, setup_.MediaName);
-    } else if (!state_.Canon().Media.isEmpty()) {
-        state_.SetChosenMediaName(state_.Canon().ChosenMediaName, setup_.MediaName);
-    } else if (!state_.Latex().Media.isEmpty()) {
-        state_.Latex().RestoreSelection(setup_.ExtraXML);
+    if (!state_.SetChosenMediaName(setup_.MediaName) && state_.Catalogue().RestoreMediumSelection(setup_.ExtraXML))
         PopulateQualitiesFromCatalogue();
-    }
     SlotPopulateQualities();
     UpdateSummary();
 }
@@ -214,7 +202,8 @@ void CPrintSetupChooser::PopulateQualitiesFromCatalogue()
     const std::optional<QualityList> list = QualitiesFromCatalogue(state_);
     if (!list)
         return;
-    if (!state_.Canon().Media.isEmpty() || list->current >= 0 || !list->names.isEmpty()) {
+    // A Canon medium's list stands even when empty: the medium has no qualities of its own.
+    if (state_.Catalogue().Kind() == CatalogueKind::Canon || list->current >= 0 || !list->names.isEmpty()) {
         // Names and identifiers are refilled together, so the job carries the quality the list shows.
         const QSignalBlocker block(quality_);
         ShowQualities(*list);
@@ -227,7 +216,7 @@ void CPrintSetupChooser::PopulateQualitiesFromCatalogue()
 
 bool CPrintSetupChooser::LoadSpecificsPlugin()
 {
-    if (CatalogueHasMedia(state_)) {
+    if (state_.Catalogue().HasMedia()) {
         if (loader_.isLoaded())
             loader_.unload();
         plugin_ = nullptr;
@@ -246,21 +235,10 @@ bool CPrintSetupChooser::LoadSpecificsPlugin()
 
 bool CPrintSetupChooser::RunMediaDialog()
 {
-    QList<MediaChoice> media;
-    bool catalogue = false;
-    if (!state_.BuiltInDescription().Media.isEmpty()) {
-        media = state_.BuiltInDescription().MediaChoices();
-    } else if (!state_.Kind7().Media.isEmpty()) {
-        media = state_.Kind7().MediaChoices(state_.CurrentInksetIndex() == 1);
-    } else if (!state_.Kind8().Media.isEmpty()) {
-        media = state_.Kind8().MediaChoices(state_.CurrentInksetIndex());
-        catalogue = true;
-    } else if (!state_.Canon().Media.isEmpty()) {
-        media = state_.Canon().MediaChoices(state_.CurrentInksetIndex());
-        catalogue = true;
-    } else {
+    const std::optional<MediaOffer> offer = state_.Catalogue().DialogMedia(state_.CurrentInksetIndex());
+    if (!offer)
         return false;
-    }
+    const QList<MediaChoice>& media = offer->media;
     CMediaDlg dialog(media, ExtendedOptionEntries(state_), state_.CurrentInksetIndex(), setup_.ExtraParameters, this);
     dialog.RestoreFromSetup(setup_.MediaName);
     if (dialog.exec() != QDialog::Accepted)
@@ -269,10 +247,8 @@ bool CPrintSetupChooser::RunMediaDialog()
     if (chosen >= 0 && chosen < media.size())
         setup_.MediaName = media[chosen].name;
     setup_.ExtraParameters = dialog.Switches();
-    if (catalogue) {
-        state_.SetChosenMediaName(!state_.Kind8().Media.isEmpty() ? state_.Kind8().ChosenMediaName
-                                                                  : state_.Canon().ChosenMediaName,
-                                  setup_.MediaName);
+    if (offer->chosen_by_name) {
+        state_.SetChosenMediaName(setup_.MediaName);
         if (links_.refreshPageGeometry)
             links_.refreshPageGeometry();
     }
@@ -282,11 +258,11 @@ bool CPrintSetupChooser::RunMediaDialog()
 void CPrintSetupChooser::SlotOnOptionsButton()
 {
     LoadSpecificsPlugin();
-    if (!RunMediaDialog() && !state_.Latex().Media.isEmpty()) {
+    if (!RunMediaDialog() && state_.Catalogue().Kind() == CatalogueKind::Latex) {
         CLatexMediaDlg dialog(state_, this);
         if (dialog.exec() == QDialog::Accepted) {
             setup_.MediaName = dialog.SelectedSubstrateName();
-            setup_.ExtraXML = QString::fromUtf8(state_.Latex().WriteSelection());
+            setup_.ExtraXML = QString::fromUtf8(state_.Catalogue().Latex().WriteSelection());
             if (links_.refreshMediaControls)
                 links_.refreshMediaControls();
         }
@@ -346,10 +322,12 @@ void CPrintSetupChooser::SlotOnInkset(int inIndex)
 {
     setup_.InksetChosen = inIndex;
     state_.SetCurrentInksetIndex(inIndex);
-    if (!state_.Kind7().Media.isEmpty()) {
+    // Kind 7 keeps margins of its own for the matte ink sets.
+    const CatalogueKind kind = state_.Catalogue().Kind();
+    if (kind == CatalogueKind::Kind7) {
         if (links_.refreshPageGeometry)
             links_.refreshPageGeometry();
-    } else if (!state_.Latex().Media.isEmpty() && links_.refreshMediaControls) {
+    } else if (kind == CatalogueKind::Latex && links_.refreshMediaControls) {
         links_.refreshMediaControls();
     }
 }

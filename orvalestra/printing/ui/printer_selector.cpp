@@ -347,14 +347,7 @@ void CPrinterSelector::UpdatePaperMode()
     CPrintSetup& setup = settings_.PrintSetup;
     const QSignalBlocker trays(trays_);
     trays_->clear();
-    bool sheets_only = false;
-    bool roll_only = false;
-    if (!state_.Kind7().Media.isEmpty())
-        sheets_only = state_.Kind7().SupportsSheetsOnly;
-    else if (!state_.Canon().Media.isEmpty())
-        sheets_only = state_.Canon().SheetsOnly;
-    else
-        roll_only = !state_.Latex().Media.isEmpty();
+    const auto [sheets_only, roll_only] = state_.Catalogue().PaperModes();
     if (state_.IsOSDriverPrinter())
         return;
     if (sheets_only || roll_only)
@@ -409,13 +402,12 @@ void CPrinterSelector::ApplySheetMode(bool toggled)
     } else {
         autocut_->setEnabled(true);
         inked_->setEnabled(true);
-        const CCanonMediaCatalog& canon = state_.Canon();
-        trays_->setEnabled(!canon.Media.isEmpty() ? canon.TraySelectionForRoll : !state_.Latex().Media.isEmpty());
+        trays_->setEnabled(state_.Catalogue().TraysForRoll());
     }
     settings_.PrintSetup.SheetPaper = sheet;
     PopulateTrays();
     RefreshPage();
-    if (!state_.Kind8().Media.isEmpty() && state_.Kind8().RollMarginsSetByPrinter) {
+    if (state_.Catalogue().RollMarginsSetByPrinter()) {
         centre_->setEnabled(toggled);
         if (!toggled)
             centre_->setChecked(false);
@@ -426,8 +418,8 @@ void CPrinterSelector::ApplySheetMode(bool toggled)
 
 void CPrinterSelector::PopulateTrays()
 {
-    const CCanonMediaCatalog& canon = state_.Canon();
-    if (canon.Media.isEmpty())
+    const std::optional<MediumTrays> medium = state_.Catalogue().ChosenMediumTrays();
+    if (!medium)
         return;
     const QSignalBlocker block(trays_);
     QList<TrayEntry> previous;
@@ -435,7 +427,7 @@ void CPrinterSelector::PopulateTrays()
         previous.append({trays_->itemText(at), trays_->itemData(at, Qt::ForegroundRole).isNull()});
     const int previous_index = trays_->currentIndex();
     const TrayPlan plan =
-        PlanCanonTrays(canon.FindMedium().trays, canon.SheetsOnly, sheet_->isChecked(), previous, previous_index);
+        PlanCanonTrays(medium->trays, medium->sheets_only, sheet_->isChecked(), previous, previous_index);
     trays_->clear();
     for (int at = 0; at < plan.entries.size(); ++at) {
         trays_->addItem(plan.entries[at].name);

@@ -216,9 +216,9 @@ std::optional<std::pair<float, float>> CRollOfSettings::ChooseCustomSize()
 void CRollOfSettings::RefreshMediaControls()
 {
     PrinterState* state = context_.printer_state;
-    if (!state || !setupChooser_ || (state->Canon().Media.isEmpty() && state->Latex().Media.isEmpty()))
+    if (!state || !setupChooser_ || !state->Catalogue().QualitiesFollowMedium())
         return;
-    if (!state->Canon().Media.isEmpty())
+    if (state->Catalogue().ChosenMediumTrays())
         selector_->PopulateTrays();
     setupChooser_->PopulateQualitiesFromCatalogue();
 }

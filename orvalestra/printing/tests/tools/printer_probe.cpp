@@ -85,14 +85,14 @@ QJsonValue catalogue_margins(const PrinterState& state, int index)
     float height = page.length;
     PageMarginsF margins;
     const MarginFlags8 flags = state.CatalogueFlags();
-    if (!state.Kind7().PageSizes.isEmpty())
-        CPListMediaCatalog::ApplyMargins(state.Kind7().PageSizes, index, width, height, margins, flags);
-    else if (!state.Kind8().PageSizes.isEmpty())
-        state.Kind8().ApplyMargins(width, height, margins, flags);
-    else if (!state.Canon().PageSizes.isEmpty())
-        state.Canon().ApplyMargins(index, width, height, margins, flags);
-    else if (!state.Latex().Media.isEmpty())
-        state.Latex().ApplyMargins(width, height, margins, flags);
+    if (!state.Catalogue().Kind7().PageSizes.isEmpty())
+        CPListMediaCatalog::ApplyMargins(state.Catalogue().Kind7().PageSizes, index, width, height, margins, flags);
+    else if (!state.Catalogue().Kind8().PageSizes.isEmpty())
+        state.Catalogue().Kind8().ApplyMargins(width, height, margins, flags);
+    else if (!state.Catalogue().Canon().PageSizes.isEmpty())
+        state.Catalogue().Canon().ApplyMargins(index, width, height, margins, flags);
+    else if (state.Catalogue().Kind() == CatalogueKind::Latex)
+        state.Catalogue().Latex().ApplyMargins(width, height, margins, flags);
     else
         return QJsonValue();
     return margins_json(margins, width, height);
@@ -254,12 +254,12 @@ int main(int argc, char** argv)
     }
     out["answers"] = answers;
     if (latex_selection) {
-        state.Latex().SelectedMedium = latex_selection->first;
-        state.Latex().SelectedQuality = latex_selection->second;
+        state.Catalogue().Latex().SelectedMedium = latex_selection->first;
+        state.Catalogue().Latex().SelectedQuality = latex_selection->second;
     }
     if (!setup.MediaName.isEmpty()) {
-        state.SetChosenMediaName(state.Kind8().ChosenMediaName, setup.MediaName);
-        state.SetChosenMediaName(state.Canon().ChosenMediaName, setup.MediaName);
+        state.SetChosenMediaName(state.Catalogue().Kind8().ChosenMediaName, setup.MediaName);
+        state.SetChosenMediaName(state.Catalogue().Canon().ChosenMediaName, setup.MediaName);
     }
 
     out["answered"] = answered;
@@ -305,12 +305,13 @@ int main(int argc, char** argv)
     out["minimum_length"] = state.MinimumPageLength();
     out["minimum_width"] = state.MinimumPageWidth();
     QJsonArray built_in;
-    for (const MediaChoice& choice : state.BuiltInDescription().MediaChoices())
+    for (const MediaChoice& choice : state.Catalogue().BuiltIn().MediaChoices())
         built_in.append(choice.name);
     out["built_in_media"] = built_in;
-    out["latex_selection"] = QString::fromUtf8(state.Latex().WriteSelection());
-    out["latex_selected"] = QJsonArray{state.Latex().SelectedMedium, state.Latex().SelectedQuality};
-    out["canon_ink_sets"] = list(state.Canon().InkSets);
+    out["latex_selection"] = QString::fromUtf8(state.Catalogue().Latex().WriteSelection());
+    out["latex_selected"] =
+        QJsonArray{state.Catalogue().Latex().SelectedMedium, state.Catalogue().Latex().SelectedQuality};
+    out["canon_ink_sets"] = list(state.Catalogue().Canon().InkSets);
     std::puts(QJsonDocument(out).toJson().constData());
     return 0;
 }

@@ -107,6 +107,17 @@ class Tiff(ConverterTest):
                     result = run_converter(self.converter, self.file)
                     self.assertEqual((result.returncode, result.stdout), (1, FAILURE_HEADER))
 
+    def test_strip_lengths_that_libtiff_works_out_are_taken_where_the_file_holds_the_rows(self):
+        """A stated length that cannot be right is worked out from the rows, as other readers do, unless the file
+        ends before the rows do."""
+        pixels = picture(3)
+        for length in 0, pixels.size - 1, 2**31:
+            with self.subTest(length=length):
+                write_tiff(self.file, pixels, tags={279: (files.LONG, [length])})
+                self.assert_pixels(pixels)
+        self.file.write_bytes(self.file.read_bytes()[:-1])
+        self.assertIn("strips do not hold its rows", self.assert_refused(1))
+
     def test_lossy_and_fax_codecs_agree_with_pillow(self):
         for way, pixels, bits in [("jpeg -r 16", picture(3), None), ("jpeg:r -t", picture(3), None),
                                   ("g4", picture(1) >> 7, 1), ("g3:2d -f lsb2msb", picture(1) >> 7, 1)]:

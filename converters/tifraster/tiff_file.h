@@ -46,6 +46,10 @@ public:
 
 private:
     [[noreturn]] void throw_complaint() const;
+    /// Refuses strips whose lengths the library had to work out, unless each has the bytes of its rows in the file.
+    void check_corrected_lengths();
+    /// The count of values that the first directory's entry for `tag` holds in the file.
+    std::optional<std::uint64_t> stored_count(std::uint16_t tag) const;
 
     static int on_error(TIFF*, void* self, const char*, const char* format, va_list values);
     static int on_warning(TIFF*, void* self, const char*, const char* format, va_list values);
@@ -59,6 +63,7 @@ private:
     std::optional<MappedFile> mapping_;
     std::string complaint_;
     bool guessed_strips_ = false;
+    bool corrected_lengths_ = false;
     std::unique_ptr<TIFF, void (*)(TIFF*)> tiff_{nullptr, TIFFClose};
 };
 

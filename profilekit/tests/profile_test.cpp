@@ -298,14 +298,15 @@ TEST(DamagedProfile, AnXyzTagOfAnotherTypeIsRefused)
     icCloseProfile(file);
 }
 
-/// Pixels of the header's width would be read with a transform of another.
-TEST(DamagedProfile, AHeaderThatNamesAnotherColourSpaceIsRefused)
+/// Pixels of the header's width would be read with a transform of another, or of a width that nobody knows.
+TEST(DamagedProfile, AHeaderThatNamesAnotherOrAnUnknownColourSpaceIsRefused)
 {
     const Bytes line = curve_tag({});
     const Profile six_channels = rgb_profile(line, line, line);
     icHeader header;
     ASSERT_EQ(icProfileGetHeader(six_channels.get(), &header), icOk);
-    for (const icSignature space : {icSignature{'6CLR'}, icSignature{'CMYK'}, icSignature{'2CLR'}}) {
+    for (const icSignature space : {icSignature{'6CLR'}, icSignature{'CMYK'}, icSignature{'2CLR'}, icSignature{'RGB?'},
+                                    icSignature{'1CLR'}, icSignature{0}}) {
         header.colorSpace = space;
         ASSERT_EQ(icProfileSetHeader(six_channels.get(), &header), icOk);
         for (const icTransType direction : {icDeviceToPcs, icPcsToDevice}) {
@@ -313,6 +314,10 @@ TEST(DamagedProfile, AHeaderThatNamesAnotherColourSpaceIsRefused)
             EXPECT_EQ(icXformGet(six_channels.get(), icPerceptual, direction, icOut(xform)), icBadProfile);
         }
     }
+    header.colorSpace = 'RGB ';
+    ASSERT_EQ(icProfileSetHeader(six_channels.get(), &header), icOk);
+    Xform xform;
+    EXPECT_EQ(icXformGet(six_channels.get(), icPerceptual, icDeviceToPcs, icOut(xform)), icOk);
 }
 
 TEST(DamagedProfile, MalformedTagsGiveNoTransform)

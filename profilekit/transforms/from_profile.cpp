@@ -69,7 +69,7 @@ void build(const icProfileInternal& profile, const Toning& toning, icXformIntern
     }
 }
 
-/// The channels of a colour space that the header may name; nothing for a space of no fixed count.
+/// The channels of a colour space that the header may name; nothing for a space that no profile names.
 std::optional<int> channels_of_space(icSignature space)
 {
     switch (space) {
@@ -86,28 +86,33 @@ std::optional<int> channels_of_space(icSignature space)
     case 'CMY ':
         return 3;
     case 'CMYK':
+    case 'LuvK':
         return 4;
     default:
         break;
     }
-    // '2CLR' to 'FCLR' name their count in the first character, as a hexadecimal digit.
-    if ((space & 0x00FFFFFF) == 0x00434C52) {
-        const int digit = static_cast<int>(space >> 24);
-        if (digit >= '2' && digit <= '9')
+    const auto hexadecimal = [](int digit) -> std::optional<int> {
+        if (digit >= '1' && digit <= '9')
             return digit - '0';
         if (digit >= 'A' && digit <= 'F')
             return digit - 'A' + 10;
-    }
+        return std::nullopt;
+    };
+    // '2CLR' to 'FCLR' name their count in the first character, 'MCH1' to 'MCHF' in the last.
+    if ((space & 0x00FFFFFF) == 0x00434C52 && (space >> 24) != '1')
+        return hexadecimal(static_cast<int>(space >> 24));
+    if ((space & 0xFFFFFF00) == 0x4D434800)
+        return hexadecimal(static_cast<int>(space & 0xFF));
     return std::nullopt;
 }
 
-/// A header that names another colour space than the one that the tags work in is damaged: the transform would read
-/// or write pixels of the wrong width.
+/// A header that names another colour space than the one that the tags work in, or one that no profile names, is
+/// damaged: the transform would read or write pixels of a width that nobody knows.
 void require_header_fits(const icXformInternal& xform)
 {
     const auto fits = [](icSignature space, int channels) {
         const std::optional<int> expected = channels_of_space(space);
-        return !expected || *expected == channels;
+        return expected && *expected == channels;
     };
     const bool checks_output = xform.direction != icGamutCheck;
     require(fits(xform.inSpace, xform.inChannels) && (!checks_output || fits(xform.outSpace, xform.outChannels)),

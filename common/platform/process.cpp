@@ -92,13 +92,26 @@ std::vector<char*> c_strings(std::vector<std::string>& strings)
     return pointers;
 }
 
-int reap(int pid)
+/// The child's wait status, or nothing when it cannot be had.
+std::optional<int> reap_status(int pid)
 {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0)
         if (errno != EINTR)
-            return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return std::nullopt;
+    return status;
+}
+
+int exit_code_of(std::optional<int> status)
+{
+    if (!status)
+        return -1;
+    return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
+}
+
+int reap(int pid)
+{
+    return exit_code_of(reap_status(pid));
 }
 
 void collect(Fd& from, std::string& text)
@@ -164,8 +177,12 @@ Child::~Child()
 
 int Child::wait()
 {
-    if (!exit_code_)
-        exit_code_ = reap(pid_);
+    if (!exit_code_) {
+        const std::optional<int> status = reap_status(pid_);
+        exit_code_ = exit_code_of(status);
+        if (status && WIFSIGNALED(*status))
+            ending_signal_ = WTERMSIG(*status);
+    }
     return *exit_code_;
 }
 

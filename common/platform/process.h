@@ -75,6 +75,8 @@ public:
     std::optional<int> wait_for(Wait limit);
     /// Closes the pipes, then waits.
     int close();
+    /// The signal that ended the child, once it has been waited for and if one did.
+    std::optional<int> ending_signal() const { return ending_signal_; }
     /// Both may be called from another thread, and after the child's end.
     void terminate();
     void kill();
@@ -88,6 +90,7 @@ private:
     bool leads_group_ = false;
     Fd handle_;
     std::optional<int> exit_code_;
+    std::optional<int> ending_signal_;
 };
 
 struct Captured {

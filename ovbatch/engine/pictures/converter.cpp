@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace ov::engine {
 namespace {
@@ -101,6 +102,9 @@ auto ConverterRun::reading(Read read)
         constexpr Duration kTimeToExplain(500);
         const std::optional<int> ending = child_.wait_for({kTimeToExplain});
         const std::string converter = call_.program.filename().string();
+        if (const std::optional<int> signal = child_.ending_signal())
+            fail("couldn't read the picture {} through {}: it was killed by signal {} ({}).", call_.file.string(),
+                 converter, *signal, ::strsignal(*signal));
         if (ending && *ending != 0 && call_.address_space_bytes > 0 && kCanLimitAddressSpace)
             fail("couldn't read the picture {} through {}: it ended with code {}, and may have reached its limit of "
                  "{} MiB of address space.",

@@ -1,7 +1,10 @@
 #include "ovbatch/engine/pictures/converter.h"
+#include "platform/program.h"
 #include "platform/settings.h"
 #include "tests/support/support.h"
 
+#include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace ov::engine {
@@ -20,6 +23,20 @@ TEST(ConverterLimit, ComesFromTheMachineSettingsOrIsFourGiB)
         settings.set("Engine", "ConverterAddressSpaceMiB", text);
         settings.save();
         EXPECT_EQ(converter_address_space_bytes(), bytes) << text;
+    }
+}
+
+TEST(ConverterRun, NamesTheSignalThatEndedTheConverter)
+{
+    const ov::test::TempDir folder;
+    const std::filesystem::path converter =
+        folder.write("converter", "#!/bin/sh\nprintf 'part of a header'\nkill -ABRT $$\n");
+    std::filesystem::permissions(converter, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+    try {
+        ConverterRun run({.program = converter, .file = folder / "drawing.svg"}, {});
+        FAIL() << "the stream was taken for a picture";
+    } catch (const ov::ProgramError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("drawing.svg through converter: it was killed by signal 6 ("));
     }
 }
 

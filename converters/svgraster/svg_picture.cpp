@@ -1,11 +1,23 @@
 #include "converters/svgraster/svg_picture.h"
 
+#include "platform/fd.h"
 #include "platform/files.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <tinyxml2.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 namespace ov::converters {
@@ -54,10 +66,106 @@ double length_in_inches(gboolean given, const RsvgLength& length)
     }
 }
 
+/// Memory that a child process fills for its parent.
+class SharedWords {
+public:
+    SharedWords() = default;
+    explicit SharedWords(std::size_t count) : count_(count)
+    {
+        void* memory = ::mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::bad_alloc();
+        words_ = static_cast<std::uint32_t*>(memory);
+    }
+    SharedWords(SharedWords&& other) noexcept
+        : words_(std::exchange(other.words_, nullptr)), count_(std::exchange(other.count_, 0))
+    {
+    }
+    SharedWords& operator=(SharedWords&& other) noexcept
+    {
+        std::swap(words_, other.words_);
+        std::swap(count_, other.count_);
+        return *this;
+    }
+    ~SharedWords()
+    {
+        if (words_)
+            ::munmap(words_, bytes());
+    }
+
+    std::uint32_t* data() const { return words_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    std::size_t bytes() const { return count_ * sizeof(std::uint32_t); }
+
+    std::uint32_t* words_ = nullptr;
+    std::size_t count_ = 0;
+};
+
+/// The status of a child, once it has ended.
+int wait_for_child(pid_t child)
+{
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            throw_errno("waitpid");
+    return status;
+}
+
+/// librsvg ends the whole process on some drawings that it cannot measure or draw, such as one with a filter whose
+/// region is empty. So it works in a child process, and the converter outlives it and says what became of the
+/// drawing. What `work` returns reaches the caller; what it throws is thrown again as a StreamError.
+std::string in_child(const std::filesystem::path& path, const std::function<std::string()>& work)
+{
+    constexpr char kDone = 'o';
+    Pipe answer = make_pipe();
+    const pid_t child = ::fork();
+    if (child < 0)
+        throw_errno("fork");
+    if (child == 0) {
+        answer.read_end = {};
+        int code = 0;
+        std::string said;
+        try {
+            said = kDone + work();
+        } catch (const std::exception& error) {
+            said = error.what();
+            code = 1;
+        } catch (...) {
+            code = 1;
+        }
+        try {
+            write_all(answer.write_end.get(), std::string_view(said));
+        } catch (...) {
+            code = 1;
+        }
+        ::_exit(code);
+    }
+    answer.write_end = {};
+    std::string said;
+    try {
+        std::array<std::uint8_t, 4096> chunk;
+        while (const std::size_t count = read_some(answer.read_end.get(), chunk))
+            said += text_of(chunk).substr(0, count);
+    } catch (...) {
+        wait_for_child(child);
+        throw;
+    }
+    const int status = wait_for_child(child);
+    if (WIFSIGNALED(status))
+        throw StreamError(fmt::format("couldn't draw {}: the drawing library ended on signal {} ({})", path.string(),
+                                      WTERMSIG(status), ::strsignal(WTERMSIG(status))));
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !said.starts_with(kDone))
+        throw StreamError(said.empty() ? "the drawing cannot be drawn" : said);
+    return said.substr(1);
+}
+
 /// The size in inches of a drawing, from the root element's width, height and view box.
 class Extent {
 public:
-    explicit Extent(RsvgHandle* handle)
+    Extent(const std::filesystem::path& path, RsvgHandle* handle)
     {
         gboolean has_width = false, has_height = false, has_view_box = false;
         RsvgLength width{}, height{};
@@ -65,14 +173,24 @@ public:
         rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &width, &has_height, &height, &has_view_box,
                                              &view_box);
         given_ = {length_in_inches(has_width, width), length_in_inches(has_height, height)};
+        // A side of no length, or less, turns the drawing off.
+        none_ = (has_width && width.length <= 0) || (has_height && height.length <= 0);
         if (has_view_box) {
             shown_ = {view_box.width, view_box.height};
         } else {
-            // Without a view box, what the drawing shows is what it draws, from its origin on.
-            const RsvgRectangle anywhere{0, 0, 1, 1};
-            RsvgRectangle ink{}, logical{};
-            if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &anywhere, &ink, &logical, nullptr))
-                shown_ = {logical.x + logical.width, logical.y + logical.height};
+            // Without a view box, what the drawing shows is what it draws, from its origin on. Measuring that runs
+            // its filters too.
+            if (!(given_[0] > 0 && given_[1] > 0)) {
+                const std::string measured = in_child(path, [&] {
+                    const RsvgRectangle anywhere{0, 0, 1, 1};
+                    RsvgRectangle ink{}, logical{};
+                    std::array<double, 2> extent{};
+                    if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &anywhere, &ink, &logical, nullptr))
+                        extent = {logical.x + logical.width, logical.y + logical.height};
+                    return std::string(text_of(bytes_of(extent)));
+                });
+                std::memcpy(shown_.data(), measured.data(), std::min(measured.size(), sizeof(shown_)));
+            }
             if (given_[0] > 0)
                 shown_[0] = given_[0] * kUnitsPerInch;
             if (given_[1] > 0)
@@ -80,7 +198,7 @@ public:
         }
     }
 
-    bool empty() const { return !(shown_[0] > 0 && shown_[1] > 0); }
+    bool empty() const { return none_ || !(shown_[0] > 0 && shown_[1] > 0); }
 
     /// A side that is not given follows from the other and the shape of what is shown.
     std::array<double, 2> inches() const
@@ -98,7 +216,96 @@ public:
 private:
     std::array<double, 2> given_{};
     std::array<double, 2> shown_{};
+    bool none_ = false;
 };
+
+/// Undoes the %XX escapes of a reference.
+std::string unescaped(std::string_view text)
+{
+    std::string result;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned value = 0;
+        if (text[i] == '%' && i + 2 < text.size() &&
+            std::sscanf(std::string(text.substr(i + 1, 2)).c_str(), "%2x", &value) == 1) {
+            result += static_cast<char>(value);
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
+/// Whether librsvg takes what `reference` names: data within the drawing, or a file in its folder or below it.
+bool drawn_from(std::string_view reference, const std::filesystem::path& folder)
+{
+    const std::size_t start = reference.find_first_not_of(" \t\r\n");
+    reference.remove_prefix(std::min(start, reference.size()));
+    if (reference.empty() || reference.starts_with('#'))
+        return true;
+    std::string location(reference.substr(0, reference.find_first_of("#?")));
+    const std::size_t colon = location.find(':');
+    const bool has_scheme = colon != std::string::npos && colon > 0 && location.find_first_of("/") > colon &&
+                            std::all_of(location.begin(), location.begin() + colon, [](unsigned char c) {
+                                return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+                            });
+    if (has_scheme) {
+        std::string scheme = location.substr(0, colon);
+        std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (scheme == "data")
+            return true;
+        if (scheme != "file")
+            return false;
+        location.erase(0, colon + 1);
+        if (location.starts_with("//")) {
+            const std::size_t path_start = location.find('/', 2);
+            const std::string host = location.substr(2, path_start - 2);
+            if (!host.empty() && host != "localhost")
+                return false;
+            location.erase(0, path_start == std::string::npos ? location.size() : path_start);
+        }
+    }
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(folder / unescaped(location), error);
+    const auto [inside, _] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    return error || inside == folder.end();
+}
+
+/// librsvg leaves out, without a word, what a drawing links from outside its folder (see `open_drawing`); a print
+/// that lacks a picture must say so.
+void note_what_is_left_out(const std::filesystem::path& path)
+{
+    tinyxml2::XMLDocument document;
+    if (document.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
+        return;
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::canonical(std::filesystem::absolute(path), error).parent_path();
+    if (error)
+        return;
+    std::vector<std::string> noted;
+    // tinyxml2 reads elements no deeper than a few hundred.
+    const std::function<void(const tinyxml2::XMLElement&)> look_at = [&](const tinyxml2::XMLElement& element) {
+        for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute;
+             attribute = attribute->Next()) {
+            const std::string_view name = attribute->Name();
+            const std::string value = attribute->Value();
+            if ((name == "href" || name.ends_with(":href")) && !drawn_from(value, folder) &&
+                std::find(noted.begin(), noted.end(), value) == noted.end()) {
+                noted.push_back(value);
+                std::fputs(fmt::format("svgraster: {}: '{}' lies outside the drawing's folder, and is left out.\n",
+                                       path.string(), value)
+                               .c_str(),
+                           stderr);
+            }
+        }
+        for (const tinyxml2::XMLElement* child = element.FirstChildElement(); child;
+             child = child->NextSiblingElement())
+            look_at(*child);
+    };
+    if (const tinyxml2::XMLElement* root = document.RootElement())
+        look_at(*root);
+}
 
 /// Only files in the drawing's own folder and below are drawn into it: librsvg resolves a reference against the
 /// drawing's own place and refuses one that leads out of its folder, and it fetches nothing from the network.
@@ -134,9 +341,9 @@ void unpremultiply(const std::uint32_t* pixels, int count, ByteSpan row)
 
 class SvgPicture : public Picture {
 public:
-    SvgPicture(const ConverterOptions& options, Handle handle) : handle_(std::move(handle))
+    SvgPicture(const ConverterOptions& options, Handle handle) : path_(options.input), handle_(std::move(handle))
     {
-        const Extent extent(handle_.get());
+        const Extent extent(path_, handle_.get());
         if (extent.empty())
             throw StreamError("the drawing is empty");
         const auto [width_in, height_in] = extent.inches();
@@ -156,7 +363,7 @@ public:
         if (next_row_ == band_top_ + band_rows_)
             paint_band();
         const std::size_t words = band_.size() / band_rows_;
-        unpremultiply(&band_[(next_row_++ - band_top_) * words], format_.columns, row);
+        unpremultiply(band_.data() + (next_row_++ - band_top_) * words, format_.columns, row);
     }
 
 private:
@@ -164,15 +371,24 @@ private:
     {
         if (band_.empty()) {
             band_rows_ = std::clamp(kBandBytes / (4 * format_.columns), 1, std::min(kTileSide, format_.rows));
-            band_.resize(static_cast<std::size_t>(band_rows_) * format_.columns);
+            band_ = SharedWords(static_cast<std::size_t>(band_rows_) * format_.columns);
         }
         band_top_ = next_row_;
-        std::fill(band_.begin(), band_.end(), 0);
+        // The band lies in memory that the child shares.
+        in_child(path_, [this] {
+            draw_band();
+            return std::string();
+        });
+    }
+
+    void draw_band()
+    {
+        std::fill_n(band_.data(), band_.size(), 0);
         const int stride = 4 * format_.columns;
         // The drawing fills the picture; its own view box and aspect ratio place it there.
         const RsvgRectangle whole{0, 0, static_cast<double>(format_.columns), static_cast<double>(format_.rows)};
         for (int left = 0; left < format_.columns; left += kTileSide) {
-            auto* pixels = reinterpret_cast<unsigned char*>(&band_[left]);
+            auto* pixels = reinterpret_cast<unsigned char*>(band_.data() + left);
             const std::unique_ptr<cairo_surface_t, CairoRelease> tile(cairo_image_surface_create_for_data(
                 pixels, CAIRO_FORMAT_ARGB32, std::min(kTileSide, format_.columns - left), band_rows_, stride));
             const std::unique_ptr<cairo_t, CairoRelease> cairo(cairo_create(tile.get()));
@@ -187,9 +403,10 @@ private:
         }
     }
 
+    std::filesystem::path path_;
     Handle handle_;
     PictureFormat format_;
-    std::vector<std::uint32_t> band_;
+    SharedWords band_;
     int band_rows_ = 0;
     int band_top_ = 0;
     int next_row_ = 0;
@@ -211,7 +428,9 @@ std::unique_ptr<Picture> open_svg(const ConverterOptions& options)
 {
     if (!looks_like_svg(options.input))
         throw ForeignFile();
-    return std::make_unique<SvgPicture>(options, open_drawing(options.input));
+    Handle handle = open_drawing(options.input);
+    note_what_is_left_out(options.input);
+    return std::make_unique<SvgPicture>(options, std::move(handle));
 }
 
 } // namespace ov::converters

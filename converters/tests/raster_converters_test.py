@@ -315,6 +315,20 @@ class Svg(ConverterTest):
         expected[72:552, 36:17036] = pixels[100, 100]
         self.assertTrue(np.array_equal(pixels, expected))
 
+    def test_a_drawing_without_size_is_refused(self):
+        for attributes in 'width="0" height="0"', 'width="0" height="20"', 'width="20" height="0mm"':
+            with self.subTest(attributes):
+                self.draw(attributes, '<rect width="5" height="5"/>')
+                self.assertIn("the drawing is empty", self.assert_refused(1))
+
+    def test_a_drawing_that_librsvg_cannot_survive_fails_with_the_file_named(self):
+        """librsvg aborts on a tile of an empty region, which must end the job with a message and not a signal."""
+        self.draw('width="4" height="4"', '<filter id="f"><feFlood flood-color="red" width="0" height="0" result="a"/>'
+                                          '<feTile in="a"/></filter><rect width="4" height="4" filter="url(#f)"/>')
+        result = run_converter(self.converter, self.file)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn(f"couldn't draw {self.file}: the drawing library ended on signal 6".encode(), result.stderr)
+
     def test_view_box_of_another_shape_is_centred(self):
         self.draw('width="4" height="2" viewBox="10 10 5 5"', '<rect x="10" y="10" width="5" height="5"/>')
         assert_array_equal(self.convert("-dpi", 72).pixels()[..., 0], [[0, 255, 255, 0]] * 2)
@@ -351,9 +365,14 @@ class Svg(ConverterTest):
                          for x, href in enumerate(references))
         drawing.write_text('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
                            f'width="4" height="1">{images}</svg>')
-        pixels = convert(self.converter, "-dpi", 72, drawing).pixels()
+        result = run_converter(self.converter, "-dpi", 72, drawing)
+        pixels = Stream(result.stdout).pixels()
         assert_array_equal(pixels[0, :, 0], [255, 255, 0, 0])
         assert_array_equal(pixels[0, :2], [(255, 0, 0, 255)] * 2)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr.decode().splitlines(),
+                         [f"svgraster: {drawing}: '{href}' lies outside the drawing's folder, and is left out."
+                          for href in references[2:]])
 
 
 class Photoshop(ConverterTest):

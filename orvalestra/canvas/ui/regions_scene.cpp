@@ -4,7 +4,7 @@
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/marks_space.h"
 #include "canvas/ui/crop_mark.h"
-#include "import/model/thumbnails_cache.h"
+#include "import/model/browser/thumbnails_cache.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/canvas_cursors.h"
 #include "layout/ui/canvas_fonts.h"

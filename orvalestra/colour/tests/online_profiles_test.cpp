@@ -7,7 +7,7 @@
 #include "colour/ui/profile_choice_pages.h"
 #include "colour/ui/profile_pages_host.h"
 #include "net/network_settings.h"
-#include "shell/ui/profiles_chooser.h"
+#include "shell/ui/panel/profiles_chooser.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/qt/widgets.h"
 

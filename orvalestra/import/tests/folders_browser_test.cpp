@@ -1,6 +1,6 @@
 #include "../../canvas/tests/hosts/test_hosts.h"
 #include "canvas/records/drag_formats.h"
-#include "import/model/icon_provider_proxy.h"
+#include "import/model/browser/icon_provider_proxy.h"
 #include "import/ui/browser_popups.h"
 #include "import/ui/folders_browser.h"
 #include "shell/records/app_preferences.h"

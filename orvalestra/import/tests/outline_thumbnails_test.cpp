@@ -1,6 +1,6 @@
 #include "contours/core/contour_set.h"
 #include "contours/records/contour_files.h"
-#include "import/model/preview_readers.h"
+#include "import/model/browser/preview_readers.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "canvas/records/drag_formats.h"
-#include "import/model/pdf_document.h"
+#include "import/model/pdf/pdf_document.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/multi_page_pdf_preview.h"
 #include "import/ui/pdf_label.h"

@@ -1,5 +1,5 @@
 #include "formats/relay_port.h"
-#include "import/model/relay_listening_thread.h"
+#include "import/model/relay/relay_listening_thread.h"
 #include "recording_import_host.h"
 #include "spool/relay/cutter.h"
 #include "spool/relay/handover.h"

@@ -1,4 +1,4 @@
-#include "import/model/shell_thumbnails.h"
+#include "import/model/browser/shell_thumbnails.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "import/model/preview_readers.h"
-#include "import/model/thumbnails_cache.h"
+#include "import/model/browser/preview_readers.h"
+#include "import/model/browser/thumbnails_cache.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "import/ui/console_pdf_window.h"
 
 #include "import/model/opening_queue.h"
-#include "import/model/pdf_document.h"
-#include "import/model/single_page_band_renderer.h"
+#include "import/model/pdf/pdf_document.h"
+#include "import/model/pdf/single_page_band_renderer.h"
 #include "import/ui/multi_page_pdf_preview.h"
 #include "import/ui/pdf_label.h"
 #include "import/ui/sequential_page_widget.h"

@@ -1,8 +1,8 @@
 #include "import/ui/folders_browser.h"
 
-#include "import/model/browser_kinds.h"
-#include "import/model/icon_provider_proxy.h"
-#include "import/model/icon_sort_proxy.h"
+#include "import/model/browser/browser_kinds.h"
+#include "import/model/browser/icon_provider_proxy.h"
+#include "import/model/browser/icon_sort_proxy.h"
 #include "import/ui/browser_item_delegate.h"
 #include "import/ui/browser_popups.h"
 #include "platform/paths.h"

@@ -2,7 +2,7 @@
 // to its base folder, sorted, filtered by a text, sized, opened by a double click and dragged onto the layout.
 #pragma once
 
-#include "import/model/browser_images.h"
+#include "import/model/browser/browser_images.h"
 
 #include <QDir>
 #include <QWidget>

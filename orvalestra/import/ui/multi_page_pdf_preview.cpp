@@ -1,6 +1,6 @@
 #include "import/ui/multi_page_pdf_preview.h"
 
-#include "import/model/pdf_document.h"
+#include "import/model/pdf/pdf_document.h"
 #include "import/ui/sequential_page_widget.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "canvas/records/drag_formats.h"
 #include "import/model/opening_queue.h"
-#include "import/model/page_renderer.h"
-#include "import/model/pdf_document.h"
+#include "import/model/pdf/page_renderer.h"
+#include "import/model/pdf/pdf_document.h"
 #include "shell/model/shell_host.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // Pages are selected with the mouse, dragged out, and placed on the layout by a double click.
 #pragma once
 
-#include "import/model/page_visibility.h"
+#include "import/model/pdf/page_visibility.h"
 
 #include <QBrush>
 #include <QHash>

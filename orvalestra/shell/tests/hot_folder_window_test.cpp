@@ -8,7 +8,7 @@
 #include "printing/records/printer_table.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/roll_of_settings.h"
+#include "shell/ui/panel/roll_of_settings.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 

@@ -1,7 +1,7 @@
 #include "colour/ui/add_fav_profile_dlg.h"
-#include "shell/ui/annotation_chooser.h"
-#include "shell/ui/profiles_chooser.h"
-#include "shell/ui/shadow_slider.h"
+#include "shell/ui/panel/annotation_chooser.h"
+#include "shell/ui/panel/profiles_chooser.h"
+#include "shell/ui/panel/shadow_slider.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 

@@ -1,6 +1,6 @@
 #include "shell/model/appcast.h"
-#include "shell/ui/download_and_run.h"
-#include "shell/ui/upgrader_dialog.h"
+#include "shell/ui/content/download_and_run.h"
+#include "shell/ui/content/upgrader_dialog.h"
 #include "tests/support/qt/widgets.h"
 #include "tools/loopback.h"
 

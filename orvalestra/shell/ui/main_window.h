@@ -15,7 +15,7 @@
 #include "shell/model/shell_host.h"
 #include "shell/records/default_toning.h"
 #include "shell/records/program_context.h"
-#include "shell/ui/preferences_host.h"
+#include "shell/ui/preferences/preferences_host.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

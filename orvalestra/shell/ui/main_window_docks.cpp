@@ -6,9 +6,9 @@
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
 #include "colour/model/icc_entity.h"
-#include "import/model/browser_kinds.h"
+#include "import/model/browser/browser_kinds.h"
+#include "import/model/browser/thumbnails_cache.h"
 #include "import/model/opening_thread.h"
-#include "import/model/thumbnails_cache.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "layout/model/undo/layout_undo_stack.h"
@@ -16,8 +16,8 @@
 #include "printing/ui/print_intent_dlg.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/preferences_dialog.h"
-#include "shell/ui/roll_of_settings.h"
+#include "shell/ui/panel/roll_of_settings.h"
+#include "shell/ui/preferences/preferences_dialog.h"
 #include "shell/ui/window_states.h"
 
 #include <QAction>

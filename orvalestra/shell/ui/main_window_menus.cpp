@@ -15,14 +15,14 @@
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "qt/messages.h"
-#include "shell/ui/download_and_run.h"
+#include "shell/ui/content/download_and_run.h"
+#include "shell/ui/content/payload_wizard.h"
+#include "shell/ui/content/upgrader_dialog.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/payload_wizard.h"
-#include "shell/ui/preferences_dialog.h"
-#include "shell/ui/roll_of_settings.h"
-#include "shell/ui/shadow_slider.h"
+#include "shell/ui/panel/roll_of_settings.h"
+#include "shell/ui/panel/shadow_slider.h"
+#include "shell/ui/preferences/preferences_dialog.h"
 #include "shell/ui/snapshot_actions.h"
-#include "shell/ui/upgrader_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>

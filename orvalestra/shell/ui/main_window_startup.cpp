@@ -3,19 +3,19 @@
 // far it has come.
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
+#include "import/model/browser/preview_readers.h"
+#include "import/model/browser/thumbnails_cache.h"
 #include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
-#include "import/model/preview_readers.h"
-#include "import/model/relay_listening_thread.h"
-#include "import/model/relay_mailslot.h"
-#include "import/model/thumbnails_cache.h"
+#include "import/model/relay/relay_listening_thread.h"
+#include "import/model/relay/relay_mailslot.h"
 #include "import/ui/console_pdf_window.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/roll_of_settings.h"
+#include "shell/ui/panel/roll_of_settings.h"
 
 #include <QApplication>
 #include <QDir>

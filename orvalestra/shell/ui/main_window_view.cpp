@@ -9,7 +9,7 @@
 #include "import/ui/console_pdf_window.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/preferences_dialog.h"
+#include "shell/ui/preferences/preferences_dialog.h"
 
 #include <QAction>
 #include <QFileDialog>

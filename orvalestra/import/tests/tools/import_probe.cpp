@@ -6,9 +6,9 @@
 //   import_probe preview <tiff|jpeg|psd|border> <file> <png out> [cache file]   a browser's picture, through the
 //                                              cache when one is named, which is then saved; exit code 1 for none
 #include "import/core/exif_reader.h"
-#include "import/model/preview_readers.h"
-#include "import/model/shell_thumbnails.h"
-#include "import/model/thumbnails_cache.h"
+#include "import/model/browser/preview_readers.h"
+#include "import/model/browser/shell_thumbnails.h"
+#include "import/model/browser/thumbnails_cache.h"
 
 #include <QCoreApplication>
 #include <QFile>

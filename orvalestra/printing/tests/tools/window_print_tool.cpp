@@ -27,7 +27,7 @@
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ov_application.h"
-#include "shell/ui/roll_of_settings.h"
+#include "shell/ui/panel/roll_of_settings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,11 +10,11 @@
 #include "qt/application.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
-#include "shell/ui/item_header.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ov_application.h"
-#include "shell/ui/roll_of_settings.h"
+#include "shell/ui/panel/item_header.h"
+#include "shell/ui/panel/roll_of_settings.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,0 +1,155 @@
+#include "import/model/browser/icon_provider_proxy.h"
+
+#include "import/model/browser/browser_kinds.h"
+#include "import/model/browser/preview_readers.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFileSystemModel>
+#include <QMimeData>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QThread>
+#include <QThreadPool>
+
+#include <QUrl>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace ov::app {
+namespace {
+
+/// A border or shape that is still being written may be read once more a little later.
+constexpr unsigned long kSecondTryMs = 500;
+/// Pictures are made on every core; the user-interface thread stays ahead of them.
+constexpr int kBackgroundNiceness = 10;
+
+/// The browsers' pictures are made on a pool of their own, one thread per core, whose threads yield to the rest of
+/// the program: a lowered priority cannot be raised again without a privilege, so no other work shares them.
+QThreadPool& picture_pool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+void yield_to_the_interface()
+{
+    thread_local const bool lowered =
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNiceness) == 0;
+    (void)lowered;
+}
+
+} // namespace
+
+CIconProviderProxy::CIconProviderProxy(int kind, BrowserImageLoader loader, QObject* parent)
+    : QIdentityProxyModel(parent), kind_(kind), loader_(std::move(loader)),
+      self_(std::make_shared<CIconProviderProxy*>(this))
+{
+    connect(this, &CIconProviderProxy::hasIcon, this, &CIconProviderProxy::storeIcon);
+}
+
+CIconProviderProxy::~CIconProviderProxy() = default;
+
+bool CIconProviderProxy::isFolder(const QModelIndex& index) const
+{
+    // What the file-system model knows already, beneath the proxies; no file is asked.
+    QModelIndex source = mapToSource(index);
+    const QAbstractItemModel* model = sourceModel();
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
+        source = proxy->mapToSource(source);
+        model = proxy->sourceModel();
+    }
+    const auto* files = qobject_cast<const QFileSystemModel*>(model);
+    return files && files->isDir(source);
+}
+
+QVariant CIconProviderProxy::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::ToolTipRole)
+        return QIdentityProxyModel::data(index, Qt::DisplayRole);
+    if (role != Qt::DecorationRole || index.column() != 0)
+        return QIdentityProxyModel::data(index, role);
+    const QString path = index.data(QFileSystemModel::FilePathRole).toString();
+    if (path.isEmpty() || isFolder(index))
+        return QIdentityProxyModel::data(index, role);
+    if (const auto icon = icons_.constFind(path); icon != icons_.constEnd())
+        return icon->isNull() ? QIdentityProxyModel::data(index, role) : QVariant(*icon);
+    startLoad(path, index);
+    return QIdentityProxyModel::data(index, role);
+}
+
+void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index) const
+{
+    if (pending_.contains(path))
+        return;
+    pending_.insert(path);
+    const std::weak_ptr<CIconProviderProxy*> self = self_;
+    const QPersistentModelIndex persistent(index);
+    picture_pool().start([self, path, persistent, kind = kind_, side = side_, loader = loader_] {
+        yield_to_the_interface();
+        QImage image = loader(path, kind);
+        if (image.isNull() && kind != kImageBrowser) {
+            QThread::msleep(kSecondTryMs);
+            image = loader(path, kind);
+        }
+        const QImage square = MakeThumbnailImage(image);
+        const QImage shown = square.isNull() || side == square.width()
+                                 ? QImage()
+                                 : square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // The icon is made where the proxy lives, and only while it does.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, path, persistent, square, shown] {
+                const auto proxy = self.lock();
+                if (!proxy)
+                    return;
+                QIcon icon;
+                if (!square.isNull())
+                    icon.addPixmap(QPixmap::fromImage(square));
+                if (!shown.isNull())
+                    icon.addPixmap(QPixmap::fromImage(shown));
+                emit(*proxy)->hasIcon(path, icon, persistent);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void CIconProviderProxy::storeIcon(const QString& path, const QIcon& icon, const QPersistentModelIndex& index)
+{
+    pending_.remove(path);
+    icons_.insert(path, icon);
+    if (index.isValid())
+        emit dataChanged(index, index, {Qt::DisplayRole, Qt::DecorationRole});
+}
+
+QStringList CIconProviderProxy::mimeTypes() const
+{
+    return {BrowserKindInfo(kind_).dragType};
+}
+
+QMimeData* CIconProviderProxy::mimeData(const QModelIndexList& indexes) const
+{
+    auto* data = new QMimeData;
+    QByteArray names;
+    QDataStream stream(&names, QIODevice::WriteOnly);
+    QStringList paths;
+    QList<QUrl> urls;
+    for (const QModelIndex& index : indexes) {
+        if (index.column() != 0)
+            continue;
+        const QString path = index.data(QFileSystemModel::FilePathRole).toString();
+        if (isFolder(index))
+            return data;
+        stream << index.data(Qt::DisplayRole).toString();
+        paths << path;
+        urls << QUrl::fromLocalFile(path);
+    }
+    data->setData(BrowserKindInfo(kind_).dragType, names);
+    data->setText(paths.join(';'));
+    // Paths travel whole as URLs, whatever characters they hold.
+    data->setUrls(urls);
+    return data;
+}
+
+} // namespace ov::app

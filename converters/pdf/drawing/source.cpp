@@ -95,6 +95,40 @@ Affine page_to_window(const Page& page, const View& view)
             m[5] * view.height + kNudgeY - view.window.top};
 }
 
+/// The first damage that reading the appearance stream of `annotation` reports.
+std::optional<std::string> damage_in_appearance(const Annot& annotation)
+{
+    Object appearance = annotation.getAppearance();
+    if (!appearance.isStream())
+        return std::nullopt;
+    DrawingRun probe;
+    DrawingRun* const drawing = std::exchange(current_run, &probe);
+    Stream* stream = appearance.getStream();
+    stream->reset();
+    while (stream->getChar() != EOF && !probe.failure) {
+    }
+    stream->close();
+    current_run = drawing;
+    if (!probe.failure)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(probe.failure);
+    } catch (const std::exception& error) {
+        constexpr std::string_view kPrefix = "the page is damaged: ";
+        const std::string_view what = error.what();
+        return std::string(what.starts_with(kPrefix) ? what.substr(kPrefix.size()) : what);
+    }
+}
+
+/// For a note: which annotation of the page it is.
+std::string annotation_name(const Annot& annotation, std::size_t index)
+{
+    const GooString* name = annotation.getName();
+    const PDFRectangle& box = annotation.getRect();
+    return fmt::format("{}{} at {:g}, {:g}", index + 1, name ? fmt::format(" ('{}')", name->toStr()) : "", box.x1,
+                       box.y1);
+}
+
 } // namespace
 
 void DrawingRun::report_damage(std::string_view what)
@@ -187,10 +221,24 @@ void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
                 has_failed, &run);
         current_run = &run;
         page.display(&gfx);
-        // As a viewer prints them: only those with the print flag that are not hidden, which Poppler decides.
-        if (Annots* annotations = page.getAnnots())
-            for (Annot* annotation : annotations->getAnnots())
-                annotation->draw(&gfx, true);
+        // As a viewer prints them: only those with the print flag that are not hidden, which Poppler decides. An
+        // annotation lies over the page and is drawn apart from it, so one whose appearance is damaged can be left
+        // out, with a note, and the page printed.
+        if (Annots* annotations = page.getAnnots()) {
+            const std::vector<Annot*>& all = annotations->getAnnots();
+            for (std::size_t index = 0; index < all.size() && !run.failure; ++index) {
+                Annot& annotation = *all[index];
+                const bool printed =
+                    (annotation.getFlags() & Annot::flagPrint) && !(annotation.getFlags() & Annot::flagHidden);
+                if (const std::optional<std::string> damage =
+                        printed ? damage_in_appearance(annotation) : std::nullopt) {
+                    run.report_note(fmt::format("the annotation {} is left out, its appearance is damaged ({})",
+                                                annotation_name(annotation, index), *damage));
+                    continue;
+                }
+                annotation.draw(&gfx, true);
+            }
+        }
         current_run = nullptr;
     }
     if (run.failure)

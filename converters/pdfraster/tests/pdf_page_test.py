@@ -128,6 +128,25 @@ class CutPaths(PdfCase):
         self.assert_close(self.pixels(path, "-contoursOff"), expected)
         self.assertLess(self.pixels(path)[12:30, 10:30].min(), 255)
 
+    def test_an_annotation_whose_appearance_is_damaged_is_left_out_with_a_note(self):
+        pdf = Pdf()
+        broken = pdf.stream("not packed at all", "/Type /XObject /Subtype /Form /BBox [0 0 10 10] /Filter /FlateDecode")
+        sound = pdf.form("0 0 1 rg 0 0 10 10 re f", "0 0 10 10")
+        annotations = [pdf.add(f"<< /Type /Annot /Subtype /Square /Rect [{left} 0 {left + 10} 10] /F 4 {name} "
+                               f"/AP << /N {look} >> >>") for left, name, look in ((0, "/NM (stamp)", broken),
+                                                                                   (10, "", sound))]
+        path = self.save(pdf.page("1 0 0 rg 0 0 20 5 re f", "0 0 20 10", entries=f"/Annots [{' '.join(annotations)}]"))
+        result = run_converter("pdfraster", *AT_72_DPI, path)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr.decode(), f"pdfraster: {path}: the annotation 1 ('stamp') at 0, 0 is left out, its "
+                                                 "appearance is damaged (Unknown compression method in flate stream).\n")
+        stream = Stream(result.stdout)
+        stream.profile()
+        expected = np.full((10, 20, 3), 255, np.uint8)
+        expected[5:, :10] = (255, 0, 0)
+        expected[:, 10:] = (0, 0, 255)
+        self.assert_close(stream.pixels(), expected)
+
 
 class Failures(PdfCase):
     def sample(self):

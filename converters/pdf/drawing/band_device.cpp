@@ -437,12 +437,17 @@ void BandDevice::drawSoftMaskedImage(GfxState* state, Object* ref, Stream* strea
                                      int mask_height, GfxImageColorMap* mask_levels, bool mask_interpolate)
 {
     GfxColorSpace& space = *colours->getColorSpace();
-    paint_image(*getSplash(), *state, ref, channels_to_fill(*state, space, nullptr), [&](ImagePainter& painter) {
+    // An image's own soft mask takes the place of the one that the graphics state holds.
+    Splash& splash = *getSplash();
+    splash.saveState();
+    splash.setSoftMask(nullptr);
+    paint_image(splash, *state, ref, channels_to_fill(*state, space, nullptr), [&](ImagePainter& painter) {
         painter.set_colours({stream, width, height, interpolate}, *colours, target());
         painter.set_mask({mask, mask_width, mask_height, mask_interpolate}, soft_mask_samples(*mask_levels));
         if (const GfxColor* matte = mask_levels->getMatteColor())
             painter.set_matte(solid_colour(space, *matte));
     });
+    splash.restoreState();
 }
 
 } // namespace ov::pdf

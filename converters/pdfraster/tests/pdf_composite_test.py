@@ -152,6 +152,20 @@ class Transparency(PdfCase):
         expected[25:] = (0, 255, 0)
         self.assert_close(pixels[10:], expected)
 
+    def test_an_images_own_soft_mask_takes_the_place_of_the_graphics_states(self):
+        """Here the graphics state's mask paints nothing and would hide the image; its own shows all of it."""
+        pdf = Pdf()
+        red = np.zeros((4, 4, 3), np.uint8)
+        red[..., 0] = 255
+        image = pdf.image(red, "/DeviceRGB", f"/SMask {pdf.image(np.full((4, 4), 255, np.uint8), '/DeviceGray')}")
+        cmyk_group = "/Group << /S /Transparency /CS /DeviceCMYK >>"
+        mask = pdf.form("q Q", "0 0 10 10", cmyk_group)
+        form = pdf.form("/M gs 10 0 0 10 0 0 cm /I Do", "0 0 10 10",
+                        f"{cmyk_group} /Resources << /XObject << /I {image} >> "
+                        f"/ExtGState << /M << /SMask << /S /Luminosity /G {mask} >> >> >> >>")
+        path = self.save(pdf.page("/F Do", "0 0 10 10", f"/XObject << /F {form} >>"))
+        self.assert_close(self.pixels(path), (255, 0, 0), 1)
+
     def test_cmyk_output_shows_overprinting(self):
         content = "1 0 0 0 k 0 0 2 1 re f 0 1 0 0 k 0 0 1 1 re f /Over gs 1 0 1 1 re f"
         path = self.save(Pdf().page(content, "0 0 2 1", "/ExtGState << /Over << /op true /OPM 1 >> >>"))

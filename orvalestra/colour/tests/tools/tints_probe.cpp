@@ -7,8 +7,11 @@
 //   tints_probe write-corrections PATH JSON  {"saturation": x, "color": [3][6], "pastel": [3][6], "curves": [5][k][2]}
 //   tints_probe read-corrections PATH
 //   tints_probe polyline - JSON              the tone graph's 105 points of a curve of [[x, y], ...] knots
+//   tints_probe wide-lab - JSON              {"lab": ..., "rgb": ...} of [[r, g, b], ...] 16-bit colours: their Lab,
+//                                            and the 16-bit colours of those Lab values
 //
 // SCALE is "narrow" or "wide". Readers print {"ok": bool, ...the record...}; writers end with 1 when they fail.
+#include "colour/core/wide_rgb.h"
 #include "colour/records/corrections_document.h"
 #include "colour/records/global_toning.h"
 #include "corrections/records/tints.h"
@@ -160,6 +163,23 @@ int Run(const QStringList& arguments)
         for (const imaging::Knot& point : curves.curves[imaging::kGradCurve].Polyline)
             points.append(QJsonArray{double(point.x), double(point.y)});
         Print({{"points", points}});
+        return 0;
+    }
+    if (command == "wide-lab") {
+        std::vector<std::uint16_t> rgb;
+        for (const QJsonValue colour : QJsonDocument::fromJson(argument(3)).array())
+            for (const QJsonValue channel : colour.toArray())
+                rgb.push_back(static_cast<std::uint16_t>(channel.toInt()));
+        std::vector<float> lab(rgb.size());
+        WideRgb16ToLab(rgb, lab);
+        std::vector<std::uint16_t> back(rgb.size());
+        LabToWideRgb16(lab, back);
+        QJsonArray labs, rgbs;
+        for (std::size_t i = 0; i + 2 < lab.size(); i += 3) {
+            labs.append(QJsonArray{double(lab[i]), double(lab[i + 1]), double(lab[i + 2])});
+            rgbs.append(QJsonArray{back[i], back[i + 1], back[i + 2]});
+        }
+        Print({{"lab", labs}, {"rgb", rgbs}});
         return 0;
     }
     return 2;

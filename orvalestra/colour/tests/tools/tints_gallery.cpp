@@ -1,0 +1,45 @@
+// Shows one of the colour tools' panels in a window of its own, so that a person or a screenshot can look at it.
+//
+//   tints_gallery tones|sharpening|wide
+#include "colour/ui/sharpening_controls.h"
+#include "colour/ui/tone_graph_frame.h"
+#include "colour/ui/tones_gradation.h"
+#include "colour/ui/wide_gamut_controls.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    using namespace ov::app;
+    QApplication application(argc, argv);
+    const QString kind = application.arguments().value(1);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    if (kind == "tones") {
+        auto* panel = new CTonesGradation;
+        ov::imaging::CToneCurves curves;
+        curves.curves[ov::imaging::kGradCurve].knots = {{0, 0}, {0.3f, 0.42f}, {0.7f, 0.8f}, {1, 1}};
+        curves.curves[ov::imaging::kRedCurve].knots = {{0, 0.1f}, {1, 0.9f}};
+        curves.curves[ov::imaging::kBlueCurve].knots = {{0, 0}, {0.5f, 0.4f}, {1, 1}};
+        panel->SetChannels(3, curves);
+        panel->Graph().SetRegionActiveSource([] { return true; });
+        layout->addWidget(panel);
+    } else if (kind == "sharpening") {
+        auto* panel = new CSharpeningControls;
+        panel->SetParams(true, 7, 0.53f);
+        layout->addWidget(panel);
+    } else if (kind == "wide") {
+        auto* panel = new CWideGamutControls;
+        const float tints[6] = {62, 4, -9, 86, 3, 11};
+        panel->SetTintParams(tints, 35, true, true);
+        layout->addWidget(panel);
+    } else {
+        return 2;
+    }
+    window.setWindowTitle(kind);
+    window.show();
+    return application.exec();
+}

@@ -1,5 +1,6 @@
 #include "import/model/browser/preview_readers.h"
 #include "import/model/browser/thumbnails_cache.h"
+#include "import/ui/thumbnails_menu.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -141,7 +142,7 @@ TEST_F(ThumbnailsCache, MenuListsBordersOfAboutTheSameProportions)
     for (const double ratio : {0.0, 1.46, 1.48, 1.5, 1.52, 1.54, -1.5})
         cache.Insert(QString("/b/%1").arg(ratio), entry(path, ratio));
     QMenu menu;
-    cache.AddCachedThumbnailsToMenu(1.5, menu);
+    AddCachedThumbnailsToMenu(cache, 1.5, menu);
     QStringList texts;
     for (const QAction* action : menu.actions())
         texts << action->text();

@@ -9,8 +9,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
-#include <QMenu>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -211,15 +209,17 @@ void CThumbnailsCache::TrimAndSave()
     Save();
 }
 
-void CThumbnailsCache::AddCachedThumbnailsToMenu(double ratio, QMenu& menu) const
+QList<std::pair<QString, QImage>> CThumbnailsCache::ThumbnailsOfRatio(double ratio) const
 {
     awaitLoad();
     const QMutexLocker lock(&mutex_);
+    QList<std::pair<QString, QImage>> found;
     for (auto entry = entries_.constBegin(); entry != entries_.constEnd(); ++entry) {
         const double stored = std::abs(entry->ratio);
         if (stored > kNoRatio && std::abs(stored - std::abs(ratio)) < kRatioTolerance)
-            menu.addAction(QIcon(QPixmap::fromImage(entry->image.scaled(32, 32))), entry.key());
+            found.append({entry.key(), entry->image});
     }
+    return found;
 }
 
 } // namespace ov::app

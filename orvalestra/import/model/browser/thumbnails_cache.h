@@ -3,14 +3,14 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <future>
-
-class QMenu;
+#include <utility>
 
 namespace ov::app {
 
@@ -54,8 +54,8 @@ public:
     /// True the first time only: the start-up scan of the borders runs once.
     bool ClaimBorderScan() { return !borderScan_.exchange(true); }
 
-    /// Adds an action for each entry whose proportions are within 0.03 of `ratio`.
-    void AddCachedThumbnailsToMenu(double ratio, QMenu& menu) const;
+    /// The path and picture of each entry whose proportions are within 0.03 of `ratio`, in the order of their keys.
+    QList<std::pair<QString, QImage>> ThumbnailsOfRatio(double ratio) const;
 
     /// The key of a path: "/" become "\".
     static QString ToBackslashes(QString path) { return path.replace('/', '\\'); }

@@ -233,7 +233,7 @@ void CRollOfSettings::ApplyPrinterContext(const CPrinterContext& context)
     if (context_.profiles)
         context_.profiles->ParseMediaIndex(MediaIndexName(QString::fromStdString(context.make_and_model)));
     state->SetQueryRecordFromContext(context);
-    SetDescription(0, QStringLiteral("Vok: ") + device);
+    SetDescription(PanelItem::PrinterSelector, QStringLiteral("Vok: ") + device);
     context_.settings.SetChosenVokPrinter(context_.settings.GetCurrentPrinter(), device);
     selector_->ShowPageSizeLabel(
         PaperNameById(context, static_cast<std::uint16_t>(context.capabilities.paper_size_id)));
@@ -348,9 +348,9 @@ CItemHeader* CRollOfSettings::Header(int row) const
     return qobject_cast<CItemHeader*>(tree_->itemWidget(Row(row), 0));
 }
 
-void CRollOfSettings::SetDescription(int row, const QString& text)
+void CRollOfSettings::SetDescription(PanelItem item, const QString& text)
 {
-    if (CItemHeader* header = Header(row))
+    if (CItemHeader* header = Header(HeaderRowOf(item)))
         header->SetDescription(text);
 }
 
@@ -412,7 +412,7 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
         return true;
     }
     const QString name = printers_.GetPrinterNames().at(inIndex);
-    SetDescription(0, name);
+    SetDescription(PanelItem::PrinterSelector, name);
     printers_.SetCurrentPrinterIndex(inIndex);
     context_.settings.SetCurrentPrinter(name);
     if (pendingSnapshot_) {
@@ -465,22 +465,24 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
 
 void CRollOfSettings::ApplyPrinterKind(bool os_driver)
 {
-    tree_->setCurrentItem(Row(0));
-    Row(0)->setExpanded(false);
+    QTreeWidgetItem* printer = Row(HeaderRowOf(PanelItem::PrinterSelector));
+    QTreeWidgetItem* profile = Row(HeaderRowOf(PanelItem::ProfilesChooser));
+    tree_->setCurrentItem(printer);
+    printer->setExpanded(false);
     const bool profiles = items_[static_cast<std::size_t>(PanelItem::ProfilesChooser)] != nullptr;
     if (QWidget* chooser = items_[static_cast<std::size_t>(PanelItem::ProfilesChooser)])
         chooser->setEnabled(!os_driver);
     if (os_driver) {
-        tree_->setCurrentItem(Row(2));
-        Row(2)->setExpanded(false);
+        tree_->setCurrentItem(profile);
+        profile->setExpanded(false);
     } else if (setupChooser_) {
         // Only the system's driver prints copies of its own; the others print one unless the user asks for more.
         setupChooser_->SetCopies(1);
     }
-    tree_->setCurrentItem(Row(0));
-    Row(0)->setExpanded(true);
-    Row(2)->setHidden(os_driver || !profiles);
-    Row(3)->setHidden(os_driver || !profiles);
+    tree_->setCurrentItem(printer);
+    printer->setExpanded(true);
+    profile->setHidden(os_driver || !profiles);
+    Row(ContentRowOf(PanelItem::ProfilesChooser))->setHidden(os_driver || !profiles);
     tree_->viewport()->update();
 }
 
@@ -783,7 +785,7 @@ void CRollOfSettings::SlotFolderSelected(QString) {}
 
 void CRollOfSettings::SlotPrinterProfileSelected(QString text)
 {
-    SetDescription(2, text);
+    SetDescription(PanelItem::ProfilesChooser, text);
     // A profile with the maker's printer data narrows the qualities to its own.
     if (setupChooser_)
         setupChooser_->SlotPopulateQualities();
@@ -792,43 +794,43 @@ void CRollOfSettings::SlotPrinterProfileSelected(QString text)
 
 void CRollOfSettings::SlotAnnotationChanged(QString inStr)
 {
-    SetDescription(20, inStr);
+    SetDescription(PanelItem::AnnotationChooser, inStr);
 }
 void CRollOfSettings::SlotCropMarksChanged(QString inStr)
 {
-    SetDescription(22, inStr);
+    SetDescription(PanelItem::CropMarksChooser, inStr);
 }
 void CRollOfSettings::SlotPrintSetupChanged(QString inStr)
 {
-    SetDescription(18, inStr);
+    SetDescription(PanelItem::PrintSetupChooser, inStr);
 }
 void CRollOfSettings::SlotImageImportsChanged(QString inStr)
 {
-    SetDescription(4, inStr);
+    SetDescription(PanelItem::ImageImportsChooser, inStr);
 }
 void CRollOfSettings::SlotShadowPointChanged(QString inStr)
 {
-    SetDescription(15, inStr);
+    SetDescription(PanelItem::ShadowPointChooser, inStr);
 }
 void CRollOfSettings::SlotOnScaleProperties(QString inStr)
 {
-    SetDescription(7, inStr);
+    SetDescription(PanelItem::ScaleProperties, inStr);
 }
 void CRollOfSettings::SlotOnStepAndRepeatProperties(QString inStr)
 {
-    SetDescription(11, inStr);
+    SetDescription(PanelItem::StepAndRepeatProperties, inStr);
 }
 void CRollOfSettings::SlotOnTransparency(QString inStr)
 {
-    SetDescription(13, inStr);
+    SetDescription(PanelItem::TransparencyProperties, inStr);
 }
 void CRollOfSettings::SlotOnProfilesProperties(QString inStr)
 {
-    SetDescription(9, inStr);
+    SetDescription(PanelItem::ProfilesProperties, inStr);
 }
 void CRollOfSettings::OnCutterSettingsChanged(QString inStr)
 {
-    SetDescription(24, inStr);
+    SetDescription(PanelItem::CutterSettings, inStr);
 }
 
 void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limit)

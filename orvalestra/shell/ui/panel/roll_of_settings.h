@@ -161,7 +161,8 @@ private:
     void BuildPrinterItems();
     std::optional<std::pair<float, float>> ChooseCustomSize();
     void AttachHeaders();
-    void SetDescription(int row, const QString& text);
+    /// The summary in the header of `item`'s row.
+    void SetDescription(PanelItem item, const QString& text);
     void ApplyPrinterKind(bool os_driver);
     void ApplyPageSizes();
     void ApplyOptionPresets();

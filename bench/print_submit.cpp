@@ -3,7 +3,10 @@
 // and the longest pause of that thread from the action to the answer. Runs in the data root that ZEDIDIRI names,
 // whose printer "P" is paused. Prints "name value" lines, times in milliseconds.
 #include "canvas/tests/scene_fixture.h"
+#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,7 +60,14 @@ int Run()
     CGlobalSettings settings({dir.filePath("store.ini"), dir.filePath("old.ini")});
     settings.Preferences.DoCropToPage = false;
     testing::PinnedScreens screens;
-    ProgramContext context{settings, screens};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hot_folder;
+    ProgramContext context{.settings = settings,
+                           .screens = screens,
+                           .clipboard = &clipboard,
+                           .templates = &templates,
+                           .hot_folder = &hot_folder};
     testing::TestShellHost shell;
     BenchHost host;
     COpeningThread opening(host, ConverterList{});

@@ -226,15 +226,15 @@ TEST_F(RegionMenuOnCanvas, CopyPutsTheRegionOnTheClipboardUnlessABoundaryHoldsIt
 {
     Cv10Region* region = Add(1, 1, 2, 2);
     Choose(*region, {"Copy"});
-    ASSERT_NE(f.scene->ClipboardRegion(), nullptr);
-    EXPECT_EQ(f.scene->ClipboardRegion()->State().source.description.filePath, "/pictures/boat1.tif");
+    ASSERT_NE(f.clipboard.Region(), nullptr);
+    EXPECT_EQ(f.clipboard.Region()->State().source.description.filePath, "/pictures/boat1.tif");
 
     Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(4000, 4000, 4000, 4000), CBackgroundSettings{});
     Cv10Region* inside = Add(5, 5, 1, 1);
     f.scene->RefreshBoundaries();
     ASSERT_EQ(inside->EnclosingBoundary(), boundary);
     Choose(*inside, {"Copy"});
-    EXPECT_EQ(f.scene->ClipboardRegion()->State().source.description.filePath, "/pictures/boat1.tif");
+    EXPECT_EQ(f.clipboard.Region()->State().source.description.filePath, "/pictures/boat1.tif");
 }
 
 TEST_F(RegionMenuOnCanvas, RemoveBackgroundGivesThePictureItsOwnSizeBack)

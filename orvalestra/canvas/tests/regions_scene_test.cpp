@@ -406,7 +406,7 @@ TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesA
     auto linked = std::make_unique<CLinkedTemplateData>();
     linked->deployedBackgrounds = {background};
     const QString first_name = linked->name;
-    f.scene->SetLinkedTemplate(std::move(linked));
+    f.templates.SetLinked(std::move(linked));
 
     f.scene->DeleteAllRegions();
     ASSERT_EQ(f.scene->Regions().size(), 1);
@@ -416,7 +416,7 @@ TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesA
     EXPECT_TRUE(AllFramesEmpty(again->TemplateFrames()->frames));
     EXPECT_EQ(again->Pages().pages, std::vector<int>{0});
     EXPECT_EQ(f.shell.shownRegion, again);
-    const CLinkedTemplateData* rebuilt = f.scene->LinkedTemplate();
+    const CLinkedTemplateData* rebuilt = f.templates.Linked();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_NE(rebuilt->name, first_name);
     EXPECT_EQ(rebuilt->deployedBackgrounds, (QList<QPointer<Cv10Region>>{again}));

@@ -186,14 +186,14 @@ TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
     SceneFixture f;
     Cv10Region* first = f.Add(1, 1, 2, 2);
     Cv10Region* second = f.Add(4, 1, 3, 1);
-    EXPECT_TRUE(f.scene->ClipboardEmpty());
+    EXPECT_TRUE(f.clipboard.Empty());
     f.scene->Paste(0);
     EXPECT_TRUE(f.opening.pasteRequests.empty());
 
     f.scene->CopyRegion(first);
     f.scene->CopyRegion(second);
     second->SetScale(2, 2);
-    EXPECT_FALSE(f.scene->ClipboardHasTemplate());
+    EXPECT_FALSE(f.clipboard.HasTemplate());
     EXPECT_EQ(f.shell.actionUpdates, 2);
 
     f.scene->Paste(1);
@@ -272,7 +272,7 @@ TEST(TemplateCommands, CopyingAFramedPictureCopiesItsTemplateAndPasteDeploysIt)
     SceneFixture f;
     Template t(f);
     f.scene->CopyRegion(t.picture);
-    EXPECT_TRUE(f.scene->ClipboardHasTemplate());
+    EXPECT_TRUE(f.clipboard.HasTemplate());
     EXPECT_EQ(f.scene->ClipboardContents(), PageHost::Clipboard::Template);
     const int before = f.scene->Regions().size();
     f.scene->Paste(0);

@@ -4,6 +4,9 @@
 
 #include "canvas/ui/regions_scene.h"
 #include "hosts/test_hosts.h"
+#include "import/model/hot_folder_thresholds.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -88,7 +91,14 @@ public:
     QTemporaryDir dir;
     CGlobalSettings settings;
     PinnedScreens screens;
-    ProgramContext context{settings, screens};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hotFolder;
+    ProgramContext context{.settings = settings,
+                           .screens = screens,
+                           .clipboard = &clipboard,
+                           .templates = &templates,
+                           .hot_folder = &hotFolder};
     TestShellHost shell;
     TestOpeningQueue opening;
     RecordingPainter painter;

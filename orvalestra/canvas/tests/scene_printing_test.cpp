@@ -299,7 +299,7 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
 {
     PrintingScene f;
     f.print.jobName = "hot";
-    f.scene->SetHotFolderSettings({.imagesThresholdOn = true, .images = 1});
+    f.hotFolder.Set({.imagesThresholdOn = true, .images = 1});
     EXPECT_FALSE(f.scene->SubmitListenJob(0));
     EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
 
@@ -322,7 +322,7 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
 
     // The timer prints page 0 once, and a threshold met later does not print it again.
     f.scene->DeleteAllPages();
-    f.scene->SetHotFolderSettings({.imagesThresholdOn = true, .images = 2});
+    f.hotFolder.Set({.imagesThresholdOn = true, .images = 2});
     f.AddOnPage(0);
     ASSERT_TRUE(f.scene->TimerListenJob());
     EXPECT_FALSE(f.scene->TimerListenJob());
@@ -339,9 +339,9 @@ TEST(ScenePrinting, TheCoverageThresholdMeasuresThePicturesInchesAgainstThePages
     // The 2 by 1.5 inch picture covers this share of the page, rounded to the nearest percent.
     const int percent = static_cast<int>(2.0F * 1.5F * 100.0F / (size.width * size.length) + 0.5F);
     ASSERT_GT(percent, 0);
-    f.scene->SetHotFolderSettings({.coverageThresholdOn = true, .coverage = percent + 1});
+    f.hotFolder.Set({.coverageThresholdOn = true, .coverage = percent + 1});
     EXPECT_TRUE(f.scene->TakeCompletedPages().empty());
-    f.scene->SetHotFolderSettings({.coverageThresholdOn = true, .coverage = percent});
+    f.hotFolder.Set({.coverageThresholdOn = true, .coverage = percent});
     EXPECT_THAT(f.scene->TakeCompletedPages(), ::testing::ElementsAre(0));
     EXPECT_TRUE(f.scene->TakeCompletedPages().empty()) << "a taken page is not taken again";
 }

@@ -1,5 +1,8 @@
 #include "canvas/ui/regions_scene.h"
+
 #include "colour/model/icc_entity.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/marks_space.h"
@@ -41,9 +44,8 @@ Cv10RegionsScene::~Cv10RegionsScene()
     destroying_ = true;
     // Deleted regions live on in the undo history, which asks this scene what it still holds as it lets them go.
     shell_.ClearUndoHistory();
-    ClearClipboard();
-    template_background_copy_.reset();
-    linked_template_.reset();
+    context_.clipboard->Clear();
+    context_.templates->Clear();
     while (!Regions().isEmpty()) {
         if (!current_ || !Regions().contains(current_.data()))
             current_ = Regions().first();
@@ -513,9 +515,9 @@ std::vector<RegionMenuEntry> Cv10RegionsScene::RegionMenu(const Cv10Region& regi
 
 Cv10RegionsScene::Clipboard Cv10RegionsScene::ClipboardContents() const
 {
-    if (clipboard_.empty())
+    if (context_.clipboard->Empty())
         return Clipboard::Empty;
-    return ClipboardHasTemplate() ? Clipboard::Template : Clipboard::Regions;
+    return context_.clipboard->HasTemplate() ? Clipboard::Template : Clipboard::Regions;
 }
 
 bool Cv10RegionsScene::OpenDropped(const QMimeData& data, int page_index)

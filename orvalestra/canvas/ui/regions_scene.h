@@ -52,13 +52,6 @@ enum class SceneMode : std::uint32_t {
     Book = 0x10000,
 };
 
-/// One entry of the layout's clipboard: a picture, or a template background with its template.
-struct ClipboardEntry {
-    std::unique_ptr<Cv10Region> region;
-    std::unique_ptr<CTemplateData> templateData;
-    std::unique_ptr<Cv10Region> templateBackground;
-};
-
 class Cv10RegionsScene : public QGraphicsScene,
                          public RegionHost,
                          public UndoLayout,
@@ -274,9 +267,6 @@ public:
     /// A private copy of the last template background, which comes back when every region is deleted in template
     /// mode.
     void SetTemplateBackgroundCopy(const Cv10Region& background);
-    /// The linked template deployed last; none outside linked-template mode.
-    CLinkedTemplateData* LinkedTemplate() const { return linked_template_.get(); }
-    void SetLinkedTemplate(std::unique_ptr<CLinkedTemplateData> linked);
     /// Deploys the linked template's backgrounds again, with empty frames, from the first page on; the first copy
     /// is shown.
     void RebuildLinkedTemplateBackgrounds();
@@ -313,9 +303,6 @@ public:
     // The layout's clipboard.
     void CopyRegion(Cv10Region* region);
     void PasteAtCurrent();
-    bool ClipboardHasTemplate() const;
-    bool ClipboardEmpty() const { return clipboard_.empty(); }
-    const Cv10Region* ClipboardRegion() const;
 
     // Marks.
     /// Grows a rectangle by the room that crop marks, the cut margin or the label take.
@@ -351,8 +338,6 @@ public:
     std::vector<int> TakeCompletedPages();
     /// The listen jobs of the pages that `TakeCompletedPages` gives.
     std::vector<SSubmitJobRequest> CompletedPageJobs();
-    /// The thresholds of the hot folder's present start of listening.
-    void SetHotFolderSettings(const HotFolderSettings& settings) { hot_folder_ = settings; }
     /// What a page's job reads of the layout as it stands: the pages, the program's context, the labels drawn and
     /// the room of the marks. The job is written from it in the printing model.
     LayoutJobSnapshot JobSnapshot() const;
@@ -420,7 +405,6 @@ private:
     void Adopt(Cv10Region& region);
     void TakeOut(Cv10Region& region);
     void PushCommand(std::unique_ptr<CUndoCommand> command);
-    void ClearClipboard();
 
     ProgramContext& context_;
     ShellHost& shell_;
@@ -439,9 +423,6 @@ private:
     QPointer<Cv10Region> current_;
     QPointF click_point_;
     QPointF origin_;
-    std::vector<ClipboardEntry> clipboard_;
-    std::unique_ptr<Cv10Region> template_background_copy_;
-    std::unique_ptr<CLinkedTemplateData> linked_template_;
     CThumbnailsCache* border_thumbnails_ = nullptr;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
@@ -454,7 +435,6 @@ private:
     std::function<PrintJobSettings()> print_settings_;
     PrintJobSettings job_settings_;
     std::function<bool(const QString&)> intent_prompt_;
-    HotFolderSettings hot_folder_;
     PrintProgressDialogs print_progress_;
     MenuRunner menu_runner_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.

@@ -1,7 +1,9 @@
-// The layout's own clipboard: one picture, or one template background with its template, copied deep.
+// Copies into the layout's clipboard, and pastes from it: a picture where the opening thread finds room, a template
+// with its pictures in their frames.
 #include "canvas/ui/regions_scene.h"
 
 #include "import/model/opening_queue.h"
+#include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/template_data.h"
 #include "shell/model/shell_host.h"
 
@@ -9,50 +11,19 @@
 
 namespace ov::app {
 
-void Cv10RegionsScene::ClearClipboard()
-{
-    for (ClipboardEntry& entry : clipboard_)
-        if (!entry.region && entry.templateData)
-            entry.templateData->frames.clear();
-    clipboard_.clear();
-}
-
 void Cv10RegionsScene::CopyRegion(Cv10Region* region)
 {
     if (!region)
         return;
-    ClearClipboard();
-    if (region->State().flags.has(RegionFlag::InTemplateFrame) && region->OwnerTemplateBackground())
-        region = region->OwnerTemplateBackground();
-    ClipboardEntry entry;
-    if (region->State().flags.has(RegionFlag::TemplateBackground) && region->TemplateFrames()) {
-        // Where each picture stands in its frame now, so that the paste puts it there again.
-        region->TemplateFrames()->UpdateFrameOffsets(*region);
-        entry.templateData = std::make_unique<CTemplateData>(*region->TemplateFrames());
-        entry.templateBackground = std::make_unique<Cv10Region>(*this, *region);
-    } else {
-        entry.region = std::make_unique<Cv10Region>(*this, *region);
-    }
-    clipboard_.push_back(std::move(entry));
+    context_.clipboard->Copy(*this, *region);
     shell_.DoUpdateActions();
-}
-
-bool Cv10RegionsScene::ClipboardHasTemplate() const
-{
-    return std::any_of(clipboard_.begin(), clipboard_.end(),
-                       [](const ClipboardEntry& entry) { return entry.templateData != nullptr; });
-}
-
-const Cv10Region* Cv10RegionsScene::ClipboardRegion() const
-{
-    return clipboard_.empty() ? nullptr : clipboard_.front().region.get();
 }
 
 void Cv10RegionsScene::Paste(int page_index)
 {
-    if (clipboard_.empty())
+    if (context_.clipboard->Empty())
         return;
-    const ClipboardEntry& entry = clipboard_.front();
+    const ClipboardEntry& entry = *context_.clipboard->Front();
     if (entry.region) {
         double x, y, width, height;
         entry.region->GetExtent(x, y, width, height);
@@ -102,9 +73,10 @@ void Cv10RegionsScene::PasteAtCurrent()
 
 void Cv10RegionsScene::SlotToPasteRegion(QPointF point_in)
 {
-    if (clipboard_.empty() || !clipboard_.front().region)
+    const Cv10Region* copied = context_.clipboard->Region();
+    if (!copied)
         return;
-    auto* copy = new Cv10Region(*this, *clipboard_.front().region);
+    auto* copy = new Cv10Region(*this, *copied);
     Adopt(*copy);
     copy->SetPosition(point_in.x(), point_in.y());
     copy->show();

@@ -3,6 +3,7 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/annotation.h"
+#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_queue.h"
 #include "layout/ui/page_item.h"
 #include "printing/model/layout_job.h"
@@ -126,7 +127,7 @@ std::vector<int> Cv10RegionsScene::TakeCompletedPages()
         fill.pageArea = static_cast<double>(page_layout_.PageSize().page.width) * page_layout_.PageSize().page.length;
         fills.push_back(fill);
     }
-    std::vector<int> ready = CompletedPages(fills, hot_folder_);
+    std::vector<int> ready = CompletedPages(fills, context_.hot_folder->Settings());
     for (const int page : ready)
         if (Cv10Page* item = PageItem(page))
             item->SetHighlighted(true);

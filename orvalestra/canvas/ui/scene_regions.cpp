@@ -1,6 +1,8 @@
 // Regions entering and leaving the layout: the add operations and the deletes that undo brings back.
 #include "canvas/ui/regions_scene.h"
 
+#include "layout/model/templates/layout_templates.h"
+
 #include "import/model/opening_queue.h"
 
 #include "layout/model/templates/template_data.h"
@@ -152,8 +154,8 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     Cv10Region* refresh_label = nullptr;
     if (region->State().flags.has(RegionFlag::TemplateBackground)) {
         // The linked template keeps a copy of its background, from which it is deployed again.
-        if (linked_template_ && linked_template_->Contains(region))
-            linked_template_->ReplaceWithCopy(region);
+        if (CLinkedTemplateData* linked = context_.templates->Linked(); linked && linked->Contains(region))
+            linked->ReplaceWithCopy(region);
         refresh_label = region;
     } else if (region->State().flags.has(RegionFlag::InTemplateFrame))
         refresh_label = region->OwnerTemplateBackground();
@@ -203,7 +205,7 @@ void Cv10RegionsScene::RemoveEmptyTemplates()
 
 void Cv10RegionsScene::SetTemplateBackgroundCopy(const Cv10Region& background)
 {
-    template_background_copy_ = std::make_unique<Cv10Region>(*this, background);
+    context_.templates->SetBackgroundCopy(*this, background);
 }
 
 void Cv10RegionsScene::DeleteAllRegions()
@@ -232,25 +234,22 @@ void Cv10RegionsScene::DeleteAllRegions()
     current_ = nullptr;
 
     // In template mode the layout keeps its template: a fresh copy of the last background comes back.
-    if (Preferences().LayoutMode == kTemplateLayoutMode && template_background_copy_)
-        CloneRegion(template_background_copy_.get(), 0, true);
+    if (const Cv10Region* background = context_.templates->BackgroundCopy();
+        Preferences().LayoutMode == kTemplateLayoutMode && background)
+        CloneRegion(background, 0, true);
     else if (Preferences().LayoutMode == kLinkedTemplateLayoutMode)
         RebuildLinkedTemplateBackgrounds();
     for (QGraphicsView* view : views())
         view->ensureVisible(QRectF(0, 0, 100, 100), 50, 50);
 }
 
-void Cv10RegionsScene::SetLinkedTemplate(std::unique_ptr<CLinkedTemplateData> linked)
-{
-    linked_template_ = std::move(linked);
-}
-
 void Cv10RegionsScene::RebuildLinkedTemplateBackgrounds()
 {
-    if (!linked_template_)
+    const CLinkedTemplateData* linked = context_.templates->Linked();
+    if (!linked)
         return;
     QList<QPointer<Cv10Region>> copies;
-    const QList<QPointer<Cv10Region>> deployed = linked_template_->deployedBackgrounds;
+    const QList<QPointer<Cv10Region>> deployed = linked->deployedBackgrounds;
     for (const QPointer<Cv10Region>& background : deployed) {
         Cv10Region* copy = CloneRegion(background.data(), 0, false);
         if (!copy)
@@ -262,12 +261,12 @@ void Cv10RegionsScene::RebuildLinkedTemplateBackgrounds()
             data->DeleteFrameRegions();
         copies << copy;
     }
-    auto rebuilt = std::make_unique<CLinkedTemplateData>(*linked_template_);
+    auto rebuilt = std::make_unique<CLinkedTemplateData>(*linked);
     for (const QPointer<Cv10Region>& copy : copies)
         if (CTemplateData* data = copy->TemplateFrames())
             data->linkName = rebuilt->name;
     rebuilt->deployedBackgrounds = copies;
-    linked_template_ = std::move(rebuilt);
+    context_.templates->SetLinked(std::move(rebuilt));
 }
 
 void Cv10RegionsScene::Shuffle(Cv10Page& page)

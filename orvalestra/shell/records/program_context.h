@@ -1,5 +1,6 @@
 // What the program's parts share, made once by the entry point and handed down: the preferences store, the screen
-// information, the printer table, the current printer's state and the profile catalogue. Tests make their own.
+// information, the printer table, the current printer's state, the profile catalogue, and the layout's clipboard,
+// templates and hot-folder thresholds. Tests make their own.
 #pragma once
 
 #include "shell/records/global_settings.h"
@@ -8,6 +9,9 @@
 namespace ov::app {
 
 class CICCEntity;
+class HotFolderThresholds;
+class LayoutClipboard;
+class LayoutTemplates;
 class PrinterState;
 class PrinterTable;
 
@@ -19,6 +23,11 @@ struct ProgramContext {
     PrinterState* printer_state = nullptr;
     /// The profile catalogue; null where a part is tested without one.
     CICCEntity* profiles = nullptr;
+    /// What the layout keeps beside its pages: its clipboard, its templates and the hot folder's thresholds. A part
+    /// that shows the layout needs them; tests of other parts leave them null.
+    LayoutClipboard* clipboard = nullptr;
+    LayoutTemplates* templates = nullptr;
+    HotFolderThresholds* hot_folder = nullptr;
 };
 
 } // namespace ov::app

@@ -2,6 +2,9 @@
 // paused, so that the jobs stay in its queue.
 #include "canvas/ui/regions_scene.h"
 #include "formats/spool_folder.h"
+#include "import/model/hot_folder_thresholds.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
@@ -107,7 +110,14 @@ protected:
     SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
     CGlobalSettings store_{files_};
     CScreenInfo screens_;
-    ProgramContext context_{store_, screens_};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hot_folder;
+    ProgramContext context_{.settings = store_,
+                            .screens = screens_,
+                            .clipboard = &clipboard,
+                            .templates = &templates,
+                            .hot_folder = &hot_folder};
     PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
 };

@@ -4,9 +4,12 @@
 #include "canvas/ui/ruler.h"
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
+#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
@@ -200,7 +203,11 @@ protected:
         store_.reset();
         store_ = std::make_unique<CGlobalSettings>(files_);
         context_.~ProgramContext();
-        new (&context_) ProgramContext{*store_, screens_};
+        new (&context_) ProgramContext{.settings = *store_,
+                                       .screens = screens_,
+                                       .clipboard = &clipboard,
+                                       .templates = &templates,
+                                       .hot_folder = &hot_folder};
     }
     void Printers(const char* config = kEpson3880) { root_.write("ov_config", config); }
     QString Folder(const char* name)
@@ -215,7 +222,14 @@ protected:
     SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
     std::unique_ptr<CGlobalSettings> store_ = std::make_unique<CGlobalSettings>(files_);
     CScreenInfo screens_;
-    ProgramContext context_{*store_, screens_};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hot_folder;
+    ProgramContext context_{.settings = *store_,
+                            .screens = screens_,
+                            .clipboard = &clipboard,
+                            .templates = &templates,
+                            .hot_folder = &hot_folder};
     PrinterTable printers_;
     qint64 now_ = 0;
 };

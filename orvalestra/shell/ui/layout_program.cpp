@@ -1,4 +1,7 @@
 #include "shell/ui/layout_program.h"
+#include "import/model/hot_folder_thresholds.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 
 #include "corrections/separations/records/separation_params.h"
 #include "import/model/opening_operations.h"
@@ -29,7 +32,14 @@ int RunLayoutProgram(const QStringList& arguments)
     CScreenInfo screens;
     CGlobalSettings settings;
     PrinterTable printers;
-    ProgramContext context{settings, screens};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hot_folder;
+    ProgramContext context{.settings = settings,
+                           .screens = screens,
+                           .clipboard = &clipboard,
+                           .templates = &templates,
+                           .hot_folder = &hot_folder};
     Cv10Window window(context, printers);
     auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());
     if (application)

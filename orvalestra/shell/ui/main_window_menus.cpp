@@ -6,11 +6,13 @@
 #include "colour/ui/adv_profiles_settings.h"
 #include "colour/ui/intents_chooser.h"
 #include "colour/ui/profile_choice_pages.h"
+#include "import/model/hot_folder_thresholds.h"
 #include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "import/ui/listen_dialog.h"
+#include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
@@ -304,7 +306,7 @@ void Cv10Window::DoUpdateActions()
     const bool pdf = flags.has(RegionFlag::ExchangeImage);
     const bool plain = region && !pdf && !flags.has(RegionFlag::SeparationPlane);
     EnableAction("actionCopy", region && !flags.has(RegionFlag::Boundary) && !pdf);
-    EnableAction("actionPaste", !scene_->ClipboardEmpty());
+    EnableAction("actionPaste", !context_.clipboard->Empty());
     for (const char* name : {"actionTone", "actionCast", "actionHistograms"})
         EnableAction(name, plain && !os_driver);
     for (const char* name : {"actionGamut", "actionSharpening", "actionBoundary", "actionFrame", "actionSolid",
@@ -355,7 +357,7 @@ void Cv10Window::OnFileListen()
 
 bool Cv10Window::StartListening(const HotFolderSettings& settings, HotFolderTimes times)
 {
-    scene_->SetHotFolderSettings(settings);
+    context_.hot_folder->Set(settings);
     SOpenFileRequest base;
     base.useAlpha = context_.settings.Preferences.DoUseAlpha;
     base.previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize;

@@ -15,7 +15,10 @@
 #include "canvas/ui/crop_mark.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
+#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
+#include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/templates/layout_templates.h"
 #include "layout/records/region/text_settings.h"
 #include "printing/model/job_regions.h"
 #include "printing/model/layout_job.h"
@@ -132,7 +135,14 @@ int Run()
     CScreenInfo screens;
     CGlobalSettings settings;
     PrinterTable printers;
-    ProgramContext context{settings, screens};
+    LayoutClipboard clipboard;
+    LayoutTemplates templates;
+    HotFolderThresholds hot_folder;
+    ProgramContext context{.settings = settings,
+                           .screens = screens,
+                           .clipboard = &clipboard,
+                           .templates = &templates,
+                           .hot_folder = &hot_folder};
     Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
     if (!window.StartUp({QStringLiteral("Orvalestra")}))
         return Fail(QStringLiteral("the window did not start"));

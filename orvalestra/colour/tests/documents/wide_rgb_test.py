@@ -3,7 +3,9 @@ inverse matrix, truncated and held within the 16-bit range."""
 
 import json
 import subprocess
+import tempfile
 import unittest
+from pathlib import Path
 
 import numpy as np
 
@@ -50,6 +52,31 @@ class WideRgb(unittest.TestCase):
         # The Lab values went through single precision, so a channel may land one step away.
         np.testing.assert_allclose(back, rgb_of(np.float32(lab)), atol=1.5)
         self.assertTrue(((back >= 0) & (back <= 65535)).all())
+
+
+class GrayTintPlane(unittest.TestCase):
+    def test_the_plane_is_lab_at_lightness_65_in_single_precision(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "plane"
+            subprocess.run([PROBE, "tint-plane", path], check=True, timeout=60)
+            plane = np.frombuffer(path.read_bytes(), np.uint8).reshape(512, 512, 3)
+        f32 = np.float32
+        rows, columns = np.mgrid[0:512, 0:512].astype(np.float32)
+        fy = f32(0.69827586)
+        a = (columns - f32(255)) * f32(15) / f32(255)
+        b = (f32(255) - rows) * f32(15) / f32(255)
+        fx = fy + a / f32(500)
+        fz = fy - b / f32(200)
+        x, y, z = f32(0.9505) * fx ** 3, fy ** 3, f32(1.0891) * fz ** 3
+        matrix = np.float32([[2.952, -1.2896, -0.4739], [-1.0851, 1.9908, 0.0372], [0.0855, -0.2694, 1.091]])
+        linear = np.stack([matrix[i, 0] * x + matrix[i, 1] * y + matrix[i, 2] * z for i in range(3)], axis=-1)
+        self.assertTrue(((linear > 0.15) & (linear < 0.53)).all())
+        expected = np.trunc(linear ** f32(0.43103448) * f32(255) + f32(0.5))
+        # Single-precision powers may differ in the last place, which moves a channel across a step at most rarely.
+        difference = np.abs(plane.astype(int) - expected.astype(int))
+        self.assertLessEqual(difference.max(), 1)
+        self.assertLess((difference > 0).mean(), 1e-3)
+        self.assertEqual(plane[255, 255].tolist(), expected[255, 255].astype(int).tolist())
 
 
 if __name__ == "__main__":

@@ -1,12 +1,19 @@
 // Shows one of the colour tools' panels in a window of its own, so that a person or a screenshot can look at it.
 //
-//   tints_gallery tones|sharpening|wide
+//   tints_gallery tones|sharpening|wide|narrow|picker
+#include "colour/ui/narrow_gamut_controls.h"
+#include "colour/ui/round_gray_tint.h"
 #include "colour/ui/sharpening_controls.h"
 #include "colour/ui/tone_graph_frame.h"
 #include "colour/ui/tones_gradation.h"
 #include "colour/ui/wide_gamut_controls.h"
 
+#include "shell/records/program_context.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -36,6 +43,28 @@ int main(int argc, char** argv)
         const float tints[6] = {62, 4, -9, 86, 3, 11};
         panel->SetTintParams(tints, 35, true, true);
         layout->addWidget(panel);
+    } else if (kind == "narrow") {
+        static QTemporaryDir folder;
+        static CGlobalSettings settings({.current = QDir(folder.path()).filePath("store.ini")});
+        static CScreenInfo screens;
+        static ProgramContext context{settings, screens};
+        auto* panel = new CNarrowGamutControls(context);
+        const unsigned short knots[8] = {31000, 33500, 32768, 32768, 34000, 31500, 30500, 34800};
+        const float limits[2] = {0.3f, 0.72f};
+        panel->SetQuadTintParams(knots, 3, limits);
+        panel->SetContrast(true, -0.3f);
+        layout->addWidget(panel);
+    } else if (kind == "picker") {
+        auto* row = new QHBoxLayout;
+        for (const auto& [scale, a, b] :
+             {std::tuple{TintScale::Narrow, 20, 80}, std::tuple{TintScale::Wide, -10, 115}}) {
+            auto* picker = new CRoundGrayTint;
+            picker->SetTintScaleSource([scale = scale] { return scale; });
+            picker->SetAB(a, b);
+            picker->setFixedSize(220, 160);
+            row->addWidget(picker);
+        }
+        layout->addLayout(row);
     } else {
         return 2;
     }

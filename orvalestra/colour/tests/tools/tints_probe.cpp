@@ -7,10 +7,12 @@
 //   tints_probe write-corrections PATH JSON  {"saturation": x, "color": [3][6], "pastel": [3][6], "curves": [5][k][2]}
 //   tints_probe read-corrections PATH
 //   tints_probe polyline - JSON              the tone graph's 105 points of a curve of [[x, y], ...] knots
+//   tints_probe tint-plane PATH              the gray tint pickers' plane, 512 rows of 512 R, G, B bytes
 //   tints_probe wide-lab - JSON              {"lab": ..., "rgb": ...} of [[r, g, b], ...] 16-bit colours: their Lab,
 //                                            and the 16-bit colours of those Lab values
 //
 // SCALE is "narrow" or "wide". Readers print {"ok": bool, ...the record...}; writers end with 1 when they fail.
+#include "colour/core/gray_tint_plane.h"
 #include "colour/core/wide_rgb.h"
 #include "colour/records/corrections_document.h"
 #include "colour/records/global_toning.h"
@@ -18,6 +20,7 @@
 #include "imaging/tone_curves.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -164,6 +167,15 @@ int Run(const QStringList& arguments)
             points.append(QJsonArray{double(point.x), double(point.y)});
         Print({{"points", points}});
         return 0;
+    }
+    if (command == "tint-plane") {
+        QByteArray bytes;
+        for (int row = 0; row < kTintPlaneSide; ++row)
+            for (int column = 0; column < kTintPlaneSide; ++column)
+                for (const std::uint8_t channel : TintPlaneColour(row, column))
+                    bytes.append(static_cast<char>(channel));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? 0 : 1;
     }
     if (command == "wide-lab") {
         std::vector<std::uint16_t> rgb;

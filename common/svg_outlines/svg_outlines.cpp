@@ -5,7 +5,12 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
 
 namespace ov::svg {
 namespace {
@@ -120,6 +125,46 @@ private:
     mutable OutlineEngine engine_;
 };
 
+constexpr double kUnitsPerInch = 72;
+
+/// A length of the root element in inches; 0 for one that is not given or relative to something outside the
+/// drawing. A length without a unit, and one in pixels, is a 72nd of an inch, as the converters count it.
+double length_in_inches(QStringView text)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*([+]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)\s*([a-zA-Z%]*)\s*$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return 0;
+    const double value = match.captured(1).toDouble();
+    const QString unit = match.captured(2).toLower();
+    if (unit.isEmpty() || unit == QLatin1String("px") || unit == QLatin1String("pt"))
+        return value / kUnitsPerInch;
+    if (unit == QLatin1String("in"))
+        return value;
+    if (unit == QLatin1String("cm"))
+        return value / 2.54;
+    if (unit == QLatin1String("mm"))
+        return value / 25.4;
+    if (unit == QLatin1String("pc"))
+        return value / 6;
+    return 0;
+}
+
+/// The root element's width and height in inches, 0 where not given.
+std::array<double, 2> given_size(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        return {length_in_inches(attributes.value(QLatin1String("width"))),
+                length_in_inches(attributes.value(QLatin1String("height")))};
+    }
+    return {0, 0};
+}
+
 } // namespace
 
 SvgOutlines read_svg_outlines(const std::filesystem::path& path)
@@ -127,7 +172,8 @@ SvgOutlines read_svg_outlines(const std::filesystem::path& path)
     QFile file(QString::fromStdString(path.string()));
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString().toStdString()};
-    QSvgRenderer renderer(file.readAll());
+    const QByteArray document = file.readAll();
+    QSvgRenderer renderer(document);
     if (!renderer.isValid())
         return {{}, "it is no SVG drawing"};
     // The drawing's own units: each shape is stretched to the box anyway, so only their proportions count.
@@ -138,7 +184,34 @@ SvgOutlines read_svg_outlines(const std::filesystem::path& path)
         QPainter painter(&device);
         renderer.render(&painter, QRectF(QPointF(0, 0), view.isEmpty() ? QSizeF(size) : view.size()));
     }
-    return {std::move(device.engine().shapes), ""};
+    SvgOutlines outlines{std::move(device.engine().shapes), ""};
+    const auto [width, height] = given_size(document);
+    if (!view.isEmpty()) {
+        outlines.frame = {view.width(), view.height()};
+    } else {
+        // Without a view box the drawing's units are a 72nd of an inch, and it shows what it draws from its origin.
+        for (const OutlineShape& shape : outlines.shapes)
+            outlines.frame = {std::max(outlines.frame.x, shape.high.x), std::max(outlines.frame.y, shape.high.y)};
+        if (width > 0)
+            outlines.frame.x = width * kUnitsPerInch;
+        if (height > 0)
+            outlines.frame.y = height * kUnitsPerInch;
+    }
+    const OutlinePoint shown = outlines.frame;
+    if (width > 0 && height > 0) {
+        outlines.widthInches = width;
+        outlines.heightInches = height;
+    } else if (width > 0 && shown.x > 0) {
+        outlines.widthInches = width;
+        outlines.heightInches = shown.y * width / shown.x;
+    } else if (height > 0 && shown.y > 0) {
+        outlines.widthInches = shown.x * height / shown.y;
+        outlines.heightInches = height;
+    } else {
+        outlines.widthInches = shown.x / kUnitsPerInch;
+        outlines.heightInches = shown.y / kUnitsPerInch;
+    }
+    return outlines;
 }
 
 } // namespace ov::svg

@@ -29,6 +29,13 @@ struct SvgOutlines {
     std::vector<OutlineShape> shapes;
     /// Why there are none: the file could not be read or is no drawing.
     std::string failure;
+    /// The far corner of what the drawing shows, in the shapes' units, from (0, 0): its view box, or without one
+    /// everything it draws from its origin on.
+    OutlinePoint frame;
+    /// The drawing's own size in inches, as its root element's width and height give it; a side it leaves open
+    /// follows from the other and the frame's shape, and with neither the frame counts 72 units an inch.
+    double widthInches = 0;
+    double heightInches = 0;
 };
 
 SvgOutlines read_svg_outlines(const std::filesystem::path& path);

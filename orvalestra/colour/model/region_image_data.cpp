@@ -96,9 +96,13 @@ QByteArray Cv10Region::OverlayPdf() const
     const RegionFraming& framing = state_.framing;
     const RegionFlags& flags = state_.flags;
     // A template background, a boundary and a vector contour's picture draw over the region itself.
-    if ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary) ||
-         flags.has(RegionFlag::VectorContour)) &&
-        !framing.drawing().isEmpty())
+    if (flags.has(RegionFlag::VectorContour) && !framing.drawing().isEmpty()) {
+        // A drawing that is its own picture prints the part of it that its crop shows.
+        const RegionPlacement& p = state_.placement;
+        const QRectF shown = p.cropped ? QRectF(p.cropLeft, p.cropTop, p.cropWidth, p.cropHeight) : QRectF(0, 0, 1, 1);
+        return ConvertSvgToPdfSized(framing.drawing(), points(CroppedWidth()), points(CroppedHeight()), shown);
+    }
+    if ((flags.has(RegionFlag::TemplateBackground) || flags.has(RegionFlag::Boundary)) && !framing.drawing().isEmpty())
         return ConvertSvgToPdfSized(framing.drawing(), points(CroppedWidth()), points(CroppedHeight()));
     if (!framing.generatedPicture.isEmpty())
         return ConvertSvgToPdfSized(framing.generatedPicture, points(framing.description.widthInches),

@@ -11,8 +11,11 @@
 #include <QDebug>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ov::app {
 namespace {
@@ -133,20 +136,50 @@ void ImageToPreviewPixels(const QImage& image, CImageDescription& d)
     }
 }
 
-CImageDescription DescribeSvg(const QString& path)
+/// A drawing at its own size, its preview the drawing itself at up to `limit` pixels a side. One that cannot be
+/// drawn is invalid and says why.
+CImageDescription DescribeSvg(const QString& path, int limit)
 {
     const svg::SvgOutlines outlines = svg::read_svg_outlines(path.toStdString());
-    if (!outlines.failure.empty() || outlines.shapes.empty()) {
-        log_line("Error: couldn't read the SVG drawing " + utf8(path) + ": " + outlines.failure);
-        return stand_in(path, kFileSvg, 0, 0);
+    CImageDescription d;
+    d.filePath = path;
+    if (!outlines.failure.empty()) {
+        d.failure = QString::fromStdString(outlines.failure);
+    } else if (!(outlines.widthInches > 0) || !(outlines.heightInches > 0)) {
+        d.failure = QStringLiteral("the drawing has no size");
+    } else {
+        d = stand_in(path, kFileSvg, outlines.widthInches, outlines.heightInches);
     }
-    svg::OutlinePoint low = outlines.shapes.front().low;
-    svg::OutlinePoint high = outlines.shapes.front().high;
-    for (const svg::OutlineShape& shape : outlines.shapes) {
-        low = {std::min(low.x, shape.low.x), std::min(low.y, shape.low.y)};
-        high = {std::max(high.x, shape.high.x), std::max(high.y, shape.high.y)};
+    if (!d.valid) {
+        log_line("Error: couldn't read the SVG drawing " + utf8(path) + ": " + utf8(d.failure));
+        return d;
     }
-    return stand_in(path, kFileSvg, (high.x - low.x) / kPointsPerInch, (high.y - low.y) / kPointsPerInch);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return d;
+    QSvgRenderer renderer(file.readAll());
+    const double side = std::max(1, limit);
+    const double scale = side / std::max(outlines.widthInches, outlines.heightInches);
+    QImage preview(std::max(1, static_cast<int>(std::lround(outlines.widthInches * scale))),
+                   std::max(1, static_cast<int>(std::lround(outlines.heightInches * scale))), QImage::Format_ARGB32);
+    preview.fill(Qt::transparent);
+    {
+        QPainter painter(&preview);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(preview.size())));
+    }
+    // Transparent pixels are white beneath, as the paper shows them.
+    d.previewAlpha.clear();
+    ImageToPreviewPixels(preview, d);
+    QImage unpremultiplied = preview.convertToFormat(QImage::Format_ARGB32);
+    char* out = d.previewPixels.data();
+    for (int y = 0; y < unpremultiplied.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(unpremultiplied.constScanLine(y));
+        for (int x = 0; x < unpremultiplied.width(); ++x, out += 3)
+            if (qAlpha(row[x]) == 0)
+                out[0] = out[1] = out[2] = static_cast<char>(0xFF);
+    }
+    return d;
 }
 
 CImageDescription DescribeContourDocument(const QString& path)
@@ -440,7 +473,7 @@ void COpeningThread::execute(SOpenFileRequest& request)
     } else {
         switch (FileKindFromSuffix(utf8(request.path))) {
         case kFileSvg:
-            d = DescribeSvg(request.path);
+            d = DescribeSvg(request.path, request.previewBitmapSize);
             break;
         case kFileContour:
             d = DescribeContourDocument(request.path);

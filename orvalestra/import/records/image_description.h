@@ -70,6 +70,8 @@ struct ImageDescriptionFields {
     QStringList spotNames;
     /// The colour arguments of the PDF converter's run that gave the pixels; empty when they are not known.
     QStringList pdfColourArguments;
+    /// Why a file that could not be read was not, in its reader's words; empty when nobody said.
+    QString failure;
 };
 
 class CImageDescription : public ImageDescriptionFields {

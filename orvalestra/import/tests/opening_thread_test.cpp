@@ -180,27 +180,73 @@ TEST_F(OpeningThread, GoesOnPastAFifoOrAFolderUnderAPicturesName)
     EXPECT_EQ(host.regions[2].valid, 1);
 }
 
-TEST_F(OpeningThread, SizesDrawingsWithoutAConverterAndTakesAGivenPreview)
+TEST_F(OpeningThread, SizesDrawingsAtTheirOwnSizeShowsThemAndTakesAGivenPreview)
 {
-    const QString drawing = folder.filePath("box.svg");
-    replace_file(drawing.toStdString(), "<svg xmlns='http://www.w3.org/2000/svg' width='500' height='500'>"
-                                        "<rect x='36' y='36' width='144' height='72' fill='red'/></svg>");
-    ASSERT_TRUE(thread.QueueOpen(open(drawing)));
+    // A length without a unit is a 72nd of an inch; a side that is not given follows from the view box's shape; with
+    // neither the view box, or what is drawn from the origin on, counts 72 units an inch.
+    struct Case {
+        const char* root;
+        const char* drawn;
+        double width;
+        double height;
+    };
+    const char* half = "<rect x='0' y='0' width='200' height='300' fill='#ff0000'/>";
+    const Case cases[] = {
+        {"width='4in' height='3in' viewBox='0 0 400 300'", half, 4, 3},
+        {"width='500' height='250' viewBox='0 0 400 300'", half, 500 / 72.0, 250 / 72.0},
+        {"width='10cm' viewBox='0 0 400 300'", half, 10 / 2.54, 10 / 2.54 * 0.75},
+        {"height='54pt' viewBox='0 0 400 300'", half, 1, 0.75},
+        {"viewBox='0 0 144 108'", "<rect x='0' y='0' width='72' height='108' fill='#ff0000'/>", 2, 1.5},
+        {"",
+         "<rect x='0' y='0' width='108' height='144' fill='#ff0000'/><rect x='108' y='72' width='108' height='1' "
+         "fill='none'/>",
+         3, 2},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        // The left half red, the right half empty.
+        const QString drawing = folder.filePath(QStringLiteral("d%1.svg").arg(n++));
+        replace_file(drawing.toStdString(),
+                     std::string("<svg xmlns='http://www.w3.org/2000/svg' ") + c.root + ">" + c.drawn + "</svg>");
+        SOpenFileRequest request = open(drawing);
+        request.previewBitmapSize = 400;
+        ASSERT_TRUE(thread.QueueOpen(request));
+    }
+    const QString broken = folder.filePath("broken.svg");
+    replace_file(broken.toStdString(), "<svg xmlns='http://www.w3.org/2000/svg'");
+    ASSERT_TRUE(thread.QueueOpen(open(broken)));
     SOpenFileRequest with_preview = open(picture("c.png", 400, 100));
     with_preview.preview = QImage(16, 4, QImage::Format_RGB32);
     with_preview.preview.fill(QColor(1, 2, 3));
     ASSERT_TRUE(thread.QueueOpen(with_preview));
-    ASSERT_TRUE(pump_until([&] { return host.regions.size() == 2; }));
+    const std::size_t drawings = std::size(cases);
+    ASSERT_TRUE(pump_until([&] { return host.regions.size() == drawings + 2; }));
 
-    const CImageDescription& svg = host.regions[0];
-    EXPECT_EQ(svg.valid, 1);
-    EXPECT_EQ(svg.sourceKind, 2);
-    EXPECT_DOUBLE_EQ(svg.placedWidthInches, 2.0);
-    EXPECT_DOUBLE_EQ(svg.placedHeightInches, 1.0);
-    EXPECT_EQ(svg.previewPixels, QByteArray(192, char(0xFF)));
-    EXPECT_EQ(svg.previewAlpha, QByteArray(64, 0x0F));
+    for (std::size_t i = 0; i < drawings; ++i) {
+        const CImageDescription& svg = host.regions[i];
+        const Case& c = cases[i];
+        ASSERT_EQ(svg.valid, 1) << c.root;
+        EXPECT_EQ(svg.sourceKind, 2);
+        EXPECT_NEAR(svg.placedWidthInches, c.width, 1e-6) << c.root;
+        EXPECT_NEAR(svg.placedHeightInches, c.height, 1e-6) << c.root;
+        // The preview is the drawing, 400 pixels along its longer side: red where it draws, clear white elsewhere.
+        EXPECT_EQ(std::max(svg.previewColumns, svg.previewRows), 400) << c.root;
+        EXPECT_NEAR(double(svg.previewColumns) / svg.previewRows, c.width / c.height, 0.01) << c.root;
+        const int row = svg.previewRows / 2;
+        const auto pixel = [&](int x) { return svg.previewPixels.mid((row * svg.previewColumns + x) * 3, 3); };
+        const auto alpha = [&](int x) {
+            return static_cast<std::uint8_t>(svg.previewAlpha[row * svg.previewColumns + x]);
+        };
+        EXPECT_EQ(pixel(svg.previewColumns / 4), QByteArray("\xFF\x00\x00", 3)) << c.root;
+        EXPECT_EQ(alpha(svg.previewColumns / 4), 255) << c.root;
+        EXPECT_EQ(pixel(svg.previewColumns * 3 / 4), QByteArray("\xFF\xFF\xFF", 3)) << c.root;
+        EXPECT_EQ(alpha(svg.previewColumns * 3 / 4), 0) << c.root;
+    }
+    const CImageDescription& refused = host.regions[drawings];
+    EXPECT_EQ(refused.valid, 0);
+    EXPECT_FALSE(refused.failure.isEmpty()) << "a drawing that does not load says why";
 
-    const CImageDescription& given = host.regions[1];
+    const CImageDescription& given = host.regions[drawings + 1];
     EXPECT_EQ(given.sourceColumns, 400);
     EXPECT_EQ(given.previewColumns, 16);
     EXPECT_EQ(given.previewPixels.left(3), QByteArray("\x01\x02\x03", 3));

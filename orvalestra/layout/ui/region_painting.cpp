@@ -292,6 +292,11 @@ void RegionPaint::DrawImageContours(const QRectF& given) const
             hx = std::max(hx, s.high.x);
             hy = std::max(hy, s.high.y);
         }
+        if (const svg::OutlinePoint frame = state_.cut.svgContourFrame; frame.x > 0 && frame.y > 0) {
+            lx = ly = 0;
+            hx = frame.x;
+            hy = frame.y;
+        }
         const QRectF into = r.adjusted(-space, -space, space, space);
         if (hx > lx && hy > ly) {
             const bool turned = state_.cut.contourRotated != 0;

@@ -713,6 +713,11 @@ std::optional<JobContourBlock> PathBlock(const RegionCutData& cut)
             }
     if (first)
         return std::nullopt;
+    if (const svg::OutlinePoint frame = cut.svgContourFrame; frame.x > 0 && frame.y > 0) {
+        low_x = low_y = 0;
+        high_x = frame.x;
+        high_y = frame.y;
+    }
     const double bw = high_x - low_x;
     const double bh = high_y - low_y;
     const auto fraction = [](double offset, double size) { return size > 0 ? offset / size : 0.0; };

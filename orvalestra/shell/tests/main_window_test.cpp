@@ -76,6 +76,7 @@
 namespace ov::app {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
@@ -289,6 +290,24 @@ TEST_F(MainWindow, StartUpQueriesTheStoredPrinterOrTheFirstAndOpensTheCommandLin
     EXPECT_TRUE(scanned);
     EXPECT_TRUE(test::process_until([&] { return window->Panel().isEnabled(); }))
         << "the panel shows the stored settings once the scan has reported";
+}
+
+TEST_F(MainWindow, ADrawingOpensAtItsOwnSizeAndOneThatDoesNotLoadSaysWhy)
+{
+    Printers();
+    const QString drawing = QString::fromStdString((root_ / "drawing.svg").string());
+    const QString broken = QString::fromStdString((root_ / "broken.svg").string());
+    root_.write("drawing.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='4in' height='3in' viewBox='0 0 400 300'>"
+                               "<rect x='20' y='20' width='160' height='110' fill='#2060c0'/></svg>");
+    root_.write("broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'");
+    const auto window = Make();
+    test::MessageBoxes boxes;
+    ASSERT_TRUE(window->StartUp({"Orvalestra", drawing, broken}));
+    EXPECT_THAT(boxes.await(), ElementsAre(AllOf(HasSubstr("broken.svg"), HasSubstr("it is no SVG drawing"))));
+    ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 1; }));
+    const Cv10Region& region = *window->Scene().Regions()[0];
+    EXPECT_DOUBLE_EQ(region.State().placement.naturalWidth, 4.0);
+    EXPECT_DOUBLE_EQ(region.State().placement.naturalHeight, 3.0);
 }
 
 TEST_F(MainWindow, AGatewayThatDoesNotAnswerEndsStartUp)

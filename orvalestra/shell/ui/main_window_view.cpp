@@ -235,7 +235,12 @@ void Cv10Window::OpenRecentFile()
 
 void Cv10Window::SlotToAddRegion(CImageDescription inImage)
 {
-    if (!inImage.valid) {
+    if (!inImage.valid && !inImage.failure.isEmpty()) {
+        // The reader said what is wrong with the file: that, and not a guess.
+        QMessageBox::critical(this, tr("Orvalestra 12.0"),
+                              tr("<p>Error: couldn't open file %1.</p><p>%2</p>")
+                                  .arg(inImage.filePath.toHtmlEscaped(), inImage.failure.toHtmlEscaped()));
+    } else if (!inImage.valid) {
         // The path is shown as rich text, in which a name may hold markup of its own.
         QMessageBox::critical(
             this, tr("Orvalestra 12.0"),

@@ -13,7 +13,7 @@
 namespace ov::app {
 namespace {
 
-QByteArray Convert(const QByteArray& svg, const std::optional<QSize>& size_pt)
+QByteArray Convert(const QByteArray& svg, const std::optional<QSize>& size_pt, const QRectF& shown = {0, 0, 1, 1})
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -40,8 +40,13 @@ QByteArray Convert(const QByteArray& svg, const std::optional<QSize>& size_pt)
         QPainter painter(&writer);
         if (size_pt)
             painter.setBackgroundMode(Qt::TransparentMode);
-        if (renderer.isValid())
+        if (renderer.isValid() && shown == QRectF(0, 0, 1, 1)) {
             renderer.render(&painter);
+        } else if (renderer.isValid() && shown.width() > 0 && shown.height() > 0) {
+            const QRectF page(0, 0, writer.width(), writer.height());
+            const double w = page.width() / shown.width(), h = page.height() / shown.height();
+            renderer.render(&painter, QRectF(-shown.x() * w, -shown.y() * h, w, h));
+        }
         painter.end();
     }
     return pdf;
@@ -57,6 +62,11 @@ QByteArray ConvertSvgToPdf(const QByteArray& svg)
 QByteArray ConvertSvgToPdfSized(const QByteArray& svg, int width_pt, int height_pt)
 {
     return Convert(svg, QSize(width_pt, height_pt));
+}
+
+QByteArray ConvertSvgToPdfSized(const QByteArray& svg, int width_pt, int height_pt, const QRectF& shown)
+{
+    return Convert(svg, QSize(width_pt, height_pt), shown);
 }
 
 } // namespace ov::app

@@ -3,10 +3,13 @@
 #include "import/core/pdf_raster_request.h"
 #include "layout/model/region/cv10_region.h"
 #include "shell/records/painting_helpers.h"
+#include "svg_outlines/svg_outlines.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -43,25 +46,40 @@ void Cv10Region::MakeVectorContourRegion()
     const SizeIn size = cropped_size(state_.placement);
     const QSizeF mils(size.width * 1000.0, size.height * 1000.0);
     QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(ScreenLogicalDpi());
-    QPainter painter(&generator);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(QRectF(QPointF(0, 0), mils), Qt::transparent);
-    painter.end();
+    // A drawing prints itself; a contour document prints nothing but its cut.
+    if (description.sourceKind == kSvgSourceKind) {
+        QFile file(description.filePath);
+        if (file.open(QIODevice::ReadOnly))
+            svg = file.readAll();
+        if (!QSvgRenderer(svg).isValid())
+            svg.clear();
+    }
+    if (svg.isEmpty()) {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setResolution(ScreenLogicalDpi());
+        QPainter painter(&generator);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.fillRect(QRectF(QPointF(0, 0), mils), Qt::transparent);
+        painter.end();
+    }
     CBackgroundSettings& background = state_.framing.background;
     background.type = static_cast<std::int32_t>(BackgroundType::Solid);
     background.colour = QColor(Qt::transparent);
     background.pictureData = svg;
     background.pictureSize = mils.toSize();
     const QString path = description.filePath;
-    if (description.sourceKind == kSvgSourceKind)
-        AssignSvgContour(path);
-    else
+    if (description.sourceKind == kSvgSourceKind) {
+        if (AssignSvgContour(path)) {
+            // The cut follows the outlines where the drawing, which fills the picture, draws them.
+            state_.cut.svgContourFrame = svg::read_svg_outlines(path.toStdString()).frame;
+            state_.cut.contourRotated = 0;
+        }
+    } else {
         AssignContour(path);
+    }
     state_.flags.set(RegionFlag::VectorContour);
 }
 

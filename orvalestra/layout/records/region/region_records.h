@@ -151,6 +151,9 @@ struct RegionCutData {
     QString svgContourPath;
     /// The SVG contour's shapes, in the drawing's units.
     std::vector<svg::OutlineShape> svgContour;
+    /// A drawing that is its own picture cuts where it draws: its shapes map from the far corner of its frame,
+    /// seen from (0, 0). Otherwise, at (0, 0), they map from their own bounds onto the picture.
+    svg::OutlinePoint svgContourFrame;
     /// The SVG contour lies across the picture: one is wider than high, the other higher than wide.
     std::int32_t contourRotated = 0;
     bool cutContourLocked = false;

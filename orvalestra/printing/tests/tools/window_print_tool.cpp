@@ -3,7 +3,8 @@
 // print intent dialog: the job goes through the window's opening thread and print-server client to the printer's
 // server. Reads one JSON request on standard input:
 //   {"printer": its name, "printer_profile": path, "print_to": folder, "folder": where files go,
-//    "pictures": [{"path", "x", "y", "width", "height": inches, the whole picture's size, "crop": [left, top,
+//    "pictures": [{"path", "x", "y", "width", "height": inches, the whole picture's size (its own without them),
+//    "crop": [left, top,
 //                  width, height] fractions, "turns": counter-clockwise quarter turns, "mirror": true for left to
 //                  right, "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255}, ...],
 //    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them}
@@ -168,8 +169,11 @@ int Run()
         const auto prepared = [&] {
             return WaitFor([&] { return !region->Tasks().IsRunning(RegionTasks::Slot::Preparation); }, 30000);
         };
-        region->SetImageWidth(picture["width"].toDouble());
-        region->SetImageHeight(picture["height"].toDouble());
+        // Without a size the picture keeps the one it came with.
+        if (picture.contains("width"))
+            region->SetImageWidth(picture["width"].toDouble());
+        if (picture.contains("height"))
+            region->SetImageHeight(picture["height"].toDouble());
         if (!prepared())
             return Fail(QStringLiteral("%1 was not prepared").arg(path));
         for (int turn = 0; turn < picture["turns"].toInt(); ++turn)

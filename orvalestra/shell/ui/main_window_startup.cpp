@@ -2,6 +2,7 @@
 // are scanned, the workers start and the files of the command line are opened, while the splash screen tells how
 // far it has come.
 #include "canvas/ui/regions_scene.h"
+#include "colour/model/file_type_icons.h"
 #include "colour/model/icc_entity.h"
 #include "import/model/browser/preview_readers.h"
 #include "import/model/browser/thumbnails_cache.h"
@@ -79,6 +80,8 @@ bool Cv10Window::StartUp(const QStringList& arguments)
         QCoreApplication::processEvents();
     }
     QCoreApplication::addLibraryPath(QtPath(GetProgramsFolder() / "lib_specifics"));
+    // The browsers' workers take the kinds' icons from here on.
+    PrepareFileTypeIcons();
 
     // Without a printer nothing of the window shows: the box is all the user sees.
     const QString configuration_error = configuration_.get();

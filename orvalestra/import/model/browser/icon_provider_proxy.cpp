@@ -1,7 +1,9 @@
 #include "import/model/browser/icon_provider_proxy.h"
 
+#include "colour/model/file_type_icons.h"
 #include "import/model/browser/browser_kinds.h"
 #include "import/model/browser/preview_readers.h"
+#include "shell/core/text_helpers.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -93,7 +95,9 @@ void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index
             QThread::msleep(kSecondTryMs);
             image = loader(path, kind);
         }
-        const QImage square = MakeThumbnailImage(image);
+        // A file without a picture of its own shows the icon of its kind.
+        const QImage square =
+            image.isNull() ? GetFileTypeIcon(FileKindFromSuffix(path.toStdString())) : MakeThumbnailImage(image);
         const QImage shown = square.isNull() || side == square.width()
                                  ? QImage()
                                  : square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

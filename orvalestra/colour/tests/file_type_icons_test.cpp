@@ -1,0 +1,86 @@
+#include "colour/model/file_type_icons.h"
+#include "shell/core/text_helpers.h"
+#include "tests/support/support.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QMimeDatabase>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+namespace ov::app {
+namespace {
+
+/// A theme of one solid 32 × 32 icon for each picture kind's MIME type, coloured by the kind.
+class IconTheme {
+public:
+    IconTheme()
+    {
+        const QDir root(QString::fromStdString(folder_.path().string()));
+        root.mkpath("test-theme/32x32/mimetypes");
+        QFile index(root.filePath("test-theme/index.theme"));
+        EXPECT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=test-theme\nDirectories=32x32/mimetypes\n\n"
+                    "[32x32/mimetypes]\nSize=32\nType=Fixed\n");
+        index.close();
+        const char* names[] = {"foo.tif", "foo.svg", "foo.pdf", "foo.jpg", "foo.psd", "foo.png"};
+        for (int kind = 1; kind <= 6; ++kind) {
+            const QString icon =
+                QMimeDatabase().mimeTypeForFile(names[kind - 1], QMimeDatabase::MatchExtension).iconName();
+            QImage solid(32, 32, QImage::Format_ARGB32);
+            solid.fill(Colour(kind));
+            EXPECT_TRUE(solid.save(root.filePath("test-theme/32x32/mimetypes/" + icon + ".png")));
+        }
+        QIcon::setThemeSearchPaths({root.path()});
+        QIcon::setThemeName("test-theme");
+    }
+    static QColor Colour(int kind) { return QColor::fromHsv(kind * 50, 200, 200); }
+
+private:
+    test::TempDir folder_;
+};
+
+TEST(FileTypeIcons, TheThemeGivesThePictureKindsTheirsAndTheRestADrawnPage)
+{
+    EXPECT_TRUE(GetFileTypeIcon(kFileTiff).isNull()) << "nothing before the look-up";
+    const IconTheme theme;
+    PrepareFileTypeIcons();
+    for (int kind = kFileTiff; kind <= kFilePng; ++kind) {
+        const QImage icon = GetFileTypeIcon(kind);
+        ASSERT_EQ(icon.size(), QSize(32, 32)) << kind;
+        EXPECT_EQ(icon.pixelColor(16, 16).rgb(), IconTheme::Colour(kind).rgb()) << kind;
+    }
+    // Contours, other files and kinds without a number of their own: a page, white inside, clear around it.
+    for (const int kind : {int(kFileContour), int(kFileOther), 42}) {
+        const QImage page = GetFileTypeIcon(kind);
+        ASSERT_EQ(page.size(), QSize(32, 32)) << kind;
+        EXPECT_EQ(qAlpha(page.pixel(1, 16)), 0) << kind;
+        EXPECT_EQ(page.pixelColor(12, 8).rgb(), QColor(Qt::white).rgb()) << kind;
+    }
+
+    // Looked up once: a theme that changes later changes nothing.
+    QIcon::setThemeName("none-such");
+    PrepareFileTypeIcons();
+    EXPECT_EQ(GetFileTypeIcon(kFilePdf).pixelColor(16, 16).rgb(), IconTheme::Colour(kFilePdf).rgb());
+
+    // Workers take copies at once.
+    const QImage pdf = GetFileTypeIcon(kFilePdf);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 8; ++w)
+        workers.emplace_back([&, w] {
+            for (int i = 0; i < 500; ++i) {
+                QImage icon = GetFileTypeIcon(kFilePdf);
+                icon.setPixel(0, 0, qRgb(w, i % 256, 0));
+                wrong += GetFileTypeIcon(kFilePdf) != pdf;
+            }
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    EXPECT_EQ(wrong, 0);
+}
+
+} // namespace
+} // namespace ov::app

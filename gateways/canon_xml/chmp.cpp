@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/socket.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/core.h>
 #include <thread>
@@ -214,8 +215,19 @@ Chmp ChmpSession::check_address(std::string_view address)
     return is_numeric_ipv4(address) || is_numeric_ipv6(address) ? Chmp::Success : Chmp::InvalidAddress;
 }
 
-ChmpSession::ChmpSession(std::string address, std::uint16_t port, Duration timeout, const Timings& timings)
-    : address_(std::move(address)), port_(port), timeout_(timeout), timings_(timings)
+Duration ExchangeClock::left() const
+{
+    return std::max(std::chrono::ceil<Duration>(deadline_ - std::chrono::steady_clock::now()), Duration::zero());
+}
+
+void ExchangeClock::pause(Duration pause)
+{
+    std::this_thread::sleep_for(pause);
+    deadline_ += pause;
+}
+
+ChmpSession::ChmpSession(std::string address, std::uint16_t port, ExchangeClock& clock, const Timings& timings)
+    : address_(std::move(address)), port_(port), clock_(clock), timings_(timings)
 {
 }
 
@@ -226,7 +238,7 @@ Chmp ChmpSession::read_head(std::string& head, Bytes& rest, std::size_t limit, C
     while (filled < limit) {
         std::size_t count = 0;
         try {
-            count = read_some(socket_.get(), ByteSpan(buffer).subspan(filled), {timeout_});
+            count = read_some(socket_.get(), ByteSpan(buffer).subspan(filled), wait());
         } catch (const std::system_error&) {
             return Chmp::ReadingTimeout;
         }
@@ -267,7 +279,7 @@ Chmp ChmpSession::read_body(std::string_view head, Bytes rest, Bytes& body)
     for (bool more = take(rest); more;) {
         std::size_t count = 0;
         try {
-            count = read_some(socket_.get(), piece, {timeout_});
+            count = read_some(socket_.get(), piece, wait());
         } catch (const std::system_error&) {
             return Chmp::ReadingTimeout;
         }
@@ -287,11 +299,11 @@ Chmp ChmpSession::post(std::string_view path, std::string_view document)
 {
     if (!socket_) {
         try {
-            socket_ = tcp_connect(address_, port_, {timings_.connect});
+            socket_ = tcp_connect(address_, port_, {std::min(timings_.connect, clock_.left())});
         } catch (const std::system_error&) {
             return Chmp::FailedToConnect;
         }
-    } else if (!wait_writable(socket_.get(), {timeout_})) {
+    } else if (!wait_writable(socket_.get(), wait())) {
         return Chmp::WritingTimeout;
     }
     const std::string request =
@@ -299,7 +311,7 @@ Chmp ChmpSession::post(std::string_view path, std::string_view document)
                     "application/octet-stream\r\nContent-Length: {}\r\nX-CHMP-Version: 1.0.0\r\n\r\n{}",
                     path, host_header(address_), document.size(), document);
     try {
-        write_all(socket_.get(), request, {timeout_});
+        write_all(socket_.get(), request, wait());
     } catch (const std::system_error&) {
         return Chmp::WritingTimeout;
     }
@@ -322,9 +334,9 @@ Chmp ChmpSession::get(std::string_view path, Bytes& reply)
         fmt::format("GET {} HTTP/1.1\r\nHost: {}\r\nConnection: Keep-Alive\r\nX-CHMP-Version: 1.0.0\r\n\r\n", path,
                     host_header(address_));
     try {
-        if (!wait_writable(socket_.get(), {timeout_}))
+        if (!wait_writable(socket_.get(), wait()))
             return Chmp::ReadingTimeout;
-        write_all(socket_.get(), request, {timeout_});
+        write_all(socket_.get(), request, wait());
     } catch (const std::system_error&) {
         return Chmp::ReadingTimeout;
     }
@@ -347,7 +359,7 @@ Chmp ChmpSession::exchange(std::string_view document, std::string_view path, Byt
         const Chmp got = get(path, reply);
         if (got != Chmp::NoContent || attempt == kPollAttempts)
             return got;
-        std::this_thread::sleep_for(timings_.poll);
+        clock_.pause(timings_.poll);
     }
 }
 
@@ -358,7 +370,8 @@ Chmp chmp_run_commands(const std::string& address, std::uint16_t port, const std
         return Chmp::InvalidParameter;
     if (const Chmp checked = ChmpSession::check_address(address); checked != Chmp::Success)
         return checked;
-    auto session = std::make_unique<ChmpSession>(address, port, timings.command_session, timings);
+    ExchangeClock clock(timings.command_session);
+    auto session = std::make_unique<ChmpSession>(address, port, clock, timings);
     for (std::size_t at = 0; at < commands.size(); ++at) {
         if (commands[at].size() > kLargestCommand)
             return Chmp::InvalidParameter;
@@ -371,11 +384,11 @@ Chmp chmp_run_commands(const std::string& address, std::uint16_t port, const std
                 break;
             }
             const std::optional<Duration> wait = retry_wait(result, timings.busy_retry, timings.timeout_retry);
-            if (!wait || failures == kFailuresAllowed)
+            if (!wait || failures == kFailuresAllowed || clock.expired())
                 return result;
             session.reset();
-            std::this_thread::sleep_for(*wait);
-            session = std::make_unique<ChmpSession>(address, port, timings.command_session, timings);
+            clock.pause(*wait);
+            session = std::make_unique<ChmpSession>(address, port, clock, timings);
         }
     }
     return Chmp::Success;
@@ -389,7 +402,8 @@ Chmp chmp_run_resource_commands(const std::string& address, std::uint16_t port, 
         return Chmp::InvalidParameter;
     if (const Chmp checked = ChmpSession::check_address(address); checked != Chmp::Success)
         return checked;
-    auto session = std::make_unique<ChmpSession>(address, port, timings.resource_session, timings);
+    ExchangeClock clock(timings.resource_session);
+    auto session = std::make_unique<ChmpSession>(address, port, clock, timings);
     // The failures count over the whole exchange, so a printer that always times out cannot keep it going.
     int failures = 0;
     for (int index = 0; index < kCommands;) {
@@ -408,11 +422,11 @@ Chmp chmp_run_resource_commands(const std::string& address, std::uint16_t port, 
             continue;
         }
         const std::optional<Duration> wait = retry_wait(result, timings.busy_retry, timings.resource_timeout_retry);
-        if (!wait || ++failures == kFailuresAllowed)
+        if (!wait || ++failures == kFailuresAllowed || clock.expired())
             return result;
         session.reset();
-        std::this_thread::sleep_for(*wait);
-        session = std::make_unique<ChmpSession>(address, port, timings.resource_session, timings);
+        clock.pause(*wait);
+        session = std::make_unique<ChmpSession>(address, port, clock, timings);
         index = 0;
     }
     return Chmp::Success;

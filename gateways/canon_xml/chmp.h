@@ -67,13 +67,31 @@ private:
 /// Reads the status of a reply head: 0 for "200 OK", 1 for 204, and the codes of the others.
 Chmp status_of_head(std::string_view head);
 
+/// The time that the printer may take over one whole list or resource exchange: every wait for its bytes, across
+/// the exchange's attempts, draws on it, so that a printer that trickles its reply cannot hold the gateway for
+/// longer. The gateway's own pauses (between polls, before another attempt) do not count.
+class ExchangeClock {
+public:
+    explicit ExchangeClock(Duration limit) : deadline_(std::chrono::steady_clock::now() + limit) {}
+
+    /// What is left, never below zero.
+    Duration left() const;
+    bool expired() const { return left() <= Duration::zero(); }
+    /// Sleeps `pause` without drawing on the time.
+    void pause(Duration pause);
+
+private:
+    std::chrono::steady_clock::time_point deadline_;
+};
+
 /// One connection to one printer, for one list of commands.
 class ChmpSession {
 public:
     /// InvalidAddress for an address that is not numeric: names are not looked up.
     static Chmp check_address(std::string_view address);
 
-    ChmpSession(std::string address, std::uint16_t port, Duration timeout, const Timings& timings);
+    /// `clock` bounds every wait for the printer; it must outlive the session.
+    ChmpSession(std::string address, std::uint16_t port, ExchangeClock& clock, const Timings& timings);
 
     /// POSTs the document, then GETs the reply, polling while the printer has none yet.
     Chmp exchange(std::string_view document, std::string_view path, Bytes& reply);
@@ -87,7 +105,10 @@ private:
 
     std::string address_;
     std::uint16_t port_;
-    Duration timeout_;
+    /// The wait for the printer's next bytes: what is left of the exchange's time.
+    Wait wait() const { return {clock_.left()}; }
+
+    ExchangeClock& clock_;
     const Timings& timings_;
     Fd socket_;
 };

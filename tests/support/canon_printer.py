@@ -221,6 +221,12 @@ class CanonPrinter:
                 pass
             return False
         body = self._body(operation, service, root)
+        if how == "trickle":
+            # A byte every half second, each soon enough for any wait for the next one.
+            for byte in b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body) + body:
+                connection.sendall(bytes([byte]))
+                time.sleep(0.5)
+            return True
         if how == "plain":
             connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body) + body)
         elif how == "bare":

@@ -6,6 +6,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
@@ -141,6 +142,8 @@ class Answers(CanonTest):
                 self.printer.behaviour["GetCapability"] = list(script)
                 result = self.run_gateway("CanonIPG4000", "-S")
                 self.assertEqual((result.returncode, result.stdout), (0, struct.pack("<i", -1)))
+        # A printer that let the exchange's time run out is not asked again within it.
+        self.printer.behaviour.clear()
         result = self.run_gateway("CanonIPG4000", "-S")
         self.assertEqual(result.stdout, struct.pack("<i", 0))
         # A body by Content-Length is taken whole.
@@ -178,12 +181,31 @@ class Answers(CanonTest):
         self.printer.behaviour["ReceiveData"] = ["timeout"] * 20
         payload, _ = self.describe()
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
-        self.assertEqual(self.printer.operations().count("StartResource"), 4)
+        # The silence used up the exchange's time: it is not begun again.
+        self.assertEqual(self.printer.operations().count("StartResource"), 1)
         self.assertFalse((self.folder / "PopHeader.xml").exists())
         # The capability file is there, but no media list came whole: the next description builds the database.
         self.printer.behaviour.clear()
         payload, _ = self.describe()
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "30")
+
+    def test_a_printer_that_trickles_its_answers_holds_no_query_past_the_exchanges_time(self):
+        self.write_settings(self.printer.settings() | {"CommandSessionMs": 2000, "ResourceSessionMs": 3000})
+        self.printer.media = self.printer.media[:2]
+        # The media list comes slowly: the whole resource exchange has its time, not each read of it.
+        self.printer.behaviour["ReceiveData"] = ["trickle"]
+        started = time.monotonic()
+        payload, _ = self.describe()
+        self.assertLess(time.monotonic() - started, 3 + 1)
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
+        for option in ("-S", "-Q"):
+            with self.subTest(option):
+                self.printer.behaviour["GetCapability"] = ["trickle"] * 4
+                self.printer.behaviour["GetStatus"] = ["trickle"] * 4
+                started = time.monotonic()
+                result = self.run_gateway("CanonIPG4000", option)
+                self.assertLess(time.monotonic() - started, 2 + 1, option)
+                self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_ids_from_the_printer_name_no_file_outside_its_folder(self):
         self.printer.media = [Medium(1), Medium(2)]

@@ -188,7 +188,8 @@ void set_media(DevmodeBlock& block, const JobSettings& settings)
         preset = entry->preset[q];
         control = entry->control[q];
         microweave = entry->microweave[q];
-    } else {
+    } else if (!settings.media_name.empty() && entry == table.end()) {
+        // A job without a medium, or past the qualities of its medium, takes the driver's defaults as it should.
         std::fputs(fmt::format("No mapped media description found for {}..\n", settings.media_name).c_str(), stderr);
     }
     block.fields.dmMediaType = code;

@@ -79,8 +79,9 @@ ATTR keyword requested-attributes {names}
 """
 
 
-def paper_driver(papers):
-    """The description of a printer that takes PDF as it is, on the papers given."""
+def paper_driver(papers, media_types=()):
+    """The description of a printer that takes PDF as it is, on the papers given, with `media_types` (each a choice
+    keyword and its text) as its MediaType choices."""
     default = papers[0][0]
     lines = ['*PPD-Adobe: "4.3"', '*FormatVersion: "4.3"', '*FileVersion: "1.0"', "*LanguageVersion: English",
              "*LanguageEncoding: ISOLatin1", '*PCFileName: "PAPERS.PPD"', '*Manufacturer: "Test"',
@@ -98,6 +99,11 @@ def paper_driver(papers):
     lines += [f'*PaperDimension {n}: "{w} {h}"' for n, w, h in papers]
     lines += ["*OpenUI *Resolution: PickOne", "*DefaultResolution: 360dpi",
               '*Resolution 360dpi: "<</HWResolution[360 360]>>setpagedevice"', "*CloseUI: *Resolution"]
+    if media_types:
+        lines += ["*OpenUI *MediaType: PickOne", f"*DefaultMediaType: {media_types[0][0]}"]
+        lines += [f'*MediaType {keyword}/{text}: "<</MediaType({keyword})>>setpagedevice"'
+                  for keyword, text in media_types]
+        lines.append("*CloseUI: *MediaType")
     return "\n".join(lines) + "\n"
 
 
@@ -150,14 +156,14 @@ class CupsScheduler:
         path = self.home / "error_log"
         return path.read_text(errors="replace") if path.exists() else ""
 
-    def add_file_queue(self, name, folder, papers):
+    def add_file_queue(self, name, folder, papers, media_types=()):
         """A queue that writes each job's PDF document to `folder`/page.pdf, and lists `papers`, each a name with a
-        width and a length in points."""
+        width and a length in points, and the `media_types` of `paper_driver`."""
         folder = Path(folder)
         folder.mkdir(parents=True, exist_ok=True)
         folder.chmod(0o777)  # the filter runs as another user
         description = folder.parent / f"{name}.ppd"
-        description.write_text(paper_driver(papers))
+        description.write_text(paper_driver(papers, media_types))
         self._ask("/usr/sbin/lpadmin", "-p", name, "-E", "-v", f"file://{folder}/page.pdf", "-P", description)
         return folder / "page.pdf"
 

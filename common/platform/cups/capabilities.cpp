@@ -3,8 +3,13 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace ov {
 namespace {
@@ -43,6 +48,66 @@ std::string string_of(ipp_attribute_t* attribute)
 {
     const char* value = attribute ? ippGetString(attribute, 0, nullptr) : nullptr;
     return value ? value : "";
+}
+
+/// One quoted text of a strings file, from `at`, with its escapes undone; `at` moves past it.
+std::optional<std::string> quoted_at(std::string_view text, std::size_t& at)
+{
+    at = text.find('"', at);
+    if (at == text.npos)
+        return std::nullopt;
+    std::string value;
+    for (++at; at < text.size(); ++at) {
+        char c = text[at];
+        if (c == '"') {
+            ++at;
+            return value;
+        }
+        if (c == '\\' && at + 1 < text.size()) {
+            c = text[++at];
+            c = c == 'n' ? '\n' : c == 't' ? '\t' : c;
+        }
+        value += c;
+    }
+    return std::nullopt;
+}
+
+/// What the queue shows for each of its media-type keywords, from the strings file that its scheduler serves
+/// ("media-type.KEYWORD" = "TEXT";). It is asked over the connection at hand: the file's own address names a host
+/// that a scheduler on a local socket alone does not listen on.
+std::vector<std::pair<std::string, std::string>> media_type_texts(http_t* http, const std::string& queue)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/printers/" + queue;
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-strings-uri");
+    ipp_t* response = cupsDoRequest(http, request, "/");
+    const std::string strings_uri =
+        string_of(response ? ippFindAttribute(response, "printer-strings-uri", IPP_TAG_URI) : nullptr);
+    ippDelete(response);
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    if (strings_uri.empty() ||
+        httpSeparateURI(HTTP_URI_CODING_ALL, strings_uri.c_str(), scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return {};
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::tmpfile(), std::fclose);
+    if (!file || cupsGetFd(http, resource, fileno(file.get())) != HTTP_STATUS_OK)
+        return {};
+    std::string text;
+    std::rewind(file.get());
+    for (int c; (c = std::fgetc(file.get())) != EOF;)
+        text += static_cast<char>(c);
+    constexpr std::string_view kPrefix = "media-type.";
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (std::size_t at = 0;;) {
+        const std::optional<std::string> key = quoted_at(text, at);
+        const std::optional<std::string> value = key ? quoted_at(text, at) : std::nullopt;
+        if (!value)
+            return texts;
+        if (key->starts_with(kPrefix))
+            texts.emplace_back(key->substr(kPrefix.size()), *value);
+    }
 }
 
 QueueResolution resolution_at(ipp_attribute_t* attribute, int index)
@@ -86,6 +151,11 @@ QueueCapabilities read_queue_capabilities(const std::string& name)
         if (cupsGetDestMediaDefault(http, queue, info, 0, &size))
             capabilities.default_paper = size.media;
         capabilities.media_types = strings_of(cupsFindDestSupported(http, queue, info, "media-type"));
+        const auto texts = media_type_texts(http, name);
+        for (const std::string& type : capabilities.media_types) {
+            const auto text = std::ranges::find(texts, type, &std::pair<std::string, std::string>::first);
+            capabilities.media_type_names.push_back(text != texts.end() ? text->second : type);
+        }
         capabilities.sources = strings_of(cupsFindDestSupported(http, queue, info, "media-source"));
         capabilities.default_media_type = string_of(cupsFindDestDefault(http, queue, info, "media-type"));
         capabilities.default_source = string_of(cupsFindDestDefault(http, queue, info, "media-source"));
@@ -119,6 +189,24 @@ std::optional<std::string> default_system_printer()
     std::string name = queue->name;
     cupsFreeDests(1, queue);
     return name;
+}
+
+std::optional<std::string> queue_media_type(const QueueCapabilities& capabilities, std::string_view name)
+{
+    const auto same = [&](std::string_view other) {
+        return std::ranges::equal(name, other, [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    };
+    if (name.empty())
+        return std::nullopt;
+    for (const std::string& type : capabilities.media_types)
+        if (type == name)
+            return type;
+    for (std::size_t i = 0; i < capabilities.media_type_names.size() && i < capabilities.media_types.size(); ++i)
+        if (same(capabilities.media_type_names[i]))
+            return capabilities.media_types[i];
+    return std::nullopt;
 }
 
 int position_from_one(const std::vector<std::string>& names, const std::string& name)

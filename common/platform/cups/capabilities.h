@@ -35,6 +35,9 @@ struct QueueCapabilities {
     std::string make_and_model;
     std::vector<QueuePaper> papers;
     std::vector<std::string> media_types;
+    /// What the queue shows for each media type, by position: the name of its driver's choice (a PPD's
+    /// "MediaType" text), or the keyword where the queue has no other.
+    std::vector<std::string> media_type_names;
     std::vector<std::string> sources;
     std::vector<QueueResolution> resolutions;
     /// IPP's print-quality values: 3 draft, 4 normal, 5 high.
@@ -50,6 +53,10 @@ struct QueueCapabilities {
 QueueCapabilities read_queue_capabilities(const std::string& queue);
 /// The scheduler's default queue; nothing when it has none or does not answer.
 std::optional<std::string> default_system_printer();
+
+/// The queue's keyword for the medium that `name` names: a keyword of the queue as it stands, or the one whose shown
+/// name it is, in any letter case. Nothing when the queue has none.
+std::optional<std::string> queue_media_type(const QueueCapabilities& capabilities, std::string_view name);
 
 /// The position of `name` in `names` counting from 1; 0 for a name that is not there (a custom choice).
 int position_from_one(const std::vector<std::string>& names, const std::string& name);

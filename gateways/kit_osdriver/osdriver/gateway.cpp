@@ -52,6 +52,22 @@ gateway::RasterInput read_raster_header()
     }
 }
 
+/// The queue's keyword for the medium that the job names. Its name would be no keyword: the queue would find no
+/// medium of that name and print on its default without a word.
+std::optional<std::string> media_type_on_queue(const JobSettings& settings, const QueueCapabilities& details,
+                                               const std::string& queue)
+{
+    if (settings.media_name.empty())
+        return std::nullopt;
+    std::optional<std::string> type = queue_media_type(details, settings.media_name);
+    if (!type)
+        std::fputs(fmt::format("The queue {} has no media type for {}: it prints on its default medium.\n", queue,
+                               settings.media_name)
+                       .c_str(),
+                   stderr);
+    return type;
+}
+
 /// The paper is the page in effect; without one, as large as the raster needs.
 void write_file_page(JobSettings& settings)
 {
@@ -82,16 +98,18 @@ void print_job(JobSettings& settings)
     constexpr float kHundredthsPerInch = 2540.0f;
     PaperInEffect paper{static_cast<int>(settings.width_in * kHundredthsPerInch + 0.5f),
                         static_cast<int>(settings.length_in * kHundredthsPerInch + 0.5f)};
+    std::optional<std::string> media_type;
     if (settings.is_canon()) {
         const DevmodeBlock block = canon_devmode(settings, papers, details.media_types);
         settings.resolution = canon_quality(canon_media_number(settings), settings.quality).resolution;
         paper = paper_in_effect(block.fields, papers);
     } else {
         paper = paper_in_effect(epson_devmode(settings, papers).fields, papers);
+        media_type = media_type_on_queue(settings, details, queue);
     }
     print_on_queue({.queue = queue,
                     .title = job_title(settings),
-                    .attributes = job_attributes(settings, paper),
+                    .attributes = job_attributes(settings, paper, media_type),
                     .geometry = page_geometry(settings, header, paper),
                     .tables = tables ? &*tables : nullptr},
                    input);

@@ -73,7 +73,8 @@ PackedStrip pack_strip(const GatewayRasterHeader& header, ByteView raster, int r
 
 } // namespace
 
-std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper)
+std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper,
+                                         const std::optional<std::string>& media_type)
 {
     std::vector<JobAttribute> media{
         JobAttribute::collection("media-size", {JobAttribute::integer("x-dimension", paper.width_hmm),
@@ -84,8 +85,8 @@ std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEff
     if (settings.is_canon())
         media.push_back(
             JobAttribute::keyword("media-type", std::string(canon_media_keyword(canon_media_number(settings)))));
-    else if (!settings.media_name.empty())
-        media.push_back(JobAttribute::keyword("media-type", settings.media_name));
+    else if (media_type)
+        media.push_back(JobAttribute::keyword("media-type", *media_type));
     const char* source =
         settings.is_canon() ? (settings.manual_feed ? "manual" : "auto") : (settings.sheet ? "auto" : "main-roll");
     media.push_back(JobAttribute::keyword("media-source", source));

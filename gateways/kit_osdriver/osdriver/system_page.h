@@ -9,8 +9,10 @@
 
 namespace ov::osdriver {
 
-/// What the queue is asked for besides the document.
-std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper);
+/// What the queue is asked for besides the document. `media_type` is the queue's own keyword for the Epson models'
+/// medium; without one the queue prints on its default medium.
+std::vector<JobAttribute> job_attributes(const JobSettings& settings, PaperInEffect paper,
+                                         const std::optional<std::string>& media_type);
 
 /// Where the raster lies on the paper, and how large the paper is.
 PdfImageGeometry page_geometry(const JobSettings& settings, const GatewayRasterHeader& header, PaperInEffect paper);

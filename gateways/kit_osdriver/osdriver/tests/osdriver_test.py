@@ -2,6 +2,7 @@
 
 import os
 import plistlib
+import re
 import struct
 import subprocess
 import tempfile
@@ -169,6 +170,13 @@ class FileOutput(GatewayTest):
         self.assertEqual(result.returncode, 7)
 
 
+# The queue's MediaType choices under media names of the SureColor table, and the keywords that CUPS makes of them:
+# in lower case, a dash where a word or a number begins, and "stationery" for plain paper.
+MEDIA_TYPES = [("Plain", "Plain Paper"), ("PremiumLuster260", "Premium Luster Photo Paper (260)"),
+               ("CanvasMatte", "Canvas Matte"), ("VelvetFineArt", "Velvet Fine Art Paper")]
+MEDIA_KEYWORDS = ["stationery", "premium-luster-260", "canvas-matte", "velvet-fine-art"]
+
+
 def natural_spline_tables(gammas=(0.9, 1.0, 1.1)):
     """The test profile's three curves as the gateway spreads them: 256 points, a natural spline through them."""
     x = np.arange(256) / 255
@@ -184,7 +192,7 @@ class SystemPrinter(GatewayTest):
     def setUp(self):
         super().setUp()
         self.cups = self.enterContext(CupsScheduler(self.folder))
-        self.page = self.cups.add_file_queue("Roll", self.folder / "out", [LETTER, ROLL_150])
+        self.page = self.cups.add_file_queue("Roll", self.folder / "out", [LETTER, ROLL_150], MEDIA_TYPES)
         profiles = self.folder / "color"
         profiles.mkdir()
         (profiles / "printer.icm").write_bytes((BUILD / "test_profiles/rgb_printer_qmdt.icm").read_bytes())
@@ -217,11 +225,36 @@ class SystemPrinter(GatewayTest):
         expected = np.stack([tables[c][pixels[..., c]] >> 8 for c in range(3)], axis=-1)
         np.testing.assert_array_equal(printed, expected)
         attributes = self.cups.job_attributes("Roll", self.completed_job())
-        for expected_text in ("x-dimension=20320", "y-dimension=25400", "media-type=Canvas Matte",
+        for expected_text in ("x-dimension=20320", "y-dimension=25400", "media-type=canvas-matte",
                               "media-source=main-roll", "print-quality (enum) = normal",
                               "printer-resolution (resolution) = 360dpi", "print-color-mode (keyword) = monochrome",
                               "print-scaling (keyword) = none", "job-name (nameWithoutLanguage) = Orvalestra gateway"):
             self.assertIn(expected_text, attributes)
+
+    def test_a_medium_goes_to_the_queue_as_its_own_keyword_or_not_at_all(self):
+        pixels = np.zeros((8, 8, 3), np.uint8)
+
+        def media_type_of_a_page(*options):
+            """The media-type that the queue keeps of the job, with what the gateway said."""
+            done = len(self.completed_jobs())
+            result = self.print_page("gw_osdriver", pixels, "-w", "8", "-h", "10", *options)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            wait_until(lambda: len(self.completed_jobs()) > done, "the job")
+            attributes = self.cups.job_attributes("Roll", max(self.completed_jobs()))
+            found = re.search(r"media-type=([^ }]+)", attributes)
+            return found and found.group(1), result.stderr
+
+        for (_, text), keyword in zip(MEDIA_TYPES, MEDIA_KEYWORDS):
+            with self.subTest(text):
+                self.assertEqual(media_type_of_a_page("-M", text), (keyword, b""))
+        # A medium that the queue does not list: it says so, and the queue takes its own default.
+        self.assertEqual(media_type_of_a_page("-M", "Canvas Satin"),
+                         (None, b"The queue Roll has no media type for Canvas Satin: it prints on its default medium.\n"))
+        self.assertEqual(media_type_of_a_page(), (None, b""))
+
+    def completed_jobs(self):
+        return [int(line.split()[0].rsplit("-", 1)[1])
+                for line in self.cups._ask("lpstat", "-W", "completed", "-o").splitlines()]
 
     def test_the_picture_is_placed_within_the_margins_at_its_offset(self):
         pixels = np.zeros((36, 72, 3), np.uint8)

@@ -1,7 +1,11 @@
 #include "formats/spool_folder.h"
 
+#include "formats/option_file.h"
 #include "formats/text.h"
+#include "platform/files.h"
+#include "platform/path_checks.h"
 #include "platform/paths.h"
+#include "platform/settings.h"
 
 #include <fmt/core.h>
 
@@ -81,6 +85,39 @@ std::string image_file_prefix(int job)
 std::string text_file_prefix(int job)
 {
     return fmt::format("t-{}-", job);
+}
+
+void remove_abandoned_pages(const fs::path& folder)
+{
+    remove_abandoned_files(folder, kPageWorkPrefix, kPageWorkSuffix);
+}
+
+std::optional<fs::path> print_folder_of(const QueueFolder& queue, int job)
+{
+    constexpr std::string_view kKeyword = "PRINT_TO_FILE:";
+    std::string description;
+    std::string options;
+    try {
+        description = read_file(queue.description(JobPlace::Queued, job));
+        options = read_file(queue.option_file(JobPlace::Queued, job));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    for (std::string_view line : split_lines(description)) {
+        line = trim(line);
+        if (!line.starts_with(kKeyword))
+            continue;
+        const fs::path named(trim(line.substr(kKeyword.size())));
+        if (named.empty())
+            return std::nullopt;
+        const fs::path prints = prints_folder();
+        const fs::path folder = prints / named; // an absolute folder stays as it is
+        // What came over the network reaches no folder outside the prints folder, not even to tidy it.
+        if (get_origin(options).network && !lies_within(folder, prints))
+            return std::nullopt;
+        return folder;
+    }
+    return std::nullopt;
 }
 
 } // namespace ov

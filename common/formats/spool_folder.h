@@ -53,6 +53,18 @@ private:
     std::filesystem::path path_;
 };
 
+/// A page that the engine prints to a folder is written under a hidden name of these until it is whole, and locked
+/// while it is written.
+inline constexpr std::string_view kPageWorkPrefix = ".ov-page-";
+inline constexpr std::string_view kPageWorkSuffix = ".tif";
+/// Removes the pages of `folder` that no engine is writing any more: what a killed engine or scheduler left.
+void remove_abandoned_pages(const std::filesystem::path& folder);
+class QueueFolder;
+/// The folder that a queued job has its pages printed to ("PRINT_TO_FILE" of its description), as the engine takes
+/// it: a relative one below the prints folder, and for a job from the network only one within the prints folder.
+/// Nothing when the job prints to the printer, or names a folder that it may not print to.
+std::optional<std::filesystem::path> print_folder_of(const QueueFolder& queue, int job);
+
 /// What the names of all of a job's files in "imgs", and in "texts", begin with.
 std::string image_file_prefix(int job);
 std::string text_file_prefix(int job);

@@ -1,7 +1,9 @@
 #include "spool/sched/queue_runner.h"
 
+#include "formats/spool_folder.h"
 #include "formats/spool_names.h"
 #include "platform/process.h"
+#include "platform/settings.h"
 #include "spool/queue/job_move.h"
 #include "spool/queue/sched_lock.h"
 #include "spool/sched/job_script.h"
@@ -41,12 +43,46 @@ public:
     {
         try {
             while (const std::optional<int> job = start_next_job()) {
-                if (const JobOutcome outcome = print_job(printer_, *job); outcome.result != 0)
+                const JobOutcome outcome = print_job(printer_, *job);
+                remove_abandoned_pages_of(*job);
+                if (outcome.result != 0)
                     fail(failure_reason(*job, outcome));
                 remove_current_job(*job);
             }
         } catch (const QueueFailure& failure) {
             give_up(failure.what());
+        }
+    }
+
+    /// A page that an engine killed in the middle of it left in the job's print folder goes once the job has ended;
+    /// one that an engine of another printer still writes stays.
+    void remove_abandoned_pages_of(int job) const
+    {
+        if (const std::optional<std::filesystem::path> folder = print_folder_of(printer_.queue(), job))
+            remove_abandoned_pages(*folder);
+    }
+
+    /// What killed engines and schedulers left before this scheduler started: in the prints folder and the folders
+    /// below it, and in the print folders of the queued jobs.
+    void remove_abandoned_pages_at_start() const
+    {
+        namespace fs = std::filesystem;
+        constexpr int kDepth = 3;
+        const fs::path prints = prints_folder();
+        remove_abandoned_pages(prints);
+        std::error_code ignored;
+        for (auto entry = fs::recursive_directory_iterator(prints, ignored);
+             entry != fs::recursive_directory_iterator(); entry.increment(ignored)) {
+            if (entry.depth() >= kDepth)
+                entry.disable_recursion_pending();
+            if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+                remove_abandoned_pages(entry->path());
+        }
+        try {
+            for (const int job : get_que(printer_.queue()))
+                remove_abandoned_pages_of(job);
+        } catch (const std::system_error&) {
+            // The run finds the queue unreadable itself, and says so.
         }
     }
 
@@ -203,6 +239,7 @@ void run_queue(const Printer& printer)
     QueueRunner runner(printer, std::move(*lock));
     if (auto started = NamedEvent::open_existing(sched_event_name(printer.name())))
         started->set();
+    runner.remove_abandoned_pages_at_start();
     runner.run();
 }
 

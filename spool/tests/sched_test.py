@@ -1,6 +1,8 @@
 """The scheduler, with shell scripts in place of the engine."""
 
+import fcntl
 import os
+import shlex
 import shutil
 import signal
 import unittest
@@ -192,6 +194,28 @@ class Scheduler(SpoolCase):
         wait_until((self.scratch / "child").exists)
         os.kill(self.wire.status(PRINTER).sched_pid, signal.SIGKILL)
         wait_until(lambda: not is_running(int((self.scratch / "child").read_text())), "the end of the script's child")
+
+    def test_pages_that_killed_engines_left_go_when_a_scheduler_starts_and_when_a_job_ends(self):
+        # Left in the prints folder, where the jobs from the network print to files.
+        earlier = self.root.path / "prints/studio/.ov-page-Ab3xYz.tif"
+        earlier.parent.mkdir(parents=True)
+        earlier.write_bytes(b"half a page")
+        folder = self.scratch / "pages"
+        folder.mkdir()
+        # One that an engine of another printer still writes, and holds locked while it does.
+        written = folder / ".ov-page-Cd4wVu.tif"
+        written.write_bytes(b"")
+        holder = self.enterContext(written.open("rb"))
+        fcntl.flock(holder, fcntl.LOCK_EX)
+        # The job's engine is killed in the middle of its page.
+        self.set_script(f"touch {shlex.quote(str(folder))}/.ov-page-Ef5tSr.tif; exit 9")
+        wire = self.wire
+        wire.add(PRINTER, f"JOBNAME:Poster\nPRINT_TO_FILE:{folder}\n".encode())
+        wire.schedule(PRINTER)
+        self.wait_for_scheduler(wire)
+        self.assertEqual(len(self.runs()), 1)
+        self.assertFalse(earlier.exists())
+        self.assertEqual(sorted(path.name for path in folder.iterdir()), [written.name])
 
     def test_the_command_line(self):
         self.assertEqual(self.root.run(SCHED, "-s", check=False).returncode, 1)

@@ -1,5 +1,6 @@
 #include "ovbatch/engine/output/output_file.h"
 
+#include "formats/spool_folder.h"
 #include "formats/text.h"
 #include "ovbatch/engine/failure.h"
 #include "platform/files.h"
@@ -10,9 +11,6 @@ namespace fs = std::filesystem;
 
 namespace ov::engine {
 namespace {
-
-constexpr std::string_view kWorkPrefix = ".ov-page-";
-constexpr std::string_view kWorkSuffix = ".tif";
 
 /// The name comes from outside and must stay one visible component of a path.
 std::string file_stem(std::string_view job_name)
@@ -36,9 +34,9 @@ std::string file_stem(std::string_view job_name)
 
 OutputFile::OutputFile(const fs::path& folder, std::string_view job_name) : folder_(folder), stem_(file_stem(job_name))
 {
-    remove_abandoned_files(folder_, kWorkPrefix, kWorkSuffix);
+    remove_abandoned_pages(folder_);
     try {
-        file_ = create_locked_file(folder_, kWorkPrefix, kWorkSuffix, work_);
+        file_ = create_locked_file(folder_, kPageWorkPrefix, kPageWorkSuffix, work_);
     } catch (const std::system_error& error) {
         fail(ExitCode::OutputNotStarted, "couldn't create {} ({}).", (folder_ / (stem_ + ".tif")).string(),
              error.code().message());

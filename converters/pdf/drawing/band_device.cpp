@@ -347,7 +347,7 @@ bool BandDevice::paint_image(Splash& splash, GfxState& state, const Object* ref,
 // which goes onto the page through the stencil once: painting each through it would let the background show through
 // the stencil's soft edges under the shading.
 void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* stream, int width, int height,
-                                          bool invert, bool is_inline, double*)
+                                          bool invert, bool is_inline, double* base_matrix)
 {
     auto mask = std::make_unique<SplashBitmap>(getBitmapWidth(), getBitmapHeight(), 1, splashModeMono8, false);
     const ByteSpan levels(mask->getDataPtr(), static_cast<std::size_t>(mask->getRowSize()) * mask->getHeight());
@@ -363,22 +363,30 @@ void BandDevice::setSoftMaskFromImageMask(GfxState* state, Object* ref, Stream* 
     if (const SplashBitmap* outer = getSplash()->getSoftMask())
         std::transform(levels.begin(), levels.end(), outer->getDataPtr(), levels.begin(),
                        [](int level, int outer_level) { return level * outer_level / 255; });
-    stencils_.push_back(std::move(mask));
     // The unit square is where the stencil lies.
     constexpr double kStencilBox[] = {0, 0, 1, 1};
+    const double left = state->getCTM()[4], top = state->getCTM()[5];
     beginTransparencyGroup(state, kStencilBox, nullptr, true, false, false);
+    // The group's bitmap begins at the stencil, and the page transform moved with it. The pattern goes by the
+    // transform that the page began with, which must move too.
+    const std::array<double, 2> shift{left - state->getCTM()[4], top - state->getCTM()[5]};
+    base_matrix[4] -= shift[0];
+    base_matrix[5] -= shift[1];
+    stencils_.push_back({std::move(mask), shift});
 }
 
-void BandDevice::unsetSoftMaskFromImageMask(GfxState* state, double*)
+void BandDevice::unsetSoftMaskFromImageMask(GfxState* state, double* base_matrix)
 {
     // Poppler leaves the stencil's outline behind, and the next fill would paint it.
     state->clearPath();
     if (stencils_.empty())
         return;
+    base_matrix[4] += stencils_.back().shift[0];
+    base_matrix[5] += stencils_.back().shift[1];
     endTransparencyGroup(state);
     Splash& page = *getSplash();
     page.saveState();
-    page.setSoftMask(stencils_.back().release());
+    page.setSoftMask(stencils_.back().levels.release());
     stencils_.pop_back();
     constexpr double kStencilBox[] = {0, 0, 1, 1};
     paintTransparencyGroup(state, kStencilBox);

@@ -104,8 +104,13 @@ private:
     View view_;
     const ColourTarget* page_target_ = nullptr;
     GroupStack groups_;
-    /// Of the stencils that patterns are filling, innermost last: each one's level at every pixel of the bitmap.
-    std::vector<std::unique_ptr<SplashBitmap>> stencils_;
+    /// Of the stencils that patterns are filling, innermost last: each one's level at every pixel of the bitmap, and
+    /// how far its group's bitmap lies from the one below.
+    struct Stencil {
+        std::unique_ptr<SplashBitmap> levels;
+        std::array<double, 2> shift;
+    };
+    std::vector<Stencil> stencils_;
 };
 
 } // namespace ov::pdf

@@ -224,6 +224,34 @@ class Images(PdfCase):
         content = "q /Pattern cs /P scn 8 0 0 8 0 0 cm /I Do Q 4 0 0 4 0 0 cm 9 9 1 1 re f"
         self.assert_close(self.pixels(self.save(pdf.page(content, "0 0 8 8", resources)))[..., 0], bits * 255)
 
+    def test_a_pattern_lies_in_a_stencil_as_it_lies_in_a_path(self):
+        """A checker stencil of whole pixels, filled, beside the rectangle that it covers filled by a path. Poppler's
+        small cells are stretched a little differently in a group than on the page, so they may differ at edges."""
+        checker = np.indices((8, 16)).sum(0) % 2 == 1
+        painted = np.kron(~checker, np.ones((8, 8), bool))
+        pdf = Pdf()
+        stencil = pdf.raw_image(np.packbits(checker, axis=1).tobytes(), 16, 8, "/ImageMask true")
+        cell = "/PatternType 1 /PaintType 1 /TilingType 1 /BBox [0 0 {0} {0}] /XStep {0} /YStep {0}"
+        patterns = {
+            "shading": f"<< /PatternType 2 /Shading {gradient('/DeviceRGB', '1 0 0', '0 0 1', '40 0 168 0')} >>",
+            "small cells": pdf.stream("0 0.6 0 rg 0 0 10 10 re f 1 1 0 rg 0 0 5 5 re f",
+                                      cell.format(10) + " /Resources << >>"),
+            "cells of a picture": pdf.stream("30 0 0 30 0 0 cm /J Do", cell.format(30) + " /Resources << /XObject "
+                                             f"<< /J {pdf.image(noise(30, 30, 3), '/DeviceRGB')} >> >>"),
+        }
+        for pattern in patterns.values():
+            resources = f"/XObject << /I {stencil} >> /Pattern << /P {pattern} >>"
+            pdf.page("/Pattern cs /P scn q 128 0 0 64 40 40 cm /I Do Q", "0 0 200 140", resources)
+            pdf.page("/Pattern cs /P scn 40 40 128 64 re f", "0 0 200 140", resources)
+        path = self.save(pdf)
+        for index, name in enumerate(patterns):
+            with self.subTest(name):
+                filled = self.pixels(path, "-page", 2 * index + 1)
+                expected = np.full_like(filled, 255)
+                expected[36:100, 40:168][painted] = filled[36:100, 40:168][painted]
+                difference = np.abs(self.pixels(path, "-page", 2 * index).astype(int) - expected)
+                self.assertLess(difference.mean(), 0.25)
+
     def test_a_shading_background_stays_behind_the_shading_in_a_stencil(self):
         """The shading covers the stencil, so its black background must not show, not even at the soft edges that
         averaging a fine stencil gives."""

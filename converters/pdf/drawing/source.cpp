@@ -49,7 +49,11 @@ std::string read_stretch(int fd, std::uint64_t offset, std::size_t length)
 
 struct FileEnds {
     bool has_header = false;
-    bool is_complete = false;
+    /// Bytes of something else before the first line.
+    std::size_t before_header = 0;
+    bool has_end_mark = false;
+    /// An object behind the last end mark.
+    bool has_unfinished_revision = false;
 };
 
 /// Poppler takes any file for a PDF, and makes what it can of one that was cut short.
@@ -57,14 +61,30 @@ FileEnds look_at_both_ends(const std::filesystem::path& path)
 {
     constexpr std::size_t kHeadBytes = 1024;
     constexpr std::uint64_t kTailBytes = 64 << 10;
+    constexpr std::string_view kEndMark = "%%EOF";
     try {
         const Fd file = open_file(path);
-        FileEnds ends{.has_header = read_stretch(file.get(), 0, kHeadBytes).find("%PDF-") != std::string::npos};
-        const std::string tail =
-            read_stretch(file.get(), std::max(size_of_file(file.get()), kTailBytes) - kTailBytes, kTailBytes);
+        const std::size_t header = read_stretch(file.get(), 0, kHeadBytes).find("%PDF-");
+        FileEnds ends{.has_header = header != std::string::npos,
+                      .before_header = header == std::string::npos ? 0 : header};
         // Every revision ends with the mark, so an object behind the last one belongs to an unfinished revision.
-        const std::size_t mark = tail.rfind("%%EOF");
-        ends.is_complete = mark != std::string::npos && tail.find(" obj", mark) == std::string::npos;
+        // Whatever follows the last mark is read back from the end, however long it is.
+        constexpr std::string_view kObject = " obj";
+        bool object_behind = false;
+        std::string overlap;
+        for (std::uint64_t end = size_of_file(file.get()); end > 0;) {
+            const std::uint64_t start = end - std::min(end, kTailBytes);
+            const std::string stretch = read_stretch(file.get(), start, end - start) + overlap;
+            if (const std::size_t mark = stretch.rfind(kEndMark); mark != std::string::npos) {
+                ends.has_end_mark = true;
+                ends.has_unfinished_revision = object_behind || stretch.find(kObject, mark) != std::string::npos;
+                break;
+            }
+            object_behind = object_behind || stretch.find(kObject) != std::string::npos;
+            // A mark or an object may begin in this stretch and end in the one after it.
+            overlap = stretch.substr(0, kEndMark.size() - 1);
+            end = start;
+        }
         return ends;
     } catch (const std::system_error& error) {
         throw PdfError(error.code().message());
@@ -162,12 +182,21 @@ void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_
 Source::Source(const std::filesystem::path& path) : library_(hear_error)
 {
     const FileEnds ends = look_at_both_ends(path);
-    document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.string()));
+    // Poppler keeps the callback and may also call it later, when it rebuilds the table as it draws.
+    const auto rebuilt = std::make_shared<bool>(false);
+    document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.string()), std::nullopt, std::nullopt,
+                                         nullptr, [rebuilt] { *rebuilt = true; });
+    const bool rebuilt_table = *rebuilt;
+    // A file without its end mark is whole when Poppler finds its table of objects where the file says: one that
+    // was cut short has lost it, and Poppler would make up one from what is left.
+    const bool is_complete = !ends.has_unfinished_revision && (ends.has_end_mark || !rebuilt_table);
     // Without its first line, a file is a PDF only when Poppler finds one in it.
-    if (!ends.has_header && (!document_->isOk() || !ends.is_complete))
+    if (!ends.has_header && (!document_->isOk() || !is_complete))
         throw NotPdfError("this is no PDF file");
     lacks_header_ = !ends.has_header;
-    if (!ends.is_complete)
+    lacks_end_mark_ = !ends.has_end_mark;
+    before_header_ = ends.before_header;
+    if (!is_complete)
         throw PdfError("the file is incomplete");
     if (!document_->isOk())
         throw PdfError(document_->getErrorCode() == errEncrypted ? "the file needs a password" : "the file is damaged");
@@ -212,6 +241,11 @@ void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
     run = {.page_to_window = page_to_window(page, view)};
     if (lacks_header_)
         run.report_note("the file lacks its first line, \"%PDF-\", and is read all the same");
+    if (before_header_ > 0)
+        run.report_note(fmt::format("the file has {} bytes before its first line, \"%PDF-\", and is read all the same",
+                                    before_header_));
+    if (lacks_end_mark_)
+        run.report_note("the file lacks its last line, \"%%EOF\", and is read all the same");
     const auto has_failed = [](void* watched) { return static_cast<DrawingRun*>(watched)->failure != nullptr; };
     // At 72 dpi the box is in pixels; it only sets the size of the bitmap.
     constexpr double kDpi = 72;

@@ -224,6 +224,10 @@ class Failures(PdfCase):
             ("a short image", whole.replace(b"/Height 8", b"/Height 9"), b"the data of an image ends early", filled),
             ("no first line", whole.replace(b"%PDF-1.6\n", b""), b'lacks its first line, "%PDF-"',
              self.pixels(self.folder / "page.pdf", "-contoursOff")),
+            ("a letter around the file", b"From: a\r\n\r\n" + whole + b"--end\r\n" + bytes(100000),
+             b'has 11 bytes before its first line', self.pixels(self.folder / "page.pdf", "-contoursOff")),
+            ("no end mark", whole.replace(b"%%EOF", b""), b'lacks its last line, "%%EOF"',
+             self.pixels(self.folder / "page.pdf", "-contoursOff")),
             ("a font that is not there", whole.replace(HELVETICA.encode(), font.encode()), b"font", None),
         ]:
             with self.subTest(name):

@@ -783,6 +783,61 @@ TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
     EXPECT_EQ(taken.jobName, "Jobname");
 }
 
+TEST_F(MainWindow, APrinterChangeLaysThePicturesOutAnewAndSaysWhichFitNoPage)
+{
+    Printers();
+    store_->SetCurrentPrinter("Epson9900");
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    Cv10RegionsScene& scene = window->Scene();
+    // A 44 by 60 inch piece of the roll.
+    CPrintSetup& setup = store_->PrintSetup;
+    setup.PaperSizeSelected = CPrintSetup::kCustomPageSize;
+    setup.CustomSizeWidthSelected = 44;
+    setup.CustomSizeHeightSelected = 60;
+    context_.printer_state->SetCurrentPageSizeIndex(CPrintSetup::kCustomPageSize);
+    window->RefreshPageGeometry();
+    const LayoutPageSize roll = scene.PageLayout().PageSize();
+    const auto add = [&](double x, double y, double width, double height, const char* name) {
+        CImageDescription d;
+        d.valid = 1;
+        d.posX = x;
+        d.posY = y;
+        d.widthInches = d.placedWidthInches = width;
+        d.heightInches = d.placedHeightInches = height;
+        d.filePath = QString::fromStdString((root_ / name).string());
+        return scene.AddRegion(d);
+    };
+    // On the wide page both stand well inside it: the wide one beyond where the sheet ends, the small one too.
+    ASSERT_GT(roll.page.width, 40);
+    Cv10Region* wide = add(1, 1, 30, 5, "wide.tif");
+    Cv10Region* far = add(34, 1, 3, 2, "far.tif");
+    Cv10Region* near = add(1, 8, 2, 2, "near.tif");
+    const QPointF near_at = near->pos();
+
+    test::MessageBoxes boxes;
+    window->Panel().PrinterSelector()->Printers().setCurrentIndex(0);
+    ASSERT_EQ(store_->GetCurrentPrinter(), "Epson3880");
+    const LayoutPageSize sheet = scene.PageLayout().PageSize();
+    ASSERT_LT(sheet.page.width, 30) << "the sheet printer's page is narrower than the wide picture";
+    EXPECT_THAT(boxes.await(), ElementsAre(AllOf(HasSubstr("wide.tif"), testing::Not(HasSubstr("far.tif")))));
+
+    const auto within_a_page = [&](const Cv10Region& region) {
+        for (const PageFrame& frame : scene.PageLayout().Frames())
+            if (frame.printable.adjusted(-1, -1, 1, 1).contains(scene.FootprintOf(region)))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(within_a_page(*far)) << "a picture that fits a page is laid onto one";
+    EXPECT_FALSE(far->Pages().pages.empty());
+    EXPECT_EQ(near->pos(), near_at) << "a picture that still stands on its page stays";
+    // The one larger than a page is kept, at the first page's corner, and prints in part.
+    ASSERT_EQ(scene.Regions().size(), 3);
+    EXPECT_EQ(wide->Pages().pages.front(), 0);
+    const PageFrame& first = *scene.PageLayout().PageFrameAt(0);
+    EXPECT_TRUE(first.printable.contains(scene.FootprintOf(*wide).topLeft() + QPointF(1, 1)));
+}
+
 TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)
 {
     Printers();

@@ -2,6 +2,7 @@
 // are opened onto the layout, with what the opening thread hands back.
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
+#include "canvas/ui/relayout_pictures.h"
 #include "canvas/ui/ruler.h"
 #include "colour/model/icc_entity.h"
 #include "import/model/opening_operations.h"
@@ -80,7 +81,18 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
 
 void Cv10Window::RefreshPageGeometry()
 {
+    const LayoutPageSize before = scene_->PageLayout().PageSize();
     scene_->PageLayout().ApplyPageSize();
+    // Another printer or medium: what no page holds any more is laid out anew, so that nothing prints in part or not
+    // at all unsaid.
+    if (!(scene_->PageLayout().PageSize() == before)) {
+        const QStringList too_large = RelayOutPictures(*scene_);
+        if (!too_large.isEmpty())
+            QMessageBox::warning(this, tr("Orvalestra 12.0"),
+                                 tr("These pictures are larger than a page of this printer: %1. They stand at the top "
+                                    "left of the first page and print only in part.")
+                                     .arg(too_large.join(QStringLiteral(", "))));
+    }
     FitSceneToView();
     UpdateRulerScales();
 }

@@ -130,6 +130,16 @@ CNarrowGamutControls::CNarrowGamutControls(const ProgramContext& context, QWidge
     connect(view_, &CTintPickersView::HandleReleased, this, &CNarrowGamutControls::SignalTintChanged);
 }
 
+void CNarrowGamutControls::SetToningProofSource(const ToningProofSource* source)
+{
+    view_->SetProofSource(&context_, source);
+}
+
+void CNarrowGamutControls::UpdatePickers()
+{
+    view_->UpdateTintImage();
+}
+
 TintScale CNarrowGamutControls::Scale() const
 {
     return context_.printer_state ? TintScaleOfPrinter(context_.printer_state->PrinterTypeCode()) : TintScale::Narrow;
@@ -270,6 +280,7 @@ void CNarrowGamutControls::SetQuadTintParams(const unsigned short knots[8], int 
         edits_[2 * knot + 1]->setText(QString::number(b));
         pickers_[knot]->SetAB(a, b);
     }
+    view_->UpdateTintImage();
     update();
 }
 

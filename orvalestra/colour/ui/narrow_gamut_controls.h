@@ -21,6 +21,7 @@ namespace ov::app {
 
 class CRoundGrayTint;
 class CTintPickersView;
+class ToningProofSource;
 struct ProgramContext;
 enum class TintScale;
 
@@ -42,6 +43,10 @@ public:
     void SetContrast(bool use, float value);
     /// Makes the knot rows match the number of ranges.
     void RebuildKnotRows();
+    /// The corrections window's picture, whose toning the strip shows; null for none.
+    void SetToningProofSource(const ToningProofSource* source);
+    /// The strip shows the ramp as the shown picture's print would look.
+    void UpdatePickers();
 
     int RangeCount() const { return rangeCount_; }
     CTintPickersView& PickersView() const { return *view_; }

@@ -1,5 +1,9 @@
 #include "colour/ui/tint_pickers_view.h"
 
+#include "colour/model/icc_entity.h"
+#include "colour/model/toning_proof.h"
+#include "shell/records/program_context.h"
+
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
@@ -175,6 +179,28 @@ void CTintPickersView::SetTintImage(const QImage& image)
     viewport()->update();
 }
 
+void CTintPickersView::SetProofSource(const ProgramContext* context, const ToningProofSource* source)
+{
+    context_ = context;
+    source_ = source;
+}
+
+void CTintPickersView::UpdateTintImage()
+{
+    if (!source_ || !context_ || !context_->profiles)
+        return;
+    const std::optional<JobRegionRecord> record = source_->ShownRecord();
+    if (!record)
+        return;
+    const CICCEntity& catalogue = *context_->profiles;
+    const CProfileInfo printer = catalogue.GetPrinterProfile();
+    if (!printer.valid)
+        return;
+    const std::optional<QImage> proof =
+        ProofToningRamp(ramp_, *record, printer.path, *catalogue.ColourChains(), catalogue.MonitorProfile());
+    SetTintImage(proof.value_or(QImage()));
+}
+
 QPainterPath CTintPickersView::MakeCapsulePath(const QRect& r)
 {
     const int k = std::min(r.width(), r.height()) / 2;
@@ -192,7 +218,7 @@ QPainterPath CTintPickersView::MakeCapsulePath(const QRect& r)
     return path;
 }
 
-void CTintPickersView::drawBackground(QPainter* painter, const QRectF& rect)
+void CTintPickersView::drawBackground(QPainter* painter, const QRectF&)
 {
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect area = sceneRect().toAlignedRect();
@@ -201,7 +227,6 @@ void CTintPickersView::drawBackground(QPainter* painter, const QRectF& rect)
     painter->drawImage(QRectF(area), tint_.isNull() ? ramp_ : tint_);
     painter->setClipping(false);
     painter->strokePath(capsule, QPen(Qt::black, 2));
-    (void)rect;
 }
 
 } // namespace ov::app

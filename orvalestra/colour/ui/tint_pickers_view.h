@@ -9,6 +9,8 @@
 namespace ov::app {
 
 class CTintPickersView;
+class ToningProofSource;
+struct ProgramContext;
 
 class CRangeHandle : public QGraphicsItem {
 public:
@@ -53,6 +55,13 @@ public:
     void SetRangesCount(int n);
     /// The picture the strip shows in place of the plain ramp; a null image brings the ramp back.
     void SetTintImage(const QImage& image);
+    /// Where the soft proof takes the printer profile, the chains and the monitor (`context`) and the toning
+    /// (`source`); either may be null, and both must outlive the view.
+    void SetProofSource(const ProgramContext* context, const ToningProofSource* source);
+    /// Shows the ramp as the shown picture's print would look. Without a picture or a printer profile the strip keeps
+    /// what it shows; a profile or chain that fails brings the plain ramp back.
+    void UpdateTintImage();
+    const QImage& TintImage() const { return tint_; }
 
     CRangeHandle* FirstHandle() const { return first_; }
     CRangeHandle* SecondHandle() const { return second_; }
@@ -79,6 +88,8 @@ private:
     CRangeHandle* second_ = nullptr;
     QImage ramp_;
     QImage tint_;
+    const ProgramContext* context_ = nullptr;
+    const ToningProofSource* source_ = nullptr;
 };
 
 } // namespace ov::app

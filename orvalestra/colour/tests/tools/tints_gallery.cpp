@@ -1,9 +1,12 @@
 // Shows one of the colour tools' panels in a window of its own, so that a person or a screenshot can look at it.
 //
 //   tints_gallery tones|sharpening|wide|narrow|picker
+//   tints_gallery strips PRINTER-PROFILE     the strip at 0 to 3 ranges, toned warm on that gray ink set
+#include "colour/model/toning_proof.h"
 #include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/round_gray_tint.h"
 #include "colour/ui/sharpening_controls.h"
+#include "colour/ui/tint_pickers_view.h"
 #include "colour/ui/tone_graph_frame.h"
 #include "colour/ui/tones_gradation.h"
 #include "colour/ui/wide_gamut_controls.h"
@@ -54,6 +57,23 @@ int main(int argc, char** argv)
         panel->SetQuadTintParams(knots, 3, limits);
         panel->SetContrast(true, -0.3f);
         layout->addWidget(panel);
+    } else if (kind == "strips") {
+        static ov::jobcolour::ChainCache chains;
+        auto* row = new QHBoxLayout;
+        for (int ranges = 0; ranges <= 3; ++ranges) {
+            auto* view = new CTintPickersView;
+            view->SetRangesCount(ranges);
+            ov::JobRegionRecord record;
+            record.toning.black_point = 0;
+            record.toning.gray_range_count = ranges;
+            record.toning.gray_range_borders = {0.33f, 0.66f};
+            record.toning.gray_ab = {36000, 33000, 32768, 32768, 30500, 30500, 33500, 36500};
+            const std::optional<QImage> proof = ProofToningRamp(
+                view->RampImage(), record, application.arguments().value(2).toStdString(), chains, std::nullopt);
+            view->SetTintImage(proof.value_or(QImage()));
+            row->addWidget(view, 0, Qt::AlignTop);
+        }
+        layout->addLayout(row);
     } else if (kind == "picker") {
         auto* row = new QHBoxLayout;
         for (const auto& [scale, a, b] :

@@ -3,6 +3,7 @@
 // and the longest pause of that thread from the action to the answer. Runs in the data root that ZEDIDIRI names,
 // whose printer "P" is paused. Prints "name value" lines, times in milliseconds.
 #include "canvas/tests/scene_fixture.h"
+#include "canvas/ui/print_action.h"
 #include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
@@ -73,7 +74,7 @@ int Run()
     COpeningThread opening(host, ConverterList{});
     opening.Start();
     Cv10RegionsScene scene(context, shell, opening);
-    scene.SetPrintSettingsSource([] {
+    scene.Printing().SetPrintSettingsSource([] {
         PrintJobSettings print;
         print.printer = "P";
         print.jobName = "harbour";
@@ -112,7 +113,7 @@ int Run()
         });
         timer.start();
         tick.start();
-        scene.SubmitPrintJob();
+        scene.Printing().SubmitPrintJob();
         const qint64 built = timer.elapsed();
         gap = std::max(gap, built);
         last = built;

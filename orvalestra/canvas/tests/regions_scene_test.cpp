@@ -1,3 +1,4 @@
+#include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 #include "scene_fixture.h"
 
@@ -634,8 +635,8 @@ TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
     EXPECT_EQ(preview.size(), QSize(102, 128));
     EXPECT_TRUE(f.scene->RenderPagePreview(1).isNull());
 
-    EXPECT_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 0.0);
-    EXPECT_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0),
+    EXPECT_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->Printing().JobSnapshot().marks, 0), 0.0);
+    EXPECT_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->Printing().JobSnapshot().marks, 0),
               std::numeric_limits<double>::max());
     EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 0);
 
@@ -648,8 +649,8 @@ TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
     EXPECT_EQ(boundary->EnclosedRegions().size(), 1);
     EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 2);
     EXPECT_FALSE(PageHasNoPrintableRegion(f.scene->PageLayout(), 0));
-    EXPECT_DOUBLE_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 4.5);
-    EXPECT_DOUBLE_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->JobSnapshot().marks, 0), 0.5);
+    EXPECT_DOUBLE_EQ(ContentBottomOnPage(f.scene->PageLayout(), f.scene->Printing().JobSnapshot().marks, 0), 4.5);
+    EXPECT_DOUBLE_EQ(ContentTopOnPage(f.scene->PageLayout(), f.scene->Printing().JobSnapshot().marks, 0), 0.5);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 #include "scene_fixture.h"
 
@@ -102,15 +103,16 @@ TEST(PrintPages, NamesAndPreviews)
 /// blocks written, in block order.
 std::vector<QByteArray> SideFiles(const Cv10RegionsScene& scene)
 {
-    const PrintJobSettings& last = scene.JobSettings();
-    return WriteLayoutPageJob(scene.JobSnapshot(), 0, last.jobName.toLocal8Bit().toStdString(), last).sideFiles;
+    const PrintJobSettings& last = scene.Printing().JobSettings();
+    return WriteLayoutPageJob(scene.Printing().JobSnapshot(), 0, last.jobName.toLocal8Bit().toStdString(), last)
+        .sideFiles;
 }
 
 struct PrintingScene : SceneFixture {
     PrintingScene()
     {
-        scene->SetPrintSettingsSource([this] { return print; });
-        scene->SetPrintIntentPrompt([this](const QString& printer) {
+        scene->Printing().SetPrintSettingsSource([this] { return print; });
+        scene->Printing().SetPrintIntentPrompt([this](const QString& printer) {
             prompted << printer;
             return confirm;
         });
@@ -146,30 +148,30 @@ struct PrintingScene : SceneFixture {
 TEST(ScenePrinting, NothingHappensWithoutRegionsOrWhenTheIntentIsCancelled)
 {
     PrintingScene f;
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     EXPECT_TRUE(f.prompted.isEmpty());
     EXPECT_TRUE(f.opening.jobs.empty());
 
     f.AddOnPage(0);
     f.confirm = false;
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     EXPECT_EQ(f.prompted, QStringList{"Studio"});
     EXPECT_TRUE(f.opening.jobs.empty());
-    EXPECT_EQ(f.scene->PrintProgress().OpenCount(), 0);
+    EXPECT_EQ(f.scene->Printing().PrintProgress().OpenCount(), 0);
 }
 
 TEST(ScenePrinting, EachPageWithSomethingToPrintBecomesAJobWithItsOwnDialog)
 {
     PrintingScene f;
     f.AddOnPage(0);
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     // One page, no page list: the cleaned name alone.
     EXPECT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final"));
     f.opening.jobs.clear();
 
     f.AddOnPage(1);
     f.AddOnPage(2);
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     ASSERT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final_pg1", "MyPrint_2_final_pg2", "MyPrint_2_final_pg3"));
     std::set<int> dialogs;
     for (const SSubmitJobRequest& job : f.opening.jobs) {
@@ -181,7 +183,7 @@ TEST(ScenePrinting, EachPageWithSomethingToPrintBecomesAJobWithItsOwnDialog)
         EXPECT_EQ(job.job.preview[0], 0xFF);
         EXPECT_EQ(job.job.preview[1], 0xD8);
         EXPECT_EQ(job.job.images.size(), 1U);
-        QProgressDialog* dialog = f.scene->PrintProgress().Dialog(job.progressId);
+        QProgressDialog* dialog = f.scene->Printing().PrintProgress().Dialog(job.progressId);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->windowTitle(), QString("Printing %1").arg(QString::fromStdString(job.job.job_name)));
         EXPECT_EQ(dialog->labelText(), "Sending job to the queue..");
@@ -192,7 +194,7 @@ TEST(ScenePrinting, EachPageWithSomethingToPrintBecomesAJobWithItsOwnDialog)
     // A page list takes the pages it names, past the last skipped; a page with only a boundary prints nothing.
     f.opening.jobs.clear();
     f.print.pageList = {3, 7};
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     EXPECT_THAT(f.QueuedNames(), ElementsAre("MyPrint_2_final_pg3"));
 }
 
@@ -216,7 +218,7 @@ TEST(ScenePrinting, ThePanelsPaperOptionsReachTheJobAndTheSceneKeepsWhatThePrint
     profile.privateValues[kPrivateSecondIndex] = 4;
     f.print.printerProfile = profile;
     f.SceneFixture::settings.PrintSetup.SheetPaper = false;
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     ASSERT_EQ(f.opening.jobs.size(), 1U);
     const std::string& text = f.opening.jobs[0].job.description;
     EXPECT_THAT(text, ::testing::HasSubstr("\nCOPIES:3\n"));
@@ -227,7 +229,7 @@ TEST(ScenePrinting, ThePanelsPaperOptionsReachTheJobAndTheSceneKeepsWhatThePrint
     EXPECT_TRUE(header.inked_area);
     EXPECT_EQ(header.paper_source, 2);
 
-    const PrintJobSettings& kept = f.scene->JobSettings();
+    const PrintJobSettings& kept = f.scene->Printing().JobSettings();
     EXPECT_EQ(kept.jobName, "MyPrint_2_final");
     EXPECT_THAT(kept.pageList, ElementsAre(2));
     EXPECT_EQ(kept.mediaType, 4);
@@ -239,17 +241,17 @@ TEST(ScenePrinting, ThePanelsPaperOptionsReachTheJobAndTheSceneKeepsWhatThePrint
     f.opening.jobs.clear();
     f.print.printerProfile.reset();
     f.SceneFixture::settings.PrintSetup.SheetPaper = true;
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     ASSERT_EQ(f.opening.jobs.size(), 1U);
     EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::HasSubstr("\nMEDIA TYPE:1\nINKSET:0\nPAPERSRC:2\n"));
     EXPECT_THAT(f.opening.jobs[0].job.description, ::testing::HasSubstr("\nAUTOCUT:0\nCUTSHEET:1\nINKEDAREA:0\n"));
-    EXPECT_FALSE(f.scene->JobSettings().privateProfile);
+    EXPECT_FALSE(f.scene->Printing().JobSettings().privateProfile);
 
     // A cancelled print leaves the last print's settings as they were.
     f.confirm = false;
     f.print.jobName = "other";
-    f.scene->SubmitPrintJob();
-    EXPECT_EQ(f.scene->JobSettings().jobName, "MyPrint_2_final");
+    f.scene->Printing().SubmitPrintJob();
+    EXPECT_EQ(f.scene->Printing().JobSettings().jobName, "MyPrint_2_final");
 }
 
 TEST(ScenePrinting, JobNamesKeepToOneLineAndTheCutterEndingStaysOutOfTheDialog)
@@ -258,7 +260,7 @@ TEST(ScenePrinting, JobNamesKeepToOneLineAndTheCutterEndingStaysOutOfTheDialog)
     f.AddOnPage(0);
     f.print.jobName = "harbour\nJOBNAME:other\t#'\"x";
     f.print.pageList = {1};
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     ASSERT_EQ(f.opening.jobs.size(), 1U);
     const std::string& name = f.opening.jobs[0].job.job_name;
     EXPECT_EQ(name.find_first_of("\n\r\t#'\" "), std::string::npos) << name;
@@ -269,14 +271,14 @@ TEST(ScenePrinting, JobNamesKeepToOneLineAndTheCutterEndingStaysOutOfTheDialog)
     f.opening.jobs.clear();
     f.print.jobName = "harbour";
     f.SceneFixture::settings.Preferences.EngageCutter = true;
-    f.scene->SubmitPrintJob();
+    f.scene->Printing().SubmitPrintJob();
     ASSERT_EQ(f.opening.jobs.size(), 1U);
     const SSubmitJobRequest& cut = f.opening.jobs[0];
     EXPECT_EQ(cut.job.job_name, "harbour_pg1_Kerfane");
     EXPECT_THAT(cut.job.description, ::testing::HasSubstr("JOBNAME:harbour_pg1\n"));
-    EXPECT_EQ(f.scene->PrintProgress().Dialog(cut.progressId)->windowTitle(), "Printing harbour_pg1");
+    EXPECT_EQ(f.scene->Printing().PrintProgress().Dialog(cut.progressId)->windowTitle(), "Printing harbour_pg1");
     // The hot folder's job never carries the ending.
-    const std::optional<SSubmitJobRequest> listen = f.scene->SubmitListenJob(0);
+    const std::optional<SSubmitJobRequest> listen = f.scene->Printing().SubmitListenJob(0);
     ASSERT_TRUE(listen);
     EXPECT_EQ(listen->job.job_name, "harbour_pg1");
 }
@@ -289,7 +291,7 @@ TEST(ScenePrinting, APageWhoseJobCannotBeWrittenStopsThePrintThere)
     f.AddOnPage(2);
     QString stop;
     const int pages[] = {0, 1, 2};
-    const std::vector<SSubmitJobRequest> jobs = f.scene->BuildPrintJobs(f.print, false, pages, true, &stop);
+    const std::vector<SSubmitJobRequest> jobs = f.scene->Printing().BuildPrintJobs(f.print, false, pages, true, &stop);
     ASSERT_EQ(jobs.size(), 1U);
     EXPECT_EQ(jobs[0].job.job_name, "MyPrint_2_final_pg1");
     EXPECT_THAT(stop.toStdString(), ::testing::HasSubstr("two"));
@@ -300,11 +302,11 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
     PrintingScene f;
     f.print.jobName = "hot";
     f.hotFolder.Set({.imagesThresholdOn = true, .images = 1});
-    EXPECT_FALSE(f.scene->SubmitListenJob(0));
-    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+    EXPECT_FALSE(f.scene->Printing().SubmitListenJob(0));
+    EXPECT_TRUE(f.scene->Printing().CompletedPageJobs().empty());
 
     f.AddOnPage(0);
-    std::vector<SSubmitJobRequest> ready = f.scene->CompletedPageJobs();
+    std::vector<SSubmitJobRequest> ready = f.scene->Printing().CompletedPageJobs();
     ASSERT_EQ(ready.size(), 1U);
     EXPECT_EQ(ready[0].job.job_name, "hot_pg1");
     EXPECT_EQ(ready[0].progressId, 0);
@@ -312,22 +314,22 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
     EXPECT_TRUE(f.scene->PageItem(0)->IsHighlighted());
     // A second picture on a taken page prints nothing more.
     f.AddOnPage(0);
-    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+    EXPECT_TRUE(f.scene->Printing().CompletedPageJobs().empty());
 
     // After the pages are cleared, the first page is taken again.
     f.scene->DeleteAllPages();
     EXPECT_FALSE(f.scene->PageItem(0)->IsHighlighted());
     f.AddOnPage(0);
-    EXPECT_EQ(f.scene->CompletedPageJobs().size(), 1U);
+    EXPECT_EQ(f.scene->Printing().CompletedPageJobs().size(), 1U);
 
     // The timer prints page 0 once, and a threshold met later does not print it again.
     f.scene->DeleteAllPages();
     f.hotFolder.Set({.imagesThresholdOn = true, .images = 2});
     f.AddOnPage(0);
-    ASSERT_TRUE(f.scene->TimerListenJob());
-    EXPECT_FALSE(f.scene->TimerListenJob());
+    ASSERT_TRUE(f.scene->Printing().TimerListenJob());
+    EXPECT_FALSE(f.scene->Printing().TimerListenJob());
     f.AddOnPage(0);
-    EXPECT_TRUE(f.scene->CompletedPageJobs().empty());
+    EXPECT_TRUE(f.scene->Printing().CompletedPageJobs().empty());
 }
 
 TEST(ScenePrinting, TheCoverageThresholdMeasuresThePicturesInchesAgainstThePages)
@@ -340,10 +342,10 @@ TEST(ScenePrinting, TheCoverageThresholdMeasuresThePicturesInchesAgainstThePages
     const int percent = static_cast<int>(2.0F * 1.5F * 100.0F / (size.width * size.length) + 0.5F);
     ASSERT_GT(percent, 0);
     f.hotFolder.Set({.coverageThresholdOn = true, .coverage = percent + 1});
-    EXPECT_TRUE(f.scene->TakeCompletedPages().empty());
+    EXPECT_TRUE(f.scene->Printing().TakeCompletedPages().empty());
     f.hotFolder.Set({.coverageThresholdOn = true, .coverage = percent});
-    EXPECT_THAT(f.scene->TakeCompletedPages(), ::testing::ElementsAre(0));
-    EXPECT_TRUE(f.scene->TakeCompletedPages().empty()) << "a taken page is not taken again";
+    EXPECT_THAT(f.scene->Printing().TakeCompletedPages(), ::testing::ElementsAre(0));
+    EXPECT_TRUE(f.scene->Printing().TakeCompletedPages().empty()) << "a taken page is not taken again";
 }
 
 TEST(ScenePrinting, ATextGoesWithItsJobAsAPdfOfItsSize)
@@ -381,7 +383,7 @@ TEST(ScenePrinting, ASolidBackgroundGoesWithItsJobAsItsDrawingInItsOwnBlock)
     background.colour = QColor(200, 10, 20);
     background.extraLeft = background.extraRight = background.extraTop = background.extraBottom = 0.5f;
     region->SetBackground(background);
-    const PageJob job = WriteLayoutPageJob(f.scene->JobSnapshot(), 0, "harbour", f.print);
+    const PageJob job = WriteLayoutPageJob(f.scene->Printing().JobSnapshot(), 0, "harbour", f.print);
     ASSERT_EQ(job.description.regions.size(), 2U);
     EXPECT_EQ(job.description.regions[0].file_name, "/pictures/harbour.tif");
     const JobRegionRecord& fill = job.description.regions[1];

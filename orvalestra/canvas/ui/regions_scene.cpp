@@ -1,5 +1,6 @@
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/print_action.h"
 #include "colour/model/icc_entity.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
@@ -27,7 +28,8 @@
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
-      decorator_(*this, context.screens.LogicalDpi()), page_layout_(context)
+      decorator_(*this, context.screens.LogicalDpi()), page_layout_(context),
+      printing_(std::make_unique<CanvasPrintAction>(*this, opening))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.

@@ -8,7 +8,6 @@
 #include "canvas/model/page_rules.h"
 #include "canvas/model/placement_snapshot.h"
 #include "canvas/model/print_pages.h"
-#include "canvas/ui/print_progress.h"
 #include "import/model/opening_operations.h"
 #include "layout/model/interaction/region_menu.h"
 #include "layout/model/page/page_rects.h"
@@ -42,7 +41,7 @@ class ShellHost;
 class CLinkedTemplateData;
 class CTemplateData;
 class CThumbnailsCache;
-struct LayoutJobSnapshot;
+class CanvasPrintAction;
 
 /// Bits of the scene's mode word.
 enum class SceneMode : std::uint32_t {
@@ -311,37 +310,9 @@ public:
     double AnnotationHeight() const;
 
     // Printing.
-    /// What the print-settings panel and the printer say when a print starts; without a source, the print setup and
-    /// the printer state as they stand and the job name "Jobname".
-    void SetPrintSettingsSource(std::function<PrintJobSettings()> source) { print_settings_ = std::move(source); }
-    PrintJobSettings CurrentPrintSettings() const;
-    /// The settings of the last print, as it used them: its cleaned job name, paper options, copies and pages, the
-    /// quality and ink set that its printer profile left, and whether that profile chose them.
-    const PrintJobSettings& JobSettings() const { return job_settings_; }
-    /// Shown before a print, modally, with the printer's name; false cancels the print. None asks nothing.
-    void SetPrintIntentPrompt(std::function<bool(const QString& printer)> prompt)
-    {
-        intent_prompt_ = std::move(prompt);
-    }
-    /// The print action: a job for each page that has something to print, each with its progress dialog, queued on
-    /// the opening thread in page order.
-    void SubmitPrintJob();
-    /// The jobs of the print action without dialogs or queueing: `stop` is set when a page's job cannot be written,
-    /// and the pages after it are not looked at.
-    std::vector<SSubmitJobRequest> BuildPrintJobs(const PrintJobSettings& settings, bool listen,
-                                                  std::span<const int> pages, bool page_suffix, QString* stop);
-    /// The hot folder's job of one page, without any dialog; none when the page has nothing to print.
-    std::optional<SSubmitJobRequest> SubmitListenJob(int page_index);
-    /// The job of the hot folder's time threshold: page 0, whatever it holds, once; the page counts as taken.
-    std::optional<SSubmitJobRequest> TimerListenJob();
-    /// The pages that the hot folder's thresholds find ready, each taken once.
-    std::vector<int> TakeCompletedPages();
-    /// The listen jobs of the pages that `TakeCompletedPages` gives.
-    std::vector<SSubmitJobRequest> CompletedPageJobs();
-    /// What a page's job reads of the layout as it stands: the pages, the program's context, the labels drawn and
-    /// the room of the marks. The job is written from it in the printing model.
-    LayoutJobSnapshot JobSnapshot() const;
-    PrintProgressDialogs& PrintProgress() { return print_progress_; }
+    /// The print action and the hot folder's jobs of this layout, with their dialogs.
+    CanvasPrintAction& Printing() { return *printing_; }
+    const CanvasPrintAction& Printing() const { return *printing_; }
 
     // Guides.
     const QList<QPointer<Cv10Guide>>& Guides() const { return guides_; }
@@ -432,10 +403,7 @@ private:
     QList<QPointer<Cv10Guide>> snapped_guides_;
     QPointer<Cv10Region> snapping_region_;
     GuideRemoval removal_;
-    std::function<PrintJobSettings()> print_settings_;
-    PrintJobSettings job_settings_;
-    std::function<bool(const QString&)> intent_prompt_;
-    PrintProgressDialogs print_progress_;
+    std::unique_ptr<CanvasPrintAction> printing_;
     MenuRunner menu_runner_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.
     std::vector<std::unique_ptr<Cv10Region>> leaving_;

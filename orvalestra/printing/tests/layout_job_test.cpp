@@ -1,6 +1,7 @@
 // A page's job written from the layout pages alone, with no canvas, against the job that the canvas's print writes.
 #include "../../canvas/tests/scene_fixture.h"
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
+#include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(LayoutJob, APageJobFromTheLayoutPagesAloneEqualsTheCanvassByteForByte)
     const LayoutJobSnapshot alone{pages, f.context, {}, MarksSpaceFor(prefs, 0, prefs.SpaceBetweenCutAndImage)};
 
     for (const int page : {0, 1}) {
-        const PageJob canvas = WriteLayoutPageJob(f.scene->JobSnapshot(), page, "harbour", settings);
+        const PageJob canvas = WriteLayoutPageJob(f.scene->Printing().JobSnapshot(), page, "harbour", settings);
         const PageJob written = WriteLayoutPageJob(alone, page, "harbour", settings);
         ASSERT_FALSE(canvas.description.regions.empty()) << page;
         EXPECT_EQ(written.text, canvas.text) << page;

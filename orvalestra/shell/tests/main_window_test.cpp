@@ -1,4 +1,5 @@
 #include "../../colour/tests/profile_fixtures.h"
+#include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -754,7 +755,7 @@ TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
     chooser.Copies().setValue(3);
     chooser.RangeButton().click();
     chooser.RangeField().setText("2,4-5");
-    const PrintJobSettings print = window->Scene().CurrentPrintSettings();
+    const PrintJobSettings print = window->Scene().Printing().CurrentPrintSettings();
     EXPECT_EQ(print.copies, 3);
     EXPECT_THAT(print.pageList, ElementsAre(2, 4, 5));
     EXPECT_THAT(panel.GetPrintIntentSummary().mid(2, 4), ElementsAre("Copies:", "3", "Print pages:", " 2, 4, 5"));
@@ -775,7 +776,7 @@ TEST_F(MainWindow, ThePanelsPrinterItemsFollowThePrinterAndReachThePrint)
     EXPECT_EQ(taken.paperSource, selector.Trays().isEnabled() ? selector.Trays().currentIndex() : 0);
     EXPECT_EQ(taken.copies, 3);
     EXPECT_EQ(taken.panelMediaType, panel.PrintSetup()->GetSettings().quality);
-    EXPECT_TRUE(window->Scene().CurrentPrintSettings().autoCut);
+    EXPECT_TRUE(window->Scene().Printing().CurrentPrintSettings().autoCut);
     EXPECT_THAT(panel.GetPrintIntentSummary().mid(6, 2),
                 ElementsAre("Media", "Roll paper, autocut, honoring inked area"));
     panel.JobName().clear();
@@ -1229,7 +1230,7 @@ sys.stdout.buffer.write(bytes(reply))
     ASSERT_NE(window->Scene().AddRegion(picture), nullptr);
     PrintJobSettings settings;
     settings.copies = 3;
-    const PageJob job = WriteLayoutPageJob(window->Scene().JobSnapshot(), 0, "harbour", settings);
+    const PageJob job = WriteLayoutPageJob(window->Scene().Printing().JobSnapshot(), 0, "harbour", settings);
     const std::unique_ptr<CPrinterContext> saved = LoadPrinterContext("Studio");
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(job.description.printer_context, saved->ToBlock());

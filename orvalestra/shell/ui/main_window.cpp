@@ -1,4 +1,5 @@
 #include "shell/ui/main_window.h"
+#include "canvas/ui/print_action.h"
 
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -324,7 +325,7 @@ void Cv10Window::ReportError(const QString& text)
 void Cv10Window::ReportPrintingProgress(int job, int percent)
 {
     if (job != 0)
-        scene_->PrintProgress().Progress(job, percent);
+        scene_->Printing().PrintProgress().Progress(job, percent);
     else
         RespondToStatusBarProgress(percent);
 }
@@ -332,7 +333,7 @@ void Cv10Window::ReportPrintingProgress(int job, int percent)
 void Cv10Window::ReportPrintingMessage(int job, const QString& text)
 {
     if (job != 0)
-        scene_->PrintProgress().Message(job, text);
+        scene_->Printing().PrintProgress().Message(job, text);
     else
         statusBar()->showMessage(text);
 }
@@ -340,21 +341,21 @@ void Cv10Window::ReportPrintingMessage(int job, const QString& text)
 void Cv10Window::PrintJobEnded(int job)
 {
     progress_->reset();
-    scene_->PrintProgress().Ended(job);
+    scene_->Printing().PrintProgress().Ended(job);
 }
 
 void Cv10Window::ReportPrintingError(int job, const QString& text)
 {
     // A job with a progress dialog says there why it failed; a hot-folder job has none.
-    if (scene_->PrintProgress().Dialog(job))
-        scene_->PrintProgress().Failed(job, text);
+    if (scene_->Printing().PrintProgress().Dialog(job))
+        scene_->Printing().PrintProgress().Failed(job, text);
     else
         ReportError(text);
 }
 
 std::vector<SSubmitJobRequest> Cv10Window::CompletedPageJobs()
 {
-    return listening_ ? scene_->CompletedPageJobs() : std::vector<SSubmitJobRequest>{};
+    return listening_ ? scene_->Printing().CompletedPageJobs() : std::vector<SSubmitJobRequest>{};
 }
 
 void Cv10Window::JobsSubmitted()

@@ -1,6 +1,7 @@
 // The main window's docks: the canvas with its rulers, the panel, the browsers and the undo history, the user's own
 // folder browsers, and how they are arranged, saved and restored.
 #include "canvas/core/page_grid.h"
+#include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -163,7 +164,7 @@ void Cv10Window::BuildDocks()
     connect(panel_, &CRollOfSettings::SignalToUpdateActions, this, &Cv10Window::DoUpdateActions);
 
     // What a print takes from the panel, the printer and the catalogue as they stand when it starts.
-    scene_->SetPrintSettingsSource([this] {
+    scene_->Printing().SetPrintSettingsSource([this] {
         PrintJobSettings settings;
         settings.printer = context_.settings.GetCurrentPrinter();
         panel_->GetJobSettings(settings);
@@ -174,7 +175,7 @@ void Cv10Window::BuildDocks()
             settings.printerProfile = context_.profiles->GetPrinterProfile();
         return settings;
     });
-    scene_->SetPrintIntentPrompt([this](const QString& printer) {
+    scene_->Printing().SetPrintIntentPrompt([this](const QString& printer) {
         CPrintIntentDlg dialog(context_, printer, panel_->GetPrintIntentSummary());
         return dialog.exec() != 0;
     });

@@ -1,5 +1,6 @@
 // The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
 // view or files.
+#include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "colour/ui/adv_pdf_profiles_settings.h"
@@ -346,7 +347,7 @@ void Cv10Window::OnAdd(int) {}
 void Cv10Window::OnBackground(int) {}
 void Cv10Window::OnFilePrint()
 {
-    scene_->SubmitPrintJob();
+    scene_->Printing().SubmitPrintJob();
 }
 void Cv10Window::OnFileListen()
 {
@@ -363,7 +364,7 @@ bool Cv10Window::StartListening(const HotFolderSettings& settings, HotFolderTime
     base.previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize;
     try {
         listen_ = std::make_unique<CListenThread>(
-            settings, *opening_, [this](int) { return scene_->TimerListenJob(); }, base, times);
+            settings, *opening_, [this](int) { return scene_->Printing().TimerListenJob(); }, base, times);
     } catch (const std::system_error& error) {
         RespondToThreadError(tr("Couldn't listen to %1: %2")
                                  .arg(QString::fromStdString(settings.folder), QString::fromLocal8Bit(error.what())));

@@ -14,6 +14,7 @@
 // cover, and its file; "messages" are the texts that a progress dialog kept.
 // Ends with 1 when the window did not start or a dialog kept a failure.
 #include "canvas/ui/crop_mark.h"
+#include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
 #include "import/model/hot_folder_thresholds.h"
@@ -261,7 +262,8 @@ int Run()
         if (!item->parentItem() && !dynamic_cast<Cv10Region*>(item) && !dynamic_cast<CCropMark*>(item))
             item->setVisible(false);
     const PageFrame* frame = scene.PageLayout().PageFrameAt(0);
-    const PageJob job = WriteLayoutPageJob(scene.JobSnapshot(), 0, "window", scene.CurrentPrintSettings());
+    const PageJob job =
+        WriteLayoutPageJob(scene.Printing().JobSnapshot(), 0, "window", scene.Printing().CurrentPrintSettings());
     const double dpi = job.description.header.dpi;
     QImage page(static_cast<int>(std::lround(frame->printable.width() * dpi / 1000)),
                 static_cast<int>(std::lround(frame->printable.height() * dpi / 1000)), QImage::Format_RGB32);

@@ -1,4 +1,5 @@
 #include "shell/ui/panel/roll_of_settings.h"
+#include "canvas/ui/print_action.h"
 
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
@@ -772,7 +773,7 @@ void CRollOfSettings::SlotOnQueuedeck()
 void CRollOfSettings::SlotOnPrint()
 {
     if (links_.scene)
-        links_.scene->SubmitPrintJob();
+        links_.scene->Printing().SubmitPrintJob();
 }
 
 void CRollOfSettings::SlotOnUnitsChanged()

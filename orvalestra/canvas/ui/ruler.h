@@ -32,6 +32,7 @@ public:
     int PageCount() const { return pageCount_; }
     /// The pointer's view coordinate along the ruler; -1 for none.
     void SetMarker(int marker);
+    int Marker() const { return marker_; }
     /// The font's line height, which decides which minor ticks show.
     double LineHeight() const { return metrics_.height(); }
     /// Takes a guide out of the scene by the identity that its removal drag carries.

@@ -3,6 +3,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
+#include "canvas/ui/ruler_filler.h"
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "import/model/hot_folder_thresholds.h"
@@ -48,6 +49,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -484,6 +486,34 @@ TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)
     EXPECT_EQ(window->HorizontalRuler().Scale(), ScaleFor(1000 * fitted * 1.25));
 }
 
+TEST_F(MainWindow, TheRulersMarkThePointerAndTheirCornerSetsThePageGrid)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    QWidget& viewport = *window->View().viewport();
+    QMouseEvent move(QEvent::MouseMove, QPointF(120, 80), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&viewport, &move);
+    EXPECT_EQ(window->HorizontalRuler().Marker(), 120);
+    EXPECT_EQ(window->VerticalRuler().Marker(), 80);
+
+    // A drag out of the corner draws a grid of pages; its release lays the pages out so.
+    ASSERT_EQ(window->Scene().PageLayout().PageCount(), 1);
+    QWidget& corner = window->RulerCorner();
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&corner, &event);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, 150}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 150}, Qt::NoButton);
+    const int pages = window->Scene().PageLayout().Columns() * window->Scene().PageLayout().Rows();
+    EXPECT_GT(pages, 1);
+    EXPECT_EQ(window->Scene().PageLayout().PageCount(), pages);
+    EXPECT_THAT(window->PagesDock().windowTitle().toStdString(),
+                HasSubstr(QStringLiteral("Pages: %1 total").arg(pages).toStdString()));
+}
+
 TEST_F(MainWindow, ThePreferencesOpenWithoutBlockingAndAChangeOfUnitsReachesTheRulers)
 {
     Printers();
@@ -837,6 +867,32 @@ TEST_F(MainWindow, APrinterChangeLaysThePicturesOutAnewAndSaysWhichFitNoPage)
     EXPECT_EQ(wide->Pages().pages.front(), 0);
     const PageFrame& first = *scene.PageLayout().PageFrameAt(0);
     EXPECT_TRUE(first.printable.contains(scene.FootprintOf(*wide).topLeft() + QPointF(1, 1)));
+}
+
+TEST_F(MainWindow, TheTraysAndQualitiesFollowTheMediumWhoeverChoseIt)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    PrinterState& state = *context_.printer_state;
+    // A catalogue of a printer whose media name their own trays and qualities.
+    CCanonMediaCatalog& canon = state.Catalogue().Canon();
+    canon.Media = {CanonMedium{.name = "Photo", .qualities = {"Fine", "Standard"}, .trays = {"Roll 1", "Cassette"}},
+                   CanonMedium{.name = "Matte", .qualities = {"Draft"}, .trays = {"Manual"}}};
+    ASSERT_TRUE(state.SetChosenMediaName(QStringLiteral("Photo")));
+    CRollOfSettings& panel = window->Panel();
+    const auto texts = [](const QComboBox& box) {
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i)
+            items << box.itemText(i);
+        return items;
+    };
+    EXPECT_EQ(texts(panel.PrinterSelector()->Trays()), (QStringList{"Roll 1", "Cassette"}));
+    EXPECT_EQ(texts(panel.PrintSetup()->Qualities()), (QStringList{"Fine", "Standard"}));
+    // As a printer profile that names a medium chooses it.
+    ASSERT_TRUE(state.SetChosenMediaName(QStringLiteral("Matte")));
+    EXPECT_EQ(texts(panel.PrinterSelector()->Trays()), QStringList{"Manual"});
+    EXPECT_EQ(texts(panel.PrintSetup()->Qualities()), QStringList{"Draft"});
 }
 
 TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)

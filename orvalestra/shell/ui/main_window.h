@@ -162,6 +162,7 @@ public:
     QDockWidget& UndoDock() const { return *undoDock_; }
     CRuler& HorizontalRuler() const { return *hRuler_; }
     CRuler& VerticalRuler() const { return *vRuler_; }
+    CRulerFiller& RulerCorner() const { return *corner_; }
     QProgressBar& Progress() const { return *progress_; }
     QSplashScreen* Splash() const { return splash_; }
     /// The splash screen's messages in the order they were shown.

@@ -98,7 +98,10 @@ void Cv10Window::BuildPagesDock()
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);
     connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, scene_, &Cv10RegionsScene::SlotAddGuideFromDrag);
+    // The rulers mark where the pointer is; the corner sets the page grid.
+    connect(view_, &Cv10RegionsView::SignalMousePos, this, &Cv10Window::OnMousePos);
     corner_ = new CRulerFiller(canvas, this, [this] { return scene_->BookMode(); });
+    connect(corner_, &CRulerFiller::SignalPagesLayoutChanged, this, &Cv10Window::OnPagesLayoutChange);
     hRuler_ = new CRuler(canvas, false);
     vRuler_ = new CRuler(canvas, true);
     const auto remove = [this](const QByteArray& identity) { scene_->RemoveGuide(scene_->GuideNamed(identity)); };

@@ -197,6 +197,8 @@ void CRollOfSettings::BuildPrinterItems()
                                             .productFolder = GetProgramsFolder()});
     SetItemWidget(PanelItem::PrintSetupChooser, setupChooser_);
     connect(setupChooser_, &CPrintSetupChooser::SignalPrintSetupChanged, this, &CRollOfSettings::SlotPrintSetupChanged);
+    // Whoever chose the medium, a printer profile among them, the trays and qualities follow it.
+    connect(state, &PrinterState::ChosenMediaNameChanged, this, &CRollOfSettings::RefreshMediaControls);
 }
 
 std::optional<std::pair<float, float>> CRollOfSettings::ChooseCustomSize()
@@ -217,8 +219,14 @@ std::optional<std::pair<float, float>> CRollOfSettings::ChooseCustomSize()
 void CRollOfSettings::RefreshMediaControls()
 {
     PrinterState* state = context_.printer_state;
-    if (!state || !setupChooser_ || !state->Catalogue().QualitiesFollowMedium())
+    if (!state || !setupChooser_)
         return;
+    if (!state->Catalogue().QualitiesFollowMedium()) {
+        // A property-list catalogue names the qualities of its chosen medium among the printer's.
+        if (state->Catalogue().Kind() == CatalogueKind::Kind8)
+            setupChooser_->SlotPopulateQualities();
+        return;
+    }
     if (state->Catalogue().ChosenMediumTrays())
         selector_->PopulateTrays();
     setupChooser_->PopulateQualitiesFromCatalogue();

@@ -48,7 +48,7 @@ public:
             left_.timeout = std::chrono::floor<Duration>(deadline - Clock::now());
             if (!datagram)
                 break;
-            if (DiscoveredPrinter printer; ParseSnmpResponse(datagram->content, printer))
+            if (DiscoveredPrinter printer; ParseSnmpResponse(datagram->content, printer, messages_))
                 return Answer{datagram->sender, std::move(printer)};
             fmt::print(messages_, "Response data :NG\n");
         }

@@ -18,12 +18,12 @@ struct DiscoverySettings {
     /// Catches a printer that missed the first question.
     Duration second_pass = std::chrono::seconds(2);
     Duration direct_question = std::chrono::seconds(2);
-    /// Where what goes wrong is told.
-    std::FILE* messages = stdout;
+    /// Where what goes wrong is told: never standard output, which carries a gateway's answers.
+    std::FILE* messages = stderr;
 };
 
 /// The defaults, changed by Community, BroadcastAddress and Port in the section [Discovery] of the machine's settings.
-DiscoverySettings stored_discovery_settings(std::FILE* messages = stdout);
+DiscoverySettings stored_discovery_settings(std::FILE* messages = stderr);
 
 /// The address of the first printer that answers to exactly this model name and speaks the job protocol and the
 /// command language that the gateway needs. Empty when there is none, the search fails or `cancel` is raised.

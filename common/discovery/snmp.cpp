@@ -58,17 +58,17 @@ Element read_element(ByteReader& in)
 }
 
 /// Devices are sloppy about the tags of fields that mean nothing to us, so a wrong one is only logged.
-void skip_field(ByteReader& in, Tag expected, std::string_view name)
+void skip_field(ByteReader& in, Tag expected, std::string_view name, std::FILE* messages)
 {
     if (const Element field = read_element(in); field.tag != expected)
-        fmt::print("Illegal format : at {} 0x{:x}\n", name, field.tag);
+        fmt::print(messages, "Illegal format : at {} 0x{:x}\n", name, field.tag);
 }
 
-Element read_expecting(ByteReader& in, Tag expected, std::string_view complaint)
+Element read_expecting(ByteReader& in, Tag expected, std::string_view complaint, std::FILE* messages)
 {
     const Element element = read_element(in);
     if (element.tag != expected)
-        fmt::print("{}\n", complaint);
+        fmt::print(messages, "{}\n", complaint);
     return element;
 }
 
@@ -89,9 +89,10 @@ void take_device_id(std::string_view device_id, DiscoveredPrinter& printer)
     printer.has_ivec = device_id_field(device_id, "CMD").find("IVEC") != std::string_view::npos;
 }
 
-void read_binding(ByteReader in, DiscoveredPrinter& printer)
+void read_binding(ByteReader in, DiscoveredPrinter& printer, std::FILE* messages)
 {
-    const std::string_view object = text_of(read_expecting(in, kObjectId, "Object ID: Tag is not found").content);
+    const std::string_view object =
+        text_of(read_expecting(in, kObjectId, "Object ID: Tag is not found", messages).content);
     const Element value = read_element(in);
     const auto printable = [](std::uint8_t c) { return c >= 32 && c <= 127; };
     if (value.tag != kOctetString || !std::all_of(value.content.begin(), value.content.end(), printable))
@@ -102,23 +103,23 @@ void read_binding(ByteReader in, DiscoveredPrinter& printer)
         take_device_id(text_of(value.content), printer);
 }
 
-void read_message(ByteView datagram, DiscoveredPrinter& printer)
+void read_message(ByteView datagram, DiscoveredPrinter& printer, std::FILE* messages)
 {
     if (datagram.empty() || datagram.front() != kSequence)
         throw StreamError("First structure tag is not found");
     ByteReader whole(datagram, std::endian::big);
     ByteReader message = read_element(whole).reader();
-    skip_field(message, kInteger, "version");
-    skip_field(message, kOctetString, "community");
+    skip_field(message, kInteger, "version", messages);
+    skip_field(message, kOctetString, "community", messages);
 
     ByteReader response = read_element(message).reader();
     for (const std::string_view field : {"Request ID", "Error Status", "Error Index"})
-        skip_field(response, kInteger, field);
+        skip_field(response, kInteger, field, messages);
 
     constexpr std::string_view kNoSequence = "Object ID: structure tag is not found";
-    ByteReader bindings = read_expecting(response, kSequence, kNoSequence).reader();
+    ByteReader bindings = read_expecting(response, kSequence, kNoSequence, messages).reader();
     while (bindings.remaining() > 0)
-        read_binding(read_expecting(bindings, kSequence, kNoSequence).reader(), printer);
+        read_binding(read_expecting(bindings, kSequence, kNoSequence, messages).reader(), printer, messages);
 }
 
 } // namespace
@@ -135,15 +136,15 @@ Bytes snmp_get_request(SnmpObject object, std::string_view community)
     return {message.begin(), message.end()};
 }
 
-bool ParseSnmpResponse(ByteView datagram, DiscoveredPrinter& printer)
+bool ParseSnmpResponse(ByteView datagram, DiscoveredPrinter& printer, std::FILE* messages)
 {
     try {
         DiscoveredPrinter updated = printer;
-        read_message(datagram, updated);
+        read_message(datagram, updated, messages);
         printer = std::move(updated);
         return true;
     } catch (const StreamError& error) {
-        fmt::print("{}\n", error.what());
+        fmt::print(messages, "{}\n", error.what());
         return false;
     }
 }

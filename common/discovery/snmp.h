@@ -1,6 +1,8 @@
 // The two SNMP version 1 questions that identify a printer, and the reader of their answers.
 #pragma once
 
+#include <cstdio>
+
 #include "platform/bytes.h"
 
 #include <string>
@@ -21,7 +23,8 @@ enum class SnmpObject { ModelName, DeviceId };
 
 Bytes snmp_get_request(SnmpObject object, std::string_view community);
 
-/// Takes what the answer tells into `printer`. False, with `printer` unchanged, when the answer is malformed.
-bool ParseSnmpResponse(ByteView datagram, DiscoveredPrinter& printer);
+/// Takes what the answer tells into `printer`. False, with `printer` unchanged, when the answer is malformed. What is
+/// wrong with it goes to `messages`: never standard output, which carries a gateway's answers.
+bool ParseSnmpResponse(ByteView datagram, DiscoveredPrinter& printer, std::FILE* messages = stderr);
 
 } // namespace ov::discovery

@@ -218,8 +218,16 @@ bool rebuild_media_database(PrinterSource& source, const PrinterFolder& folder, 
         std::fputs(fmt::format("Error: {}\n", error.what()).c_str(), stderr);
         return false;
     }
+    // A printer whose answers cannot be read would otherwise give a description without its sizes or media, and
+    // nobody would learn why.
+    const auto unreadable = [](std::string_view what) {
+        std::fputs(fmt::format("The printer's {} could not be read from its answer.\n", what).c_str(), stderr);
+    };
     progress.post("Getting capabilities..");
-    if (!source.fetch_capability(folder) && source.needs_capability())
+    const bool fetched = source.fetch_capability(folder);
+    if (!fetched || !files.read_text(folder.capability(), "cmd/ivec:contents/ivec:operation"))
+        unreadable("capabilities");
+    if (!fetched && source.needs_capability())
         return false;
     progress.post("Downloading media..");
 
@@ -234,11 +242,15 @@ bool rebuild_media_database(PrinterSource& source, const PrinterFolder& folder, 
         remove_file(new_list_file);
         return false;
     };
-    if (!source.fetch_media_list(new_list_file))
+    if (!source.fetch_media_list(new_list_file)) {
+        unreadable("media list");
         return give_up();
+    }
     const std::optional<std::vector<PapertypeInfo>> new_list = parse_papertype_list(files, new_list_file);
-    if (!new_list)
+    if (!new_list) {
+        unreadable("media list");
         return give_up();
+    }
 
     for (std::size_t at = 0; at < new_list->size(); ++at) {
         const PapertypeInfo& entry = (*new_list)[at];
@@ -259,6 +271,7 @@ bool rebuild_media_database(PrinterSource& source, const PrinterFolder& folder, 
              {std::pair{std::string_view("media_name"), folder.name_file(entry)}, {"hmi2", folder.info_file(entry)}})
             if (!source.fetch_medium_file(folder, format, entry.id, target) ||
                 !is_whole_medium_file(files, format, target)) {
+                unreadable(fmt::format("medium {}", entry.id));
                 remove_file(target);
                 return give_up();
             }

@@ -104,7 +104,8 @@ JobSetup set_up_job(const JobSettings& settings, const MediaDatabase& database, 
                                   fmt::format("{}/ivec:inputbin_logical_name[{}]/@inputbin", kParamSet, *logical))
                 : std::nullopt;
     if (!bin)
-        throw ProgramError(CanonExit::TrayNotAvailable, "");
+        throw ProgramError(CanonExit::TrayNotAvailable,
+                           fmt::format("Error: the printer has no input bin for the tray {}.\n", tray));
     setup.input_bin = *bin;
 
     const std::string quality = settings.quality >= 0 && settings.quality < std::ssize(medium->qualities)
@@ -116,8 +117,19 @@ JobSetup set_up_job(const JobSettings& settings, const MediaDatabase& database, 
     const auto bits = files.read_text(medium->info_file, base + "/bit");
     const int resolution_value = parse_number<int>(resolution.value_or("")).value_or(0);
     const int bits_value = parse_number<int>(bits.value_or("")).value_or(0);
-    if (!type || resolution_value <= 0 || bits_value < 8 || bits_value > 16)
-        throw ProgramError(CanonExit::QualityNotAvailable, "");
+    if (!type || resolution_value <= 0 || bits_value < 8 || bits_value > 16) {
+        // Without a medium of the printer's there is no quality to print with.
+        if (medium == &kNoMedium)
+            throw ProgramError(CanonExit::QualityNotAvailable,
+                               settings.media_name.empty()
+                                   ? std::string("Error: no medium was named (-M), and without one there is no print "
+                                                 "quality to print with.\n")
+                                   : fmt::format("Error: the printer has no medium {}, and without one there is no "
+                                                 "print quality to print with.\n",
+                                                 settings.media_name));
+        throw ProgramError(CanonExit::QualityNotAvailable,
+                           fmt::format("Error: the medium {} has no print quality {}.\n", medium->name, quality));
+    }
     setup.print_quality = *type;
     setup.resolution = resolution_value;
     setup.bits = bits_value;

@@ -221,6 +221,8 @@ class CanonPrinter:
                 pass
             return False
         body = self._body(operation, service, root)
+        if how == "garbage":
+            body = bytes(range(256)) * 4
         if how == "trickle":
             # A byte every half second, each soon enough for any wait for the next one.
             for byte in b"HTTP/1.1 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body) + body:

@@ -3,9 +3,11 @@
 import contextlib
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -165,6 +167,16 @@ class Answers(CanonTest):
         self.assertEqual(self.printer.operations().count("GetCapability"), 2 + 4)
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
 
+    def test_a_printer_whose_answers_cannot_be_read_is_said_to_be_so(self):
+        self.printer.media = self.printer.media[:1]
+        for operation, what in [("GetCapability", "capabilities"), ("ReceiveData", f"medium {self.printer.media[0].id}")]:
+            with self.subTest(operation):
+                shutil.rmtree(self.folder, ignore_errors=True)
+                self.printer.behaviour = {operation: ["garbage"] * 8}
+                payload, errors = self.describe()
+                self.assertIn(f"The printer's {what} could not be read from its answer.\n", errors)
+                self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
+
     def test_the_configuration_file_decides_first(self):
         config = self.root / "ov_config"
         cases = [("", 5, "printer attributes not found.\n"), ("PRINTER:host\n", 5, "Error: improper configuration "
@@ -314,7 +326,17 @@ class Printing(CanonTest):
 
     def test_failures_end_with_their_codes(self):
         stream = raster_stream(picture(4, 4))
-        self.assertEqual(self.print_page(stream, "-d", "9")[0], 129)
+        # Each says why: a quality past the medium's, a medium that the printer lacks, or none at all.
+        for options, message in [
+                (["-d", "9"], "Error: the medium Stand-in Paper 1 has no print quality highest.\n"),
+                (["-M", "Glossy"], "Error: the printer has no medium Glossy, and without one there is no print "
+                                   "quality to print with.\n")]:
+            code, errors = self.print_page(stream, *options)
+            self.assertEqual(code, 129)
+            self.assertIn(message, errors)
+        result = self.run_gateway("CanonIPG4000", stream=stream)
+        self.assertEqual(result.returncode, 129)
+        self.assertIn(b"Error: no medium was named (-M)", result.stderr)
         self.assertEqual(self.print_page(stream, "-s", "40")[0], 2)
         for header, message in ((raster_header(1, 1, samples=1), "Unsupported Samples Per Pixel(1) in get_image()\n"),
                                 (raster_header(1, 1, sample_bytes=3), "Unsupported Bytes Per Samples(3) in get_image()\n")):
@@ -331,7 +353,9 @@ class Printing(CanonTest):
         self.write_settings(self.printer.settings())
         capability = self.folder / "res_GetCapability.xml"
         capability.write_bytes(capability.read_bytes().replace(b'inputbin="auto">auto<', b'inputbin="auto">none<'))
-        self.assertEqual(self.print_page(stream)[0], 127)
+        code, errors = self.print_page(stream)
+        self.assertEqual(code, 127)
+        self.assertIn("Error: the printer has no input bin for the tray auto.\n", errors)
 
     def test_the_compressor_must_be_the_makers_and_keep_within_its_room(self):
         stream = raster_stream(picture(4, 4))
@@ -503,6 +527,31 @@ class Search(CanonTest):
         result = self.run_gateway("CanonIPG4000", "-M", "Stand-in Paper 1", stream=raster_stream(picture(2, 3)))
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(split_commands(self.printer.sink.job())[0][-1][0], "EndJob")
+
+    def test_what_is_wrong_with_a_discovery_answer_stays_off_the_answer_channel(self):
+        def element(tag, content):
+            return bytes([tag, len(content)]) + content
+
+        # The version as an octet string where an integer belongs, and no bindings.
+        answer = element(0x30, element(0x04, b"\0") + element(0x04, b"public") +
+                         element(0xA2, element(0x02, b"\0") * 3 + element(0x30, b"")))
+        agent = self.enterContext(socket.socket(socket.AF_INET, socket.SOCK_DGRAM))
+        agent.bind(("127.0.0.1", 0))
+
+        def answer_every_question():
+            with contextlib.suppress(OSError):
+                while True:
+                    _, sender = agent.recvfrom(4096)
+                    agent.sendto(answer, sender)
+
+        threading.Thread(target=answer_every_question, daemon=True).start()
+        settings = (self.root / "settings.ini").read_text()
+        (self.root / "settings.ini").write_text(
+            settings + f"[Discovery]\nBroadcastAddress=127.0.0.1\nPort={agent.getsockname()[1]}\n")
+        self.gateways.connect("auto")
+        result = self.run_gateway("CanonIPG4000", "-S")
+        self.assertIn(b"Illegal format : at version 0x4\n", result.stderr)
+        self.assertEqual((result.returncode, len(result.stdout)), (0, 4))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,8 @@
 int main(int, char** argv)
 {
     using namespace ov::discovery;
-    DiscoverySettings settings = stored_discovery_settings();
+    // What goes wrong goes to standard output, away from the answer.
+    DiscoverySettings settings = stored_discovery_settings(stdout);
     settings.first_pass = settings.second_pass = settings.direct_question = ov::Duration(std::stoi(argv[2]));
     std::fputs(DiscoverNetworkPrinter(argv[1], settings).c_str(), stderr);
 }

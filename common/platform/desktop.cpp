@@ -4,8 +4,11 @@
 #include "platform/paths.h"
 
 #include <fmt/core.h>
+#include <optional>
 #include <sstream>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -35,27 +38,39 @@ std::string exec_word(std::string_view word)
     return text + '"';
 }
 
-/// A list of /proc, whose entries end with NUL. Empty for another user's secrets and for a process that has ended.
-std::vector<std::string> read_process_list(const fs::path& file)
+/// A list of /proc, whose entries end with NUL. Nothing for another user's secrets and for a process that has ended.
+std::optional<std::vector<std::string>> read_process_list(const fs::path& file)
 {
-    std::vector<std::string> entries;
     try {
+        std::vector<std::string> entries;
         std::istringstream in(read_file(file));
         for (std::string entry; std::getline(in, entry, '\0');)
             entries.push_back(entry);
+        return entries;
     } catch (const std::system_error&) {
+        return std::nullopt;
     }
-    return entries;
 }
 
-bool has_other_data_root(const fs::path& process)
+/// Whether the process works on this data root. Of another user's process only its command line is in reach, not its
+/// environment: it counts where this data root is the system-wide one, which every program shares that names none.
+bool works_on_data_root(const fs::path& process, const fs::path& root)
 {
-    const std::string prefix = fmt::format("{}=/", kDataRootVariable);
-    std::error_code ignored;
-    for (const std::string& entry : read_process_list(process / "environ"))
-        if (entry.starts_with(prefix))
-            return !fs::equivalent(entry.substr(prefix.size() - 1), data_root(), ignored);
-    return false;
+    const std::optional<std::vector<std::string>> environment = read_process_list(process / "environ");
+    std::error_code error;
+    if (!environment)
+        return fs::equivalent(root, system_data_root(), error);
+    const auto variable = [&](const char* name) {
+        const std::string prefix = fmt::format("{}=", name);
+        for (const std::string& entry : *environment)
+            if (entry.starts_with(prefix))
+                return entry.substr(prefix.size());
+        return std::string();
+    };
+    struct stat owner {};
+    const uid_t user = ::stat(process.c_str(), &owner) == 0 ? owner.st_uid : ::getuid();
+    const fs::path working_folder = fs::read_symlink(process / "cwd", error);
+    return fs::equivalent(data_root_of(variable, user, working_folder), root, error);
 }
 
 } // namespace
@@ -80,12 +95,14 @@ void register_autostart(std::string_view id, std::string_view title, const Comma
 
 bool is_program_running(std::string_view name)
 {
+    const fs::path root = data_root();
     std::error_code error;
     for (fs::directory_iterator process("/proc", error), end; process != end; process.increment(error)) {
-        const std::vector<std::string> words = read_process_list(process->path() / "cmdline");
+        const std::vector<std::string> words =
+            read_process_list(process->path() / "cmdline").value_or(std::vector<std::string>());
         if (!words.empty() &&
             ::strcasecmp(fs::path(words.front()).filename().c_str(), std::string(name).c_str()) == 0 &&
-            !has_other_data_root(process->path()))
+            works_on_data_root(process->path(), root))
             return true;
     }
     return false;

@@ -9,8 +9,8 @@ namespace ov {
 /// the program's file exists. `id` names the XDG autostart entry, `title` is what the desktop shows for it.
 void register_autostart(std::string_view id, std::string_view title, const Command& command);
 
-/// Whether a program of this file name, in any letter case, runs for any user. One that was started on another data
-/// root does not count.
+/// Whether a program of this file name, in any letter case, runs on this data root, for any user. Another user's
+/// program counts only where this is the system-wide data root, since its environment is out of reach.
 bool is_program_running(std::string_view name);
 
 } // namespace ov

@@ -11,35 +11,51 @@ namespace fs = std::filesystem;
 namespace ov {
 namespace {
 
-fs::path from_environment(const char* name)
+std::string from_environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
-/// The folder that an XDG variable names, else its usual place in the user's home.
-fs::path user_folder(const char* variable, std::string_view in_home)
+/// The folder that an XDG variable names, else its usual place in the home of `user` (or of the variable HOME).
+fs::path user_folder(const EnvironmentLookup& variable, const char* name, std::string_view in_home, uid_t user)
 {
-    if (const fs::path named = from_environment(variable); named.is_absolute())
+    if (const fs::path named = variable(name); named.is_absolute())
         return named;
-    fs::path home = from_environment("HOME");
-    if (const passwd* user = home.empty() ? ::getpwuid(::getuid()) : nullptr)
-        home = user->pw_dir;
+    fs::path home = variable("HOME");
+    if (const passwd* entry = home.empty() ? ::getpwuid(user) : nullptr)
+        home = entry->pw_dir;
     return home / in_home;
+}
+
+fs::path user_folder(const char* name, std::string_view in_home)
+{
+    return user_folder(from_environment, name, in_home, ::getuid());
 }
 
 } // namespace
 
+fs::path data_root_of(const EnvironmentLookup& variable, uid_t user, const fs::path& working_folder)
+{
+    if (const fs::path named = variable(kDataRootVariable); !named.empty())
+        return working_folder / named;
+    std::error_code ignored;
+    if (fs::is_directory(system_data_root(), ignored))
+        return system_data_root();
+    return user_folder(variable, "XDG_DATA_HOME", ".local/share", user) / kMakerFolderName / "Orvalestra";
+}
+
+fs::path system_data_root()
+{
+    return fs::path("/var/lib") / kMakerFolderName / "Orvalestra";
+}
+
 fs::path data_root()
 {
-    if (const fs::path named = from_environment(kDataRootVariable); !named.empty())
-        return fs::absolute(named);
-    std::error_code ignored;
-    const fs::path standard = fs::path(kMakerFolderName) / "Orvalestra";
-    const fs::path system_wide = "/var/lib" / standard;
-    if (fs::is_directory(system_wide, ignored))
-        return system_wide;
-    return user_folder("XDG_DATA_HOME", ".local/share") / standard;
+    // The working folder only counts for a relative name, and may have gone.
+    const fs::path named = from_environment(kDataRootVariable);
+    return data_root_of(from_environment, ::getuid(),
+                        !named.empty() && named.is_relative() ? fs::current_path() : fs::path());
 }
 
 fs::path user_config_home()

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace ov {
 
@@ -11,9 +14,16 @@ inline constexpr const char* kDataRootVariable = "ZEDIDIRI";
 /// The folder that holds a standard data root.
 inline constexpr std::string_view kMakerFolderName = "Quillmere Software";
 
-/// $ZEDIDIRI when set. Otherwise "Quillmere Software/Orvalestra" under /var/lib when that exists, else under
-/// $XDG_DATA_HOME. Nothing is created.
+/// $ZEDIDIRI when set. Otherwise the system-wide data root when that exists, else "Quillmere Software/Orvalestra"
+/// under $XDG_DATA_HOME. Nothing is created.
 std::filesystem::path data_root();
+/// A variable's value in an environment; empty when it is not set.
+using EnvironmentLookup = std::function<std::string(const char* name)>;
+/// The data root of a program of `user` that has this environment and runs in `working_folder`.
+std::filesystem::path data_root_of(const EnvironmentLookup& variable, uid_t user,
+                                   const std::filesystem::path& working_folder);
+/// "Quillmere Software/Orvalestra" under /var/lib, which all users share where it exists.
+std::filesystem::path system_data_root();
 /// Creates the data root when it is missing and announces it to child programs. Call it before starting threads.
 std::filesystem::path InitDataRoot();
 /// $XDG_CONFIG_HOME, else its usual place.

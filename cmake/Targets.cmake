@@ -75,7 +75,8 @@ function(ov_tool name)
 endfunction()
 
 # ov_tests(<name> [OWN_MAIN] [SOURCES <file>...] [NEEDS <target>...] LINK <library>...)
-# A GoogleTest program, by default from tests/*.cpp. NEEDS names the programs and files that its tests use.
+# A GoogleTest program, by default from tests/*.cpp, whose tests run in a home of their own. NEEDS names the programs
+# and files that its tests use.
 function(ov_tests name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;NEEDS;LINK" ${ARGN})
     if(NOT ARG_SOURCES)
@@ -83,7 +84,7 @@ function(ov_tests name)
     endif()
     ov_tool(${name} SOURCES ${ARG_SOURCES} LINK ${ARG_LINK} ov_test_support GTest::gmock)
     if(NOT ARG_OWN_MAIN)
-        target_link_libraries(${name} PRIVATE GTest::gmock_main)
+        target_link_libraries(${name} PRIVATE ov_test_main)
     endif()
     # Test code takes three times as long to compile when optimised, and spends its time in the libraries.
     target_compile_options(${name} PRIVATE -O0)

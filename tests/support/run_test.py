@@ -1,11 +1,14 @@
 """run_test.py SCRIPT: runs one test file as CTest counts it: 0 when its tests pass, 77 when some were skipped.
 
 A test that cannot run on this system (no privilege, no way to mount a volume) skips with its reason, and CTest then
-shows the file as skipped rather than as passed. A failure counts before a skip.
+shows the file as skipped rather than as passed. A failure counts before a skip. The file runs in a home of its own,
+which goes with it, so that no test reads or writes the home of the user who runs it.
 """
 
+import os
 import runpy
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -23,9 +26,18 @@ class CountingProgram(unittest.TestProgram):
         sys.exit(SKIPPED if self.result.skipped else 0)
 
 
+def own_home(folder):
+    """The user's folders, as the programs that the tests start look for them, all below `folder`."""
+    home = Path(folder)
+    return {"HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"), "XDG_DATA_HOME": str(home / ".local/share"),
+            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": str(home)}
+
+
 if __name__ == "__main__":
     script = Path(sys.argv[1])
     sys.argv = [str(script), *sys.argv[2:]]
     sys.path.insert(0, str(script.parent))
     unittest.main = CountingProgram
-    runpy.run_path(str(script), run_name="__main__")
+    with tempfile.TemporaryDirectory(prefix="ovhome-") as home:
+        os.environ.update(own_home(home))
+        runpy.run_path(str(script), run_name="__main__")

@@ -64,6 +64,18 @@ private:
     std::uint16_t number_ = 0;
 };
 
+/// A home of the test program's own while it lives, with the user's XDG folders in it, so that no test reads or
+/// writes the home of the user who runs it.
+class OwnHome {
+    TempDir folder_;
+    ScopedEnv home_{"HOME", folder_.path().string()};
+    ScopedEnv config_{"XDG_CONFIG_HOME", (folder_ / ".config").string()};
+    ScopedEnv data_{"XDG_DATA_HOME", (folder_ / ".local/share").string()};
+    ScopedEnv cache_{"XDG_CACHE_HOME", (folder_ / ".cache").string()};
+    // The folder is the user's alone, as this one must be.
+    ScopedEnv runtime_{"XDG_RUNTIME_DIR", folder_.path().string()};
+};
+
 /// An empty folder that is the data root of this process and its children while it lives.
 class TempDataRoot : public TempDir {
     ScopedEnv env_{"ZEDIDIRI", path().string()};

@@ -1,4 +1,5 @@
-// The entry point of every graphical test program. Set OV_TEST_PLATFORM=xcb to watch the tests on a display.
+// The entry point of every graphical test program, which runs in a home of its own. Set OV_TEST_PLATFORM=xcb to watch
+// the tests on a display.
 // Sizes that follow from text are the same on every machine: 96 dots per inch and one font family.
 
 #include "qt/application.h"
@@ -23,9 +24,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
 
-    const ov::test::TempDir home;
-    const ov::test::ScopedEnv settings("XDG_CONFIG_HOME", home / "config");
-    const ov::test::ScopedEnv runtime("XDG_RUNTIME_DIR", home.path());
+    const ov::test::OwnHome home;
     const ov::test::TempDataRoot root;
     const ov::test::ScopedEnv platform("QT_QPA_PLATFORM",
                                        qEnvironmentVariable("OV_TEST_PLATFORM", "offscreen").toStdString());

@@ -1,9 +1,10 @@
-"""What the tests' set-up always gives them: the tools that `scripts/bootstrap` installs with the tests, and root, as
-the tests run. A test that needs one of them fails, naming it, where it is missing, rather than passing unseen as
-skipped. Both work in `setUp` and in `setUpClass`."""
+"""What some tests need. The tools that `scripts/bootstrap` installs with the tests are always there: a test that needs
+one fails, naming it, where it is missing, rather than passing unseen as skipped. Root is there in the CI, not for a
+user who runs the tests: a test that needs it is skipped, with its reason. Both work in `setUp` and in `setUpClass`."""
 
 import os
 import shutil
+import unittest
 from pathlib import Path
 
 
@@ -15,6 +16,6 @@ def require_programs(*programs):
 
 
 def require_root(why):
-    """Fails unless the test runs as root, as the tests do."""
+    """Skips the test unless it runs as root; `why` says what needs root."""
     if os.geteuid() != 0:
-        raise AssertionError(f"{why}: the tests run as root")
+        raise unittest.SkipTest(why)

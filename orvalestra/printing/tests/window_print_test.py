@@ -288,7 +288,11 @@ class WindowPrint(unittest.TestCase):
         (elsewhere / "tools").mkdir(parents=True)
         (elsewhere / "product").mkdir()
         tool = elsewhere / "tools" / TOOL.name
-        tool.hardlink_to(TOOL)
+        # A link where the scratch folder is on the build's file system; a copy where it is not.
+        try:
+            tool.hardlink_to(TOOL)
+        except OSError:
+            shutil.copy2(TOOL, tool)
         for folder in "lib", "tmpl", "drivers", "filters":
             (elsewhere / "product" / folder).symlink_to(PRODUCT / folder)
         layout = self.lay_out(studio)

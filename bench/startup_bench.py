@@ -50,5 +50,5 @@ def measure(_work):
         yield limit(f"Orvalestra: start to main window shown, best of 3 (load {load:.1f})", shown, "s", USABLE_S)
         yield limit("Orvalestra: start to Ctrl+Q answered (start-up done, printer queried)", answered, "s", USABLE_S)
     finally:
-        server.kill()
+        server.terminate()  # caught: the server removes its socket and lock file
         server.wait()

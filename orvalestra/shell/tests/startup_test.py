@@ -73,8 +73,13 @@ class Display:
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def close(self):
-        self.server.kill()
-        self.server.wait()
+        # Ended by a signal that it catches, the server removes its socket and lock file from /tmp.
+        self.server.terminate()
+        try:
+            self.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
 
 
 class StartUp(unittest.TestCase):

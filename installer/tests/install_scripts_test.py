@@ -37,6 +37,10 @@ class InstallScripts(unittest.TestCase):
 
     def test_removes_what_it_installed_and_nothing_unasked(self):
         own_file = self.prefix / "drivers/mine"
+        # Of the desktop's folders, those that were there before stay, with what others put there.
+        others_entry = self.share / "applications/other.desktop"
+        others_entry.parent.mkdir(parents=True)
+        others_entry.write_text("[Desktop Entry]\n")
         self.install()
         own_file.parent.mkdir(exist_ok=True)
         own_file.write_text("not the product's")
@@ -54,7 +58,7 @@ class InstallScripts(unittest.TestCase):
         self.uninstall(input=b"y\n")  # a pipe is no person
         self.assertEqual(list(self.prefix.rglob("*")), [own_file.parent, own_file])
         self.assertEqual([link for link in relay_links if link.is_symlink()], [])
-        self.assertEqual([path for path in self.share.rglob("*") if path.is_file()], [])
+        self.assertEqual(list(self.share.rglob("*")), [others_entry.parent, others_entry])
         self.assertTrue((self.root.queue_folder("Studio") / "que").exists())
 
     def test_the_answer_on_the_terminal_decides_about_the_data(self):

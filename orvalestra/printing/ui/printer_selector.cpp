@@ -256,6 +256,23 @@ void CPrinterSelector::SelectPageSizeQuietly(int index)
     pageSizes_->setCurrentIndex(index);
 }
 
+void CPrinterSelector::ApplyJobPageSize(int index, float width, float length)
+{
+    CPrintSetup& setup = settings_.PrintSetup;
+    if (index > 0 && index < pageSizes_->count()) {
+        setup.PaperSizeSelected = index - 1;
+    } else {
+        setup.PaperSizeSelected = CPrintSetup::kCustomPageSize;
+        setup.CustomSizeWidthSelected = width;
+        setup.CustomSizeHeightSelected = length;
+    }
+    state_.SetCurrentPageSizeIndex(setup.PaperSizeSelected);
+    pageSizes_->setItemText(0, setup.PaperSizeSelected == CPrintSetup::kCustomPageSize ? CustomEntryText()
+                                                                                       : tr("User Defined"));
+    SelectPageSizeQuietly(ComboIndexOfStoredSize());
+    RefreshPage();
+}
+
 bool CPrinterSelector::TemplateModeRefuses()
 {
     return links_.checkNotTemplateMode && !links_.checkNotTemplateMode();

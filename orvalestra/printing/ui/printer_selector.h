@@ -69,6 +69,8 @@ public:
     QString CurrentPrinterName() const;
     void SetPageSizes(const QStringList& names, int index);
     void SelectPageSizeQuietly(int index);
+    /// A rebuilt job's page size, shown and in force without asking: entry 0 takes the job's own measures, in inches.
+    void ApplyJobPageSize(int index, float width, float length);
     /// Entry 0 and the printer's page sizes, the stored one selected.
     void ShowPrinterPageSizes();
     void SyncBorderOptions();

@@ -848,9 +848,11 @@ void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limi
     SAppPreferences& preferences = context_.settings.Preferences;
     if (!header.media_name.empty())
         setup.MediaName = QString::fromStdString(header.media_name);
+    // The page the job printed on is the canvas's page too, not only the list's choice.
     if (selector_ && header.media_size)
-        selector_->SelectPageSizeQuietly(
-            *header.media_size == JobHeaderRecord::kCustomMediaSize ? 0 : *header.media_size + 1);
+        selector_->ApplyJobPageSize(*header.media_size == JobHeaderRecord::kCustomMediaSize ? 0
+                                                                                            : *header.media_size + 1,
+                                    header.custom_width_in, header.custom_length_in);
     if (setupChooser_)
         setupChooser_->SetSettings(header.copies, ink_limit, header.media_type, setup.MediaName);
 

@@ -1,5 +1,6 @@
 """first_print.py FOLDER [PICTURE]: one picture on a Letter sheet, through the real queue into a TIFF file; with a
-display, then the layout program with the picture on its canvas.
+display, then the layout program with the printed job rebuilt on its canvas: the printer, the paper and the picture
+where the print has it.
 
 The folder gets a data root with an Epson 3880 in it, and keeps the last print only. Of a PDF file the first page is
 printed. The last line of the output is the file's path.
@@ -107,18 +108,20 @@ def main(folder, picture=None):
     printed = list(prints.iterdir())
     print("Printed to", *printed, sep="\n", flush=True)
     if os.environ.get("DISPLAY") and (PRODUCT / "Orvalestra").exists():
-        show_layout(folder, root, picture)
+        # The scheduler keeps the printed job's description among the saved jobs, by the job's number.
+        saved = root / "spool/printers" / PRINTER / "saved" / f"d-{job.rpartition('-')[2]}"
+        show_layout(folder, root, picture, saved)
 
 
-def show_layout(folder, root, picture):
-    """Opens the layout program on the data root with the picture on its first page and a listener of its own that
-    ends with the window, and does not wait. The program keeps its settings in the folder, so that the printer is
-    the one installed here and the window opens where it was left the last time."""
-    print(f"Opening Orvalestra on {root} with {picture.name}; it stays open when this ends.", flush=True)
+def show_layout(folder, root, picture, saved):
+    """Opens the layout program on the data root with the printed job rebuilt from its saved description, and a
+    listener of its own that ends with the window, and does not wait. The program keeps its settings in the folder,
+    so that the printer is the one installed here and the window opens where it was left the last time."""
+    print(f"Opening Orvalestra on {root} with {picture.name} as it printed; it stays open when this ends.", flush=True)
     env = dict(os.environ, OV_TCPMUX_PORT=str(free_port()), XDG_CONFIG_HOME=str(folder / "config"))
     # The listener lives as long as the window; neither holds this program's output open.
-    subprocess.Popen(["/bin/sh", "-c", '"$1" & listener=$!; "$2" "$3"; kill "$listener"', "show_layout",
-                      PRODUCT / "spool/mux/tcpgate", PRODUCT / "Orvalestra", picture],
+    subprocess.Popen(["/bin/sh", "-c", '"$1" & listener=$!; "$2" --rebuild "$3"; kill "$listener"', "show_layout",
+                      PRODUCT / "spool/mux/tcpgate", PRODUCT / "Orvalestra", saved],
                      env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                      start_new_session=True)
 

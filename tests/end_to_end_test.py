@@ -392,7 +392,8 @@ class FirstPrint(unittest.TestCase):
             run = studio.scratch / "run"
             result = studio.run(sys.executable, "-B", SOURCE / "scripts/first_print.py", run, quarters(studio.scratch))
             lines = result.stdout.decode().splitlines()
-            opening = f"Opening Orvalestra on {run / 'data'} with quarters.tif; it stays open when this ends."
+            opening = (f"Opening Orvalestra on {run / 'data'} with quarters.tif as it printed; it stays open when this"
+                       " ends.")
             self.assertIn(opening, lines)
             # The printed file's path comes first, then the window opens.
             self.assertLess(lines.index(str(run / "prints/quarters.tif")), lines.index(opening))

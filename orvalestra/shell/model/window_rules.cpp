@@ -26,6 +26,13 @@ double FitZoom(QSizeF view, QSizeF scene)
     return 1;
 }
 
+double WholeSceneZoom(QSizeF view, QSizeF scene)
+{
+    if (scene.width() <= 0 || scene.height() <= 0)
+        return 1;
+    return std::min(view.width() / scene.width(), view.height() / scene.height()) * kFitShrink;
+}
+
 double RulerPixelsPerUnit(bool centimetres, double zoom)
 {
     return (centimetres ? kSceneUnitsPerInch / kCentimetresPerInch : kSceneUnitsPerInch) * zoom;

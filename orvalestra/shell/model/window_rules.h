@@ -20,6 +20,8 @@ constexpr double ZoomStepFactor(bool zoom_in)
 /// The zoom at which a scene of `scene` units fits a view of `view` pixels: a little below the smaller ratio when the
 /// scene is larger both ways, a little above the larger one when it is smaller both ways, else 1.
 double FitZoom(QSizeF view, QSizeF scene);
+/// The zoom at which all of a scene of `scene` units shows in a view of `view` pixels, with a little room around it.
+double WholeSceneZoom(QSizeF view, QSizeF scene);
 
 /// View pixels per display unit at `zoom`: scene units are thousandths of an inch.
 double RulerPixelsPerUnit(bool centimetres, double zoom);

@@ -6,9 +6,12 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
+
+import numpy as np
 
 from data_root import DataRoot
 from product import PRODUCT, TOOLS, wait_until
@@ -28,10 +31,13 @@ class Display:
 
     def __init__(self):
         read, write = os.pipe()
+        # The server keeps its screen in this folder as an XWD file, which `screenshot` reads.
+        self.screen_folder = tempfile.TemporaryDirectory(prefix="ov-screen-")
         # Without -noreset the server resets whenever its last client leaves, as each xdotool and xprop does, and drops
         # a program that connects meanwhile: it then ends before it has shown a window.
         self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten",
-                                        "tcp", "-noreset"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                        "tcp", "-noreset", "-fbdir", self.screen_folder.name], pass_fds=[write],
+                                       stderr=subprocess.DEVNULL)
         os.close(write)
         with os.fdopen(read) as numbers:
             self.name = ":" + numbers.readline().strip()
@@ -72,6 +78,18 @@ class Display:
         values = dict(line.split("=") for line in text.split())
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
+    def screenshot(self):
+        """The screen as rows of RGB pixels, from the XWD file of the server's screen: a header of big-endian 32-bit
+        fields (its size, then the pixmap's format, depth, width and height at 2 to 5, bytes a line at 12, colour map
+        entries at 19), the window's name, the colour map of 12-byte entries, then the pixels, 4 bytes each, blue
+        first."""
+        data = (Path(self.screen_folder.name) / "Xvfb_screen0").read_bytes()
+        header = np.frombuffer(data, ">u4", 25)
+        width, height, line, colours = int(header[4]), int(header[5]), int(header[12]), int(header[19])
+        start = int(header[0]) + 12 * colours
+        pixels = np.frombuffer(data, np.uint8, height * line, start).reshape(height, line)[:, :width * 4]
+        return pixels.reshape(height, width, 4)[..., 2::-1].copy()
+
     def close(self):
         # Ended by a signal that it catches, the server removes its socket and lock file from /tmp.
         self.server.terminate()
@@ -80,6 +98,7 @@ class Display:
         except subprocess.TimeoutExpired:
             self.server.kill()
             self.server.wait()
+        self.screen_folder.cleanup()
 
 
 class StartUp(unittest.TestCase):

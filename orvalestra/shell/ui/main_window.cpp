@@ -21,12 +21,14 @@
 #include "import/ui/pdf_multi_pages_prompt.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "platform/paths.h"
+#include "printing/model/job_rebuild_run.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/printer_state_dialogs.h"
 #include "printing/ui/rebuild_dialog.h"
 #include "printing/ui/scene_rebuild_target.h"
 #include "qt/messages.h"
+#include "shell/model/window_rules.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/panel/roll_of_settings.h"
@@ -42,6 +44,7 @@
 #include <QProgressBar>
 #include <QSplashScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoView>
 
 static void init_shell_pictures()
@@ -50,6 +53,33 @@ static void init_shell_pictures()
 }
 
 namespace ov::app {
+
+namespace {
+
+/// How long after the start's rebuild the window may still change its size on its own: the first run arranges its
+/// windows 1.5 s after the start.
+constexpr int kFirstSizeMs = 3000;
+
+/// Calls `follow` after each change of a widget's size, while it lives.
+class ResizeFollower : public QObject {
+public:
+    ResizeFollower(QWidget& widget, std::function<void()> follow) : QObject(&widget), follow_(std::move(follow))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, follow_);
+        return false;
+    }
+
+private:
+    std::function<void()> follow_;
+};
+
+} // namespace
 
 Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers) : Cv10Window(context, printers, Options{}) {}
 
@@ -113,6 +143,7 @@ Cv10Window::~Cv10Window()
     // for a delivery to the scene. Then the scan's delivery, so that nothing reaches a window that is going.
     relay_.reset();
     listen_.reset();
+    startRebuild_.reset();
     if (opening_)
         opening_->Stop();
     // Docks report their hiding as the window goes, to a window that is no longer whole.
@@ -241,19 +272,47 @@ bool Cv10Window::AskQuestion(const QString& title, const QString& text)
            QMessageBox::Yes;
 }
 
+std::unique_ptr<SceneRebuildTarget> Cv10Window::MakeRebuildTarget()
+{
+    return std::make_unique<SceneRebuildTarget>(
+        *scene_, context_.profiles,
+        SceneRebuildTarget::Window{
+            .restoreFromJob = [this](const JobHeaderRecord& header,
+                                     int ink_limit) { panel_->RestoreFromJob(header, ink_limit); },
+            .acquireJobName = [this] { panel_->AcquireJobName(); },
+            .converters =
+                [this] {
+                    return ConverterList{GetFiltersFolder(), printers_.Filters()};
+                },
+            .pdfSettings = [this] { return PdfSettings(); },
+            .messageParent = this});
+}
+
 void Cv10Window::OnFileRebuild()
 {
-    SceneRebuildTarget target(*scene_, context_.profiles,
-                              {.restoreFromJob = [this](const JobHeaderRecord& header,
-                                                        int ink_limit) { panel_->RestoreFromJob(header, ink_limit); },
-                               .acquireJobName = [this] { panel_->AcquireJobName(); },
-                               .converters =
-                                   [this] {
-                                       return ConverterList{GetFiltersFolder(), printers_.Filters()};
-                                   },
-                               .pdfSettings = [this] { return PdfSettings(); },
-                               .messageParent = this});
-    RunRebuildDialog(context_, target, this);
+    RunRebuildDialog(context_, *MakeRebuildTarget(), this);
+}
+
+void Cv10Window::RebuildJobOfCommandLine()
+{
+    if (rebuildAtStart_.isEmpty() || startRebuild_)
+        return;
+    startRebuildTarget_ = MakeRebuildTarget();
+    startRebuild_ = std::make_unique<CJobRebuild>(*startRebuildTarget_);
+    // The job's page may differ from the one the view was fitted to: all of it shows, as on the printed sheet, also
+    // while the window still takes its first size.
+    connect(startRebuild_.get(), &CJobRebuild::Finished, this, [this] {
+        const auto show_whole_page = [this] {
+            view_->resetTransform();
+            view_->ScaleBy(WholeSceneZoom(QSizeF(view_->width(), view_->height()), scene_->sceneRect().size()));
+            UpdateRulerScales();
+        };
+        show_whole_page();
+        auto* keeper = new ResizeFollower(*view_, show_whole_page);
+        QTimer::singleShot(kFirstSizeMs, keeper, &QObject::deleteLater);
+    });
+    startRebuild_->Start(rebuildAtStart_.toStdString(), false);
+    rebuildAtStart_.clear();
 }
 
 // ImportHost

@@ -41,6 +41,7 @@ namespace ov::app {
 
 class CConsolePDFWindow;
 class CICCEntity;
+class CJobRebuild;
 class CPreferencesDlg;
 class CUpgraderDlg;
 class ProfileChoicePages;
@@ -58,6 +59,7 @@ class Cv10RegionsScene;
 class Cv10RegionsView;
 class LayoutUndoStack;
 class PrinterState;
+class SceneRebuildTarget;
 class PrinterTable;
 class RelayMailslot;
 
@@ -273,6 +275,10 @@ private:
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
     void OpenInPdfBrowser(const QString& path);
+    /// The layout as a saved job is rebuilt into, from the menu or from the command line.
+    std::unique_ptr<SceneRebuildTarget> MakeRebuildTarget();
+    /// The job that "--rebuild" named, once the panel shows the printer's settings, which the job's then replace.
+    void RebuildJobOfCommandLine();
     /// The catalogue's printer, proofer and colorize profiles, which every picture's preview goes through.
     Cv10Region::PrinterColour CurrentPrinterColour() const;
     /// After the printer profile changed.
@@ -289,6 +295,10 @@ private:
     /// The profile scan reported before the first printer change.
     bool restorePending_ = false;
     bool panelRestored_ = false;
+    /// The saved job's description that "--rebuild" named, until its rebuild starts.
+    QString rebuildAtStart_;
+    std::unique_ptr<SceneRebuildTarget> startRebuildTarget_;
+    std::unique_ptr<CJobRebuild> startRebuild_;
 
     std::unique_ptr<CPrinterStateDialogs> printerDialogs_;
     /// The window's own catalogue, where the context brings none.

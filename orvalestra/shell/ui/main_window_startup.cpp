@@ -137,8 +137,15 @@ bool Cv10Window::StartUp(const QStringList& arguments)
     started_ = true;
     setWindowIcon(QApplication::windowIcon());
 
-    for (const QString& path : arguments.mid(1))
-        OpenFile(path);
+    // "--rebuild DESCRIPTION" lays out a saved job as it printed; every other argument is a file to open.
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        if (arguments[at] == QLatin1String("--rebuild") && at + 1 < arguments.size())
+            rebuildAtStart_ = arguments[++at];
+        else
+            OpenFile(arguments[at]);
+    }
+    if (panelRestored_)
+        RebuildJobOfCommandLine();
 
     const int rest = SplashRemainingMs(Now() - splashShownAt_);
     if (rest == 0)
@@ -173,6 +180,8 @@ void Cv10Window::OnLocalProfilesGathered()
     if (!panelRestored_) {
         panelRestored_ = true;
         panel_->RestoreSettings();
+        if (started_)
+            RebuildJobOfCommandLine();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ui/print_setup_chooser.h"
 
 #include "formats/printer_types.h"
+#include "platform/paths.h"
 #include "printing/model/lib_specific_interface.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -280,9 +282,13 @@ void CPrintSetupChooser::SlotOnRangeClicked(QAbstractButton*)
 
 void CPrintSetupChooser::SlotOnBrowseButton()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Choose a directory"), QStringLiteral("/"),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    // The chooser starts in the folder chosen before, else in the data root's prints folder.
+    const QString chosen = path_->text();
+    const QString start = !chosen.isEmpty() && QFileInfo(chosen).isDir()
+                              ? chosen
+                              : QString::fromStdString(data_folder("prints").string());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose a directory"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
     path_->setText(folder);

@@ -1,5 +1,6 @@
 #include "printing/model/print_setup_rules.h"
 
+#include "printing/model/job_writer.h"
 #include "printing/model/printer_state.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ QList<std::uint16_t> ParsePageRanges(const QString& text)
 QString PrintSetupSummary(const PrintSetupFacts& facts, const QString& set_in_driver)
 {
     QString text = QStringLiteral("%1 - %2").arg(facts.word, facts.os_driver ? set_in_driver : facts.quality);
-    if (!facts.media_name.isEmpty())
+    // The stored name of no medium chosen is no medium's name: the job, too, names none then.
+    if (!facts.media_name.isEmpty() && facts.media_name.toStdString() != PrintContext::kDefaultMediaName)
         text += QStringLiteral(", Media - %1").arg(facts.os_driver ? set_in_driver : facts.media_name);
     if (facts.copies != 1)
         text += QObject::tr(", %1 copies").arg(facts.copies);

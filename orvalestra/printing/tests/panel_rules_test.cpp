@@ -47,6 +47,8 @@ TEST(PrintSetupSummary, NamesOnlyWhatDiffersFromAPlainPrint)
     facts.print_to_file = true;
     facts.ink_limit = 95;
     EXPECT_EQ(PrintSetupSummary(facts, "Set in Driver"), "Speed - Fast, Print to file, Ink limit 95");
+    facts = {.copies = 1, .word = "Quality", .quality = "1440", .media_name = "Default_Media_Name", .ink_limit = 100};
+    EXPECT_EQ(PrintSetupSummary(facts, "Set in Driver"), "Quality - 1440") << "no medium is chosen";
     facts = {.word = "Quality", .quality = "1440", .media_name = "Matte", .os_driver = true, .ink_limit = 50};
     EXPECT_EQ(PrintSetupSummary(facts, "Set in Driver"), "Quality - Set in Driver, Media - Set in Driver")
         << "the driver has the quality, the medium and the ink limit";

@@ -130,6 +130,20 @@ TEST_F(SetupChooser, PagesCopiesAndInkLimitReachTheJobAndTheSummary)
     EXPECT_THAT(summaries.last().toStdString(), testing::HasSubstr(", Media - Glossy Photo, 3 copies"));
 }
 
+TEST_F(SetupChooser, TheSummarysWordStaysWhileThePanelAroundItIsDisabled)
+{
+    QWidget panel;
+    CPrintSetupChooser& widget = chooser();
+    widget.setParent(&panel);
+    widget.UpdateForPrinter();
+    ASSERT_THAT(summaries.last().toStdString(), testing::StartsWith("Quality - "));
+    // As the panel waits for the profile scan.
+    panel.setEnabled(false);
+    widget.Copies().setValue(2);
+    EXPECT_THAT(summaries.last().toStdString(), testing::StartsWith("Quality - "));
+    widget.setParent(nullptr);
+}
+
 TEST_F(SetupChooser, CatalogueQualitiesBringTheirIdentifiersAndCurrentEntry)
 {
     state.Catalogue().Latex().Media = {Substrate("Banner", {"8 pass", "10 pass", "12 pass"})};

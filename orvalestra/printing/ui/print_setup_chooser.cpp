@@ -393,7 +393,9 @@ void CPrintSetupChooser::UpdateSummary()
     const std::optional<CProfileInfo> profile = links_.printerProfile ? links_.printerProfile() : std::nullopt;
     const bool model_set = profile && profile->MatchesModelSet();
     PrintSetupFacts facts{.copies = copies_->value(),
-                          .word = inkset_->isEnabled() || model_set ? tr("Quality") : tr("Speed"),
+                          // The list's own state: while the whole panel waits for the profiles, it is enabled
+                          // still, and the word stays.
+                          .word = inkset_->isEnabledTo(this) || model_set ? tr("Quality") : tr("Speed"),
                           .quality = quality_->currentText(),
                           .media_name = setup_.MediaName,
                           .os_driver = state_.IsOSDriverPrinter(),

@@ -14,11 +14,13 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +229,34 @@ TEST_F(PdfBrowser, PromptAcceptedUnchangedOpensAllPagesForThisFileOnly)
     CPDFMultiPagesPrompt hidden("atlas.pdf", true);
     hidden.show();
     EXPECT_TRUE(hidden.findChildren<QCheckBox*>().front()->isHidden());
+}
+
+TEST_F(PdfBrowser, ADocumentThatNeedsAPasswordSaysSo)
+{
+    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+    if (gs.isEmpty())
+        GTEST_SKIP() << "Ghostscript, which locks the test's document, is not installed";
+    const QString plain = write_document(folder_.filePath("plain.pdf"), 2);
+    const QString locked = folder_.filePath("locked.pdf");
+    QProcess lock;
+    lock.start(gs, {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=pdfwrite", "-sOwnerPassword=owner",
+                    "-sUserPassword=user", "-dEncryptionR=3", "-dKeyLength=128", "-o", locked, plain});
+    ASSERT_TRUE(lock.waitForFinished(60000));
+    ASSERT_EQ(lock.exitCode(), 0) << lock.readAllStandardError().toStdString();
+
+    CConsolePDFWindow window;
+    test::MessageBoxes boxes;
+    window.OpenInPDFBrowser(locked);
+    const std::vector<std::string> shown = boxes.await();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_THAT(shown[0], ::testing::HasSubstr("locked.pdf"));
+    EXPECT_THAT(shown[0], ::testing::HasSubstr("needs a password"));
+    EXPECT_EQ(window.preview().pageWidget().pageCount(), 0);
+
+    // A document that opens says nothing.
+    window.OpenInPDFBrowser(plain);
+    ASSERT_TRUE(test::process_until([&] { return window.preview().pageWidget().pageCount() == 2; }));
+    EXPECT_TRUE(boxes.take().empty());
 }
 
 TEST_F(PdfBrowser, WindowShowsDraggedPagesAndZoomsInSteps)

@@ -9,9 +9,11 @@
 #include "shell/model/shell_host.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -48,6 +50,16 @@ CConsolePDFWindow::CConsolePDFWindow(QWidget* parent, OpeningQueue* queue, Shell
       renderer_(new SinglePageBandRenderer)
 {
     setWindowTitle(tr("PDF Browser"));
+    // A document that does not open says why, a password it needs among the reasons, instead of an empty browser.
+    connect(&preview_->document(), &CPDFDocument::StateChanged, this, [this](int state) {
+        if (state != CPDFDocument::StateFailed)
+            return;
+        const QString failure = preview_->document().failure();
+        QMessageBox::warning(
+            this, tr("PDF Browser"),
+            tr("Couldn't open %1: %2.")
+                .arg(QDir::toNativeSeparators(path_), failure.isEmpty() ? tr("the file is damaged") : failure));
+    });
     splitter_->setOpaqueResize(false);
     auto* panel = new QWidget(splitter_);
     auto* panelLayout = new QVBoxLayout(panel);

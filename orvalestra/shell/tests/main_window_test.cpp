@@ -52,6 +52,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -353,6 +354,11 @@ TEST_F(MainWindow, TheActionRuleWithoutARegionAndTheDocksThatFollowTheirActions)
                              "actionSaveColorCorr", "actionPaste"})
         EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
     EXPECT_EQ(window->Action("actionLoadColorCorr")->text(), "Load Default Color Correction Data...");
+    // The manuals are offered only where the installation holds them.
+    for (const auto& [name, file] : {std::pair{"actionManual", "Tarsh_Manual.pdf"},
+                                     std::pair{"actionTroubleshooting", "Orvalestra_Troubleshooting_Linux.pdf"}})
+        EXPECT_EQ(window->Action(name)->isEnabled(), std::filesystem::is_regular_file(GetProgramsFolder() / file))
+            << name;
     for (const char* name : {"actionOpen", "actionExit", "actionAbout", "actionZoomIn", "actionAddBrowser",
                              "actionResetWindows", "actionLaunchQueuedeck", "actionLoadColorCorr"})
         EXPECT_TRUE(window->Action(name)->isEnabled()) << name;
@@ -578,6 +584,11 @@ TEST_F(MainWindow, ThePageGridMaskSubmittedJobsAndFilesBeforeTheStart)
 
     window->OpenFile(picture);
     ASSERT_TRUE(test::process_until([&] { return window->Scene().Regions().size() == 1; }));
+    // A job's progress shows in the status bar as well as in its dialog, until the job ends.
+    window->ReportPrintingProgress(7, 40);
+    EXPECT_EQ(window->Progress().value(), 40);
+    window->PrintJobEnded(7);
+    EXPECT_LT(window->Progress().value(), 1);
     window->JobsSubmitted();
     EXPECT_EQ(window->Scene().Regions().size(), 1u) << "the layout stays unless the preference clears it";
     store_->Preferences.ClearPagesAfterPrint = true;

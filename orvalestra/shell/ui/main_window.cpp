@@ -385,8 +385,8 @@ void Cv10Window::ReportPrintingProgress(int job, int percent)
 {
     if (job != 0)
         scene_->Printing().PrintProgress().Progress(job, percent);
-    else
-        RespondToStatusBarProgress(percent);
+    // The status bar follows every print, also while its dialog is hidden behind the window.
+    RespondToStatusBarProgress(percent);
 }
 
 void Cv10Window::ReportPrintingMessage(int job, const QString& text)

@@ -41,6 +41,26 @@
 
 namespace ov::app {
 
+namespace {
+
+std::filesystem::path manual_path(bool os_driver)
+{
+    return GetProgramsFolder() / (os_driver ? "VOK_Manual.pdf" : "Tarsh_Manual.pdf");
+}
+
+std::filesystem::path troubleshooting_path()
+{
+    return GetProgramsFolder() / "Orvalestra_Troubleshooting_Linux.pdf";
+}
+
+bool shipped(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
 QAction* Cv10Window::MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)(), bool available)
 {
     auto* action = new QAction(text, this);
@@ -315,6 +335,9 @@ void Cv10Window::DoUpdateActions()
         EnableAction(name, plain);
     if (Action(QStringLiteral("actionTemplates")))
         EnableAction("actionTemplates", !os_driver || !context_.settings.Preferences.HideTemplatesForVok);
+    // The manuals are offered where the installation holds them.
+    EnableAction("actionManual", shipped(manual_path(os_driver)));
+    EnableAction("actionTroubleshooting", shipped(troubleshooting_path()));
     EnableAction("actionSaveColorCorr", region != nullptr);
     EnableAction("actionLoadColorCorr", true);
     Action(QStringLiteral("actionLoadColorCorr"))
@@ -586,13 +609,12 @@ void Cv10Window::about()
 
 void Cv10Window::OnManual()
 {
-    const char* manual = printerState_->IsOSDriverPrinter() ? "VOK_Manual.pdf" : "Tarsh_Manual.pdf";
-    qt::open_document(this, GetProgramsFolder() / manual);
+    qt::open_document(this, manual_path(printerState_->IsOSDriverPrinter()));
 }
 
 void Cv10Window::OnTroubleshooting()
 {
-    qt::open_document(this, GetProgramsFolder() / "Orvalestra_Troubleshooting_Linux.pdf");
+    qt::open_document(this, troubleshooting_path());
 }
 
 } // namespace ov::app

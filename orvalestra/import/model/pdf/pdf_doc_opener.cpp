@@ -15,11 +15,11 @@ void CPDFDocOpener::doOpenDoc(QString inName)
             const pdf::PageSize size = document.page_size(page);
             sizes.append(QSizeF(size.width_pt, size.height_pt));
         }
-    } catch (const std::exception&) {
-        emit docIsOpen(0, {});
+    } catch (const std::exception& error) {
+        emit docIsOpen(0, {}, QString::fromStdString(error.what()));
         return;
     }
-    emit docIsOpen(1, sizes);
+    emit docIsOpen(1, sizes, {});
 }
 
 } // namespace ov::app

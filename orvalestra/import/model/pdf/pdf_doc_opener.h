@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QSizeF>
+#include <QString>
 
 namespace ov::app {
 
@@ -16,8 +17,8 @@ public slots:
     void doOpenDoc(QString inName);
 
 signals:
-    /// `status` 1 for success with the sizes in points, one per page, 0 for failure.
-    void docIsOpen(int status, QList<QSizeF> pageSizes);
+    /// `status` 1 for success with the sizes in points, one per page, 0 for failure with the reader's reason.
+    void docIsOpen(int status, QList<QSizeF> pageSizes, QString failure);
 };
 
 } // namespace ov::app

@@ -37,8 +37,9 @@ void CPDFDocument::Close()
         setState(StateClosed);
 }
 
-void CPDFDocument::docWasOpen(int status, QList<QSizeF> pageSizes)
+void CPDFDocument::docWasOpen(int status, QList<QSizeF> pageSizes, QString failure)
 {
+    failure_ = status != 0 ? QString() : std::move(failure);
     pageSizes_ = status != 0 ? std::move(pageSizes) : QList<QSizeF>();
     setState(status != 0 ? StateOpen : StateFailed);
 }

@@ -26,13 +26,15 @@ public:
     /// In points, one per page; valid in StateOpen.
     const QList<QSizeF>& pageSizes() const { return pageSizes_; }
     int pageCount() const { return pageSizes_.size(); }
+    /// Why the document did not open, in the reader's words; valid in StateFailed.
+    const QString& failure() const { return failure_; }
 
 signals:
     void initiateOpening(QString name);
     void StateChanged(int state);
 
 private slots:
-    void docWasOpen(int status, QList<QSizeF> pageSizes);
+    void docWasOpen(int status, QList<QSizeF> pageSizes, QString failure);
 
 private:
     void setState(int state);
@@ -41,6 +43,7 @@ private:
     CPDFDocOpener* opener_;
     int state_ = StateNone;
     QList<QSizeF> pageSizes_;
+    QString failure_;
 };
 
 /// The number of pages of a PDF file; 0 when it cannot be read.

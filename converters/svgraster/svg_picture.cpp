@@ -115,52 +115,71 @@ int wait_for_child(pid_t child)
 }
 
 /// librsvg ends the whole process on some drawings that it cannot measure or draw, such as one with a filter whose
-/// region is empty. So it works in a child process, and the converter outlives it and says what became of the
-/// drawing. What `work` returns reaches the caller; what it throws is thrown again as a StreamError.
-std::string in_child(const std::filesystem::path& path, const std::function<std::string()>& work)
-{
-    constexpr char kDone = 'o';
-    Pipe answer = make_pipe();
-    const pid_t child = ::fork();
-    if (child < 0)
-        throw_errno("fork");
-    if (child == 0) {
-        answer.read_end = {};
-        int code = 0;
+/// region is empty. So it works in child processes, and the converter outlives them and says what became of the
+/// drawing.
+class Helper {
+public:
+    /// Runs `work` in a child process. What it returns reaches `result`; what it throws is thrown there again.
+    Helper(std::filesystem::path path, const std::function<std::string()>& work) : path_(std::move(path))
+    {
+        Pipe answer = make_pipe();
+        child_ = ::fork();
+        if (child_ < 0)
+            throw_errno("fork");
+        if (child_ == 0) {
+            answer.read_end = {};
+            int code = 0;
+            std::string said;
+            try {
+                said = kDone + work();
+            } catch (const std::exception& error) {
+                said = error.what();
+                code = 1;
+            } catch (...) {
+                code = 1;
+            }
+            try {
+                write_all(answer.write_end.get(), std::string_view(said));
+            } catch (...) {
+                code = 1;
+            }
+            ::_exit(code);
+        }
+        answer_ = std::move(answer.read_end);
+    }
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+    ~Helper()
+    {
+        if (child_ > 0) {
+            ::kill(child_, SIGKILL);
+            wait_for_child(child_);
+        }
+    }
+
+    std::string result()
+    {
         std::string said;
-        try {
-            said = kDone + work();
-        } catch (const std::exception& error) {
-            said = error.what();
-            code = 1;
-        } catch (...) {
-            code = 1;
-        }
-        try {
-            write_all(answer.write_end.get(), std::string_view(said));
-        } catch (...) {
-            code = 1;
-        }
-        ::_exit(code);
-    }
-    answer.write_end = {};
-    std::string said;
-    try {
         std::array<std::uint8_t, 4096> chunk;
-        while (const std::size_t count = read_some(answer.read_end.get(), chunk))
+        while (const std::size_t count = read_some(answer_.get(), chunk))
             said += text_of(chunk).substr(0, count);
-    } catch (...) {
-        wait_for_child(child);
-        throw;
+        const int status = wait_for_child(std::exchange(child_, 0));
+        if (WIFSIGNALED(status))
+            throw StreamError(fmt::format("couldn't draw {}: the drawing library ended on signal {} ({})",
+                                          path_.string(), WTERMSIG(status), ::strsignal(WTERMSIG(status))));
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !said.starts_with(kDone))
+            throw StreamError(said.empty() ? "the drawing cannot be drawn" : said);
+        return said.substr(1);
     }
-    const int status = wait_for_child(child);
-    if (WIFSIGNALED(status))
-        throw StreamError(fmt::format("couldn't draw {}: the drawing library ended on signal {} ({})", path.string(),
-                                      WTERMSIG(status), ::strsignal(WTERMSIG(status))));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !said.starts_with(kDone))
-        throw StreamError(said.empty() ? "the drawing cannot be drawn" : said);
-    return said.substr(1);
-}
+
+private:
+    static constexpr char kDone = 'o';
+
+    std::filesystem::path path_;
+    pid_t child_ = 0;
+    Fd answer_;
+};
 
 /// The size in inches of a drawing, from the root element's width, height and view box.
 class Extent {
@@ -181,14 +200,15 @@ public:
             // Without a view box, what the drawing shows is what it draws, from its origin on. Measuring that runs
             // its filters too.
             if (!(given_[0] > 0 && given_[1] > 0)) {
-                const std::string measured = in_child(path, [&] {
-                    const RsvgRectangle anywhere{0, 0, 1, 1};
-                    RsvgRectangle ink{}, logical{};
-                    std::array<double, 2> extent{};
-                    if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &anywhere, &ink, &logical, nullptr))
-                        extent = {logical.x + logical.width, logical.y + logical.height};
-                    return std::string(text_of(bytes_of(extent)));
-                });
+                const std::string measured =
+                    Helper(path, [&] {
+                        const RsvgRectangle anywhere{0, 0, 1, 1};
+                        RsvgRectangle ink{}, logical{};
+                        std::array<double, 2> extent{};
+                        if (rsvg_handle_get_geometry_for_layer(handle, nullptr, &anywhere, &ink, &logical, nullptr))
+                            extent = {logical.x + logical.width, logical.y + logical.height};
+                        return std::string(text_of(bytes_of(extent)));
+                    }).result();
                 std::memcpy(shown_.data(), measured.data(), std::min(measured.size(), sizeof(shown_)));
             }
             if (given_[0] > 0)
@@ -362,37 +382,51 @@ public:
     {
         if (next_row_ == band_top_ + band_rows_)
             paint_band();
-        const std::size_t words = band_.size() / band_rows_;
-        unpremultiply(band_.data() + (next_row_++ - band_top_) * words, format_.columns, row);
+        const std::size_t words = bands_[0].size() / band_rows_;
+        unpremultiply(bands_[0].data() + (next_row_++ - band_top_) * words, format_.columns, row);
     }
 
 private:
+    /// While the rows of one band go out, a child draws the next into the other buffer.
     void paint_band()
     {
-        if (band_.empty()) {
+        if (bands_[0].empty()) {
             band_rows_ = std::clamp(kBandBytes / (4 * format_.columns), 1, std::min(kTileSide, format_.rows));
-            band_ = SharedWords(static_cast<std::size_t>(band_rows_) * format_.columns);
+            for (SharedWords& band : bands_)
+                band = SharedWords(static_cast<std::size_t>(band_rows_) * format_.columns);
         }
+        if (!next_band_ || next_top_ != next_row_)
+            draw_ahead(next_row_);
         band_top_ = next_row_;
-        // The band lies in memory that the child shares.
-        in_child(path_, [this] {
-            draw_band();
+        std::swap(bands_[0], bands_[1]);
+        std::exchange(next_band_, nullptr)->result();
+        if (band_top_ + band_rows_ < format_.rows)
+            draw_ahead(band_top_ + band_rows_);
+    }
+
+    /// Starts drawing the band from `top` into the second buffer.
+    void draw_ahead(int top)
+    {
+        next_band_.reset();
+        next_top_ = top;
+        next_band_ = std::make_unique<Helper>(path_, [this, top] {
+            draw_band(bands_[1], top);
             return std::string();
         });
     }
 
-    void draw_band()
+    void draw_band(const SharedWords& band, int top)
     {
-        std::fill_n(band_.data(), band_.size(), 0);
+        std::fill_n(band.data(), band.size(), 0);
         const int stride = 4 * format_.columns;
         // The drawing fills the picture; its own view box and aspect ratio place it there.
         const RsvgRectangle whole{0, 0, static_cast<double>(format_.columns), static_cast<double>(format_.rows)};
         for (int left = 0; left < format_.columns; left += kTileSide) {
-            auto* pixels = reinterpret_cast<unsigned char*>(band_.data() + left);
+            auto* pixels = reinterpret_cast<unsigned char*>(band.data() + left);
             const std::unique_ptr<cairo_surface_t, CairoRelease> tile(cairo_image_surface_create_for_data(
                 pixels, CAIRO_FORMAT_ARGB32, std::min(kTileSide, format_.columns - left), band_rows_, stride));
             const std::unique_ptr<cairo_t, CairoRelease> cairo(cairo_create(tile.get()));
-            cairo_translate(cairo.get(), -left, -band_top_);
+            cairo_translate(cairo.get(), -left, -top);
             GError* error = nullptr;
             if (!rsvg_handle_render_document(handle_.get(), cairo.get(), &whole, &error)) {
                 const std::string reason = error ? error->message : "the drawing cannot be drawn";
@@ -406,7 +440,10 @@ private:
     std::filesystem::path path_;
     Handle handle_;
     PictureFormat format_;
-    SharedWords band_;
+    /// The band whose rows go out, and the one that is drawn ahead.
+    std::array<SharedWords, 2> bands_;
+    std::unique_ptr<Helper> next_band_;
+    int next_top_ = 0;
     int band_rows_ = 0;
     int band_top_ = 0;
     int next_row_ = 0;

@@ -1,6 +1,7 @@
 // The canvas in a real window, driven by real input: xdotool moves and presses the X pointer, and drag_source offers
 // files from a process of its own as a file manager does. These run on a display (canvas_on_screen_test.py starts
 // one); elsewhere they skip.
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
@@ -36,7 +37,9 @@ public:
         grid->addWidget(&horizontalRuler, 0, 1);
         grid->addWidget(&verticalRuler, 1, 0, -1, 1, Qt::AlignJustify);
         grid->addWidget(&view, 1, 1);
-        const auto remove = [&scene](const QByteArray& identity) { scene.RemoveGuide(scene.GuideNamed(identity)); };
+        const auto remove = [&scene](const QByteArray& identity) {
+            scene.Guides().RemoveGuide(scene.Guides().GuideNamed(identity));
+        };
         horizontalRuler.SetGuideRemover(remove);
         verticalRuler.SetGuideRemover(remove);
         // As the main window does: the corner's grid becomes the page grid.
@@ -235,8 +238,8 @@ TEST_F(CanvasGestures, ARegionDraggedNearAGuideLandsOnItsLineAndUndoPutsItBack)
     LayoutUndoStack undo(*f.scene);
     Cv10Region* region = f.Add(1, 1, 2, 2);
     Colour(*region, QColor(230, 120, 30));
-    f.scene->SlotAddGuideFromDrag(QPointF(4000 - kGuideHalfThickness, 0), true);
-    ASSERT_EQ(f.scene->Guides().size(), 1);
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(4000 - kGuideHalfThickness, 0), true);
+    ASSERT_EQ(f.scene->Guides().All().size(), 1);
     // The body is grabbed at its middle and let go with its left edge some 60 units short of the line.
     PointerDrag(host_->Screen(QPointF(2000, 2000)), host_->Screen(QPointF(2000 + 2940, 2500)));
     EXPECT_DOUBLE_EQ(region->pos().x(), 4000);
@@ -250,7 +253,7 @@ TEST_F(CanvasGestures, ARegionDraggedNearAGuideLandsOnItsLineAndUndoPutsItBack)
     undo.Stack().undo();
     EXPECT_EQ(region->pos(), QPointF(1000, 1000));
     // The smart guides lived only while the region was pressed.
-    EXPECT_EQ(f.scene->Guides().size(), 1);
+    EXPECT_EQ(f.scene->Guides().All().size(), 1);
 }
 
 TEST_F(CanvasGestures, GuidesComeFromBothRulersAndOneDraggedBackOntoARulerGoes)
@@ -261,9 +264,9 @@ TEST_F(CanvasGestures, GuidesComeFromBothRulersAndOneDraggedBackOntoARulerGoes)
     const QPoint left = host_->verticalRuler.mapToGlobal(QPoint(CRuler::kThickness / 2, 300));
     const QPointF across_at(6000, 2000);
     PointerDrag(left, host_->Screen(across_at));
-    ASSERT_EQ(f.scene->Guides().size(), 2);
-    Cv10Guide* horizontal = f.scene->Guides()[0];
-    Cv10Guide* vertical = f.scene->Guides()[1];
+    ASSERT_EQ(f.scene->Guides().All().size(), 2);
+    Cv10Guide* horizontal = f.scene->Guides().All()[0];
+    Cv10Guide* vertical = f.scene->Guides().All()[1];
     EXPECT_FALSE(horizontal->IsVertical());
     EXPECT_TRUE(vertical->IsVertical());
     // One pixel is 12.5 scene units at this zoom.
@@ -275,9 +278,10 @@ TEST_F(CanvasGestures, GuidesComeFromBothRulersAndOneDraggedBackOntoARulerGoes)
     // Along its own line, up onto the horizontal ruler.
     const QPoint on_line = host_->Screen(QPointF(vertical->Line(), 6000));
     PointerDrag(on_line, QPoint(on_line.x(), top.y()), {}, 20);
-    ASSERT_TRUE(wait_for([&] { return f.scene->Guides().size() == 1; }))
-        << "removal pending " << f.scene->Removal().Pending() << " guide at " << vertical->x() << "," << vertical->y();
-    EXPECT_EQ(f.scene->Guides()[0].data(), horizontal);
+    ASSERT_TRUE(wait_for([&] { return f.scene->Guides().All().size() == 1; }))
+        << "removal pending " << f.scene->Guides().Removal().Pending() << " guide at " << vertical->x() << ","
+        << vertical->y();
+    EXPECT_EQ(f.scene->Guides().All()[0].data(), horizontal);
 }
 
 TEST_F(CanvasGestures, TheCornerSetsThePageGridFromItsPopup)
@@ -394,19 +398,19 @@ TEST_F(CanvasOnScreen, FilesDroppedOnAPictureOpenFromThePageBeneathIt)
 
 TEST_F(CanvasGestures, AGuideLetGoAwayFromTheRulersStaysAndSwallowsTheNextPress)
 {
-    f.scene->SlotAddGuideFromDrag(QPointF(3000, 0), true);
-    Cv10Guide* guide = f.scene->Guides()[0];
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(3000, 0), true);
+    Cv10Guide* guide = f.scene->Guides().All()[0];
     const double line = guide->Line();
     const QPoint on_line = host_->Screen(QPointF(line, 2000));
     // Along its line, but let go on the page.
     PointerDrag(on_line, on_line + QPoint(0, 300), {}, 20);
-    EXPECT_EQ(f.scene->Guides().size(), 1);
-    EXPECT_TRUE(f.scene->Removal().Pending());
+    EXPECT_EQ(f.scene->Guides().All().size(), 1);
+    EXPECT_TRUE(f.scene->Guides().Removal().Pending());
     const QPoint p = host_->Screen(QPointF(guide->Line(), 5000));
     Xdotool({"mousemove", QString::number(p.x()), QString::number(p.y()), "sleep", "0.05", "click", "1"});
-    ASSERT_TRUE(wait_for([&] { return !f.scene->Removal().Pending(); }));
+    ASSERT_TRUE(wait_for([&] { return !f.scene->Guides().Removal().Pending(); }));
     EXPECT_DOUBLE_EQ(guide->Line(), line);
-    EXPECT_EQ(f.scene->Guides().size(), 1);
+    EXPECT_EQ(f.scene->Guides().All().size(), 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "canvas/ui/annotation.h"
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/crop_mark.h"
 #include "layout/ui/canvas_fonts.h"
 #include "scene_fixture.h"
@@ -13,7 +14,7 @@ namespace {
 int count(const Cv10RegionsScene& scene, bool vertical)
 {
     int n = 0;
-    for (const QPointer<Cv10Guide>& guide : scene.Guides())
+    for (const QPointer<Cv10Guide>& guide : scene.Guides().All())
         if (guide && guide->IsVertical() == vertical)
             ++n;
     return n;
@@ -30,9 +31,9 @@ TEST(SceneGuides, AGuideFromARulerStandsPastThePositiveMarginOnly)
         LayoutPageSize size;
         size.page.left = c.left;
         f.scene->PageLayout().SetPageSize(size);
-        f.scene->SlotAddGuideFromDrag(QPointF(300, 450), true);
-        ASSERT_EQ(f.scene->Guides().size(), 1);
-        EXPECT_EQ(f.scene->Guides()[0]->pos(), c.expected);
+        f.scene->Guides().SlotAddGuideFromDrag(QPointF(300, 450), true);
+        ASSERT_EQ(f.scene->Guides().All().size(), 1);
+        EXPECT_EQ(f.scene->Guides().All()[0]->pos(), c.expected);
         EXPECT_EQ(f.shell.guidePosition, c.expected);
     }
 }
@@ -43,14 +44,14 @@ TEST(SceneGuides, TheGridReplacesSmartGuidesWhileARegionIsPressed)
     f.settings.Preferences.DoUseGrid = true;
     f.settings.Preferences.GridSpaceX = f.settings.Preferences.GridSpaceY = 0.5;
     f.Add(1, 1, 2, 2);
-    f.scene->SlotAddGuideFromDrag(QPointF(3000, 0), true);
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(3000, 0), true);
     f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
     // 0 to 8000 across, 0 to 10500 down: none on the right or bottom edge.
     EXPECT_EQ(count(*f.scene, true), 17 + 1);
     EXPECT_EQ(count(*f.scene, false), 22);
     f.scene->RemoveSmartGuides();
-    ASSERT_EQ(f.scene->Guides().size(), 1);
-    EXPECT_EQ(f.scene->Guides()[0]->pos(), QPointF(3000, 0));
+    ASSERT_EQ(f.scene->Guides().All().size(), 1);
+    EXPECT_EQ(f.scene->Guides().All()[0]->pos(), QPointF(3000, 0));
 }
 
 TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
@@ -63,33 +64,33 @@ TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
     Cv10RegionsScene::SetSelected(*selected, true);
     f.settings.Preferences.HotSidesMask = 0;
     f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
-    EXPECT_TRUE(f.scene->Guides().isEmpty());
+    EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 
     // Left edges only: the two unselected regions share theirs, the selected and the pressed one give none.
     f.settings.Preferences.HotSidesMask = 0x100;
     f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
-    ASSERT_EQ(f.scene->Guides().size(), 1);
-    EXPECT_TRUE(f.scene->Guides()[0]->IsVertical());
-    EXPECT_DOUBLE_EQ(f.scene->Guides()[0]->Line(), 1000);
+    ASSERT_EQ(f.scene->Guides().All().size(), 1);
+    EXPECT_TRUE(f.scene->Guides().All()[0]->IsVertical());
+    EXPECT_DOUBLE_EQ(f.scene->Guides().All()[0]->Line(), 1000);
     EXPECT_EQ(f.scene->CurrentRegion(), pressed);
     f.scene->RemoveSmartGuides();
-    EXPECT_TRUE(f.scene->Guides().isEmpty());
+    EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 }
 
 TEST(SceneGuides, AMovingRegionSnapsWithinAHundredUnits)
 {
     SceneFixture f;
-    f.scene->SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
-    Cv10Guide* guide = f.scene->Guides()[0];
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
+    Cv10Guide* guide = f.scene->Guides().All()[0];
     const struct {
         double left_in;
         bool snaps;
     } cases[] = {{4.901, true}, {4.9, false}, {5.099, true}, {5.1, false}};
     for (const auto& c : cases) {
         Cv10Region* region = f.Add(c.left_in, 1, 1, 1);
-        f.scene->IterateThroughGuides(region);
+        f.scene->Guides().IterateThroughGuides(region);
         EXPECT_EQ(guide->IsSnapped(), c.snaps) << c.left_in;
-        EXPECT_EQ(f.scene->SnappedGuides(*region).size(), c.snaps ? 1 : 0) << c.left_in;
+        EXPECT_EQ(f.scene->Guides().SnappedGuides(*region).size(), c.snaps ? 1 : 0) << c.left_in;
         if (c.snaps) {
             EXPECT_EQ(guide->SnapEdges(), kSnapLeft);
         }
@@ -99,7 +100,7 @@ TEST(SceneGuides, AMovingRegionSnapsWithinAHundredUnits)
 TEST(SceneGuides, AGuideLeftBehindDuringTheDragHoldsNothingOnRelease)
 {
     SceneFixture f;
-    f.scene->SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(5000 - kGuideHalfThickness, 0), true);
     Cv10Region* region = f.Add(4.95, 1, 1, 1);
     const auto send = [&](QEvent::Type type, QPointF at) {
         QGraphicsSceneMouseEvent event(type);
@@ -114,10 +115,10 @@ TEST(SceneGuides, AGuideLeftBehindDuringTheDragHoldsNothingOnRelease)
     // Caught near the guide, then dragged two inches on: the release leaves the region where it was let go.
     send(QEvent::GraphicsSceneMousePress, QPointF(5400, 1500));
     send(QEvent::GraphicsSceneMouseMove, QPointF(5420, 1500));
-    ASSERT_EQ(f.scene->SnappedGuides(*region).size(), 1);
+    ASSERT_EQ(f.scene->Guides().SnappedGuides(*region).size(), 1);
     for (const double x : {6400.0, 7400.0})
         send(QEvent::GraphicsSceneMouseMove, QPointF(x, 1500));
-    EXPECT_TRUE(f.scene->SnappedGuides(*region).isEmpty());
+    EXPECT_TRUE(f.scene->Guides().SnappedGuides(*region).isEmpty());
     send(QEvent::GraphicsSceneMouseRelease, QPointF(7400, 1500));
     EXPECT_NEAR(region->pos().x(), 6950, 1);
 }
@@ -179,20 +180,20 @@ TEST(SceneGuides, AGuideDroppedOnARulerLeavesTheSceneAndThePalette)
 {
     SceneFixture f;
     SceneFixture other;
-    f.scene->SlotAddGuideFromDrag(QPointF(2000, 0), true);
-    other.scene->SlotAddGuideFromDrag(QPointF(2000, 0), true);
-    QPointer<Cv10Guide> guide = f.scene->Guides()[0];
-    EXPECT_EQ(f.scene->GuideNamed(guide->Identity()), guide);
-    EXPECT_EQ(f.scene->GuideNamed(other.scene->Guides()[0]->Identity()), nullptr);
-    EXPECT_EQ(f.scene->GuideNamed("nonsense"), nullptr);
+    f.scene->Guides().SlotAddGuideFromDrag(QPointF(2000, 0), true);
+    other.scene->Guides().SlotAddGuideFromDrag(QPointF(2000, 0), true);
+    QPointer<Cv10Guide> guide = f.scene->Guides().All()[0];
+    EXPECT_EQ(f.scene->Guides().GuideNamed(guide->Identity()), guide);
+    EXPECT_EQ(f.scene->Guides().GuideNamed(other.scene->Guides().All()[0]->Identity()), nullptr);
+    EXPECT_EQ(f.scene->Guides().GuideNamed("nonsense"), nullptr);
 
-    f.scene->RemoveGuide(guide);
-    EXPECT_TRUE(f.scene->Guides().isEmpty());
+    f.scene->Guides().RemoveGuide(guide);
+    EXPECT_TRUE(f.scene->Guides().All().isEmpty());
     EXPECT_EQ(guide->scene(), nullptr);
     EXPECT_TRUE(guide->IsRemoved());
     EXPECT_FALSE(f.shell.guidePosition.has_value());
     // Once out, a second drop changes nothing.
-    f.scene->RemoveGuide(guide);
+    f.scene->Guides().RemoveGuide(guide);
     delete guide.data();
 }
 

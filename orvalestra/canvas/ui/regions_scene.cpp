@@ -1,5 +1,6 @@
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/print_action.h"
 #include "colour/model/icc_entity.h"
 #include "layout/model/clipboard/layout_clipboard.h"
@@ -29,7 +30,7 @@ namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
       decorator_(*this, context.screens.LogicalDpi()), page_layout_(context),
-      printing_(std::make_unique<CanvasPrintAction>(*this, opening))
+      guides_(std::make_unique<CanvasGuides>(*this)), printing_(std::make_unique<CanvasPrintAction>(*this, opening))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.
@@ -68,9 +69,7 @@ Cv10RegionsScene::~Cv10RegionsScene()
         delete page_items_.back();
         page_items_.pop_back();
     }
-    const QList<QPointer<Cv10Guide>> guides = guides_;
-    for (const QPointer<Cv10Guide>& guide : guides)
-        delete guide.data();
+    guides_.reset();
 }
 
 const SAppPreferences& Cv10RegionsScene::Preferences() const
@@ -157,6 +156,16 @@ void Cv10RegionsScene::Forget(Cv10Region& region)
     interaction_.Forget(region);
     canvas_painter_.Forget(region);
     decorator_.Forget(region);
+}
+
+void Cv10RegionsScene::ShowSmartGuides(Cv10Region& region)
+{
+    guides_->ShowSmartGuides(region);
+}
+
+void Cv10RegionsScene::RemoveSmartGuides()
+{
+    guides_->RemoveSmartGuides();
 }
 
 bool Cv10RegionsScene::HasMode(SceneMode mode) const

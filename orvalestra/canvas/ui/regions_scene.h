@@ -41,6 +41,7 @@ class ShellHost;
 class CLinkedTemplateData;
 class CTemplateData;
 class CThumbnailsCache;
+class CanvasGuides;
 class CanvasPrintAction;
 
 /// Bits of the scene's mode word.
@@ -55,7 +56,6 @@ class Cv10RegionsScene : public QGraphicsScene,
                          public RegionHost,
                          public UndoLayout,
                          public PageHost,
-                         public GuideHost,
                          public RegionPaintScene,
                          public RegionCanvas,
                          public PaintedOver {
@@ -132,10 +132,6 @@ public:
     void SetClickPoint(QPointF point) override { click_point_ = point; }
     bool OpenDropped(const QMimeData& data, int page_index) override;
     PageHatches* Hatches() override { return &hatches_; }
-
-    // GuideHost
-    GuideRemoval& Removal() override { return removal_; }
-    void ShowGuide(Cv10Guide& guide) override;
 
     // RegionPaintScene
     /// The region that last took a plain press.
@@ -315,16 +311,9 @@ public:
     const CanvasPrintAction& Printing() const { return *printing_; }
 
     // Guides.
-    const QList<QPointer<Cv10Guide>>& Guides() const { return guides_; }
-    bool GuideExistsAt(QPointF point) const;
-    /// The smart guides of the other regions and the pages, or the grid guides, while a region is pressed.
-    void AddGridGuides();
-    /// A guide dropped on a ruler: out of the scene and the list; it deletes itself once its drag returns.
-    void RemoveGuide(Cv10Guide* guide);
-    /// The guide of this scene that `identity` names; none for another's.
-    Cv10Guide* GuideNamed(const QByteArray& identity) const;
-    /// The guides that the region moving now snapped to at its last move.
-    QList<Cv10Guide*> SnappedGuides(const Cv10Region& region) const;
+    /// The guides pulled from the rulers and those that live while a region is pressed, and their snaps.
+    CanvasGuides& Guides() { return *guides_; }
+    const CanvasGuides& Guides() const { return *guides_; }
 
 signals:
     /// A page's Shuffle: the room to fill (the page's margins rectangle and one gutter) and the footprint of every
@@ -341,10 +330,6 @@ signals:
 
 public slots:
     void SlotToPasteRegion(QPointF point_in);
-    /// A guide pulled from a ruler, dropped at `point` (scene units).
-    void SlotAddGuideFromDrag(const QPointF& point, bool vertical);
-    /// Snaps a region that is about to move against the guides.
-    void IterateThroughGuides(ov::app::Cv10Region* region);
     /// Lines the selected regions up with the current one.
     void SlotAlignmentSelected(uint alignment);
     void RespondToCropMarks();
@@ -366,9 +351,6 @@ private:
     void AfterGridChange();
     void UpdateSceneRect();
     void UpdatePageStatistics();
-    std::vector<GuidePlacement> GuidePlacements() const;
-    void AddTemporaryGuides(const std::vector<GuidePlacement>& placements, std::size_t from, bool smart);
-    void ConnectGuides(Cv10Region& region);
     void PlacePageItems();
     /// What every add ends with: into the scene and on top, placed, paged, the only one selected.
     void PlaceNewRegion(Cv10Region& region, bool connect_guides);
@@ -398,11 +380,7 @@ private:
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;
-    QList<QPointer<Cv10Guide>> guides_;
-    QList<QPointer<Cv10Guide>> temporary_guides_;
-    QList<QPointer<Cv10Guide>> snapped_guides_;
-    QPointer<Cv10Region> snapping_region_;
-    GuideRemoval removal_;
+    std::unique_ptr<CanvasGuides> guides_;
     std::unique_ptr<CanvasPrintAction> printing_;
     MenuRunner menu_runner_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.

@@ -1,4 +1,5 @@
 #include "canvas/ui/regions_view.h"
+#include "canvas/ui/canvas_guides.h"
 
 #include "layout/ui/drop_action.h"
 
@@ -40,7 +41,7 @@ Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent) : QGr
     setBackgroundBrush(QColor(QStringLiteral("#31363b")));
     setDragMode(NoDrag);
     if (scene)
-        connect(this, &Cv10RegionsView::SignalAddGuideFromDrag, scene, &Cv10RegionsScene::SlotAddGuideFromDrag);
+        connect(this, &Cv10RegionsView::SignalAddGuideFromDrag, &scene->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
 }
 
 Cv10RegionsScene* Cv10RegionsView::Layout() const

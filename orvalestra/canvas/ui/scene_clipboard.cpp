@@ -2,6 +2,8 @@
 // with its pictures in their frames.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/canvas_guides.h"
+
 #include "import/model/opening_queue.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/template_data.h"
@@ -60,7 +62,7 @@ void Cv10RegionsScene::Paste(int page_index)
         framed->FinishPlacement();
         UpdateRegionPages(*framed);
         DeselectAllExcept(framed);
-        ConnectGuides(*framed);
+        guides_->Connect(*framed);
     }
     update();
 }
@@ -85,7 +87,7 @@ void Cv10RegionsScene::SlotToPasteRegion(QPointF point_in)
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);
     SetActiveRegion(copy);
-    ConnectGuides(*copy);
+    guides_->Connect(*copy);
     update();
     shell_.FocusPagesDock();
     setFocusItem(copy);

@@ -1,6 +1,8 @@
 // Regions entering and leaving the layout: the add operations and the deletes that undo brings back.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/canvas_guides.h"
+
 #include "layout/model/templates/layout_templates.h"
 
 #include "import/model/opening_queue.h"
@@ -30,7 +32,7 @@ void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
     UpdateRegionPages(region);
     if (connect_guides) {
         DeselectAllExcept(&region);
-        ConnectGuides(region);
+        guides_->Connect(region);
     }
     update();
 }
@@ -56,7 +58,7 @@ Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebui
     page_layout_.Order().append(region);
     region->FinishPlacement();
     UpdateRegionPages(*region);
-    ConnectGuides(*region);
+    guides_->Connect(*region);
     update();
     if (Cv10Region* bottom = FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
@@ -130,7 +132,7 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
     copy->FinishPlacement();
     UpdateRegionPages(*copy);
     DeselectAllExcept(copy);
-    ConnectGuides(*copy);
+    guides_->Connect(*copy);
     update();
     return copy;
 }

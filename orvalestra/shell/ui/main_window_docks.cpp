@@ -1,6 +1,7 @@
 // The main window's docks: the canvas with its rulers, the panel, the browsers and the undo history, the user's own
 // folder browsers, and how they are arranged, saved and restored.
 #include "canvas/core/page_grid.h"
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -97,14 +98,16 @@ void Cv10Window::BuildPagesDock()
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);
-    connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, scene_, &Cv10RegionsScene::SlotAddGuideFromDrag);
+    connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, &scene_->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
     // The rulers mark where the pointer is; the corner sets the page grid.
     connect(view_, &Cv10RegionsView::SignalMousePos, this, &Cv10Window::OnMousePos);
     corner_ = new CRulerFiller(canvas, this, [this] { return scene_->BookMode(); });
     connect(corner_, &CRulerFiller::SignalPagesLayoutChanged, this, &Cv10Window::OnPagesLayoutChange);
     hRuler_ = new CRuler(canvas, false);
     vRuler_ = new CRuler(canvas, true);
-    const auto remove = [this](const QByteArray& identity) { scene_->RemoveGuide(scene_->GuideNamed(identity)); };
+    const auto remove = [this](const QByteArray& identity) {
+        scene_->Guides().RemoveGuide(scene_->Guides().GuideNamed(identity));
+    };
     hRuler_->SetGuideRemover(remove);
     vRuler_->SetGuideRemover(remove);
     auto* grid = new QGridLayout(canvas);

@@ -23,6 +23,7 @@
 // "page_length", "leading_margin", "trailing_margin": pixels}, "out": the PNG} it draws one ruler instead and prints
 // {"line_height": the ruler font's line height in pixels}.
 #include "canvas/tests/scene_fixture.h"
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/ruler.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/page_item.h"
@@ -254,8 +255,8 @@ int Run()
 
     for (const QJsonValue& value : request["guides"].toArray()) {
         const QJsonObject g = value.toObject();
-        scene.SlotAddGuideFromDrag(QPointF(0, 0), g["vertical"].toBool());
-        Cv10Guide* guide = scene.Guides().last();
+        scene.Guides().SlotAddGuideFromDrag(QPointF(0, 0), g["vertical"].toBool());
+        Cv10Guide* guide = scene.Guides().All().last();
         guide->SetLine(g["at"].toDouble() * 1000);
         guide->SetSmart(g["smart"].toBool());
         guide->SetSnapped(g["snapped"].toBool());

@@ -191,6 +191,10 @@ struct JobToning {
     bool global = false;
     std::array<float, 6> global_values{};
     int global_blend = 0;
+    /// Whether the job had the lines "GRAYNUMRANGES" and "GRAYRANGES": without them the engine prints three ranges at
+    /// its own limits; with them 0 ranges is a single tint for the whole ramp.
+    bool gray_range_count_given = false;
+    bool gray_range_borders_given = false;
 
     bool operator==(const JobToning&) const = default;
 };

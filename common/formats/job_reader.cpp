@@ -165,8 +165,8 @@ JobToning read_toning(const JobFields& fields)
     constexpr float kLargestBlend = 1e9f;
     JobToning toning;
     fields.read("GRAYAB", toning.gray_ab);
-    fields.read("GRAYNUMRANGES", toning.gray_range_count);
-    fields.read("GRAYRANGES", toning.gray_range_borders);
+    toning.gray_range_count_given = fields.read("GRAYNUMRANGES", toning.gray_range_count);
+    toning.gray_range_borders_given = fields.read("GRAYRANGES", toning.gray_range_borders);
     fields.read("MONBLKPT", toning.black_point);
     fields.read("USE_GLOBAL_TONING", toning.global);
     fields.read("GT_VALUES", toning.global_values);

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/program.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 #include <set>
@@ -65,10 +66,11 @@ imaging::GrayToning gray_toning_of(const JobRegionRecord& region)
 {
     imaging::GrayToning gray{.contrast = region.profiles.contrast};
     std::copy(region.toning.gray_ab.begin(), region.toning.gray_ab.end(), gray.tint_handles.begin());
-    if (region.toning.gray_range_count > 0) {
-        gray.range_count = region.toning.gray_range_count;
+    // A job without the lines prints three ranges at the engine's own limits.
+    if (region.toning.gray_range_count_given)
+        gray.range_count = std::clamp(region.toning.gray_range_count, 0, 3);
+    if (region.toning.gray_range_borders_given)
         gray.range_limits = region.toning.gray_range_borders;
-    }
     return gray;
 }
 

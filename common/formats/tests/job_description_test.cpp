@@ -45,7 +45,11 @@ void expect_layout_example()
         .placement = {{408, 318, 2160, 1440}, std::nullopt, {1.1333f, 6, 1, 6, 0}, {0.8833f, 4, 1, 4, 0}, 0, 0},
         .corrections = {.curve_mode = 0},
         .profiles = {.printer = "luster3880.icc", .input = {"sRGB.icc", 0}, .rgb = {"sRGB.icc", 0}, .contrast = 0},
-        .toning = {.gray_range_count = 3, .gray_range_borders = {0.333f, 0.667f}, .black_point = 50}};
+        .toning = {.gray_range_count = 3,
+                   .gray_range_borders = {0.333f, 0.667f},
+                   .black_point = 50,
+                   .gray_range_count_given = true,
+                   .gray_range_borders_given = true}};
     EXPECT_THAT(job.regions, ElementsAre(region));
     EXPECT_EQ(write_job(job), example("layout-job.txt"));
 }
@@ -126,7 +130,7 @@ TEST(JobDescription, EveryWrittenFieldComesBack)
     page.corrections.pastel_wheel[2][5] = -0.5f;
     page.corrections.curves[3] = {{0, 0.25f, 0.5f, 1}, {0, 1e-05f, 0.75f, 1}};
     page.profiles = {"out", {"in", 1}, {"rgb", 2}, {"cmyk", 3}, {"gray", 1}, {"proof", 2}, "tint", true, true, 3, -1};
-    page.toning = {{1, 2, 3, 4, 5, 6, 7, 8}, 2, {0.25f, 0.5f}, 9, true, {1, 2, 3, 4, 5, 6}, 70};
+    page.toning = {{1, 2, 3, 4, 5, 6, 7, 8}, 2, {0.25f, 0.5f}, 9, true, {1, 2, 3, 4, 5, 6}, 70, true, true};
     page.sharpening = JobSharpening{2, 0.75f};
     page.opacity = 0.5f;
     page.gallery_wrap = {{0.125f, 0.25f}};

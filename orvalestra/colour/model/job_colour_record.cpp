@@ -116,6 +116,7 @@ JobToning ToningOf(const RegionState& region, const JobColourContext& context)
     std::copy(colour.grayAB.begin(), colour.grayAB.end(), toning.gray_ab.begin());
     toning.gray_range_count = colour.grayRangeCount;
     toning.gray_range_borders = colour.grayRanges;
+    toning.gray_range_count_given = toning.gray_range_borders_given = true;
     toning.black_point = colour.monitorBlkPt;
     toning.global = !context.printerHasGrayData && corrections.globalToningOn;
     if (toning.global) {
@@ -132,6 +133,7 @@ JobToning AnnotationToning()
     toning.gray_ab.fill(JobToning::kNeutral);
     toning.gray_range_count = 3;
     toning.gray_range_borders = {0.33f, 0.66f};
+    toning.gray_range_count_given = toning.gray_range_borders_given = true;
     toning.black_point = 50;
     toning.global = false;
     return toning;

@@ -2,6 +2,7 @@
 #include "colour/core/profile_info.h"
 #include "colour/model/job_colour_record.h"
 #include "colour/records/embedded_profile_name.h"
+#include "imaging/chains.h"
 #include "imaging/orientation.h"
 #include "layout/model/region/cv10_region.h"
 
@@ -92,10 +93,12 @@ void Cv10Region::ApplyJobRegion(const JobRegionRecord& entry, const JobProfileLo
     colour.monitorBlkPt = static_cast<std::uint16_t>(std::clamp(toning.black_point, 1, 300));
     colour.contrastOn = profiles.contrast.has_value();
     colour.contrast = profiles.contrast.value_or(0);
-    colour.grayRangeCount = toning.gray_range_count;
+    // A job without the range lines was printed with three ranges at the engine's limits.
+    colour.grayRangeCount = toning.gray_range_count_given ? toning.gray_range_count : 3;
     for (std::size_t i = 0; i < colour.grayAB.size(); ++i)
         colour.grayAB[i] = static_cast<std::uint16_t>(std::clamp(toning.gray_ab[i], 0, 65535));
-    colour.grayRanges = toning.gray_range_borders;
+    colour.grayRanges =
+        toning.gray_range_borders_given ? toning.gray_range_borders : imaging::GrayToning().range_limits;
 
     RegionCorrections& corrections = state_.corrections;
     corrections.corrections = CorrectionsOfJob(entry.corrections);

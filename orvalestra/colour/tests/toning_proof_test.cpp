@@ -62,6 +62,28 @@ TEST(ToningProof, TheStripShowsTheToningOfAGrayInkSetAndThePlainRampWhenItCannot
     EXPECT_FALSE(message.isEmpty());
 }
 
+TEST(ToningProof, ZeroRangesAreASingleTintAndAJobWithoutTheLinesHasThree)
+{
+    const CTintPickersView view;
+    jobcolour::ChainCache chains;
+    JobRegionRecord record = Toned(30500, 30500);
+    // The paper's knot warm, the others cool.
+    record.toning.gray_ab[0] = 35000;
+    record.toning.gray_ab[1] = 35000;
+    const auto middle_cast = [&](const JobRegionRecord& toned) {
+        const std::optional<QImage> proof =
+            ProofToningRamp(view.RampImage(), toned, TestProfile("gray_printer_qmgd.icm"), chains, std::nullopt);
+        EXPECT_TRUE(proof.has_value());
+        const QColor colour = proof ? proof->pixelColor(17, 240) : QColor();
+        return colour.red() - colour.blue();
+    };
+    record.toning.gray_range_count = 0;
+    record.toning.gray_range_count_given = record.toning.gray_range_borders_given = true;
+    EXPECT_GT(middle_cast(record), 3) << "the single tint is the paper's knot";
+    record.toning.gray_range_count_given = record.toning.gray_range_borders_given = false;
+    EXPECT_LT(middle_cast(record), -3) << "without the lines three ranges take the cool knots";
+}
+
 TEST(TintPickersView, RangesGiveTheStripItsHeightAndHandlesAndItsOutlineIsACapsule)
 {
     CTintPickersView view;

@@ -66,6 +66,7 @@ int main(int argc, char** argv)
             ov::JobRegionRecord record;
             record.toning.black_point = 0;
             record.toning.gray_range_count = ranges;
+            record.toning.gray_range_count_given = record.toning.gray_range_borders_given = true;
             record.toning.gray_range_borders = {0.33f, 0.66f};
             record.toning.gray_ab = {36000, 33000, 32768, 32768, 30500, 30500, 33500, 36500};
             const std::optional<QImage> proof = ProofToningRamp(

@@ -1,3 +1,4 @@
+#include "canvas/ui/region_commands.h"
 #include "scene_fixture.h"
 
 #include "layout/model/undo/layout_undo_stack.h"
@@ -36,23 +37,23 @@ protected:
 TEST_F(SceneCommands, WithoutACurrentRegionNothingHappens)
 {
     f.shell.fitMargins = FitMargins{0.5, 0.5};
-    f.scene->CenterCurrentRegion();
-    f.scene->FitCurrentRegion();
-    f.scene->FitCurrentRegionToMargins();
-    f.scene->RotateCurrentRegion(true);
-    f.scene->RestoreOriginalSize();
+    f.scene->Commands().CenterCurrentRegion();
+    f.scene->Commands().FitCurrentRegion();
+    f.scene->Commands().FitCurrentRegionToMargins();
+    f.scene->Commands().RotateCurrentRegion(true);
+    f.scene->Commands().RestoreOriginalSize();
     EXPECT_TRUE(f.shell.commands.empty());
 }
 
 TEST_F(SceneCommands, CenterIsOneStepAndASecondCenterChangesNothing)
 {
     Cv10Region* region = f.Add(1, 1, 2, 2);
-    f.scene->CenterCurrentRegion();
+    f.scene->Commands().CenterCurrentRegion();
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Center");
     EXPECT_EQ(region->pos(), QPointF(3250, 4500));
     EXPECT_TRUE(Adopt());
-    f.scene->CenterCurrentRegion();
+    f.scene->Commands().CenterCurrentRegion();
     EXPECT_FALSE(Adopt());
     undo.Stack().undo();
     EXPECT_EQ(region->pos(), QPointF(1000, 1000));
@@ -62,7 +63,7 @@ TEST_F(SceneCommands, CenterOnASecondPageComesBackToItsExactPlace)
 {
     f.scene->PageLayout().AddPage();
     Cv10Region* region = f.Add(9, 2, 2, 2);
-    f.scene->CenterCurrentRegion();
+    f.scene->Commands().CenterCurrentRegion();
     EXPECT_EQ(region->pos(), QPointF(8500 + 3250, 4500));
     Adopt();
     undo.Stack().undo();
@@ -75,7 +76,7 @@ TEST_F(SceneCommands, FitToMarginsCoversTheAreaInsideTheMarginsAndUndoes)
 {
     Cv10Region* region = f.Add(1, 1, 3, 2);
     f.shell.fitMargins = FitMargins{0.5, 0.5};
-    f.scene->FitCurrentRegionToMargins();
+    f.scene->Commands().FitCurrentRegionToMargins();
     // 7.5 x 10 inches inside the margins: the larger scale, 5, covers 15 x 10 and keeps the middle half across.
     const CRegionGeometry fitted = Geometry(*region);
     EXPECT_DOUBLE_EQ(fitted.scale_x, 5);
@@ -99,12 +100,12 @@ TEST_F(SceneCommands, FitToMarginsRecordsNothingWhenCancelledOrWithoutRoom)
     const std::optional<FitMargins> answers[] = {std::nullopt, FitMargins{-0.1, 0.5}};
     for (const auto& answer : answers) {
         f.shell.fitMargins = answer;
-        f.scene->FitCurrentRegionToMargins();
+        f.scene->Commands().FitCurrentRegionToMargins();
         EXPECT_TRUE(f.shell.commands.empty());
     }
     // 8.5 - 2 x 4.3 leaves -0.1 inch.
     f.shell.fitMargins = FitMargins{4.3, 0.5};
-    f.scene->FitCurrentRegionToMargins();
+    f.scene->Commands().FitCurrentRegionToMargins();
     EXPECT_FALSE(Adopt());
     EXPECT_EQ(region->pos(), QPointF(1000, 1000));
 }
@@ -114,9 +115,9 @@ TEST_F(SceneCommands, FitLeavesABoundaryAlone)
     f.Add(1, 1, 2, 2);
     Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(500, 500, 3000, 3000), {});
     f.scene->SetActiveRegion(boundary);
-    f.scene->FitCurrentRegion();
-    f.scene->RestoreOriginalSize();
-    f.scene->RotateCurrentRegion(true);
+    f.scene->Commands().FitCurrentRegion();
+    f.scene->Commands().RestoreOriginalSize();
+    f.scene->Commands().RotateCurrentRegion(true);
     EXPECT_TRUE(f.shell.commands.empty());
 }
 
@@ -126,7 +127,7 @@ TEST_F(SceneCommands, TurnsRecordTheQuarterTurnCodeTheyEndAt)
     int applied = 0;
     QObject::connect(region, &Cv10Region::TurnApplied, [&] { ++applied; });
     for (const int expected : {1, 2, 3, 0}) {
-        f.scene->RotateCurrentRegion(true);
+        f.scene->Commands().RotateCurrentRegion(true);
         ASSERT_TRUE(wait_for([&] { return applied == (expected == 0 ? 4 : expected); }));
         EXPECT_EQ(region->State().placement.rotation, expected);
     }
@@ -134,7 +135,7 @@ TEST_F(SceneCommands, TurnsRecordTheQuarterTurnCodeTheyEndAt)
     EXPECT_EQ(f.shell.commands.back()->text(), "Rotate");
     f.shell.commands.clear();
 
-    f.scene->RotateCurrentRegion(false);
+    f.scene->Commands().RotateCurrentRegion(false);
     ASSERT_TRUE(wait_for([&] { return applied == 5; }));
     EXPECT_EQ(region->State().placement.rotation, 3);
     Adopt();
@@ -151,7 +152,7 @@ TEST_F(SceneCommands, TurningASeparationPlaneAsksFirst)
     ASSERT_TRUE(plane->State().flags.has(RegionFlag::SeparationPlane));
     ASSERT_EQ(f.scene->CurrentRegion(), plane);
     f.shell.acceptWarnings = false;
-    f.scene->RotateCurrentRegion(true);
+    f.scene->Commands().RotateCurrentRegion(true);
     ASSERT_EQ(f.shell.warnings.size(), 1u);
     EXPECT_EQ(f.shell.warnings[0].text, "Rotating of the separation may cause misalignment in dots. Are you sure?");
     EXPECT_EQ(f.shell.warnings[0].kind, kWarnRotateSeparations);
@@ -162,7 +163,7 @@ TEST_F(SceneCommands, TurningASeparationPlaneAsksFirst)
     f.shell.acceptWarnings = true;
     int applied = 0;
     QObject::connect(plane, &Cv10Region::TurnApplied, [&] { ++applied; });
-    f.scene->RotateCurrentRegion(true);
+    f.scene->Commands().RotateCurrentRegion(true);
     ASSERT_TRUE(wait_for([&] { return applied == 1; }));
     EXPECT_EQ(plane->State().placement.rotation, 1);
     EXPECT_EQ(f.shell.commands.size(), 1u);
@@ -172,7 +173,7 @@ TEST_F(SceneCommands, OriginalSizeIsOneScaleStep)
 {
     Cv10Region* region = f.Add(1, 1, 2, 2);
     region->SetScale(2, 2);
-    f.scene->RestoreOriginalSize();
+    f.scene->Commands().RestoreOriginalSize();
     EXPECT_DOUBLE_EQ(Geometry(*region).scale_x, 1);
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Scale");
@@ -258,7 +259,7 @@ TEST(TemplateCommands, CenterOfATemplateComesBackToItsExactPlace)
     Template t(f);
     t.background->SetPosition(9.5, 1.25);
     const QPointF before = t.background->pos();
-    f.scene->CenterCurrentRegion();
+    f.scene->Commands().CenterCurrentRegion();
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_NE(t.background->pos(), before);
     undo.Push(std::move(f.shell.commands[0]));

@@ -2,6 +2,7 @@
 
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/print_action.h"
+#include "canvas/ui/region_commands.h"
 #include "colour/model/icc_entity.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
@@ -30,7 +31,8 @@ namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
       decorator_(*this, context.screens.LogicalDpi()), page_layout_(context),
-      guides_(std::make_unique<CanvasGuides>(*this)), printing_(std::make_unique<CanvasPrintAction>(*this, opening))
+      guides_(std::make_unique<CanvasGuides>(*this)), commands_(std::make_unique<RegionCommands>(*this)),
+      printing_(std::make_unique<CanvasPrintAction>(*this, opening))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.

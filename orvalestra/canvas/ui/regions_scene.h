@@ -42,6 +42,7 @@ class CLinkedTemplateData;
 class CTemplateData;
 class CThumbnailsCache;
 class CanvasGuides;
+class RegionCommands;
 class CanvasPrintAction;
 
 /// Bits of the scene's mode word.
@@ -266,19 +267,12 @@ public:
     /// is shown.
     void RebuildLinkedTemplateBackgrounds();
 
-    // Current-region commands; each is one undo step.
-    void CenterCurrentRegion();
-    void FitCurrentRegion();
-    void FitCurrentRegionToMargins();
-    /// Centre, Fit or Fill of one region, as its menu gives them.
-    void CenterRegion(Cv10Region& region);
-    void FitRegion(Cv10Region& region, bool fill);
+    // Commands on regions.
+    /// The tool bar's commands on the current region and the menu's Centre, Fit and Fill, each one undo step.
+    RegionCommands& Commands() { return *commands_; }
     /// The template that the region is or sits in becomes regions of its own: its pictures stay where they are, with
     /// their frames' backgrounds, and its background goes.
     void UngroupTemplate(Cv10Region& region);
-    void RotateCurrentRegion(bool counter_clockwise);
-    void RestoreOriginalSize();
-    void MirrorCurrentRegion(bool horizontal);
 
     // Modes and refreshes that reach every region or page.
     void EnterTextMode();
@@ -381,6 +375,7 @@ private:
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;
     std::unique_ptr<CanvasGuides> guides_;
+    std::unique_ptr<RegionCommands> commands_;
     std::unique_ptr<CanvasPrintAction> printing_;
     MenuRunner menu_runner_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.

@@ -1,6 +1,8 @@
 // A region's context menu: its entries as actions, and what the scene carries out of them.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/region_commands.h"
+
 #include "layout/model/region/region_actions.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/region_menu.h"
@@ -131,13 +133,13 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         CopyRegion(&region);
         return;
     case RegionAction::Center:
-        CenterRegion(region);
+        commands_->CenterRegion(region);
         return;
     case RegionAction::FitProportionally:
-        FitRegion(region, false);
+        commands_->FitRegion(region, false);
         return;
     case RegionAction::FillNonProportionally:
-        FitRegion(region, true);
+        commands_->FitRegion(region, true);
         return;
     case RegionAction::BringToTop:
         BringToFront(&region);

@@ -1,5 +1,6 @@
 #include "../../colour/tests/profile_fixtures.h"
 #include "canvas/ui/print_action.h"
+#include "canvas/ui/region_commands.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -1131,7 +1132,7 @@ TEST_F(MainWindow, FitToMarginsProposesThePagesMarginsInInchesAndCancelChangesNo
         *side /= 1000.0;
     const auto [horizontal, vertical] = CFitToMarginsDlg::Minimums(page);
     const auto fit = [&](const QString& button, const QString& margin) {
-        test::with_dialog([&] { window->Scene().FitCurrentRegionToMargins(); },
+        test::with_dialog([&] { window->Scene().Commands().FitCurrentRegionToMargins(); },
                           [&](QWidget& shown) {
                               auto& dialog = dynamic_cast<CFitToMarginsDlg&>(shown);
                               EXPECT_EQ(dialog.HorizontalField().text(), QLocale().toString(horizontal, 'g', 2));

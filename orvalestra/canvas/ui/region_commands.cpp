@@ -1,4 +1,5 @@
-// The tool bar's commands on the current region, each one step of undo.
+#include "canvas/ui/region_commands.h"
+
 #include "canvas/ui/regions_scene.h"
 
 #include "layout/model/undo/region_states.h"
@@ -26,28 +27,29 @@ std::unique_ptr<CUndoCommand> make_command(UndoLayout& layout, Cv10Region& regio
 
 } // namespace
 
-void Cv10RegionsScene::CenterCurrentRegion()
+void RegionCommands::CenterCurrentRegion()
 {
-    if (Cv10Region* region = current_)
+    if (Cv10Region* region = scene_.CurrentRegion())
         CenterRegion(*region);
 }
 
-void Cv10RegionsScene::CenterRegion(Cv10Region& region)
+void RegionCommands::CenterRegion(Cv10Region& region)
 {
     // Position states put back the exact place, also of a framed picture's template background.
-    const CRegionUndoState before = position_state(region, *this);
+    const CRegionUndoState before = position_state(region, scene_);
     region.CenterOnPage();
-    const CRegionUndoState after = position_state(region, *this);
-    PushCommand(make_command<CPositionUndoCommand>(*this, region, before, after, tr("Center")));
+    const CRegionUndoState after = position_state(region, scene_);
+    scene_.PushUndoCommand(
+        make_command<CPositionUndoCommand>(scene_, region, before, after, Cv10RegionsScene::tr("Center")));
 }
 
-void Cv10RegionsScene::FitCurrentRegion()
+void RegionCommands::FitCurrentRegion()
 {
-    if (Cv10Region* region = current_)
+    if (Cv10Region* region = scene_.CurrentRegion())
         FitRegion(*region, false);
 }
 
-void Cv10RegionsScene::FitRegion(Cv10Region& region, bool fill)
+void RegionCommands::FitRegion(Cv10Region& region, bool fill)
 {
     if (!stands_alone(region))
         return;
@@ -57,55 +59,60 @@ void Cv10RegionsScene::FitRegion(Cv10Region& region, bool fill)
     else
         region.FitProportionally();
     const CRegionUndoState after = fit_state(region);
-    PushCommand(make_command<CFitUndoCommand>(*this, region, before, after, fill ? tr("Fill") : tr("Fit")));
+    scene_.PushUndoCommand(make_command<CFitUndoCommand>(
+        scene_, region, before, after, fill ? Cv10RegionsScene::tr("Fill") : Cv10RegionsScene::tr("Fit")));
 }
 
-void Cv10RegionsScene::FitCurrentRegionToMargins()
+void RegionCommands::FitCurrentRegionToMargins()
 {
-    Cv10Region* region = current_;
+    Cv10Region* region = scene_.CurrentRegion();
     if (!region)
         return;
-    const std::optional<FitMargins> margins = shell_.AskFitMargins();
+    const std::optional<FitMargins> margins = scene_.Shell().AskFitMargins();
     if (!margins || margins->horizontal < 0 || margins->vertical < 0)
         return;
     const CRegionUndoState before = fit_to_margins_state(*region);
     region->FitToMargins(static_cast<float>(margins->horizontal), static_cast<float>(margins->vertical));
     const CRegionUndoState after = fit_to_margins_state(*region);
-    PushCommand(make_command<CFitToMarginsUndoCommand>(*this, *region, before, after, tr("Fit To Margins")));
+    scene_.PushUndoCommand(
+        make_command<CFitToMarginsUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Fit To Margins")));
 }
 
-void Cv10RegionsScene::RotateCurrentRegion(bool counter_clockwise)
+void RegionCommands::RotateCurrentRegion(bool counter_clockwise)
 {
-    Cv10Region* region = current_;
+    Cv10Region* region = scene_.CurrentRegion();
     if (!region || !stands_alone(*region))
         return;
     const int code = region->State().placement.rotation;
     if (region->State().flags.has(RegionFlag::SeparationPlane) &&
-        !shell_.Warn(tr("Rotating of the separation may cause misalignment in dots. Are you sure?"),
-                     kWarnRotateSeparations))
+        !scene_.Shell().Warn(
+            Cv10RegionsScene::tr("Rotating of the separation may cause misalignment in dots. Are you sure?"),
+            kWarnRotateSeparations))
         return;
     const CRegionUndoState before = rotate_state(*region);
     // The pixels turn in the background; the code the turn ends at is known now.
     region->Rotate(counter_clockwise);
     CRegionUndoState after;
     after.Rotate = counter_clockwise ? (code + 1) % 4 : (code + 3) % 4;
-    PushCommand(make_command<CRotateUndoCommand>(*this, *region, before, after, tr("Rotate")));
+    scene_.PushUndoCommand(
+        make_command<CRotateUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Rotate")));
 }
 
-void Cv10RegionsScene::RestoreOriginalSize()
+void RegionCommands::RestoreOriginalSize()
 {
-    Cv10Region* region = current_;
+    Cv10Region* region = scene_.CurrentRegion();
     if (!region || !stands_alone(*region))
         return;
-    const CRegionUndoState before = scale_state(*region, *this);
+    const CRegionUndoState before = scale_state(*region, scene_);
     region->ResetScale();
-    const CRegionUndoState after = scale_state(*region, *this);
-    PushCommand(make_command<CScaleUndoCommand>(*this, *region, before, after, tr("Scale")));
+    const CRegionUndoState after = scale_state(*region, scene_);
+    scene_.PushUndoCommand(
+        make_command<CScaleUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Scale")));
 }
 
-void Cv10RegionsScene::MirrorCurrentRegion(bool horizontal)
+void RegionCommands::MirrorCurrentRegion(bool horizontal)
 {
-    Cv10Region* region = current_;
+    Cv10Region* region = scene_.CurrentRegion();
     if (!region || !stands_alone(*region))
         return;
     region->Mirror(horizontal);

@@ -305,6 +305,18 @@ bool BandDevice::gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleSh
     return SplashOutputDev::gouraudTriangleShadedFill(state, shading);
 }
 
+// Poppler puts a glyph's bitmap on the whole pixel below its origin, which the nudge of the page's transform moves
+// one over wherever the origin lies on a pixel's edge. The glyph goes where the page puts it, and Poppler restores
+// the transform after the glyph.
+bool BandDevice::beginType3Char(GfxState* state, double x, double y, double dx, double dy, CharCode code,
+                                const Unicode* text, int text_length)
+{
+    const double* m = state->getCTM();
+    state->setCTM(m[0], m[1], m[2], m[3], m[4] - kPageNudge[0], m[5] - kPageNudge[1]);
+    updateCTM(state, 0, 0, 0, 0, 0, 0);
+    return SplashOutputDev::beginType3Char(state, x, y, dx, dy, code, text, text_length);
+}
+
 void BandDevice::endType3Char(GfxState* state)
 {
     SplashOutputDev::endType3Char(state);

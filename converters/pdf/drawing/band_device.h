@@ -63,6 +63,8 @@ public:
     bool radialShadedFill(GfxState* state, GfxRadialShading* shading, double t_min, double t_max) override;
     bool gouraudTriangleShadedFill(GfxState* state, GfxGouraudTriangleShading* shading) override;
 
+    bool beginType3Char(GfxState* state, double x, double y, double dx, double dy, CharCode code, const Unicode* text,
+                        int text_length) override;
     void endType3Char(GfxState* state) override;
 
     void beginTransparencyGroup(GfxState* state, const double* box, GfxColorSpace* blending_space, bool isolated,

@@ -94,11 +94,6 @@ FileEnds look_at_both_ends(const std::filesystem::path& path)
 /// From the page's own coordinates to the pixels of the view's window, y downwards.
 Affine page_to_window(const Page& page, const View& view)
 {
-    // Edges often run exactly between two pixels. A nudge in an odd direction decides such ties, the same way in
-    // every band. It goes up and left because Poppler samples a gradient at that corner of a pixel.
-    constexpr double kNudgeX = -1e-4;
-    constexpr double kNudgeY = -0.618e-4;
-
     // Fractions of the crop box from its top left corner, then turned clockwise: (x, y) becomes (1 - y, x).
     const PDFRectangle& box = *page.getCropBox();
     const double width = page.getCropWidth();
@@ -111,8 +106,8 @@ Affine page_to_window(const Page& page, const View& view)
             m[1] * view.height,
             m[2] * view.width,
             m[3] * view.height,
-            m[4] * view.width + kNudgeX - view.window.left,
-            m[5] * view.height + kNudgeY - view.window.top};
+            m[4] * view.width + kPageNudge[0] - view.window.left,
+            m[5] * view.height + kPageNudge[1] - view.window.top};
 }
 
 /// The first damage that reading the appearance stream of `annotation` reports.

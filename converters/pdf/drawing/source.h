@@ -17,6 +17,10 @@ namespace ov::pdf {
 /// a, b, c, d, e, f of x' = a x + c y + e and y' = b x + d y + f.
 using Affine = std::array<double, 6>;
 
+/// Edges often run exactly between two pixels. A nudge of the page's transform in an odd direction decides such ties,
+/// the same way in every band. It goes up and left because Poppler samples a gradient at that corner of a pixel.
+inline constexpr std::array<double, 2> kPageNudge = {-1e-4, -0.618e-4};
+
 /// What an output device and the source that draws into it tell each other.
 struct DrawingRun {
     Affine page_to_window{};

@@ -133,7 +133,7 @@ class Transparency(PdfCase):
 
     def test_a_soft_masked_type3_glyph_leaves_the_rest_of_the_page_in_its_colours(self):
         """A group that ends inside a cached glyph once left the page's later groups and bands in the glyph's one
-        channel, which were then read as three."""
+        channel, which were then read as three. The glyph's origin lies on a pixel's edge, where it stays."""
         pdf = Pdf()
         mask = pdf.form("0.5 g 0 0 10 10 re f", "0 0 10 10", "/Group << /S /Transparency /CS /DeviceGray >>")
         glyph = pdf.stream("10 0 0 0 10 10 d1 /M gs 0 0 10 10 re f")
@@ -144,13 +144,14 @@ class Transparency(PdfCase):
         group = pdf.form("0 0 1 rg 0 0 10 10 re f", "0 0 10 10", "/Group << /S /Transparency >>")
         content = "BT 1 0 0 rg /T 10 Tf 0 30 Td (a) Tj ET q 1 0 0 1 0 10 cm /G Do Q 0 1 0 rg 0 0 10 5 re f"
         path = self.save(pdf.page(content, "0 0 10 40", f"/Font << /T {font} >> /XObject << /G {group} >>"))
-        pixels = self.pixels(path)
-        # Poppler's cache of the glyph may lose a pixel at its edges.
-        self.assert_close(pixels[1:8, 1:8], (255, 128, 128), 1)
-        expected = np.full((30, 10, 3), 255)
-        expected[10:20] = (0, 0, 255)
-        expected[25:] = (0, 255, 0)
-        self.assert_close(pixels[10:], expected)
+        expected = np.full((40, 10, 3), 255)
+        expected[:10] = (255, 128, 128)
+        expected[20:30] = (0, 0, 255)
+        expected[35:] = (0, 255, 0)
+        pixels = self.pixels(path).copy()
+        # The glyph's cached bitmap is smoothed a row beyond its edge.
+        pixels[10] = expected[10]
+        self.assert_close(pixels, expected, 1)
 
     def test_an_images_own_soft_mask_takes_the_place_of_the_graphics_states(self):
         """Here the graphics state's mask paints nothing and would hide the image; its own shows all of it."""

@@ -151,7 +151,8 @@ std::string time_text(fs::file_time_type time)
     return fmt::format("{:%F %T}", std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(time)));
 }
 
-/// Unpacks when the document is missing or older than the archive. False, with the log line, when that fails.
+/// Unpacks when the document is missing or older than the archive; an unpacked document has its archive's time,
+/// which is the server's. False, with the log line, when that fails.
 bool refresh_document(const fs::path& archive, const FileState& archive_state, const FileState& xml_state,
                       const fs::path& folder, const std::string& name, bool refuse_empty, std::vector<std::string>& log)
 {
@@ -396,6 +397,8 @@ ExtractResult ExtractIndexArchive(const fs::path& archive_path, const fs::path& 
         zip_error_fini(&error);
         return result;
     }
+    std::error_code no_time;
+    const fs::file_time_type archive_time = fs::last_write_time(archive_path, no_time);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
@@ -429,6 +432,11 @@ ExtractResult ExtractIndexArchive(const fs::path& archive_path, const fs::path& 
         try {
             // Written beside and renamed over: a link of that name is replaced, never followed.
             replace_file(folder / *relative, content);
+            // Its archive's time marks a document as unpacked from that archive.
+            if (!no_time) {
+                std::error_code ignored;
+                fs::last_write_time(folder / *relative, archive_time, ignored);
+            }
         } catch (const std::exception& failure) {
             result.error = failure.what();
             return result;

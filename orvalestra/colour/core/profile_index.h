@@ -100,6 +100,7 @@ struct ExtractResult {
     std::string error;
 };
 
+/// Each file it writes takes the archive's time.
 ExtractResult ExtractIndexArchive(const std::filesystem::path& archive, const std::filesystem::path& folder);
 
 /// The index document that was read last for a printer type, so that an unchanged one is read once.

@@ -68,6 +68,20 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     EXPECT_FALSE(fs::exists(folder / "Other_vok.zip"));
     EXPECT_FALSE(fs::exists(folder / "3880_VOK.zip")) << "kept under the list's name";
     EXPECT_FALSE(fs::exists(folder / "P600_vok.zip"));
+
+    // The fetched archive has the server's time, not the time it came: a change on the server since, though earlier
+    // than the fetch, is newer, and one at the same time is not.
+    const auto seconds = [](const fs::path& file) {
+        return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(file)));
+    };
+    EXPECT_EQ(seconds(folder / "3880_vok.zip"), seconds(server_root / "3880_VOK.zip"));
+    write_zip(server_root / "3880_VOK.zip", {{"3880_vok.xml", "<changed/>"}});
+    set_time(server_root / "3880_VOK.zip", now - std::chrono::minutes(30));
+    write_zip(server_root / "P800_vok.zip", {{"P800_vok.xml", "<changed/>"}});
+    set_time(server_root / "P800_vok.zip", now - std::chrono::hours(3));
+    run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    EXPECT_EQ(read_file(folder / "3880_vok.xml"), "<changed/>");
+    EXPECT_EQ(read_file(folder / "P800_vok.xml"), "<in place/>");
 }
 
 TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)

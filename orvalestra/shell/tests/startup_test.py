@@ -185,6 +185,27 @@ class StartUp(unittest.TestCase):
         self.assertEqual(program.wait(timeout=20), 0)
         self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson9900")
 
+    def test_under_a_window_manager_the_window_opens_where_it_was_left_at_every_start(self):
+        """A window manager puts a frame round the window; the window keeps its place, not the frame's."""
+        require_programs("openbox")
+        self.root.install_printer("Epson3880", "epson3880")
+        manager = subprocess.Popen(["openbox"], env=self.display.env(os.environ), stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        self.addCleanup(manager.wait)
+        self.addCleanup(manager.terminate)
+        places = []
+        for run in range(4):
+            program = self.start()
+            window = self.main_window()
+            if run == 0:
+                wait_until(lambda: self.display.geometry(window)[2:] == (1820, 880), "the first run's arrangement")
+                self.display.run("xdotool", "windowmove", "--sync", window, "300", "120")
+            time.sleep(1)
+            places.append(self.display.geometry(window))
+            self.display.key(window, "ctrl+q")
+            self.assertEqual(program.wait(timeout=20), 0)
+        self.assertEqual(places[1:], [places[0]] * 3)
+
     def test_a_printer_that_is_gone_gives_the_first(self):
         self.root.install_printer("Epson3880", "epson3880")
         config = self.root.scratch / "config/Quillmere Software"

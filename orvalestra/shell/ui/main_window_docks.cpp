@@ -305,11 +305,14 @@ void Cv10Window::RestoreMainWindowState()
         pagesDock_->setAllowedAreas(kLeftRight);
         pagesDock_->setFloating(false);
         show();
+        RestoreWindowState(context_, QStringLiteral("MainWindowState"), *this);
     } else {
-        restoreGeometry(geometry);
+        // The saved geometry knows the window's frame; placing the window again by its frame's corner would move
+        // it up by the height of its title bar at every start.
+        if (!restoreGeometry(geometry))
+            RestoreWindowState(context_, QStringLiteral("MainWindowState"), *this);
         restoreState(state, 0);
     }
-    RestoreWindowState(context_, QStringLiteral("MainWindowState"), *this);
     pagesDock_->show();
     if (dashboardDock_->isFloating())
         dashboardDock_->show();

@@ -188,8 +188,9 @@ void set_media(DevmodeBlock& block, const JobSettings& settings)
         preset = entry->preset[q];
         control = entry->control[q];
         microweave = entry->microweave[q];
-    } else if (!settings.media_name.empty() && entry == table.end()) {
-        // A job without a medium, or past the qualities of its medium, takes the driver's defaults as it should.
+    } else if (!settings.media_name.empty()) {
+        // A medium that the table lacks, or a quality past its columns, leaves the driver's defaults for a medium the
+        // job named, and that is said; a job without a medium takes them as it should, without a word.
         std::fputs(fmt::format("No mapped media description found for {}..\n", settings.media_name).c_str(), stderr);
     }
     block.fields.dmMediaType = code;

@@ -250,7 +250,10 @@ class SystemPrinter(GatewayTest):
         # A medium that the queue does not list: it says so, and the queue takes its own default.
         self.assertEqual(media_type_of_a_page("-M", "Canvas Satin"),
                          (None, b"The queue Roll has no media type for Canvas Satin: it prints on its default medium.\n"))
-        # One that the media table lacks as well: the driver's settings take their defaults, and that is said too.
+        # A quality past the media table's columns, or a medium that the table lacks as well: the driver's settings
+        # take their defaults, and that is said too.
+        self.assertEqual(media_type_of_a_page("-M", "Canvas Matte", "-d", "7"),
+                         ("canvas-matte", b"No mapped media description found for Canvas Matte..\n"))
         self.assertEqual(media_type_of_a_page("-M", "Nonesuch Paper"),
                          (None, b"No mapped media description found for Nonesuch Paper..\n"
                           b"The queue Roll has no media type for Nonesuch Paper: it prints on its default medium.\n"))

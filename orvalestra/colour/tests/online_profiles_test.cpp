@@ -302,6 +302,23 @@ TEST_F(OnlineProfiles, TheIndexArchivesAreFetchedWhenTheServersAreNewer)
     EXPECT_EQ(chooser().Status(), "Index file for 3880.zip is up to date.");
 }
 
+TEST_F(OnlineProfiles, QuittingInTheMiddleOfATransferTakesUnderASecondAndLeavesTheArchiveAsItWas)
+{
+    write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
+    fs::last_write_time(folders_.profileIndices / "3880.zip", fs::file_time_type::clock::now() - std::chrono::hours(5));
+    const std::string kept = read_file(folders_.profileIndices / "3880.zip");
+    server_.write("3880.zip", std::string(4 << 20, 'z'));
+    const test::LoopbackServer server = ftp_server("65536");
+    server_settings(server);
+    chooser().RestoreSettingsForPrinter();
+    ASSERT_TRUE(test::process_until([&] { return chooser().Status().startsWith("Downloaded "); }));
+    const auto start = std::chrono::steady_clock::now();
+    chooser_.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(read_file(folders_.profileIndices / "3880.zip"), kept);
+    EXPECT_THAT(names_in(folders_.profileIndices), ElementsAre("3880.zip")) << "no part of the transfer is left";
+}
+
 TEST_F(OnlineProfiles, ARefusedLoginIsShownAndNothingIsFetched)
 {
     write_zip(server_.path() / "3880.zip", {{"3880.xml", index_document(kIndex)}});

@@ -1,4 +1,5 @@
 // The region's context menu on the canvas: what it shows for regions of several kinds, and what its entries do.
+#include "canvas/ui/canvas_region_menu.h"
 #include "scene_fixture.h"
 
 #include "layout/model/region/region_actions.h"
@@ -78,7 +79,7 @@ class RegionMenuOnCanvas : public ::testing::Test {
 protected:
     RegionMenuOnCanvas()
     {
-        f.scene->SetMenuRunner([this](QMenu& menu, const QPoint&) -> QAction* {
+        f.scene->RegionMenus().SetMenuRunner([this](QMenu& menu, const QPoint&) -> QAction* {
             shown = Outline(menu);
             return choice.isEmpty() ? nullptr : Entry(menu, choice);
         });
@@ -293,7 +294,7 @@ TEST_F(RegionMenuOnCanvas, ThePopupRunsTheEntryClickedInIt)
 {
     Cv10Region* region = Add(1, 1, 2, 2);
     Add(5, 5, 1, 1);
-    f.scene->SetMenuRunner({});
+    f.scene->RegionMenus().SetMenuRunner({});
     bool clicked = false;
     QTimer::singleShot(0, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -1,6 +1,7 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_region_menu.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
 #include "colour/model/icc_entity.h"
@@ -32,6 +33,7 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
       decorator_(*this, context.screens.LogicalDpi()), page_layout_(context),
       guides_(std::make_unique<CanvasGuides>(*this)), commands_(std::make_unique<RegionCommands>(*this)),
+      region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
       printing_(std::make_unique<CanvasPrintAction>(*this, opening))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
@@ -511,17 +513,6 @@ void Cv10RegionsScene::UpdateActions()
 bool Cv10RegionsScene::EditTextInOpenEditor(Cv10Region&)
 {
     return false;
-}
-
-std::vector<RegionMenuEntry> Cv10RegionsScene::RegionMenu(const Cv10Region& region) const
-{
-    constexpr std::int32_t kPdfPageSourceKind = 3;
-    RegionMenuContext context;
-    context.flags = region.State().flags;
-    context.enclosed = region.EnclosingBoundary() != nullptr;
-    context.osDriverPrinter = Printer() && Printer()->IsOSDriverPrinter();
-    context.pdfPage = region.State().source.description.sourceKind == kPdfPageSourceKind;
-    return RegionMenuEntries(context);
 }
 
 // What pages ask.

@@ -42,6 +42,7 @@ class CLinkedTemplateData;
 class CTemplateData;
 class CThumbnailsCache;
 class CanvasGuides;
+class CanvasRegionMenu;
 class RegionCommands;
 class CanvasPrintAction;
 
@@ -166,17 +167,9 @@ public:
     void OpenSmartCrop(Cv10Region& region) override { emit SmartCropRequested(&region); }
     /// Runs the region's menu; the chosen action is carried out once the menu and the event that opened it are done.
     void RunRegionMenu(Cv10Region& region, const QPoint& screen_pos) override;
-    /// What the region's context menu offers on the current printer.
-    std::vector<RegionMenuEntry> RegionMenu(const Cv10Region& region) const;
-    /// The region's context menu as it shows: its entries as actions, those the region cannot carry out now disabled.
-    /// Each action holds its `RegionAction` as its data.
-    std::unique_ptr<QMenu> BuildRegionMenu(const Cv10Region& region) const;
-    /// Carries out an action chosen in the region's menu, as its menu entry does.
-    void CarryOutMenuAction(Cv10Region& region, RegionAction action);
-    /// Shows a menu at a screen position and gives the action chosen, none when it was closed; tests choose
-    /// themselves.
-    using MenuRunner = std::function<QAction*(QMenu& menu, const QPoint& screen_pos)>;
-    void SetMenuRunner(MenuRunner runner) { menu_runner_ = std::move(runner); }
+    /// The regions' context menu.
+    CanvasRegionMenu& RegionMenus() { return *region_menu_; }
+    const CanvasRegionMenu& RegionMenus() const { return *region_menu_; }
     void QueueBorder(Cv10Region& region, const QString& path) override;
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
 
@@ -376,8 +369,8 @@ private:
     bool destroying_ = false;
     std::unique_ptr<CanvasGuides> guides_;
     std::unique_ptr<RegionCommands> commands_;
+    std::unique_ptr<CanvasRegionMenu> region_menu_;
     std::unique_ptr<CanvasPrintAction> printing_;
-    MenuRunner menu_runner_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.
     std::vector<std::unique_ptr<Cv10Region>> leaving_;
 };

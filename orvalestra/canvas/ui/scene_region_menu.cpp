@@ -1,6 +1,7 @@
-// A region's context menu: its entries as actions, and what the scene carries out of them.
+// What the scene carries out of the actions that a region asks for.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/canvas_region_menu.h"
 #include "canvas/ui/region_commands.h"
 
 #include "layout/model/region/region_actions.h"
@@ -14,91 +15,10 @@
 #include <algorithm>
 
 namespace ov::app {
-namespace {
-
-/// A submenu none of whose entries can be carried out shows disabled too.
-void DisableEmptySubmenus(QMenu& menu)
-{
-    for (QAction* entry : menu.actions()) {
-        QMenu* submenu = entry->menu();
-        if (!submenu)
-            continue;
-        DisableEmptySubmenus(*submenu);
-        const QList<QAction*> inside = submenu->actions();
-        entry->setEnabled(std::any_of(inside.begin(), inside.end(),
-                                      [](const QAction* a) { return !a->isSeparator() && a->isEnabled(); }));
-    }
-}
-
-/// These leave the menu's flag for the next press to take.
-bool KeepsMenuFlag(RegionAction action)
-{
-    switch (action) {
-    case RegionAction::BringToTop:
-    case RegionAction::PushToBottom:
-    case RegionAction::BackgroundFrame:
-    case RegionAction::BackgroundSolid:
-    case RegionAction::BackgroundImage:
-    case RegionAction::BackgroundGalleryWrap:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-std::unique_ptr<QMenu> Cv10RegionsScene::BuildRegionMenu(const Cv10Region& region) const
-{
-    auto menu = std::make_unique<QMenu>();
-    QMenu* owner = menu.get();
-    const std::vector<RegionMenuEntry> entries = RegionMenu(region);
-    constexpr std::int32_t kPdfPageSourceKind = 3;
-    const std::vector<RegionAction> own =
-        RegionActionsOf(region.State().flags, region.State().source.description.sourceKind == kPdfPageSourceKind);
-    FillRegionMenu(*menu, entries, [&](RegionAction what) -> QAction* {
-        if (std::find(own.begin(), own.end(), what) == own.end())
-            return nullptr;
-        auto* action = new QAction(owner);
-        action->setData(static_cast<int>(what));
-        action->setEnabled(region.ActionEnabled(what));
-        return action;
-    });
-    DisableEmptySubmenus(*menu);
-    return menu;
-}
 
 void Cv10RegionsScene::RunRegionMenu(Cv10Region& region, const QPoint& screen_pos)
 {
-    std::unique_ptr<QMenu> menu = BuildRegionMenu(region);
-    const QPointer<Cv10Region> target(&region);
-    QAction* chosen = menu_runner_ ? menu_runner_(*menu, screen_pos) : menu->exec(screen_pos);
-    if (!chosen || !chosen->isEnabled() || !chosen->data().isValid())
-        return;
-    const auto action = static_cast<RegionAction>(chosen->data().toInt());
-    // The menu runs inside the region's own event; an action may take the region out of the layout, so it is carried
-    // out once that event has returned.
-    QMetaObject::invokeMethod(
-        this,
-        [this, target, action] {
-            if (target && Regions().contains(target.data()))
-                CarryOutMenuAction(*target, action);
-        },
-        Qt::QueuedConnection);
-}
-
-void Cv10RegionsScene::CarryOutMenuAction(Cv10Region& region, RegionAction action)
-{
-    if (!KeepsMenuFlag(action))
-        SetRegionMenuShown(false);
-    if (!region.ActionEnabled(action))
-        return;
-    const bool turn = action == RegionAction::RotateClockwise || action == RegionAction::RotateCounterClockwise;
-    if (turn && region.State().flags.has(RegionFlag::SeparationPlane) &&
-        !shell_.Warn(tr("Rotating of the separation may cause misalignment in dots. Are you sure?"),
-                     kWarnRotateSeparations))
-        return;
-    region.TriggerAction(action);
+    region_menu_->Run(region, screen_pos);
 }
 
 bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction action) const

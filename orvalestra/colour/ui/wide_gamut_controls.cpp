@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace ov::app {
 
 namespace {
@@ -201,8 +203,10 @@ void CWideGamutControls::ChangeLayout(bool isSplit)
         blend_->hide();
         return;
     }
-    tintGroups_->removeItem(singleStretch_);
-    delete std::exchange(singleStretch_, nullptr);
+    if (singleStretch_) {
+        tintGroups_->removeItem(singleStretch_);
+        delete std::exchange(singleStretch_, nullptr);
+    }
     highlightGroup_->show();
     shadowGroup_->setTitle(tr("Shadow tint:"));
     blend_->show();

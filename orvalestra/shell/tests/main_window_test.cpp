@@ -935,6 +935,18 @@ TEST_F(MainWindow, ThePanelPrintsNamesItsProfileAndAppliesAFavouritesQuality)
     EXPECT_EQ(store_->PrintSetup.QualityChosen, chosen);
     EXPECT_EQ(setup.Qualities().currentIndex(), offered.size() - 1);
     EXPECT_THAT(panel.GetPrintIntentSummary().mid(0, 2), ElementsAre("Printer profile:", "Plain"));
+    // A PDF page opens in the printer's colours, as its preview renders it, where no shadow point is to come.
+    const QString book = QString::fromStdString((root_ / "book.pdf").string());
+    const QString profile = QString::fromStdString((root_ / "color" / "plain.icc").string());
+    for (const int shadow : {50, 0}) {
+        store_->PrintSetup.BlackPoint = shadow;
+        const QStringList command = window->Opening().PdfPageRequest(book, 0, true).converterCommand;
+        const qsizetype op = command.indexOf("-op");
+        EXPECT_EQ(op >= 0, shadow == 0) << command.join(' ').toStdString();
+        if (op >= 0) {
+            EXPECT_EQ(command.value(op + 1), profile);
+        }
+    }
 
     // An ordinary printer prints one copy until the user asks for more, whatever the printer before printed.
     setup.Copies().setValue(4);

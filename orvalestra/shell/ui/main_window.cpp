@@ -424,11 +424,17 @@ void Cv10Window::JobsSubmitted()
 
 PdfRasterSettings Cv10Window::PdfSettings() const
 {
-    // The profile parts come with the colour catalogue; until then PDF pages keep their own colours.
     PdfRasterSettings settings;
     settings.filters_folder = GetFiltersFolder();
     settings.preview_bitmap_size = context_.settings.Preferences.PreviewBitmapSize;
     settings.printer_dpi = printerState_->CurrentDpi();
+    // A page opens, and comes back from a saved job, in the printer's colours as its preview renders it anew: there
+    // where no tints of a gray ink set and no shadow point of its own are to come.
+    if (context_.profiles) {
+        const CProfileInfo printer = context_.profiles->GetPrinterProfile();
+        if (printer.valid && !printer.hasGrayData && context_.settings.PrintSetup.BlackPoint == 0)
+            settings.printer_profile = printer.path;
+    }
     return settings;
 }
 

@@ -61,9 +61,13 @@ TEST_F(RebuildDialogTest, SavedJobsListAsOneTenTwoWithNamesTimesAndPreviews)
     const QStringList headers{"Job", "Name", "Time posted", "Transferred"};
     for (int column = 0; column < 4; ++column) {
         EXPECT_EQ(table.horizontalHeaderItem(column)->text(), headers[column]);
-        // A fresh installation shows every column 50 pixels wide.
-        EXPECT_EQ(table.columnWidth(column), 50);
+        // A fresh installation shows every column whole, its title and its texts, and at least 50 pixels wide.
+        EXPECT_GE(table.columnWidth(column), 50);
+        EXPECT_GE(table.columnWidth(column), static_cast<const QAbstractItemView&>(table).sizeHintForColumn(column))
+            << headers[column].toStdString();
+        EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column));
     }
+    const int first_width = table.columnWidth(0);
     const QString posted = QString::fromStdString(dialog->Rows()[1].posted);
     EXPECT_EQ(Row(table, 0).first(), "1");
     EXPECT_EQ(Row(table, 1), (QStringList{"10", "job 10", posted, "No"}));
@@ -92,7 +96,7 @@ TEST_F(RebuildDialogTest, SavedJobsListAsOneTenTwoWithNamesTimesAndPreviews)
     // The widths the user set come back at the next opening.
     dialog.reset();
     const auto again = Open();
-    EXPECT_EQ(again->Table().columnWidth(0), 50);
+    EXPECT_EQ(again->Table().columnWidth(0), first_width);
     EXPECT_EQ(again->Table().columnWidth(1), 120);
     EXPECT_EQ(again->Table().columnWidth(2), 180);
 }

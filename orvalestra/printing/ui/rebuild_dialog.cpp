@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace ov::app {
 namespace {
 
@@ -73,6 +75,8 @@ CRebuildDlg::CRebuildDlg(const ProgramContext& context, QString printer, QString
     RestoreWindowState(context_, kRebuildWindowState, *this);
     for (int column = 0; column < table_->columnCount(); ++column)
         table_->setColumnWidth(column, kDefaultColumnWidth);
+    storedColumns_ = context_.settings.settings().beginReadArray(QString::fromLatin1(kColumnWidthsArray));
+    context_.settings.settings().endArray();
     qt::ReadColumnWidths(context_.settings.settings(), kColumnWidthsArray, *table_->horizontalHeader());
 
     connect(table_, &QTableWidget::clicked, this, &CRebuildDlg::OnItemClicked);
@@ -120,6 +124,12 @@ void CRebuildDlg::Listed(RemoteSavedJobs listing)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeRowsToContents();
+    // A column whose width the user never set shows its title and its texts whole.
+    for (int column = storedColumns_; column < table_->columnCount(); ++column)
+        table_->setColumnWidth(
+            column,
+            std::max({kDefaultColumnWidth, static_cast<const QAbstractItemView*>(table_)->sizeHintForColumn(column),
+                      table_->horizontalHeader()->sectionSizeHint(column)}));
     listed_ = true;
     emit JobsListed();
 }

@@ -57,6 +57,8 @@ private:
     QString host_;
     bool local_ = false;
     bool listed_ = false;
+    /// The columns whose widths the settings hold; the others fit what they show.
+    int storedColumns_ = 0;
     std::vector<SavedJobRow> rows_;
     QTableWidget* table_ = nullptr;
     QLabel* preview_ = nullptr;

@@ -130,6 +130,15 @@ TEST_F(NarrowGamut, APickerAndTheEditsAgreeAndResetKeepsLimitsAndContrast)
 
     test::type_into(*panel_.KnotEdit(5), "7");
     EXPECT_EQ(panel_.Picker(2)->b, 7);
+    // An edit takes what a picker of this printer can pick; the picker holds it within the printer's range.
+    test::type_into(*panel_.KnotEdit(4), "0");
+    EXPECT_EQ(panel_.KnotEdit(4)->text(), "0");
+    EXPECT_EQ(panel_.Picker(2)->a, 0);
+    test::type_into(*panel_.KnotEdit(4), "1200");
+    EXPECT_EQ(panel_.KnotEdit(4)->text(), "120");
+    EXPECT_EQ(panel_.Picker(2)->a, 100);
+    test::type_into(*panel_.KnotEdit(4), "-5");
+    EXPECT_EQ(panel_.KnotEdit(4)->text(), "5") << "no minus on a printer of the 0 to 100 range";
     panel_.SetContrast(true, 0.25f);
     const double limit = panel_.PickersView().FirstHandle()->Value();
     changes_.clear();

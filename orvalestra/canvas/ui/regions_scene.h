@@ -1,6 +1,7 @@
-// The one scene of the layout: its pages in their grid, the regions in stacking order, the guides, and the layout's
-// own clipboard. It is the host of every region and the layout that undo puts states back into; what it needs from
-// the main window it asks through the shell host.
+// The one scene of the layout. It shows the layout pages, which hold the page size, the grid and the regions in
+// stacking order, with an item for each page; the clipboard and the templates it is handed in the program's context.
+// It is the host of every region and the layout that undo puts states back into; what it needs from the main window
+// it asks through the shell host. Its print action, guides, region commands and region menu are objects beside it.
 #pragma once
 
 #include "canvas/model/guide_rules.h"

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace ov::converters {
 namespace {
@@ -291,8 +293,52 @@ bool drawn_from(std::string_view reference, const std::filesystem::path& folder)
     return error || inside == folder.end();
 }
 
-/// librsvg leaves out, without a word, what a drawing links from outside its folder (see `open_drawing`); a print
-/// that lacks a picture must say so.
+/// The references of a style text: each `url(...)`, and each `@import` of a quoted name, which librsvg follows as it
+/// follows an `href`.
+std::vector<std::string> style_references(std::string_view text)
+{
+    std::vector<std::string> references;
+    const auto quoted = [&](std::size_t& at) {
+        const char quote = text[at];
+        const std::size_t end = text.find(quote, at + 1);
+        std::string value(text.substr(at + 1, end == std::string_view::npos ? end : end - at - 1));
+        at = end == std::string_view::npos ? text.size() : end + 1;
+        return value;
+    };
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t url = text.find("url(", at);
+        const std::size_t import = text.find("@import", at);
+        if (url == std::string_view::npos && import == std::string_view::npos)
+            break;
+        if (url < import) {
+            at = url + 4;
+            while (at < text.size() && blank(text[at]))
+                ++at;
+            if (at < text.size() && (text[at] == '"' || text[at] == '\'')) {
+                references.push_back(quoted(at));
+            } else {
+                const std::size_t end = std::min(text.find(')', at), text.size());
+                std::string_view value = text.substr(at, end - at);
+                while (!value.empty() && blank(value.back()))
+                    value.remove_suffix(1);
+                references.emplace_back(value);
+                at = end;
+            }
+        } else {
+            at = import + 7;
+            while (at < text.size() && blank(text[at]))
+                ++at;
+            if (at < text.size() && (text[at] == '"' || text[at] == '\''))
+                references.push_back(quoted(at));
+        }
+    }
+    return references;
+}
+
+/// librsvg leaves out, without a word, what a drawing links from outside its folder (see `open_drawing`): pictures and
+/// drawings by `href`, paints, masks, filters and markers by `url()`, style sheets by `@import` or by the
+/// `xml-stylesheet` instruction. A print that lacks any of them must say so.
 void note_what_is_left_out(const std::filesystem::path& path)
 {
     tinyxml2::XMLDocument document;
@@ -304,21 +350,47 @@ void note_what_is_left_out(const std::filesystem::path& path)
     if (error)
         return;
     std::vector<std::string> noted;
+    const auto note = [&](const std::string& reference) {
+        if (drawn_from(reference, folder) || std::find(noted.begin(), noted.end(), reference) != noted.end())
+            return;
+        noted.push_back(reference);
+        std::fputs(fmt::format("svgraster: {}: '{}' lies outside the drawing's folder, and is left out.\n",
+                               path.string(), reference)
+                       .c_str(),
+                   stderr);
+    };
+    const auto note_style = [&](std::string_view text) {
+        for (const std::string& reference : style_references(text))
+            note(reference);
+    };
+    for (const tinyxml2::XMLNode* node = document.FirstChild(); node; node = node->NextSibling()) {
+        const tinyxml2::XMLDeclaration* instruction = node->ToDeclaration();
+        if (!instruction || !instruction->Value())
+            continue;
+        const std::string_view text = instruction->Value();
+        const std::size_t href = text.find("href");
+        const std::size_t quote = text.find_first_of("\"'", href);
+        if (text.starts_with("xml-stylesheet") && href != std::string_view::npos && quote != std::string_view::npos) {
+            const std::size_t end = text.find(text[quote], quote + 1);
+            if (end != std::string_view::npos)
+                note(std::string(text.substr(quote + 1, end - quote - 1)));
+        }
+    }
     // tinyxml2 reads elements no deeper than a few hundred.
     const std::function<void(const tinyxml2::XMLElement&)> look_at = [&](const tinyxml2::XMLElement& element) {
         for (const tinyxml2::XMLAttribute* attribute = element.FirstAttribute(); attribute;
              attribute = attribute->Next()) {
             const std::string_view name = attribute->Name();
-            const std::string value = attribute->Value();
-            if ((name == "href" || name.ends_with(":href")) && !drawn_from(value, folder) &&
-                std::find(noted.begin(), noted.end(), value) == noted.end()) {
-                noted.push_back(value);
-                std::fputs(fmt::format("svgraster: {}: '{}' lies outside the drawing's folder, and is left out.\n",
-                                       path.string(), value)
-                               .c_str(),
-                           stderr);
-            }
+            if (name == "href" || name.ends_with(":href"))
+                note(attribute->Value());
+            else
+                note_style(attribute->Value());
         }
+        if (const std::string_view element_name = element.Name();
+            element_name == "style" || element_name.ends_with(":style"))
+            for (const tinyxml2::XMLNode* child = element.FirstChild(); child; child = child->NextSibling())
+                if (const tinyxml2::XMLText* text = child->ToText())
+                    note_style(text->Value());
         for (const tinyxml2::XMLElement* child = element.FirstChildElement(); child;
              child = child->NextSiblingElement())
             look_at(*child);

@@ -374,6 +374,37 @@ class Svg(ConverterTest):
                          [f"svgraster: {drawing}: '{href}' lies outside the drawing's folder, and is left out."
                           for href in references[2:]])
 
+    def test_paints_and_style_sheets_from_outside_the_folder_are_named(self):
+        """librsvg follows url() and style sheets as it follows href; outside the folder it leaves them out."""
+        folder = self.file.parent / "styled"
+        folder.mkdir()
+        gradient = ('<svg xmlns="http://www.w3.org/2000/svg"><linearGradient id="g"><stop stop-color="#00f"/>'
+                    '</linearGradient></svg>')
+        for place in folder, self.file.parent:
+            (place / "paint.svg").write_text(gradient)
+            (place / "sheet.css").write_text("rect.c { fill: #00f }")
+        drawing = folder / "drawing.svg"
+        for where, prefix in ("inside", ""), ("outside", "../"):
+            with self.subTest(where):
+                cells = [f'fill="url({prefix}paint.svg#g)"', f"style=\"fill:url('{prefix}paint.svg#g')\"",
+                         'class="c" fill="red"', 'fill="url(#own)"']
+                rectangles = "".join(f'<rect x="{x}" width="1" height="1" {cell}/>' for x, cell in enumerate(cells))
+                drawing.write_text(f'<?xml-stylesheet href="{prefix}sheet.css" type="text/css"?>'
+                                   '<svg xmlns="http://www.w3.org/2000/svg" width="4" height="1">'
+                                   f'<style>@import url({prefix}sheet.css);</style><linearGradient id="own">'
+                                   f'<stop stop-color="#00f"/></linearGradient>{rectangles}</svg>')
+                result = run_converter(self.converter, "-dpi", 72, drawing)
+                self.assertEqual(result.returncode, 0)
+                pixels = Stream(result.stdout).pixels()[0]
+                if prefix:
+                    assert_array_equal(pixels, [(0, 0, 0, 0)] * 2 + [(255, 255, 0, 0), (255, 0, 0, 255)])
+                    self.assertEqual(result.stderr.decode().splitlines(),
+                                     [f"svgraster: {drawing}: '../{name}' lies outside the drawing's folder, and is "
+                                      "left out." for name in ("sheet.css", "paint.svg#g")])
+                else:
+                    assert_array_equal(pixels, [(255, 0, 0, 255)] * 4)
+                    self.assertEqual(result.stderr, b"")
+
 
 class Photoshop(ConverterTest):
     converter = "psdraster"

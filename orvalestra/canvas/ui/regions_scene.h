@@ -116,6 +116,8 @@ public:
     bool AskUseEmbeddedProfile(const QString& name) override;
     std::shared_ptr<jobcolour::ChainCache> ColourChains() const override;
     std::optional<imaging::Profile> MonitorProfile() const override;
+    const imaging::CCorrectionParams& DefaultCorrections() const override { return context_.default_corrections; }
+    QThreadPool& Workers() const override { return *context_.workers; }
     /// Copying, centring, fitting, filling, the stacking order and ungrouping a template, for a region of the layout.
     /// The dialogs, the text editor and the corrections window that the other actions open are not offered.
     bool OffersAction(const Cv10Region& region, RegionAction action) const override;

@@ -15,16 +15,9 @@ void CopyXformWhitePoints(const icXformInternal& from, icXformInternal& to)
     to.mediaWhite = from.mediaWhite;
 }
 
-imaging::CCorrectionParams& Cv10Region::DefaultCorrections()
+bool Cv10Region::LoadDefaultCorrections(imaging::CCorrectionParams& defaults, const QString& path)
 {
-    // Read and changed on the GUI thread alone.
-    static imaging::CCorrectionParams defaults;
-    return defaults;
-}
-
-bool Cv10Region::LoadDefaultCorrections(const QString& path)
-{
-    return ReadCorrectionsDocument(DefaultCorrections(), path);
+    return ReadCorrectionsDocument(defaults, path);
 }
 
 bool Cv10Region::LoadCorrections(const QString& path)

@@ -161,10 +161,8 @@ TEST(RegionCorrections, ARegionSavesItsCorrectionsForAnotherAndLoadsTheDefaultsT
     EXPECT_EQ(loaded.tone.curves[imaging::kBlackCurve].knots, ChangedSet().tone.curves[imaging::kBlackCurve].knots);
     EXPECT_FALSE(target.Pictures().preview.isNull()) << "the preview was made anew";
 
-    const CCorrectionParams was = Cv10Region::DefaultCorrections();
-    Cv10Region::LoadDefaultCorrections(path);
+    Cv10Region::LoadDefaultCorrections(host.defaultCorrections, path);
     Cv10Region fresh(host, Picture());
-    Cv10Region::DefaultCorrections() = was;
     EXPECT_EQ(fresh.State().corrections.corrections.cast.Saturation, 1.3f);
     EXPECT_EQ(fresh.State().corrections.corrections.tone.curves[0].knots.size(), 4u);
     EXPECT_EQ(target.State().corrections.corrections.cast.Saturation, 1.3f);

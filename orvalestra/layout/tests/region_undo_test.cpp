@@ -3,6 +3,7 @@
 #include "layout/model/undo/region_states.h"
 
 #include <QJsonArray>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,10 @@ public:
     }
     RegionPainter* Painter() const override { return nullptr; }
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
+    const imaging::CCorrectionParams& DefaultCorrections() const override { return defaultCorrections; }
+    QThreadPool& Workers() const override { return workers; }
+    imaging::CCorrectionParams defaultCorrections;
+    mutable QThreadPool workers;
 
     // UndoLayout
     int PageAt(QPointF point) const override

@@ -1,10 +1,17 @@
 // What the program's parts share, made once by the entry point and handed down: the preferences store, the screen
-// information, the printer table, the current printer's state, the profile catalogue, and the layout's clipboard,
-// templates and hot-folder thresholds. Tests make their own.
+// information, the printer table, the current printer's state, the profile catalogue, the layout's clipboard,
+// templates and hot-folder thresholds, the corrections that new pictures start from and the pool that background work
+// runs on. Tests make their own.
 #pragma once
 
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
+
+#include "imaging/correction_set.h"
+
+#include <QThreadPool>
+
+#include <memory>
 
 namespace ov::app {
 
@@ -28,6 +35,12 @@ struct ProgramContext {
     LayoutClipboard* clipboard = nullptr;
     LayoutTemplates* templates = nullptr;
     HotFolderThresholds* hot_folder = nullptr;
+    /// What a new picture's corrections start from; "Load Color Correction Data" without a picture replaces them.
+    imaging::CCorrectionParams default_corrections;
+    /// The pool of the regions' tasks, the folder browsers' pictures and the content archives' unpacking. The program
+    /// hands the application's own; a context made without one, as a test's, has a pool of its own, so that no work
+    /// of another outlives it or waits for it.
+    std::shared_ptr<QThreadPool> workers = std::make_shared<QThreadPool>();
 };
 
 } // namespace ov::app

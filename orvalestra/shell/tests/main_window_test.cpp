@@ -1120,12 +1120,10 @@ TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
     EXPECT_FLOAT_EQ(second->State().corrections.corrections.cast.Saturation, 1.3f);
     EXPECT_TRUE(boxes.take().empty());
 
-    const imaging::CCorrectionParams defaults = Cv10Region::DefaultCorrections();
     window->Scene().DeleteAllPages();
     ASSERT_EQ(window->Scene().CurrentRegion(), nullptr);
     window->LoadColorCorrFrom(path);
-    const float taken = Cv10Region::DefaultCorrections().cast.Saturation;
-    Cv10Region::DefaultCorrections() = defaults;
+    const float taken = context_.default_corrections.cast.Saturation;
     EXPECT_FLOAT_EQ(taken, 1.3f) << "without a picture the file sets what new pictures start from";
 }
 

@@ -14,6 +14,7 @@
 #include "shell/ui/ov_application.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 namespace ov::app {
 
@@ -35,11 +36,13 @@ int RunLayoutProgram(const QStringList& arguments)
     LayoutClipboard clipboard;
     LayoutTemplates templates;
     HotFolderThresholds hot_folder;
+    // The program's background work shares the application's pool with the work that the toolkit starts itself.
     ProgramContext context{.settings = settings,
                            .screens = screens,
                            .clipboard = &clipboard,
                            .templates = &templates,
-                           .hot_folder = &hot_folder};
+                           .hot_folder = &hot_folder,
+                           .workers = std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool*) {})};
     Cv10Window window(context, printers);
     auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());
     if (application)

@@ -472,7 +472,8 @@ void Cv10Window::LoadColorCorrFrom(const QString& path)
 {
     // Without a picture the file becomes the corrections that new pictures start from.
     Cv10Region* region = scene_->CurrentRegion();
-    const bool loaded = region ? region->LoadCorrections(path) : Cv10Region::LoadDefaultCorrections(path);
+    const bool loaded =
+        region ? region->LoadCorrections(path) : Cv10Region::LoadDefaultCorrections(context_.default_corrections, path);
     if (!loaded)
         qt::show_warning(this, tr("Warning"), tr("%1 holds no color correction data that could be read.").arg(path));
 }

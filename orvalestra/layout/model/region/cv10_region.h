@@ -329,10 +329,8 @@ public:
     bool LoadCorrections(const QString& path);
     /// False when the file could not be written whole; an old file then stays.
     bool SaveCorrections(const QString& path) const;
-    /// The corrections that new regions start from, on the GUI thread.
-    static imaging::CCorrectionParams& DefaultCorrections();
-    /// Reads a corrections file into the corrections that new regions start from.
-    static bool LoadDefaultCorrections(const QString& path);
+    /// Reads a corrections file into `defaults`, the corrections that new regions start from.
+    static bool LoadDefaultCorrections(imaging::CCorrectionParams& defaults, const QString& path);
     /// The job's proofer lines for a printer profile with gray data: the well-known RGB profile proofs the picture.
     /// Nothing without one, or for another printer profile.
     void WriteProoferProfile(QTextStream& out, const std::optional<CProfileInfo>& well_known_rgb) const;
@@ -503,7 +501,7 @@ private:
     QPointer<Cv10Region> owner_template_background_;
     QList<QPointer<Cv10Region>> enclosed_regions_;
     QPointer<Cv10Region> enclosing_boundary_;
-    RegionTasks tasks_;
+    RegionTasks tasks_{host_.Workers()};
     RegionPictures pictures_;
     RegionPreviewCache preview_cache_;
     RegionPointerState pointer_;

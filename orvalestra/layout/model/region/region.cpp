@@ -215,7 +215,7 @@ void Cv10Region::InitDefaults(const CImageDescription& description)
         state_.placement.positionY += margins.down;
     }
     state_.nudge.lastNudgeTime = clock_();
-    state_.corrections.corrections = DefaultCorrections();
+    state_.corrections.corrections = host_.DefaultCorrections();
     const CPrintSetup& setup = host_.PrintSetup();
     if (setup.BlackPoint > 0)
         state_.colour.monitorBlkPt = static_cast<std::uint16_t>(setup.BlackPoint);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour/core/profile_info.h"
+#include "imaging/correction_set.h"
 #include "imaging/profile.h"
 #include "jobcolour/chain_cache.h"
 #include "layout/model/interaction/region_menu.h"
@@ -22,6 +23,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QThreadPool;
 
 class QGraphicsSceneContextMenuEvent;
 class QGraphicsSceneDragDropEvent;
@@ -157,6 +160,10 @@ public:
     virtual bool AskUseEmbeddedProfile(const QString& /*name*/) { return true; }
     /// Where the converters that read a picture file's cut contours lie.
     virtual std::filesystem::path FiltersFolder() const { return GetFiltersFolder(); }
+    /// What a new region's corrections start from.
+    virtual const imaging::CCorrectionParams& DefaultCorrections() const = 0;
+    /// The pool that the region's tasks run on; it outlives the region.
+    virtual QThreadPool& Workers() const = 0;
 };
 
 } // namespace ov::app

@@ -30,18 +30,17 @@ public:
     QFuture<void> future() { return future_.future(); }
 
     /// Puts the task on the pool, which owns it from then on.
-    static QFuture<void> Start(std::function<void()> work)
+    static QFuture<void> Start(QThreadPool& pool, std::function<void()> work)
     {
-        QThreadPool* pool = QThreadPool::globalInstance();
         auto* task = new Task(std::move(work));
         // A wait for a task that no pool thread has taken yet runs it on the waiting thread instead.
-        task->future_.setThreadPool(pool);
+        task->future_.setThreadPool(&pool);
         task->future_.setRunnable(task);
         QFuture<void> future = task->future();
         {
             const std::lock_guard lock(start_lock());
         }
-        pool->start(task);
+        pool.start(task);
         return future;
     }
 
@@ -69,7 +68,7 @@ private:
 
 } // namespace
 
-RegionTasks::RegionTasks(QObject* parent) : QObject(parent) {}
+RegionTasks::RegionTasks(QThreadPool& pool, QObject* parent) : QObject(parent), pool_(pool) {}
 
 RegionTasks::~RegionTasks()
 {
@@ -128,7 +127,7 @@ void RegionTasks::Restart(Slot slot, const std::function<void()>& change, Body b
     current.watcher = std::make_unique<Watcher>();
     current.outcome = std::make_shared<Outcome>();
     connect(current.watcher.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
-    current.watcher->setFuture(Task::Start([body = std::move(body), outcome = current.outcome]() mutable {
+    current.watcher->setFuture(Task::Start(pool_, [body = std::move(body), outcome = current.outcome]() mutable {
         Completion completion = body();
         // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
         // completion releases.

@@ -6,6 +6,8 @@
 #include <QFutureWatcher>
 #include <QObject>
 
+class QThreadPool;
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -19,10 +21,11 @@ public:
     enum class Slot { Preparation, Contour };
     /// Applies a task's result; runs on the GUI thread.
     using Completion = std::function<void()>;
-    /// Runs on the global thread pool on a snapshot of what it needs, and hands back what applies the result.
+    /// Runs on the pool on a snapshot of what it needs, and hands back what applies the result.
     using Body = std::function<Completion()>;
 
-    explicit RegionTasks(QObject* parent = nullptr);
+    /// The tasks run on `pool`, which outlives them.
+    explicit RegionTasks(QThreadPool& pool, QObject* parent = nullptr);
     ~RegionTasks() override;
 
     /// Waits for the slot's running task and applies its result, makes `change` and starts `body`.
@@ -55,6 +58,7 @@ private:
     const Running& running(Slot slot) const;
     void OnFinished(Slot slot);
 
+    QThreadPool& pool_;
     Running preparation_;
     Running contour_;
 };

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QThreadPool>
 #include <QUndoCommand>
 
 #include <memory>
@@ -63,6 +64,10 @@ public:
     }
     RegionPainter* Painter() const override { return &painter; }
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
+    const imaging::CCorrectionParams& DefaultCorrections() const override { return defaultCorrections; }
+    QThreadPool& Workers() const override { return workers; }
+    imaging::CCorrectionParams defaultCorrections;
+    mutable QThreadPool workers;
 
     const Cv10Region* LastPressedRegion() const override { return lastPressed; }
     int SelectedRegionCount() const override { return selectedCount; }

@@ -4,6 +4,7 @@
 
 #include "layout/model/region/cv10_region.h"
 
+#include <QThreadPool>
 #include <QUndoCommand>
 
 #include <memory>
@@ -31,9 +32,14 @@ public:
     void Forget(Cv10Region&) override {}
     QList<QPointer<Cv10Region>> RegionsWithin(Cv10Region&) override { return {}; }
     RegionPainter* Painter() const override { return nullptr; }
+    const imaging::CCorrectionParams& DefaultCorrections() const override { return default_corrections; }
+    QThreadPool& Workers() const override { return workers; }
 
     SAppPreferences preferences;
     CPrintSetup setup;
+    imaging::CCorrectionParams default_corrections;
+    /// The regions' tasks run here, and are done before the host goes.
+    mutable QThreadPool workers;
 };
 
 } // namespace ov::app::testing

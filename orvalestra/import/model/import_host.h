@@ -3,6 +3,9 @@
 // implements it; tests implement their own. Every call comes on the user-interface thread.
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "canvas/model/placement_snapshot.h"
 #include "import/core/pdf_raster_request.h"
 #include "import/model/opening_queue.h"
@@ -61,6 +64,13 @@ public:
     virtual void ReportPrintingProgress(int job, int percent) = 0;
     virtual void ReportPrintingMessage(int job, const QString& text) = 0;
     virtual void PrintJobEnded(int job) = 0;
+    /// The server queued job number `job` of `printer` on this computer whole, to be printed to a file in `folder`.
+    virtual void PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder)
+    {
+        (void)printer;
+        (void)job;
+        (void)folder;
+    }
     /// A print job's failure, told where its progress is shown.
     virtual void ReportPrintingError(int job, const QString& text)
     {

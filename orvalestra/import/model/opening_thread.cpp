@@ -2,8 +2,11 @@
 
 #include "contours/core/contour_set.h"
 #include "contours/records/contour_files.h"
+#include "formats/job_description.h"
+#include "formats/job_text.h"
 #include "import/model/placement.h"
 #include "layout/model/packing/packing.h"
+#include "platform/host.h"
 #include "shell/core/text_helpers.h"
 #include "svg_outlines/svg_outlines.h"
 
@@ -583,6 +586,14 @@ void COpeningThread::execute(SSubmitJobRequest& request)
     currentJob_ = 0;
     if (request.progressId != 0)
         post([this, job = request.progressId] { host_.PrintJobEnded(job); });
+    // A print to a file on this computer: the window says where the file went once it is printed.
+    if (submitted.complete && submitted.job && is_local_host(request.job.printer_host)) {
+        const JobHeaderRecord header = parse_job_header(JobText(request.job.description));
+        if (header.print_to_file && !header.print_to_file->empty())
+            post([this, printer = request.job.printer, job = *submitted.job, folder = *header.print_to_file] {
+                host_.PrintToFileQueued(printer, job, folder);
+            });
+    }
     bool report = false;
     {
         const std::lock_guard lock(queueMutex_);

@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -60,6 +61,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplashScreen>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -476,6 +478,31 @@ TEST_F(MainWindow, TheQueueButtonStartsOneQueueViewer)
     })) << "the second viewer still runs";
     EXPECT_EQ(QueueViewersIn(root_.path()).size(), 1u);
     test::end_processes_in(root_.path());
+}
+
+TEST_F(MainWindow, APrintToAFileSaysWhereTheFileWentOnceTheJobHasPrinted)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    const std::filesystem::path earlier = root_.write("prints/earlier.tif", "an earlier print");
+    std::filesystem::last_write_time(earlier, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    window->PrintToFileQueued("Epson3880", 7, root_ / "prints");
+    const auto told = [&] {
+        QStringList texts;
+        for (const QMessageBox* box : window->findChildren<QMessageBox*>())
+            if (box->isVisible())
+                texts << box->windowTitle() + ": " + box->text();
+        return texts;
+    };
+    QTest::qWait(1500);
+    EXPECT_THAT(told(), testing::IsEmpty()) << "the job has not printed yet";
+
+    // The gateway writes the file, then the scheduler keeps the job among the saved ones.
+    const std::filesystem::path printed = root_.write("prints/balloons_tif.tif", "the print");
+    root_.write("spool/printers/Epson3880/saved/d-7", "JOBNAME:balloons_tif\n");
+    ASSERT_TRUE(test::process_until([&] { return !told().isEmpty(); }));
+    EXPECT_THAT(told(), ElementsAre(QString("Printed: The job has printed to %1.").arg(printed.c_str())));
 }
 
 TEST_F(MainWindow, ZoomAndTheRulersFollowTheView)

@@ -28,6 +28,7 @@
 #include "printing/ui/rebuild_dialog.h"
 #include "printing/ui/scene_rebuild_target.h"
 #include "qt/messages.h"
+#include "qt/utf8.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
@@ -47,10 +48,14 @@
 #include <QTimer>
 #include <QUndoView>
 
+#include <chrono>
+
 static void init_shell_pictures()
 {
     Q_INIT_RESOURCE(shell_pictures);
 }
+
+namespace fs = std::filesystem;
 
 namespace ov::app {
 
@@ -59,6 +64,11 @@ namespace {
 /// How long after the start's rebuild the window may still change its size on its own: the first run arranges its
 /// windows 1.5 s after the start.
 constexpr int kFirstSizeMs = 3000;
+
+/// How often the window looks whether a print to a file has printed, and how much older than its queuing a file may
+/// look, where the file system keeps coarser times.
+constexpr int kPrintedPollMs = 500;
+constexpr std::chrono::seconds kPrintedFileSlack{2};
 
 /// Calls `follow` after each change of a widget's size, while it lives.
 class ResizeFollower : public QObject {
@@ -401,6 +411,36 @@ void Cv10Window::PrintJobEnded(int job)
 {
     progress_->reset();
     scene_->Printing().PrintProgress().Ended(job);
+}
+
+void Cv10Window::PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder)
+{
+    // The scheduler keeps a job's description among the saved ones once it has printed: then the newest file that
+    // came into the folder since the job was queued is the print.
+    const fs::path saved = data_root() / "spool/printers" / printer / "saved" / ("d-" + std::to_string(job));
+    const fs::file_time_type queued = fs::file_time_type::clock::now();
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [this, poll, saved, folder, queued] {
+        std::error_code error;
+        if (!fs::exists(saved, error))
+            return;
+        poll->deleteLater();
+        fs::path newest;
+        fs::file_time_type newest_time = queued - kPrintedFileSlack;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+            if (entry.is_regular_file(error) && entry.last_write_time(error) > newest_time) {
+                newest = entry.path();
+                newest_time = entry.last_write_time(error);
+            }
+        const QString text = newest.empty() ? tr("The job has printed to a file in %1.").arg(qt::to_qt(folder))
+                                            : tr("The job has printed to %1.").arg(qt::to_qt(newest));
+        statusBar()->showMessage(text);
+        auto* box = new QMessageBox(QMessageBox::Information, tr("Printed"), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
+    poll->start(kPrintedPollMs);
 }
 
 void Cv10Window::ReportPrintingError(int job, const QString& text)

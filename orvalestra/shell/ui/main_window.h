@@ -23,6 +23,7 @@
 #include <QSet>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
@@ -130,6 +131,7 @@ public:
     void ReportPrintingProgress(int job, int percent) override;
     void ReportPrintingMessage(int job, const QString& text) override;
     void PrintJobEnded(int job) override;
+    void PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder) override;
     void ReportPrintingError(int job, const QString& text) override;
     std::vector<SSubmitJobRequest> CompletedPageJobs() override;
     void JobsSubmitted() override;

@@ -1,6 +1,7 @@
 #include "colour/records/embedded_profile_name.h"
 
 #include "profilekit/profilekit.h"
+#include "tests/support/support.h"
 
 #include <QFile>
 
@@ -17,7 +18,8 @@ TEST(EmbeddedProfileName, ShowsTheDescriptionOrSaysThereIsNone)
     const int size = icFillProfileDescription("Studio Monitor", icOut(description));
     ASSERT_GT(size, 0);
     ASSERT_EQ(icTagAdd(profile.get(), 'desc', size, description.get()), icOk);
-    const std::string path = testing::TempDir() + "embedded_profile_name.icc";
+    const test::TempDir folder;
+    const std::string path = (folder / "embedded_profile_name.icc").string();
     ASSERT_EQ(icProfileSaveProfile(profile.get(), path.c_str()), icOk);
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

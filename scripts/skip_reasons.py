@@ -7,8 +7,8 @@ import sys
 # One test's record in the log: its name, its output, and how it ended.
 RECORD = re.compile(r"^\d+/\d+ Testing: (?P<name>.*?)\n.*?^Output:\n-+\n(?P<output>.*?)^<end of output>\n"
                     r".*?^Test (?!time)(?P<end>[^\n]*)", re.M | re.S)
-# A Python test file's line for each of its skipped tests (tests/support/run_test.py).
-PYTHON_SKIP = re.compile(r"^skipped \S+: (.*)$", re.M)
+# A Python test file's line for each of its skipped tests, or classes (tests/support/run_test.py).
+PYTHON_SKIP = re.compile(r"^skipped (?:setUpClass \(\S+\)|\S+): (.*)$", re.M)
 # GoogleTest's: "FILE:LINE: Skipped", the message's lines, then "[  SKIPPED ] NAME".
 GTEST_SKIP = re.compile(r"^\S+:\d+: Skipped\n(.*?)\n?^\[  SKIPPED \]", re.M | re.S)
 

@@ -2,7 +2,8 @@
 
 A test that cannot run on this system (no privilege, no way to mount a volume) skips with its reason, and CTest then
 shows the file as skipped rather than as passed. A failure counts before a skip. The file runs in a home of its own,
-which goes with it, so that no test reads or writes the home of the user who runs it.
+which goes with it, so that no test reads or writes the home of the user who runs it. The temporary folders of the
+tests and of the programs they start are made in it too, so that none stays behind in /tmp.
 """
 
 import os
@@ -30,7 +31,7 @@ def own_home(folder):
     """The user's folders, as the programs that the tests start look for them, all below `folder`."""
     home = Path(folder)
     return {"HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"), "XDG_DATA_HOME": str(home / ".local/share"),
-            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": str(home)}
+            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": str(home / "run"), "TMPDIR": str(home)}
 
 
 if __name__ == "__main__":
@@ -38,6 +39,10 @@ if __name__ == "__main__":
     sys.argv = [str(script), *sys.argv[2:]]
     sys.path.insert(0, str(script.parent))
     unittest.main = CountingProgram
-    with tempfile.TemporaryDirectory(prefix="ovhome-") as home:
+    with tempfile.TemporaryDirectory(prefix="ovhome-", ignore_cleanup_errors=True) as home:
+        # Other users that some tests start may pass through to their folders; the runtime folder is the user's alone.
+        os.chmod(home, 0o711)
+        os.mkdir(Path(home) / "run", 0o700)
         os.environ.update(own_home(home))
+        tempfile.tempdir = None  # read again from TMPDIR
         runpy.run_path(str(script), run_name="__main__")

@@ -51,6 +51,13 @@ TempDir::~TempDir()
     fs::remove_all(path_, ignored);
 }
 
+OwnHome::OwnHome()
+{
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directory(folder_ / "run");
+    fs::permissions(folder_ / "run", fs::perms::owner_all);
+}
+
 fs::path TempDir::write(const fs::path& name, std::string_view content) const
 {
     const fs::path file = path_ / name;

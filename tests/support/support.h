@@ -64,16 +64,23 @@ private:
     std::uint16_t number_ = 0;
 };
 
-/// A home of the test program's own while it lives, with the user's XDG folders in it, so that no test reads or
-/// writes the home of the user who runs it.
+/// A home of the test program's own while it lives, with the user's XDG folders and the temporary folders in it, so
+/// that no test reads or writes the home of the user who runs it, and none leaves anything in /tmp.
 class OwnHome {
+public:
+    OwnHome();
+
+private:
     TempDir folder_;
     ScopedEnv home_{"HOME", folder_.path().string()};
     ScopedEnv config_{"XDG_CONFIG_HOME", (folder_ / ".config").string()};
     ScopedEnv data_{"XDG_DATA_HOME", (folder_ / ".local/share").string()};
     ScopedEnv cache_{"XDG_CACHE_HOME", (folder_ / ".cache").string()};
-    // The folder is the user's alone, as this one must be.
-    ScopedEnv runtime_{"XDG_RUNTIME_DIR", folder_.path().string()};
+    // A folder of the user's alone, as this one must be; the others' folders may be passed through by the other
+    // users that some tests start.
+    ScopedEnv runtime_{"XDG_RUNTIME_DIR", (folder_ / "run").string()};
+    // Temporary folders go below it too, and with it, also those that a test or its children leave behind.
+    ScopedEnv temporary_{"TMPDIR", folder_.path().string()};
 };
 
 /// An empty folder that is the data root of this process and its children while it lives.

@@ -5,14 +5,17 @@
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
+#include "colour/records/media_names_for_model.h"
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
+#include "formats/printer_types.h"
 #include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "platform/paths.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_contexts.h"
 #include "printing/model/printer_state.h"
@@ -40,6 +43,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
@@ -1040,6 +1044,129 @@ TEST_F(MainWindow, AFavouriteIsAddedFromALocalProfileAndEditedInItsPlace)
     EXPECT_EQ(favourites[1].nickname, "Renamed");
     EXPECT_EQ(favourites[1].feed_adjustment, 40);
     EXPECT_EQ(list.List().item(1)->text(), "Renamed") << "the list shows the edit at once";
+}
+
+TEST_F(MainWindow, EditingAFavouriteKeepsItsMediumAndQualityOnEitherKindOfPrinterAndOverPrinterChangesAndRuns)
+{
+    // The X890 answers through the system driver's gateway under that model's name, and names its own media.
+    const std::filesystem::path x890 = root_ / "epson7890";
+    std::filesystem::create_symlink(GetDriversFolder() / "gw_osdriver", x890);
+    const std::string config = std::string(kEpson3880) + "PRINTER:127.0.0.1:X890:X890:127.0.0.1/9100:" + x890.string() +
+                               ":spool/jobclient -p X890:compress:NONE\n";
+    Printers(config.c_str());
+    for (const char* name : {"luster.icc", "matte.icc"})
+        test_profiles::write_profile(root_ / "color" / name, {.description = name});
+    const QStringList model_media = MediaNamesForModel(62);
+    ASSERT_GE(model_media.size(), 2);
+    const auto items = [](const QComboBox& box) {
+        QStringList out;
+        for (int i = 0; i < box.count(); ++i)
+            out << box.itemText(i);
+        return out;
+    };
+    // Opens the favourite at `row` from the list, checks what the dialog offers and confirms it unchanged.
+    const auto edit = [&](CRollOfSettings& panel, int row, const std::function<void(CAddFavProfileDlg&)>& check) {
+        CChooseProfileByFav& list = panel.Profiles()->Favourites();
+        list.RestoreSettingsForPrinter();
+        ASSERT_GT(list.List().count(), row);
+        test::with_dialog([&] { emit list.List().itemDoubleClicked(list.List().item(row)); },
+                          [&](QWidget& shown) {
+                              auto& dialog = dynamic_cast<CAddFavProfileDlg&>(shown);
+                              check(dialog);
+                              dialog.Buttons().button(QDialogButtonBox::Ok)->click();
+                          });
+    };
+
+    QList<SFavoriteProfile> of_3880;
+    QList<SFavoriteProfile> of_x890;
+    {
+        const auto window = Make();
+        ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+        CRollOfSettings& panel = window->Panel();
+        ASSERT_TRUE(test::process_until([&] { return panel.isEnabled(); }));
+        panel.SelectPrinterSettingsByName("Epson3880");
+        ASSERT_EQ(window->Printer().PrinterTypeCode(), 62);
+        const QStringList qualities = window->Printer().GetQualityNames();
+        ASSERT_FALSE(qualities.isEmpty());
+        of_3880 = {SFavoriteProfile{.nickname = "Luster",
+                                    .file_name = "luster.icc",
+                                    .media_name = model_media[1],
+                                    .quality = qualities.last(),
+                                    .feed_adjustment = -12},
+                   SFavoriteProfile{.nickname = "Elsewhere",
+                                    .file_name = "matte.icc",
+                                    .media_name = "No such paper",
+                                    .quality = qualities.last(),
+                                    .feed_adjustment = 3}};
+        store_->PrintSetup.FavoriteProfiles = of_3880;
+
+        // The model's media, its own chosen; its own quality among the related ones.
+        edit(panel, 0, [&](CAddFavProfileDlg& dialog) {
+            EXPECT_EQ(items(dialog.MediaNames()), model_media);
+            EXPECT_EQ(dialog.MediaNames().currentText(), model_media[1]);
+            EXPECT_EQ(dialog.Qualities().currentText(), qualities.last());
+            EXPECT_EQ(dialog.Feed().value(), -12);
+            EXPECT_EQ(dialog.FeedField().text(), "-12");
+        });
+        EXPECT_EQ(store_->PrintSetup.FavoriteProfiles[0], of_3880[0]) << "confirmed unchanged, stored unchanged";
+        // A medium that the model does not list is chosen by none, and confirming stores none.
+        edit(panel, 1, [&](CAddFavProfileDlg& dialog) { EXPECT_EQ(dialog.MediaNames().currentIndex(), -1); });
+        of_3880[1].media_name.clear();
+        EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_3880);
+
+        panel.SelectPrinterSettingsByName("X890");
+        ASSERT_EQ(window->Printer().PrinterTypeCode(), 64);
+        ASSERT_TRUE(PrinterNamesItsMedia(64));
+        EXPECT_TRUE(store_->PrintSetup.FavoriteProfiles.isEmpty()) << "the X890 has favourites of its own";
+        const QStringList own_qualities = window->Printer().GetQualityNames();
+        ASSERT_GE(own_qualities.size(), 2) << "the first would hide a quality that is not kept";
+        of_x890 = {SFavoriteProfile{.nickname = "Own",
+                                    .file_name = "luster.icc",
+                                    .media_name = "Its Own Paper",
+                                    .quality = own_qualities.last(),
+                                    .feed_adjustment = 70},
+                   SFavoriteProfile{.nickname = "Gone",
+                                    .file_name = "matte.icc",
+                                    .media_name = "Other Paper",
+                                    .quality = "No such quality",
+                                    .feed_adjustment = -70}};
+        store_->PrintSetup.FavoriteProfiles = of_x890;
+
+        // Its own medium alone, chosen; every quality, its own chosen.
+        edit(panel, 0, [&](CAddFavProfileDlg& dialog) {
+            EXPECT_EQ(items(dialog.MediaNames()), QStringList{"Its Own Paper"});
+            EXPECT_EQ(dialog.MediaNames().currentIndex(), 0);
+            EXPECT_EQ(items(dialog.Qualities()), own_qualities);
+            EXPECT_EQ(dialog.Qualities().currentText(), own_qualities.last());
+            EXPECT_EQ(dialog.Feed().value(), 70);
+        });
+        // A quality that the printer no longer lists leaves the first chosen.
+        edit(panel, 1, [&](CAddFavProfileDlg& dialog) {
+            EXPECT_EQ(items(dialog.MediaNames()), QStringList{"Other Paper"});
+            EXPECT_EQ(dialog.Qualities().currentIndex(), 0);
+        });
+        of_x890[1].quality = own_qualities.first();
+        EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_x890);
+
+        // Each printer gets its own back when it becomes current again.
+        panel.SelectPrinterSettingsByName("Epson3880");
+        EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_3880);
+        panel.SelectPrinterSettingsByName("X890");
+        EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_x890);
+        window->close();
+    }
+    // And in the next run, edited once more without a change.
+    Reload();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    CRollOfSettings& panel = window->Panel();
+    ASSERT_TRUE(test::process_until([&] { return panel.isEnabled(); }));
+    ASSERT_EQ(window->Printer().PrinterTypeCode(), 64);
+    EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_x890);
+    edit(panel, 0, [&](CAddFavProfileDlg& dialog) { EXPECT_EQ(dialog.Qualities().currentText(), of_x890[0].quality); });
+    EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_x890);
+    panel.SelectPrinterSettingsByName("Epson3880");
+    EXPECT_EQ(store_->PrintSetup.FavoriteProfiles, of_3880);
 }
 
 TEST_F(MainWindow, ALoadedSnapshotMakesItsPrinterCurrentWithItsSettings)

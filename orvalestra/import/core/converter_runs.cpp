@@ -2,9 +2,14 @@
 
 #include "formats/ov_config.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fmt/core.h>
+#include <system_error>
 
 namespace ov::app {
 namespace {
@@ -83,26 +88,65 @@ ConverterCall HiResConverterCall(const ConverterList& list, std::size_t index, c
     return {list.folder / list.names.at(index), {"-profile", path}};
 }
 
+namespace {
+
+Fd memory_file()
+{
+    const int fd = ::memfd_create("converter-said", MFD_CLOEXEC);
+    if (fd < 0)
+        throw std::system_error(errno, std::generic_category(), "memfd_create");
+    return Fd(fd);
+}
+
+} // namespace
+
 ConverterProcess::ConverterProcess(const ConverterCall& call, Wait wait)
-    : child_(Command{.program = call.program,
-                     .arguments = call.arguments,
-                     .input = Redirect::Null,
-                     .output = Redirect::Piped,
-                     .error = Redirect::Null}),
+    : said_(memory_file()), child_(Command{.program = call.program,
+                                           .arguments = call.arguments,
+                                           .input = Redirect::Null,
+                                           .output = Redirect::Piped,
+                                           .error = Redirect::to(said_.get())}),
       in_(child_.output.get(), wait)
 {
+}
+
+std::string ConverterProcess::said() const
+{
+    std::string text(1024, '\0');
+    const ssize_t read = ::pread(said_.get(), text.data(), text.size(), 0);
+    text.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    text = text.substr(0, text.find('\n'));
+    // The converter names itself first: "jpgraster: what is wrong".
+    if (const std::size_t colon = text.find(": "); colon != std::string::npos && colon < 40)
+        text.erase(0, colon + 2);
+    return text;
 }
 
 std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
                                                       bool use_alpha, const PreviewOptions& options,
                                                       const ProgressReport& progress, const DebugLog& log, Wait wait)
 {
+    std::string failure;
+    return ReadThroughConverters(list, path, use_alpha, options, progress, log, wait, failure);
+}
+
+std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
+                                                      bool use_alpha, const PreviewOptions& options,
+                                                      const ProgressReport& progress, const DebugLog& log, Wait wait,
+                                                      std::string& failure)
+{
+    failure.clear();
     // A FIFO or a device under a picture's name would hold whichever converter opened it, and this thread with it.
     std::error_code error;
     if (const auto status = std::filesystem::status(path, error);
         !error && status.type() != std::filesystem::file_type::regular) {
         if (log)
             log(path + " is not a regular file: no converter is asked to read it.");
+        failure = "it is not a regular file";
+        return std::nullopt;
+    }
+    if (const auto size = std::filesystem::file_size(path, error); !error && size == 0) {
+        failure = "the file is empty";
         return std::nullopt;
     }
     for (std::size_t index = 1; index < list.size(); ++index) {
@@ -124,6 +168,9 @@ std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list,
         run->close();
         if (picture)
             return ConvertedPicture{static_cast<int>(index), std::move(*picture)};
+        // A converter that does not know the file says nothing; one that knows it says what is wrong with it.
+        if (failure.empty())
+            failure = run->said();
     }
     return std::nullopt;
 }

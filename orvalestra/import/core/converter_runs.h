@@ -56,8 +56,12 @@ public:
     InputStream& stream() { return in_; }
     /// Closes the pipe and waits for the converter's end.
     int close() { return child_.close(); }
+    /// What the converter said on its error output, its first line, once it has ended; empty when it said nothing.
+    std::string said() const;
 
 private:
+    /// Kept in memory, so that a converter never waits for a reader of its complaints.
+    Fd said_;
     Child child_;
     InputStream in_;
 };
@@ -71,7 +75,12 @@ struct ConvertedPicture {
     ConverterPicture picture;
 };
 
-/// Tries the converters in order until one delivers a picture. Nothing when none could.
+/// Tries the converters in order until one delivers a picture. Nothing when none could; `failure` then holds what
+/// the first converter that knew the file said of it, empty when none did.
+std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
+                                                      bool use_alpha, const PreviewOptions& options,
+                                                      const ProgressReport& progress, const DebugLog& log, Wait wait,
+                                                      std::string& failure);
 std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
                                                       bool use_alpha, const PreviewOptions& options,
                                                       const ProgressReport& progress, const DebugLog& log,

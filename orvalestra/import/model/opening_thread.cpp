@@ -483,11 +483,14 @@ void COpeningThread::execute(SOpenFileRequest& request)
             break;
         default:
             options.header_only = has_preview;
+            std::string failure;
             if (const auto read = ReadThroughConverters(converters_, utf8(request.path), request.useAlpha, options,
-                                                        progress, log_line, wait)) {
+                                                        progress, log_line, wait, failure)) {
                 d = DescriptionOfPicture(read->picture, read->source_kind, request.path);
                 if (has_preview)
                     ImageToPreviewPixels(request.preview, d);
+            } else {
+                d.failure = QString::fromStdString(failure);
             }
             break;
         }

@@ -321,6 +321,36 @@ TEST_F(MainWindow, ADrawingOpensAtItsOwnSizeAndOneThatDoesNotLoadSaysWhy)
     EXPECT_DOUBLE_EQ(region.State().placement.naturalHeight, 3.0);
 }
 
+TEST_F(MainWindow, APictureThatDoesNotOpenIsRefusedWithTheConvertersReason)
+{
+    Printers();
+    const QString whole = QString::fromStdString((root_ / "whole.jpg").string());
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(whole, "JPEG"));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    root_.write("cut.jpg", bytes.left(bytes.size() / 3).toStdString());
+    root_.write("empty.jpg", "");
+    const auto window = Make();
+    test::MessageBoxes boxes;
+    ASSERT_TRUE(window->StartUp({"Orvalestra", QString::fromStdString((root_ / "cut.jpg").string()),
+                                 QString::fromStdString((root_ / "empty.jpg").string())}));
+    std::vector<std::string> shown = boxes.await();
+    ASSERT_TRUE(test::process_until([&] {
+        for (std::string& text : boxes.take())
+            shown.push_back(std::move(text));
+        return shown.size() >= 2;
+    }));
+    EXPECT_THAT(shown,
+                testing::UnorderedElementsAre(AllOf(HasSubstr("cut.jpg"), HasSubstr("Premature end of input file")),
+                                              AllOf(HasSubstr("empty.jpg"), HasSubstr("the file is empty"))));
+    for (const std::string& text : shown)
+        EXPECT_THAT(text, testing::Not(HasSubstr("illegal characters"))) << "a guess in place of the reason";
+    EXPECT_TRUE(window->Scene().Regions().isEmpty());
+}
+
 TEST_F(MainWindow, AGatewayThatDoesNotAnswerEndsStartUp)
 {
     Printers("PRINTER:127.0.0.1:Broken:Broken:127.0.0.1/9100:no_such_gateway:x:compress:NONE\n");

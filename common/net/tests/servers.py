@@ -1,9 +1,14 @@
 #!/usr/bin/env python3
 """Loopback servers for the network tests: prints the port on its first line, then serves until killed.
 
-    servers.py ftp ROOT USER PASSWORD [BYTES PER SECOND]
+    servers.py ftp ROOT USER PASSWORD [BYTES PER SECOND [LOG [CUT]]]
     servers.py http ROOT
+
+An FTP server with a LOG writes the name of each file asked for, one a line, as the client asked for it; the files
+named in CUT (comma-separated) are sent only in half, then the transfer is aborted as a failing disk would.
+An empty BYTES PER SECOND sends at full speed.
 """
+import errno
 import functools
 import http.server
 import os
@@ -11,14 +16,51 @@ import sys
 import time
 
 
-def serve_ftp(root, user, password, speed=None):
+class HalfFile:
+    """A file that gives half its bytes, then fails to read."""
+
+    def __init__(self, file):
+        self._file = file
+        self._left = os.fstat(file.fileno()).st_size // 2
+
+    def read(self, size=-1):
+        if self._left <= 0:
+            raise OSError(errno.EIO, os.strerror(errno.EIO))
+        data = self._file.read(self._left if size < 0 else min(size, self._left))
+        self._left -= len(data)
+        return data
+
+    def __getattr__(self, name):
+        return getattr(self._file, name)
+
+
+def serve_ftp(root, user, password, speed=None, log=None, cut=None):
     from pyftpdlib.authorizers import DummyAuthorizer
+    from pyftpdlib.filesystems import AbstractedFS
     from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
     from pyftpdlib.servers import FTPServer
 
+    cut_names = set(cut.split(",")) if cut else set()
+
+    class Files(AbstractedFS):
+        def open(self, filename, mode):
+            file = super().open(filename, mode)
+            return HalfFile(file) if os.path.basename(filename) in cut_names else file
+
+    class Handler(FTPHandler):
+        abstracted_fs = Files
+        # The kernel's copy would read past a cut file's end.
+        use_sendfile = False if cut_names else FTPHandler.use_sendfile
+
+        def pre_process_command(self, line, cmd, arg):
+            if log and cmd == "RETR":
+                with open(log, "a") as out:
+                    out.write(arg + "\n")
+            super().pre_process_command(line, cmd, arg)
+
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, root, perm="elr")
-    handler = FTPHandler
+    handler = Handler
     handler.authorizer = authorizer
     handler.passive_ports = None
     if speed:
@@ -69,6 +111,6 @@ if __name__ == "__main__":
     import logging
     logging.disable(logging.CRITICAL)
     if sys.argv[1] == "ftp":
-        serve_ftp(*sys.argv[2:6])
+        serve_ftp(*sys.argv[2:9])
     else:
         serve_http(sys.argv[2])

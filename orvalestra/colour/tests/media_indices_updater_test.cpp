@@ -5,7 +5,11 @@
 #include "tests/support/qt/widgets.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <cctype>
 #include <gmock/gmock.h>
+#include <map>
+#include <sstream>
 
 namespace ov::app {
 namespace {
@@ -82,6 +86,137 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
     EXPECT_EQ(read_file(folder / "3880_vok.xml"), "<changed/>");
     EXPECT_EQ(read_file(folder / "P800_vok.xml"), "<in place/>");
+}
+
+/// The lines of the server's log of files asked for, sorted.
+std::vector<std::string> asked_for(const fs::path& log)
+{
+    std::vector<std::string> names;
+    std::istringstream lines(fs::exists(log) ? read_file(log) : std::string());
+    for (std::string line; std::getline(lines, line);)
+        names.push_back(line);
+    std::ranges::sort(names);
+    return names;
+}
+
+std::vector<std::string> files_in(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(MediaIndices, OverEveryNameOfTheListOnlyMissingEmptyAndOlderArchivesAreAskedFor)
+{
+    const test::TempDataRoot data;
+    const test::TempDir server_root;
+    const test::TempDir scratch;
+    const fs::path folder = data / "mindices";
+    fs::create_directories(folder);
+    const fs::path log = scratch / "asked.log";
+    const auto hour = std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()) - std::chrono::hours(24);
+    enum Local { Missing, Empty, Older, AsNew, Newer };
+    std::vector<std::string> expected;
+    std::map<std::string, std::string> in_place;
+    for (std::size_t i = 0; i < CMediaIndicesUpdater::kArchives.size(); ++i) {
+        const std::string name(CMediaIndicesUpdater::kArchives[i]);
+        const auto local_state = static_cast<Local>(i % 5);
+        const fs::path local = folder / name;
+        if (local_state == Empty)
+            fs::copy_file(scratch.write("empty", ""), local, fs::copy_options::overwrite_existing);
+        else if (local_state != Missing) {
+            write_zip(local, {{"in_place.xml", name}});
+            set_time(local, hour + std::chrono::hours(local_state == Older ? -2 : local_state == Newer ? 1 : 0));
+        }
+        if (fs::exists(local))
+            in_place[name] = read_file(local);
+        if (i >= 26) // the server has none of these
+            continue;
+        // Every third the server spells in capitals: it is asked for as the server spells it.
+        std::string served = name;
+        if (i % 3 == 0)
+            std::ranges::transform(served, served.begin(), [](unsigned char c) { return std::toupper(c); });
+        write_zip(server_root / served, {{"served.xml", served}});
+        set_time(server_root / served, hour);
+        if (local_state == Missing || local_state == Empty || local_state == Older)
+            expected.push_back(served);
+    }
+    // Names of no model of the list, or near one, are not asked for.
+    for (const char* other : {"Other_vok.zip", "3880_vok.zip.old", "3880_vok", "IPF1000.zip", "P800_vok.xml"})
+        server_root.write(other, "not an index");
+    std::ranges::sort(expected);
+    ASSERT_EQ(expected.size(), 16u) << "the cases as set up";
+
+    {
+        const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string()});
+        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    }
+    EXPECT_EQ(asked_for(log), expected);
+    for (std::size_t i = 0; i < CMediaIndicesUpdater::kArchives.size(); ++i) {
+        const std::string name(CMediaIndicesUpdater::kArchives[i]);
+        const auto local_state = static_cast<Local>(i % 5);
+        const bool fetched = i < 26 && (local_state == Missing || local_state == Empty || local_state == Older);
+        if (fetched) {
+            EXPECT_NE(read_file(folder / name).find("served.xml"), std::string::npos) << name;
+        } else if (in_place.contains(name)) {
+            EXPECT_EQ(read_file(folder / name), in_place[name]) << name << " is kept byte for byte";
+        } else {
+            EXPECT_TRUE(!fs::exists(folder / name) || fs::file_size(folder / name) == 0) << name;
+        }
+    }
+
+    // The next start finds everything up to date and asks for nothing.
+    fs::remove(log);
+    {
+        const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string()});
+        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    }
+    EXPECT_THAT(asked_for(log), testing::IsEmpty());
+}
+
+TEST(MediaIndices, ACutTransferKeepsTheArchiveInPlaceAndTheOthersStillCome)
+{
+    const test::TempDataRoot data;
+    const test::TempDir server_root;
+    const test::TempDir scratch;
+    const fs::path folder = data / "mindices";
+    fs::create_directories(folder);
+    const fs::path log = scratch / "asked.log";
+    const auto hour = std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()) - std::chrono::hours(24);
+    // Two older archives in place whose new ones are cut, one the folder lacks and is cut too, and one that comes.
+    const std::string padding(60000, 'x');
+    for (const char* name : {"3880_vok.zip", "P800_vok.zip", "4900_vok.zip", "9900_vok.zip"}) {
+        write_zip(server_root / name, {{"served.xml", padding}, {"more.xml", name}});
+        set_time(server_root / name, hour);
+    }
+    write_zip(folder / "3880_vok.zip", {{"3880_vok.xml", "<old/>"}});
+    write_zip(folder / "P800_vok.zip", {{"P800_vok.xml", "<old/>"}});
+    write_zip(folder / "9900_vok.zip", {{"9900_vok.xml", "<old/>"}});
+    for (const char* name : {"3880_vok.zip", "P800_vok.zip", "9900_vok.zip"})
+        set_time(folder / name, hour - std::chrono::hours(3));
+    const std::string old_3880 = read_file(folder / "3880_vok.zip");
+    const std::string old_p800 = read_file(folder / "P800_vok.zip");
+    const std::vector<std::string> before = files_in(folder);
+
+    {
+        const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string(),
+                                           "3880_vok.zip,P800_vok.zip,4900_vok.zip"});
+        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    }
+    EXPECT_EQ(asked_for(log),
+              (std::vector<std::string>{"3880_vok.zip", "4900_vok.zip", "9900_vok.zip", "P800_vok.zip"}));
+    EXPECT_EQ(read_file(folder / "3880_vok.zip"), old_3880);
+    EXPECT_EQ(read_file(folder / "P800_vok.zip"), old_p800);
+    EXPECT_FALSE(fs::exists(folder / "4900_vok.zip")) << "no half archive stands for a whole one";
+    EXPECT_EQ(read_file(folder / "9900_vok.zip"), read_file(server_root / "9900_vok.zip"));
+    // Nothing else is left behind: the archives, and the documents unpacked from the ones in place.
+    std::vector<std::string> expected = before;
+    for (const char* document : {"3880_vok.xml", "P800_vok.xml", "served.xml", "more.xml"})
+        expected.push_back(document);
+    std::ranges::sort(expected);
+    EXPECT_EQ(files_in(folder), expected);
 }
 
 TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)

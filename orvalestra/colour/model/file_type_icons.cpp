@@ -6,17 +6,18 @@
 #include <QIcon>
 #include <QMap>
 #include <QMimeDatabase>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <mutex>
 
 namespace ov::app {
 
 namespace {
 
 struct IconCache {
-    QMutex mutex;
+    // A lock of the standard library, whose waits the thread checks of the tests can follow.
+    std::mutex mutex;
     QMap<int, QImage> icons;
 };
 
@@ -101,7 +102,7 @@ QImage ThemeIcon(const QString& name)
 void PrepareFileTypeIcons()
 {
     IconCache& cache = Cache();
-    QMutexLocker lock(&cache.mutex);
+    const std::lock_guard lock(cache.mutex);
     if (!cache.icons.isEmpty())
         return;
     for (const int kind : {kFileTiff, kFileSvg, kFilePdf, kFileJpeg, kFilePsd, kFilePng, kFileContour, kFileOther}) {
@@ -116,7 +117,7 @@ void PrepareFileTypeIcons()
 QImage GetFileTypeIcon(int kind)
 {
     IconCache& cache = Cache();
-    QMutexLocker lock(&cache.mutex);
+    const std::lock_guard lock(cache.mutex);
     const auto found = cache.icons.constFind(kind);
     if (found != cache.icons.constEnd())
         return found->copy();

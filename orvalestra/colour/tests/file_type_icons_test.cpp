@@ -46,16 +46,34 @@ TEST(FileTypeIcons, TheThemeGivesThePictureKindsTheirsAndTheRestADrawnPage)
 {
     EXPECT_TRUE(GetFileTypeIcon(kFileTiff).isNull()) << "nothing before the look-up";
     const IconTheme theme;
+    // Workers ask from before the look-up on: each gets nothing or a whole copy of its own, which it may change.
+    const QRgb pdf = IconTheme::Colour(kFilePdf).rgb();
+    std::atomic<bool> stop{false};
+    std::atomic<int> wrong{0};
+    std::atomic<int> whole{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 8; ++w)
+        workers.emplace_back([&, w] {
+            for (int i = 0; !stop; ++i) {
+                QImage icon = GetFileTypeIcon(kFilePdf);
+                if (icon.isNull())
+                    continue;
+                if (icon.size() != QSize(32, 32) || icon.pixel(0, 0) != pdf || icon.pixel(31, 31) != pdf)
+                    ++wrong;
+                icon.setPixel(0, 0, qRgb(w, i % 256, 0));
+                ++whole;
+            }
+        });
     PrepareFileTypeIcons();
     for (int kind = kFileTiff; kind <= kFilePng; ++kind) {
         const QImage icon = GetFileTypeIcon(kind);
-        ASSERT_EQ(icon.size(), QSize(32, 32)) << kind;
+        EXPECT_EQ(icon.size(), QSize(32, 32)) << kind;
         EXPECT_EQ(icon.pixelColor(16, 16).rgb(), IconTheme::Colour(kind).rgb()) << kind;
     }
     // Contours, other files and kinds without a number of their own: a page, white inside, clear around it.
     for (const int kind : {int(kFileContour), int(kFileOther), 42}) {
         const QImage page = GetFileTypeIcon(kind);
-        ASSERT_EQ(page.size(), QSize(32, 32)) << kind;
+        EXPECT_EQ(page.size(), QSize(32, 32)) << kind;
         EXPECT_EQ(qAlpha(page.pixel(1, 16)), 0) << kind;
         EXPECT_EQ(page.pixelColor(12, 8).rgb(), QColor(Qt::white).rgb()) << kind;
     }
@@ -65,18 +83,8 @@ TEST(FileTypeIcons, TheThemeGivesThePictureKindsTheirsAndTheRestADrawnPage)
     PrepareFileTypeIcons();
     EXPECT_EQ(GetFileTypeIcon(kFilePdf).pixelColor(16, 16).rgb(), IconTheme::Colour(kFilePdf).rgb());
 
-    // Workers take copies at once.
-    const QImage pdf = GetFileTypeIcon(kFilePdf);
-    std::atomic<int> wrong{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&, w] {
-            for (int i = 0; i < 500; ++i) {
-                QImage icon = GetFileTypeIcon(kFilePdf);
-                icon.setPixel(0, 0, qRgb(w, i % 256, 0));
-                wrong += GetFileTypeIcon(kFilePdf) != pdf;
-            }
-        });
+    EXPECT_TRUE(test::eventually([&] { return whole >= 8000; }));
+    stop = true;
     for (std::thread& worker : workers)
         worker.join();
     EXPECT_EQ(wrong, 0);

@@ -53,7 +53,8 @@ TEST_F(ThumbnailsCache, SlashesAndBackslashesNameOneEntryAndAChangedFileIsDroppe
     ASSERT_EQ(::utime(touched.toLocal8Bit().constData(), &later), 0);
 
     CThumbnailsCache loaded(cacheFile_);
-    loaded.StartLoading();
+    QThreadPool pool;
+    loaded.StartLoading(pool);
     EXPECT_TRUE(loaded.Contains(kept));
     EXPECT_FALSE(loaded.Contains(touched));
     const ThumbnailCacheEntry value = loaded.Value(kept);
@@ -160,9 +161,10 @@ TEST_F(ThumbnailsCache, TheBorderScanRunsOnceAndFillsTheCacheInTheBackground)
         out.write(psd);
     }
     CThumbnailsCache borders(folder_.filePath("BThumbnailsCache"));
-    StartBorderThumbnailsScan(borders, folder_.path());
-    StartBorderThumbnailsScan(borders, folder_.path());
-    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool pool;
+    StartBorderThumbnailsScan(borders, folder_.path(), pool);
+    StartBorderThumbnailsScan(borders, folder_.path(), pool);
+    pool.waitForDone();
     EXPECT_EQ(borders.size(), 2);
     const ThumbnailCacheEntry entry = borders.Value(folder_.filePath("a.psd"));
     EXPECT_EQ(entry.ratio, 2.0);

@@ -63,11 +63,13 @@ QToolButton* tool_button(QWidget* parent, const QIcon& icon, const QString& tip)
 } // namespace
 
 CMyFoldersBrowser::CMyFoldersBrowser(int kind, SAppPreferences& preferences, ShellHost* shell, ThumbnailCaches caches,
-                                     QWidget* parent)
+                                     QWidget* parent, QThreadPool* pictures)
     : QWidget(parent), kind_(kind), preferences_(preferences), shell_(shell), base_(start_folder(kind, preferences)),
-      view_(new QListView(this)), files_(new QFileSystemModel(this)), sorter_(new CIconSortProxy(this)),
+      ownPictures_(pictures ? nullptr : std::make_unique<QThreadPool>()), view_(new QListView(this)),
+      files_(new QFileSystemModel(this)), sorter_(new CIconSortProxy(this)),
       icons_(new CIconProviderProxy(
-          kind, [caches](const QString& path, int of) { return LoadBrowserImage(path, of, caches); }, this))
+          kind, [caches](const QString& path, int of) { return LoadBrowserImage(path, of, caches); },
+          pictures ? *pictures : *ownPictures_, this))
 {
     init_browser_pictures();
     const BrowserKindRow& row = BrowserKindInfo(kind);

@@ -5,7 +5,10 @@
 #include "import/model/browser/browser_images.h"
 
 #include <QDir>
+#include <QThreadPool>
 #include <QWidget>
+
+#include <memory>
 
 class QFileSystemModel;
 class QListView;
@@ -23,9 +26,10 @@ struct SAppPreferences;
 class CMyFoldersBrowser : public QWidget {
     Q_OBJECT
 public:
-    /// `preferences` holds the kind's sizes and view; it must outlive the browser. `shell` opens files.
+    /// `preferences` holds the kind's sizes and view; it must outlive the browser. `shell` opens files. The pictures
+    /// are made on `pictures`, a pool for them alone that outlives the browser; without one the browser has its own.
     CMyFoldersBrowser(int kind, SAppPreferences& preferences, ShellHost* shell, ThumbnailCaches caches,
-                      QWidget* parent = nullptr);
+                      QWidget* parent = nullptr, QThreadPool* pictures = nullptr);
 
     QString CurrentFolder() const;
     QString RootFolderName() const;
@@ -73,6 +77,7 @@ private:
     SAppPreferences& preferences_;
     ShellHost* shell_;
     QDir base_;
+    std::unique_ptr<QThreadPool> ownPictures_;
     QString shown_;
     QToolButton* up_;
     QToolButton* viewMode_;

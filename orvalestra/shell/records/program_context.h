@@ -41,6 +41,8 @@ struct ProgramContext {
     /// hands the application's own; a context made without one, as a test's, has a pool of its own, so that no work
     /// of another outlives it or waits for it.
     std::shared_ptr<QThreadPool> workers = std::make_shared<QThreadPool>();
+    /// The folder browsers' pictures, on threads that yield to the rest of the program and so share no other work.
+    std::shared_ptr<QThreadPool> browser_pictures = std::make_shared<QThreadPool>();
 };
 
 } // namespace ov::app

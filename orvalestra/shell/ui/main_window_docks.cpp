@@ -135,13 +135,15 @@ void Cv10Window::BuildDocks()
     const ThumbnailCaches caches{imageThumbnails_.get(), borderThumbnails_.get()};
 
     bordersDock_ = MakeDock(*this, tr("Borders Browser"), "BordersBrowserParent", kLeftRightBottom, kAllFeatures);
-    borders_ = new CMyFoldersBrowser(kBorderBrowser, context_.settings.Preferences, this, caches, bordersDock_);
+    borders_ = new CMyFoldersBrowser(kBorderBrowser, context_.settings.Preferences, this, caches, bordersDock_,
+                                     context_.browser_pictures.get());
     bordersDock_->setWidget(borders_);
     addDockWidget(Qt::RightDockWidgetArea, bordersDock_);
     bordersDock_->hide();
 
     contoursDock_ = MakeDock(*this, tr("Contours Browser"), "ContoursBrowserParent", kLeftRightBottom, kAllFeatures);
-    shapes_ = new CMyFoldersBrowser(kShapeBrowser, context_.settings.Preferences, this, caches, contoursDock_);
+    shapes_ = new CMyFoldersBrowser(kShapeBrowser, context_.settings.Preferences, this, caches, contoursDock_,
+                                    context_.browser_pictures.get());
     contoursDock_->setWidget(shapes_);
     addDockWidget(Qt::RightDockWidgetArea, contoursDock_);
     contoursDock_->hide();
@@ -208,8 +210,9 @@ void Cv10Window::OnAddGenericBrowser()
     dock->setObjectName(QStringLiteral("GenericBroserDock_%1").arg(n));
     dock->setAllowedAreas(kLeftRightBottom);
     dock->setFeatures(kAllFeatures);
-    auto* browser = new CMyFoldersBrowser(kImageBrowser, context_.settings.Preferences, this,
-                                          {imageThumbnails_.get(), borderThumbnails_.get()}, dock);
+    auto* browser =
+        new CMyFoldersBrowser(kImageBrowser, context_.settings.Preferences, this,
+                              {imageThumbnails_.get(), borderThumbnails_.get()}, dock, context_.browser_pictures.get());
     dock->setWindowTitle(browser->RootFolderName());
     dock->setWidget(browser);
     dock->setFloating(false);

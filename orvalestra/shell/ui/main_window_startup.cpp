@@ -73,7 +73,7 @@ void Cv10Window::RetireSplash()
 
 bool Cv10Window::StartUp(const QStringList& arguments)
 {
-    StartBorderThumbnailsScan(*borderThumbnails_, QtPath(data_root() / "borders"));
+    StartBorderThumbnailsScan(*borderThumbnails_, QtPath(data_root() / "borders"), *context_.workers);
     if (splash_) {
         splash_->show();
         splash_->raise();

@@ -27,14 +27,6 @@ constexpr unsigned long kSecondTryMs = 500;
 /// Pictures are made on every core; the user-interface thread stays ahead of them.
 constexpr int kBackgroundNiceness = 10;
 
-/// The browsers' pictures are made on a pool of their own, one thread per core, whose threads yield to the rest of
-/// the program: a lowered priority cannot be raised again without a privilege, so no other work shares them.
-QThreadPool& picture_pool()
-{
-    static QThreadPool pool;
-    return pool;
-}
-
 void yield_to_the_interface()
 {
     thread_local const bool lowered =
@@ -44,8 +36,8 @@ void yield_to_the_interface()
 
 } // namespace
 
-CIconProviderProxy::CIconProviderProxy(int kind, BrowserImageLoader loader, QObject* parent)
-    : QIdentityProxyModel(parent), kind_(kind), loader_(std::move(loader)),
+CIconProviderProxy::CIconProviderProxy(int kind, BrowserImageLoader loader, QThreadPool& pool, QObject* parent)
+    : QIdentityProxyModel(parent), kind_(kind), loader_(std::move(loader)), pool_(pool),
       self_(std::make_shared<CIconProviderProxy*>(this))
 {
     connect(this, &CIconProviderProxy::hasIcon, this, &CIconProviderProxy::storeIcon);
@@ -88,7 +80,7 @@ void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index
     pending_.insert(path);
     const std::weak_ptr<CIconProviderProxy*> self = self_;
     const QPersistentModelIndex persistent(index);
-    picture_pool().start([self, path, persistent, kind = kind_, side = side_, loader = loader_] {
+    pool_.start([self, path, persistent, kind = kind_, side = side_, loader = loader_] {
         yield_to_the_interface();
         QImage image = loader(path, kind);
         if (image.isNull() && kind != kImageBrowser) {

@@ -8,6 +8,8 @@
 #include <QPersistentModelIndex>
 #include <QSet>
 
+class QThreadPool;
+
 #include <functional>
 #include <memory>
 
@@ -19,7 +21,9 @@ using BrowserImageLoader = std::function<QImage(const QString& path, int kind)>;
 class CIconProviderProxy : public QIdentityProxyModel {
     Q_OBJECT
 public:
-    CIconProviderProxy(int kind, BrowserImageLoader loader, QObject* parent = nullptr);
+    /// The pictures are made on `pool`, whose threads yield to the rest of the program: a lowered priority cannot be
+    /// raised again without a privilege, so no other work may share them. It outlives the proxy.
+    CIconProviderProxy(int kind, BrowserImageLoader loader, QThreadPool& pool, QObject* parent = nullptr);
     ~CIconProviderProxy() override;
 
     QVariant data(const QModelIndex& index, int role) const override;
@@ -44,6 +48,7 @@ private:
     int kind_;
     int side_ = 128;
     BrowserImageLoader loader_;
+    QThreadPool& pool_;
     QHash<QString, QIcon> icons_;
     mutable QSet<QString> pending_;
     /// Dropped when the proxy goes, so that a late result finds nobody.

@@ -370,14 +370,13 @@ QImage LoadSvgThumbnail(const QString& path, CThumbnailsCache* cache)
     return canvas.image;
 }
 
-void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder)
+void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder, QThreadPool& pool)
 {
     if (!borders.ClaimBorderScan())
         return;
     const QDir files(folder, "*.psd", QDir::Name | QDir::IgnoreCase, QDir::Files);
     for (const QString& name : files.entryList())
-        QThreadPool::globalInstance()->start(
-            [&borders, path = files.filePath(name)] { LoadPsdThumbnail(path, false, &borders); });
+        pool.start([&borders, path = files.filePath(name)] { LoadPsdThumbnail(path, false, &borders); });
 }
 
 QImage MakeThumbnailImage(const QImage& picture)

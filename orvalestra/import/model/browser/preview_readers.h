@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QThreadPool;
+
 namespace ov::app {
 
 class CThumbnailsCache;
@@ -23,7 +25,7 @@ QImage LoadSvgThumbnail(const QString& path, CThumbnailsCache* cache);
 QImage LoadPsdThumbnail(const QString& path, bool imageBrowser, CThumbnailsCache* cache);
 
 /// Fills the border cache from every "*.psd" of `folder` on the thread pool, without waiting; once for each cache.
-void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder);
+void StartBorderThumbnailsScan(CThumbnailsCache& borders, const QString& folder, QThreadPool& pool);
 
 /// The picture fitted and centred in a transparent 128 × 128 square.
 QImage MakeThumbnailImage(const QImage& picture);

@@ -141,11 +141,11 @@ void CThumbnailsCache::Load()
     }
 }
 
-void CThumbnailsCache::StartLoading()
+void CThumbnailsCache::StartLoading(QThreadPool& pool)
 {
     auto done = std::make_shared<std::promise<void>>();
     loaded_ = done->get_future().share();
-    QThreadPool::globalInstance()->start([this, done] {
+    pool.start([this, done] {
         Load();
         done->set_value();
     });

@@ -12,6 +12,8 @@
 #include <future>
 #include <utility>
 
+class QThreadPool;
+
 namespace ov::app {
 
 struct ThumbnailCacheEntry {
@@ -42,8 +44,8 @@ public:
 
     /// Keeps the entries whose file still has the modification time they were made at.
     void Load();
-    /// Runs `Load` on the global thread pool; whoever asks meanwhile waits for it. Called once, before any other use.
-    void StartLoading();
+    /// Runs `Load` on `pool`; whoever asks meanwhile waits for it. Called once, before any other use.
+    void StartLoading(QThreadPool& pool);
     /// Replaces the file, when anything changed and anything is there.
     void Save();
     void Trim();

@@ -174,7 +174,7 @@ void CPayloadDownloadDlg::OnDownloaded(const QString& name, const QString& path)
         watcher->deleteLater();
         OnExtracted(name, result.ok, result.error);
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), ExtractPayloadArchive, local_folder_, path));
+    watcher->setFuture(QtConcurrent::run(&unpacking_, ExtractPayloadArchive, local_folder_, path));
 }
 
 void CPayloadDownloadDlg::OnDownloadFailed(const QString& name)

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QThreadPool>
 
 class QLabel;
 class QProgressBar;
@@ -44,6 +45,8 @@ private:
     void OnExtracted(const QString& archive, bool ok, const QString& error);
     void FinishWhenDone();
 
+    /// The archives are unpacked here; the dialog goes only once every unpacking it started has ended.
+    QThreadPool unpacking_;
     int kind_;
     net::ContentServer server_;
     QString remote_folder_;

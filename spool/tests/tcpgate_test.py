@@ -75,7 +75,7 @@ class Listener(SpoolCase):
         self.assertEqual((accepts("127.0.0.1", self.root.port), accepts("127.0.0.2", self.root.port)), (True, False))
 
     def test_root_refuses_a_configuration_that_others_may_write(self):
-        require_root("only root is held to this")
+        require_root("the listener refuses files that others may write only when it runs as root")
         conf = self.root.path / "spool/mux/tcpgate.conf"
         for path, owner, group, mode in [(conf, 0, 0, 0o646), (conf, 0, 7, 0o664), (conf, 7, 0, 0o644),
                                          (conf.parent, 0, 7, 0o775), (self.root.path, 0, 0, 0o777)]:

@@ -67,6 +67,9 @@ FileEnds look_at_both_ends(const std::filesystem::path& path)
         const std::size_t header = read_stretch(file.get(), 0, kHeadBytes).find("%PDF-");
         FileEnds ends{.has_header = header != std::string::npos,
                       .before_header = header == std::string::npos ? 0 : header};
+        // Another kind of file is known from its first kilobyte alone, however large it is.
+        if (!ends.has_header)
+            return ends;
         // Every revision ends with the mark, so an object behind the last one belongs to an unfinished revision.
         // Whatever follows the last mark is read back from the end, however long it is.
         constexpr std::string_view kObject = " obj";
@@ -177,6 +180,10 @@ void skip_image(Stream& stream, bool is_inline, int columns, int rows, int bits_
 Source::Source(const std::filesystem::path& path) : library_(hear_error)
 {
     const FileEnds ends = look_at_both_ends(path);
+    // Every converter is tried on every file, and Poppler would search all of a large file of another kind for a
+    // PDF's objects before it gives up: the mark in the first kilobyte is what makes a PDF.
+    if (!ends.has_header)
+        throw NotPdfError("this is no PDF file");
     // Poppler keeps the callback and may also call it later, when it rebuilds the table as it draws.
     const auto rebuilt = std::make_shared<bool>(false);
     document_ = std::make_unique<PDFDoc>(std::make_unique<GooString>(path.string()), std::nullopt, std::nullopt,
@@ -185,10 +192,6 @@ Source::Source(const std::filesystem::path& path) : library_(hear_error)
     // A file without its end mark is whole when Poppler finds its table of objects where the file says: one that
     // was cut short has lost it, and Poppler would make up one from what is left.
     const bool is_complete = !ends.has_unfinished_revision && (ends.has_end_mark || !rebuilt_table);
-    // Without its first line, a file is a PDF only when Poppler finds one in it.
-    if (!ends.has_header && (!document_->isOk() || !is_complete))
-        throw NotPdfError("this is no PDF file");
-    lacks_header_ = !ends.has_header;
     lacks_end_mark_ = !ends.has_end_mark;
     before_header_ = ends.before_header;
     if (!is_complete)
@@ -234,8 +237,6 @@ void Source::draw(OutputDev& device, DrawingRun& run, const View& view)
         throw PdfError("the page is damaged: its content is missing");
 
     run = {.page_to_window = page_to_window(page, view)};
-    if (lacks_header_)
-        run.report_note("the file lacks its first line, \"%PDF-\", and is read all the same");
     if (before_header_ > 0)
         run.report_note(fmt::format("the file has {} bytes before its first line, \"%PDF-\", and is read all the same",
                                     before_header_));

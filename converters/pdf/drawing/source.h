@@ -98,7 +98,6 @@ private:
 
     GlobalParamsIniter library_;
     std::unique_ptr<PDFDoc> document_;
-    bool lacks_header_ = false;
     bool lacks_end_mark_ = false;
     std::size_t before_header_ = 0;
 };

@@ -172,8 +172,16 @@ class Failures(PdfCase):
                 self.assertTrue(result.stderr.startswith(b"pdfraster: "))
 
     def test_another_kind_of_file_is_refused_in_silence(self):
-        result = run_converter("pdfraster", "-profile", PRESS)
-        self.assertEqual((result.returncode, result.stdout, result.stderr), (1, b"", b""))
+        whole = self.sample().read_bytes()
+        for name, data in [
+            ("a profile", PRESS.read_bytes()),
+            ("no first line", whole.replace(b"%PDF-1.6\n", b"")),
+            ("the mark beyond the first kilobyte", b"%" + b"x" * 1023 + b"\n" + whole),
+        ]:
+            with self.subTest(name):
+                (self.folder / "other").write_bytes(data)
+                result = run_converter("pdfraster", "-profile", self.folder / "other")
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (1, b"", b""))
 
     def test_failed_writes_are_failures(self):
         command = [PRODUCT / "filters/pdfraster", self.sample()]
@@ -222,8 +230,6 @@ class Failures(PdfCase):
                "/ItalicAngle 0 /Ascent 800 /Descent -200 /CapHeight 700 /StemV 80 /FontFile2 99 0 R >> >> >>"
         for name, data, note, expected in [
             ("a short image", whole.replace(b"/Height 8", b"/Height 9"), b"the data of an image ends early", filled),
-            ("no first line", whole.replace(b"%PDF-1.6\n", b""), b'lacks its first line, "%PDF-"',
-             self.pixels(self.folder / "page.pdf", "-contoursOff")),
             ("a letter around the file", b"From: a\r\n\r\n" + whole + b"--end\r\n" + bytes(100000),
              b'has 11 bytes before its first line', self.pixels(self.folder / "page.pdf", "-contoursOff")),
             ("no end mark", whole.replace(b"%%EOF", b""), b'lacks its last line, "%%EOF"',

@@ -1,6 +1,7 @@
 #include "import/core/converter_runs.h"
 
 #include "formats/ov_config.h"
+#include "platform/files.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -55,7 +56,63 @@ auto read_run(ConverterProcess& run, const ConverterCall& call, const DebugLog& 
     return result;
 }
 
+/// As far into a file as the signatures of `SignatureConverter` reach.
+constexpr std::size_t kSignatureBytes = 4096;
+
+std::string read_head(const std::string& path)
+{
+    try {
+        const Fd file = open_file(path);
+        std::string head(kSignatureBytes, '\0');
+        head.resize(read_at(file.get(), 0, writable_bytes_of(head)));
+        return head;
+    } catch (const std::system_error&) {
+        // The converters meet the same fault and say what it is.
+        return {};
+    }
+}
+
 } // namespace
+
+std::string_view SignatureConverter(std::string_view head)
+{
+    using namespace std::string_view_literals;
+    struct Magic {
+        std::string_view bytes;
+        std::string_view converter;
+    };
+    static constexpr Magic kMagic[] = {
+        {"II*\0"sv, "tifraster"}, {"MM\0*"sv, "tifraster"},        {"II+\0"sv, "tifraster"},
+        {"MM\0+"sv, "tifraster"}, {"\xFF\xD8\xFF"sv, "jpgraster"}, {"\x89PNG\r\n\x1A\n"sv, "pngraster"},
+        {"8BPS"sv, "psdraster"},
+    };
+    for (const Magic& magic : kMagic)
+        if (head.starts_with(magic.bytes))
+            return magic.converter;
+    // The PDF mark may follow some other bytes, as readers of the format allow in the first kilobyte; a drawing's
+    // root element may follow a prologue and comments.
+    constexpr std::size_t kPdfMarkWithin = 1024;
+    if (head.substr(0, kPdfMarkWithin).find("%PDF-") != std::string_view::npos)
+        return "pdfraster";
+    if (head.find("<svg") != std::string_view::npos)
+        return "svgraster";
+    return {};
+}
+
+std::vector<std::size_t> ConverterOrder(const ConverterList& list, const std::string& path)
+{
+    std::vector<std::size_t> order;
+    order.reserve(list.size());
+    const std::string_view own = SignatureConverter(read_head(path));
+    if (!own.empty())
+        for (std::size_t index = 1; index < list.size() && order.empty(); ++index)
+            if (list.names[index] == own)
+                order.push_back(index);
+    for (std::size_t index = 1; index < list.size(); ++index)
+        if (order.empty() || index != order.front())
+            order.push_back(index);
+    return order;
+}
 
 ConverterList ConverterList::FromConfig(const Config& config, std::filesystem::path folder)
 {
@@ -149,7 +206,7 @@ std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list,
         failure = "the file is empty";
         return std::nullopt;
     }
-    for (std::size_t index = 1; index < list.size(); ++index) {
+    for (const std::size_t index : ConverterOrder(list, path)) {
         if (wait.interrupter && wait.interrupter->raised())
             return std::nullopt;
         const ConverterCall call = ImageConverterCall(list, index, path, use_alpha, options.header_only);

@@ -75,8 +75,14 @@ struct ConvertedPicture {
     ConverterPicture picture;
 };
 
-/// Tries the converters in order until one delivers a picture. Nothing when none could; `failure` then holds what
-/// the first converter that knew the file said of it, empty when none did.
+/// The converter whose signature a file's first bytes carry, or an empty name for a file that carries none.
+std::string_view SignatureConverter(std::string_view head);
+/// The positions of the list in the order to try them on a file: the converter of the file's signature first, then
+/// the others in the configuration's order.
+std::vector<std::size_t> ConverterOrder(const ConverterList& list, const std::string& path);
+
+/// Tries the converters in the order of `ConverterOrder` until one delivers a picture. Nothing when none could;
+/// `failure` then holds what the first converter that knew the file said of it, empty when none did.
 std::optional<ConvertedPicture> ReadThroughConverters(const ConverterList& list, const std::string& path,
                                                       bool use_alpha, const PreviewOptions& options,
                                                       const ProgressReport& progress, const DebugLog& log, Wait wait,

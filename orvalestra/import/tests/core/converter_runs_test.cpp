@@ -103,6 +103,52 @@ TEST(ConverterCalls, TheFirstConverterThatDeliversGivesTheSourceKind)
     EXPECT_EQ(log[1], "Error: couldn't read image data in get_file_row.");
 }
 
+TEST(ConverterOrder, TheFilesSignatureNamesTheConverterToTryFirst)
+{
+    using namespace std::string_literals;
+    const std::string kilobyte(1024, ' ');
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"II*\0\x08\0\0\0"s, "tifraster"},
+        {"MM\0*\0\0\0\x08"s, "tifraster"},
+        {"II+\0\x08\0\0\0"s, "tifraster"},
+        {"\xFF\xD8\xFF\xE0\0\x10JFIF"s, "jpgraster"},
+        {"\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s, "pngraster"},
+        {"8BPS\0\x01"s, "psdraster"},
+        {"%PDF-1.7\n"s, "pdfraster"},
+        {"junk\n%PDF-1.4\n"s, "pdfraster"},
+        {kilobyte + "%PDF-1.4"s, ""},
+        {"<?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg width=\"2in\">"s, "svgraster"},
+        {"8BP"s, ""},
+        {"II*"s, ""},
+        {""s, ""},
+        {"GIF89a"s, ""},
+    };
+    for (const auto& [head, converter] : cases)
+        EXPECT_EQ(SignatureConverter(head), converter) << head;
+}
+
+TEST(ConverterOrder, TheConverterOfTheSignatureRunsFirstAndTheOthersInTheConfigurationsOrder)
+{
+    const std::filesystem::path tried =
+        std::filesystem::temp_directory_path() / ("tried-" + std::to_string(::getpid()));
+    const std::string refuse = "echo \"${0##*/}\" >> '" + tried.string() + "'\nexit 1\n";
+    ScriptConverters converters({{"tifraster", refuse}, {"pdfraster", refuse}, {"pngraster", refuse}});
+    const auto tried_in_order = [&](const std::string& content) {
+        const std::filesystem::path file = converters.folder / "picture";
+        std::ofstream(file, std::ios::binary) << content;
+        std::filesystem::remove(tried);
+        EXPECT_FALSE(ReadThroughConverters(converters.list, file.string(), false, {}, {}, {}));
+        return read_file(tried);
+    };
+    EXPECT_EQ(tried_in_order(std::string("\x89PNG\r\n\x1A\n", 8)), "pngraster\ntifraster\npdfraster\n");
+    EXPECT_EQ(tried_in_order("%PDF-1.4\n"), "pdfraster\ntifraster\npngraster\n");
+    EXPECT_EQ(tried_in_order("no signature"), "tifraster\npdfraster\npngraster\n");
+    // A signature whose converter the configuration leaves out changes nothing; nor does a file that is not there.
+    EXPECT_EQ(tried_in_order("8BPS"), "tifraster\npdfraster\npngraster\n");
+    EXPECT_THAT(ConverterOrder(converters.list, "/no/such/file"), ElementsAre(1, 2, 3));
+    std::filesystem::remove(tried);
+}
+
 TEST(PdfRasterRequest, MakesOneCallPerPageOfTheFileSpec)
 {
     CPDFRasterRequest request("/docs/x.pdf;3;;5", 0, settings());

@@ -16,6 +16,7 @@ import numpy as np
 from data_root import DataRoot
 from product import PRODUCT, TOOLS, wait_until
 from requirements import require_programs
+from window_maps import WindowMaps
 
 # The gateway's answers, decoded from their byte layouts by the printer state's own test.
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "printing" / "tests"))
@@ -205,6 +206,29 @@ class StartUp(unittest.TestCase):
             self.display.key(window, "ctrl+q")
             self.assertEqual(program.wait(timeout=20), 0)
         self.assertEqual(places[1:], [places[0]] * 3)
+
+    def test_ctrl_q_on_the_windows_first_frame_ends_the_program(self):
+        require_programs("xev", "stdbuf")
+        self.root.install_printer("Epson3880", "epson3880")
+        # The first run arranges the windows and keeps their layout, which the runs after it restore as they start.
+        program = self.start()
+        self.display.key(self.main_window(), "ctrl+q")
+        self.assertEqual(program.wait(timeout=20), 0)
+        maps = WindowMaps(self.display.name)
+        self.addCleanup(maps.close)
+        for run in range(3):
+            with self.subTest(run=run):
+                began = time.monotonic()
+                program = self.start()
+                window = maps.first_mapped(MAIN_WINDOW, began)
+                self.display.run("xdotool", "windowfocus", "--sync", str(window))
+                self.display.run("xdotool", "key", "ctrl+q")
+                try:
+                    self.assertEqual(program.wait(timeout=10), 0)
+                except subprocess.TimeoutExpired:
+                    program.kill()
+                    program.wait()
+                    self.fail("the key sent as the window showed was lost")
 
     def test_a_printer_that_is_gone_gives_the_first(self):
         self.root.install_printer("Epson3880", "epson3880")

@@ -59,7 +59,9 @@ void Cv10Window::ShowSplashMessage(const QString& text)
     if (!splash_)
         return;
     splash_->showMessage(text, Qt::AlignLeft, QColor(0, 0, 0));
-    QCoreApplication::processEvents();
+    // Keys and clicks wait for the event loop: the window may already show, and its menus and their shortcuts are
+    // made only at the end of start-up, so a key pressed on its first frame would find no action yet.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Cv10Window::RetireSplash()
@@ -158,7 +160,7 @@ bool Cv10Window::StartUp(const QStringList& arguments)
     relay_->start();
 
     if (!context_.settings.Preferences.InitialWindowsPositionsSet) {
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         context_.settings.Preferences.InitialWindowsPositionsSet = true;
         QTimer::singleShot(kFirstRunArrangeMs, this, &Cv10Window::ResetWindows);
     }

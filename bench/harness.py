@@ -58,20 +58,44 @@ def peak_megabytes(command, **options):
         return int(report.read()) / 1024
 
 
-def main(names):
+# The table is printed row by row as the figures come, so its columns are as wide as most cells need and a longer cell
+# widens its own row only.
+WIDTHS = (100, 12, 40, 11, 10, 3)
+HEADINGS = ("Case", "Ours", "Yardstick", "Speed ratio", "Target", "Met")
+
+
+def table_line(cells, out=sys.stdout):
+    print("| " + " | ".join(cell.ljust(width) for cell, width in zip(cells, WIDTHS)) + " |", file=out, flush=True)
+
+
+class Failed(Row):
+    """What is left of a benchmark that broke off."""
+
+
+def rows_of(name, work):
+    """The rows of one benchmark. One that fails ends with a row that says so and why, after the rows it gave."""
+    try:
+        yield from importlib.import_module(f"{name}_bench").measure(work)
+    except Exception as error:  # noqa: BLE001: whatever breaks a benchmark is its row's reason
+        reason = " ".join(f"{type(error).__name__}: {error}".split())
+        yield Failed(f"{name}: failed ({reason})", "failed", met=False)
+
+
+def main(names, out=sys.stdout):
+    """Returns 1 when a benchmark failed, else 0."""
     names = names or sorted(file.stem.removesuffix("_bench") for file in Path(__file__).parent.glob("*_bench.py"))
-    table = [("Case", "Ours", "Yardstick", "Speed ratio", "Target", "Met")]
+    table_line(HEADINGS, out)
+    table_line(["-" * width for width in WIDTHS], out)
+    failures = 0
     for name in names:
-        print(f"Measuring {name} ...", file=sys.stderr)
+        print(f"Measuring {name} ...", file=sys.stderr, flush=True)
         with tempfile.TemporaryDirectory() as work:
-            for row in importlib.import_module(f"{name}_bench").measure(Path(work)):
+            for row in rows_of(name, Path(work)):
                 met = "" if row.met is None else "yes" if row.met else "NO"
-                table.append((row.case, row.ours, row.yardstick, row.ratio, row.target, met))
-    widths = [max(len(cell) for cell in column) for column in zip(*table)]
-    table.insert(1, ["-" * width for width in widths])
-    for line in table:
-        print("| " + " | ".join(cell.ljust(width) for cell, width in zip(line, widths)) + " |")
+                failures += isinstance(row, Failed)
+                table_line((row.case, row.ours, row.yardstick, row.ratio, row.target, met), out)
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))

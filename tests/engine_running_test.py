@@ -14,6 +14,7 @@ from pdf_files import Pdf
 from picture_files import noise, write_tiff
 from printing import ENGINE, PRINTER, StandInGateway, Studio, read_tiff
 from product import SANITIZED
+from requirements import require_programs
 
 NOT_STARTED, BROKEN, FAILED = 129, 130, 131
 
@@ -72,6 +73,25 @@ class Commands(RunningTest):
         self.gateway.behave('while [ "$1" != -o ]; do shift; done; echo whole >"$2"; cat >/dev/null')
         self.studio.run_engine(text)
         self.assertEqual({path.name: path.read_text() for path in folder.iterdir()}, {"job.tif": "whole\n"})
+
+    def test_a_printed_file_is_synced_before_its_name_only_when_the_setting_asks(self):
+        require_programs("strace")
+        folder = self.studio.scratch / "out"
+        folder.mkdir()
+        text = self.job({"PRINT_TO_FILE": folder})
+        self.gateway.behave('while [ "$1" != -o ]; do shift; done; echo whole >"$2"; cat >/dev/null')
+        trace = self.studio.scratch / "trace"
+        for setting, calls in [("", ["renameat2"]), ("[Engine]\nSyncPrintedFiles=0\n", ["renameat2"]),
+                               ("[Engine]\nSyncPrintedFiles=1\n", ["fsync", "renameat2", "fsync"])]:
+            with self.subTest(setting=setting):
+                (self.studio.path / "settings.ini").write_text(setting)
+                # The engine alone: its gateway's shell has calls of its own. A leak check cannot run under a tracer.
+                unleaked = "ASAN_OPTIONS=" + ":".join(filter(None, [self.studio.env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+                self.studio.run("env", unleaked, "strace", "-qq", "-o", trace, "-e", "signal=none", "-e", "trace=fsync,fdatasync,renameat2,rename",
+                                *self.studio.engine_command(text))
+                self.assertEqual([path.read_text() for path in folder.iterdir()], ["whole\n"])
+                (folder / "job.tif").unlink()
+                self.assertEqual([line.split("(")[0] for line in trace.read_text().splitlines()], calls)
 
     def test_for_a_gateway_that_writes_no_files_the_engine_writes_the_page_and_prints_nothing(self):
         folder = self.studio.scratch / "out"

@@ -4,6 +4,7 @@
 #include "formats/text.h"
 #include "ovbatch/engine/failure.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 
 #include <algorithm>
 
@@ -32,7 +33,13 @@ std::string file_stem(std::string_view job_name)
 
 } // namespace
 
-OutputFile::OutputFile(const fs::path& folder, std::string_view job_name) : folder_(folder), stem_(file_stem(job_name))
+bool sync_printed_files()
+{
+    return machine_settings().get("Engine", "SyncPrintedFiles").value_or("") == "1";
+}
+
+OutputFile::OutputFile(const fs::path& folder, std::string_view job_name)
+    : folder_(folder), stem_(file_stem(job_name)), on_disk_(sync_printed_files())
 {
     remove_abandoned_pages(folder_);
     try {
@@ -46,7 +53,8 @@ OutputFile::OutputFile(const fs::path& folder, std::string_view job_name) : fold
 void OutputFile::keep()
 {
     try {
-        sync_file(file_.get());
+        if (on_disk_)
+            sync_file(file_.get());
         for (int number = 1;; ++number) {
             const fs::path path = folder_ / (number == 1 ? stem_ + ".tif" : fmt::format("{}-{}.tif", stem_, number));
             if (rename_unless_taken(work_, path)) {
@@ -54,7 +62,8 @@ void OutputFile::keep()
                 break;
             }
         }
-        sync_folder(folder_);
+        if (on_disk_)
+            sync_folder(folder_);
     } catch (const std::system_error& error) {
         fail(ExitCode::OutputFailed, "couldn't name the page in {} ({}).", folder_.string(), error.code().message());
     }

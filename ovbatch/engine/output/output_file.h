@@ -7,6 +7,11 @@
 
 namespace ov::engine {
 
+/// Whether a printed page is on the disk, and its name in the folder, before the job ends: `SyncPrintedFiles=1` in
+/// the machine settings' `[Engine]`. Off by default, as a spooler keeps its files: without it a power cut within the
+/// system's write-back delay after a job may leave its named file short, though a crash of a program never does.
+bool sync_printed_files();
+
 /// The page is written under a hidden work name and gets a new ".tif" name made from the job's only once it is
 /// whole, so that a crash never leaves a broken file under that name and nothing is overwritten. Unless it is kept
 /// the work file is removed again; one that a crash left is removed by the next job that prints to the folder.
@@ -26,6 +31,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::string stem_;
+    bool on_disk_;
     std::filesystem::path work_;
     /// Locked for as long as the page is written, which tells a live work file from one left by a crash.
     Fd file_;

@@ -202,21 +202,40 @@ TiffStripWriter::~TiffStripWriter()
 
 void TiffStripWriter::write(ByteView samples)
 {
-    if (samples.size() > strip_bytes_left_)
-        throw std::logic_error("more rows than the TIFF file has");
-    strip_bytes_left_ -= samples.size();
-    if (pending_.size() + samples.size() < kWriteSize) {
-        pending_.insert(pending_.end(), samples.begin(), samples.end());
-        return;
+    take(samples.size());
+    while (!samples.empty()) {
+        const std::uint64_t end = written_ + pending_.size();
+        if (pending_.empty() && end % kWriteSize == 0 && samples.size() >= kWriteSize) {
+            const std::size_t whole = samples.size() / kWriteSize * kWriteSize;
+            write_out(samples.first(whole));
+            samples = samples.subspan(whole);
+            continue;
+        }
+        const auto room = static_cast<std::size_t>(kWriteSize - end % kWriteSize);
+        const std::size_t taken = std::min(room, samples.size());
+        pending_.insert(pending_.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(taken));
+        samples = samples.subspan(taken);
+        if (taken == room)
+            flush();
     }
-    flush(samples);
+}
+
+void TiffStripWriter::write_in_place(std::uint64_t bytes, const Move& move)
+{
+    take(bytes);
+    flush();
+    on_file("write", path_, [&] { move(file_.get(), written_); });
+    written_ += bytes;
+    if (sync_ == TiffSync::OnDisk)
+        write_behind_.advance(file_.get(), written_);
 }
 
 void TiffStripWriter::finish()
 {
     if (strip_bytes_left_ != 0)
         throw std::logic_error("fewer rows than the TIFF file has");
-    flush(tail_);
+    pending_.insert(pending_.end(), tail_.begin(), tail_.end());
+    flush();
     on_file("write", path_, [&] {
         if (sync_ == TiffSync::OnDisk)
             sync_data(file_.get());
@@ -225,16 +244,25 @@ void TiffStripWriter::finish()
     finished_ = true;
 }
 
-void TiffStripWriter::flush(ByteView also)
+void TiffStripWriter::take(std::uint64_t bytes)
 {
-    on_file("write", path_, [&] {
-        write_all(file_.get(), pending_);
-        write_all(file_.get(), also);
-    });
-    written_ += pending_.size() + also.size();
-    pending_.clear();
+    if (bytes > strip_bytes_left_)
+        throw std::logic_error("more rows than the TIFF file has");
+    strip_bytes_left_ -= bytes;
+}
+
+void TiffStripWriter::write_out(ByteView bytes)
+{
+    on_file("write", path_, [&] { write_at(file_.get(), written_, bytes); });
+    written_ += bytes.size();
     if (sync_ == TiffSync::OnDisk)
         write_behind_.advance(file_.get(), written_);
+}
+
+void TiffStripWriter::flush()
+{
+    write_out(pending_);
+    pending_.clear();
 }
 
 fs::path file_driver_path(std::string name)
@@ -271,6 +299,25 @@ void FileDriverTiff::write_row(ByteView row)
     writer_.write(paper.first(left_bytes_));
     writer_.write(row.first(shown));
     writer_.write(paper.subspan(left_bytes_ + shown));
+}
+
+std::int64_t FileDriverTiff::write_rows_in_place(std::int64_t count, std::size_t row_bytes, const RowMove& move)
+{
+    count = std::clamp<std::int64_t>(count, 0, page_.height - next_row_);
+    const ByteView paper = paper_row_;
+    const std::size_t shown = std::min(row_bytes, paper.size() - left_bytes_);
+    if (left_bytes_ == 0 && shown == paper.size()) {
+        writer_.write_in_place(static_cast<std::uint64_t>(count) * shown,
+                               [&](int file, std::uint64_t offset) { move(count, shown, file, offset); });
+    } else {
+        for (std::int64_t row = 0; row < count; ++row) {
+            writer_.write(paper.first(left_bytes_));
+            writer_.write_in_place(shown, [&](int file, std::uint64_t offset) { move(1, shown, file, offset); });
+            writer_.write(paper.subspan(left_bytes_ + shown));
+        }
+    }
+    next_row_ += count;
+    return count;
 }
 
 void FileDriverTiff::finish()

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace ov {
 
@@ -43,12 +44,20 @@ public:
     TiffStripWriter(const TiffStripWriter&) = delete;
     ~TiffStripWriter();
 
-    /// Adds to the strip: rows in order, in pieces of any size. Large pieces are written as they stand, uncopied.
+    /// Puts `bytes` of the strip into the file at `offset` itself.
+    using Move = std::function<void(int file, std::uint64_t offset)>;
+
+    /// Adds to the strip: rows in order, in pieces of any size. The file is written in large pieces that end on
+    /// boundaries of their size, and what a piece can take whole from `samples` is written from there, uncopied.
     void write(ByteView samples);
+    /// Adds `bytes` to the strip that `move` writes, once what came before them is in the file.
+    void write_in_place(std::uint64_t bytes, const Move& move);
     void finish();
 
 private:
-    void flush(ByteView also = {});
+    void take(std::uint64_t bytes);
+    void write_out(ByteView bytes);
+    void flush();
 
     std::filesystem::path path_;
     TiffSync sync_;
@@ -73,6 +82,12 @@ public:
 
     /// Takes the stream's next row.
     void write_row(ByteView row);
+    /// Puts the first `kept` bytes of each of the next `rows` into `file`, one after the other from `offset`, and
+    /// drops the rest of them, as `RasterInput::move_rows` does.
+    using RowMove = std::function<void(std::int64_t rows, std::size_t kept, int file, std::uint64_t offset)>;
+    /// The stream's next rows, each `row_bytes` long, as many of `count` as the page has room for; `move` puts them
+    /// into the file itself, all in one where they fill the page's width. Gives how many.
+    std::int64_t write_rows_in_place(std::int64_t count, std::size_t row_bytes, const RowMove& move);
     void finish();
 
 private:

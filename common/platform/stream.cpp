@@ -1,5 +1,7 @@
 #include "platform/stream.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
 
 namespace ov {
@@ -64,6 +66,32 @@ std::size_t InputStream::read(ByteSpan out)
         done += count;
     }
     return done;
+}
+
+std::uint64_t InputStream::move_to_file(int file, std::uint64_t offset, std::uint64_t count, std::size_t then_drop)
+{
+    // What has come into the buffer already goes first.
+    const std::size_t buffered = static_cast<std::size_t>(std::min<std::uint64_t>(end_ - begin_, count));
+    write_at(file, offset, ByteView(buffer_).subspan(begin_, buffered));
+    begin_ += buffered;
+    std::uint64_t taken = buffered;
+    if (taken < count && fd_ >= 0)
+        taken += move_into_file(fd_, file, offset + buffered, count - buffered, wait_);
+    if (taken < count)
+        return taken;
+    // Reading no further than the bytes dropped leaves the next ones to the next move.
+    const std::size_t kept_buffered = std::min(end_ - begin_, then_drop);
+    begin_ += kept_buffered;
+    taken += kept_buffered;
+    for (std::size_t left = then_drop - kept_buffered; left > 0 && fd_ >= 0;) {
+        begin_ = end_ = 0;
+        const std::size_t got = read_fully(fd_, ByteSpan(buffer_).first(std::min(left, buffer_.size())), wait_);
+        if (got == 0)
+            break;
+        taken += got;
+        left -= got;
+    }
+    return taken;
 }
 
 void InputStream::read_exact(ByteSpan out)

@@ -32,6 +32,9 @@ public:
     /// Memory grows with what really arrives, so `count` may be an outsider's claim.
     Bytes read_bytes(std::size_t count);
     void skip(std::uint64_t count);
+    /// Moves the next `count` bytes into `file` at `offset`, as `move_into_file` does, then drops `then_drop` bytes
+    /// without reading ahead of them. Gives the bytes taken; fewer only at the end of the input.
+    std::uint64_t move_to_file(int file, std::uint64_t offset, std::uint64_t count, std::size_t then_drop = 0);
     std::string read_to_end();
     /// Waits for a byte or the end.
     bool at_end();

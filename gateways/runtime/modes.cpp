@@ -50,7 +50,15 @@ void copy_raster_to_tiff(const JobOptions& options, Inches printable, const Canc
     // However wide the header says its rows are, no more than the page's width can show.
     const int shown = std::min(header.columns, nearest_dots(printable.width, header.x_resolution));
     Bytes row(static_cast<std::size_t>(shown) * header.pixel_bytes());
-    for (int y = 0; y < header.rows && !row.empty(); ++y) {
+    std::int64_t y = 0;
+    // The rows' samples go from the input into the file without passing through this program.
+    if (!row.empty())
+        y = page.write_rows_in_place(header.rows, header.row_bytes(),
+                                     [&](std::int64_t rows, std::size_t kept, int file, std::uint64_t offset) {
+                                         input.move_rows(rows, kept, file, offset);
+                                     });
+    // Those below the page are read all the same, and dropped.
+    for (; y < header.rows && !row.empty(); ++y) {
         input.get_scanline(row);
         page.write_row(row);
     }

@@ -65,11 +65,29 @@ void RasterInput::drain()
         get_scanline({});
 }
 
+void RasterInput::move_rows(std::int64_t count, std::size_t kept, int file, std::uint64_t offset)
+{
+    const std::size_t row_bytes = header_.row_bytes();
+    const auto rows = static_cast<std::uint64_t>(std::max<std::int64_t>(count, 0));
+    kept = std::min(kept, row_bytes);
+    if (kept == row_bytes) {
+        took(unless_cancelled([&] { return in_.move_to_file(file, offset, rows * row_bytes); }), rows * row_bytes);
+        return;
+    }
+    for (std::uint64_t row = 0; row < rows; ++row)
+        took(unless_cancelled([&] { return in_.move_to_file(file, offset + row * kept, kept, row_bytes - kept); }),
+             row_bytes);
+}
+
 void RasterInput::read(ByteSpan piece)
 {
-    const std::size_t count = unless_cancelled([&] { return in_.read(piece); });
+    took(unless_cancelled([&] { return in_.read(piece); }), piece.size());
+}
+
+void RasterInput::took(std::uint64_t count, std::uint64_t wanted)
+{
     bytes_read_ += count;
-    if (count == piece.size())
+    if (count == wanted)
         return;
     const std::size_t row_bytes = header_.row_bytes();
     const std::string message =

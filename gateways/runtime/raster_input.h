@@ -32,6 +32,9 @@ public:
     void get_scanline(ByteSpan row);
     /// The same for `count` rows, which share `rows` equally.
     void get_scanlines(int count, ByteSpan rows);
+    /// Moves the first `kept` bytes of each of the next `count` rows into `file`, one after the other from `offset`,
+    /// and drops the rest of each; without a copy in this program where the input is a pipe.
+    void move_rows(std::int64_t count, std::size_t kept, int file, std::uint64_t offset);
     /// Reads the rows that are left, so that the engine sees its whole page taken.
     void drain();
     /// The whole rows read so far.
@@ -41,6 +44,8 @@ public:
 
 private:
     void read(ByteSpan piece);
+    /// Ends the page with the short-row message unless `count` is all of `wanted`.
+    void took(std::uint64_t count, std::uint64_t wanted);
 
     InputStream in_;
     GatewayRasterHeader header_;

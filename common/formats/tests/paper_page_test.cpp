@@ -37,7 +37,7 @@ ReadBack read_back(const std::filesystem::path& path)
     return page;
 }
 
-TEST(TiffStrip, WritesTheSameFileFromPiecesOfAnySizeWhetherKeptOnDiskOrNot)
+TEST(TiffStrip, WritesTheSameFileFromPiecesOfAnySizeWrittenOrPutInPlaceWhetherKeptOnDiskOrNot)
 {
     const test::TempDir folder;
     // 9 MB: past the writer's own buffer, and past the first step of writing back early.
@@ -53,8 +53,15 @@ TEST(TiffStrip, WritesTheSameFileFromPiecesOfAnySizeWhetherKeptOnDiskOrNot)
         for (const std::size_t piece : {std::size_t{3 * kWidth}, std::size_t{100'000}, samples.size()}) {
             const std::filesystem::path path = folder.path() / "page.tif";
             TiffStripWriter writer(path, layout, {}, sync);
-            for (std::size_t at = 0; at < samples.size(); at += piece)
-                writer.write(ByteView(samples).subspan(at, std::min(piece, samples.size() - at)));
+            for (std::size_t at = 0, number = 0; at < samples.size(); at += piece, ++number) {
+                const ByteView part = ByteView(samples).subspan(at, std::min(piece, samples.size() - at));
+                // Every third piece the caller puts into the file itself.
+                if (number % 3 == 1)
+                    writer.write_in_place(part.size(),
+                                          [&](int file, std::uint64_t offset) { write_at(file, offset, part); });
+                else
+                    writer.write(part);
+            }
             writer.finish();
             const std::string file = read_file(path);
             if (first.empty()) {

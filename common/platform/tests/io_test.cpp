@@ -125,6 +125,43 @@ TEST(Files, ReplacementIsWholeOrNothing)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST(Files, BytesMovedIntoAFileArriveAtTheirPlaceFromAPipeOrAFile)
+{
+    const test::TempDir folder;
+    // Past a megabyte of the file, so that the pieces end on its boundaries, and past what a pipe holds at once.
+    std::string input(3'000'000, '\0');
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = static_cast<char>(i * 13 / 7);
+    const fs::path source = folder.write("source", input);
+    constexpr std::size_t kHead = 10;
+    constexpr std::uint64_t kAt = 100;
+    constexpr std::size_t kMoved = 2'500'000;
+    constexpr std::size_t kDropped = 1000;
+
+    const auto moved_through = [&](int from) {
+        InputStream in(from);
+        Bytes head(kHead);
+        in.read_exact(head); // the stream now holds bytes beyond the head, which the move must take first
+        const Fd out = open_file(folder.path() / "out", Open::Truncate);
+        EXPECT_EQ(in.move_to_file(out.get(), kAt, kMoved, kDropped), kMoved + kDropped);
+        Bytes next(5);
+        in.read_exact(next);
+        EXPECT_EQ(text_of(next), input.substr(kHead + kMoved + kDropped, 5));
+        // At the end of the input the count is smaller.
+        const std::size_t rest = input.size() - kHead - kMoved - kDropped - 5;
+        EXPECT_EQ(in.move_to_file(out.get(), kAt + kMoved, input.size(), 0), rest);
+        const std::string file = read_file(folder.path() / "out");
+        EXPECT_EQ(file.size(), kAt + kMoved + rest);
+        EXPECT_EQ(file.substr(kAt, kMoved), input.substr(kHead, kMoved));
+        EXPECT_EQ(file.substr(kAt + kMoved), input.substr(input.size() - rest));
+    };
+    moved_through(open_file(source).get());
+    Pipe pipe = make_pipe();
+    std::thread writer([&, end = std::move(pipe.write_end)] { write_all(end.get(), input); });
+    moved_through(pipe.read_end.get());
+    writer.join();
+}
+
 TEST(Parallel, NestedLoopsCoverEveryItemOnceAndPassOnFailures)
 {
     std::vector<int> visits(100 * 37);

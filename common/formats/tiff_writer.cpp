@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace ov {
 namespace {
@@ -190,7 +191,15 @@ TiffStripWriter::TiffStripWriter(fs::path path, const TiffLayout& layout, ByteVi
     pending_ = make_head(layout, offsets, profile);
     tail_ = make_tail(layout, offsets, profile.size());
     strip_bytes_left_ = offsets.strip_bytes;
-    on_file("open", path_, [&] { file_ = open_file(path_, Open::Truncate); });
+    on_file("open", path_, [&] {
+        // Every byte of the file is written, so an older file is cut to the new one's size rather than emptied: a
+        // file system may take a file emptied on opening for one that replaces another, and write all of it to the
+        // disk as soon as it is closed.
+        file_ = open_file(path_, Open::Update);
+        if (::ftruncate(file_.get(), static_cast<off_t>(pending_.size() + offsets.strip_bytes + tail_.size())) != 0 &&
+            errno != EINVAL)
+            throw_errno("ftruncate");
+    });
 }
 
 TiffStripWriter::~TiffStripWriter()

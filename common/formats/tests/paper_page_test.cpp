@@ -49,6 +49,8 @@ TEST(TiffStrip, WritesTheSameFileFromPiecesOfAnySizeWrittenOrPutInPlaceWhetherKe
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<std::uint8_t>(i * 7 / 5);
     std::string first;
+    // The first page replaces a larger file, of which nothing may stay.
+    folder.write("page.tif", std::string(12'000'000, 'x'));
     for (const TiffSync sync : {TiffSync::Cached, TiffSync::OnDisk})
         for (const std::size_t piece : {std::size_t{3 * kWidth}, std::size_t{100'000}, samples.size()}) {
             const std::filesystem::path path = folder.path() / "page.tif";

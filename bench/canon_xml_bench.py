@@ -44,7 +44,7 @@ def measure(work):
         gateways = canon_gateways(work / "canon", printer)
         command = gateways.command("CanonIPG4000", "-M", "Stand-in Paper 1", "-w", 8, "-h", 10)
         yield from photograph_speedups(gateways, command, raster, "8 x 10 in photograph, CanonIPG4000, 8 bits",
-                                       "gw_stylus7600 epson3880 1440 x 720", theirs, (1, 3))
+                                       "our own gw_stylus7600 epson3880 1440 x 720", theirs, (1, 3))
         long_page = gateways.command("CanonIPG4000", "-M", "Stand-in Paper 1", "-w", 44, "-h", 100)
         megabytes = long_page_megabytes(gateways, work, long_page, 44, 100, ppi=300)
         yield limit("44 x 100 in, CanonIPG4000, 300 ppi: memory", megabytes, "MB", 128)

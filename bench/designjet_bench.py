@@ -1,4 +1,5 @@
-"""The DesignJet gateway: its time for each dot beside Gutenprint's Stylus Pro 10000 path, and its memory."""
+"""The DesignJet gateway: its time for each dot beside Gutenprint's driver of a DesignJet, which prints the same
+language (HP RTL) at the 300 x 300 dpi that it offers in colour, and its memory."""
 
 import gutenprint
 from gateway_runs import long_page_megabytes, photograph_speedups
@@ -9,7 +10,7 @@ from tcp_sink import TcpSink
 
 # The finest quality of the roll models.
 RESOLUTION = 1200
-GUTENPRINT_DOTS_PER_SQUARE_INCH = 1440 * 720
+GUTENPRINT_DOTS_PER_SQUARE_INCH = 300 * 300
 
 
 def memory_for(gateways, work, width_in, length_in):
@@ -23,14 +24,14 @@ def measure(work):
     raster = work / "photograph.raster"
     pixels = photograph(length_in * 600, width_in * 600).astype("<u2") * 257
     raster.write_bytes(raster_stream(pixels, dpi=(600, 600)))
-    per_dot = gutenprint.seconds_per_square_inch(work, "escp2-10000", "1440x720dpi") / GUTENPRINT_DOTS_PER_SQUARE_INCH
+    per_dot = gutenprint.seconds_per_square_inch(work, "pcl-desnj-3500", "300dpi") / GUTENPRINT_DOTS_PER_SQUARE_INCH
     dots = width_in * length_in * RESOLUTION**2
     with TcpSink(keep=False) as sink:
         gateways = Gateways(work, sink.device)
         command = gateways.command("hp5060", "-R", RESOLUTION, "-d", 0, "-w", width_in + 1, "-h", length_in + 1)
         case = f"{width_in} x {length_in} in 16-bit photograph, hp5060, {RESOLUTION} dpi, for Gutenprint's dots"
         # Gutenprint's time for as many dots as the DesignJet prints.
-        yield from photograph_speedups(gateways, command, raster, case, "Gutenprint 10000 1440 x 720", per_dot * dots,
+        yield from photograph_speedups(gateways, command, raster, case, "Gutenprint DesignJet 3500 300 x 300", per_dot * dots,
                                        (1, 1))
         megabytes = memory_for(gateways, work, 60, 10)
         yield limit(f"60 x 10 in, hp5060, {RESOLUTION} dpi: memory", megabytes, "MB", 128)

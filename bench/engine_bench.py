@@ -21,24 +21,50 @@ ROLL = (44, 100)
 MEMORY_LIMIT_MB = 256
 
 
-def filling(picture, inches, **keywords):
-    return description(block(picture, (0, 0, inches[0] * DPI, inches[1] * DPI), **TO_CMYK, **keywords), page=inches)
+def filling(picture, inches, PRINT_TO_FILE=None, **keywords):
+    return description(block(picture, (0, 0, inches[0] * DPI, inches[1] * DPI), **TO_CMYK, **keywords), page=inches,
+                       **({"PRINT_TO_FILE": PRINT_TO_FILE} if PRINT_TO_FILE else {}))
 
 
 def engine_time(studio, text, repeats=3):
     return best_time(lambda: run_quietly(studio.engine_command(text), env=studio.env), repeats)
 
 
-def vips_time(studio, picture, scale, work):
-    enlarged, discarded = work / "enlarged.v", work / "discarded.raw"
-    discarded.symlink_to(os.devnull)
+def vips_time(studio, picture, scale, work, into_file=False):
+    """`vips resize`, then `vips icc_transform` to 16-bit CMYK into a discarding device or a file."""
+    enlarged, converted = work / "enlarged.v", work / ("converted.v" if into_file else "discarded.raw")
+    if not into_file:
+        converted.symlink_to(os.devnull)
 
     def resize_and_convert():
         run_quietly(["vips", "resize", picture, enlarged, scale, "--kernel", "cubic"])
-        run_quietly(["vips", "icc_transform", enlarged, discarded, studio.colour / PRESS,
+        run_quietly(["vips", "icc_transform", enlarged, converted, studio.colour / PRESS,
                      "--input-profile", studio.colour / SRGB, "--intent", "perceptual", "--depth", 16])
 
-    return best_time(resize_and_convert)
+    seconds = best_time(resize_and_convert)
+    enlarged.unlink()
+    converted.unlink()
+    return seconds
+
+
+def time_to_file(picture, work, repeats=3):
+    """The page printed to a folder through the real gateway, which writes the file; each run into an empty folder."""
+    folder = work / "prints"
+    folder.mkdir()
+    with Studio("epson9880") as studio:
+        text = filling(picture, (24, 16), PRINT_TO_FILE=str(folder))
+        times = []
+        for _ in range(repeats):
+            for printed in folder.iterdir():
+                printed.unlink()
+            start = time.perf_counter()
+            run_quietly(studio.engine_command(text), env=studio.env)
+            times.append(time.perf_counter() - start)
+            if [path.suffix for path in folder.iterdir()] != [".tif"]:
+                raise RuntimeError("the page printed to a file is missing")
+        for printed in folder.iterdir():
+            printed.unlink()
+        return min(times)
 
 
 def memory_cases(work, photo):
@@ -76,6 +102,10 @@ def measure(work):
         seconds = engine_time(studio, filling(picture, (24, 16)))
         yield speedup("engine: 24 megapixels to 24 x 16 in, 16-bit CMYK", seconds, "libvips",
                       vips_time(studio, picture, 24 * DPI / 6000, work), 1)
+
+        into_files = vips_time(studio, picture, 24 * DPI / 6000, work, into_file=True)
+        yield speedup("engine: the same page printed to a file by the gateway", time_to_file(picture, work),
+                      "libvips into files", into_files, 2)
 
         growth = engine_time(studio, filling(picture, (32, 48), ROTATE=1)) / seconds
         yield limit("engine: time for four times the area, turned", growth, "x", 5)

@@ -28,7 +28,8 @@ def _cups_raster(pixels, page_code):
 
 
 def seconds_per_square_inch(work, model, resolution):
-    """For the photograph on a Letter page, with the default dither. `model` and `resolution` are the PPD's names."""
+    """For the photograph on a Letter page, with the default dither, the best of three runs. `model` and `resolution`
+    are the PPD's names."""
     ppd = subprocess.run([DRIVER, "cat", f"gutenprint.5.3://{model}/expert"], capture_output=True, check=True).stdout
     (work / "printer.ppd").write_bytes(ppd)
     choice = next(line for line in ppd.splitlines() if line.startswith(f"*Resolution {resolution}/".encode()))
@@ -39,4 +40,5 @@ def seconds_per_square_inch(work, model, resolution):
     (work / "page.ras").write_bytes(_cups_raster(pixels, page_code))
     command = [FILTER, 1, "user", "title", 1, f"StpQuality=None Resolution={resolution}", work / "page.ras"]
     env = dict(os.environ, PPD=str(work / "printer.ppd"))
-    return best_time(lambda: run_quietly(command, env=env), repeats=1) / (width * length)
+    # As often as the gateways that it is set beside.
+    return best_time(lambda: run_quietly(command, env=env), repeats=3) / (width * length)

@@ -1,6 +1,6 @@
-"""Pictures coming in: the first screen preview of 24-megapixel pictures beside `vipsthumbnail -s 1536`, a folder of
-500 four-megapixel pictures filling a browser beside `vipsthumbnail -s 128` on all cores, and a 100-page PDF's strip
-scrolled at 60 frames a second. The layout program's parts run offscreen in `import_previews`."""
+"""Pictures coming in: the first screen preview of 24-megapixel pictures beside `vipsthumbnail -s 1536` on the same
+file, each the best of as many runs, a folder of 500 four-megapixel pictures filling a browser once beside one run of
+`vipsthumbnail -s 128` on all cores, and a 100-page PDF's strip scrolled at 60 frames a second. The layout program's parts run offscreen in `import_previews`."""
 
 import os
 import shutil
@@ -15,6 +15,7 @@ from picture_files import write_psd
 from product import PRODUCT, TOOLS
 
 FIRST_PREVIEW_S = 1.0
+REPEATS = 3
 GUI_PAUSE_MS = 50
 BROWSER_PICTURES = 500
 
@@ -65,24 +66,27 @@ def measure(work):
     big = photo(6000, 4000)
     picture = Image.fromarray(big)
     files = {"JPEG": work / "photo.jpg", "TIFF": work / "photo.tif", "TIFF LZW": work / "photo_lzw.tif",
-             "PSD": work / "photo.psd"}
+             "PNG": work / "photo.png", "PSD": work / "photo.psd"}
     picture.save(files["JPEG"], quality=92)
     picture.save(files["TIFF"])
     picture.save(files["TIFF LZW"], compression="tiff_lzw")
+    picture.save(files["PNG"])
     write_psd(files["PSD"], big, 3)
     ours = {}
-    for _ in range(3):
+    for _ in range(REPEATS):
         for name, value in figures("first", PRODUCT / "filters", *files.values()).items():
             ours[name] = min(ours.get(name, value), value)
     load = os.getloadavg()[0]
     for kind, path in files.items():
         seconds = ours[path.name]
-        case = f"first preview of a 24 MP {kind} (load {load:.1f})"
-        yield limit(case, seconds, "s", FIRST_PREVIEW_S)
-        if vips and kind != "PSD":
-            theirs = best_time(lambda: run_quietly([vips, "-s", 1536, path, "-o", work / "t_%s.jpg"]))
-            yield Row(case, f"{seconds:.3f} s", f"vipsthumbnail -s 1536 {theirs:.3f} s", f"{theirs / seconds:.2f}x",
-                      ">= 1x", seconds <= theirs)
+        case = f"first preview of a 24 MP {kind}, best of {REPEATS} (load {load:.1f})"
+        if not vips:
+            yield limit(case, seconds, "s", FIRST_PREVIEW_S)
+            continue
+        # Its PSD reader is ImageMagick's.
+        theirs = best_time(lambda: run_quietly([vips, "-s", 1536, path, "-o", work / "t_%s.jpg"]), REPEATS)
+        yield Row(case, f"{seconds:.3f} s", f"vipsthumbnail -s 1536 {theirs:.3f} s", f"{theirs / seconds:.2f}x",
+                  f"< {FIRST_PREVIEW_S:g} s, >= 1x", seconds < FIRST_PREVIEW_S and seconds <= theirs)
 
     folder = work / "folder"
     folder.mkdir()
@@ -102,9 +106,10 @@ def measure(work):
             subprocess.run(["xargs", "-P", str(os.cpu_count()), "-n", "10", vips, "-s", "128", "-o",
                             f"{out}/%s.jpg"], input="\n".join(pictures), text=True, check=True)
 
+        # Both once: the browser fills once.
         theirs = best_time(all_cores, repeats=1)
-        ratio = 2 * theirs / browser["fill_seconds"]
-        yield Row(case, f"{browser['fill_seconds']:.2f} s", f"2 x vipsthumbnail -s 128, all cores {2 * theirs:.2f} s",
+        ratio = theirs / browser["fill_seconds"]
+        yield Row(case, f"{browser['fill_seconds']:.2f} s", f"vipsthumbnail -s 128, all cores {theirs:.2f} s",
                   f"{ratio:.2f}x", ">= 1x", ratio >= 1)
     else:
         yield Row(case, f"{browser['fill_seconds']:.2f} s", "vipsthumbnail missing")

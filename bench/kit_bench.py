@@ -51,7 +51,7 @@ def measure(work):
     raster = work / "photograph.raster"
     raster.write_bytes(raster_stream(photograph(10 * 360, 8 * 360)))
     theirs = stylus_seconds(work, raster)
-    yardstick = "gw_stylus7600 epson3880 1440 x 720"
+    yardstick = "our own gw_stylus7600 epson3880 1440 x 720"
     with TcpSink(keep=False) as sink:
         gateways = htm_gateways(work / "htm", sink.device)
         command = gateways.command("epsonP5000", "-c", "-w", 8, "-h", 10)

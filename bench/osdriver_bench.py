@@ -1,8 +1,10 @@
 """The system-printer gateways, until the scheduler holds the job of a queue that prints to /dev/null: their speed
-beside the Stylus gateway's on the same raster, and their memory on the longest pages."""
+beside Gutenprint's driver for the same model where it has one, else beside our own Stylus gateway on the same raster,
+and their memory on the longest pages."""
 
 import struct
 
+import gutenprint
 from cups_scheduler import CupsScheduler, paper_driver
 from gateway_runs import long_page_megabytes
 from gateway_stream import Gateways, raster_header
@@ -36,12 +38,13 @@ def vok_context(queue, width_in, length_in):
     return bytes(settings) + name(queue) + name("cups")
 
 
-def all_cores_speedup(gateways, command, raster, case, yardstick, theirs):
-    """The driver gateways have a target on all cores only: at least half the Stylus gateway's speed."""
+def all_cores_speedup(gateways, command, raster, case, yardstick, theirs, at_least=0.5):
+    """The driver gateways have a target on all cores only: at least half the speed of our own Stylus gateway, or
+    that of Gutenprint's driver for the same model."""
     def print_photograph():
         with raster.open("rb") as stream:
             run_quietly(command, stdin=stream, env=gateways.env)
-    return speedup(case, best_time(print_photograph), yardstick, theirs[0], 0.5)
+    return speedup(case, best_time(print_photograph), yardstick, theirs, at_least)
 
 
 def measure(work):
@@ -50,7 +53,9 @@ def measure(work):
     raster = work / "photograph.raster"
     raster.write_bytes(raster_header(*pixels.shape) + pixels.tobytes())
     theirs = stylus_seconds(work, raster)
-    yardstick = "gw_stylus7600 epson3880 1440 x 720"
+    yardstick = "our own gw_stylus7600 epson3880 1440 x 720"
+    # The same model's driver of Gutenprint, for the same photograph.
+    p9000 = gutenprint.seconds_per_square_inch(work, "escp2-p9000-s", "721x720dpi") * 8 * 10
     folder = work / "system"
     folder.mkdir()
     with CupsScheduler(folder) as cups:
@@ -61,7 +66,7 @@ def measure(work):
         (folder / "color/printer.icm").write_bytes((BUILD / "test_profiles/rgb_printer_qmdt.icm").read_bytes())
         command = gateways.command("epsonP9000", "-c", "-w", 8, "-h", 10, "-R", 360, "-P", "printer.icm")
         yield all_cores_speedup(gateways, command, raster, "8 x 10 in photograph, epsonP9000, /dev/null queue",
-                                yardstick, theirs)
+                                "Gutenprint SC-P9000 1440 x 720", p9000, 1)
         long_page = gateways.command("epsonP9000", "-w", 44, "-h", 100, "-R", 360, "-P", "printer.icm")
         megabytes = long_page_megabytes(gateways, work, long_page, 44, 100)
         yield limit("44 x 100 in, epsonP9000, 360 ppi: memory", megabytes, "MB", 128)
@@ -72,7 +77,7 @@ def measure(work):
                                + context + pixels.tobytes())
         command = gateways.command("voklarge")
         yield all_cores_speedup(gateways, command, vok_raster, "8 x 10 in photograph, voklarge, /dev/null queue",
-                                yardstick, theirs)
+                                yardstick, theirs[0])
         long_page = gateways.command("voklarge")
         megabytes = long_page_megabytes(gateways, work, long_page, 44, 100, context=vok_context("Null", 44, 100))
         yield limit("44 x 100 in, voklarge, 360 ppi: memory", megabytes, "MB", 128)

@@ -64,6 +64,8 @@ def listing_time(root, wire, count):
 
 def measure(_work):
     with DataRoot() as root:
+        # Every client here comes from one host, so that host is given room for all of them beside the main wire.
+        (root.path / "settings.ini").write_text("[Spooler]\nMostConnectionsPerHost=32\n")
         root.install_printer(PRINTER)
         root.start_listener()
         with Wire.over_tcp(root) as wire:

@@ -51,7 +51,8 @@ class Listener(SpoolCase):
         self.assertEqual(self.converse(b"ov_print_server\r\n"), b"-Too many connections; try again later\r\n")
         served.pop().close()
         wait_until(lambda: len(self.root.processes()) == 3, "the end of a server")
-        with Wire.over_tcp(self.root) as wire:
+        with wait_until(lambda: self.served_connection(b"-Too many connections; try again later\r\n"),
+                        "room once a connection ended") as wire:
             self.assertEqual(wire.heartbeat(), 0)
 
     def test_one_host_holds_only_its_share_of_the_connections(self):
@@ -65,8 +66,18 @@ class Listener(SpoolCase):
             self.assertIn(wire.add("Studio", b"description"), wire.jobs("Studio"))
         idle.pop().close()
         wait_until(lambda: len(self.root.processes()) == 16, "the end of two servers")
-        with Wire.over_tcp(self.root) as wire:
+        with wait_until(lambda: self.served_connection(b"-Too many connections from your host; try again later\r\n"),
+                        "room for the host once one of its connections ended") as wire:
             self.assertEqual(wire.heartbeat(), 0)
+
+    def served_connection(self, refusal_text):
+        """A connection, or None while the listener still turns it away. A server that has left the process list may
+        still be ending (a sanitized build checks for leaks first), and the listener counts it until it has ended."""
+        try:
+            return Wire.over_tcp(self.root)
+        except EOFError as refusal:
+            self.assertEqual(refusal.args[0], refusal_text)
+            return None
 
     def test_one_instance_on_loopback_only(self):
         self.root.start_listener()

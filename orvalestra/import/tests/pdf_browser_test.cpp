@@ -234,8 +234,8 @@ TEST_F(PdfBrowser, PromptAcceptedUnchangedOpensAllPagesForThisFileOnly)
 TEST_F(PdfBrowser, ADocumentThatNeedsAPasswordSaysSo)
 {
     const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
-    if (gs.isEmpty())
-        GTEST_SKIP() << "Ghostscript, which locks the test's document, is not installed";
+    ASSERT_FALSE(gs.isEmpty()) << "Ghostscript, which locks the test's document, is not installed: scripts/bootstrap "
+                                  "installs the tests' tools";
     const QString plain = write_document(folder_.filePath("plain.pdf"), 2);
     const QString locked = folder_.filePath("locked.pdf");
     QProcess lock;

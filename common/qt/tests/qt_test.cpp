@@ -1,14 +1,21 @@
 #include "qt/address_edit.h"
+#include "qt/color_combo_box.h"
+#include "qt/line_edit_no_paste.h"
 #include "qt/messages.h"
 #include "qt/translation.h"
 #include "qt/window_state.h"
 #include "tests/support/qt/widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSettings>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
@@ -116,6 +123,131 @@ TEST(AddressEdit, TakesAnAddressAsItIsWritten)
         EXPECT_EQ(edit.address(), address) << typed;
         EXPECT_EQ(edit.findChild<QLineEdit*>()->text(), "10") << typed;
     }
+}
+
+/// Chooses entry `index` in the open list with the keys.
+void choose(ColorComboBox& box, int index)
+{
+    box.showPopup();
+    QAbstractItemView& list = *box.view();
+    list.setCurrentIndex(box.model()->index(index, 0));
+    QTest::keyClick(&list, Qt::Key_Return);
+}
+
+/// Chooses "More..." and answers its colour dialog with `color`, or cancels it for an invalid one.
+void choose_in_dialog(ColorComboBox& box, const QColor& color)
+{
+    test::with_dialog([&] { choose(box, box.count() - 1); },
+                      [&](QWidget& window) {
+                          auto& dialog = dynamic_cast<QColorDialog&>(window);
+                          if (!color.isValid()) {
+                              test::click(dialog, "Cancel");
+                              return;
+                          }
+                          dialog.setCurrentColor(color);
+                          test::click(dialog, "OK");
+                      },
+                      QColorDialog::staticMetaObject);
+}
+
+TEST(ColorComboBox, ListsQtsNamedColoursAndTellsTransparentFromBlack)
+{
+    ColorComboBox box;
+    box.setStandardColors();
+    ASSERT_EQ(box.count(), 17);
+    const Qt::GlobalColor named[] = {Qt::black,  Qt::white,      Qt::red,  Qt::darkRed,  Qt::green,    Qt::darkGreen,
+                                     Qt::blue,   Qt::darkBlue,   Qt::cyan, Qt::darkCyan, Qt::magenta,  Qt::darkMagenta,
+                                     Qt::yellow, Qt::darkYellow, Qt::gray, Qt::darkGray, Qt::lightGray};
+    for (const Qt::GlobalColor color : named)
+        EXPECT_GE(box.findColor(color), 0) << QColor(color).name().toStdString();
+
+    box.insertColor(0, QColor(0, 0, 0, 0), "Transparent");
+    EXPECT_EQ(box.findColor(Qt::black), 1);
+    EXPECT_TRUE(box.setCurrentColor(QColor(0, 0, 0, 0)));
+    EXPECT_EQ(box.currentText(), "Transparent");
+    EXPECT_TRUE(box.setCurrentColor(QColor(0, 0, 0)));
+    EXPECT_EQ(box.currentIndex(), 1);
+    EXPECT_FALSE(box.setCurrentColor(QColor(1, 2, 3))) << "a colour without an entry leaves the choice";
+    EXPECT_EQ(box.currentIndex(), 1);
+}
+
+TEST(ColorComboBox, TheDialogsColoursGetNumberedEntriesInEachBox)
+{
+    ColorComboBox first, second;
+    std::vector<QColor> activated;
+    for (ColorComboBox* box : {&first, &second}) {
+        box->setStandardColors();
+        box->setColorDialogEnabled();
+        box->setCurrentColor(Qt::red);
+        box->show();
+        QObject::connect(box, qOverload<const QColor&>(&ColorComboBox::activated), box, [&, box](const QColor& c) {
+            activated.push_back(c);
+            box->insertCustomColor(c);
+        });
+    }
+    ASSERT_EQ(first.itemText(17), "More...");
+
+    choose_in_dialog(first, QColor(10, 20, 30));
+    choose_in_dialog(first, QColor(40, 50, 60));
+    choose_in_dialog(second, QColor(70, 80, 90));
+    EXPECT_EQ(first.itemText(17), "Custom color 0");
+    EXPECT_EQ(first.itemText(18), "Custom color 1");
+    EXPECT_EQ(first.itemText(19), "More...");
+    EXPECT_EQ(first.currentColor(), QColor(40, 50, 60));
+    EXPECT_EQ(second.itemText(17), "Custom color 0");
+    EXPECT_EQ(second.color(17), QColor(70, 80, 90));
+    ASSERT_EQ(activated.size(), 3U);
+    EXPECT_EQ(activated[0], QColor(10, 20, 30));
+
+    choose_in_dialog(second, QColor(Qt::blue));
+    EXPECT_EQ(second.currentText(), "Blue") << "a colour that has an entry takes that entry";
+    EXPECT_EQ(second.count(), 19);
+
+    activated.clear();
+    choose_in_dialog(second, QColor());
+    EXPECT_TRUE(activated.empty()) << "Cancel chooses nothing";
+    EXPECT_EQ(second.currentText(), "Blue");
+
+    choose(first, 2);
+    ASSERT_EQ(activated.size(), 1U);
+    EXPECT_EQ(activated[0], QColor(Qt::red));
+}
+
+TEST(LineEditNoPaste, RefusesPastedDroppedAndMiddleClickedText)
+{
+    CLineEditNoPaste field;
+    QLineEdit plain;
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain}) {
+        edit->show();
+        test::type_into(*edit, "1");
+    }
+    QApplication::clipboard()->setText("234");
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain})
+        QTest::keySequence(edit, QKeySequence::Paste);
+    EXPECT_EQ(field.text(), "1");
+    EXPECT_EQ(plain.text(), "1234") << "the paste key does not paste here";
+
+    QMimeData text;
+    text.setText("56");
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain}) {
+        QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &enter);
+        EXPECT_EQ(enter.isAccepted(), edit == &plain);
+        QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(edit, &drop);
+    }
+    EXPECT_EQ(field.text(), "1");
+    EXPECT_NE(plain.text(), "1234") << "a drop does not land here";
+
+    QClipboard& clipboard = *QApplication::clipboard();
+    if (!clipboard.supportsSelection())
+        GTEST_SKIP() << "this display has no selection to paste with the middle button";
+    clipboard.setText("78", QClipboard::Selection);
+    const QString before = plain.text();
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain})
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(4, edit->height() / 2));
+    EXPECT_EQ(field.text(), "1");
+    EXPECT_NE(plain.text(), before) << "the middle button does not paste here";
 }
 
 TEST(Messages, AMissingDocumentIsSaidToBeMissing)

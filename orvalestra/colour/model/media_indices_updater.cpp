@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
 
 namespace ov::app {
@@ -31,8 +32,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
 }
 
 /// Fetches the archives of the list that the server has newer than the folder, each written beside the archive in
-/// place and put in its place once whole.
-void DownloadNewerIndices(const net::ContentServer& server, const fs::path& folder, const net::CancelFlag& cancel)
+/// place and put in its place once whole. True when the update may finish by unpacking; false leaves the updater idle
+/// for the rest of the run, as after a failed log-on, listing or transfer.
+bool DownloadNewerIndices(const net::ContentServer& server, const fs::path& folder, const net::CancelFlag& cancel)
 {
     net::FtpSession session(server.host, server.user, server.password, &cancel);
     std::vector<net::FtpEntry> listing;
@@ -40,29 +42,29 @@ void DownloadNewerIndices(const net::ContentServer& server, const fs::path& fold
         session.log_on();
     } catch (const net::NetError& error) {
         qDebug().noquote() << QStringLiteral("Could not login: %1").arg(QString::fromStdString(error.what()));
-        return;
+        return false;
     }
     try {
         listing = session.list();
     } catch (const net::NetError& error) {
         qDebug().noquote()
             << QStringLiteral("Could not get list of indices: %1").arg(QString::fromStdString(error.what()));
-        return;
+        return false;
     }
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     for (const net::FtpEntry& entry : listing) {
         if (cancel.cancelled())
-            return;
+            return false;
         if (entry.kind != net::FtpEntry::File)
             continue;
-        // The server's spelling is only asked for; the archive is kept under the list's name, which the catalogue
-        // and the unpacking read.
-        const auto known = std::find_if(CMediaIndicesUpdater::kArchives.begin(), CMediaIndicesUpdater::kArchives.end(),
-                                        [&](std::string_view name) { return EqualIgnoringCase(name, entry.name); });
-        if (known == CMediaIndicesUpdater::kArchives.end())
+        const bool known = std::ranges::any_of(CMediaIndicesUpdater::kArchives, [&](std::string_view name) {
+            return EqualIgnoringCase(name, entry.name);
+        });
+        if (!known)
             continue;
-        const fs::path local = folder / std::string(*known);
+        // The archive is kept as the server spells it; the unpacking and the catalogue look for the list's spelling.
+        const fs::path local = folder / entry.name;
         std::error_code failed;
         const std::uintmax_t size = fs::file_size(local, failed);
         if (!failed && size > 0 && ModifiedSeconds(local) >= entry.modified)
@@ -70,17 +72,22 @@ void DownloadNewerIndices(const net::ContentServer& server, const fs::path& fold
         try {
             session.get(entry.name, local, {}, entry.modified);
         } catch (const net::NetError& error) {
-            if (error.kind == net::NetError::Cancelled)
-                return;
-            qDebug().noquote() << QStringLiteral("Canceled download of %1.").arg(QString::fromStdString(entry.name));
+            if (error.kind != net::NetError::Cancelled)
+                qDebug().noquote() << QStringLiteral("Canceled download of %1.")
+                                          .arg(QString::fromStdString(local.filename().string()));
+            // A failed transfer ends the session's work: the archives after it are not asked for, nothing is
+            // unpacked, and every archive in place stays as it was.
+            return false;
         } catch (const std::exception& error) {
+            // The walk ends here, but what came before it is whole: the update finishes.
             qDebug().noquote() << QStringLiteral("Unable to save the file %1: %2.")
                                       .arg(QString::fromStdString(local.string()),
                                            QString::fromStdString(error.what()));
-            return;
+            break;
         }
     }
     session.close();
+    return true;
 }
 
 } // namespace
@@ -90,10 +97,11 @@ CMediaIndicesUpdater::CMediaIndicesUpdater(fs::path folder, const net::ContentSe
 {
     setObjectName(QStringLiteral("Ftp-updater for vok mindices"));
     worker_.start([this, folder = std::move(folder), server](const net::CancelFlag& cancel) {
-        if (server.configured())
-            DownloadNewerIndices(server, folder, cancel);
-        if (!cancel.cancelled())
-            ExtractMediaIndices(folder);
+        if (server.configured() && !DownloadNewerIndices(server, folder, cancel))
+            return; // idle: the owner deletes it
+        if (cancel.cancelled())
+            return;
+        ExtractMediaIndices(folder);
         QMetaObject::invokeMethod(this, &QObject::deleteLater, Qt::QueuedConnection);
     });
 }

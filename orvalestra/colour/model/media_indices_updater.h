@@ -1,6 +1,7 @@
 // Brings the local media index archives up to date once a start of the program: fetches each archive of the known
 // models that is missing, empty or older than the content server's, then unpacks every archive whose document is
-// missing or older. It tells the user nothing; its messages go to the debug log. It deletes itself when done.
+// missing or older. It tells the user nothing; its messages go to the debug log. It deletes itself when done; a failed
+// log-on, listing or transfer leaves it idle, unpacking nothing, until its owner deletes it.
 #pragma once
 
 #include "net/network_settings.h"

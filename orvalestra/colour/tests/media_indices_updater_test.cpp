@@ -4,11 +4,15 @@
 #include "tests/support/loopback_server.h"
 #include "tests/support/qt/widgets.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <gmock/gmock.h>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 namespace ov::app {
@@ -22,12 +26,48 @@ void set_time(const fs::path& file, std::chrono::system_clock::time_point when)
     fs::last_write_time(file, std::chrono::file_clock::from_sys(minute));
 }
 
-/// Runs an updater to its end: it deletes itself.
-void run_updater(const fs::path& folder, const net::ContentServer& server)
+std::mutex log_mutex;
+QStringList logged;
+
+/// How a run of the updater ended.
+enum class Ended { Finished, Idle };
+
+/// Runs an updater to its end: it deletes itself when it finishes; one that a failure left idle is deleted here once
+/// it has logged the failure and shown that it stays.
+Ended run_updater(const fs::path& folder, const net::ContentServer& server)
 {
+    {
+        const std::lock_guard lock(log_mutex);
+        logged.clear();
+    }
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) {
+            const std::lock_guard lock(log_mutex);
+            logged << line;
+        });
+    const auto failed = [] {
+        const std::lock_guard lock(log_mutex);
+        return std::ranges::any_of(logged, [](const QString& line) {
+            return line.startsWith("Could not login: ") || line.startsWith("Could not get list of indices: ") ||
+                   line.startsWith("Canceled download of ");
+        });
+    };
     QPointer<CMediaIndicesUpdater> updater = new CMediaIndicesUpdater(folder, server);
     EXPECT_EQ(updater->objectName(), "Ftp-updater for vok mindices");
-    EXPECT_TRUE(test::process_until([&] { return updater.isNull(); }));
+    EXPECT_TRUE(test::process_until([&] { return updater.isNull() || failed(); }));
+    Ended ended = Ended::Finished;
+    if (!updater.isNull()) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 200)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(updater.isNull()) << "an updater left idle stays";
+        delete updater;
+        ended = Ended::Idle;
+    }
+    qInstallMessageHandler(previous);
+    return ended;
 }
 
 TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked)
@@ -37,15 +77,16 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     const fs::path folder = data / "mindices";
     fs::create_directories(folder);
     const auto now = std::chrono::system_clock::now();
-    // Newer on the server, spelt otherwise there; the same date on both sides; a name of no model; a link.
-    write_zip(server_root / "3880_VOK.zip", {{"3880_vok.xml", "<served/>"}});
-    set_time(server_root / "3880_VOK.zip", now - std::chrono::hours(1));
+    // Newer on the server; the same date on both sides; spelt otherwise on the server; a name of no model; a link.
+    write_zip(server_root / "3880_vok.zip", {{"3880_vok.xml", "<served/>"}});
+    set_time(server_root / "3880_vok.zip", now - std::chrono::hours(1));
     write_zip(folder / "3880_vok.zip", {{"3880_vok.xml", "<old/>"}});
     set_time(folder / "3880_vok.zip", now - std::chrono::hours(2));
     write_zip(server_root / "P800_vok.zip", {{"P800_vok.xml", "<served/>"}});
     set_time(server_root / "P800_vok.zip", now - std::chrono::hours(3));
     write_zip(folder / "P800_vok.zip", {{"P800_vok.xml", "<in place/>"}});
     set_time(folder / "P800_vok.zip", now - std::chrono::hours(3));
+    write_zip(server_root / "R3000_VOK.zip", {{"R3000_vok.xml", "<served/>"}});
     write_zip(server_root / "Other_vok.zip", {{"Other_vok.xml", "<other/>"}});
     fs::create_symlink("P800_vok.zip", server_root / "P600_vok.zip");
     // An empty archive in place is fetched again; a document as new as its archive is not unpacked again.
@@ -59,7 +100,7 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     const fs::path kept = data.write("mindices/9900_vok.xml", "<unpacked earlier/>");
 
     const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp"});
-    run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Finished);
 
     const std::vector<std::pair<std::string, std::string>> documents = {
         {"3880_vok.xml", "<served/>"},
@@ -70,7 +111,11 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     for (const auto& [name, text] : documents)
         EXPECT_EQ(read_file(folder / name), text) << name;
     EXPECT_FALSE(fs::exists(folder / "Other_vok.zip"));
-    EXPECT_FALSE(fs::exists(folder / "3880_VOK.zip")) << "kept under the list's name";
+    // An archive the server spells otherwise is kept as spelt there, where the unpacking, which looks for the list's
+    // spelling, does not find it.
+    EXPECT_EQ(read_file(folder / "R3000_VOK.zip"), read_file(server_root / "R3000_VOK.zip"));
+    EXPECT_FALSE(fs::exists(folder / "R3000_vok.zip"));
+    EXPECT_FALSE(fs::exists(folder / "R3000_vok.xml"));
     EXPECT_FALSE(fs::exists(folder / "P600_vok.zip"));
 
     // The fetched archive has the server's time, not the time it came: a change on the server since, though earlier
@@ -78,12 +123,12 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     const auto seconds = [](const fs::path& file) {
         return std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(fs::last_write_time(file)));
     };
-    EXPECT_EQ(seconds(folder / "3880_vok.zip"), seconds(server_root / "3880_VOK.zip"));
-    write_zip(server_root / "3880_VOK.zip", {{"3880_vok.xml", "<changed/>"}});
-    set_time(server_root / "3880_VOK.zip", now - std::chrono::minutes(30));
+    EXPECT_EQ(seconds(folder / "3880_vok.zip"), seconds(server_root / "3880_vok.zip"));
+    write_zip(server_root / "3880_vok.zip", {{"3880_vok.xml", "<changed/>"}});
+    set_time(server_root / "3880_vok.zip", now - std::chrono::minutes(30));
     write_zip(server_root / "P800_vok.zip", {{"P800_vok.xml", "<changed/>"}});
     set_time(server_root / "P800_vok.zip", now - std::chrono::hours(3));
-    run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Finished);
     EXPECT_EQ(read_file(folder / "3880_vok.xml"), "<changed/>");
     EXPECT_EQ(read_file(folder / "P800_vok.xml"), "<in place/>");
 }
@@ -134,30 +179,38 @@ TEST(MediaIndices, OverEveryNameOfTheListOnlyMissingEmptyAndOlderArchivesAreAske
             in_place[name] = read_file(local);
         if (i >= 26) // the server has none of these
             continue;
-        // Every third the server spells in capitals: it is asked for as the server spells it.
+        // Every third the server spells in capitals: it is asked for, and kept, as the server spells it, so that the
+        // archive in place under the list's spelling does not stand for it.
         std::string served = name;
         if (i % 3 == 0)
             std::ranges::transform(served, served.begin(), [](unsigned char c) { return std::toupper(c); });
         write_zip(server_root / served, {{"served.xml", served}});
         set_time(server_root / served, hour);
-        if (local_state == Missing || local_state == Empty || local_state == Older)
+        if (served != name || local_state == Missing || local_state == Empty || local_state == Older)
             expected.push_back(served);
     }
     // Names of no model of the list, or near one, are not asked for.
     for (const char* other : {"Other_vok.zip", "3880_vok.zip.old", "3880_vok", "IPF1000.zip", "P800_vok.xml"})
         server_root.write(other, "not an index");
     std::ranges::sort(expected);
-    ASSERT_EQ(expected.size(), 16u) << "the cases as set up";
+    ASSERT_EQ(expected.size(), 20u) << "the cases as set up";
 
     {
         const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string()});
-        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+        EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Finished);
     }
     EXPECT_EQ(asked_for(log), expected);
     for (std::size_t i = 0; i < CMediaIndicesUpdater::kArchives.size(); ++i) {
         const std::string name(CMediaIndicesUpdater::kArchives[i]);
         const auto local_state = static_cast<Local>(i % 5);
-        const bool fetched = i < 26 && (local_state == Missing || local_state == Empty || local_state == Older);
+        const bool cased = i < 26 && i % 3 == 0;
+        std::string served = name;
+        if (cased) {
+            std::ranges::transform(served, served.begin(), [](unsigned char c) { return std::toupper(c); });
+            EXPECT_NE(read_file(folder / served).find("served.xml"), std::string::npos) << served;
+        }
+        const bool fetched =
+            i < 26 && !cased && (local_state == Missing || local_state == Empty || local_state == Older);
         if (fetched) {
             EXPECT_NE(read_file(folder / name).find("served.xml"), std::string::npos) << name;
         } else if (in_place.contains(name)) {
@@ -171,12 +224,12 @@ TEST(MediaIndices, OverEveryNameOfTheListOnlyMissingEmptyAndOlderArchivesAreAske
     fs::remove(log);
     {
         const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string()});
-        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+        EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Finished);
     }
     EXPECT_THAT(asked_for(log), testing::IsEmpty());
 }
 
-TEST(MediaIndices, ACutTransferKeepsTheArchiveInPlaceAndTheOthersStillCome)
+TEST(MediaIndices, ACutTransferEndsTheUpdateAndKeepsEveryArchiveInPlace)
 {
     const test::TempDataRoot data;
     const test::TempDir server_root;
@@ -185,38 +238,35 @@ TEST(MediaIndices, ACutTransferKeepsTheArchiveInPlaceAndTheOthersStillCome)
     fs::create_directories(folder);
     const fs::path log = scratch / "asked.log";
     const auto hour = std::chrono::floor<std::chrono::hours>(std::chrono::system_clock::now()) - std::chrono::hours(24);
-    // Two older archives in place whose new ones are cut, one the folder lacks and is cut too, and one that comes.
+    // The server lists its files sorted: 3880 comes whole, the cut 4900 ends the update, and 9900 and P800, older in
+    // place, are not asked for.
     const std::string padding(60000, 'x');
     for (const char* name : {"3880_vok.zip", "P800_vok.zip", "4900_vok.zip", "9900_vok.zip"}) {
         write_zip(server_root / name, {{"served.xml", padding}, {"more.xml", name}});
         set_time(server_root / name, hour);
     }
-    write_zip(folder / "3880_vok.zip", {{"3880_vok.xml", "<old/>"}});
-    write_zip(folder / "P800_vok.zip", {{"P800_vok.xml", "<old/>"}});
-    write_zip(folder / "9900_vok.zip", {{"9900_vok.xml", "<old/>"}});
-    for (const char* name : {"3880_vok.zip", "P800_vok.zip", "9900_vok.zip"})
+    for (const char* name : {"3880_vok.zip", "4900_vok.zip", "P800_vok.zip", "9900_vok.zip"}) {
+        write_zip(folder / name, {{"in_place.xml", "<old/>"}});
         set_time(folder / name, hour - std::chrono::hours(3));
-    const std::string old_3880 = read_file(folder / "3880_vok.zip");
-    const std::string old_p800 = read_file(folder / "P800_vok.zip");
-    const std::vector<std::string> before = files_in(folder);
+    }
+    std::map<std::string, std::string> in_place;
+    for (const std::string& name : files_in(folder))
+        in_place[name] = read_file(folder / name);
 
     {
-        const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "", log.string(),
-                                           "3880_vok.zip,P800_vok.zip,4900_vok.zip"});
-        run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+        const test::LoopbackServer server(
+            {"ftp", server_root.path().string(), "media", "mp", "", log.string(), "4900_vok.zip"});
+        EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Idle);
     }
-    EXPECT_EQ(asked_for(log),
-              (std::vector<std::string>{"3880_vok.zip", "4900_vok.zip", "9900_vok.zip", "P800_vok.zip"}));
-    EXPECT_EQ(read_file(folder / "3880_vok.zip"), old_3880);
-    EXPECT_EQ(read_file(folder / "P800_vok.zip"), old_p800);
-    EXPECT_FALSE(fs::exists(folder / "4900_vok.zip")) << "no half archive stands for a whole one";
-    EXPECT_EQ(read_file(folder / "9900_vok.zip"), read_file(server_root / "9900_vok.zip"));
-    // Nothing else is left behind: the archives, and the documents unpacked from the ones in place.
-    std::vector<std::string> expected = before;
-    for (const char* document : {"3880_vok.xml", "P800_vok.xml", "served.xml", "more.xml"})
-        expected.push_back(document);
-    std::ranges::sort(expected);
+    EXPECT_EQ(asked_for(log), (std::vector<std::string>{"3880_vok.zip", "4900_vok.zip"}));
+    in_place["3880_vok.zip"] = read_file(server_root / "3880_vok.zip");
+    // Nothing is unpacked, and no half archive is left beside the others.
+    std::vector<std::string> expected;
+    for (const auto& [name, content] : in_place)
+        expected.push_back(name);
     EXPECT_EQ(files_in(folder), expected);
+    for (const auto& [name, content] : in_place)
+        EXPECT_EQ(read_file(folder / name), content) << name << " is kept byte for byte";
 }
 
 TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)
@@ -226,7 +276,7 @@ TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)
     fs::create_directories(folder);
     // The first model of the list has neither archive nor document: the others are unpacked all the same.
     write_zip(folder / "3800_vok.zip", {{"3800_vok.xml", "<last of the list/>"}});
-    run_updater(folder, {});
+    EXPECT_EQ(run_updater(folder, {}), Ended::Finished);
     EXPECT_EQ(read_file(folder / "3800_vok.xml"), "<last of the list/>");
 }
 
@@ -235,9 +285,13 @@ TEST(MediaIndices, AFailedLogOnLeavesTheFolderAsItWas)
     const test::TempDataRoot data;
     const test::TempDir server_root;
     write_zip(server_root / "3880_vok.zip", {{"3880_vok.xml", "<served/>"}});
+    // An archive in place without its document stays packed: a failed log-on leaves the updater idle.
+    fs::create_directories(data / "mindices");
+    write_zip(data / "mindices/P800_vok.zip", {{"P800_vok.xml", "<in place/>"}});
     const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp"});
-    run_updater(data / "mindices", {.host = server.address(), .user = "media", .password = "wrong"});
-    EXPECT_FALSE(fs::exists(data / "mindices/3880_vok.zip"));
+    EXPECT_EQ(run_updater(data / "mindices", {.host = server.address(), .user = "media", .password = "wrong"}),
+              Ended::Idle);
+    EXPECT_EQ(files_in(data / "mindices"), std::vector<std::string>{"P800_vok.zip"});
 }
 
 } // namespace

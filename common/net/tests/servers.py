@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Loopback servers for the network tests: prints the port on its first line, then serves until killed.
 
-    servers.py ftp ROOT USER PASSWORD [BYTES PER SECOND [LOG [CUT]]]
+    servers.py ftp ROOT USER PASSWORD [BYTES PER SECOND [LOG [CUT [TRAFFIC]]]]
     servers.py http ROOT
 
 An FTP server with a LOG writes the name of each file asked for, one a line, as the client asked for it; the files
-named in CUT (comma-separated) are sent only in half, then the transfer is aborted as a failing disk would.
+named in CUT (comma-separated) are sent only in half, then the transfer is aborted as a failing disk would. A TRAFFIC
+file gets "connect" for each connection and then each command's name and argument, the password's left out.
 An empty BYTES PER SECOND sends at full speed.
 """
 import errno
@@ -34,7 +35,7 @@ class HalfFile:
         return getattr(self._file, name)
 
 
-def serve_ftp(root, user, password, speed=None, log=None, cut=None):
+def serve_ftp(root, user, password, speed=None, log=None, cut=None, traffic=None):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.filesystems import AbstractedFS
     from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
@@ -52,10 +53,18 @@ def serve_ftp(root, user, password, speed=None, log=None, cut=None):
         # The kernel's copy would read past a cut file's end.
         use_sendfile = False if cut_names else FTPHandler.use_sendfile
 
+        def on_connect(self):
+            if traffic:
+                with open(traffic, "a") as out:
+                    out.write("connect\n")
+
         def pre_process_command(self, line, cmd, arg):
             if log and cmd == "RETR":
                 with open(log, "a") as out:
                     out.write(arg + "\n")
+            if traffic:
+                with open(traffic, "a") as out:
+                    out.write(cmd + ("" if cmd == "PASS" or not arg else " " + arg) + "\n")
             super().pre_process_command(line, cmd, arg)
 
     authorizer = DummyAuthorizer()
@@ -111,6 +120,6 @@ if __name__ == "__main__":
     import logging
     logging.disable(logging.CRITICAL)
     if sys.argv[1] == "ftp":
-        serve_ftp(*sys.argv[2:9])
+        serve_ftp(*sys.argv[2:10])
     else:
         serve_http(sys.argv[2])

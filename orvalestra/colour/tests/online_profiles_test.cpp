@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gmock/gmock.h>
+#include <sstream>
 
 namespace ov::app {
 namespace {
@@ -389,6 +390,165 @@ TEST_F(OnlineProfiles, OfflineOrUnreachableTheLocalIndexIsReadAndAMissingProfile
     EXPECT_THAT(warning.toStdString(), HasSubstr("Can not connect to the internet."));
     EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 7u);
 }
+
+/// The lines of a server's traffic log, none when nothing reached it.
+std::vector<std::string> traffic_in(const fs::path& log)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(fs::exists(log) ? read_file(log) : std::string());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class IndexTraffic : public OnlineProfiles {
+protected:
+    IndexTraffic()
+    {
+        // The server's archive is newer than the one in place, and holds only one of its profiles.
+        write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
+        fs::last_write_time(folders_.profileIndices / "3880.zip",
+                            fs::file_time_type::clock::now() - std::chrono::hours(5));
+        kept_ = read_file(folders_.profileIndices / "3880.zip");
+        write_zip(server_.path() / "3880.zip", {{"3880.xml", index_document({kIndex[0]})}});
+    }
+    /// The arguments of a server that logs every connection and command to `log`, and sends the files named in `cut` in
+    /// half.
+    std::vector<std::string> logging_server(const fs::path& log, const std::string& cut = "") const
+    {
+        return {"ftp", server_.path().string(), "index", "ip", "", "", cut, log.string()};
+    }
+    void expect_archive_in_place()
+    {
+        EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 7u) << "the archive in place is read";
+        EXPECT_EQ(read_file(folders_.profileIndices / "3880.zip"), kept_);
+        EXPECT_THAT(names_in(folders_.profileIndices), ElementsAre("3880.xml", "3880.zip"));
+    }
+    /// A restore whose index the catalogue may have read already, so that no parse needs to be announced.
+    void restore()
+    {
+        chooser().RestoreSettingsForPrinter();
+        ASSERT_TRUE(test::process_until([&] { return !chooser().Synchronising(); }));
+        catalogue().WaitForParses();
+        QCoreApplication::processEvents();
+    }
+    /// The texts of the warnings that come up while `run` runs.
+    static QString warnings_while(const std::function<void()>& run)
+    {
+        QString warning;
+        test::with_dialog(run, [&](QWidget& shown) {
+            for (const QLabel* label : shown.findChildren<QLabel*>())
+                warning += label->text();
+        });
+        return warning;
+    }
+
+    std::string kept_;
+};
+
+TEST_F(IndexTraffic, NoHostTheOfflinePreferenceAndASecondRestoreSendNothing)
+{
+    const fs::path log = dir_ / "traffic.log";
+    const test::LoopbackServer server(logging_server(log));
+
+    // A login without a host.
+    settings(dir_.write("network.ini", "[ProfileIndex]\nUser=index\nPassword=ip\n"));
+    restore_and_build();
+    expect_archive_in_place();
+    EXPECT_THAT(traffic_in(log), IsEmpty());
+
+    server_settings(server);
+    context_.settings.Preferences.DoNotUpdateProfilesIndices = true;
+    EXPECT_THAT(warnings_while([&] { restore(); }).toStdString(), HasSubstr("Profile Sorbin is offline"));
+    expect_archive_in_place();
+    EXPECT_THAT(traffic_in(log), IsEmpty());
+
+    // Online, the newer archive comes once; the next restore of the run only reads it again.
+    context_.settings.Preferences.DoNotUpdateProfilesIndices = false;
+    restore_and_build();
+    EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 1u);
+    const std::vector<std::string> first = traffic_in(log);
+    EXPECT_EQ(std::ranges::count(first, "connect"), 1);
+    EXPECT_EQ(std::ranges::count(first, "RETR 3880.zip"), 1);
+    restore();
+    EXPECT_EQ(catalogue().ProfileIndexEntries().size(), 1u);
+    EXPECT_EQ(traffic_in(log), first);
+}
+
+enum class Failure { Refused, BadPassword, CutTransfer };
+
+class IndexFailures : public IndexTraffic, public testing::WithParamInterface<Failure> {};
+
+TEST_P(IndexFailures, ShowWhyReadTheArchiveInPlaceAndFetchNothingLater)
+{
+    const fs::path log = dir_ / "traffic.log";
+    QString warning;
+    QStringList shown;
+    std::vector<std::string> traffic;
+    {
+        std::optional<test::LoopbackServer> server;
+        if (GetParam() == Failure::Refused) {
+            // The port of a server that has gone.
+            const test::LoopbackServer gone(logging_server(log));
+            settings(dir_.write("network.ini",
+                                "[Content]\nHost=" + gone.address() + "\n[ProfileIndex]\nUser=index\nPassword=ip\n"));
+        } else {
+            server.emplace(logging_server(log, GetParam() == Failure::CutTransfer ? "3880.zip" : ""));
+            server_settings(*server, GetParam() == Failure::BadPassword ? "wrong" : "ip");
+        }
+        // Every status the chooser shows until the lists are built.
+        QSignalSpy parsed(&catalogue(), &CICCEntity::SignalProfilesIndexParsed);
+        const auto run = [&] {
+            chooser().RestoreSettingsForPrinter();
+            EXPECT_TRUE(test::process_until([&] {
+                if (shown.isEmpty() || shown.back() != chooser().Status())
+                    shown << chooser().Status();
+                return !chooser().Synchronising();
+            }));
+        };
+        if (GetParam() == Failure::Refused)
+            warning = warnings_while(run);
+        else
+            run();
+        catalogue().WaitForParses();
+        ASSERT_TRUE(test::process_until([&] { return parsed.count() > 0; })) << shown.join("|").toStdString();
+        chooser().IndicesBuilt();
+        traffic = traffic_in(log);
+    }
+    const std::string statuses = shown.join("|").toStdString();
+    switch (GetParam()) {
+    case Failure::Refused:
+        EXPECT_THAT(warning.toStdString(), HasSubstr("Can not connect to the internet.")) << statuses;
+        EXPECT_THAT(traffic, IsEmpty());
+        break;
+    case Failure::BadPassword:
+        EXPECT_THAT(statuses, HasSubstr("|Could not login: "));
+        EXPECT_THAT(traffic, testing::Not(testing::Contains(testing::StartsWith("RETR"))));
+        break;
+    case Failure::CutTransfer:
+        EXPECT_THAT(statuses, HasSubstr("|Canceled download of 3880.zip."));
+        EXPECT_EQ(std::ranges::count(traffic, "RETR 3880.zip"), 1);
+        break;
+    }
+    expect_archive_in_place();
+
+    // A server that answers now gets no word from the chooser for the rest of the run.
+    const fs::path later = dir_ / "later.log";
+    const test::LoopbackServer answering(logging_server(later));
+    server_settings(answering);
+    restore();
+    expect_archive_in_place();
+    EXPECT_THAT(traffic_in(later), IsEmpty());
+}
+
+std::string FailureName(const testing::TestParamInfo<Failure>& info)
+{
+    static const std::array<std::string, 3> kNames = {"Refused", "BadPassword", "CutTransfer"};
+    return kNames[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, IndexFailures,
+                         testing::Values(Failure::Refused, Failure::BadPassword, Failure::CutTransfer), FailureName);
 
 class ProfileDownload : public OnlineProfiles {
 protected:

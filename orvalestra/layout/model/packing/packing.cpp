@@ -103,9 +103,12 @@ void DropContained(FreeList& list)
 
 void SortFreeRects(FreeList& list)
 {
+    // The row tolerance makes the order intransitive, which a library sort does not allow; an insertion sort moves
+    // each rectangle in front of every earlier one that it comes before, one at a time, and is defined for any order.
     std::vector<FreeRect> sorted(list.begin(), list.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const FreeRect& a, const FreeRect& b) { return RowMajor(a, b) < 0; });
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        for (std::size_t j = i; j > 0 && RowMajor(sorted[j], sorted[j - 1]) < 0; --j)
+            std::swap(sorted[j], sorted[j - 1]);
     list.assign(sorted.begin(), sorted.end());
 }
 
@@ -267,6 +270,31 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     }
     out = {0, 0};
     return settings.autoFlow ? PlaceResult::NoRoom : PlaceResult::Placed;
+}
+
+PlaceResult FindFreePlaceForFrame(double width, double height, double gx, double gy, const FrameList& frames,
+                                  const QRectF& item, double fit_tolerance, QPointF& out)
+{
+    if (item.width() > width || item.height() > height)
+        return PlaceResult::TooLarge;
+    FreeList list{{-gx, -gy, width + gx, height + gy}};
+    for (const auto& frame : frames) {
+        // The extents count whether or not the frame shows its background, so that turning one on needs no room.
+        const double left = double(frame->x) - frame->backgroundExtraLeft - gx;
+        const double top = double(frame->y) - frame->backgroundExtraTop - gy;
+        const double right = left + frame->backgroundExtraLeft + frame->width + frame->backgroundExtraRight + 2 * gx;
+        const double bottom = top + frame->backgroundExtraTop + frame->height + frame->backgroundExtraBottom + 2 * gy;
+        packing::SplitFreeRects(list, {left, top, right, bottom});
+        packing::DropContained(list);
+    }
+    const QRectF wanted(0, 0, item.width() + 2 * gx, item.height() + 2 * gy);
+    // The free list keeps its own top-then-left order here.
+    if (packing::FindBestPosition(list, wanted, fit_tolerance, out)) {
+        out += QPointF(gx, gy);
+        return PlaceResult::Placed;
+    }
+    out = {gx, gy};
+    return PlaceResult::NoRoom;
 }
 
 std::optional<QPointF> FindFreePlaceOnPages(const QSizeF& size_in, int first_page, std::span<const PackingPage> pages,

@@ -3,6 +3,8 @@
 // works on copies and keeps nothing.
 #pragma once
 
+#include "layout/model/templates/template_data.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -45,6 +47,13 @@ PlaceResult FindFreePlace(const QRectF& area, std::span<const QRectF> footprints
 /// with auto flow and `Placed` at (0, 0) without.
 PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> footprints, const QRectF& cell,
                                 QPointF& out, const PackingSettings& settings);
+
+/// A place for a new frame of `item`'s size in a template of `width` by `height`, keeping the half gutters `gx` and
+/// `gy` around it and around every frame with its background extents, in the template's units; `fit_tolerance` is
+/// how far, in those units, the frame may overhang a free rectangle. `TooLarge` when the frame is wider or taller than
+/// the template; on no room `NoRoom` with `out` at the half gutters.
+PlaceResult FindFreePlaceForFrame(double width, double height, double gx, double gy, const FrameList& frames,
+                                  const QRectF& item, double fit_tolerance, QPointF& out);
 
 /// Each of x, y, width and height rounded half away from zero.
 QRectF RoundedRect(const QRectF& rect);

@@ -80,6 +80,13 @@ public:
 
     void CopyFrom(const CTemplateData& other);
 
+    /// Reads a template document into a fresh record: 1 when it holds a template of a positive, finite size, 0
+    /// otherwise, with no message. The record's name becomes the file's name, extension included; frames of no size
+    /// are left out.
+    static int Read(CTemplateData& record, const QString& path);
+    /// 0 when the document replaced the file whole, -1 when it could not; the old file then stays as it was.
+    static int Write(const CTemplateData& record, const QString& path);
+
     FrameList frames;
     float height = 8.0f;
     float width = 6.0f;
@@ -151,6 +158,12 @@ public:
     CLinkedTemplateData& operator=(const CLinkedTemplateData&) = delete;
 
     void GenerateName();
+
+    /// Reads a linked template document and each template it names from the templates folder: 1 when every one was
+    /// read and there is at least one, 0 otherwise (the caller discards the record then).
+    static int Read(CLinkedTemplateData& record, const QString& path);
+    /// 1 when the chain of template names replaced the file whole, 0 when it could not or a name is no base name.
+    static int Write(const QStringList& names, const QString& path);
     QStringList TemplateNames() const;
     bool Contains(const Cv10Region* region) const;
     /// The first deployed template background with an empty frame; none when all are full.

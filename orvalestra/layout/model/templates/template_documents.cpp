@@ -1,0 +1,406 @@
+// The property-list documents of page templates and linked templates: one dictionary of typed pairs, a frame being a
+// nested dictionary. Readers walk the keys they know and pass over the rest; writers build the whole document and put
+// it in place of the old file only once it is written.
+#include "layout/model/templates/template_documents.h"
+
+#include "colour/records/plist_document.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "qt/core/plist.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <functional>
+
+namespace ov::app {
+namespace {
+
+const QString kReal = QStringLiteral("real");
+const QString kInteger = QStringLiteral("integer");
+const QString kString = QStringLiteral("string");
+const QString kSuffix = QStringLiteral(".xml");
+
+constexpr int kMostComponent = 255;
+
+/// A colour component out of range is replaced by a random one, as a damaged document would otherwise give no colour.
+int Component(int value)
+{
+    return value >= 0 && value <= kMostComponent ? value : static_cast<int>(QRandomGenerator::global()->bounded(256));
+}
+
+/// Builds one document pair by pair, nested dictionaries included.
+class Builder {
+public:
+    Builder() : document_(QDomImplementation().createDocumentType(QStringLiteral("plist"), {}, {}))
+    {
+        QDomElement root = document_.createElement(QStringLiteral("plist"));
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
+        document_.appendChild(root);
+        dict_ = document_.createElement(QStringLiteral("dict"));
+        root.appendChild(dict_);
+    }
+
+    void Real(const QString& key, float value)
+    {
+        qt::PlistAppendEntry(document_, dict_, key, kReal, ShortestRealText(value));
+    }
+    void Integer(const QString& key, int value)
+    {
+        qt::PlistAppendEntry(document_, dict_, key, kInteger, QString::number(value));
+    }
+    void String(const QString& key, const QString& value)
+    {
+        qt::PlistAppendEntry(document_, dict_, key, kString, value);
+    }
+    void Rgb(const QString& prefix, const QColor& colour)
+    {
+        Integer(prefix + QStringLiteral(" red"), colour.red());
+        Integer(prefix + QStringLiteral(" green"), colour.green());
+        Integer(prefix + QStringLiteral(" blue"), colour.blue());
+    }
+    void Rgba(const QString& prefix, const QColor& colour)
+    {
+        Rgb(prefix, colour);
+        Integer(prefix + QStringLiteral(" alpha"), colour.alpha());
+    }
+    /// Pairs added after this go into a new dictionary under `key`, until `EndDict`.
+    void BeginDict(const QString& key)
+    {
+        QDomElement element = document_.createElement(QStringLiteral("key"));
+        element.appendChild(document_.createTextNode(key));
+        dict_.appendChild(element);
+        QDomElement dict = document_.createElement(QStringLiteral("dict"));
+        dict_.appendChild(dict);
+        outer_ = dict_;
+        dict_ = dict;
+    }
+    void EndDict() { dict_ = outer_; }
+
+    /// UTF-8, the document type first, no XML declaration, one space a level.
+    QByteArray Text() const { return document_.toString(1).toUtf8(); }
+
+private:
+    QDomDocument document_;
+    QDomElement dict_;
+    QDomElement outer_;
+};
+
+bool Replace(const QString& path, const QByteArray& text)
+{
+    try {
+        replace_file(std::filesystem::path(path.toStdString()), std::string_view(text.constData(), text.size()));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// One dictionary's pairs: each key of the table takes its value when the value element has the expected type.
+struct Pair {
+    QString key;
+    QString type;
+    std::function<void(const QString&)> apply;
+};
+
+/// Walks the nodes of `dict` once. A key of `pairs` (exact text) takes its value; a key containing `nested` (when
+/// given) hands its value element to `on_nested`; everything else, comments included, is passed over.
+void WalkDict(const QDomElement& dict, const std::vector<Pair>& pairs, const QString& nested = {},
+              const std::function<void(const QDomElement&)>& on_nested = {})
+{
+    QDomNode node = dict.firstChild();
+    while (!node.isNull()) {
+        QDomElement value;
+        bool matched = false;
+        for (const Pair& pair : pairs) {
+            if (!qt::PlistFindKey(node, pair.key, value))
+                continue;
+            matched = true;
+            const QVariant text = qt::PlistElementValue(value, pair.type);
+            if (text.isValid())
+                pair.apply(text.toString());
+            break;
+        }
+        if (!matched && !nested.isEmpty() && qt::PlistFindKeyContaining(node, nested, value)) {
+            matched = true;
+            on_nested(value);
+        }
+        node = node.nextSibling();
+    }
+}
+
+Pair RealPair(const QString& key, float& field)
+{
+    return {key, kReal, [&field](const QString& text) { field = PlistRealOf(text); }};
+}
+
+Pair IntegerPair(const QString& key, std::function<void(int)> apply)
+{
+    return {key, kInteger, [apply = std::move(apply)](const QString& text) { apply(PlistIntegerOf(text)); }};
+}
+
+/// The red, green and blue pairs of `prefix`, and its alpha pair when `alpha`. A colour without a value becomes
+/// opaque black before its first component applies.
+void ColourPairs(std::vector<Pair>& pairs, const QString& prefix, QColor& colour, bool alpha)
+{
+    const auto component = [&colour](void (QColor::*set)(int)) {
+        return [&colour, set](int value) {
+            if (!colour.isValid())
+                colour = QColor(0, 0, 0);
+            (colour.*set)(Component(value));
+        };
+    };
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" red"), component(&QColor::setRed)));
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" green"), component(&QColor::setGreen)));
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" blue"), component(&QColor::setBlue)));
+    if (alpha)
+        pairs.push_back(IntegerPair(prefix + QStringLiteral(" alpha"), component(&QColor::setAlpha)));
+}
+
+bool PositiveSize(float width, float height)
+{
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+}
+
+std::unique_ptr<STemplateFrame> ReadFrame(const QDomElement& dict)
+{
+    auto frame = std::make_unique<STemplateFrame>();
+    frame->frameColor = frame->backgroundColor = frame->matteColor = QColor(Qt::white);
+    frame->hasBackground = false;
+    STemplateFrame& f = *frame;
+    std::vector<Pair> pairs = {
+        IntegerPair(QStringLiteral("Group Reference"), [&f](int v) { f.groupReference = v; }),
+        RealPair(QStringLiteral("Frame X"), f.x),
+        RealPair(QStringLiteral("Frame Y"), f.y),
+        RealPair(QStringLiteral("Frame Width"), f.width),
+        RealPair(QStringLiteral("Frame Height"), f.height),
+    };
+    ColourPairs(pairs, QStringLiteral("Frame Color"), f.frameColor, false);
+    pairs.push_back(IntegerPair(QStringLiteral("Has Background"), [&f](int v) { f.hasBackground = v > 0; }));
+    pairs.push_back(IntegerPair(QStringLiteral("Frame Contents Mode"), [&f](int v) { f.contentsMode = v; }));
+    pairs.push_back(IntegerPair(QStringLiteral("Frame Contents Rotate"), [&f](int v) { f.contentsRotate = v; }));
+    pairs.push_back(RealPair(QStringLiteral("Background Extra Left"), f.backgroundExtraLeft));
+    pairs.push_back(RealPair(QStringLiteral("Background Extra Top"), f.backgroundExtraTop));
+    pairs.push_back(RealPair(QStringLiteral("Background Extra Right"), f.backgroundExtraRight));
+    pairs.push_back(RealPair(QStringLiteral("Background Extra Bottom"), f.backgroundExtraBottom));
+    pairs.push_back(RealPair(QStringLiteral("Background Frame Width"), f.backgroundFrameWidth));
+    pairs.push_back(IntegerPair(QStringLiteral("Background Solid"), [&f](int v) { f.backgroundSolid = v != 0; }));
+    ColourPairs(pairs, QStringLiteral("Background Color"), f.backgroundColor, false);
+    ColourPairs(pairs, QStringLiteral("Matte Color"), f.matteColor, true);
+    pairs.push_back({QStringLiteral("Border Image"), kString, [&f](const QString& v) { f.borderImageName = v; }});
+    WalkDict(dict, pairs);
+    return frame;
+}
+
+/// The dictionary of a property list, or none for a document of another kind.
+QDomElement TopDict(const QDomDocument& document)
+{
+    const QDomElement root = document.documentElement();
+    if (root.tagName() != QStringLiteral("plist"))
+        return {};
+    return root.firstChildElement(QStringLiteral("dict"));
+}
+
+} // namespace
+
+QString TemplatesFolder()
+{
+    return QString::fromStdString(data_folder("templates").string());
+}
+
+QString LinkedTemplatesFolder()
+{
+    return QString::fromStdString(data_folder("linked").string());
+}
+
+bool IsDocumentName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) &&
+           name != QStringLiteral(".") && name != QStringLiteral("..");
+}
+
+QString FindDocumentFile(const QString& folder, const QString& name)
+{
+    if (!IsDocumentName(name))
+        return {};
+    const QDir dir(folder);
+    const QString exact = dir.filePath(name + kSuffix);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    QString found;
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        if (entry.completeBaseName() != name || entry.suffix().compare(QStringLiteral("xml"), Qt::CaseInsensitive))
+            continue;
+        if (!found.isEmpty())
+            return {};
+        found = entry.filePath();
+    }
+    return found;
+}
+
+QString DocumentBaseName(const QString& name)
+{
+    return name.endsWith(kSuffix, Qt::CaseInsensitive) ? name.chopped(kSuffix.size()) : name;
+}
+
+int CTemplateData::Read(CTemplateData& record, const QString& path)
+{
+    QDomDocument document;
+    if (!LoadPlistDocument(path, document))
+        return 0;
+    const QDomElement top = TopDict(document);
+    if (top.isNull())
+        return 0;
+    record.name = QFileInfo(path).fileName();
+
+    CBackgroundSettings& b = record.background;
+    std::vector<Pair> pairs = {
+        RealPair(QStringLiteral("Template Width"), record.width),
+        RealPair(QStringLiteral("Template Height"), record.height),
+        RealPair(QStringLiteral("Template Position X"), record.positionX),
+        RealPair(QStringLiteral("Template Position Y"), record.positionY),
+        IntegerPair(QStringLiteral("Background Type"),
+                    [&](int v) {
+                        b.type = v;
+                        record.hasBackground = true;
+                    }),
+        IntegerPair(QStringLiteral("Background Alpha"), [&b](int v) { b.alpha = v; }),
+        RealPair(QStringLiteral("Background Frame Width"), b.frameWidth),
+        RealPair(QStringLiteral("Background Extra Left"), b.extraLeft),
+        RealPair(QStringLiteral("Background Extra Top"), b.extraTop),
+        RealPair(QStringLiteral("Background Extra Right"), b.extraRight),
+        RealPair(QStringLiteral("Background Extra Bottom"), b.extraBottom),
+        {QStringLiteral("Background Image"), kString, [&b](const QString& v) { b.imagePath = v; }},
+    };
+    ColourPairs(pairs, QStringLiteral("Background Color"), b.colour, false);
+    ColourPairs(pairs, QStringLiteral("Matte Color"), b.matteColour, true);
+    WalkDict(top, pairs, QStringLiteral("Frame_"), [&](const QDomElement& value) {
+        if (value.tagName().toLower() != QStringLiteral("dict"))
+            return;
+        auto frame = ReadFrame(value);
+        // A frame of no size would divide the editor's scale by zero and deploy a region of no size.
+        if (PositiveSize(frame->width, frame->height) && std::isfinite(frame->x) && std::isfinite(frame->y))
+            record.frames.push_back(std::move(frame));
+    });
+    if (!PositiveSize(record.width, record.height))
+        return 0;
+
+    std::stable_sort(record.frames.begin(), record.frames.end(),
+                     [](const auto& a, const auto& b) { return FrameOrderLess(*a, *b); });
+    if (record.hasBackground)
+        record.RenderBackgroundSvg();
+    record.RenderFrameBackgroundSvgs();
+    return 1;
+}
+
+int CTemplateData::Write(const CTemplateData& record, const QString& path)
+{
+    Builder out;
+    out.Real(QStringLiteral("Template Width"), record.width);
+    out.Real(QStringLiteral("Template Height"), record.height);
+    out.Real(QStringLiteral("Template Position X"), 0);
+    out.Real(QStringLiteral("Template Position Y"), 0);
+    if (record.hasBackground) {
+        const CBackgroundSettings& b = record.background;
+        out.Integer(QStringLiteral("Background Type"), b.type);
+        out.Integer(QStringLiteral("Background Alpha"), b.alpha);
+        out.Real(QStringLiteral("Background Frame Width"), b.frameWidth);
+        out.Real(QStringLiteral("Background Extra Left"), b.extraLeft);
+        out.Real(QStringLiteral("Background Extra Top"), b.extraTop);
+        out.Real(QStringLiteral("Background Extra Right"), b.extraRight);
+        out.Real(QStringLiteral("Background Extra Bottom"), b.extraBottom);
+        const auto type = static_cast<BackgroundType>(b.type);
+        out.Integer(QStringLiteral("Background Solid"), type == BackgroundType::Solid ? 1 : 0);
+        if (type == BackgroundType::Image && !b.imagePath.isEmpty())
+            out.String(QStringLiteral("Background Image"), b.imagePath);
+        if (type == BackgroundType::Frame || type == BackgroundType::Solid) {
+            if (b.colour.isValid())
+                out.Rgb(QStringLiteral("Background Color"), b.colour);
+            if (b.matteColour.isValid())
+                out.Rgba(QStringLiteral("Matte Color"), b.matteColour);
+        }
+    }
+    int index = 0;
+    for (const auto& frame : record.frames) {
+        const STemplateFrame& f = *frame;
+        out.BeginDict(QStringLiteral("Frame_%1").arg(index++));
+        out.Integer(QStringLiteral("Group Reference"), f.groupReference);
+        out.Real(QStringLiteral("Frame X"), f.x);
+        out.Real(QStringLiteral("Frame Y"), f.y);
+        out.Real(QStringLiteral("Frame Width"), f.width);
+        out.Real(QStringLiteral("Frame Height"), f.height);
+        out.Rgb(QStringLiteral("Frame Color"), f.frameColor);
+        out.Integer(QStringLiteral("Has Background"), f.hasBackground ? 1 : 0);
+        out.Integer(QStringLiteral("Frame Contents Mode"), f.contentsMode);
+        out.Integer(QStringLiteral("Frame Contents Rotate"), f.contentsRotate);
+        if (f.hasBackground) {
+            out.Real(QStringLiteral("Background Extra Left"), f.backgroundExtraLeft);
+            out.Real(QStringLiteral("Background Extra Top"), f.backgroundExtraTop);
+            out.Real(QStringLiteral("Background Extra Right"), f.backgroundExtraRight);
+            out.Real(QStringLiteral("Background Extra Bottom"), f.backgroundExtraBottom);
+            out.Real(QStringLiteral("Background Frame Width"), f.backgroundFrameWidth);
+            out.Integer(QStringLiteral("Background Solid"), f.backgroundSolid ? 1 : 0);
+            if (f.backgroundColor.isValid())
+                out.Rgb(QStringLiteral("Background Color"), f.backgroundColor);
+            if (f.matteColor.isValid())
+                out.Rgba(QStringLiteral("Matte Color"), f.matteColor);
+        }
+        if (!f.borderImageName.isEmpty())
+            out.String(QStringLiteral("Border Image"), f.borderImageName);
+        out.EndDict();
+    }
+    return Replace(path, out.Text()) ? 0 : -1;
+}
+
+int CLinkedTemplateData::Read(CLinkedTemplateData& record, const QString& path)
+{
+    QDomDocument document;
+    if (!LoadPlistDocument(path, document))
+        return 0;
+    const QDomElement top = TopDict(document);
+    if (top.isNull())
+        return 0;
+    QStringList names;
+    QDomNode node = top.firstChild();
+    while (!node.isNull()) {
+        QDomElement value;
+        if (qt::PlistFindKeyContaining(node, QStringLiteral("Name_"), value)) {
+            const QVariant text = qt::PlistElementValue(value, kString);
+            if (text.isValid())
+                names.append(text.toString());
+        }
+        node = node.nextSibling();
+    }
+    const QString folder = TemplatesFolder();
+    for (const QString& name : names) {
+        // A chain saved with the names' suffixes names "Poster.xml" for the template Poster.
+        QString file = FindDocumentFile(folder, name);
+        if (file.isEmpty() && DocumentBaseName(name) != name)
+            file = FindDocumentFile(folder, DocumentBaseName(name));
+        auto added = std::make_unique<CTemplateData>();
+        if (file.isEmpty() || !CTemplateData::Read(*added, file))
+            return 0;
+        added->linkName = record.name;
+        record.templates.push_back(std::move(added));
+    }
+    return record.templates.empty() ? 0 : 1;
+}
+
+int CLinkedTemplateData::Write(const QStringList& names, const QString& path)
+{
+    if (!std::all_of(names.begin(), names.end(), IsDocumentName))
+        return 0;
+    Builder out;
+    for (int i = 0; i < names.size(); ++i)
+        out.String(QStringLiteral("Name_%1").arg(i), names[i]);
+    return Replace(path, out.Text()) ? 1 : 0;
+}
+
+} // namespace ov::app

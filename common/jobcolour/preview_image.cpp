@@ -62,33 +62,39 @@ DevicePixel paper_of(const ColourPlan& plan, int printer_channels)
         .paper;
 }
 
-std::shared_ptr<const SharpenedSamples> sharpened_of(const PreviewRequest& request, const CancelToken& cancel)
+/// The samples of `held` as a window of the picture.
+template <class Sample>
+Window<const Sample> held_window(const PreviewSource& source)
+{
+    return Window<const Sample>::packed(reinterpret_cast<const Sample*>(source.samples->data()), source.held_area(),
+                                        source.format.channels);
+}
+
+std::shared_ptr<const SharpenedSamples> sharpened_of(const PreviewRequest& request, Area area,
+                                                     const CancelToken& cancel)
 {
     const imaging::RasterFormat& format = request.source.format;
     const imaging::Sharpening settings = *request.sharpening;
     if (const auto& kept = request.sharpened;
-        kept && kept->source == request.source && same_sharpening(kept->sharpening, settings))
+        kept && kept->source == request.source && kept->area == area && same_sharpening(kept->sharpening, settings))
         return kept;
     const std::optional<imaging::Sharpener> sharpener =
         imaging::Sharpener::for_picture({format.width, format.height, format.channels, 2}, settings);
     if (!sharpener)
         return nullptr;
+    if (!request.source.held_area().contains(sharpener->source_of(area)))
+        throw imaging::ImagingError("the preview's samples do not hold what its sharpening reads");
 
-    auto made = std::make_shared<SharpenedSamples>(SharpenedSamples{request.source, settings, {}});
-    made->samples.resize(format.row_samples() * format.height);
-    const Area whole = format.area();
-    const auto output = Window<std::uint16_t>::packed(made->samples.data(), whole, format.channels);
-    for_bands(format.height, cancel, [&](int first, int end) {
-        const Area band{whole.columns, {first, end}};
-        const Window<std::uint16_t> into{output.row(first).data(), band, format.channels, output.stride};
+    auto made = std::make_shared<SharpenedSamples>(SharpenedSamples{request.source, settings, area, {}});
+    made->samples.resize(static_cast<std::size_t>(area.columns.size()) * format.channels * area.rows.size());
+    const auto output = Window<std::uint16_t>::packed(made->samples.data(), area, format.channels);
+    for_bands(area.rows.size(), cancel, [&](int first, int end) {
+        const Area band{area.columns, {area.rows.begin + first, area.rows.begin + end}};
+        const Window<std::uint16_t> into{output.row(band.rows.begin).data(), band, format.channels, output.stride};
         if (format.bytes_per_sample == 1)
-            sharpener->sharpen(
-                Window<const std::uint8_t>::packed(request.source.samples->data(), whole, format.channels), into);
+            sharpener->sharpen(held_window<std::uint8_t>(request.source), into);
         else
-            sharpener->sharpen(
-                Window<const std::uint16_t>::packed(
-                    reinterpret_cast<const std::uint16_t*>(request.source.samples->data()), whole, format.channels),
-                into);
+            sharpener->sharpen(held_window<std::uint16_t>(request.source), into);
     });
     return made;
 }
@@ -101,9 +107,14 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
     const imaging::RasterFormat& format = source.format;
     if (format.bytes_per_sample != 1 && format.bytes_per_sample != 2)
         throw imaging::ImagingError("preview samples have 1 or 2 bytes");
-    if (!source.samples || source.samples->size() < format.row_bytes() * format.height ||
-        (source.alpha && source.alpha->size() < static_cast<std::size_t>(format.width) * format.height))
+    const Area held = source.held_area();
+    const Area area = request.area.empty() ? format.area() : request.area;
+    const std::size_t held_pixels = static_cast<std::size_t>(held.columns.size()) * held.rows.size();
+    if (!source.samples || source.samples->size() < held_pixels * format.channels * format.bytes_per_sample ||
+        (source.alpha && source.alpha->size() < held_pixels))
         throw imaging::ImagingError("the preview has fewer samples than its size needs");
+    if (!format.area().contains(held) || !held.contains(area))
+        throw imaging::ImagingError("the preview's samples do not hold its area");
     const imaging::ColourPipeline pipeline(request.plan.picture, *request.plan.chain);
     if (!request.monitor)
         throw std::invalid_argument("a preview needs a monitor chain");
@@ -113,22 +124,25 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
     PreviewResult result;
     try {
         if (request.sharpening)
-            result.sharpened = sharpened_of(request, cancel);
-        auto pixels =
-            std::make_shared<std::vector<std::uint32_t>>(static_cast<std::size_t>(format.width) * format.height);
+            result.sharpened = sharpened_of(request, area, cancel);
+        const std::size_t width = area.columns.size();
+        auto pixels = std::make_shared<std::vector<std::uint32_t>>(width * area.rows.size());
         const int printer_channels = pipeline.output_channels();
         const DevicePixel paper = paper_of(request.plan, printer_channels);
-        for_bands(format.height, cancel, [&](int first, int end) {
-            const std::size_t width = format.width;
+        const std::size_t held_width = held.columns.size();
+        const std::size_t skipped = area.columns.begin - held.columns.begin;
+        for_bands(area.rows.size(), cancel, [&](int first, int end) {
             std::vector<std::uint16_t> wide(width * format.channels);
             std::vector<std::uint16_t> printer(width * printer_channels);
             std::vector<std::uint8_t> screen(width * 3);
             std::vector<std::uint8_t> shown(width);
-            for (int y = first; y < end; ++y) {
+            for (int line = first; line < end; ++line) {
+                // The pixel offset of the line's first pixel in what the source holds.
+                const std::size_t at = (area.rows.begin + line - held.rows.begin) * held_width + skipped;
                 const std::span<const std::uint16_t> in = [&]() -> std::span<const std::uint16_t> {
                     if (result.sharpened)
-                        return std::span(result.sharpened->samples).subspan(y * wide.size(), wide.size());
-                    const std::uint8_t* row = source.samples->data() + y * format.row_bytes();
+                        return std::span(result.sharpened->samples).subspan(line * wide.size(), wide.size());
+                    const std::uint8_t* row = source.samples->data() + at * format.channels * format.bytes_per_sample;
                     if (format.bytes_per_sample == 1)
                         imaging::widen_samples({row, wide.size()}, wide);
                     else
@@ -136,7 +150,7 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                     return wide;
                 }();
                 pipeline.ConvertToPrinter(in, printer);
-                const std::uint8_t* own = source.alpha ? source.alpha->data() + y * width : nullptr;
+                const std::uint8_t* own = source.alpha ? source.alpha->data() + at : nullptr;
                 for (std::size_t x = 0; x < width; ++x)
                     shown[x] = static_cast<std::uint8_t>(((own ? own[x] : 255u) * request.opacity + 127) / 255);
                 // The print lays a see-through pixel over the paper in the printer's values; so does the preview,
@@ -151,7 +165,7 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                     }
                 }
                 imaging::EvaluateRow16ToReversed8(*request.monitor, printer, screen);
-                std::uint32_t* to = pixels->data() + y * width;
+                std::uint32_t* to = pixels->data() + line * width;
                 for (std::size_t x = 0; x < width; ++x) {
                     const std::uint8_t* bgr = &screen[x * 3];
                     to[x] = shown[x] == 255 ? premultiplied(bgr[0], bgr[1], bgr[2], 255)
@@ -160,7 +174,7 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                 }
             }
         });
-        result.image = {format.width, format.height, std::move(pixels)};
+        result.image = {area.columns.size(), area.rows.size(), std::move(pixels)};
     } catch (const Cancelled&) {
         return std::nullopt;
     }

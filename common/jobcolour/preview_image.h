@@ -14,12 +14,17 @@ namespace ov::jobcolour {
 
 /// A picture's preview samples as they were read: never changed, so that tasks may share them.
 struct PreviewSource {
-    /// The colour channels; `bytes_per_sample` 1 or 2.
+    /// The colour channels of the whole picture; `bytes_per_sample` 1 or 2.
     imaging::RasterFormat format;
-    /// Interleaved rows without gaps.
+    /// Interleaved rows without gaps, of `held`.
     std::shared_ptr<const Bytes> samples;
-    /// One byte a pixel, or null.
+    /// One byte a pixel of `held`, or null.
     std::shared_ptr<const Bytes> alpha;
+    /// The part of the picture that the samples hold; empty for all of it. A window of a picture too large to share
+    /// whole holds what its part needs, with the sharpening's margin.
+    imaging::Area held;
+
+    imaging::Area held_area() const { return held.empty() ? format.area() : held; }
 
     bool operator==(const PreviewSource&) const = default;
 };
@@ -36,6 +41,8 @@ struct PreviewImage {
 struct SharpenedSamples {
     PreviewSource source;
     imaging::Sharpening sharpening;
+    /// What the samples cover.
+    imaging::Area area;
     std::vector<std::uint16_t> samples;
 };
 
@@ -51,6 +58,9 @@ private:
 
 struct PreviewRequest {
     PreviewSource source;
+    /// The part of the picture to make, in its pixels; all of it when empty. Sharpening a part reads the samples
+    /// around it, as it does in the whole picture, so that parts put together show the picture made whole.
+    imaging::Area area;
     /// The engine's plan for the picture.
     ColourPlan plan;
     /// From the plan's printer values to the monitor; never null. It takes the place of the plan's display chain.
@@ -70,7 +80,7 @@ struct PreviewResult {
 };
 
 /// Nothing when `cancel` was set before the last band was done. Throws ImagingError for samples whose channels the
-/// plan does not take, or that are fewer than their format says.
+/// plan does not take, that are fewer than their format says, or that do not hold what the area needs.
 std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, const CancelToken& cancel = {});
 
 /// The monitor chain of a picture's plan: a printer's values through its own profile, the RGB values of a job

@@ -536,5 +536,66 @@ TEST(PreviewImage, StopsWhenCancelledAndRefusesSamplesItCannotRead)
     EXPECT_THROW(BuildPreviewImage(preview.For(Noise(10, 10, 4, 1), rgb, settings)), imaging::ImagingError);
 }
 
+/// The samples of `area` of a whole picture's, as a window of it holds them.
+PreviewSource HeldPart(const PreviewSource& whole, imaging::Area area)
+{
+    const imaging::RasterFormat& format = whole.format;
+    const std::size_t pixel = static_cast<std::size_t>(format.channels) * format.bytes_per_sample;
+    auto samples = std::make_shared<Bytes>();
+    for (int y = area.rows.begin; y < area.rows.end; ++y) {
+        const auto* row =
+            whole.samples->data() + (static_cast<std::size_t>(y) * format.width + area.columns.begin) * pixel;
+        samples->insert(samples->end(), row, row + area.columns.size() * pixel);
+    }
+    return {format, samples, nullptr, area};
+}
+
+TEST(PreviewImage, PartsOfAPictureMadeFromWindowsOfItPutTogetherThePictureMadeWhole)
+{
+    Preview preview;
+    const imaging::SourceColour rgb{ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)};
+    const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile("cmyk_printer.icm"))};
+    for (const int bytes : {1, 2}) {
+        for (const std::optional<imaging::Sharpening> sharpening :
+             {std::optional<imaging::Sharpening>{},
+              std::optional(imaging::Sharpening{.kernel_size = 5, .amount = 3})}) {
+            SCOPED_TRACE(testing::Message() << bytes << " bytes, sharpened " << sharpening.has_value());
+            const PreviewSource whole = Noise(45, 38, 3, bytes);
+            PreviewRequest request = preview.For(whole, rgb, settings);
+            request.sharpening = sharpening;
+            const PreviewImage made = BuildPreviewImage(request)->image;
+
+            // Windows of 20 pixels a side, each holding its part and the sharpening's margin, clipped to the picture.
+            std::vector<std::uint32_t> joined(made.pixels->size());
+            for (int top = 0; top < 38; top += 20) {
+                for (int left = 0; left < 45; left += 20) {
+                    const imaging::Area area{{left, std::min(45, left + 20)}, {top, std::min(38, top + 20)}};
+                    const int margin = 2;
+                    const imaging::Area held{{std::max(0, left - margin), std::min(45, area.columns.end + margin)},
+                                             {std::max(0, top - margin), std::min(38, area.rows.end + margin)}};
+                    request.source = HeldPart(whole, held);
+                    request.area = area;
+                    const PreviewImage part = BuildPreviewImage(request)->image;
+                    ASSERT_EQ(part.width, area.columns.size());
+                    ASSERT_EQ(part.height, area.rows.size());
+                    for (int y = 0; y < part.height; ++y)
+                        std::copy_n(part.pixels->data() + y * part.width, part.width,
+                                    joined.data() + (top + y) * 45 + left);
+                }
+            }
+            EXPECT_EQ(joined, *made.pixels);
+        }
+    }
+
+    // A window must hold its area, and its sharpening's margin.
+    PreviewRequest request = preview.For(HeldPart(Noise(30, 30, 3, 2), {{5, 25}, {5, 25}}), rgb, settings);
+    request.area = {{4, 20}, {5, 20}};
+    EXPECT_THROW(BuildPreviewImage(request), imaging::ImagingError);
+    request.area = {{5, 25}, {5, 25}};
+    EXPECT_TRUE(BuildPreviewImage(request));
+    request.sharpening = imaging::Sharpening{.kernel_size = 3, .amount = 1};
+    EXPECT_THROW(BuildPreviewImage(request), imaging::ImagingError);
+}
+
 } // namespace
 } // namespace ov::jobcolour

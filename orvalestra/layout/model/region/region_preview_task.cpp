@@ -36,17 +36,6 @@ ColourSpace SpaceOf(const CImageDescription& description, bool lab)
     }
 }
 
-jobcolour::PictureSamples SamplesOf(const CImageDescription& description, bool lab, const JobRegionRecord& record)
-{
-    const bool is_pdf = description.sourceKind == 3;
-    const bool carried = is_pdf || record.profiles.apply_embedded.value_or(false);
-    return {.origin = is_pdf ? jobcolour::PictureSamples::PdfPage : jobcolour::PictureSamples::File,
-            .space = SpaceOf(description, lab),
-            .eight_bits = description.bytesPerSample == 1,
-            .profile =
-                carried ? Bytes(description.embeddedProfile.begin(), description.embeddedProfile.end()) : Bytes()};
-}
-
 /// The engine's failures are whole lines that begin with "Error: ".
 QString MessageOf(const std::exception& error)
 {
@@ -107,7 +96,7 @@ std::optional<PreviewSidePicture> SidePictureOf(const RegionState& state, const 
     if (wrap && state.corrections.sharpenOn)
         side.request.sharpening = imaging::Sharpening{state.corrections.sharpenKernel, state.corrections.sharpenAmount};
     const bool lab = wrap && state.colour.labImage;
-    side.samples = SamplesOf(description, lab, side.record);
+    side.samples = PictureSamplesOf(description, lab, side.record);
     return side;
 }
 
@@ -188,6 +177,18 @@ std::vector<QColor> ProofedColours(const std::vector<QColor>& colours, const std
 
 } // namespace
 
+jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description, bool lab,
+                                           const JobRegionRecord& record)
+{
+    const bool is_pdf = description.sourceKind == 3;
+    const bool carried = is_pdf || record.profiles.apply_embedded.value_or(false);
+    return {.origin = is_pdf ? jobcolour::PictureSamples::PdfPage : jobcolour::PictureSamples::File,
+            .space = SpaceOf(description, lab),
+            .eight_bits = description.bytesPerSample == 1,
+            .profile =
+                carried ? Bytes(description.embeddedProfile.begin(), description.embeddedProfile.end()) : Bytes()};
+}
+
 std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, RegionPreviewCache& kept,
                                                    std::optional<imaging::Profile> monitor, QSizeF cropped_size)
 {
@@ -222,7 +223,7 @@ std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, Reg
     request.opacity = state.source.opacity;
     request.sharpened = kept.sharpened;
     taken.record = PreviewRecordOf(state, JobBlock::Image);
-    taken.samples = SamplesOf(description, state.colour.labImage, taken.record);
+    taken.samples = PictureSamplesOf(description, state.colour.labImage, taken.record);
     taken.monitor = std::move(monitor);
     const CBackgroundSettings& background = state.framing.background;
     const bool wrap = background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);

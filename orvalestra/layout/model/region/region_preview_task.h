@@ -74,6 +74,11 @@ struct PreviewProduct {
     QSizeF shapeSize;
 };
 
+/// What is known of the samples of a region's picture that `record` plans, from its description: a PDF page and a
+/// picture whose own profile is applied bring their profile.
+jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description, bool lab,
+                                           const JobRegionRecord& record);
+
 /// What the preview of `state` reads; nothing when there is nothing to preview. The samples are shared through `cache`,
 /// copied only when the description's pixels are new. `cropped_size` is the cropped picture in inches.
 std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, RegionPreviewCache& cache,

@@ -139,7 +139,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     ConnectNetworkActions();
     BuildPreferences();
     // Their dialogs and the print are part of the program: the rule of DoUpdateActions leaves them on.
-    for (const char* name : {"actionPrint", "actionRebuild", "actionListen"})
+    for (const char* name : {"actionPrint", "actionRebuild", "actionListen", "actionSaveLayoutScheme"})
         SetActionAvailable(QString::fromLatin1(name), true);
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));

@@ -1,5 +1,7 @@
 // The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
 // view or files.
+#include "canvas/records/layout_scheme.h"
+#include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -477,7 +480,19 @@ void Cv10Window::LoadColorCorrFrom(const QString& path)
     if (!loaded)
         qt::show_warning(this, tr("Warning"), tr("%1 holds no color correction data that could be read.").arg(path));
 }
-void Cv10Window::OnSaveLayoutScheme() {}
+void Cv10Window::OnSaveLayoutScheme()
+{
+    const QString folder = LayoutsFolder();
+    std::error_code failed;
+    std::filesystem::create_directories(folder.toStdString(), failed);
+    if (!QFileInfo(folder).isDir())
+        qt::show_warning(this, tr("Warning"), tr("Could not create ./layouts folder."));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Layout"), QDir(folder).absolutePath(), QString(),
+                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty())
+        return;
+    panel_->ImageImports().SaveLayoutScheme(path);
+}
 
 void Cv10Window::OnFileSaveSnapshot()
 {

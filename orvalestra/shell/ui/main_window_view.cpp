@@ -1,5 +1,6 @@
 // The main window's view of the layout: zoom, the fit of the pages into the view, the rulers, and the files that
 // are opened onto the layout, with what the opening thread hands back.
+#include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/relayout_pictures.h"
@@ -10,6 +11,7 @@
 #include "import/ui/console_pdf_window.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/panel/roll_of_settings.h"
 #include "shell/ui/preferences/preferences_dialog.h"
 
 #include <QAction>
@@ -77,6 +79,8 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
                                          (inMask & kGridColumnMajorBit) != 0);
     FitSceneToView();
     UpdateRulerScales();
+    if (panel_)
+        panel_->ImageImports().PlaceOP_At_PA_Clicked();
 }
 
 void Cv10Window::RefreshPageGeometry()

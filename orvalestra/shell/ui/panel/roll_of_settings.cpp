@@ -1,6 +1,9 @@
 #include "shell/ui/panel/roll_of_settings.h"
 #include "canvas/ui/print_action.h"
 
+#include "canvas/records/layout_scheme.h"
+#include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/media_indices_updater.h"
@@ -98,6 +101,7 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
             links_.scene->RespondToAnnotations();
     });
     shadowPoint_ = new CShadowPointChooser;
+    BuildImageImports();
     if (links_.profiles) {
         profilesChooser_ = new CProfilesChooser(context_, links_.profiles->LocalProfiles());
         SetItemWidget(PanelItem::ProfilesChooser, profilesChooser_);
@@ -144,6 +148,32 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     new CMediaIndicesUpdater(context_.profiles ? context_.profiles->Folders().mediaIndices
                                                : ProfileFolders::ForDataRoot().mediaIndices,
                              net::NetworkSettings::load().media_update, this);
+}
+
+void CRollOfSettings::BuildImageImports()
+{
+    SAppPreferences& preferences = context_.settings.Preferences;
+    auto* layouts = new CLayoutsChooser(preferences, LayoutsFolder());
+    imageImports_ = new CImageImportsChooser(preferences, layouts,
+                                             {.repaint =
+                                                  [this] {
+                                                      if (links_.scene)
+                                                          links_.scene->update();
+                                                  },
+                                              .pageMargins =
+                                                  [this] {
+                                                      PageMargins margins;
+                                                      if (links_.scene) {
+                                                          margins = links_.scene->Margins();
+                                                          MilsToInches(margins.left, margins.top);
+                                                          MilsToInches(margins.right, margins.bottom);
+                                                      }
+                                                      return margins;
+                                                  }});
+    SetItemWidget(PanelItem::ImageImportsChooser, imageImports_);
+    connect(imageImports_, &CImageImportsChooser::SignalImageImportsChanged, this,
+            &CRollOfSettings::SlotImageImportsChanged);
+    imageImports_->SyncFromSettings();
 }
 
 void CRollOfSettings::BuildPrinterItems()
@@ -370,8 +400,7 @@ QStringList CRollOfSettings::PrinterNames() const
 
 void CRollOfSettings::SyncWithSettings()
 {
-    if (context_.settings.IsTemplateMode())
-        context_.settings.Preferences.LayoutMode = 0;
+    imageImports_->Layouts().SyncWithSettings();
     // The printers are known from here on: the window builds the panel while the configuration is still read.
     if (selector_)
         selector_->PopulatePrinters();
@@ -789,6 +818,7 @@ void CRollOfSettings::SlotOnUnitsChanged()
     // The custom size's entry names its size in the display unit.
     if (selector_)
         selector_->ShowPrinterPageSizes();
+    imageImports_->RespondToUnitsChange();
 }
 void CRollOfSettings::SlotFolderSelected(QString) {}
 

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 namespace ov::app {
 
 class CAnnotationChooser;
+class CImageImportsChooser;
 class CCutterSettings;
 class CPrinterSelector;
 class CPrintSetupChooser;
@@ -91,6 +92,7 @@ public:
     /// The shadow point slider's value, 1 to 300.
     int ShadowPoint() const;
     CAnnotationChooser& Annotation() const { return *annotation_; }
+    CImageImportsChooser& ImageImports() const { return *imageImports_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
     CProfilesChooser* Profiles() const { return profilesChooser_; }
@@ -159,6 +161,7 @@ protected:
 private:
     void BuildTree();
     void BuildPrinterItems();
+    void BuildImageImports();
     std::optional<std::pair<float, float>> ChooseCustomSize();
     void AttachHeaders();
     /// The summary in the header of `item`'s row.
@@ -183,6 +186,7 @@ private:
     std::array<QTreeWidgetItem*, kPanelRowCount> rows_{};
     std::array<QPointer<QWidget>, kPanelItemCount> items_{};
     CAnnotationChooser* annotation_ = nullptr;
+    CImageImportsChooser* imageImports_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;
     CPrinterSelector* selector_ = nullptr;

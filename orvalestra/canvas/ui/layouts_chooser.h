@@ -1,0 +1,65 @@
+// The "Layout type" and "Layout scheme" boxes at the top of the import options: choosing a type loads its preset
+// options, choosing a scheme copies its options into the preferences, and saving a scheme lists it at once.
+#pragma once
+
+#include "canvas/records/layout_scheme.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+
+namespace ov::app {
+
+struct SAppPreferences;
+
+class CLayoutsChooser : public QWidget {
+    Q_OBJECT
+
+public:
+    /// `layouts_folder` holds the scheme files.
+    CLayoutsChooser(SAppPreferences& preferences, QString layouts_folder, QWidget* parent = nullptr);
+
+    QString CurrentLayoutTypeText() const;
+    /// Disables the template types, or enables them where they can be listed.
+    void EnableTemplateModes(bool disabled);
+    /// At start-up: a template type is not restored.
+    void SyncWithSettings();
+    /// A rebuilt job starts from "As is" and no scheme.
+    void SetLayoutMode();
+
+    QComboBox& TypeBox() const { return *type_; }
+    QComboBox& SchemeBox() const { return *scheme_; }
+    const QString& Folder() const { return folder_; }
+
+signals:
+    void LayoutChanged();
+    void DropInLayout(int inLayout);
+    void TemplateChanged(QString tmplName);
+    void SuperTemplateChanged(QString tmplName);
+    void SignalLayoutChanged(QString inStr);
+
+public slots:
+    void OnLayoutTypeChange();
+    void OnLayoutNameChange();
+    void LayoutWasSaved(QString inLayoutName);
+    void TemplateWasSaved();
+    void RespondToTemplateSelection(QString templateName);
+
+private:
+    void RefreshSchemes();
+    void SetTypeTooltip(bool restored);
+    QString Summary() const;
+
+    SAppPreferences& preferences_;
+    QString folder_;
+    QComboBox* type_;
+    QComboBox* scheme_;
+    bool templateMode_ = false;
+    bool linked_ = false;
+    std::vector<ListedScheme> schemes_;
+    QStringList templateNames_;
+};
+
+} // namespace ov::app

@@ -12,14 +12,23 @@ namespace {
 
 using packing::Rect;
 
+constexpr double kWholeSlack = 1e-3;
+
 struct Size {
     std::int32_t width;
     std::int32_t height;
 };
 
+/// An item's room rounded up to whole mils, so that rooms packed side by side never reach into one another; a
+/// thousandth of a mil over a whole one is taken as the whole one.
+std::int32_t WholeMils(double length)
+{
+    return static_cast<std::int32_t>(std::ceil(length - kWholeSlack));
+}
+
 Size WholeSize(const ShuffleItem& item)
 {
-    return {static_cast<std::int32_t>(std::trunc(item.width)), static_cast<std::int32_t>(std::trunc(item.height))};
+    return {WholeMils(item.width), WholeMils(item.height)};
 }
 
 /// Only a packer that exchanged unequal sides turned the item: a square placed either way stays as it is.

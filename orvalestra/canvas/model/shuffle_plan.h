@@ -38,9 +38,9 @@ struct ShufflePlan {
     int pageCount = 0;
 };
 
-/// The strip is truncated to whole mils, and so is each item. Items are packed largest first (longer side, then
-/// shorter side, stably), `code` choosing the packer (any number but 3 and 4 packs tight). Pages after `page_count`
-/// are added while an item that is left over fits on an empty page.
+/// The strip is truncated to whole mils and each item rounded up to them. Items are packed largest first (longer side,
+/// then shorter side, stably), `code` choosing the packer (any number but 3 and 4 packs tight). Pages after
+/// `page_count` are added while an item that is left over fits on an empty page.
 ShufflePlan PlanShuffle(double strip_width, double strip_height, std::span<const ShuffleItem> items, int code,
                         int page_count);
 

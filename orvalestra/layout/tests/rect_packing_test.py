@@ -299,10 +299,15 @@ class FreePlace(unittest.TestCase):
         self.assertEqual(answer, {"result": 1, "out": [2.75, 0]})
 
 
+def whole(v):
+    """An item's room in whole mils, rounded up."""
+    return math.ceil(v - 1e-3)
+
+
 def plan_model(strip, items, code, pages):
     """The shuffle's plan from the packing rules: (placements, unplaced, pages)."""
     width, height = (math.trunc(v) for v in strip)
-    sizes = [(math.trunc(w), math.trunc(h)) for w, h in items]
+    sizes = [(whole(w), whole(h)) for w, h in items]
     order = sorted(range(len(items)), key=lambda i: (-max(sizes[i]), -min(sizes[i])))
 
     def turned(size, r):
@@ -407,11 +412,11 @@ class ShufflePlan(unittest.TestCase):
                 self.assertEqual(answer["pages"], pages)
                 width, height = math.trunc(strip[0]), math.trunc(strip[1])
                 for i in unplaced:
-                    w, h = (math.trunc(v) for v in items[i])
+                    w, h = (whole(v) for v in items[i])
                     self.assertFalse((w <= width and h <= height) or (h <= width and w <= height))
                 by_page = {}
                 for i, page, x, y, turned in answer["placements"]:
-                    w, h = (math.trunc(v) for v in items[i])
+                    w, h = (whole(v) for v in items[i])
                     r = (x, y, h, w) if turned else (x, y, w, h)
                     self.assertTrue(inside(r, width, height), r)
                     self.assertFalse(any(overlap(r, q) for q in by_page.get(page, [])), r)

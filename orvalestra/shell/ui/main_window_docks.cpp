@@ -2,6 +2,7 @@
 // folder browsers, and how they are arranged, saved and restored.
 #include "canvas/core/page_grid.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -95,6 +96,8 @@ void Cv10Window::BuildPagesDock()
     scene_ = new Cv10RegionsScene(context_, *this, *opening_, pagesDock_);
     scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
     undo_ = std::make_unique<LayoutUndoStack>(*scene_);
+    // A page's Shuffle opens its dialog over the window; the scene owns it.
+    new CanvasShuffle(*scene_, this);
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);

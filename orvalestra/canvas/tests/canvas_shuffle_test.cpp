@@ -1,0 +1,162 @@
+#include "canvas/ui/canvas_shuffle.h"
+#include "scene_fixture.h"
+
+#include "layout/ui/shuffle/shuffle_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace ov::app::testing {
+namespace {
+
+struct Placed {
+    QPointF pos;
+    int rotation;
+    std::vector<int> pages;
+
+    bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* out)
+{
+    *out << "(" << p.pos.x() << ", " << p.pos.y() << ") turn " << p.rotation << " pages";
+    for (const int page : p.pages)
+        *out << " " << page;
+}
+
+/// Where each region is, and on which pages. A region larger than the page lies on every page added under it.
+std::vector<Placed> placements(const Cv10RegionsScene& scene, const Cv10Region* oversize = nullptr)
+{
+    std::vector<Placed> out;
+    for (const Cv10Region* region : scene.Regions())
+        out.push_back({region->pos(), region->State().placement.rotation,
+                       region == oversize ? std::vector<int>{} : region->Pages().pages});
+    return out;
+}
+
+/// A letter page with half-inch margins, crop marks and labels, quarter- and half-inch gutters, and pictures of
+/// many shapes spread over it, one of them larger than the page either way.
+class ShuffleFixture : public SceneFixture {
+public:
+    ShuffleFixture()
+    {
+        SAppPreferences& prefs = settings.Preferences;
+        SetQuarterInchCropMarks(prefs);
+        prefs.PrintAnnotation = true;
+        prefs.PrintAnnotationName = true;
+        prefs.GutterLeftRight = 0.25f;
+        prefs.GutterTopBottom = 0.5f;
+        LayoutPageSize size;
+        size.SetMargins({0.5f, 0.5f, 0.5f, 0.5f});
+        scene->PageLayout().SetPageSize(size);
+        std::mt19937 random(40);
+        std::uniform_real_distribution<double> side(0.5, 4.5);
+        for (int i = 0; i < 14; ++i)
+            Add(side(random), side(random), side(random), side(random));
+        Add(1, 1, 3, 3);
+        oversize = Add(2, 2, 20, 30);
+    }
+
+    /// Each picture's footprint, with half a gutter around it.
+    QRectF Room(const Cv10Region& region) const
+    {
+        const SAppPreferences& prefs = settings.Preferences;
+        const double gx = prefs.GutterLeftRight * 500;
+        const double gy = prefs.GutterTopBottom * 500;
+        return scene->FootprintOf(region).adjusted(-gx, -gy, gx, gy);
+    }
+
+    Cv10Region* oversize = nullptr;
+};
+
+TEST(CanvasShuffle, EachAlgorithmPacksEveryRoomInsideItsPageApartFromTheOthers)
+{
+    for (const int code : {3, 4, 5}) {
+        ShuffleFixture f;
+        CanvasShuffle shuffle(*f.scene, nullptr);
+        const QPointF oversize_at = f.oversize->pos();
+        const std::vector<Placed> before = placements(*f.scene, f.oversize);
+        shuffle.Shuffle(code);
+
+        EXPECT_EQ(f.oversize->pos(), oversize_at) << code;
+        std::vector<QRectF> rooms;
+        int turned = 0;
+        for (const Cv10Region* region : f.scene->Regions()) {
+            if (region == f.oversize)
+                continue;
+            turned += region->State().placement.rotation != 0 ? 1 : 0;
+            const QRectF room = f.Room(*region);
+            const int page = f.scene->PageLayout().PageNumberAt(region->pos());
+            ASSERT_GE(page, 0) << code;
+            const double gx = 125;
+            const double gy = 250;
+            const QRectF allowed =
+                f.scene->PageItem(page)->PrintableRect().adjusted(-gx - 1e-6, -gy - 1e-6, gx + 1e-6, gy + 1e-6);
+            EXPECT_TRUE(allowed.contains(room))
+                << code << " room " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
+            for (const QRectF& other : rooms)
+                EXPECT_LT((room & other).width() * (room & other).height(), 1e-6)
+                    << code << " " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height()
+                    << " and " << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+            rooms.push_back(room);
+        }
+        EXPECT_GE(f.scene->PageLayout().PageCount(), 2) << code;
+
+        ASSERT_EQ(f.shell.commands.size(), 1u) << code;
+        CUndoCommand& command = *f.shell.commands.front();
+        EXPECT_EQ(command.text(), QStringLiteral("Shuffle"));
+        const std::vector<Placed> after = placements(*f.scene, f.oversize);
+        EXPECT_NE(after, before);
+        // What the undo stack runs as it takes the step, which finds the change made.
+        command.redo();
+        EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
+        command.undo();
+        EXPECT_EQ(placements(*f.scene, f.oversize), before) << code;
+        command.redo();
+        EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
+        EXPECT_GT(turned, 0) << code;
+    }
+}
+
+TEST(CanvasShuffle, ALayoutWithoutRegionsPushesNoStep)
+{
+    SceneFixture f;
+    CanvasShuffle shuffle(*f.scene, nullptr);
+    shuffle.Shuffle(5);
+    EXPECT_TRUE(f.shell.commands.empty());
+}
+
+TEST(CanvasShuffle, ThePageMenuOpensTheDialogAndOnlyItsOkMovesRegions)
+{
+    struct Case {
+        const char* press;
+        bool moves;
+    };
+    for (const Case& c : {Case{"Cancel", false}, Case{"OK without a choice", false}, Case{"Tight", true}}) {
+        ShuffleFixture f;
+        CanvasShuffle shuffle(*f.scene, nullptr);
+        EXPECT_TRUE(f.scene->Offers(PageHost::PageTool::Shuffle));
+        const std::vector<Placed> before = placements(*f.scene);
+        QObject::connect(&shuffle, &CanvasShuffle::DialogOpened, [&](QWidget* dialog) {
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QPushButton* pressed = buttons->button(QDialogButtonBox::Ok);
+            if (QString::fromLatin1(c.press) == "Cancel")
+                pressed = buttons->button(QDialogButtonBox::Cancel);
+            for (QRadioButton* choice : dialog->findChildren<QRadioButton*>())
+                if (choice->text() == QString::fromLatin1(c.press))
+                    choice->setChecked(true);
+            QMetaObject::invokeMethod(pressed, &QPushButton::click, Qt::QueuedConnection);
+        });
+        f.scene->Shuffle(*f.scene->PageItem(0));
+        EXPECT_EQ(placements(*f.scene) != before, c.moves) << c.press;
+        EXPECT_EQ(f.shell.commands.size(), c.moves ? 1u : 0u) << c.press;
+    }
+}
+
+} // namespace
+} // namespace ov::app::testing

@@ -1,0 +1,111 @@
+#include "canvas/ui/canvas_shuffle.h"
+
+#include "canvas/ui/regions_scene.h"
+#include "layout/model/undo/region_states.h"
+#include "layout/model/undo/undo_commands.h"
+#include "layout/ui/shuffle/shuffle_dialog.h"
+
+#include <algorithm>
+
+namespace ov::app {
+namespace {
+
+constexpr double kMilsPerInch = 1000;
+
+/// One region's part in a shuffle: the room it needs either way round, and where its picture lies in that room.
+struct Room {
+    Cv10Region* region = nullptr;
+    ShuffleItem item;
+    /// From the room's corner to the picture's, whichever way the region stands.
+    QPointF inset;
+};
+
+/// The room holds the region's footprint and gutters as it stands and as it would stand turned: a turned region's
+/// marks reach as far above it as they reached beside it, so one room serves both.
+Room RoomOf(Cv10RegionsScene& scene, Cv10Region& region, double gx, double gy)
+{
+    const QRectF picture(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
+    const QRectF footprint = scene.FootprintOf(region);
+    const double left = picture.left() - footprint.left();
+    const double top = picture.top() - footprint.top();
+    const double across = footprint.width() - picture.width() + 2 * gx;
+    const double down = footprint.height() - picture.height() + 2 * gy;
+    const double extra = std::max(across, down);
+    return {&region, {picture.width() + extra, picture.height() + extra}, {gx + left, gy + top}};
+}
+
+} // namespace
+
+CanvasShuffle::CanvasShuffle(Cv10RegionsScene& scene, QWidget* dialog_parent)
+    : QObject(&scene), scene_(scene), dialog_parent_(dialog_parent)
+{
+    connect(&scene_, &Cv10RegionsScene::ShuffleRequested, this, &CanvasShuffle::OnShuffleRequested);
+}
+
+void CanvasShuffle::OnShuffleRequested(int, QSizeF, QList<QRectF> footprints)
+{
+    CShuffleSimpleDlg dialog(
+        footprints, [this](int code) { Shuffle(code); }, dialog_parent_);
+    emit DialogOpened(&dialog);
+    dialog.exec();
+}
+
+void CanvasShuffle::Shuffle(int code)
+{
+    const QList<Cv10Region*> regions = scene_.Regions();
+    const Cv10Page* first = scene_.PageItem(0);
+    if (regions.isEmpty() || !first)
+        return;
+    Cv10Region* current = scene_.CurrentRegion();
+    scene_.SetActiveRegion(nullptr);
+
+    const SAppPreferences& prefs = scene_.Preferences();
+    const double gx = prefs.GutterLeftRight * 0.5 * kMilsPerInch;
+    const double gy = prefs.GutterTopBottom * 0.5 * kMilsPerInch;
+    const QRectF printable = first->PrintableRect();
+
+    // Pictures in template frames move with their template's background.
+    std::vector<Room> rooms;
+    for (Cv10Region* region : regions) {
+        if (region->State().flags.has(RegionFlag::InTemplateFrame))
+            continue;
+        region->ForgetAutoTurn();
+        rooms.push_back(RoomOf(scene_, *region, gx, gy));
+    }
+    QList<QPointer<Cv10Region>> moved;
+    QVariantList before;
+    for (const Room& room : rooms) {
+        moved << room.region;
+        before << stored(position_state(*room.region, scene_));
+    }
+    std::vector<ShuffleItem> items;
+    for (const Room& room : rooms)
+        items.push_back(room.item);
+
+    const ShufflePlan plan = PlanShuffle(printable.width() + 2 * gx, printable.height() + 2 * gy, items, code,
+                                         scene_.PageLayout().PageCount());
+    while (scene_.PageLayout().PageCount() < plan.pageCount)
+        scene_.AddPageAndRefresh();
+    for (const ShufflePlacement& placement : plan.placements) {
+        const Room& room = rooms[placement.item];
+        const Cv10Page* page = scene_.PageItem(placement.page);
+        if (!page)
+            continue;
+        room.region->SetRotated(placement.turned);
+        // The strip starts half a gutter before the page's printable rectangle.
+        const QPointF corner = page->PrintableRect().topLeft() - QPointF(gx, gy) + QPointF(placement.x, placement.y);
+        const QPointF target = corner + room.inset;
+        room.region->MoveBy(target.x() - room.region->pos().x(), target.y() - room.region->pos().y());
+    }
+
+    QVariantList after;
+    for (const Room& room : rooms)
+        after << stored(position_state(*room.region, scene_));
+    scene_.PushUndoCommand(
+        std::make_unique<CPositionUndoCommand>(scene_, moved, before, after, QStringLiteral("Shuffle")));
+    if (current && scene_.ContainsRegion(*current))
+        scene_.SetActiveRegion(current);
+    scene_.update();
+}
+
+} // namespace ov::app

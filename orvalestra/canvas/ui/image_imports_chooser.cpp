@@ -2,6 +2,7 @@
 
 #include "canvas/model/import_options.h"
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/canvas_pictures.h"
 #include "canvas/ui/layouts_chooser.h"
 #include "printing/core/photo_sizes.h"
 #include "qt/messages.h"
@@ -27,12 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-
-// The pictures live in a static library, whose resources only a program that asks for them keeps.
-static void init_canvas_pictures()
-{
-    Q_INIT_RESOURCE(canvas_ui);
-}
 
 namespace ov::app {
 
@@ -163,7 +158,7 @@ void CImageImportsChooser::BuildControls()
     auto* origins = new QGridLayout(origin);
     originX_ = Spin(origin);
     originY_ = Spin(origin);
-    init_canvas_pictures();
+    InitCanvasPictures();
     originAtPrintArea_ = new QToolButton(origin);
     originAtPrintArea_->setAutoRaise(true);
     originAtPrintArea_->setFixedSize(kOriginButtonSize, kOriginButtonSize);

@@ -2,6 +2,7 @@
 #include "canvas/ui/print_action.h"
 
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/crop_marks_chooser.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/regions_scene.h"
@@ -121,6 +122,13 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     if (profilesChooser_ && setupChooser_)
         profilesChooser_->Favourites().SetQualityReset([this] { setupChooser_->SlotResetQualityForFavorites(); });
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
+    cropMarks_ = new CCropMarksChooser(context_.settings.Preferences, [this] {
+        if (links_.scene)
+            links_.scene->RespondToCropMarks();
+    });
+    SetItemWidget(PanelItem::CropMarksChooser, cropMarks_);
+    connect(cropMarks_, &CCropMarksChooser::SignalCropMarksChanged, this, &CRollOfSettings::SlotCropMarksChanged);
+    cropMarks_->ReportState();
     connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
     connect(shadowPoint_, &CShadowPointChooser::SignalShadowPointChanged, this,
             &CRollOfSettings::SlotShadowPointChanged);
@@ -574,6 +582,7 @@ void CRollOfSettings::RestoreSettings()
         setupChooser_->UpdateForPrinter();
     }
     annotation_->ShowStoredSettings();
+    cropMarks_->LoadFromSettings();
     cutter_->LoadSettings();
     shadowPoint_->ShowValue(setup.BlackPoint);
     shadowPoint_->EmitSummary();
@@ -906,6 +915,9 @@ void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limi
         preferences.CropDistanceBottom = marks->distance_bottom;
         preferences.CropDistanceLeftRight = marks->distance_left_right;
     }
+    cropMarks_->LoadFromSettings();
+    if (links_.scene)
+        links_.scene->RespondToCropMarks();
 }
 
 } // namespace ov::app

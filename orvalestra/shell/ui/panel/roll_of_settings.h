@@ -27,6 +27,7 @@ namespace ov::app {
 
 class CAnnotationChooser;
 class CImageImportsChooser;
+class CCropMarksChooser;
 class CCutterSettings;
 class CPrinterSelector;
 class CPrintSetupChooser;
@@ -93,6 +94,7 @@ public:
     int ShadowPoint() const;
     CAnnotationChooser& Annotation() const { return *annotation_; }
     CImageImportsChooser& ImageImports() const { return *imageImports_; }
+    CCropMarksChooser& CropMarks() const { return *cropMarks_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
     CProfilesChooser* Profiles() const { return profilesChooser_; }
@@ -187,6 +189,7 @@ private:
     std::array<QPointer<QWidget>, kPanelItemCount> items_{};
     CAnnotationChooser* annotation_ = nullptr;
     CImageImportsChooser* imageImports_ = nullptr;
+    CCropMarksChooser* cropMarks_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;
     CPrinterSelector* selector_ = nullptr;

@@ -73,7 +73,8 @@ TEST(Combine, ChoosesItsGridFromTheChain)
     EXPECT_EQ(join(press_profile(), srgb_profile())->gridPoints, 17);
     EXPECT_EQ(join(press_profile(), press_profile())->gridPoints, 33);
     EXPECT_EQ(join(press_profile(), press_profile(), icPerceptual, 0, icCombineCoarseGrid)->gridPoints, 17);
-    EXPECT_EQ(join(srgb_profile(), srgb_profile())->gridPoints, 3);
+    // Into a display, the power that deepens its shadows is a curve that the grid must hold.
+    EXPECT_EQ(join(srgb_profile(), srgb_profile())->gridPoints, 31);
     // However coarse the printer's own table, RGB into CMYK gets a fine grid and anything else a fair one.
     EXPECT_EQ(join(srgb_profile(), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 33);
     EXPECT_EQ(join(model_profile("coarse_cmyk_printer.icm"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 17);
@@ -85,7 +86,7 @@ TEST(Combine, ChoosesItsGridFromTheChain)
     EXPECT_EQ(join(system_profile("Gray.icc"), model_profile("coarse_cmyk_printer.icm"))->gridPoints, 255);
     // The step from XYZ to Lab between a matrix source and a gray curve is a curve that the grid must hold.
     EXPECT_EQ(join(srgb_profile(), model_profile("gray_lab_printer.icm"))->gridPoints, 31);
-    EXPECT_EQ(join(gray, srgb_profile())->gridPoints, 17);
+    EXPECT_EQ(join(gray, srgb_profile())->gridPoints, 31);
     EXPECT_EQ(join(gray, srgb_profile(), icPerceptual, std::nullopt)->gridPoints, 3);
     EXPECT_EQ(join(gray, toned)->gridPoints, 255);
     EXPECT_EQ(join(srgb_profile(), toned)->gridPoints, 31);
@@ -130,7 +131,10 @@ TEST(Combine, ADisplayGetsDeeperShadowsOrARaisedBlack)
     const Xform source = get(rgb_profile(kLinear, kLinear, kLinear), icDeviceToPcs);
     const Xform with_flare = combine({source.get(), display.get()}, 100);
     EXPECT_THAT(run(with_flare, Samples(3, 0)), Each(0));
-    EXPECT_THAT(run(with_flare, Samples(3, 32768)), SamplesNear(Samples(3, 65535 * std::pow(0.5, 1.1092)), 8));
+    // The power holds between the grid's points as well, which a grid of three points an axis would miss by far.
+    for (const double x : {0.1, 0.25, 0.5, 0.75})
+        EXPECT_THAT(run(with_flare, Samples(3, 65535 * x)), SamplesNear(Samples(3, 65535 * std::pow(x, 1.1092)), 8))
+            << x;
 
     const Xform plain = combine({source.get(), display.get()}, std::nullopt);
     for (const double x : {0.0, 0.25, 1.0}) {

@@ -45,8 +45,11 @@ bool bends_inside_grid(const icXformInternal& step, bool is_first, bool is_last)
 {
     switch (step.kind) {
     case 'AbsX':
-    case 'Flar':
         return false;
+    case 'Flar':
+        // A veil is a scale and an offset; the deeper shadows of a display are a power, which only a grid holds.
+        return std::any_of(step.data->body.begin(), step.data->body.end(),
+                           [](const auto& stage) { return !stage->affine(); });
     case 'TrcM':
         return !is_first;
     case 'MatT':

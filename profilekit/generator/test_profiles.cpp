@@ -204,6 +204,18 @@ void write_test_profiles(const std::filesystem::path& folder)
     with_rgb_curves.add_bytes(kQmdtSignature, rgb_curves_data_tag());
     with_rgb_curves.save(folder / "rgb_curves_printer_qmdt.icm");
 
+    // A printer described by a matrix and curves alone, as simple profiling tools make them: Adobe RGB's primaries,
+    // wide enough for toned pictures of sRGB, and a gamma of 1.8.
+    constexpr std::uint16_t kGamma18 = 461;
+    ProfileWriter matrix('prtr', 'RGB ', 'XYZ ', "Test Matrix RGB Printer");
+    const numerics::Matrix to_xyz = rgb_to_xyz(kAdobeRgbPrimaries);
+    matrix.add_xyz('rXYZ', to_xyz * Triple{1, 0, 0});
+    matrix.add_xyz('gXYZ', to_xyz * Triple{0, 1, 0});
+    matrix.add_xyz('bXYZ', to_xyz * Triple{0, 0, 1});
+    for (const icTagSignature sig : {'rTRC', 'gTRC', 'bTRC'})
+        matrix.add_curve(sig, {kGamma18});
+    matrix.save(folder / "matrix_printer.icm");
+
     ProfileWriter gray('prtr', 'GRAY', 'Lab ', "Test Toned Gray Printer", kPaper);
     gray.add_bytes('qmgd', gray_chart_tag(GrayChartKind::Centred));
     gray.save(folder / "gray_printer_qmgd.icm");

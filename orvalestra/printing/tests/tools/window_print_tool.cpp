@@ -6,17 +6,22 @@
 //    "pictures": [{"path", "x", "y", "width", "height": inches, the whole picture's size (its own without them),
 //    "crop": [left, top,
 //                  width, height] fractions, "turns": counter-clockwise quarter turns, "mirror": true for left to
-//                  right, "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255}, ...],
+//                  right, "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255,
+//                  "toning": {"shadow": [red, green, blue], "highlight": [...], "split": true, "blend": the slider's
+//                  0 to 100}, typed into the wide-gamut panel and given to the picture}, ...],
 //    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them}
 // Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
 // job's resolution, with its crop marks) and prints {"blocks": [[left, top, width, height], ...], "extents": [...],
-// "files": [file name, ...], "messages": [...]} with each block of the page's job, the dots that all its copies
-// cover, and its file; "messages" are the texts that a progress dialog kept.
+// "files": [file name, ...], "toning": [[L, a, b, L, a, b, blend], ...], "messages": [...]} with each block of the
+// page's job, the dots that all its copies cover, and its file; "toning" holds what the panel gave each toned
+// picture, in the order of the request; "messages" are the texts that a progress dialog kept.
 // Ends with 1 when the window did not start or a dialog kept a failure.
 #include "canvas/ui/crop_mark.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
+#include "colour/ui/color_shower.h"
+#include "colour/ui/wide_gamut_controls.h"
 #include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
@@ -35,16 +40,20 @@
 #include "shell/ui/panel/roll_of_settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -101,6 +110,47 @@ void Write(const QJsonObject& object)
     std::fflush(stdout);
 }
 
+/// Types a number over a box's content, key by key, as the user does.
+void TypeInto(QSpinBox& box, int value)
+{
+    QApplication::setActiveWindow(box.window());
+    box.setFocus();
+    QWidget* focused = box.window()->focusWidget();
+    QTest::keySequence(focused, QKeySequence::SelectAll);
+    QTest::keyClick(focused, Qt::Key_Delete);
+    QTest::keyClicks(focused, QString::number(value));
+    QTest::keyClick(focused, Qt::Key_Tab);
+}
+
+/// The tints typed into the wide-gamut panel, and what it gives for them: shadow L*, a*, b*, highlight L*, a*, b*
+/// and the blend.
+std::array<float, 7> TypedTints(const QJsonObject& toning)
+{
+    CWideGamutControls panel;
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        qWarning("the wide-gamut panel was not shown");
+    panel.GlobalGroup().setChecked(true);
+    const bool split = toning["split"].toBool();
+    if (panel.SplitBox().isChecked() != split)
+        QTest::mouseClick(&panel.SplitBox(), Qt::LeftButton, {}, QPoint(8, panel.SplitBox().height() / 2));
+    const auto type = [](QColorShower& shower, const QJsonArray& rgb) {
+        TypeInto(shower.RedBox(), rgb[0].toInt());
+        TypeInto(shower.GreenBox(), rgb[1].toInt());
+        TypeInto(shower.BlueBox(), rgb[2].toInt());
+    };
+    type(panel.ShadowShower(), toning["shadow"].toArray());
+    if (split) {
+        type(panel.HighlightShower(), toning["highlight"].toArray());
+        panel.BlendSlider().setValue(toning["blend"].toInt(50));
+    }
+    std::array<float, 7> given{};
+    int blend = 0;
+    panel.GetTintParams(given.data(), &blend);
+    given[6] = static_cast<float>(blend);
+    return given;
+}
+
 int Fail(const QString& why)
 {
     Write({{"failure", why}});
@@ -153,6 +203,7 @@ int Run()
         return Fail(QStringLiteral("the panel did not restore its settings"));
     Cv10RegionsScene& scene = window.Scene();
 
+    QJsonArray tonings;
     for (const QJsonValue value : request["pictures"].toArray()) {
         const QJsonObject picture = value.toObject();
         const qsizetype before = scene.Regions().size();
@@ -198,6 +249,16 @@ int Run()
         }
         if (picture.contains("opacity"))
             region->SetOpacity(static_cast<std::uint8_t>(picture["opacity"].toInt()));
+        if (picture.contains("toning")) {
+            const std::array<float, 7> given = TypedTints(picture["toning"].toObject());
+            std::array<float, 6> tints{};
+            std::copy_n(given.begin(), 6, tints.begin());
+            region->SetGlobalToning(tints, static_cast<int>(given[6]));
+            QJsonArray shown;
+            for (const float value : given)
+                shown.append(value);
+            tonings.append(shown);
+        }
         region->SetPosition(picture["x"].toDouble(), picture["y"].toDouble());
     }
     if (request.contains("text")) {
@@ -291,6 +352,7 @@ int Run()
            {"extents", extents},
            {"files", kinds},
            {"intents", intents},
+           {"toning", tonings},
            {"messages", QJsonArray::fromStringList(messages)}});
     return messages.isEmpty() ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+// What a template frame's outline asks of the templates editor that shows it: the scale, which outline is current,
+// the rule that holds a dragged frame in place, and the border pictures.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+namespace ov::app {
+
+class CFrameOutline;
+
+class FrameOutlineHost {
+public:
+    virtual ~FrameOutlineHost() = default;
+
+    /// View pixels per template inch.
+    virtual double Scale() const = 0;
+    /// The outline whose frame the editor shows; none when it is null.
+    virtual CFrameOutline* CurrentOutline() const = 0;
+    virtual void SetCurrentFrame(CFrameOutline* outline) = 0;
+    /// Holds `rect`, the dragged outline's outer rectangle in inches, inside the template and off the other frames:
+    /// true when it stands as proposed.
+    virtual bool ConstrainFrameRect(const CFrameOutline& moving, QRectF& rect) = 0;
+
+    /// The border cache's picture for a border file; null while it has none.
+    virtual QImage BorderThumbnail(const QString& path) const = 0;
+    /// Reads the border file into the border cache, away from this thread.
+    virtual void LoadBorder(const QString& path) = 0;
+    /// How long an outline waits for a border picture before it looks again.
+    virtual int BorderRetryMs() const { return 3000; }
+};
+
+} // namespace ov::app

@@ -14,6 +14,8 @@
 // For a quicker look at the drags alone, CANVAS_PAINT_ONLY=drag leaves out the zoom steps and the memory, and
 // CANVAS_PAINT_SETUPS (for example "marks_width,plain_width") runs only the setups it names.
 #include "canvas/tests/scene_fixture.h"
+#include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
@@ -139,7 +141,7 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
 {
     testing::SceneFixture f;
     Cv10RegionsScene& scene = *f.scene;
-    scene.SetRegionPainter(&scene.CanvasPainter());
+    scene.Painting().SetRegionPainter(&scene.Painting().CanvasPainter());
     SAppPreferences& prefs = f.settings.Preferences;
     testing::SetQuarterInchCropMarks(prefs, decorations);
     prefs.PrintAnnotation = decorations;
@@ -175,8 +177,8 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
         region->SetPictures(std::move(pictures));
         regions.push_back(region);
     }
-    scene.RespondToCropMarks();
-    scene.RespondToAnnotations();
+    scene.Refreshes().RespondToCropMarks();
+    scene.Refreshes().RespondToAnnotations();
     settle();
 
     Figures figures;

@@ -2,6 +2,8 @@
 // files from a process of its own as a file manager does. These run on a display (canvas_on_screen_test.py starts
 // one); elsewhere they skip.
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
@@ -81,7 +83,7 @@ protected:
         if (xdotool_.isEmpty())
             FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
         // Drawn as the program draws them.
-        f.scene->SetRegionPainter(&f.scene->CanvasPainter());
+        f.scene->Painting().SetRegionPainter(&f.scene->Painting().CanvasPainter());
         // As at start-up: the page size, here letter without a printer, sizes the scene.
         f.scene->PageLayout().ApplyPageSize();
         host_ = std::make_unique<CanvasHost>(*f.scene, f.shell);
@@ -235,7 +237,7 @@ class CanvasGestures : public CanvasOnScreen {};
 
 TEST_F(CanvasGestures, ARegionDraggedNearAGuideLandsOnItsLineAndUndoPutsItBack)
 {
-    LayoutUndoStack undo(*f.scene);
+    LayoutUndoStack undo(f.scene->UndoTarget());
     Cv10Region* region = f.Add(1, 1, 2, 2);
     Colour(*region, QColor(230, 120, 30));
     f.scene->Guides().SlotAddGuideFromDrag(QPointF(4000 - kGuideHalfThickness, 0), true);
@@ -352,7 +354,7 @@ TEST_F(CanvasGestures, CtrlClicksGrowAndShrinkTheSelectionAndArrowsNudge)
 
 TEST_F(CanvasGestures, TheCornerHandleScalesAndAShiftMoveSpacesTheCopies)
 {
-    LayoutUndoStack undo(*f.scene);
+    LayoutUndoStack undo(f.scene->UndoTarget());
     Cv10Region* region = f.Add(1, 1, 2, 2);
     Colour(*region, QColor(30, 120, 230));
     // 4 pixels inside the bottom-right corner, within the handle's 100 units.

@@ -1,6 +1,7 @@
 #include "canvas/ui/canvas_shuffle.h"
 #include "scene_fixture.h"
 
+#include "canvas/ui/canvas_page_actions.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
 
 #include <QDialogButtonBox>
@@ -152,7 +153,7 @@ TEST(CanvasShuffle, ThePageMenuOpensTheDialogAndOnlyItsOkMovesRegions)
                     choice->setChecked(true);
             QMetaObject::invokeMethod(pressed, &QPushButton::click, Qt::QueuedConnection);
         });
-        f.scene->Shuffle(*f.scene->PageItem(0));
+        f.scene->PageActions().Shuffle(*f.scene->PageItem(0));
         EXPECT_EQ(placements(*f.scene) != before, c.moves) << c.press;
         EXPECT_EQ(f.shell.commands.size(), c.moves ? 1u : 0u) << c.press;
     }

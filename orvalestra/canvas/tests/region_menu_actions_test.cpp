@@ -1,4 +1,6 @@
 // The region's context menu on the canvas: what it shows for regions of several kinds, and what its entries do.
+#include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_region_menu.h"
 #include "scene_fixture.h"
 
@@ -95,7 +97,7 @@ protected:
     {
         choice = path;
         f.scene->RegionPointer().SetRegionMenuShown(true);
-        f.scene->RunRegionMenu(region, QPoint(10, 10));
+        f.scene->PointerHost().RunRegionMenu(region, QPoint(10, 10));
         QCoreApplication::processEvents();
     }
 
@@ -232,7 +234,7 @@ TEST_F(RegionMenuOnCanvas, CopyPutsTheRegionOnTheClipboardUnlessABoundaryHoldsIt
 
     Cv10Region* boundary = f.scene->AddBoundaryRegion(QRectF(4000, 4000, 4000, 4000), CBackgroundSettings{});
     Cv10Region* inside = Add(5, 5, 1, 1);
-    f.scene->RefreshBoundaries();
+    f.scene->PointerHost().RefreshBoundaries();
     ASSERT_EQ(inside->EnclosingBoundary(), boundary);
     Choose(*inside, {"Copy"});
     EXPECT_EQ(f.clipboard.Region()->State().source.description.filePath, "/pictures/boat1.tif");
@@ -310,7 +312,7 @@ TEST_F(RegionMenuOnCanvas, ThePopupRunsTheEntryClickedInIt)
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });
-    f.scene->RunRegionMenu(*region, QPoint(40, 40));
+    f.scene->PointerHost().RunRegionMenu(*region, QPoint(40, 40));
     QCoreApplication::processEvents();
     ASSERT_TRUE(clicked);
     EXPECT_EQ(region->pos(), QPointF(3250, 4500));
@@ -340,8 +342,8 @@ TEST_F(RegionMenuOnCanvas, ThePageMenuAndTheDoubleClickOfferOnlyWhatAWindowTakes
     Cv10Page& page = *f.scene->PageItem(0);
     EXPECT_EQ(PageMenuOf(*f.scene, page), "(Shuffle), (Add Text), (Add Boundary)");
     int shuffles = 0, texts = 0;
-    QObject::connect(f.scene.get(), &Cv10RegionsScene::ShuffleRequested, [&] { ++shuffles; });
-    QObject::connect(f.scene.get(), &Cv10RegionsScene::TextRequested, [&] { ++texts; });
+    QObject::connect(&f.scene->PageActions(), &CanvasPageActions::ShuffleRequested, [&] { ++shuffles; });
+    QObject::connect(&f.scene->PageActions(), &CanvasPageActions::TextRequested, [&] { ++texts; });
     EXPECT_EQ(PageMenuOf(*f.scene, page), "Shuffle, Add Text, (Add Boundary)");
 
     // A double click opens the crop window only where there is one; before that it neither asks nor warns.
@@ -353,7 +355,7 @@ TEST_F(RegionMenuOnCanvas, ThePageMenuAndTheDoubleClickOfferOnlyWhatAWindowTakes
     f.scene->sendEvent(framed, &click);
     EXPECT_TRUE(f.shell.messages.isEmpty()) << f.shell.messages.join("; ").toStdString();
     int crops = 0;
-    QObject::connect(f.scene.get(), &Cv10RegionsScene::SmartCropRequested, [&] { ++crops; });
+    QObject::connect(&f.scene->PointerHost(), &CanvasPointerHost::SmartCropRequested, [&] { ++crops; });
     f.scene->sendEvent(framed, &click);
     EXPECT_EQ(f.shell.messages.size(), 1) << "a framed picture says why it is not cropped";
     Cv10Region* plain = Add(4, 1, 2, 2);

@@ -1,6 +1,7 @@
 // A region's context menu in a real window, opened and used with the X pointer: a right click opens it over the
 // region, a click opens a submenu, and a click in it turns the picture. This runs on a display (scripts/screenshots
 // gives one); elsewhere it skips.
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/regions_view.h"
 #include "contours/ui/contour_canvas.h"
 #include "scene_fixture.h"
@@ -50,7 +51,7 @@ protected:
         prefs.SpaceBetweenCutAndImage = 0.25;
         prefs.CutOutShape = 1;
         prefs.CutOutRadius = 0.25;
-        f.scene->SetRegionPainter(&f.scene->CanvasPainter());
+        f.scene->Painting().SetRegionPainter(&f.scene->Painting().CanvasPainter());
         f.scene->PageLayout().ApplyPageSize();
         window_.setWindowTitle(QStringLiteral("Orvalestra canvas"));
         auto* layout = new QVBoxLayout(&window_);

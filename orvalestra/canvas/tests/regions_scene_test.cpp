@@ -1,3 +1,10 @@
+#include "canvas/ui/canvas_opened_pictures.h"
+#include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_pointer_host.h"
+#include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_tools.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 #include "scene_fixture.h"
@@ -65,14 +72,14 @@ TEST(RegionsScene, TheTextToolGivesEveryPageItsDrawnCursorAndLeavingItTheArrow)
 {
     SceneFixture f;
     f.scene->PageLayout().AddPage();
-    f.scene->EnterTextMode();
+    f.scene->Tools().EnterTextMode();
     for (int i = 0; i < f.scene->PageLayout().PageCount(); ++i) {
         const QCursor cursor = f.scene->PageItem(i)->cursor();
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
         EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
         EXPECT_GT(drawn_pixels(cursor), 30);
     }
-    f.scene->LeaveTextMode();
+    f.scene->Tools().LeaveTextMode();
     for (int i = 0; i < f.scene->PageLayout().PageCount(); ++i)
         EXPECT_EQ(f.scene->PageItem(i)->cursor().shape(), Qt::ArrowCursor);
 }
@@ -82,8 +89,8 @@ TEST(RegionsScene, InColourSamplerModeAPressPicksTheColourInsteadOfMovingAndEnds
     SceneFixture f;
     Cv10Region* picked = f.Add(1, 1, 2, 2);
     Cv10Region* other = f.Add(4, 1, 2, 2);
-    QSignalSpy colours(f.scene.get(), &Cv10RegionsScene::ColourPicked);
-    f.scene->EnterColorSamplerMode();
+    QSignalSpy colours(&f.scene->PointerHost(), &CanvasPointerHost::ColourPicked);
+    f.scene->Tools().EnterColorSamplerMode();
     for (const Cv10Region* region : {picked, other}) {
         EXPECT_TRUE(region->State().flags.has(RegionFlag::ColourPick));
         EXPECT_EQ(region->cursor().shape(), Qt::BitmapCursor);
@@ -161,8 +168,8 @@ TEST(RegionsScene, AnExplicitGridGrowsByRowsAndRebuildsInItsFillOrder)
 TEST(RegionsScene, BookModeAddsPagesInPairs)
 {
     SceneFixture f;
-    f.scene->SetMode(SceneMode::Book, true);
-    f.scene->AddPageAndRefresh();
+    f.scene->Tools().SetMode(SceneMode::Book, true);
+    f.scene->PageItems().AddPageAndRefresh();
     EXPECT_EQ(f.scene->PageLayout().PageCount(), 3);
     EXPECT_EQ(f.shell.fits, 1);
     EXPECT_EQ(f.shell.rulerScaleUpdates, 1);
@@ -244,8 +251,8 @@ TEST(RegionsScene, ShuffleOffersThePageRoomAndEveryFootprintWithHalfAGutter)
     f.scene->PageLayout().SetPageSize(size);
     const Cv10Region* big = f.Add(1, 1, 2, 3);
     const Cv10Region* small = f.Add(4, 1, 1, 1);
-    QSignalSpy spy(f.scene.get(), &Cv10RegionsScene::ShuffleRequested);
-    f.scene->Shuffle(*f.scene->PageItem(0));
+    QSignalSpy spy(&f.scene->PageActions(), &CanvasPageActions::ShuffleRequested);
+    f.scene->PageActions().Shuffle(*f.scene->PageItem(0));
     ASSERT_EQ(spy.size(), 1);
     const QSizeF room = spy[0][1].toSizeF();
     EXPECT_NEAR(room.width(), 7500 + 200, 1e-6);
@@ -298,14 +305,14 @@ protected:
     }
 
     SceneFixture f;
-    LayoutUndoStack undo{*f.scene};
+    LayoutUndoStack undo{f.scene->UndoTarget()};
     QList<Cv10Region*> regions;
 };
 
 TEST_F(DeletingRegions, TheCurrentOneGoesAsOneStepAndComesBackWhereItStood)
 {
     f.settings.Preferences.DoPrintCropMarks = true;
-    f.scene->RespondToCropMarks();
+    f.scene->Refreshes().RespondToCropMarks();
     ASSERT_EQ(f.scene->CropMarksOf(*regions[1]).size(), 4u);
     f.scene->SetActiveRegion(regions[1]);
     EXPECT_EQ(f.scene->DeleteCurrentRegion(true), regions[1]);
@@ -347,7 +354,7 @@ TEST_F(DeletingRegions, UndoAfterThePagesWentGivesTheRegionsOnlyPagesThatExist)
     f.scene->PageLayout().AddPage();
     regions[2]->SetPosition(8, 1);
     ASSERT_EQ(regions[2]->Pages().pages, (std::vector<int>{0, 1}));
-    f.scene->DeleteAllPages();
+    f.scene->PageItems().DeleteAllPages();
     EXPECT_EQ(f.scene->PageLayout().PageCount(), 1);
     Adopt();
     undo.Stack().undo();
@@ -477,16 +484,16 @@ TEST(RegionsScene, APictureOpenedForABackgroundGoesToTheRegionItNamesWhileThatIs
     request.settings.alpha = 200;
     for (Cv10Region* region : {detached, static_cast<Cv10Region*>(nullptr)}) {
         request.region = region;
-        f.scene->ReplaceRegionImage(request, sky);
+        f.scene->OpenedPictures().ReplaceRegionImage(request, sky);
     }
     request.region = target;
     request.forTemplatesWindow = true;
-    f.scene->ReplaceRegionImage(request, sky);
+    f.scene->OpenedPictures().ReplaceRegionImage(request, sky);
     EXPECT_FALSE(target->State().flags.has(RegionFlag::Background));
     EXPECT_FALSE(detached->State().flags.has(RegionFlag::Background));
 
     request.forTemplatesWindow = false;
-    f.scene->ReplaceRegionImage(request, sky);
+    f.scene->OpenedPictures().ReplaceRegionImage(request, sky);
     EXPECT_TRUE(target->State().flags.has(RegionFlag::Background));
     EXPECT_EQ(target->State().framing.background.imagePath, "/pictures/sky.jpg");
     EXPECT_FALSE(other->State().flags.has(RegionFlag::Background));
@@ -500,9 +507,9 @@ TEST(RegionsScene, DeleteLaterDeletesOnTheSceneThreadWhenItsEventsRun)
     QPointer<Cv10Region> reference = f.Add(4, 1, 2, 2);
     f.scene->DetachRegion(reference);
     // Asked from another thread, as the opening thread does: nothing goes until the scene's thread runs its events.
-    std::thread worker([&] { f.scene->DeleteLater(reference.data()); });
+    std::thread worker([&] { f.scene->OpenedPictures().DeleteLater(reference.data()); });
     worker.join();
-    f.scene->DeleteLater(nullptr);
+    f.scene->OpenedPictures().DeleteLater(nullptr);
     ASSERT_FALSE(reference.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(reference.isNull());
@@ -522,7 +529,7 @@ TEST(RegionsScene, ANewPrinterProfileReachesEveryRegionAndAPdfPageKeepsItsProofe
     colour.printer.SetPath("/profiles/printer.icc");
     colour.proofer.SetPath("/profiles/proofer.icc");
     colour.prooferIntent = 2;
-    f.scene->RespondToPrinterProfileChange(colour);
+    f.scene->Refreshes().RespondToPrinterProfileChange(colour);
     for (const Cv10Region* region : {picture, page})
         EXPECT_EQ(region->State().colour.outputProfile.path, "/profiles/printer.icc");
     EXPECT_EQ(picture->State().colour.prooferProfile.path, "/profiles/proofer.icc");
@@ -645,7 +652,7 @@ TEST(ScenePages, PreviewsContentAndJobEntriesOfAPage)
     EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 0);
     EXPECT_TRUE(PageHasNoPrintableRegion(f.scene->PageLayout(), 0));
     f.Add(1, 2, 2, 1.5);
-    f.scene->RefreshBoundaries();
+    f.scene->PointerHost().RefreshBoundaries();
     EXPECT_EQ(boundary->EnclosedRegions().size(), 1);
     EXPECT_EQ(CountJobEntriesOnPage(f.scene->PageLayout(), 0), 2);
     EXPECT_FALSE(PageHasNoPrintableRegion(f.scene->PageLayout(), 0));
@@ -665,14 +672,14 @@ TEST(ScenePages, BookModeGrowsTwoColumnsOfPagesUnderTheRegions)
     f.Add(1, 1, 2, 2);
     Cv10Region* low = f.Add(1, 1, 2, 2);
     low->SetPosition(1, 25);
-    f.scene->GrowPagesToFitRegions();
+    f.scene->PageItems().GrowPagesToFitRegions();
     EXPECT_TRUE(f.scene->BookMode());
     // The lowest edge at 27 inches needs int(27 / 11 + 1) = 3 rows.
     EXPECT_EQ(f.scene->PageLayout().Columns(), 2);
     EXPECT_EQ(f.scene->PageLayout().Rows(), 3);
     EXPECT_EQ(f.scene->PageLayout().PageCount(), 6);
     EXPECT_EQ(low->Pages().pages, std::vector<int>{4});
-    f.scene->RefreshRegionPages();
+    f.scene->PageItems().RefreshRegionPages();
     EXPECT_FALSE(f.scene->BookMode());
 }
 
@@ -694,7 +701,7 @@ TEST(ScenePages, DeletingAllPagesIsOneStepAndLeavesTheFirstPage)
     f.scene->PageLayout().RebuildPageGrid(3, 2, true);
     f.Add(1, 1, 2, 2);
     f.Add(10, 1, 2, 2);
-    f.scene->DeleteAllPages();
+    f.scene->PageItems().DeleteAllPages();
     EXPECT_EQ(f.scene->PageLayout().PageCount(), 1);
     EXPECT_EQ(f.scene->PageLayout().Columns() * f.scene->PageLayout().Rows(), 1);
     EXPECT_TRUE(f.scene->PageLayout().GridSetExplicitly());

@@ -1,3 +1,5 @@
+#include "canvas/ui/canvas_clipboard.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/region_commands.h"
 #include "scene_fixture.h"
 
@@ -31,7 +33,7 @@ protected:
     }
 
     SceneFixture f;
-    LayoutUndoStack undo{*f.scene};
+    LayoutUndoStack undo{f.scene->UndoTarget()};
 };
 
 TEST_F(SceneCommands, WithoutACurrentRegionNothingHappens)
@@ -188,25 +190,25 @@ TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
     Cv10Region* first = f.Add(1, 1, 2, 2);
     Cv10Region* second = f.Add(4, 1, 3, 1);
     EXPECT_TRUE(f.clipboard.Empty());
-    f.scene->Paste(0);
+    f.scene->Clipboard().Paste(0);
     EXPECT_TRUE(f.opening.pasteRequests.empty());
 
-    f.scene->CopyRegion(first);
-    f.scene->CopyRegion(second);
+    f.scene->Clipboard().CopyRegion(first);
+    f.scene->Clipboard().CopyRegion(second);
     second->SetScale(2, 2);
     EXPECT_FALSE(f.clipboard.HasTemplate());
     EXPECT_EQ(f.shell.actionUpdates, 2);
 
-    f.scene->Paste(1);
+    f.scene->Clipboard().Paste(1);
     ASSERT_EQ(f.opening.pasteRequests.size(), 1u);
     EXPECT_EQ(f.opening.pasteRequests[0].size, QSizeF(3, 1));
     EXPECT_EQ(f.opening.pasteRequests[0].firstPage, 1);
-    f.scene->PasteAtCurrent();
+    f.scene->Clipboard().PasteAtCurrent();
     EXPECT_EQ(f.opening.pasteRequests.back().firstPage, 0);
     EXPECT_EQ(f.shell.pagesDockFocus, 1);
 
     // The opening thread answers with a free place.
-    f.scene->SlotToPasteRegion(QPointF(2, 5));
+    f.scene->Clipboard().SlotToPasteRegion(QPointF(2, 5));
     ASSERT_EQ(f.scene->Regions().size(), 3);
     Cv10Region* pasted = f.scene->LastRegion();
     EXPECT_EQ(pasted->pos(), QPointF(2000, 5000));
@@ -241,7 +243,7 @@ struct Template {
         description.posX = description.posY = 1;
         description.widthInches = description.heightInches = 4;
         background = new Cv10Region(*f.scene, description, data);
-        f.scene->InsertRegion(*background, 0);
+        f.scene->UndoTarget().InsertRegion(*background, 0);
         picture = f.Add(2, 2, 2, 2);
         picture->SetTemplateBackground(background);
         background->TemplateFrames()->frames[0]->region = picture;
@@ -254,7 +256,7 @@ struct Template {
 TEST(TemplateCommands, CenterOfATemplateComesBackToItsExactPlace)
 {
     SceneFixture f;
-    LayoutUndoStack undo(*f.scene);
+    LayoutUndoStack undo(f.scene->UndoTarget());
     f.scene->PageLayout().AddPage();
     Template t(f);
     t.background->SetPosition(9.5, 1.25);
@@ -272,11 +274,11 @@ TEST(TemplateCommands, CopyingAFramedPictureCopiesItsTemplateAndPasteDeploysIt)
 {
     SceneFixture f;
     Template t(f);
-    f.scene->CopyRegion(t.picture);
+    f.scene->Clipboard().CopyRegion(t.picture);
     EXPECT_TRUE(f.clipboard.HasTemplate());
     EXPECT_EQ(f.scene->ClipboardContents(), PageHost::Clipboard::Template);
     const int before = f.scene->Regions().size();
-    f.scene->Paste(0);
+    f.scene->Clipboard().Paste(0);
     // A new background and a new picture in its frame.
     ASSERT_EQ(f.scene->Regions().size(), before + 2);
     Cv10Region* background = f.scene->Regions()[before];
@@ -295,9 +297,9 @@ TEST(TemplateCommands, AFrameThatFitsItsPictureToSizePastesThePictureWhereItStoo
     t.background->TemplateFrames()->frames[0]->contentsMode = 1;
     // The picture was moved a little inside its frame after the template was deployed.
     t.picture->SetPosition(2.25, 2.5);
-    f.scene->CopyRegion(t.picture);
+    f.scene->Clipboard().CopyRegion(t.picture);
     const int before = f.scene->Regions().size();
-    f.scene->Paste(0);
+    f.scene->Clipboard().Paste(0);
     ASSERT_EQ(f.scene->Regions().size(), before + 2);
     const Cv10Region* background = f.scene->Regions()[before];
     const Cv10Region* picture = f.scene->Regions()[before + 1];

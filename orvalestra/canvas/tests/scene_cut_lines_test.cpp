@@ -1,5 +1,7 @@
 // The cut line over each region while the cutter is engaged: where it stands, when it exists, and that it follows the
 // region out of and back into the layout.
+#include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "scene_fixture.h"
 
 #include "contours/ui/contour_canvas.h"
@@ -111,17 +113,17 @@ TEST_F(SceneCutLines, TheCutLineGoesWithTheCutterAndWithTheRegion)
     Cv10Region* region = f.Add(1, 1, 2, 2);
     ASSERT_EQ(CutLineItems(), 1);
     f.settings.Preferences.EngageCutter = false;
-    f.scene->RespondToKerfane();
+    f.scene->Refreshes().RespondToKerfane();
     EXPECT_EQ(CutLineItems(), 0);
     f.settings.Preferences.EngageCutter = true;
-    f.scene->RespondToKerfane();
+    f.scene->Refreshes().RespondToKerfane();
     EXPECT_EQ(CutLineItems(), 1);
 
     // Out of the layout and back with undo's list operations.
-    const int index = f.scene->IndexOf(*region);
-    f.scene->RemoveRegion(*region);
+    const int index = f.scene->UndoTarget().IndexOf(*region);
+    f.scene->UndoTarget().RemoveRegion(*region);
     EXPECT_EQ(CutLineItems(), 0);
-    f.scene->InsertRegion(*region, index);
+    f.scene->UndoTarget().InsertRegion(*region, index);
     EXPECT_EQ(CutLineItems(), 1);
     std::unique_ptr<Cv10Region> deleted(f.scene->DeleteCurrentRegion(false));
     EXPECT_EQ(CutLineItems(), 0);

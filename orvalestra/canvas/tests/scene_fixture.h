@@ -2,6 +2,7 @@
 // and the opening thread.
 #pragma once
 
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/regions_scene.h"
 #include "hosts/test_hosts.h"
 #include "import/model/hot_folder_thresholds.h"
@@ -62,7 +63,7 @@ public:
         // Pictures stay where and as large as they are put.
         settings.Preferences.DoCropToPage = false;
         scene = std::make_unique<Cv10RegionsScene>(context, shell, opening);
-        scene->SetRegionPainter(&painter);
+        scene->Painting().SetRegionPainter(&painter);
     }
     ~SceneFixture() { scene.reset(); }
 

@@ -1,5 +1,7 @@
 #include "canvas/ui/annotation.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/crop_mark.h"
 #include "layout/ui/canvas_fonts.h"
 #include "scene_fixture.h"
@@ -45,11 +47,11 @@ TEST(SceneGuides, TheGridReplacesSmartGuidesWhileARegionIsPressed)
     f.settings.Preferences.GridSpaceX = f.settings.Preferences.GridSpaceY = 0.5;
     f.Add(1, 1, 2, 2);
     f.scene->Guides().SlotAddGuideFromDrag(QPointF(3000, 0), true);
-    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
     // 0 to 8000 across, 0 to 10500 down: none on the right or bottom edge.
     EXPECT_EQ(count(*f.scene, true), 17 + 1);
     EXPECT_EQ(count(*f.scene, false), 22);
-    f.scene->RemoveSmartGuides();
+    f.scene->Guides().RemoveSmartGuides();
     ASSERT_EQ(f.scene->Guides().All().size(), 1);
     EXPECT_EQ(f.scene->Guides().All()[0]->pos(), QPointF(3000, 0));
 }
@@ -61,19 +63,19 @@ TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
     f.Add(1, 4, 1, 1);
     Cv10Region* selected = f.Add(5, 5, 1, 1);
     Cv10Region* pressed = f.Add(4, 8, 1, 1);
-    Cv10RegionsScene::SetSelected(*selected, true);
+    CanvasSelection::SetSelected(*selected, true);
     f.settings.Preferences.HotSidesMask = 0;
-    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
     EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 
     // Left edges only: the two unselected regions share theirs, the selected and the pressed one give none.
     f.settings.Preferences.HotSidesMask = 0x100;
-    f.scene->ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
     ASSERT_EQ(f.scene->Guides().All().size(), 1);
     EXPECT_TRUE(f.scene->Guides().All()[0]->IsVertical());
     EXPECT_DOUBLE_EQ(f.scene->Guides().All()[0]->Line(), 1000);
     EXPECT_EQ(f.scene->CurrentRegion(), pressed);
-    f.scene->RemoveSmartGuides();
+    f.scene->Guides().RemoveSmartGuides();
     EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 }
 
@@ -132,8 +134,8 @@ TEST(SceneGuides, ADraggedPictureCarriesItsMarksAndLabelAlongAndAResizeBuildsThe
     prefs.PrintAnnotation = true;
     prefs.PrintAnnotationName = true;
     Cv10Region* region = f.Add(2, 2, 2, 2);
-    f.scene->RespondToCropMarks();
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
     const auto send = [&](QEvent::Type type, QPointF at, QPointF pressed) {
         QGraphicsSceneMouseEvent event(type);
         event.setScenePos(at);
@@ -203,18 +205,18 @@ TEST(SceneAlignment, SelectedRegionsLineUpWithTheCurrentOne)
     Cv10Region* a = f.Add(1, 1, 1, 1);
     Cv10Region* b = f.Add(3, 2, 2, 1);
     Cv10Region* current = f.Add(2, 5, 1, 2);
-    f.scene->SlotAlignmentSelected(kAlignLeft);
+    f.scene->Selection().SlotAlignmentSelected(kAlignLeft);
     EXPECT_EQ(a->pos(), QPointF(1000, 1000)) << "only the current region is selected";
 
-    Cv10RegionsScene::SetSelected(*a, true);
-    Cv10RegionsScene::SetSelected(*b, true);
-    f.scene->SlotAlignmentSelected(kAlignLeft);
+    CanvasSelection::SetSelected(*a, true);
+    CanvasSelection::SetSelected(*b, true);
+    f.scene->Selection().SlotAlignmentSelected(kAlignLeft);
     EXPECT_EQ(a->pos(), QPointF(2000, 1000));
     EXPECT_EQ(b->pos(), QPointF(2000, 2000));
-    f.scene->SlotAlignmentSelected(kAlignBottom);
+    f.scene->Selection().SlotAlignmentSelected(kAlignBottom);
     EXPECT_EQ(a->pos(), QPointF(2000, 6000));
     EXPECT_EQ(b->pos(), QPointF(2000, 6000));
-    f.scene->SlotAlignmentSelected(6);
+    f.scene->Selection().SlotAlignmentSelected(6);
     EXPECT_EQ(current->pos(), QPointF(2000, 5000));
     EXPECT_TRUE(f.shell.commands.empty());
 }

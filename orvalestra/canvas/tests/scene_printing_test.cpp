@@ -1,3 +1,5 @@
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 #include "scene_fixture.h"
@@ -128,7 +130,7 @@ struct PrintingScene : SceneFixture {
         QPointF at(1, 1);
         scene->PageLayout().PageOrigin(page, at);
         Cv10Region* region = Add(at.x(), at.y(), 2, 1.5, name);
-        scene->UpdateRegionPages(*region);
+        scene->PageLayout().UpdateRegionPages(*region);
         return region;
     }
 
@@ -317,13 +319,13 @@ TEST(ScenePrinting, ListenJobsAndThresholdsTakeEachPageOnceUntilThePagesAreClear
     EXPECT_TRUE(f.scene->Printing().CompletedPageJobs().empty());
 
     // After the pages are cleared, the first page is taken again.
-    f.scene->DeleteAllPages();
+    f.scene->PageItems().DeleteAllPages();
     EXPECT_FALSE(f.scene->PageItem(0)->IsHighlighted());
     f.AddOnPage(0);
     EXPECT_EQ(f.scene->Printing().CompletedPageJobs().size(), 1U);
 
     // The timer prints page 0 once, and a threshold met later does not print it again.
-    f.scene->DeleteAllPages();
+    f.scene->PageItems().DeleteAllPages();
     f.hotFolder.Set({.imagesThresholdOn = true, .images = 2});
     f.AddOnPage(0);
     ASSERT_TRUE(f.scene->Printing().TimerListenJob());
@@ -411,7 +413,7 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
     prefs.PrintAnnotationExtension = true;
     prefs.PrintAnnotationDate = prefs.PrintAnnotationTime = false;
     Cv10Region* region = f.AddOnPage(0, "/pictures/harbour.tif");
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToAnnotations();
     const CAnnotation* label = f.scene->Decorator().AnnotationOf(*region);
     ASSERT_NE(label, nullptr);
     const std::vector<QByteArray> side = SideFiles(*f.scene);
@@ -431,7 +433,7 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
                                                {.index = static_cast<int>(planes.size()), .name = name});
     f.scene->DetachRegion(region);
     f.scene->LinkPendingSeparationRegions();
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToAnnotations();
     int labelled = 0;
     for (const Cv10Region* plane : planes)
         labelled += f.scene->Decorator().AnnotationOf(*plane) ? 1 : 0;
@@ -440,7 +442,7 @@ TEST(ScenePrinting, ThePrintedLabelGoesWithItsJobOnceForEachBlockWritten)
 
     // Off, the label goes neither on the canvas's print nor with the job.
     prefs.PrintAnnotation = false;
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToAnnotations();
     EXPECT_TRUE(SideFiles(*f.scene).empty());
 }
 

@@ -1,3 +1,5 @@
+#include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/region_painting.h"
@@ -94,8 +96,8 @@ Cv10Region* AddPicture(SceneFixture& f, const QRectF& at, int hue, double per_in
 /// Has the canvas's own painter paint the regions, and gives its copies of their pictures.
 PictureLevels& PaintWithCanvas(SceneFixture& f)
 {
-    RegionPainter& canvas = f.scene->CanvasPainter();
-    f.scene->SetRegionPainter(&canvas);
+    RegionPainter& canvas = f.scene->Painting().CanvasPainter();
+    f.scene->Painting().SetRegionPainter(&canvas);
     return static_cast<CanvasRegionPainter&>(canvas).Levels();
 }
 
@@ -137,13 +139,13 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     regions[7]->SetTileSpacingX(0.25);
     regions[7]->SetTileCountX(2.5);
     regions[7]->SetTileCountY(1.5);
-    f.scene->RespondToCropMarks();
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
 
-    RegionPainter& canvas = f.scene->CanvasPainter();
+    RegionPainter& canvas = f.scene->Painting().CanvasPainter();
     PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
     PlainPainter plain(canvas);
-    f.scene->SetRegionPainter(&canvas);
+    f.scene->Painting().SetRegionPainter(&canvas);
     Cv10RegionsView view(f.scene.get());
     view.resize(900, 600);
     view.show();
@@ -159,10 +161,10 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         view.resetTransform();
         view.ScaleBy(zoom);
         view.ensureVisible(QRectF(1000, 1000, 10, 10));
-        f.scene->SetRegionPainter(&canvas);
+        f.scene->Painting().SetRegionPainter(&canvas);
         const QImage left_out = frame();
         const qint64 made = levels.Bytes();
-        f.scene->SetRegionPainter(&plain);
+        f.scene->Painting().SetRegionPainter(&plain);
         const QImage whole = frame();
         EXPECT_EQ(differing(left_out, whole), 0) << zoom;
         // Nor does the margins' hatch kept between frames differ from one stroked afresh: a brush of the scene's own,
@@ -183,9 +185,9 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     view.ScaleBy(0.035);
     regions[6]->MutablePointer().dragActive = true;
     regions[6]->setPos(regions[6]->pos() + QPointF(-3000, 1500));
-    f.scene->SetRegionPainter(&canvas);
+    f.scene->Painting().SetRegionPainter(&canvas);
     const QImage moving = frame();
-    f.scene->SetRegionPainter(&plain);
+    f.scene->Painting().SetRegionPainter(&plain);
     const QImage still = frame();
     EXPECT_EQ(differing(moving, still), 0);
     regions[6]->MutablePointer().dragActive = false;
@@ -247,8 +249,8 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
             const QRectF at(placed[i].x, placed[i].y, placed[i].w, placed[i].h);
             regions += AddPicture(f, at, static_cast<int>(i) * 100 + 20)->sceneBoundingRect().toAlignedRect();
         }
-        f.scene->RespondToCropMarks();
-        f.scene->RespondToAnnotations();
+        f.scene->Refreshes().RespondToCropMarks();
+        f.scene->Refreshes().RespondToAnnotations();
         PictureLevels& levels = PaintWithCanvas(f);
         const auto settle = [&] { Settle(levels); };
         QRegion asked;
@@ -294,7 +296,7 @@ TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSet
     SceneFixture f;
     SetPage(f, 8, 6, 0.5f);
     f.scene->PageLayout().RebuildPageGrid(2, 1, false);
-    f.scene->SetRegionPainter(&f.scene->CanvasPainter());
+    f.scene->Painting().SetRegionPainter(&f.scene->Painting().CanvasPainter());
     Cv10RegionsView view(f.scene.get());
     view.resize(380, 280);
     // Both pages shown, then a step in to the first alone with its margins: the second is not painted in the step's
@@ -363,8 +365,8 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
     // Shown smaller than their pixels in one view, near their pixels' size in the other.
     for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(10, 4, 6, 4)})
         AddPicture(f, at, static_cast<int>(at.x()) * 20);
-    f.scene->RespondToCropMarks();
-    f.scene->RespondToAnnotations();
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
     PictureLevels& levels = PaintWithCanvas(f);
     const auto settle = [&] { Settle(levels, 6); };
     const auto alone = [&](double zoom) {
@@ -448,9 +450,10 @@ TEST(ViewFrames, MarksAndLabelsOutOfTheViewKeepTheirPicturesOnlyUpToABudgetAndCo
         for (const double y : {1.0, 11.0})
             for (const double x : {1.0, 15.0, 29.0, 43.0})
                 regions.push_back(AddPicture(f, QRectF(x, y, 4, 4), static_cast<int>(x + y) * 5, 75));
-        f.scene->RespondToCropMarks();
-        f.scene->RespondToAnnotations();
-        const std::shared_ptr<KeptPictures> kept = static_cast<CanvasRegionPainter&>(f.scene->CanvasPainter()).Kept();
+        f.scene->Refreshes().RespondToCropMarks();
+        f.scene->Refreshes().RespondToAnnotations();
+        const std::shared_ptr<KeptPictures> kept =
+            static_cast<CanvasRegionPainter&>(f.scene->Painting().CanvasPainter()).Kept();
         kept->SetOutOfViewBytes(budget);
         PictureLevels& levels = PaintWithCanvas(f);
         Cv10RegionsView view(f.scene.get());

@@ -99,7 +99,7 @@ void CanvasRegionMenu::Run(Cv10Region& region, const QPoint& screen_pos)
 void CanvasRegionMenu::CarryOutMenuAction(Cv10Region& region, RegionAction action)
 {
     if (!KeepsMenuFlag(action))
-        scene_.SetRegionMenuShown(false);
+        scene_.RegionPointer().SetRegionMenuShown(false);
     if (!region.ActionEnabled(action))
         return;
     const bool turn = action == RegionAction::RotateClockwise || action == RegionAction::RotateCounterClockwise;

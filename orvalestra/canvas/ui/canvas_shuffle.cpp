@@ -1,9 +1,13 @@
 #include "canvas/ui/canvas_shuffle.h"
 
+#include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_scene.h"
 #include "layout/model/undo/region_states.h"
 #include "layout/model/undo/undo_commands.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
+#include "shell/model/shell_host.h"
 
 #include <algorithm>
 
@@ -39,7 +43,7 @@ Room RoomOf(Cv10RegionsScene& scene, Cv10Region& region, double gx, double gy)
 CanvasShuffle::CanvasShuffle(Cv10RegionsScene& scene, QWidget* dialog_parent)
     : QObject(&scene), scene_(scene), dialog_parent_(dialog_parent)
 {
-    connect(&scene_, &Cv10RegionsScene::ShuffleRequested, this, &CanvasShuffle::OnShuffleRequested);
+    connect(&scene_.PageActions(), &CanvasPageActions::ShuffleRequested, this, &CanvasShuffle::OnShuffleRequested);
 }
 
 void CanvasShuffle::OnShuffleRequested(int, QSizeF, QList<QRectF> footprints)
@@ -76,7 +80,7 @@ void CanvasShuffle::Shuffle(int code)
     QVariantList before;
     for (const Room& room : rooms) {
         moved << room.region;
-        before << stored(position_state(*room.region, scene_));
+        before << stored(position_state(*room.region, scene_.UndoTarget()));
     }
     std::vector<ShuffleItem> items;
     for (const Room& room : rooms)
@@ -85,7 +89,7 @@ void CanvasShuffle::Shuffle(int code)
     const ShufflePlan plan = PlanShuffle(printable.width() + 2 * gx, printable.height() + 2 * gy, items, code,
                                          scene_.PageLayout().PageCount());
     while (scene_.PageLayout().PageCount() < plan.pageCount)
-        scene_.AddPageAndRefresh();
+        scene_.PageItems().AddPageAndRefresh();
     for (const ShufflePlacement& placement : plan.placements) {
         const Room& room = rooms[placement.item];
         const Cv10Page* page = scene_.PageItem(placement.page);
@@ -100,9 +104,9 @@ void CanvasShuffle::Shuffle(int code)
 
     QVariantList after;
     for (const Room& room : rooms)
-        after << stored(position_state(*room.region, scene_));
-    scene_.PushUndoCommand(
-        std::make_unique<CPositionUndoCommand>(scene_, moved, before, after, QStringLiteral("Shuffle")));
+        after << stored(position_state(*room.region, scene_.UndoTarget()));
+    scene_.Shell().PushUndoCommand(
+        std::make_unique<CPositionUndoCommand>(scene_.UndoTarget(), moved, before, after, QStringLiteral("Shuffle")));
     if (current && scene_.ContainsRegion(*current))
         scene_.SetActiveRegion(current);
     scene_.update();

@@ -1,8 +1,10 @@
 #include "canvas/ui/region_commands.h"
 
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_scene.h"
 
 #include "layout/model/undo/region_states.h"
+#include "layout/model/undo/undo_commands.h"
 #include "shell/model/shell_host.h"
 #include "shell/records/warning_kinds.h"
 
@@ -36,11 +38,11 @@ void RegionCommands::CenterCurrentRegion()
 void RegionCommands::CenterRegion(Cv10Region& region)
 {
     // Position states put back the exact place, also of a framed picture's template background.
-    const CRegionUndoState before = position_state(region, scene_);
+    const CRegionUndoState before = position_state(region, scene_.UndoTarget());
     region.CenterOnPage();
-    const CRegionUndoState after = position_state(region, scene_);
-    scene_.PushUndoCommand(
-        make_command<CPositionUndoCommand>(scene_, region, before, after, Cv10RegionsScene::tr("Center")));
+    const CRegionUndoState after = position_state(region, scene_.UndoTarget());
+    scene_.Shell().PushUndoCommand(
+        make_command<CPositionUndoCommand>(scene_.UndoTarget(), region, before, after, Cv10RegionsScene::tr("Center")));
 }
 
 void RegionCommands::FitCurrentRegion()
@@ -59,8 +61,8 @@ void RegionCommands::FitRegion(Cv10Region& region, bool fill)
     else
         region.FitProportionally();
     const CRegionUndoState after = fit_state(region);
-    scene_.PushUndoCommand(make_command<CFitUndoCommand>(
-        scene_, region, before, after, fill ? Cv10RegionsScene::tr("Fill") : Cv10RegionsScene::tr("Fit")));
+    scene_.Shell().PushUndoCommand(make_command<CFitUndoCommand>(
+        scene_.UndoTarget(), region, before, after, fill ? Cv10RegionsScene::tr("Fill") : Cv10RegionsScene::tr("Fit")));
 }
 
 void RegionCommands::FitCurrentRegionToMargins()
@@ -74,8 +76,8 @@ void RegionCommands::FitCurrentRegionToMargins()
     const CRegionUndoState before = fit_to_margins_state(*region);
     region->FitToMargins(static_cast<float>(margins->horizontal), static_cast<float>(margins->vertical));
     const CRegionUndoState after = fit_to_margins_state(*region);
-    scene_.PushUndoCommand(
-        make_command<CFitToMarginsUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Fit To Margins")));
+    scene_.Shell().PushUndoCommand(make_command<CFitToMarginsUndoCommand>(scene_.UndoTarget(), *region, before, after,
+                                                                          Cv10RegionsScene::tr("Fit To Margins")));
 }
 
 void RegionCommands::RotateCurrentRegion(bool counter_clockwise)
@@ -94,8 +96,8 @@ void RegionCommands::RotateCurrentRegion(bool counter_clockwise)
     region->Rotate(counter_clockwise);
     CRegionUndoState after;
     after.Rotate = counter_clockwise ? (code + 1) % 4 : (code + 3) % 4;
-    scene_.PushUndoCommand(
-        make_command<CRotateUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Rotate")));
+    scene_.Shell().PushUndoCommand(
+        make_command<CRotateUndoCommand>(scene_.UndoTarget(), *region, before, after, Cv10RegionsScene::tr("Rotate")));
 }
 
 void RegionCommands::RestoreOriginalSize()
@@ -103,11 +105,11 @@ void RegionCommands::RestoreOriginalSize()
     Cv10Region* region = scene_.CurrentRegion();
     if (!region || !stands_alone(*region))
         return;
-    const CRegionUndoState before = scale_state(*region, scene_);
+    const CRegionUndoState before = scale_state(*region, scene_.UndoTarget());
     region->ResetScale();
-    const CRegionUndoState after = scale_state(*region, scene_);
-    scene_.PushUndoCommand(
-        make_command<CScaleUndoCommand>(scene_, *region, before, after, Cv10RegionsScene::tr("Scale")));
+    const CRegionUndoState after = scale_state(*region, scene_.UndoTarget());
+    scene_.Shell().PushUndoCommand(
+        make_command<CScaleUndoCommand>(scene_.UndoTarget(), *region, before, after, Cv10RegionsScene::tr("Scale")));
 }
 
 void RegionCommands::MirrorCurrentRegion(bool horizontal)

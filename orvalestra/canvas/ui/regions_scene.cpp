@@ -1,40 +1,46 @@
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/records/marks_space.h"
+#include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_opened_pictures.h"
+#include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_placement.h"
+#include "canvas/ui/canvas_pointer_host.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_region_menu.h"
+#include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/canvas_templates.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
 #include "colour/model/icc_entity.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
-
-#include "canvas/model/drop_opening.h"
-#include "canvas/records/marks_space.h"
-#include "canvas/ui/crop_mark.h"
-#include "import/model/browser/thumbnails_cache.h"
-#include "layout/model/templates/template_data.h"
-#include "layout/ui/canvas_cursors.h"
+#include "layout/model/undo/undo_commands.h"
 #include "layout/ui/canvas_fonts.h"
-#include "printing/model/printer_state.h"
 #include "shell/model/shell_host.h"
 
 #include <QGraphicsSceneDragDropEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
-    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening),
-      decorator_(*this, context.screens.LogicalDpi()), page_layout_(context),
-      guides_(std::make_unique<CanvasGuides>(*this)), commands_(std::make_unique<RegionCommands>(*this)),
-      region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
-      printing_(std::make_unique<CanvasPrintAction>(*this, opening))
+    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening), page_layout_(context),
+      painting_(std::make_unique<CanvasPainting>(*this)), decorator_(*this, context.screens.LogicalDpi()),
+      pointer_host_(std::make_unique<CanvasPointerHost>(*this)), interaction_(*pointer_host_),
+      page_actions_(std::make_unique<CanvasPageActions>(*this)), page_items_(std::make_unique<CanvasPageItems>(*this)),
+      undo_layout_(std::make_unique<CanvasUndoLayout>(*this)), selection_(std::make_unique<CanvasSelection>(*this)),
+      tools_(std::make_unique<CanvasTools>(*this)), refreshes_(std::make_unique<CanvasRefreshes>(*this)),
+      placement_(std::make_unique<CanvasPlacement>(*this)), clipboard_(std::make_unique<CanvasClipboard>(*this)),
+      opened_(std::make_unique<CanvasOpenedPictures>(*this)), guides_(std::make_unique<CanvasGuides>(*this)),
+      commands_(std::make_unique<RegionCommands>(*this)), region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
+      printing_(std::make_unique<CanvasPrintAction>(*this, opening)),
+      templates_(std::make_unique<CanvasTemplates>(*this))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.
@@ -42,8 +48,8 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
     setSceneRect(0, 0, 400, 200);
-    PlacePageItems();
-    connect(&page_layout_, &LayoutPages::GridChanged, this, &Cv10RegionsScene::AfterGridChange);
+    page_items_->PlaceItems();
+    connect(&page_layout_, &LayoutPages::GridChanged, this, [this] { page_items_->AfterGridChange(); });
 }
 
 Cv10RegionsScene::~Cv10RegionsScene()
@@ -66,29 +72,8 @@ Cv10RegionsScene::~Cv10RegionsScene()
         if (auto* region = dynamic_cast<Cv10Region*>(item); region && !region->parentItem())
             detached << region;
     qDeleteAll(detached);
-    // Pages go from the last to the first.
-    while (!page_items_.empty()) {
-        delete page_labels_.back();
-        page_labels_.pop_back();
-        delete page_items_.back();
-        page_items_.pop_back();
-    }
+    page_items_->Clear();
     guides_.reset();
-}
-
-const SAppPreferences& Cv10RegionsScene::Preferences() const
-{
-    return context_.settings.Preferences;
-}
-
-const CPrintSetup& Cv10RegionsScene::PrintSetup() const
-{
-    return context_.settings.PrintSetup;
-}
-
-PrinterState* Cv10RegionsScene::Printer() const
-{
-    return context_.printer_state;
 }
 
 void Cv10RegionsScene::ShowMessage(RegionMessage kind, const QString& text)
@@ -112,19 +97,14 @@ void Cv10RegionsScene::PushUndo(std::unique_ptr<QUndoCommand> command)
 {
     if (auto* ours = dynamic_cast<CUndoCommand*>(command.get())) {
         command.release();
-        PushCommand(std::unique_ptr<CUndoCommand>(ours));
+        shell_.PushUndoCommand(std::unique_ptr<CUndoCommand>(ours));
     }
-}
-
-void Cv10RegionsScene::PushCommand(std::unique_ptr<CUndoCommand> command)
-{
-    shell_.PushUndoCommand(std::move(command));
 }
 
 void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
 {
     if (changes.testFlag(RegionChange::Pages) && Regions().contains(&region))
-        UpdateRegionPages(region);
+        page_layout_.UpdateRegionPages(region);
     if (changes.testFlag(RegionChange::StatusText))
         region.UpdateStatusText();
     if (changes.testFlag(RegionChange::Decorations) && Regions().contains(&region)) {
@@ -146,109 +126,44 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
         region.update();
 }
 
-void Cv10RegionsScene::BeginFrame(const QPainter& painter, const QRectF& exposed)
-{
-    if (painter_ == &canvas_painter_)
-        canvas_painter_.BeginFrame(*this, painter.device(), painter.worldTransform(), exposed);
-}
-
 void Cv10RegionsScene::Forget(Cv10Region& region)
 {
     page_layout_.Order().removeAll(&region);
     if (current_ == &region)
         current_ = nullptr;
     interaction_.Forget(region);
-    canvas_painter_.Forget(region);
+    painting_->Forget(region);
     decorator_.Forget(region);
 }
 
-void Cv10RegionsScene::ShowSmartGuides(Cv10Region& region)
+RegionPainter* Cv10RegionsScene::Painter() const
 {
-    guides_->ShowSmartGuides(region);
+    return painting_->Painter();
 }
 
-void Cv10RegionsScene::RemoveSmartGuides()
+const QRegion* Cv10RegionsScene::HiddenBelowPictures(const QPainter& painter, double z) const
 {
-    guides_->RemoveSmartGuides();
+    return painting_->HiddenBelowPictures(painter, z);
+}
+
+QThreadPool* Cv10RegionsScene::PictureWorkers() const
+{
+    return painting_->PictureWorkers();
+}
+
+std::shared_ptr<KeptPictures> Cv10RegionsScene::Kept() const
+{
+    return painting_->Kept();
 }
 
 bool Cv10RegionsScene::HasMode(SceneMode mode) const
 {
-    if (mode == SceneMode::Book)
-        return page_layout_.BookMode();
-    return (mode_ & static_cast<std::uint32_t>(mode)) != 0;
-}
-
-void Cv10RegionsScene::SetMode(SceneMode mode, bool on)
-{
-    if (mode == SceneMode::Book) {
-        page_layout_.SetBookMode(on);
-        return;
-    }
-    const auto bit = static_cast<std::uint32_t>(mode);
-    mode_ = on ? mode_ | bit : mode_ & ~bit;
-}
-
-// Undo's view of the layout.
-
-int Cv10RegionsScene::PageAt(QPointF point_in) const
-{
-    return page_layout_.MapToPage(point_in);
+    return tools_->HasMode(mode);
 }
 
 bool Cv10RegionsScene::ContainsRegion(const Cv10Region& region) const
 {
     return Regions().contains(const_cast<Cv10Region*>(&region));
-}
-
-int Cv10RegionsScene::IndexOf(const Cv10Region& region) const
-{
-    return Regions().indexOf(const_cast<Cv10Region*>(&region));
-}
-
-void Cv10RegionsScene::RefreshRegion(Cv10Region& region)
-{
-    if (Regions().contains(&region))
-        UpdateRegionPages(region);
-    if (&region == FirstRegion())
-        shell_.SetJobName(region.State().source.displayName);
-    shell_.ShowRegion(&region);
-}
-
-void Cv10RegionsScene::RemoveRegion(Cv10Region& region)
-{
-    page_layout_.Order().removeAll(&region);
-    decorator_.RemoveCropMarks(region);
-    decorator_.RemoveAnnotation(region);
-    decorator_.RemoveContourCanvas(region);
-    TakeOut(region);
-    if (current_ == &region)
-        current_ = nullptr;
-}
-
-void Cv10RegionsScene::InsertRegion(Cv10Region& region, int index)
-{
-    if (Regions().contains(&region))
-        return;
-    const int at = std::clamp(index, 0, static_cast<int>(Regions().size()));
-    Adopt(region);
-    region.show();
-    page_layout_.Order().insert(at, &region);
-    // The item is painted where it stands in the list: above the one below it, below the one above it.
-    if (at + 1 < Regions().size())
-        region.stackBefore(Regions()[at + 1]);
-    else if (at > 0)
-        Regions()[at - 1]->stackBefore(&region);
-    // Pages may have changed while the region was out of the layout.
-    UpdateRegionPages(region);
-    decorator_.UpdateCropMarks(region);
-    decorator_.UpdateAnnotation(region);
-    decorator_.PlaceDecorations(region);
-    SetActiveRegion(&region);
-    region.update();
-    invalidate();
-    if (Cv10Region* bottom = FirstRegion())
-        shell_.SetJobName(bottom->State().source.displayName);
 }
 
 void Cv10RegionsScene::Adopt(Cv10Region& region)
@@ -271,38 +186,12 @@ void Cv10RegionsScene::TakeOut(Cv10Region& region)
 
 bool Cv10RegionsScene::IsSelected(const Cv10Region& region)
 {
-    return region.isSelected() || region.Pointer().selected;
-}
-
-void Cv10RegionsScene::SetSelected(Cv10Region& region, bool selected)
-{
-    region.setSelected(selected);
-    region.MutablePointer().selected = selected;
-    region.update();
+    return CanvasSelection::IsSelected(region);
 }
 
 int Cv10RegionsScene::SelectedRegionCount() const
 {
-    return static_cast<int>(std::count_if(Regions().begin(), Regions().end(),
-                                          [](const Cv10Region* region) { return IsSelected(*region); }));
-}
-
-void Cv10RegionsScene::DeselectAllExcept(Cv10Region* region)
-{
-    for (Cv10Region* other : Regions())
-        if (other != region)
-            SetSelected(*other, false);
-}
-
-void Cv10RegionsScene::MakeAnotherSelectedCurrent(Cv10Region* leaving)
-{
-    for (Cv10Region* other : Regions()) {
-        if (other == leaving || !IsSelected(*other))
-            continue;
-        if (leaving == current_)
-            SetActiveRegion(other);
-        return;
-    }
+    return selection_->Count();
 }
 
 void Cv10RegionsScene::BringToFront(Cv10Region* region)
@@ -373,164 +262,43 @@ QList<QPointer<Cv10Region>> Cv10RegionsScene::RegionsWithin(Cv10Region& boundary
     return within;
 }
 
-void Cv10RegionsScene::RefreshBoundaries()
-{
-    const QList<Cv10Region*> regions = Regions();
-    for (Cv10Region* region : regions)
-        region->SetEnclosingBoundary(nullptr);
-    for (Cv10Region* region : regions)
-        if (region->State().flags.has(RegionFlag::Boundary) && Regions().contains(region))
-            region->RefreshEnclosedRegions();
-}
-
 std::vector<const CCropMark*> Cv10RegionsScene::CropMarksOf(const Cv10Region& region) const
 {
     return decorator_.CropMarksOf(region);
 }
 
-void Cv10RegionsScene::RespondToCropMarks()
-{
-    for (Cv10Region* region : Regions()) {
-        decorator_.UpdateCropMarks(*region);
-        decorator_.PlaceDecorations(*region);
-    }
-}
-
-void Cv10RegionsScene::RespondToAnnotations()
-{
-    for (Cv10Region* region : Regions()) {
-        decorator_.UpdateAnnotation(*region);
-        decorator_.PlaceDecorations(*region);
-    }
-}
-
-void Cv10RegionsScene::RespondToPrinterProfileChange(const Cv10Region::PrinterColour& colour)
-{
-    for (Cv10Region* region : Regions())
-        region->RefreshProfilesAndPrepare(colour);
-}
-
-void Cv10RegionsScene::RespondToKerfane()
-{
-    for (Cv10Region* region : Regions()) {
-        decorator_.UpdateCropMarks(*region);
-        decorator_.PlaceDecorations(*region);
-        region->update();
-    }
-}
-
-void Cv10RegionsScene::EnterTextMode()
-{
-    SetMode(SceneMode::TextPlacement, true);
-    for (Cv10Page* page : page_items_)
-        page->SetTextCursor();
-}
-
-void Cv10RegionsScene::LeaveTextMode()
-{
-    SetMode(SceneMode::TextPlacement, false);
-    for (Cv10Page* page : page_items_)
-        page->SetCursorShape();
-}
-
-void Cv10RegionsScene::EnterColorSamplerMode()
-{
-    SetMode(SceneMode::ColourSampler, true);
-    for (Cv10Region* region : Regions()) {
-        region->SetColourPickMode(true);
-        region->setCursor(ColourSamplerCursor());
-    }
-}
-
-void Cv10RegionsScene::LeaveColorSamplerMode()
-{
-    SetMode(SceneMode::ColourSampler, false);
-    for (Cv10Region* region : Regions()) {
-        region->SetColourPickMode(false);
-        region->setCursor(Qt::ArrowCursor);
-        // The next hover sets the cursor of the handle under the pointer again.
-        region->MutablePointer().savedCursor = Qt::ArrowCursor;
-    }
-}
-
-void Cv10RegionsScene::NotifyRegionsOfUnits()
-{
-    for (Cv10Region* region : Regions())
-        region->UpdateStatusText();
-}
-
-void Cv10RegionsScene::ForwardToRegion(Cv10Region* region, const CImageDescription& border)
-{
-    if (region && Regions().contains(region))
-        region->AssignBorder(border);
-}
-
-void Cv10RegionsScene::ReplaceRegionImage(const ThreadData_AddBackground& request, const CImageDescription& picture)
-{
-    if (request.forTemplatesWindow || !request.region || !Regions().contains(request.region))
-        return;
-    Cv10Region::BackgroundPicture settings;
-    settings.path = request.path;
-    settings.fillMode = request.settings.fillMode;
-    settings.extraLeft = request.settings.extraLeft;
-    settings.extraTop = request.settings.extraTop;
-    settings.extraRight = request.settings.extraRight;
-    settings.extraBottom = request.settings.extraBottom;
-    settings.alpha = request.settings.alpha;
-    request.region->SetBackgroundImage(settings, picture);
-}
-
-void Cv10RegionsScene::DeleteLater(QObject* object)
-{
-    if (object)
-        object->deleteLater();
-}
-
-QImage Cv10RegionsScene::BorderThumbnail(const QString& key) const
-{
-    if (!border_thumbnails_ || !border_thumbnails_->Contains(key))
-        return {};
-    return border_thumbnails_->Value(key).image;
-}
-
-Cv10Region* Cv10RegionsScene::LastPressedRegion() const
-{
-    return const_cast<Cv10Region*>(interaction_.LastPressedRegion());
-}
-
-void Cv10RegionsScene::ShowRegion(Cv10Region& region)
-{
-    shell_.ShowRegion(&region);
-    if (&region == FirstRegion())
-        shell_.SetJobName(region.State().source.displayName);
-}
-
-void Cv10RegionsScene::UpdateActions()
-{
-    shell_.DoUpdateActions();
-}
-
-bool Cv10RegionsScene::EditTextInOpenEditor(Cv10Region&)
-{
-    return false;
-}
-
-// What pages ask.
-
-Cv10RegionsScene::Clipboard Cv10RegionsScene::ClipboardContents() const
+PageHost::Clipboard Cv10RegionsScene::ClipboardContents() const
 {
     if (context_.clipboard->Empty())
-        return Clipboard::Empty;
-    return context_.clipboard->HasTemplate() ? Clipboard::Template : Clipboard::Regions;
+        return PageHost::Clipboard::Empty;
+    return context_.clipboard->HasTemplate() ? PageHost::Clipboard::Template : PageHost::Clipboard::Regions;
 }
 
-bool Cv10RegionsScene::OpenDropped(const QMimeData& data, int page_index)
+bool Cv10RegionsScene::Offers(PageHost::PageTool tool) const
 {
-    const DropData drop = ReadDrop(data);
-    if (drop.kind != DropKind::Files && drop.kind != DropKind::FilmStrip && drop.kind != DropKind::PdfPages)
-        return false;
-    OpenDrop(drop, PageDropRules(drop.kind, page_index, Preferences().IsTemplateMode()), opening_, shell_);
-    return true;
+    return page_actions_->Offers(tool);
+}
+
+// The pages, shown by the page items.
+
+Cv10Page* Cv10RegionsScene::PageItem(int index) const
+{
+    return page_items_->Item(index);
+}
+
+QPixmap Cv10RegionsScene::RenderPagePreview(int page_index)
+{
+    return page_items_->RenderPagePreview(page_index);
+}
+
+Cv10Page* Cv10RegionsScene::PageBelowRegion(const QGraphicsItem* item) const
+{
+    return page_items_->PageBelowRegion(item);
+}
+
+Cv10Page* Cv10RegionsScene::PageRightOfRegion(const QGraphicsItem* item) const
+{
+    return page_items_->PageRightOfRegion(item);
 }
 
 // Marks.
@@ -550,6 +318,14 @@ void Cv10RegionsScene::ReserveMarksSpace(QRectF& rect, bool in_mils) const
 {
     const SAppPreferences& prefs = Preferences();
     rect = MarksSpaceFor(prefs, AnnotationHeight(), prefs.SpaceBetweenCutAndImage).Grow(rect, in_mils ? 1000 : 1);
+}
+
+QRectF Cv10RegionsScene::FootprintOf(const Cv10Region& region) const
+{
+    const QRectF item(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
+    QRectF footprint = item;
+    ReserveMarksSpace(footprint, true);
+    return footprint;
 }
 
 void Cv10RegionsScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)

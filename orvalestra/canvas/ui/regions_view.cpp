@@ -5,6 +5,7 @@
 
 #include "canvas/model/drop_opening.h"
 #include "canvas/records/drag_formats.h"
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/regions_scene.h"
 #include "shell/model/shell_host.h"
 
@@ -171,14 +172,14 @@ void Cv10RegionsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawBackground(painter, rect);
     if (Cv10RegionsScene* layout = Layout())
-        layout->BeginFrame(*painter, rect);
+        layout->Painting().BeginFrame(*painter, rect);
 }
 
 void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsView::drawForeground(painter, rect);
     if (Cv10RegionsScene* layout = Layout())
-        layout->EndFrame();
+        layout->Painting().EndFrame();
 }
 
 void Cv10RegionsView::scrollContentsBy(int dx, int dy)

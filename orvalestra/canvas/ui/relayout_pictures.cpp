@@ -2,6 +2,7 @@
 
 #include "canvas/model/page_relayout.h"
 #include "canvas/model/placement_snapshot.h"
+#include "canvas/ui/canvas_placement.h"
 #include "canvas/ui/regions_scene.h"
 
 #include <vector>
@@ -23,7 +24,7 @@ QStringList RelayOutPictures(Cv10RegionsScene& scene)
     if (regions.empty())
         return {};
     const std::vector<std::optional<QPointF>> places =
-        RelayOutOntoPages(pictures, scene.PageLayout(), PackingSettingsOf(scene.Snapshot()));
+        RelayOutOntoPages(pictures, scene.PageLayout(), PackingSettingsOf(scene.Placement().Snapshot()));
     QStringList too_large;
     const PageFrame* first = scene.PageLayout().PageFrameAt(0);
     for (std::size_t i = 0; i < regions.size(); ++i) {
@@ -41,8 +42,8 @@ QStringList RelayOutPictures(Cv10RegionsScene& scene)
         if (moved.isNull())
             continue;
         region.MoveBy(moved.x(), moved.y());
-        scene.UpdateRegionPages(region);
-        scene.PlaceDecorations(region);
+        scene.PageLayout().UpdateRegionPages(region);
+        scene.Decorator().PlaceDecorations(region);
     }
     scene.update();
     return too_large;

@@ -2,17 +2,17 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/canvas_guides.h"
-
+#include "canvas/ui/canvas_placement.h"
+#include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/canvas_templates.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "layout/model/templates/layout_templates.h"
-
-#include "import/model/opening_queue.h"
-
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/region_states.h"
+#include "layout/model/undo/undo_commands.h"
 #include "shell/model/shell_host.h"
 
 #include <QGraphicsView>
-#include <QMetaMethod>
 
 #include <utility>
 
@@ -29,9 +29,9 @@ void Cv10RegionsScene::PlaceNewRegion(Cv10Region& region, bool connect_guides)
     region.show();
     page_layout_.Order().append(&region);
     region.FinishPlacement();
-    UpdateRegionPages(region);
+    page_layout_.UpdateRegionPages(region);
     if (connect_guides) {
-        DeselectAllExcept(&region);
+        selection_->DeselectAllExcept(&region);
         guides_->Connect(region);
     }
     update();
@@ -57,7 +57,7 @@ Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebui
     region->show();
     page_layout_.Order().append(region);
     region->FinishPlacement();
-    UpdateRegionPages(*region);
+    page_layout_.UpdateRegionPages(*region);
     guides_->Connect(*region);
     update();
     if (Cv10Region* bottom = FirstRegion())
@@ -68,7 +68,7 @@ Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebui
 
 void Cv10RegionsScene::AddTextRegion(Cv10Region*& region, const CTextSettings& text, QPointF at)
 {
-    DeselectAllExcept(region);
+    selection_->DeselectAllExcept(region);
     if (region) {
         region->SetTextSettings(text);
     } else {
@@ -84,7 +84,7 @@ void Cv10RegionsScene::AddTextRegion(Cv10Region*& region, const CTextSettings& t
         region->FinishPlacement();
         region->show();
         page_layout_.Order().append(region);
-        UpdateRegionPages(*region);
+        page_layout_.UpdateRegionPages(*region);
     }
     if (Cv10Region* bottom = FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
@@ -113,7 +113,7 @@ Cv10Region* Cv10RegionsScene::AddBoundaryRegion(const QRectF& rect_mils, const C
     region->FinishPlacement();
     region->show();
     page_layout_.Order().append(region);
-    UpdateRegionPages(*region);
+    page_layout_.UpdateRegionPages(*region);
     return region;
 }
 
@@ -122,16 +122,16 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
     if (!source)
         return nullptr;
     if (leave_template_mode)
-        RemoveEmptyTemplates();
-    const QPointF at = FindFreePlace(QSizeF(source->CroppedWidth(), source->CroppedHeight()), first_page);
+        templates_->RemoveEmptyTemplates();
+    const QPointF at = placement_->FindFreePlace(QSizeF(source->CroppedWidth(), source->CroppedHeight()), first_page);
     auto* copy = new Cv10Region(*this, *source);
     Adopt(*copy);
     copy->SetPosition(at.x(), at.y());
     copy->show();
     page_layout_.Order().append(copy);
     copy->FinishPlacement();
-    UpdateRegionPages(*copy);
-    DeselectAllExcept(copy);
+    page_layout_.UpdateRegionPages(*copy);
+    selection_->DeselectAllExcept(copy);
     guides_->Connect(*copy);
     update();
     return copy;
@@ -166,8 +166,8 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     if (with_undo) {
         const QVariantList before{stored(CDeleteState{false, index})};
         const QVariantList after{stored(CDeleteState{true, index})};
-        PushCommand(std::make_unique<CDeleteRegionUndoCommand>(*this, QList<QPointer<Cv10Region>>{region}, before,
-                                                               after, tr("Delete Image")));
+        shell_.PushUndoCommand(std::make_unique<CDeleteRegionUndoCommand>(
+            *undo_layout_, QList<QPointer<Cv10Region>>{region}, before, after, tr("Delete Image")));
     }
     if (!Regions().isEmpty())
         SetActiveRegion(Regions().first());
@@ -192,24 +192,6 @@ QUuid Cv10RegionsScene::LinkPendingSeparationRegions()
     return group;
 }
 
-void Cv10RegionsScene::RemoveEmptyTemplates()
-{
-    const QList<Cv10Region*> regions = Regions();
-    for (Cv10Region* region : regions) {
-        const CTemplateData* data = region->TemplateFrames();
-        if (!region->State().flags.has(RegionFlag::TemplateBackground) || !data || !AllFramesEmpty(data->frames))
-            continue;
-        page_layout_.Order().removeAll(region);
-        TakeOut(*region);
-        delete region;
-    }
-}
-
-void Cv10RegionsScene::SetTemplateBackgroundCopy(const Cv10Region& background)
-{
-    context_.templates->SetBackgroundCopy(*this, background);
-}
-
 void Cv10RegionsScene::DeleteAllRegions()
 {
     // Each region is recorded at the index it held before any of them went, so that undo puts every one back
@@ -230,7 +212,8 @@ void Cv10RegionsScene::DeleteAllRegions()
         after << stored(CDeleteState{true, index});
     }
     if (!removed.isEmpty())
-        PushCommand(std::make_unique<CDeleteRegionUndoCommand>(*this, removed, before, after, tr("Delete Images")));
+        shell_.PushUndoCommand(
+            std::make_unique<CDeleteRegionUndoCommand>(*undo_layout_, removed, before, after, tr("Delete Images")));
     if (current_)
         SetActiveRegion(nullptr);
     current_ = nullptr;
@@ -240,79 +223,9 @@ void Cv10RegionsScene::DeleteAllRegions()
         Preferences().LayoutMode == kTemplateLayoutMode && background)
         CloneRegion(background, 0, true);
     else if (Preferences().LayoutMode == kLinkedTemplateLayoutMode)
-        RebuildLinkedTemplateBackgrounds();
+        templates_->RebuildLinkedTemplateBackgrounds();
     for (QGraphicsView* view : views())
         view->ensureVisible(QRectF(0, 0, 100, 100), 50, 50);
-}
-
-void Cv10RegionsScene::RebuildLinkedTemplateBackgrounds()
-{
-    const CLinkedTemplateData* linked = context_.templates->Linked();
-    if (!linked)
-        return;
-    QList<QPointer<Cv10Region>> copies;
-    const QList<QPointer<Cv10Region>> deployed = linked->deployedBackgrounds;
-    for (const QPointer<Cv10Region>& background : deployed) {
-        Cv10Region* copy = CloneRegion(background.data(), 0, false);
-        if (!copy)
-            continue;
-        if (copies.isEmpty())
-            shell_.EnsureRegionVisible(*copy);
-        // The copy's frames start empty.
-        if (CTemplateData* data = copy->TemplateFrames())
-            data->DeleteFrameRegions();
-        copies << copy;
-    }
-    auto rebuilt = std::make_unique<CLinkedTemplateData>(*linked);
-    for (const QPointer<Cv10Region>& copy : copies)
-        if (CTemplateData* data = copy->TemplateFrames())
-            data->linkName = rebuilt->name;
-    rebuilt->deployedBackgrounds = copies;
-    context_.templates->SetLinked(std::move(rebuilt));
-}
-
-void Cv10RegionsScene::Shuffle(Cv10Page& page)
-{
-    const SAppPreferences& prefs = Preferences();
-    const double gx = Mils(prefs.GutterLeftRight);
-    const double gy = Mils(prefs.GutterTopBottom);
-    QList<QRectF> footprints;
-    for (Cv10Region* region : Regions()) {
-        if (region->State().flags.has(RegionFlag::InTemplateFrame))
-            continue;
-        // Its present orientation is its own: the shuffle may turn it from there.
-        region->ForgetAutoTurn();
-        footprints << decorator_.FootprintRect(*region).adjusted(-gx / 2, -gy / 2, gx / 2, gy / 2);
-    }
-    const QRectF margins = page.MarginsRect();
-    emit ShuffleRequested(page.PageIndex(), QSizeF(margins.width() + gx, margins.height() + gy), footprints);
-}
-
-bool Cv10RegionsScene::Offers(PageTool tool) const
-{
-    switch (tool) {
-    case PageTool::Shuffle:
-        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::ShuffleRequested));
-    case PageTool::AddText:
-        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::TextRequested));
-    case PageTool::AddBoundary:
-        return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::BoundaryRequested));
-    }
-    return false;
-}
-
-void Cv10RegionsScene::QueueBorder(Cv10Region& region, const QString& path)
-{
-    emit BorderDropped(&region, path);
-    opening_.QueueBorder({.path = path,
-                          .region = &region,
-                          .doNotPropagate = false,
-                          .previewBitmapSize = Preferences().PreviewBitmapSize});
-}
-
-bool Cv10RegionsScene::OffersSmartCrop() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&Cv10RegionsScene::SmartCropRequested));
 }
 
 } // namespace ov::app

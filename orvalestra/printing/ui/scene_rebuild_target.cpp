@@ -1,5 +1,6 @@
 #include "printing/ui/scene_rebuild_target.h"
 
+#include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/model/icc_entity.h"
 #include "platform/paths.h"
@@ -26,7 +27,7 @@ void SceneRebuildTarget::ApplyPrintSettings(const SavedJobColourSettings& settin
 
 void SceneRebuildTarget::DeleteAllPages()
 {
-    scene_.DeleteAllPages();
+    scene_.PageItems().DeleteAllPages();
 }
 
 void SceneRebuildTarget::RestoreFromJob(const JobHeaderRecord& header, int ink_limit)

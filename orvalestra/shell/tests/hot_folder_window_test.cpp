@@ -1,5 +1,6 @@
 // The hot folder of the real window, printing through the real print server of a private data root whose printer is
 // paused, so that the jobs stay in its queue.
+#include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/regions_scene.h"
 #include "formats/spool_folder.h"
 #include "import/model/hot_folder_thresholds.h"
@@ -191,7 +192,7 @@ TEST_F(HotFolderWindow, APictureWrittenSlowlyOrCutOffNeverPrintsInPart)
     EXPECT_EQ(placed.pixelRows * placed.pixelColumns, 1200 * 800);
 
     // A copy killed halfway leaves half a picture, which is never placed nor printed; the user is told.
-    window_->Scene().DeleteAllPages();
+    window_->Scene().PageItems().DeleteAllPages();
     test::MessageBoxes boxes;
     const std::string half = bytes.substr(0, bytes.size() / 2);
     WriteFile(dir_ / "half.png", half);

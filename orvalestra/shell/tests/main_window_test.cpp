@@ -1,4 +1,5 @@
 #include "../../colour/tests/profile_fixtures.h"
+#include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
 #include "canvas/ui/regions_scene.h"
@@ -1304,7 +1305,7 @@ TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
     EXPECT_FLOAT_EQ(second->State().corrections.corrections.cast.Saturation, 1.3f);
     EXPECT_TRUE(boxes.take().empty());
 
-    window->Scene().DeleteAllPages();
+    window->Scene().PageItems().DeleteAllPages();
     ASSERT_EQ(window->Scene().CurrentRegion(), nullptr);
     window->LoadColorCorrFrom(path);
     const float taken = context_.default_corrections.cast.Saturation;

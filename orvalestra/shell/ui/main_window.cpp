@@ -1,6 +1,10 @@
 #include "shell/ui/main_window.h"
 #include "canvas/ui/print_action.h"
 
+#include "canvas/ui/canvas_clipboard.h"
+#include "canvas/ui/canvas_opened_pictures.h"
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_placement.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -329,7 +333,7 @@ void Cv10Window::RebuildJobOfCommandLine()
 
 PlacementSnapshot Cv10Window::TakePlacementSnapshot()
 {
-    return scene_->Snapshot();
+    return scene_->Placement().Snapshot();
 }
 
 void Cv10Window::AddRegion(const CImageDescription& image)
@@ -344,17 +348,17 @@ void Cv10Window::AddPage()
 
 void Cv10Window::AssignBorder(Cv10Region* region, const CImageDescription& border, bool)
 {
-    scene_->ForwardToRegion(region, border);
+    scene_->OpenedPictures().ForwardToRegion(region, border);
 }
 
 void Cv10Window::PasteRegionAt(QPointF position_in)
 {
-    scene_->SlotToPasteRegion(position_in);
+    scene_->Clipboard().SlotToPasteRegion(position_in);
 }
 
 void Cv10Window::RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image)
 {
-    scene_->ReplaceRegionImage(request, image);
+    scene_->OpenedPictures().ReplaceRegionImage(request, image);
 }
 
 void Cv10Window::AddTemplateWndBackground(const CImageDescription&) {}
@@ -378,7 +382,7 @@ void Cv10Window::SpawnSeparation(Cv10Region* reference, const CImageDescription&
 void Cv10Window::FinishSeparations(Cv10Region* reference, bool)
 {
     if (reference && !scene_->ContainsRegion(*reference))
-        scene_->DeleteLater(reference);
+        scene_->OpenedPictures().DeleteLater(reference);
 }
 
 void Cv10Window::ReportProgress(int percent)
@@ -513,7 +517,7 @@ void Cv10Window::RespondToThreadError(QString text)
 void Cv10Window::OnPrintJobSubmitted()
 {
     if (context_.settings.Preferences.ClearPagesAfterPrint)
-        scene_->DeleteAllPages();
+        scene_->PageItems().DeleteAllPages();
 }
 
 } // namespace ov::app

@@ -2,7 +2,9 @@
 // folder browsers, and how they are arranged, saved and restored.
 #include "canvas/core/page_grid.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -95,7 +97,7 @@ void Cv10Window::BuildPagesDock()
     pagesDock_->setFocusPolicy(Qt::StrongFocus);
     scene_ = new Cv10RegionsScene(context_, *this, *opening_, pagesDock_);
     scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
-    undo_ = std::make_unique<LayoutUndoStack>(*scene_);
+    undo_ = std::make_unique<LayoutUndoStack>(scene_->UndoTarget());
     // A page's Shuffle opens its dialog over the window; the scene owns it.
     new CanvasShuffle(*scene_, this);
 
@@ -134,7 +136,7 @@ void Cv10Window::BuildDocks()
 
     imageThumbnails_ = std::make_unique<CThumbnailsCache>(CThumbnailsCache::DefaultFile(false));
     borderThumbnails_ = std::make_unique<CThumbnailsCache>(CThumbnailsCache::DefaultFile(true));
-    scene_->SetBorderThumbnails(borderThumbnails_.get());
+    scene_->Painting().SetBorderThumbnails(borderThumbnails_.get());
     const ThumbnailCaches caches{imageThumbnails_.get(), borderThumbnails_.get()};
 
     bordersDock_ = MakeDock(*this, tr("Borders Browser"), "BordersBrowserParent", kLeftRightBottom, kAllFeatures);

@@ -1,6 +1,8 @@
 // The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
 // view or files.
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/canvas_clipboard.h"
+#include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
@@ -584,18 +586,18 @@ void Cv10Window::OnViewDashboardDockable()
 void Cv10Window::OnCopy()
 {
     if (Cv10Region* region = scene_->CurrentRegion())
-        scene_->CopyRegion(region);
+        scene_->Clipboard().CopyRegion(region);
 }
 
 void Cv10Window::OnPaste()
 {
-    scene_->PasteAtCurrent();
+    scene_->Clipboard().PasteAtCurrent();
     FocusPagesDock();
 }
 
 void Cv10Window::OnAddPage()
 {
-    scene_->AddPageAndRefresh();
+    scene_->PageItems().AddPageAndRefresh();
 }
 
 void Cv10Window::OnDisableListen()

@@ -1,5 +1,8 @@
 // The main window's view of the layout: zoom, the fit of the pages into the view, the rulers, and the files that
 // are opened onto the layout, with what the opening thread hands back.
+#include "canvas/ui/canvas_opened_pictures.h"
+#include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -40,7 +43,7 @@ void Cv10Window::ZoomStep(bool in)
     view_->resetTransform();
     view_->ScaleBy(zoom);
     UpdateRulerScales();
-    view_->ensureVisible(scene_->RegionsBoundingRect(), kVisibleMargin, kVisibleMargin);
+    view_->ensureVisible(scene_->PageItems().RegionsBoundingRect(), kVisibleMargin, kVisibleMargin);
 }
 
 void Cv10Window::OnZoomIn()
@@ -64,11 +67,11 @@ void Cv10Window::OnViewMode(int)
 {
     // Only the Spreads action counts: spreads lay the pages out in two columns, as many rows as the pictures need.
     if (Action(QStringLiteral("actionSpreads"))->isChecked()) {
-        scene_->GrowPagesToFitRegions();
+        scene_->PageItems().GrowPagesToFitRegions();
         FitSceneToView();
         UpdateRulerScales();
     } else {
-        scene_->RefreshRegionPages();
+        scene_->PageItems().RefreshRegionPages();
     }
 }
 
@@ -104,7 +107,7 @@ void Cv10Window::RefreshPageGeometry()
 void Cv10Window::SlotUnitsChanged()
 {
     UpdateRulerScales();
-    scene_->NotifyRegionsOfUnits();
+    scene_->Refreshes().NotifyRegionsOfUnits();
 }
 
 void Cv10Window::EnsureRegionVisible(const Cv10Region& region)
@@ -285,7 +288,7 @@ Cv10Region::PrinterColour Cv10Window::CurrentPrinterColour() const
 
 void Cv10Window::RefreshRegionColours()
 {
-    scene_->RespondToPrinterProfileChange(CurrentPrinterColour());
+    scene_->Refreshes().RespondToPrinterProfileChange(CurrentPrinterColour());
 }
 
 void Cv10Window::SlotToSpawnSeparation(Cv10Region* inRefRegion, CImageDescription inImage, int index, QString name,
@@ -298,7 +301,7 @@ void Cv10Window::SlotToSpawnSeparation(Cv10Region* inRefRegion, CImageDescriptio
 
 void Cv10Window::SlotToAssignBorder(Cv10Region* inTargetRegion, CImageDescription inImage, bool)
 {
-    scene_->ForwardToRegion(inTargetRegion, inImage);
+    scene_->OpenedPictures().ForwardToRegion(inTargetRegion, inImage);
 }
 
 void Cv10Window::SlotRegionAcceptBackground(ThreadData_AddBackground* inAddBackgr, CImageDescription inImage)

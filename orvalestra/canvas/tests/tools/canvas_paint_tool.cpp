@@ -24,6 +24,9 @@
 // {"line_height": the ruler font's line height in pixels}.
 #include "canvas/tests/scene_fixture.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/canvas_tools.h"
 #include "canvas/ui/ruler.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/page_item.h"
@@ -189,7 +192,7 @@ int Run()
 
     testing::SceneFixture f;
     Cv10RegionsScene& scene = *f.scene;
-    scene.SetRegionPainter(&scene.CanvasPainter());
+    scene.Painting().SetRegionPainter(&scene.Painting().CanvasPainter());
     SAppPreferences& prefs = f.settings.Preferences;
     prefs.DoPrintCropMarks = false;
     prefs.PrintAnnotation = false;
@@ -234,7 +237,7 @@ int Run()
     }
     if (request.contains("book")) {
         scene.PageLayout().SetBindingGap(request["book"].toDouble() * 1000);
-        scene.SetMode(SceneMode::Book, true);
+        scene.Tools().SetMode(SceneMode::Book, true);
     }
 
     QJsonArray placed;
@@ -244,14 +247,14 @@ int Run()
         Cv10Region* region = r["text"].toBool() ? AddText(scene, r) : AddPicture(scene, r, placed.size());
         // Where the description says, whatever room the placement of new pictures would leave for marks.
         region->SetPosition(r["x"].toDouble(), r["y"].toDouble());
-        scene.UpdateRegionPages(*region);
-        scene.PlaceDecorations(*region);
+        scene.PageLayout().UpdateRegionPages(*region);
+        scene.Decorator().PlaceDecorations(*region);
         placed.append(Rect(region->sceneBoundingRect()));
     }
     // Selected once all are placed: a new region takes the selection and becomes the current one.
     scene.SetActiveRegion(nullptr);
     for (int i = 0; i < described.size(); ++i)
-        scene.SetSelected(*scene.Regions()[i], described[i].toObject()["selected"].toBool());
+        scene.Selection().SetSelected(*scene.Regions()[i], described[i].toObject()["selected"].toBool());
 
     for (const QJsonValue& value : request["guides"].toArray()) {
         const QJsonObject g = value.toObject();

@@ -2,6 +2,7 @@
 #include "canvas/ui/print_action.h"
 
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/crop_marks_chooser.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
@@ -99,7 +100,7 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     AttachHeaders();
     annotation_ = new CAnnotationChooser(context_.settings.Preferences, [this] {
         if (links_.scene)
-            links_.scene->RespondToAnnotations();
+            links_.scene->Refreshes().RespondToAnnotations();
     });
     shadowPoint_ = new CShadowPointChooser;
     BuildImageImports();
@@ -124,7 +125,7 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
     cropMarks_ = new CCropMarksChooser(context_.settings.Preferences, [this] {
         if (links_.scene)
-            links_.scene->RespondToCropMarks();
+            links_.scene->Refreshes().RespondToCropMarks();
     });
     SetItemWidget(PanelItem::CropMarksChooser, cropMarks_);
     connect(cropMarks_, &CCropMarksChooser::SignalCropMarksChanged, this, &CRollOfSettings::SlotCropMarksChanged);
@@ -186,16 +187,17 @@ void CRollOfSettings::BuildImageImports()
 
 void CRollOfSettings::BuildPrinterItems()
 {
-    cutter_ = new CCutterSettings(context_.settings.Preferences, {.refreshLayout =
-                                                                      [this] {
-                                                                          if (links_.scene)
-                                                                              links_.scene->RespondToKerfane();
-                                                                      },
-                                                                  .refreshPage =
-                                                                      [this] {
-                                                                          if (links_.refreshPageGeometry)
-                                                                              links_.refreshPageGeometry();
-                                                                      }});
+    cutter_ =
+        new CCutterSettings(context_.settings.Preferences, {.refreshLayout =
+                                                                [this] {
+                                                                    if (links_.scene)
+                                                                        links_.scene->Refreshes().RespondToKerfane();
+                                                                },
+                                                            .refreshPage =
+                                                                [this] {
+                                                                    if (links_.refreshPageGeometry)
+                                                                        links_.refreshPageGeometry();
+                                                                }});
     SetItemWidget(PanelItem::CutterSettings, cutter_);
     connect(cutter_, &CCutterSettings::CutterSettingsChanged, this, &CRollOfSettings::OnCutterSettingsChanged);
     PrinterState* state = context_.printer_state;
@@ -917,7 +919,7 @@ void CRollOfSettings::RestoreFromJob(const JobHeaderRecord& header, int ink_limi
     }
     cropMarks_->LoadFromSettings();
     if (links_.scene)
-        links_.scene->RespondToCropMarks();
+        links_.scene->Refreshes().RespondToCropMarks();
 }
 
 } // namespace ov::app

@@ -1,9 +1,8 @@
-// Copies into the layout's clipboard, and pastes from it: a picture where the opening thread finds room, a template
-// with its pictures in their frames.
-#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/canvas_clipboard.h"
 
 #include "canvas/ui/canvas_guides.h"
-
+#include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/regions_scene.h"
 #include "import/model/opening_queue.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/template_data.h"
@@ -13,28 +12,29 @@
 
 namespace ov::app {
 
-void Cv10RegionsScene::CopyRegion(Cv10Region* region)
+void CanvasClipboard::CopyRegion(Cv10Region* region)
 {
     if (!region)
         return;
-    context_.clipboard->Copy(*this, *region);
-    shell_.DoUpdateActions();
+    scene_.Context().clipboard->Copy(scene_, *region);
+    scene_.Shell().DoUpdateActions();
 }
 
-void Cv10RegionsScene::Paste(int page_index)
+void CanvasClipboard::Paste(int page_index)
 {
-    if (context_.clipboard->Empty())
+    LayoutClipboard& clipboard = *scene_.Context().clipboard;
+    if (clipboard.Empty())
         return;
-    const ClipboardEntry& entry = *context_.clipboard->Front();
+    const ClipboardEntry& entry = *clipboard.Front();
     if (entry.region) {
         double x, y, width, height;
         entry.region->GetExtent(x, y, width, height);
-        opening_.QueuePastePosition(QSizeF(width, height), page_index);
+        scene_.Opening().QueuePastePosition(QSizeF(width, height), page_index);
         return;
     }
     if (!entry.templateData || !entry.templateBackground)
         return;
-    Cv10Region* background = CloneRegion(entry.templateBackground.get(), page_index, true);
+    Cv10Region* background = scene_.CloneRegion(entry.templateBackground.get(), page_index, true);
     if (!background)
         return;
     CTemplateData* data = background->TemplateFrames();
@@ -54,43 +54,43 @@ void Cv10RegionsScene::Paste(int page_index)
         // A frame that fits its picture keeps the picture's offset inside it.
         const QPointF offset =
             frame->contentsMode == 1 ? QPointF(frame->contentOffsetX, frame->contentOffsetY) : QPointF();
-        Adopt(*framed);
+        scene_.Adopt(*framed);
         framed->SetPosition(bx + frame->x + offset.x(), by + frame->y + offset.y());
         framed->SetTemplateBackground(background);
         framed->show();
-        page_layout_.Order().append(framed);
+        scene_.PageLayout().Order().append(framed);
         framed->FinishPlacement();
-        UpdateRegionPages(*framed);
-        DeselectAllExcept(framed);
-        guides_->Connect(*framed);
+        scene_.PageLayout().UpdateRegionPages(*framed);
+        scene_.Selection().DeselectAllExcept(framed);
+        scene_.Guides().Connect(*framed);
     }
-    update();
+    scene_.update();
 }
 
-void Cv10RegionsScene::PasteAtCurrent()
+void CanvasClipboard::PasteAtCurrent()
 {
     Paste(0);
-    shell_.FocusPagesDock();
+    scene_.Shell().FocusPagesDock();
 }
 
-void Cv10RegionsScene::SlotToPasteRegion(QPointF point_in)
+void CanvasClipboard::SlotToPasteRegion(QPointF point_in)
 {
-    const Cv10Region* copied = context_.clipboard->Region();
+    const Cv10Region* copied = scene_.Context().clipboard->Region();
     if (!copied)
         return;
-    auto* copy = new Cv10Region(*this, *copied);
-    Adopt(*copy);
+    auto* copy = new Cv10Region(scene_, *copied);
+    scene_.Adopt(*copy);
     copy->SetPosition(point_in.x(), point_in.y());
     copy->show();
-    page_layout_.Order().append(copy);
+    scene_.PageLayout().Order().append(copy);
     copy->FinishPlacement();
-    UpdateRegionPages(*copy);
-    DeselectAllExcept(copy);
-    SetActiveRegion(copy);
-    guides_->Connect(*copy);
-    update();
-    shell_.FocusPagesDock();
-    setFocusItem(copy);
+    scene_.PageLayout().UpdateRegionPages(*copy);
+    scene_.Selection().DeselectAllExcept(copy);
+    scene_.SetActiveRegion(copy);
+    scene_.Guides().Connect(*copy);
+    scene_.update();
+    scene_.Shell().FocusPagesDock();
+    scene_.setFocusItem(copy);
 }
 
 } // namespace ov::app

@@ -1,0 +1,27 @@
+// The layout as the undo commands see it: page origins, the list of regions, and the refreshes after a region's
+// state was put back. Regions that undo takes out and brings back leave and enter the scene through it.
+#pragma once
+
+#include "layout/model/undo/undo_layout.h"
+
+namespace ov::app {
+
+class Cv10RegionsScene;
+
+class CanvasUndoLayout : public UndoLayout {
+public:
+    explicit CanvasUndoLayout(Cv10RegionsScene& scene) : scene_(scene) {}
+
+    QPointF PageOrigin(int page_index) const override;
+    int PageAt(QPointF point_in) const override;
+    void RemoveRegion(Cv10Region& region) override;
+    void InsertRegion(Cv10Region& region, int index) override;
+    bool ContainsRegion(const Cv10Region& region) const override;
+    int IndexOf(const Cv10Region& region) const override;
+    void RefreshRegion(Cv10Region& region) override;
+
+private:
+    Cv10RegionsScene& scene_;
+};
+
+} // namespace ov::app

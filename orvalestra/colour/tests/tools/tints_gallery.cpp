@@ -2,6 +2,11 @@
 //
 //   tints_gallery tones|sharpening|wide|narrow|picker
 //   tints_gallery strips PRINTER-PROFILE     the strip at 0 to 3 ranges, toned warm on that gray ink set
+//
+// Lines on standard input ask, and each gets one JSON line back: "where NAME" the screen rectangle [x, y, width,
+// height] of a part (tones: graph; wide: shadow-red, shadow-green, shadow-blue, split; picker: narrow, wide), "state"
+// what the panel holds (tones: the knots of the overall curve; wide: the tints, blend and split; picker: each a and
+// b); "quit" ends the program.
 #include "colour/model/toning_proof.h"
 #include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/round_gray_tint.h"
@@ -13,13 +18,27 @@
 
 #include "shell/records/program_context.h"
 
+#include "colour/ui/color_shower.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +47,9 @@ int main(int argc, char** argv)
     const QString kind = application.arguments().value(1);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
+    // What the lines on standard input may ask about.
+    std::map<std::string, QWidget*> parts;
+    std::function<QJsonObject()> state = [] { return QJsonObject(); };
     if (kind == "tones") {
         auto* panel = new CTonesGradation;
         ov::imaging::CToneCurves curves;
@@ -37,6 +59,13 @@ int main(int argc, char** argv)
         panel->SetChannels(3, curves);
         panel->Graph().SetRegionActiveSource([] { return true; });
         layout->addWidget(panel);
+        parts["graph"] = &panel->Graph();
+        state = [panel] {
+            QJsonArray knots;
+            for (const ov::imaging::Knot& knot : panel->Graph().Curves().curves[ov::imaging::kGradCurve].knots)
+                knots.append(QJsonArray{knot.x, knot.y});
+            return QJsonObject{{"knots", knots}};
+        };
     } else if (kind == "sharpening") {
         auto* panel = new CSharpeningControls;
         panel->SetParams(true, 7, 0.53f);
@@ -46,6 +75,19 @@ int main(int argc, char** argv)
         const float tints[6] = {62, 4, -9, 86, 3, 11};
         panel->SetTintParams(tints, 35, true, true);
         layout->addWidget(panel);
+        parts["shadow-red"] = &panel->ShadowShower().RedBox();
+        parts["shadow-green"] = &panel->ShadowShower().GreenBox();
+        parts["shadow-blue"] = &panel->ShadowShower().BlueBox();
+        parts["split"] = &panel->SplitBox();
+        state = [panel] {
+            float given[6];
+            int blend = 0;
+            panel->GetTintParams(given, &blend);
+            QJsonArray tints;
+            for (const float value : given)
+                tints.append(value);
+            return QJsonObject{{"tints", tints}, {"blend", blend}, {"split", panel->SplitBox().isChecked()}};
+        };
     } else if (kind == "narrow") {
         static QTemporaryDir folder;
         static CGlobalSettings settings({.current = QDir(folder.path()).filePath("store.ini")});
@@ -77,19 +119,54 @@ int main(int argc, char** argv)
         layout->addLayout(row);
     } else if (kind == "picker") {
         auto* row = new QHBoxLayout;
-        for (const auto& [scale, a, b] :
-             {std::tuple{TintScale::Narrow, 20, 80}, std::tuple{TintScale::Wide, -10, 115}}) {
+        std::vector<CRoundGrayTint*> pickers;
+        for (const auto& [scale, a, b, name] :
+             {std::tuple{TintScale::Narrow, 20, 80, "narrow"}, std::tuple{TintScale::Wide, -10, 115, "wide"}}) {
             auto* picker = new CRoundGrayTint;
             picker->SetTintScaleSource([scale = scale] { return scale; });
             picker->SetAB(a, b);
             picker->setFixedSize(220, 160);
             row->addWidget(picker);
+            parts[name] = picker;
+            pickers.push_back(picker);
         }
         layout->addLayout(row);
+        state = [pickers] {
+            QJsonArray tints;
+            for (const CRoundGrayTint* picker : pickers)
+                tints.append(QJsonArray{picker->a, picker->b});
+            return QJsonObject{{"ab", tints}};
+        };
     } else {
         return 2;
     }
     window.setWindowTitle(kind);
     window.show();
+
+    const auto answer = [](const QJsonValue& value) {
+        const QByteArray text = QJsonDocument(QJsonObject{{"answer", value}}).toJson(QJsonDocument::Compact);
+        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    };
+    QSocketNotifier questions(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&questions, &QSocketNotifier::activated, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            questions.setEnabled(false);
+            return;
+        }
+        if (line == "quit") {
+            application.quit();
+        } else if (line == "state") {
+            answer(state());
+        } else if (line.rfind("where ", 0) == 0 && parts.contains(line.substr(6))) {
+            const QWidget* part = parts[line.substr(6)];
+            const QPoint corner = part->mapToGlobal(QPoint(0, 0));
+            answer(QJsonArray{corner.x(), corner.y(), part->width(), part->height()});
+        } else {
+            answer(QJsonValue());
+        }
+    });
     return application.exec();
 }

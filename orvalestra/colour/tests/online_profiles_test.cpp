@@ -579,10 +579,9 @@ protected:
 TEST_F(ProfileDownload, TheRemotePathGivesTheFolderAndTheFile)
 {
     const std::vector<std::tuple<QString, QString, QString>> cases = {
-        {"epson/3880/a.icc", "/epson/3880", "a.icc"},
-        {"a.icc", "", "a.icc"},
-        {"//epson//a.icc", "/epson", "a.icc"},
-        {"", "", ""},
+        {"epson/3880/a.icc", "/epson/3880", "a.icc"}, {"a.icc", "", "a.icc"},
+        {"//epson//a.icc", "/epson", "a.icc"},        {"", "", ""},
+        {"epson/3880/", "/epson/3880", ""},
     };
     for (const auto& [path, folder, file] : cases)
         EXPECT_EQ(CFtpProfileLoader::SplitRemotePath(path), std::pair(folder, file)) << path.toStdString();
@@ -723,6 +722,27 @@ TEST_F(ProfileDownload, FailuresEndWithoutAFile)
     run(loader);
     EXPECT_THAT(boxes.take(), ElementsAre("FTP: Unable to connect to the FTP server."));
     EXPECT_FALSE(loader.Succeeded());
+}
+
+TEST_F(ProfileDownload, APathThatIsNoPlainFileNameSendsNothing)
+{
+    const fs::path log = dir_ / "traffic.log";
+    const test::LoopbackServer server({"ftp", server_.path().string(), "get", "gp", "", "", "", log.string()});
+    server_settings(server);
+    for (const QString& remote : {QString("epson/3880/alpha_luster_day.icc\r\nDELE x.icc"), QString("epson/.."),
+                                  QString(""), QString("epson/3880/")}) {
+        CFtpProfileLoader loader(remote, local("x.icc"));
+        QString status;
+        run(loader, [&](CFtpProfileLoader& shown) {
+            test::process_until([&] { return shown.Button().text() == "OK"; });
+            status = shown.Status();
+            test::click(shown, "OK");
+        });
+        EXPECT_FALSE(loader.Succeeded()) << remote.toStdString();
+        EXPECT_EQ(status, "No profile file to download.") << remote.toStdString();
+        EXPECT_THAT(traffic_in(log), IsEmpty()) << remote.toStdString();
+        EXPECT_THAT(names_in(folders_.colour), IsEmpty());
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace ov::app {
@@ -32,14 +33,12 @@ QString HostName(const std::string& host)
 
 std::pair<QString, QString> CFtpProfileLoader::SplitRemotePath(const QString& path)
 {
-    QStringList parts = path.split('/', Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return {};
-    const QString file = parts.takeLast();
+    // The file is what follows the last slash: a path that ends in one names no file.
+    const qsizetype slash = path.lastIndexOf('/');
     QString folder;
-    for (const QString& part : parts)
+    for (const QString& part : path.left(std::max<qsizetype>(slash, 0)).split('/', Qt::SkipEmptyParts))
         folder += '/' + part;
-    return {folder, file};
+    return {folder, path.mid(slash + 1)};
 }
 
 CFtpProfileLoader::CFtpProfileLoader(const QString& inRemotePath, const QString& inLocalPath, QWidget* parent,

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,62 @@ TEST_F(PageRenderers, BandsAssembleToTheWholePageWhileBothRenderersRun)
                   QByteArray::fromRawData(reinterpret_cast<const char*>(b.constBits()), b.sizeInBytes()))
             << page;
     }
+}
+
+/// The page servers of a renderer that are still running.
+std::vector<int> live_servers(const PageServerPool& renderer)
+{
+    std::vector<int> pids;
+    for (const QPdfProcess* server : renderer.findChildren<QPdfProcess*>())
+        if (server->pid() > 0 && ::kill(server->pid(), 0) == 0)
+            pids.push_back(server->pid());
+    return pids;
+}
+
+TEST_F(PageRenderers, ServersStartAsTheShownPagesNeedThemAndEndWhenNoPageIsShown)
+{
+    CPDFDocument document;
+    document.Open(pdf_);
+    ASSERT_TRUE(test::process_until([&] { return document.state() == CPDFDocument::StateOpen; }));
+    SinglePageBandRenderer bands(4);
+    PageRenderer strip(&visible_, 2);
+    bands.setDocument(&document);
+    bands.setDocumentPath(pdf_);
+    strip.setDocumentPath(pdf_);
+    Received banded, whole;
+    banded.connect(bands, context_);
+    whole.connect(strip, context_);
+    QTest::qWait(300);
+    EXPECT_EQ(bands.runningServers() + strip.runningServers(), 0) << "nothing was asked for yet";
+
+    // A page of two rows at this scale has work for two bands.
+    QMetaObject::invokeMethod(&bands, [&] { bands.requestPageSlot(0, 0.01, 0); });
+    ASSERT_TRUE(test::process_until([&] { return banded.arrivals[0] == 2; }));
+    EXPECT_EQ(bands.runningServers(), 2);
+    QMetaObject::invokeMethod(&bands, [&] { bands.requestPageSlot(1, 1.0, 0); });
+    ASSERT_TRUE(test::process_until([&] { return banded.arrivals[1] == 4; }));
+    EXPECT_EQ(bands.runningServers(), 4);
+    QMetaObject::invokeMethod(&bands, [&] { bands.requestPageSlot(2, 0.01, 0); });
+    ASSERT_TRUE(test::process_until([&] { return banded.arrivals[2] == 2; }));
+    EXPECT_TRUE(test::process_until([&] { return bands.runningServers() == 2; })) << "a smaller page ends the rest";
+
+    QMetaObject::invokeMethod(&strip, [&] { strip.requestPageSlot(0, 1.0, 0); });
+    ASSERT_TRUE(test::process_until([&] { return whole.images.count(0) == 1; }));
+    EXPECT_EQ(strip.runningServers(), 1) << "one page needs one server";
+
+    const std::vector<int> started = live_servers(bands);
+    ASSERT_EQ(started.size(), 2u);
+    QMetaObject::invokeMethod(&bands, &PageServerPool::endIdleServers);
+    QMetaObject::invokeMethod(&strip, &PageServerPool::endIdleServers);
+    ASSERT_TRUE(test::process_until([&] { return bands.runningServers() + strip.runningServers() == 0; }));
+    for (const int pid : started)
+        EXPECT_TRUE(test::eventually([pid] { return ::kill(pid, 0) != 0; })) << pid << " has not ended";
+
+    // A page asked for again starts what it needs.
+    banded.arrivals.clear();
+    QMetaObject::invokeMethod(&bands, [&] { bands.requestPageSlot(0, 2.0, 0); });
+    ASSERT_TRUE(test::process_until([&] { return banded.arrivals[0] == 4; }));
+    EXPECT_EQ(banded.images[0].size(), QSize(600, 400));
 }
 
 TEST_F(PageRenderers, AServerKilledInTheMiddleOfATransferHangsNothing)

@@ -9,6 +9,8 @@
 #include "tests/support/support.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
@@ -52,6 +55,24 @@ QString write_document(const QString& path, int count, QSizeF size = {612, 792})
     }
     painter.end();
     return path;
+}
+
+/// The page servers that this program has started and that have not ended, from the process table.
+int running_page_servers()
+{
+    int count = 0;
+    for (const QFileInfo& entry : QDir("/proc").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(entry.filePath() + "/stat");
+        if (!entry.fileName().toInt() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, so the fields after it count from its end.
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        const QByteArray name = line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1);
+        count += name == "Console" && rest.size() > 1 && rest[0] != "Z" && rest[1].toLongLong() == ::getpid();
+    }
+    return count;
 }
 
 void open_document(CPDFDocument& document, const QString& path)
@@ -295,8 +316,11 @@ TEST_F(PdfBrowser, WindowShowsDraggedPagesAndZoomsInSteps)
     window.OpenInPDFBrowser(write_document(folder_.filePath("two.pdf"), 2));
     EXPECT_TRUE(window.label().pixmap(Qt::ReturnByValue).isNull());
     ASSERT_TRUE(test::process_until([&] { return strip.pageCount() == 2; }));
+    EXPECT_GT(running_page_servers(), 0);
     window.close();
     EXPECT_GE(QSettings().value("PDF_Browser_Window/PDF_Window_Geometry").toByteArray().size(), 5);
+    EXPECT_TRUE(test::process_until([] { return running_page_servers() == 0; }))
+        << "a closed browser keeps " << running_page_servers() << " page servers";
 }
 
 } // namespace

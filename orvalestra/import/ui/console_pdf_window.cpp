@@ -220,4 +220,12 @@ void CConsolePDFWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void CConsolePDFWindow::hideEvent(QHideEvent* event)
+{
+    // A closed browser shows no page, so its renderer keeps no server; the next page shown starts them again.
+    emit abortRender();
+    QMetaObject::invokeMethod(renderer_, &PageServerPool::endIdleServers, Qt::QueuedConnection);
+    QDialog::hideEvent(event);
+}
+
 } // namespace ov::app

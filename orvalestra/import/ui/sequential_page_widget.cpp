@@ -179,6 +179,15 @@ void SequentialPageWidget::invalidate()
     update();
 }
 
+void SequentialPageWidget::hideEvent(QHideEvent* event)
+{
+    // Pages out of sight need no server; those the strip shows again are asked for again.
+    emit abortRender();
+    pending_.clear();
+    QMetaObject::invokeMethod(renderer_, &PageServerPool::endIdleServers, Qt::QueuedConnection);
+    QWidget::hideEvent(event);
+}
+
 void SequentialPageWidget::pageRequestCancelled(int page)
 {
     pending_.removeAll(page);

@@ -23,11 +23,12 @@ void PageRenderer::requestPageSlot(int page, qreal zoom, int rotation)
     int stopped = -1;
     {
         const QMutexLocker lock(&mutex_);
+        endWhenIdle_ = false;
         if (isQueued(page))
             return;
         if (const auto busy = busy_.constFind(page); busy != busy_.constEnd() && !server(*busy)->stopping)
             return;
-        if (busy_.size() >= runningServers()) {
+        if (busy_.size() >= poolSize()) {
             // Every server is at work: one whose page has scrolled away makes room for this one.
             for (auto entry = busy_.constBegin(); entry != busy_.constEnd(); ++entry) {
                 QPdfProcess* process = server(entry.value());
@@ -52,7 +53,8 @@ void PageRenderer::process()
         Request head;
         {
             const QMutexLocker lock(&mutex_);
-            if (queue_.isEmpty() || freeList_.isEmpty())
+            // A page waits while every server the pool may have is at work.
+            if (queue_.isEmpty() || (freeList_.isEmpty() && runningServers() >= poolSize()))
                 return;
             head = queue_.front();
         }
@@ -74,6 +76,7 @@ void PageRenderer::SendRenderCommand(int page, qreal zoom, int rotation)
     int index;
     {
         const QMutexLocker lock(&mutex_);
+        startFreeServers(1);
         if (freeList_.isEmpty()) {
             emit jobKilled(page);
             return;
@@ -119,9 +122,7 @@ void PageRenderer::returnResourcesSlot(int page, int processIndex)
         busy_.remove(page);
     else
         busy_.remove(busy_.key(processIndex, -1));
-    if (!freeList_.contains(processIndex))
-        freeList_.append(processIndex);
-    process->stopping = false;
+    freeServer(processIndex);
 }
 
 void PageRenderer::serverEnded(int which)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 
 using namespace std::chrono_literals;
@@ -22,20 +23,12 @@ constexpr Duration kPairWait = 12s;
 
 } // namespace
 
-PageServerPool::PageServerPool(int poolSize) : poolSize_(std::max(1, poolSize)), thread_(new QThread)
+PageServerPool::PageServerPool(int poolSize)
+    : poolSize_(std::max(1, poolSize)), arguments_{std::to_string(current_pid()), std::to_string(kPagePairBytes)},
+      servers_(static_cast<std::size_t>(poolSize_), nullptr), thread_(new QThread)
 {
     qRegisterMetaType<QImage>();
-    const std::string base = page_server_key_base(current_pid());
-    channel_.emplace(base);
-    const std::vector<std::string> arguments = {std::to_string(current_pid()), std::to_string(kPagePairBytes)};
-    for (int index = 0; index < poolSize_; ++index) {
-        auto* process = new QPdfProcess(this, index, serverProgram(), arguments);
-        connect(process, &QPdfProcess::releaseMe, this, &PageServerPool::releaseProcess, Qt::QueuedConnection);
-        connect(process, &QPdfProcess::processServerMessage, this, &PageServerPool::processPageServerMessage,
-                Qt::QueuedConnection);
-        servers_.push_back(process);
-        freeList_.append(index);
-    }
+    channel_.emplace(page_server_key_base(current_pid()));
 }
 
 PageServerPool::~PageServerPool()
@@ -71,7 +64,7 @@ void PageServerPool::setDocumentPath(QString path)
 int PageServerPool::runningServers() const
 {
     const QMutexLocker lock(&mutex_);
-    return poolSize_ - endedServers_;
+    return static_cast<int>(std::ranges::count_if(servers_, [](const QPdfProcess* process) { return process; }));
 }
 
 QByteArray PageServerPool::fileCommand() const
@@ -80,6 +73,42 @@ QByteArray PageServerPool::fileCommand() const
     if (documentPath_.contains('\n') || documentPath_.contains('\r'))
         return "file:\n";
     return "file:" + documentPath_.toUtf8() + '\n';
+}
+
+void PageServerPool::startFreeServers(int count)
+{
+    for (int index = 0; index < poolSize_ && freeList_.size() < count && !ending_; ++index) {
+        QPdfProcess*& slot = servers_[static_cast<std::size_t>(index)];
+        if (slot)
+            continue;
+        // The renderer lives on its own thread, and so do the servers it starts.
+        slot = new QPdfProcess(this, index, serverProgram(), arguments_);
+        connect(slot, &QPdfProcess::releaseMe, this, &PageServerPool::releaseProcess, Qt::QueuedConnection);
+        connect(slot, &QPdfProcess::processServerMessage, this, &PageServerPool::processPageServerMessage,
+                Qt::QueuedConnection);
+        freeList_.append(index);
+    }
+}
+
+void PageServerPool::freeServer(int index)
+{
+    QPdfProcess* process = server(index);
+    if (!process)
+        return;
+    process->stopping = false;
+    if (endWhenIdle_)
+        endServer(index);
+    else if (!freeList_.contains(index))
+        freeList_.append(index);
+}
+
+void PageServerPool::endServer(int index)
+{
+    freeList_.removeAll(index);
+    if (QPdfProcess* process = server(index); process && !process->ending) {
+        process->ending = true;
+        process->write("quit\n");
+    }
 }
 
 void PageServerPool::send(int index, const QByteArray& command)
@@ -122,9 +151,25 @@ void PageServerPool::abortRender()
 
 void PageServerPool::stopServers()
 {
-    for (QPdfProcess* process : servers_)
-        if (process)
-            process->write("quit\n");
+    {
+        const QMutexLocker lock(&mutex_);
+        ending_ = true;
+        for (QPdfProcess* process : servers_)
+            if (process) {
+                process->ending = true;
+                process->write("quit\n");
+            }
+    }
+    if (runningServers() == 0)
+        thread_->quit();
+}
+
+void PageServerPool::endIdleServers()
+{
+    const QMutexLocker lock(&mutex_);
+    endWhenIdle_ = true;
+    for (const int index : QList<int>(freeList_))
+        endServer(index);
 }
 
 void PageServerPool::releaseProcess(int which)
@@ -139,7 +184,7 @@ void PageServerPool::releaseProcess(int which)
         const bool wasBusy = busyServers().contains(which);
         slot->deleteLater();
         slot = nullptr;
-        last = ++endedServers_ == poolSize_;
+        last = ending_ && runningServers() == 0;
         if (wasBusy)
             serverEnded(which);
     }

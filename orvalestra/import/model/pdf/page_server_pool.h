@@ -1,5 +1,5 @@
-// What the two PDF page renderers share: a pool of page servers started with the renderer, the renderer's own
-// thread, the shared segments through which the pixels come, and the end of servers and of the renderer.
+// What the two PDF page renderers share: a pool of page servers started as the pages asked for need them, the
+// renderer's own thread, the shared segments through which the pixels come, and the end of servers and of the renderer.
 #pragma once
 
 #include "formats/page_server.h"
@@ -31,8 +31,9 @@ public:
     /// Ends the renderer; called on the owner's thread.
     void cleanup();
 
+    /// The most servers the renderer starts.
     int poolSize() const { return poolSize_; }
-    /// Servers that have not ended.
+    /// Servers that have been started and have not ended.
     int runningServers() const;
 
 public slots:
@@ -42,6 +43,9 @@ public slots:
     void stopJobs();
     void abortRender();
     void stopServers();
+    /// Ends the servers that have no work now, and the others as they answer, until a page is asked for again: a
+    /// renderer whose pages nobody sees keeps no server.
+    void endIdleServers();
     virtual void releaseProcess(int which);
 
 signals:
@@ -59,6 +63,12 @@ protected:
     /// pages are asked for under no path, which fails them.
     QByteArray fileCommand() const;
     void send(int index, const QByteArray& command);
+    /// Starts servers until `count` are free, or the pool is full; on the renderer's thread, with the mutex held.
+    void startFreeServers(int count);
+    /// A server that has answered goes back to the free list, or ends while the renderer's pages are out of sight.
+    void freeServer(int index);
+    /// Ends a server that has no work; with the mutex held.
+    void endServer(int index);
     /// Takes the pixels that follow `reply` into `destination`. False when the server ended or stalled; the
     /// segments are then made usable again.
     bool transfer(int index, const PageServerReply& reply, ByteSpan destination);
@@ -75,11 +85,16 @@ protected:
     mutable QRecursiveMutex mutex_;
     QList<int> freeList_;
     QString documentPath_;
+    /// Set by `endIdleServers`, cleared by the next request.
+    bool endWhenIdle_ = false;
 
 private:
     int poolSize_;
+    std::vector<std::string> arguments_;
+    /// A slot is empty until its server is started, and again once it has ended.
     std::vector<QPdfProcess*> servers_;
-    int endedServers_ = 0;
+    /// The renderer is ending: no server starts, and the thread quits with the last one.
+    bool ending_ = false;
     QThread* thread_;
     std::optional<PageChannel> channel_;
     bool cleanedUp_ = false;

@@ -30,6 +30,8 @@ public:
 
     /// "stop" was sent for the rendering in progress.
     bool stopping = false;
+    /// "quit" was sent: the server takes no more work.
+    bool ending = false;
     /// The time and rows of its last band.
     int time = 1;
     int rows = 1;

@@ -44,6 +44,7 @@ void SinglePageBandRenderer::requestPageSlot(int page, qreal zoom, int rotation)
 {
     {
         const QMutexLocker lock(&mutex_);
+        endWhenIdle_ = false;
         for (const Request& request : queue_)
             if (request.page == page)
                 return;
@@ -58,7 +59,9 @@ void SinglePageBandRenderer::process()
         Request head;
         {
             const QMutexLocker lock(&mutex_);
-            if (queue_.isEmpty() || freeList_.isEmpty() || freeList_.size() != runningServers() || bandsSent_ > 0)
+            // The next page waits until every band of the last has answered and the servers that were told to end
+            // have gone.
+            if (queue_.isEmpty() || !busy_.isEmpty() || freeList_.size() != runningServers() || bandsSent_ > 0)
                 return;
             head = queue_.front();
         }
@@ -81,9 +84,13 @@ bool SinglePageBandRenderer::SendRenderCommand(int page, qreal zoom, int rotatio
         if (page < 0 || page >= pageSizes_.size())
             return false;
         const int height = static_cast<int>(std::lround(pageSizes_[page].height() * zoom));
+        startFreeServers(std::min(poolSize(), height));
         const int count = std::min<int>(freeList_.size(), height);
         if (count <= 0)
             return false;
+        // A page of fewer rows than servers leaves the rest nothing to do.
+        while (freeList_.size() > count)
+            endServer(freeList_.last());
 
         std::vector<double> shares(static_cast<std::size_t>(count), 1.0);
         if (page == lastBandedPage_ && lastBands_.size() == count) {
@@ -159,12 +166,7 @@ void SinglePageBandRenderer::returnResourcesBandSlot(int, int processIndex)
 {
     const QMutexLocker lock(&mutex_);
     busy_.remove(processIndex);
-    QPdfProcess* process = server(processIndex);
-    if (!process)
-        return;
-    if (!freeList_.contains(processIndex))
-        freeList_.append(processIndex);
-    process->stopping = false;
+    freeServer(processIndex);
 }
 
 void SinglePageBandRenderer::serverEnded(int which)

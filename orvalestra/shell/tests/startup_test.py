@@ -186,8 +186,6 @@ class StartUp(unittest.TestCase):
         self.assertEqual(program.wait(timeout=20), 0)
         self.assertEqual(self.settings()["General"]["CurrentPrinter"], "Epson9900")
 
-    @unittest.skip("under a window manager, one of the four starts now and then shows no main window within 60 s in a "
-                   "full test run; until that is understood the check runs only by hand")
     def test_under_a_window_manager_the_window_opens_where_it_was_left_at_every_start(self):
         """A window manager puts a frame round the window; the window keeps its place, not the frame's."""
         require_programs("openbox")

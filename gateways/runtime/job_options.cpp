@@ -11,7 +11,8 @@
 namespace ov::gateway {
 namespace {
 
-constexpr int kLastPageSize = 6;
+// A query reply lists at most ten page sizes; each gateway holds the index to its own list.
+constexpr int kLastPageSize = 9;
 constexpr int kMostCopies = 100;
 
 /// As much of the text as is a number; 0 when it begins with none.

@@ -25,7 +25,7 @@ struct JobOptions {
     std::filesystem::path profile;        ///< -P, resolved by `make_color_path`
     std::filesystem::path second_profile; ///< -N, likewise
 
-    std::optional<int> page_size;    ///< -s, kept within 0 to 6
+    std::optional<int> page_size;    ///< -s, kept within 0 to 9
     float width_in = 0;              ///< -w; 0 when not given
     float length_in = 0;             ///< -h; 0 when not given
     std::optional<int> paper_source; ///< -t

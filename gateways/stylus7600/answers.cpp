@@ -35,7 +35,7 @@ void write_query_reply(const JobSettings& settings)
         .max_width_in = settings.model.max_width_in,
         .max_length_in = kMaxLengthIn,
         .default_resolution = escp::kWorkingResolution,
-        .page_sizes = escp::listed_page_sizes(),
+        .page_sizes = page_sizes(settings.model),
         .qualities = quality_names(settings.family()),
         .resolutions = {std::begin(escp::kRasterResolutions), std::end(escp::kRasterResolutions)},
     }));
@@ -53,7 +53,7 @@ void write_printer_description(const JobSettings& settings)
         .unit_resolution = escp::kWorkingResolution,
         .option_flags = &model.family == &kStylusPhoto, // its qualities have names instead of resolutions
         .resolutions = {std::begin(escp::kRasterResolutions), std::end(escp::kRasterResolutions)},
-        .page_sizes = escp::listed_page_sizes(),
+        .page_sizes = page_sizes(model),
         .qualities = quality_names(model.family),
         .ink_sets = model.ink_sets.names(),
         .paper_sources = {model.paper_sources.begin(), model.paper_sources.end()},

@@ -1,6 +1,9 @@
 #include "gateways/stylus7600/models.h"
 
 #include "formats/text.h"
+#include "gateways/escp/stylus_options.h"
+
+#include <fmt/core.h>
 
 namespace ov::stylus7600 {
 namespace {
@@ -75,6 +78,16 @@ gateway::Margins MarginSet::inches() const
 {
     const auto to_inches = [](int margin) { return static_cast<float>(margin) / 360; };
     return {to_inches(left), to_inches(right), to_inches(top), to_inches(bottom)};
+}
+
+std::vector<PageSize> page_sizes(const Model& model)
+{
+    // The desktop models feed sheets up to 17 inches wide; the wider ones are roll printers.
+    constexpr float kWidestSheetModel = 17;
+    std::vector<PageSize> sizes = escp::listed_page_sizes();
+    if (model.max_width_in > kWidestSheetModel)
+        sizes.push_back({fmt::format("Roll {:g}in", model.max_width_in), model.max_width_in, model.max_width_in});
+    return sizes;
 }
 
 const Model& find_model(std::string_view program_name)

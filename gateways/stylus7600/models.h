@@ -2,8 +2,11 @@
 #pragma once
 
 #include "formats/printer_description.h"
+#include "formats/query_reply.h"
 #include "gateways/stylus7600/families.h"
 #include "gateways/stylus7600/ink_sets.h"
+
+#include <vector>
 
 namespace ov::stylus7600 {
 
@@ -35,6 +38,9 @@ struct Model {
     /// Looks for calibration files in the printer's folder.
     bool calibrated = false;
 };
+
+/// The sheets that every model lists, then, for a roll printer, a square page of its full width.
+std::vector<PageSize> page_sizes(const Model& model);
 
 /// The model whose key the name begins with, in any letter case; for any other name, a generic one of 24 inches.
 const Model& find_model(std::string_view program_name);

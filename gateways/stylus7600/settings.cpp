@@ -34,7 +34,8 @@ JobSettings::JobSettings(const Arguments& arguments)
     quality_index = options.quality - (high_speed ? listed : 0);
     quality = quality_index < listed ? family().qualities[quality_index] : family().unlisted_quality;
 
-    const PageSize page = escp::listed_page_sizes()[options.page_size.value_or(0)];
+    const std::vector<PageSize> sizes = page_sizes(model);
+    const PageSize page = sizes[std::min<std::size_t>(options.page_size.value_or(0), sizes.size() - 1)];
     paper = gateway::choose_paper_size(options, {page.width_in, page.length_in}, {model.max_width_in, kMaxLengthIn});
     borderless = options.borderless && is_borderless_width(model, paper.width);
     printable = gateway::compute_printable_size(paper, margins().inches());

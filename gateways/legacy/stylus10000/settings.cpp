@@ -29,7 +29,9 @@ JobSettings::JobSettings(const Arguments& arguments, Build build)
     position_unit = quality.position_unit ? quality.position_unit : model.position_unit;
 
     // -s counts from the first page that has a size.
-    const PaperEntry& entry = paper_table(build)[options.page_size ? *options.page_size + 1 : 0];
+    const std::span<const PaperEntry> papers = paper_table(build);
+    const PaperEntry& entry =
+        papers[options.page_size ? std::min<std::size_t>(*options.page_size + 1, papers.size() - 1) : 0];
     if (older()) {
         printable = gateway::choose_paper_size(options, entry.printable, model.largest);
         paper = printable;

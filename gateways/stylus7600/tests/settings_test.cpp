@@ -35,7 +35,7 @@ TEST(Settings, ThePrintableAreaFollowsPaperAndMargins)
         int width, length; // in 1/360 inch
     } cases[] = {
         {{"epson7880"}, 3060 - 84, 5040 - 84},
-        {{"epson7880", "-c", "-s9"}, 4320 - 84, 6480 - 240},
+        {{"epson7880", "-c", "-s9"}, 8640 - 84, 8640 - 240}, // past the list: its last page, the 24 in roll
         {{"epson7880", "-sx", "-w-3", "-h10"}, 3060 - 84, 3600 - 84},
         {{"epson7880", "-w30", "-h2000"}, 8640 - 84, 432000 - 84},
         {{"epson7880", "-b", "-w10", "-h10"}, 3600 + 82, 3600 + 30},

@@ -46,6 +46,26 @@ class Answers(GatewayTest):
         np.testing.assert_allclose(np.frombuffer(block[-160:-96], "<f4") * 360,
                                    [42] * 8 + [-71] * 4 + [-41, -41, -15, -15], rtol=1e-6)
 
+    def test_a_roll_printer_lists_a_page_of_its_full_width_and_prints_on_it(self):
+        # Widest model, its page count, the last page's name and size; then the printable size that -s of the last
+        # page gives at 1440 dots an inch, the roll's margins of 42/360 inch taken off each side.
+        cases = {"epson3880": (7, b"4012", (12, 18), (12 - 84 / 360, 18 - 84 / 360)),
+                 "epson7900": (8, b"Roll 24in", (24, 24), (24 - 84 / 360, 24 - 84 / 360)),
+                 "epson9900": (8, b"Roll 44in", (44, 44), (44 - 84 / 360, 44 - 84 / 360)),
+                 "epson11880": (8, b"Roll 64in", (64, 64), (64 - 84 / 360, 64 - 84 / 360))}
+        for model, (count, name, size, printable) in cases.items():
+            with self.subTest(model):
+                reply = self.answer(model, "-q", "-s", count - 1)
+                self.assertEqual(struct.unpack_from("<I", reply, 0x28), (count,))
+                self.assertEqual(reply[0x80 + 12 * (count - 1):][:12].rstrip(b"\0"), name)
+                self.assertEqual(struct.unpack_from("<2f", reply, 0x30 + 8 * (count - 1)), size)
+                self.assertEqual(struct.unpack_from("<2i", reply, 0x0C), tuple(round(side * 1440) for side in printable))
+                self.assertEqual(struct.unpack_from("<2i", self.answer(model, "-q", "-s", 9), 0x0C),
+                                 struct.unpack_from("<2i", reply, 0x0C), "an index past the list takes its last page")
+                described = self.answer(model, "-Q")
+                self.assertEqual(struct.unpack_from("<I", described, 64), (count,))
+                self.assertIn(name + b"\0", described)
+
     def test_each_link_is_its_own_model(self):
         # Type word, width; counts of qualities, ink sets, margins, borderless widths and sources; option word.
         models = {

@@ -44,6 +44,9 @@ class Answers(PageTest):
         self.assertEqual([reply[0x80 + 12 * slot:][:12].rstrip(b"\0") for slot in range(6)],
                          [b"Legal", b"Letter", b"LetterLand", b"US-B", b"A4", b"A3/B"])
         self.assertEqual(struct.unpack_from("<12f", reply, 0x30)[-2:], (13, 19))
+        # An index past the paper table takes its last page.
+        self.assertEqual(self.answer("gw_stylus10000", "older", "-q", "-s", 9)[12:20],
+                         self.answer("gw_stylus10000", "older", "-q", "-s", 6)[12:20])
         # The older build's pages have smaller printable sizes.
         older = self.answer("gw_stylus10000", "older", "-q")
         self.assertEqual(older[0x30:0x38], struct.pack("<2f", 8.25, 13.334))

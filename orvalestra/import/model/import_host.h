@@ -64,8 +64,9 @@ public:
     virtual void ReportPrintingProgress(int job, int percent) = 0;
     virtual void ReportPrintingMessage(int job, const QString& text) = 0;
     virtual void PrintJobEnded(int job) = 0;
-    /// The server queued job number `job` of `printer` on this computer whole, to be printed to a file in `folder`.
-    virtual void PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder)
+    /// The server queued job number `job` of `printer` on this computer whole, to be printed to a file in `folder`
+    /// when that is not empty.
+    virtual void JobQueued(const std::string& printer, int job, const std::filesystem::path& folder)
     {
         (void)printer;
         (void)job;

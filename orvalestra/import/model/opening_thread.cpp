@@ -589,13 +589,14 @@ void COpeningThread::execute(SSubmitJobRequest& request)
     currentJob_ = 0;
     if (request.progressId != 0)
         post([this, job = request.progressId] { host_.PrintJobEnded(job); });
-    // A print to a file on this computer: the window says where the file went once it is printed.
+    // A job on this computer: the window follows it in its queue, to say where a print to a file went once it is
+    // printed, and why a job has stopped.
     if (submitted.complete && submitted.job && is_local_host(request.job.printer_host)) {
         const JobHeaderRecord header = parse_job_header(JobText(request.job.description));
-        if (header.print_to_file && !header.print_to_file->empty())
-            post([this, printer = request.job.printer, job = *submitted.job, folder = *header.print_to_file] {
-                host_.PrintToFileQueued(printer, job, folder);
-            });
+        post([this, printer = request.job.printer, job = *submitted.job,
+              folder = std::filesystem::path(header.print_to_file.value_or(std::string()))] {
+            host_.JobQueued(printer, job, folder);
+        });
     }
     bool report = false;
     {

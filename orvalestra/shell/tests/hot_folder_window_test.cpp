@@ -25,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -37,6 +38,11 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
@@ -361,6 +367,54 @@ TEST_F(HotFolderWindow, AServerThatCannotBeReachedIsToldInTheProgressDialogAndNo
     EXPECT_TRUE(Queued().empty());
     EXPECT_FALSE(std::filesystem::exists(root_.path() / "spool/printers/Epson3880/reqs"));
     dialog->cancel();
+}
+
+TEST_F(HotFolderWindow, AJobThatThePrinterRefusesSaysWhyInTheWindow)
+{
+    // A port that is bound and never listens refuses every connection.
+    const int refusing = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(refusing, 0);
+    const auto close_port = qScopeGuard([&] { ::close(refusing); });
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    ASSERT_EQ(::bind(refusing, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(refusing, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    // Installed as the set-up program installs it, with its scripts and an enabled queue.
+    std::filesystem::remove(root_.path() / "ov_config");
+    const QString install = QCoreApplication::applicationDirPath() + "/install_printer";
+    ASSERT_EQ(QProcess::execute(install, {}), 0);
+    ASSERT_EQ(
+        QProcess::execute(install, {"Epson3880", "epson3880", QString("127.0.0.1/%1").arg(ntohs(address.sin_port))}),
+        0);
+
+    store_.Preferences.DoNotShowPrintIntent = true;
+    window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+    ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+    WriteFile(dir_ / "harbour.png", Picture("harbour.png", 600, 400));
+    window_->OpenFile(QString::fromStdString((dir_ / "harbour.png").string()));
+    // A click on the panel, disabled until the opening thread is done with the picture, would do nothing.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return window_->Scene().Regions().size() == 1 && window_->Panel().PrintButton().isEnabled(); }, 20s));
+
+    window_->Panel().PrintButton().click();
+    // The server takes the job whole; only the scheduler finds that the printer cannot be reached, and the window
+    // says so beside itself, without holding the user up.
+    const auto told = [&] {
+        std::vector<std::string> texts;
+        for (const QMessageBox* box : window_->findChildren<QMessageBox*>())
+            if (box->isVisible() && !box->isModal())
+                texts.push_back((box->windowTitle() + ": " + box->text()).toStdString());
+        return texts;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return !told().empty(); }, 60s))
+        << Queued().size() << " queued; the spool's log: " << std::ifstream(root_.path() / "spool/log").rdbuf();
+    ASSERT_EQ(told().size(), 1u);
+    const std::string text = told()[0];
+    EXPECT_EQ(text, "Print failed: Job r-1 has not printed on Epson3880: Job r-1 finished with error # 130: Error: the "
+                    "gateway epson3880 ended with code 7 before it had taken the page.")
+        << "the scheduler's reason, as the queue viewer shows it";
+    EXPECT_EQ(Queued().size(), 1U) << "the job stays in its queue";
+    EXPECT_EQ(window_->statusBar()->currentMessage().toStdString(), text.substr(text.find(": ") + 2));
 }
 
 } // namespace

@@ -522,7 +522,9 @@ TEST_F(MainWindow, APrintToAFileSaysWhereTheFileWentOnceTheJobHasPrinted)
     ASSERT_TRUE(window->StartUp({"Orvalestra"}));
     const std::filesystem::path earlier = root_.write("prints/earlier.tif", "an earlier print");
     std::filesystem::last_write_time(earlier, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
-    window->PrintToFileQueued("Epson3880", 7, root_ / "prints");
+    // As the server leaves it: queued, and first in its queue.
+    root_.write("spool/printers/Epson3880/reqs/d-7", "JOBNAME:balloons_tif\n");
+    window->JobQueued("Epson3880", 7, root_ / "prints");
     const auto told = [&] {
         QStringList texts;
         for (const QMessageBox* box : window->findChildren<QMessageBox*>())
@@ -536,6 +538,7 @@ TEST_F(MainWindow, APrintToAFileSaysWhereTheFileWentOnceTheJobHasPrinted)
     // The gateway writes the file, then the scheduler keeps the job among the saved ones.
     const std::filesystem::path printed = root_.write("prints/balloons_tif.tif", "the print");
     root_.write("spool/printers/Epson3880/saved/d-7", "JOBNAME:balloons_tif\n");
+    std::filesystem::remove(root_ / "spool/printers/Epson3880/reqs/d-7");
     ASSERT_TRUE(test::process_until([&] { return !told().isEmpty(); }));
     EXPECT_THAT(told(), ElementsAre(QString("Printed: The job has printed to %1.").arg(printed.c_str())));
 }

@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "printing/model/job_rebuild_run.h"
 #include "printing/model/printer_state.h"
+#include "printing/model/queued_job.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/printer_state_dialogs.h"
 #include "printing/ui/rebuild_dialog.h"
@@ -417,18 +418,35 @@ void Cv10Window::PrintJobEnded(int job)
     scene_->Printing().PrintProgress().Ended(job);
 }
 
-void Cv10Window::PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder)
+void Cv10Window::JobQueued(const std::string& printer, int job, const std::filesystem::path& folder)
 {
-    // The scheduler keeps a job's description among the saved ones once it has printed: then the newest file that
-    // came into the folder since the job was queued is the print.
-    const fs::path saved = data_root() / "spool/printers" / printer / "saved" / ("d-" + std::to_string(job));
+    std::optional<QueueFolder> queue;
+    try {
+        queue.emplace(printer);
+    } catch (const std::system_error&) {
+        return;
+    }
     const fs::file_time_type queued = fs::file_time_type::clock::now();
     auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll, saved, folder, queued] {
-        std::error_code error;
-        if (!fs::exists(saved, error))
+    connect(poll, &QTimer::timeout, this, [this, poll, queue = *queue, job, folder, queued] {
+        const QueuedJobState state = queued_job_state(queue, job);
+        if (state.kind == QueuedJobState::Kind::Waiting)
             return;
         poll->deleteLater();
+        if (state.kind == QueuedJobState::Kind::Stopped) {
+            // The server took the job whole, so no dialog of the print is left to say that the printer did not.
+            const QString text =
+                tr("Job %1 has not printed on %2: %3")
+                    .arg(QString::fromStdString(request_file_name(job)), QString::fromStdString(queue.printer()),
+                         QString::fromStdString(state.reason));
+            statusBar()->showMessage(text);
+            ShowNonModalBox(QMessageBox::Warning, tr("Print failed"), text);
+            return;
+        }
+        if (state.kind != QueuedJobState::Kind::Printed || folder.empty())
+            return;
+        // The newest file that came into the folder since the job was queued is the print.
+        std::error_code error;
         fs::path newest;
         fs::file_time_type newest_time = queued - kPrintedFileSlack;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
@@ -439,12 +457,17 @@ void Cv10Window::PrintToFileQueued(const std::string& printer, int job, const st
         const QString text = newest.empty() ? tr("The job has printed to a file in %1.").arg(qt::to_qt(folder))
                                             : tr("The job has printed to %1.").arg(qt::to_qt(newest));
         statusBar()->showMessage(text);
-        auto* box = new QMessageBox(QMessageBox::Information, tr("Printed"), text, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setModal(false);
-        box->show();
+        ShowNonModalBox(QMessageBox::Information, tr("Printed"), text);
     });
     poll->start(kPrintedPollMs);
+}
+
+void Cv10Window::ShowNonModalBox(QMessageBox::Icon icon, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
 }
 
 void Cv10Window::ReportPrintingError(int job, const QString& text)

@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 
@@ -131,7 +132,7 @@ public:
     void ReportPrintingProgress(int job, int percent) override;
     void ReportPrintingMessage(int job, const QString& text) override;
     void PrintJobEnded(int job) override;
-    void PrintToFileQueued(const std::string& printer, int job, const std::filesystem::path& folder) override;
+    void JobQueued(const std::string& printer, int job, const std::filesystem::path& folder) override;
     void ReportPrintingError(int job, const QString& text) override;
     std::vector<SSubmitJobRequest> CompletedPageJobs() override;
     void JobsSubmitted() override;
@@ -269,6 +270,8 @@ private:
     QAction* MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)() = nullptr,
                         bool available = true);
     void EnableAction(const char* name, bool enabled);
+    /// A box that leaves the window usable while it shows, and goes when closed.
+    void ShowNonModalBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     void ConnectNetworkActions();
     void BuildPreferences();
     /// The offer of sample borders (0) or shapes (1) for an empty folder, where a content server is set.

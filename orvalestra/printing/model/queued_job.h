@@ -1,0 +1,26 @@
+// What became of a job that the print server of this computer queued: printed, stopped in its queue, or still on its
+// way. The window follows each job it printed through this, so that a failure only the spooler saw reaches the user.
+#pragma once
+
+#include "formats/spool_folder.h"
+
+#include <string>
+
+namespace ov::app {
+
+struct QueuedJobState {
+    /// A removed job left the queue without printing: somebody took it away.
+    enum class Kind { Waiting, Printed, Stopped, Removed };
+    Kind kind = Kind::Waiting;
+    /// Why the queue stopped, in the scheduler's words.
+    std::string reason;
+
+    bool operator==(const QueuedJobState&) const = default;
+};
+
+/// A job is printed once the scheduler keeps it among the saved jobs. It has stopped when the scheduler disabled its
+/// queue on it: a job that fails stays first in the queue, named by the status. A job behind it, or in a queue that
+/// the user paused, waits until the queue goes on.
+QueuedJobState queued_job_state(const QueueFolder& queue, int job);
+
+} // namespace ov::app

@@ -5,10 +5,12 @@ With `programs`, its ServerBin holds links to the system's backends and filters 
 """
 
 import os
+import shutil
+import stat
 import subprocess
 from pathlib import Path
 
-from product import free_port, release_port, wait_until
+from product import PRODUCT, free_port, release_port, wait_until
 
 CONFIGURATION = """\
 Listen {socket}
@@ -49,10 +51,28 @@ SYSTEM_SERVER_BIN = Path("/usr/lib/cups")
 PRODUCT_PROGRAMS = {("backend", "orvalestra-relay"), ("filter", "ovrelay")}
 
 
+def only_root_may_write(path):
+    """Whether root alone may change the file and every folder on its way, as CUPS wants of what it runs as root."""
+    path = Path(path).resolve()
+    for step in (path, *path.parents):
+        status = step.stat()
+        sticky_folder = stat.S_ISDIR(status.st_mode) and status.st_mode & stat.S_ISVTX
+        if status.st_uid != 0 or (status.st_mode & 0o022 and not sticky_folder):
+            return False
+    return True
+
+
 def make_server_bin(folder, programs):
     """The system's programs and ours, side by side, as CUPS looks for them. The scheduler has only those of the
-    product that the test gives it: an installed product's copies in the system's folders are left out."""
+    product that the test gives it: an installed product's copies in the system's folders are left out. In a tree of a
+    user's own, where CUPS would run none of them as root, they are those of a copy of the product beside `folder`."""
     folder.mkdir()
+    given = [path for paths in programs.values() for path in paths]
+    if os.geteuid() == 0 and not all(map(only_root_may_write, given)):
+        copy = folder.parent / "product"
+        shutil.copytree(PRODUCT, copy, symlinks=True)
+        programs = {kind: [copy / Path(path).relative_to(PRODUCT) if Path(path).is_relative_to(PRODUCT) else path
+                           for path in paths] for kind, paths in programs.items()}
     ours = PRODUCT_PROGRAMS | {(kind, Path(path).name) for kind, paths in programs.items() for path in paths}
     for kind in SYSTEM_SERVER_BIN.iterdir():
         (folder / kind.name).mkdir()

@@ -4,6 +4,7 @@
 #include "platform/cups/queues.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
+#include "platform/path_checks.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
@@ -67,9 +68,15 @@ public:
                         fs::create_symlink(program.path(), server_bin / kind.path().filename() / name);
                 }
         }
-        fs::create_symlink(test::product_dir() / "spool/cups/orvalestra-relay",
-                           server_bin / "backend/orvalestra-relay");
-        fs::create_symlink(test::product_dir() / "spool/cups/ovrelay", server_bin / "filter/ovrelay");
+        // CUPS runs as root only programs that root alone may change, and so does not list a backend in a user's
+        // tree: there the scheduler gets a copy of the product of its own.
+        fs::path product = test::product_dir();
+        if (!only_root_may_write(product / "spool/cups/orvalestra-relay")) {
+            fs::copy(product, home_ / "product", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            product = home_ / "product";
+        }
+        fs::create_symlink(product / "spool/cups/orvalestra-relay", server_bin / "backend/orvalestra-relay");
+        fs::create_symlink(product / "spool/cups/ovrelay", server_bin / "filter/ovrelay");
         const fs::path socket = home_ / "cups.sock";
         replace_file(home_ / "cupsd.conf", fmt::format("Listen {}\nBrowsing No\nWebInterface No\n<Policy default>\n"
                                                        "<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n",

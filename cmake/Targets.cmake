@@ -74,11 +74,13 @@ function(ov_tool name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${OV_TOOLS_DIR}")
 endfunction()
 
-# ov_tests(<name> [OWN_MAIN] [SOURCES <file>...] [NEEDS <target>...] LINK <library>...)
+# ov_tests(<name> [OWN_MAIN] [SOURCES <file>...] [NEEDS <target>...] [ROOT_TESTS <suite.test>...]
+#          LINK <library>...)
 # A GoogleTest program, by default from tests/*.cpp, whose tests run in a home of their own. NEEDS names the programs
-# and files that its tests use.
+# and files that its tests use. ROOT_TESTS are those that need root: they carry the label "root", which scripts/test
+# runs through sudo for a user who may use it.
 function(ov_tests name)
-    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;NEEDS;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;NEEDS;LINK;ROOT_TESTS" ${ARGN})
     if(NOT ARG_SOURCES)
         file(GLOB ARG_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
     endif()
@@ -92,14 +94,22 @@ function(ov_tests name)
         add_dependencies(${name} ${ARG_NEEDS})
     endif()
     # The canvas's window tests need a display and real input: canvas_on_screen_test.py runs them on one.
+    set(left_out CanvasOnScreen.* CanvasGestures.* RegionMenuOnScreen.*)
+    if(ARG_ROOT_TESTS)
+        list(JOIN ARG_ROOT_TESTS ":" root_tests)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
+                             TEST_FILTER "${root_tests}" PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT} LABELS root)
+        list(APPEND left_out ${ARG_ROOT_TESTS})
+    endif()
+    list(JOIN left_out ":" left_out)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
-                         TEST_FILTER "-CanvasOnScreen.*:CanvasGestures.*:RegionMenuOnScreen.*"
-                         PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT})
+                         TEST_FILTER "-${left_out}" PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT})
 endfunction()
 
 # ov_python_tests([<folder>])
 # Each *_test.py in the folder (by default tests/) is one CTest test; it can import from tests/support. A file in which
-# a test skips counts as skipped.
+# a test skips counts as skipped. A file that calls one of the helpers that need root (tests/support/requirements.py,
+# volumes.py, spool/tests/spool_case.py) carries the label "root", as ov_tests' ROOT_TESTS do.
 function(ov_python_tests)
     set(folder tests ${ARGN})
     list(GET folder -1 folder)
@@ -109,6 +119,10 @@ function(ov_python_tests)
         add_test(NAME ${name} COMMAND "${OV_PYTHON}" -B "${PROJECT_SOURCE_DIR}/tests/support/run_test.py" "${script}")
         set_tests_properties(${name} PROPERTIES TIMEOUT ${OV_TEST_TIMEOUT} SKIP_RETURN_CODE 77 ENVIRONMENT
             "OV_BUILD_DIR=${PROJECT_BINARY_DIR};OV_SANITIZE=${OV_SANITIZE};PYTHONPATH=${PROJECT_SOURCE_DIR}/tests/support")
+        file(STRINGS "${script}" root_calls REGEX "(require_root|mount_private_volume|removable_volume)\\(")
+        if(root_calls)
+            set_tests_properties(${name} PROPERTIES LABELS root)
+        endif()
     endforeach()
 endfunction()
 

@@ -1,8 +1,9 @@
-"""skip_reasons.py LOG: the reason of each test that CTest's log LOG (Testing/Temporary/LastTest.log) shows as
-skipped, one line a test, as the test itself gave it."""
+"""skip_reasons.py [LOG] [--root ROOT_LOG]: the reason of each test that CTest's log LOG (Testing/Temporary/LastTest.log)
+shows as skipped, one line a test, as the test itself gave it. ROOT_LOG is the log of the tests that scripts/test ran
+as root for a user: their reasons say so, and a last line counts the tests of both runs."""
 
+import argparse
 import re
-import sys
 
 # One test's record in the log: its name, its output, and how it ended.
 RECORD = re.compile(r"^\d+/\d+ Testing: (?P<name>.*?)\n.*?^Output:\n-+\n(?P<output>.*?)^<end of output>\n"
@@ -18,20 +19,35 @@ def reasons(output):
     return list(dict.fromkeys(reason for reason in found if reason)) or ["it gave no reason"]
 
 
-def main(log):
+def records(log):
+    """Each test of the log: its name, whether it passed, and the reasons of its skips (none where it ran whole)."""
     with open(log, encoding="utf-8", errors="replace") as file:
         text = file.read()
-    # The log says "Passed" of a skipped test too; a test that failed beside its skips is no skipped one.
-    skipped = [(record["name"], reasons(record["output"])) for record in RECORD.finditer(text)
-               if (PYTHON_SKIP.search(record["output"]) or "[  SKIPPED ]" in record["output"]) and
-               record["end"].startswith("Pass")]
+    for record in RECORD.finditer(text):
+        # The log says "Passed" of a skipped test too; a test that failed beside its skips is no skipped one.
+        passed = record["end"].startswith("Pass")
+        skipped = passed and bool(PYTHON_SKIP.search(record["output"]) or "[  SKIPPED ]" in record["output"])
+        yield record["name"], passed, reasons(record["output"]) if skipped else []
+
+
+def main(log, root_log):
+    runs = [(path, where) for path, where in ((log, ""), (root_log, " (as root)")) if path]
+    tests = [(name + where, passed, why) for path, where in runs for name, passed, why in records(path)]
+    skipped = [(name, why) for name, passed, why in tests if why]
     if skipped:
         print("Why they were skipped:")
     for name, why in skipped:
         print(f"  {name}: {'; '.join(why)}")
+    if root_log:
+        as_root = sum(1 for name, _, _ in tests if name.endswith(" (as root)"))
+        failed = sum(1 for _, passed, _ in tests if not passed)
+        print(f"Both runs: {len(tests) - failed - len(skipped)} passed, {failed} failed, {len(skipped)} skipped; "
+              f"{as_root} of the {len(tests)} tests ran as root.")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit("Usage: skip_reasons.py LOG")
-    main(sys.argv[1])
+    arguments = argparse.ArgumentParser(description=__doc__.split(":", 1)[1].strip())
+    arguments.add_argument("log", nargs="?")
+    arguments.add_argument("--root", dest="root_log")
+    options = arguments.parse_args()
+    main(options.log, options.root_log)

@@ -1,6 +1,7 @@
 """What some tests need. The tools that `scripts/bootstrap` installs with the tests are always there: a test that needs
-one fails, naming it, where it is missing, rather than passing unseen as skipped. Root is there in the CI, not for a
-user who runs the tests: a test that needs it is skipped, with its reason. Both work in `setUp` and in `setUpClass`."""
+one fails, naming it, where it is missing, rather than passing unseen as skipped. Root is there in the CI; for a user,
+scripts/test runs the files that need it once more through sudo, and where that cannot be had they stay skipped, with
+their reason. Both work in `setUp` and in `setUpClass`."""
 
 import os
 import shutil

@@ -3,6 +3,8 @@
 import ctypes
 import subprocess
 
+from requirements import require_root
+
 CLONE_NEWNS = 0x20000
 
 
@@ -10,6 +12,7 @@ def mount_private_volume(test, folder, size):
     """Mounts an empty tmpfs of `size` (as mount takes it: "1m") on `folder` until the test ends. Skips the test where
     the system lets it make no mount namespace of its own, or where its root is no mount point (a chroot, some
     containers), so that the volume could not be kept from the rest of the system."""
+    require_root("only root may mount a volume")
     if ctypes.CDLL(None).unshare(CLONE_NEWNS) != 0:
         test.skipTest("this system lets no test make a mount namespace")
     if subprocess.run(["mount", "--make-rprivate", "/"], capture_output=True).returncode != 0:

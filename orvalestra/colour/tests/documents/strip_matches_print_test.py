@@ -1,6 +1,8 @@
-"""The narrow-gamut strip shows its ramp as the engine prints it: the strip's 480 rows, printed to a file with the
-same gray toning on a gray ink set, come back as the strip's soft proof shows them on an sRGB monitor."""
+"""The narrow-gamut strip shows its ramp as the engine prints it: for 0 to 3 ranges chosen in the narrow-gamut panel,
+the strip's 480 rows, printed to a file with the toning that the panel gives on a gray ink set, come back as the
+strip's soft proof shows them on an sRGB monitor."""
 
+import json
 import shutil
 import subprocess
 import tempfile
@@ -32,16 +34,18 @@ class StripMatchesPrint(unittest.TestCase):
         subprocess.run([TOOLS / "strip_probe", self.studio.colour / GRAY_INKS, self.folder, str(ranges),
                         *map(str, LIMITS), *map(str, ab)], check=True, capture_output=True, timeout=60)
         read = lambda name: np.frombuffer((self.folder / name).read_bytes(), np.uint8).reshape(480, 35, 3)
-        return read("ramp.rgb"), read("proof.rgb")
+        return read("ramp.rgb"), read("proof.rgb"), json.loads((self.folder / "toning.json").read_text())
 
     def test_each_number_of_ranges(self):
         ab = [36000, 33000, 32768, 32768, 30500, 30500, 33500, 36500]
         for ranges in range(4):
             with self.subTest(ranges=ranges):
-                ramp, proof = self.strip(ranges, ab)
+                ramp, proof, toning = self.strip(ranges, ab)
+                self.assertEqual(toning["ranges"], ranges)
                 picture = write_tiff(self.studio.scratch / "ramp.tif", ramp.copy())
                 page = self.studio.render(description(
-                    block(picture, OUTPUTPROFILE=GRAY_INKS, GRAYAB=ab, GRAYNUMRANGES=ranges, GRAYRANGES=LIMITS),
+                    block(picture, OUTPUTPROFILE=GRAY_INKS, GRAYAB=toning["ab"], GRAYNUMRANGES=ranges,
+                          GRAYRANGES=toning["limits"]),
                     page=(0.2, 1.5), PRINT_TO_FILE=self.studio.scratch))
                 printed = page[:480, :35].astype(float) / 257
                 difference = np.abs(printed - proof.astype(float))

@@ -1,13 +1,24 @@
 // Writes the narrow-gamut strip's ramp and its soft proof, 480 rows of 35 R, G, B bytes each, for tests that compare
-// them with the engine's print of the same ramp.
+// them with the engine's print of the same ramp. The narrow-gamut panel takes the knots' tints and the limits at three
+// ranges, then its button of RANGES ranges is pressed; the toning is what the panel then gives, as the corrections
+// window hands it to the strip.
 //
-//   strip_probe PRINTER-PROFILE FOLDER RANGES LIMIT1 LIMIT2 AB0 ... AB7    writes FOLDER/ramp.rgb and FOLDER/proof.rgb
+//   strip_probe PRINTER-PROFILE FOLDER RANGES LIMIT1 LIMIT2 AB0 ... AB7
+//     writes FOLDER/ramp.rgb, FOLDER/proof.rgb and FOLDER/toning.json: {"ranges", "limits": [2], "ab": [8]}
 #include "colour/model/toning_proof.h"
+#include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/tint_pickers_view.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/program_context.h"
+#include "shell/records/screen_info.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRadioButton>
 
 namespace {
 
@@ -32,19 +43,40 @@ int main(int argc, char** argv)
     const QStringList arguments = application.arguments();
     if (arguments.size() != 14)
         return 2;
+    const QDir folder(arguments[2]);
+    ov::app::CGlobalSettings settings({.current = folder.filePath("store.ini")});
+    ov::app::CScreenInfo screens;
+    const ov::app::ProgramContext context{settings, screens};
+    ov::app::CNarrowGamutControls panel(context);
+    unsigned short knots[8];
+    for (int i = 0; i < 8; ++i)
+        knots[i] = static_cast<unsigned short>(arguments[6 + i].toInt());
+    const float given_limits[2] = {arguments[4].toFloat(), arguments[5].toFloat()};
+    panel.SetQuadTintParams(knots, 3, given_limits);
+    panel.RangeButton(arguments[3].toInt()).click();
+
     ov::JobRegionRecord record;
     record.toning.black_point = 0;
-    record.toning.gray_range_count = arguments[3].toInt();
-    record.toning.gray_range_borders = {arguments[4].toFloat(), arguments[5].toFloat()};
+    int count = 0;
+    float limits[2];
+    panel.GetQuadTintParams(knots, &count, limits);
+    record.toning.gray_range_count = count;
+    record.toning.gray_range_borders = {limits[0], limits[1]};
     record.toning.gray_range_count_given = record.toning.gray_range_borders_given = true;
-    for (int i = 0; i < 8; ++i)
-        record.toning.gray_ab[i] = arguments[6 + i].toInt();
-    const ov::app::CTintPickersView view;
+    QJsonArray ab;
+    for (int i = 0; i < 8; ++i) {
+        record.toning.gray_ab[i] = knots[i];
+        ab.append(knots[i]);
+    }
+    const ov::app::CTintPickersView& view = panel.PickersView();
     ov::jobcolour::ChainCache chains;
     const std::optional<QImage> proof =
         ov::app::ProofToningRamp(view.RampImage(), record, arguments[1].toStdString(), chains, std::nullopt);
-    const QDir folder(arguments[2]);
-    return proof && Write(folder.filePath("ramp.rgb"), view.RampImage()) && Write(folder.filePath("proof.rgb"), *proof)
+    QFile toning(folder.filePath("toning.json"));
+    const QJsonObject shown{{"ranges", count}, {"limits", QJsonArray{limits[0], limits[1]}}, {"ab", ab}};
+    return proof && Write(folder.filePath("ramp.rgb"), view.RampImage()) &&
+                   Write(folder.filePath("proof.rgb"), *proof) && toning.open(QIODevice::WriteOnly) &&
+                   toning.write(QJsonDocument(shown).toJson()) > 0
                ? 0
                : 1;
 }

@@ -497,9 +497,10 @@ TEST(RegionItem, PaletteValuesCompareWithTheirSign)
     EXPECT_DOUBLE_EQ(region.State().placement.scaleY, 0.5);
 }
 
-TEST(RegionItem, PaletteSizesGoToEveryPlaneOfTheSetThatLiesAlike)
+TEST(RegionItem, PaletteSizesGoToEveryPlaneOfTheSetTurnedOrNot)
 {
     TestHost host;
+    // 3 x 2 inches.
     const CImageDescription description = picture(300, 200);
     Cv10Region source(host, description);
     Cv10Region::SeparationPlane plane;
@@ -507,21 +508,50 @@ TEST(RegionItem, PaletteSizesGoToEveryPlaneOfTheSetThatLiesAlike)
     plane.params.height = 200;
     Cv10Region cyan(host, source, description, plane);
     Cv10Region magenta(host, source, description, plane);
-    Cv10Region turned(host, source, description, plane);
-    turned.RotateQuarter(true);
+    Cv10Region quarter(host, source, description, plane);
+    quarter.RotateQuarter(true);
+    Cv10Region half(host, source, description, plane);
+    half.RotateQuarter(true);
+    half.RotateQuarter(true);
     const QUuid group = QUuid::createUuid();
-    for (Cv10Region* member : {&cyan, &magenta, &turned}) {
+    for (Cv10Region* member : {&cyan, &magenta, &quarter, &half}) {
         member->SetSeparationGroup(group);
         host.planes << member;
     }
+    const auto size = [](const Cv10Region& region) {
+        CRegionGeometry geometry;
+        region.GetGeometry(geometry);
+        return std::pair(geometry.width, geometry.height);
+    };
+    ASSERT_EQ(size(quarter), std::pair(2.0, 3.0));
+
+    // Proportionally: the edited width of 6 is the quarter-turned plane's height.
     CRegionGeometry values;
     cyan.GetGeometry(values);
     values.width = 6;
     cyan.ApplyGeometry(values, true, false);
-    EXPECT_DOUBLE_EQ(cyan.State().placement.scaleX, 2);
-    EXPECT_DOUBLE_EQ(magenta.State().placement.scaleX, 2);
-    EXPECT_DOUBLE_EQ(turned.State().placement.scaleX, 1);
+    for (const Cv10Region* member : {&cyan, &magenta, &half})
+        EXPECT_EQ(size(*member), std::pair(6.0, 4.0));
+    EXPECT_EQ(size(quarter), std::pair(4.0, 6.0));
+    EXPECT_DOUBLE_EQ(quarter.State().placement.scaleX, 2);
     EXPECT_DOUBLE_EQ(source.State().placement.scaleX, 1);
+
+    // Edited on the turned plane, without proportions: its width is the others' height.
+    quarter.GetGeometry(values);
+    values.width = 5;
+    quarter.ApplyGeometry(values, false, false);
+    EXPECT_EQ(size(quarter), std::pair(5.0, 6.0));
+    for (const Cv10Region* member : {&cyan, &magenta, &half})
+        EXPECT_EQ(size(*member), std::pair(6.0, 5.0));
+
+    // With the scale flag and equal sizes, a vertical scale is the turned plane's horizontal one.
+    cyan.GetGeometry(values);
+    values.scale_y = 1.2;
+    cyan.ApplyGeometry(values, false, true);
+    EXPECT_DOUBLE_EQ(magenta.State().placement.scaleY, 1.2);
+    EXPECT_DOUBLE_EQ(half.State().placement.scaleY, 1.2);
+    EXPECT_DOUBLE_EQ(quarter.State().placement.scaleX, 1.2);
+
     // A move is the plane's own.
     cyan.GetGeometry(values);
     values.x += 1;

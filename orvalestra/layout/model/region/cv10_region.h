@@ -236,6 +236,8 @@ public:
     void FillNonProportionally();
     /// Values typed into the size and position palettes; differences below 0.005 change nothing.
     void ApplyGeometry(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
+    /// The size part of `ApplyGeometry`: changes what differs from the region's own size, as an edit of its own.
+    void ApplySizeValues(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
     void ApplyStepAndRepeatData(const CStepAndRepeatState& values);
     /// Stores what a drag left: the rectangle (scene units) the handle or body was dragged to.
     void CommitMoveOrResize(const QRectF& rect, bool resize, Handle handle, bool tile_drag);
@@ -465,8 +467,6 @@ private:
     QString CropRefusal() const;
     const PageFrame* FirstPage(const std::vector<PageFrame>& frames) const;
     void FinishCentring();
-    /// The size part of `ApplyGeometry`.
-    void ApplySizeValues(const CRegionGeometry& values, bool keep_proportions, bool apply_scale);
     /// Crops the picture to its first page's printable area, and centres it when the preferences ask.
     void CropToPrintable();
     /// Abandons a preview being made, waits for any other preparation, makes `change` and starts a new preview.

@@ -1,3 +1,4 @@
+#include "corrections/model/separations/plane_groups.h"
 #include "formats/printer_types.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/records/region/region_crop.h"
@@ -218,13 +219,11 @@ void Cv10Region::ApplyGeometry(const CRegionGeometry& values, bool keep_proporti
     if (differs(values.x, current.x) || differs(values.y, current.y)) {
         SetPosition(values.x, values.y);
     } else if (state_.flags.has(RegionFlag::SeparationPlane) && !state_.separation.separationGroup.isNull()) {
-        // The planes of one set that lie as this one does take the same size, so that they stay in register.
+        // Every plane of the set takes the size, turned or not, so that they stay in register.
         QList<QPointer<Cv10Region>> planes = host_.SeparationPlanes(state_.separation.separationGroup);
         if (!planes.contains(this))
             planes.prepend(this);
-        for (const QPointer<Cv10Region>& plane : planes)
-            if (plane && plane->state_.placement.rotation == state_.placement.rotation)
-                plane->ApplySizeValues(values, keep_proportions, apply_scale);
+        SyncSeparationPlaneGeometry(planes, values, keep_proportions, apply_scale, state_.placement.rotation);
         return;
     }
     ApplySizeValues(values, keep_proportions, apply_scale);

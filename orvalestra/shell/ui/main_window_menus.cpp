@@ -19,6 +19,7 @@
 #include "import/ui/listen_dialog.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/undo/layout_undo_stack.h"
+#include "layout/ui/templates/templates_wnd.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "qt/messages.h"
@@ -420,6 +421,7 @@ void Cv10Window::BuildPreferences()
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, panel_, &CRollOfSettings::SlotOnUnitsChanged);
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, this, &Cv10Window::SlotUnitsChanged);
     SetActionAvailable(QStringLiteral("actionPreferences"), true);
+    SetActionAvailable(QStringLiteral("actionTemplates"), true);
 }
 
 void Cv10Window::ReapplyPageSize()
@@ -431,7 +433,14 @@ void Cv10Window::TemplatesForVokChanged(bool)
 {
     DoUpdateActions();
 }
-void Cv10Window::OnEditTemplates() {}
+void Cv10Window::OnEditTemplates()
+{
+    TemplatesEditorContext context{.preferences = context_.settings.Preferences, .borders = borderThumbnails_.get()};
+    if (const Cv10Page* page = scene_ ? scene_->PageItem(0) : nullptr)
+        context.firstPageSize = page->MarginsRect().size() / 1000;
+    CTemplatesWnd editor(std::move(context), this);
+    editor.exec();
+}
 void Cv10Window::OnDownloadContent()
 {
     RunPayloadWizard(this, net::NetworkSettings::load(net::NetworkSettings::file()).content);

@@ -1,0 +1,261 @@
+#include "canvas/ui/bg_frame_outline.h"
+#include "canvas/ui/frame_outline.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/model/templates/template_documents.h"
+#include "layout/ui/templates/frame_widget.h"
+#include "layout/ui/templates/template_widget.h"
+#include "layout/ui/templates/templates_list_widget.h"
+#include "layout/ui/templates/templates_wnd.h"
+#include "shell/records/global_settings.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ov::app {
+namespace {
+
+/// A templates editor over a data root of its own, shown offscreen, with a first page of 8 by 10 inches.
+class TemplatesEditor : public ::testing::Test {
+protected:
+    TemplatesEditor() : settings({dir.filePath("Orvalestra 12.0.ini"), dir.filePath("old.ini")})
+    {
+        settings.Preferences.MeasurementUnits = 0;
+        TemplatesEditorContext context{.preferences = settings.Preferences, .firstPageSize = QSizeF(8, 10)};
+        context.requestBackground = [this](const QString& path) { requested << path; };
+        editor = std::make_unique<CTemplatesWnd>(std::move(context));
+        editor->show();
+    }
+
+    QString TemplateFile(const QString& file) const { return QDir(TemplatesFolder()).filePath(file); }
+    void WriteTemplate(const QString& file, CTemplateData& record)
+    {
+        ASSERT_EQ(CTemplateData::Write(record, TemplateFile(file)), 0);
+    }
+    static std::unique_ptr<STemplateFrame> Frame(float x, float y, float w, float h)
+    {
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = x;
+        frame->y = y;
+        frame->width = w;
+        frame->height = h;
+        return frame;
+    }
+    /// Clicks the button, on whichever tab it is.
+    static void Press(QWidget& tab, const QString& text)
+    {
+        for (QPushButton* button : tab.findChildren<QPushButton*>())
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        FAIL() << "no button " << text.toStdString();
+    }
+    void Select(const QString& entry)
+    {
+        const auto found = editor->TemplatesList().findItems(entry, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        editor->TemplatesList().setCurrentItem(found[0]);
+    }
+    QStringList Entries() const
+    {
+        QStringList names;
+        for (int i = 0; i < editor->TemplatesList().count(); ++i)
+            names << editor->TemplatesList().item(i)->text();
+        return names;
+    }
+    /// Adds a frame of the size typed on the Frame tab, with the gutters typed there.
+    void AddFrame(const QString& width, const QString& height, const QString& gutter = QStringLiteral("0"))
+    {
+        QWidget& tab = editor->FrameTab();
+        tab.findChildren<QLineEdit*>()[0]->setText(width);
+        tab.findChildren<QLineEdit*>()[1]->setText(height);
+        tab.findChildren<QLineEdit*>()[2]->setText(gutter);
+        tab.findChildren<QLineEdit*>()[3]->setText(gutter);
+        Press(tab, QStringLiteral("Add Frame"));
+    }
+
+    test::TempDataRoot root;
+    QTemporaryDir dir;
+    CGlobalSettings settings;
+    QStringList requested;
+    test::MessageBoxes boxes;
+    std::unique_ptr<CTemplatesWnd> editor;
+};
+
+TEST_F(TemplatesEditor, ANewTemplateTakesThePageSizeAndSavesUnderItsName)
+{
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    ASSERT_NE(editor->CurrentTemplate(), nullptr);
+    EXPECT_EQ(editor->CurrentTemplate()->name, QStringLiteral("User Defined"));
+    EXPECT_EQ((std::pair{editor->CurrentTemplate()->width, editor->CurrentTemplate()->height}),
+              (std::pair{8.0f, 10.0f}));
+
+    // Without frames nothing is saved.
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_EQ(boxes.await(),
+              std::vector<std::string>{
+                  "Warning: Current template contains no frames! Add frames to template before saving it."});
+    EXPECT_FALSE(QFile::exists(TemplateFile("User Defined.xml")));
+
+    AddFrame(QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("0.5"));
+    AddFrame(QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0.5"));
+    ASSERT_EQ(editor->CurrentTemplate()->frames.size(), 2u);
+    // The second frame stands a gutter right of the first.
+    EXPECT_FLOAT_EQ(editor->CurrentTemplate()->frames[1]->x, 4.5f);
+    EXPECT_FLOAT_EQ(editor->CurrentTemplate()->frames[1]->y, 0);
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_TRUE(QFile::exists(TemplateFile("User Defined.xml")));
+    EXPECT_EQ(Entries(), QStringList{"User Defined"});
+    ASSERT_NE(editor->TemplatesList().currentItem(), nullptr);
+    // Reopened from its file, which names it.
+    EXPECT_EQ(editor->CurrentTemplate()->name, QStringLiteral("User Defined.xml"));
+    EXPECT_EQ(editor->FrameOutlines().size(), 2u);
+    test::screenshot(*editor, QStringLiteral("templates_editor"));
+    EXPECT_TRUE(boxes.take().empty());
+}
+
+TEST_F(TemplatesEditor, ATemplateReadFromItsFileSavesBackThereAndDeletingKeepsItShown)
+{
+    CTemplateData wall;
+    wall.frames.push_back(Frame(1, 1, 2, 2));
+    WriteTemplate("Wall.xml", wall);
+    WriteTemplate("Shout.XML", wall);
+    editor->ReloadTemplateList({});
+    EXPECT_EQ(Entries(), (QStringList{"Shout", "Wall"}));
+
+    Select(QStringLiteral("Wall"));
+    EXPECT_EQ(test::visible<QLineEdit>(editor->TemplateTab(), 0).text(), QStringLiteral("Wall.xml"));
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files), (QStringList{"Shout.XML", "Wall.xml"}));
+    ASSERT_NE(editor->TemplatesList().currentItem(), nullptr);
+    EXPECT_EQ(editor->TemplatesList().currentItem()->text(), QStringLiteral("Wall"));
+
+    Select(QStringLiteral("Shout"));
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files), (QStringList{"Shout.XML", "Wall.xml"}));
+    EXPECT_EQ(editor->TemplatesList().currentItem(), nullptr);
+
+    Select(QStringLiteral("Wall"));
+    test::button(editor->TemplateTab(), QStringLiteral("Delete")).click();
+    EXPECT_EQ(Entries(), QStringList{"Shout"});
+    EXPECT_EQ(editor->TemplatesList().currentItem(), nullptr);
+    ASSERT_NE(editor->CurrentTemplate(), nullptr);
+    EXPECT_EQ(editor->FrameOutlines().size(), 1u);
+}
+
+TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
+{
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    QDir(TemplatesFolder()).mkdir(QStringLiteral("User Defined.xml"));
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Can't save template User Defined"});
+    ASSERT_NE(editor->CurrentTemplate(), nullptr);
+    EXPECT_EQ(editor->CurrentTemplate()->frames.size(), 1u);
+
+    QLineEdit& name = test::visible<QLineEdit>(editor->TemplateTab(), 0);
+    name.setText({});
+    emit name.textEdited({});
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Please provide the name for the template."});
+}
+
+TEST_F(TemplatesEditor, AFrameTooSmallIsIgnoredAndOneWithoutRoomRefused)
+{
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    AddFrame(QStringLiteral("0.10"), QStringLiteral("5"));
+    EXPECT_TRUE(editor->CurrentTemplate()->frames.empty());
+    AddFrame(QStringLiteral("0.11"), QStringLiteral("5"));
+    EXPECT_EQ(editor->CurrentTemplate()->frames.size(), 1u);
+    AddFrame(QStringLiteral("9"), QStringLiteral("5"));
+    EXPECT_EQ(boxes.await(),
+              std::vector<std::string>{"Warning: There is no space within the template to add new frame! "
+                                       "Delete existing frames or reduce size of the frame to be added."});
+    EXPECT_EQ(editor->CurrentTemplate()->frames.size(), 1u);
+    Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
+    EXPECT_TRUE(editor->CurrentTemplate()->frames.empty());
+    EXPECT_TRUE(editor->FrameOutlines().empty());
+}
+
+TEST_F(TemplatesEditor, GroupsColourTheirFrames)
+{
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    // After the contents mode and rotation.
+    QComboBox& groups = *editor->FrameTab().findChildren<QComboBox*>()[2];
+    groups.setCurrentIndex(0);
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    const STemplateFrame& first = *editor->CurrentTemplate()->frames[0];
+    EXPECT_EQ((std::pair{first.groupReference, first.frameColor}), (std::pair{0, QColor(0, 255, 0)}));
+
+    groups.setCurrentIndex(3);
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    const STemplateFrame& second = *editor->CurrentTemplate()->frames[1];
+    EXPECT_EQ(second.groupReference, 3);
+    EXPECT_EQ(second.frameColor, editor->FrameTab().GroupColors()[1]);
+
+    groups.setCurrentIndex(1);
+    groups.setCurrentIndex(0);
+    for (const auto& frame : editor->CurrentTemplate()->frames)
+        EXPECT_EQ((std::pair{frame->groupReference, frame->frameColor}), (std::pair{0, QColor(255, 0, 0)}));
+    // The unique colours stay out of the groups' list.
+    EXPECT_EQ(editor->FrameTab().GroupColors().size(), 2);
+}
+
+TEST_F(TemplatesEditor, ABackgroundPictureIsAskedForByPathAndShownOnlyForItsTemplate)
+{
+    CTemplateData pictured;
+    pictured.frames.push_back(Frame(1, 1, 2, 2));
+    CBackgroundSettings background;
+    background.type = static_cast<int>(BackgroundType::Image);
+    background.imagePath = QStringLiteral("/pictures/wall.tif");
+    pictured.SetBackground(background);
+    WriteTemplate("Pictured.xml", pictured);
+    CTemplateData plain;
+    plain.frames.push_back(Frame(1, 1, 2, 2));
+    WriteTemplate("Plain.xml", plain);
+    editor->ReloadTemplateList({});
+
+    Select(QStringLiteral("Pictured"));
+    EXPECT_EQ(requested, QStringList{"/pictures/wall.tif"});
+    ASSERT_NE(editor->BackgroundOutline(), nullptr);
+    Select(QStringLiteral("Plain"));
+    // The answer comes after its template has gone from the view: it is kept, not shown.
+    editor->AcceptTemplateBackgroundImage(QStringLiteral("/pictures/wall.tif"), QImage(40, 20, QImage::Format_RGB32));
+    EXPECT_EQ(editor->BackgroundOutline(), nullptr);
+    Select(QStringLiteral("Pictured"));
+    EXPECT_EQ(requested.size(), 1);
+    ASSERT_NE(editor->BackgroundOutline(), nullptr);
+    EXPECT_FALSE(editor->BackgroundOutline()->SourceRect().isEmpty());
+
+    // Its background can be taken away, and the template shrinks back.
+    test::button(editor->TemplateTab(), QStringLiteral("Remove background")).click();
+    EXPECT_FALSE(editor->CurrentTemplate()->hasBackground);
+    EXPECT_EQ(editor->BackgroundOutline(), nullptr);
+}
+
+TEST_F(TemplatesEditor, ADamagedTemplateIsNotShown)
+{
+    QFile damaged(TemplateFile("Damaged.xml"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<!DOCTYPE plist><plist version=\"1\"><dict><key>Template Width</key><real>0</real></dict></plist>");
+    damaged.close();
+    editor->ReloadTemplateList({});
+    Select(QStringLiteral("Damaged"));
+    EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Can't read template Damaged"});
+    EXPECT_EQ(editor->CurrentTemplate(), nullptr);
+    test::screenshot(*editor, QStringLiteral("templates_editor_empty"));
+}
+
+} // namespace
+} // namespace ov::app

@@ -1,0 +1,41 @@
+// The templates editor's Template tab: the current template's name and size, its background, and New, Save and
+// Delete.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ov::app {
+
+class CTemplatesWnd;
+
+class CTemplateWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CTemplateWidget(CTemplatesWnd& editor, QWidget* parent = nullptr);
+
+    /// Sizes in inches, shown in the display unit.
+    void ShowTemplate(float width, float height, const QString& name, bool has_background);
+
+private:
+    void OnNew();
+    void OnSave();
+    void OnDelete();
+    void OnTemplateDimensions();
+    void OnNameEdited(const QString& text);
+    void OnAddBackground();
+    QString Shown(double inches) const;
+
+    CTemplatesWnd& editor_;
+    QLineEdit* nameEdit_;
+    QLineEdit* widthEdit_;
+    QLineEdit* heightEdit_;
+    QPushButton* saveButton_;
+    QPushButton* deleteButton_;
+    QPushButton* newButton_;
+    QPushButton* backgroundButton_;
+};
+
+} // namespace ov::app

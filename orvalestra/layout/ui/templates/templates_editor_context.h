@@ -1,0 +1,29 @@
+// What the templates editor takes from the program that opens it.
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace ov::app {
+
+class CThumbnailsCache;
+struct SAppPreferences;
+
+struct TemplatesEditorContext {
+    const SAppPreferences& preferences;
+    /// A new template's size, inches: the first page's inside its margins. None without a page.
+    std::optional<QSizeF> firstPageSize;
+    /// The border pictures; none while the program has none.
+    CThumbnailsCache* borders = nullptr;
+    /// Asks for a template background's picture, read away from this thread; the answer comes to
+    /// `CTemplatesWnd::AcceptTemplateBackgroundImage` by the same path.
+    std::function<void(const QString& path)> requestBackground;
+    /// The layouts chooser lists the templates anew.
+    std::function<void()> templatesChanged;
+};
+
+} // namespace ov::app

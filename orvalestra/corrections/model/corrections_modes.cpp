@@ -1,0 +1,82 @@
+#include "corrections/model/corrections_modes.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace ov::app {
+
+namespace {
+
+constexpr char kContext[] = "CCorrectionsHR";
+
+constexpr CorrectionsModeTraits kModes[] = {
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Image Before"), true,
+     true, true, "HiResCorrectionsWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Image Before"), true,
+     true, true, "HiResCorrectionsWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "High resolution"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
+     true, false, "HiResZoomOnlyWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Contouring"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
+     false, false, "HiResContouringWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Separations"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
+     false, false, "HiResSeparationsWindow"},
+};
+
+constexpr ZoomPreset kPresets[] = {
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "To fit"), -1.0},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 25%"), 0.25},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 50%"), 0.5},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 100%"), 1.0},
+};
+
+} // namespace
+
+const CorrectionsModeTraits& TraitsOf(int mode)
+{
+    return mode >= 0 && mode < static_cast<int>(std::size(kModes)) ? kModes[mode] : kModes[0];
+}
+
+QString ModeTitle(int mode)
+{
+    return QCoreApplication::translate(kContext, TraitsOf(mode).title);
+}
+
+std::span<const ZoomPreset> ZoomPresets()
+{
+    return kPresets;
+}
+
+std::optional<int> PresetIndexOf(double value)
+{
+    for (int i = 0; i < static_cast<int>(std::size(kPresets)); ++i) {
+        const double factor = kPresets[i].factor;
+        if (std::abs(value - factor) * 1e12 <= std::min(std::abs(value), std::abs(factor)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+double InitialZoom(int mode, int stored_index, ViewSize pane, ViewSize display)
+{
+    const int index = mode == ModeHighResolution ? 0 : stored_index;
+    if (index < 0 || index >= static_cast<int>(std::size(kPresets)))
+        return 1;
+    return FitZoom(kPresets[index].factor, pane, display);
+}
+
+QString ZoomTitle(int mode, double zoom)
+{
+    return QCoreApplication::translate(kContext, "%1 -- Zoom %2%")
+        .arg(ModeTitle(mode))
+        .arg(static_cast<int>(zoom * 100));
+}
+
+int ToolsetPage(int mode, int tool)
+{
+    if (mode != ModeCorrectionsDriver)
+        return tool;
+    return tool == 4 ? 1 : tool == 3 ? 0 : tool;
+}
+
+} // namespace ov::app

@@ -269,6 +269,37 @@ TEST(MediaIndices, ACutTransferEndsTheUpdateAndKeepsEveryArchiveInPlace)
         EXPECT_EQ(read_file(folder / name), content) << name << " is kept byte for byte";
 }
 
+TEST(MediaIndices, QuittingInTheMiddleOfATransferTakesUnderASecondAndKeepsTheArchiveInPlace)
+{
+    const test::TempDataRoot data;
+    const test::TempDir server_root;
+    const test::TempDir scratch;
+    const fs::path folder = data / "mindices";
+    fs::create_directories(folder);
+    const fs::path log = scratch / "asked.log";
+    server_root.write("3880_vok.zip", std::string(4 << 20, 'z'));
+    write_zip(folder / "3880_vok.zip", {{"3880_vok.xml", "<old/>"}});
+    set_time(folder / "3880_vok.zip", std::chrono::system_clock::now() - std::chrono::hours(5));
+    const std::vector<std::string> before = files_in(folder);
+    const std::string kept = read_file(folder / "3880_vok.zip");
+    const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp", "65536", log.string()});
+    auto* updater = new CMediaIndicesUpdater(folder, {.host = server.address(), .user = "media", .password = "mp"});
+    // Some of the new archive has come, beside the one in place.
+    const auto arriving = [&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.path().filename() != "3880_vok.zip" && entry.is_regular_file() && entry.file_size() > 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(test::process_until(arriving));
+    EXPECT_THAT(asked_for(log), testing::ElementsAre("3880_vok.zip"));
+    const auto start = std::chrono::steady_clock::now();
+    delete updater;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(read_file(folder / "3880_vok.zip"), kept);
+    EXPECT_EQ(files_in(folder), before) << "no part of the transfer is left, and nothing is unpacked";
+}
+
 TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)
 {
     const test::TempDataRoot data;

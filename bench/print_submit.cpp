@@ -4,10 +4,10 @@
 // whose printer "P" is paused. Prints "name value" lines, times in milliseconds.
 #include "canvas/tests/scene_fixture.h"
 #include "canvas/ui/print_action.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "shell/model/layout_stores.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,14 +61,8 @@ int Run()
     CGlobalSettings settings({dir.filePath("store.ini"), dir.filePath("old.ini")});
     settings.Preferences.DoCropToPage = false;
     testing::PinnedScreens screens;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context{.settings = settings,
-                           .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hot_folder};
+    LayoutStores stores;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
     testing::TestShellHost shell;
     BenchHost host;
     COpeningThread opening(host, ConverterList{});

@@ -5,9 +5,7 @@
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/regions_scene.h"
 #include "hosts/test_hosts.h"
-#include "import/model/hot_folder_thresholds.h"
-#include "layout/model/clipboard/layout_clipboard.h"
-#include "layout/model/templates/layout_templates.h"
+#include "shell/model/layout_stores.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -92,14 +90,11 @@ public:
     QTemporaryDir dir;
     CGlobalSettings settings;
     PinnedScreens screens;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hotFolder;
-    ProgramContext context{.settings = settings,
-                           .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hotFolder};
+    LayoutStores stores;
+    LayoutClipboard& clipboard = stores.clipboard;
+    LayoutTemplates& templates = stores.templates;
+    HotFolderThresholds& hotFolder = stores.hot_folder;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
     TestShellHost shell;
     TestOpeningQueue opening;
     RecordingPainter painter;

@@ -6,6 +6,7 @@
 #include "import/model/opening_queue.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/template_data.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/shell_host.h"
 
 #include <algorithm>
@@ -16,13 +17,13 @@ void CanvasClipboard::CopyRegion(Cv10Region* region)
 {
     if (!region)
         return;
-    scene_.Context().clipboard->Copy(scene_, *region);
+    scene_.Context().layout_stores->clipboard.Copy(scene_, *region);
     scene_.Shell().DoUpdateActions();
 }
 
 void CanvasClipboard::Paste(int page_index)
 {
-    LayoutClipboard& clipboard = *scene_.Context().clipboard;
+    LayoutClipboard& clipboard = scene_.Context().layout_stores->clipboard;
     if (clipboard.Empty())
         return;
     const ClipboardEntry& entry = *clipboard.Front();
@@ -75,7 +76,7 @@ void CanvasClipboard::PasteAtCurrent()
 
 void CanvasClipboard::SlotToPasteRegion(QPointF point_in)
 {
-    const Cv10Region* copied = scene_.Context().clipboard->Region();
+    const Cv10Region* copied = scene_.Context().layout_stores->clipboard.Region();
     if (!copied)
         return;
     auto* copy = new Cv10Region(scene_, *copied);

@@ -3,6 +3,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/shell_host.h"
 
 namespace ov::app {
@@ -22,12 +23,12 @@ void CanvasTemplates::RemoveEmptyTemplates()
 
 void CanvasTemplates::SetTemplateBackgroundCopy(const Cv10Region& background)
 {
-    scene_.Context().templates->SetBackgroundCopy(scene_, background);
+    scene_.Context().layout_stores->templates.SetBackgroundCopy(scene_, background);
 }
 
 void CanvasTemplates::RebuildLinkedTemplateBackgrounds()
 {
-    LayoutTemplates& templates = *scene_.Context().templates;
+    LayoutTemplates& templates = scene_.Context().layout_stores->templates;
     const CLinkedTemplateData* linked = templates.Linked();
     if (!linked)
         return;

@@ -3,11 +3,11 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/annotation.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_queue.h"
 #include "layout/ui/page_item.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_state.h"
+#include "shell/model/layout_stores.h"
 
 #include <QGraphicsView>
 #include <QMessageBox>
@@ -132,7 +132,7 @@ std::vector<int> CanvasPrintAction::TakeCompletedPages()
         fill.pageArea = static_cast<double>(layout.PageSize().page.width) * layout.PageSize().page.length;
         fills.push_back(fill);
     }
-    std::vector<int> ready = CompletedPages(fills, scene_.Context().hot_folder->Settings());
+    std::vector<int> ready = CompletedPages(fills, scene_.Context().layout_stores->hot_folder.Settings());
     for (const int page : ready)
         if (Cv10Page* item = scene_.PageItem(page))
             item->SetHighlighted(true);

@@ -21,6 +21,7 @@
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/undo/undo_commands.h"
 #include "layout/ui/canvas_fonts.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/shell_host.h"
 
 #include <QGraphicsSceneDragDropEvent>
@@ -57,8 +58,8 @@ Cv10RegionsScene::~Cv10RegionsScene()
     destroying_ = true;
     // Deleted regions live on in the undo history, which asks this scene what it still holds as it lets them go.
     shell_.ClearUndoHistory();
-    context_.clipboard->Clear();
-    context_.templates->Clear();
+    context_.layout_stores->clipboard.Clear();
+    context_.layout_stores->templates.Clear();
     while (!Regions().isEmpty()) {
         if (!current_ || !Regions().contains(current_.data()))
             current_ = Regions().first();
@@ -269,9 +270,10 @@ std::vector<const CCropMark*> Cv10RegionsScene::CropMarksOf(const Cv10Region& re
 
 PageHost::Clipboard Cv10RegionsScene::ClipboardContents() const
 {
-    if (context_.clipboard->Empty())
+    if (context_.layout_stores->clipboard.Empty())
         return PageHost::Clipboard::Empty;
-    return context_.clipboard->HasTemplate() ? PageHost::Clipboard::Template : PageHost::Clipboard::Regions;
+    return context_.layout_stores->clipboard.HasTemplate() ? PageHost::Clipboard::Template
+                                                           : PageHost::Clipboard::Regions;
 }
 
 bool Cv10RegionsScene::Offers(PageHost::PageTool tool) const

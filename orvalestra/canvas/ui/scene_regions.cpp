@@ -10,6 +10,7 @@
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/region_states.h"
 #include "layout/model/undo/undo_commands.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/shell_host.h"
 
 #include <QGraphicsView>
@@ -156,7 +157,8 @@ Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
     Cv10Region* refresh_label = nullptr;
     if (region->State().flags.has(RegionFlag::TemplateBackground)) {
         // The linked template keeps a copy of its background, from which it is deployed again.
-        if (CLinkedTemplateData* linked = context_.templates->Linked(); linked && linked->Contains(region))
+        if (CLinkedTemplateData* linked = context_.layout_stores->templates.Linked();
+            linked && linked->Contains(region))
             linked->ReplaceWithCopy(region);
         refresh_label = region;
     } else if (region->State().flags.has(RegionFlag::InTemplateFrame))
@@ -219,7 +221,7 @@ void Cv10RegionsScene::DeleteAllRegions()
     current_ = nullptr;
 
     // In template mode the layout keeps its template: a fresh copy of the last background comes back.
-    if (const Cv10Region* background = context_.templates->BackgroundCopy();
+    if (const Cv10Region* background = context_.layout_stores->templates.BackgroundCopy();
         Preferences().LayoutMode == kTemplateLayoutMode && background)
         CloneRegion(background, 0, true);
     else if (Preferences().LayoutMode == kLinkedTemplateLayoutMode)

@@ -16,11 +16,9 @@
 namespace ov::app {
 
 class CICCEntity;
-class HotFolderThresholds;
-class LayoutClipboard;
-class LayoutTemplates;
 class PrinterState;
 class PrinterTable;
+struct LayoutStores;
 
 struct ProgramContext {
     CGlobalSettings& settings;
@@ -32,9 +30,7 @@ struct ProgramContext {
     CICCEntity* profiles = nullptr;
     /// What the layout keeps beside its pages: its clipboard, its templates and the hot folder's thresholds. A part
     /// that shows the layout needs them; tests of other parts leave them null.
-    LayoutClipboard* clipboard = nullptr;
-    LayoutTemplates* templates = nullptr;
-    HotFolderThresholds* hot_folder = nullptr;
+    LayoutStores* layout_stores = nullptr;
     /// What a new picture's corrections start from; "Load Color Correction Data" without a picture replaces them.
     imaging::CCorrectionParams default_corrections;
     /// The pool of the regions' tasks, the folder browsers' pictures and the content archives' unpacking. The program

@@ -3,13 +3,13 @@
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/regions_scene.h"
 #include "formats/spool_folder.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/socket.h"
 #include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel/roll_of_settings.h"
@@ -117,14 +117,8 @@ protected:
     SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
     CGlobalSettings store_{files_};
     CScreenInfo screens_;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context_{.settings = store_,
-                            .screens = screens_,
-                            .clipboard = &clipboard,
-                            .templates = &templates,
-                            .hot_folder = &hot_folder};
+    LayoutStores stores;
+    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores};
     PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
 };

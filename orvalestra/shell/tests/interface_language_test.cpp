@@ -1,12 +1,12 @@
 #include "canvas/model/page_rules.h"
 #include "colour/ui/profile_box.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/interaction/region_menu.h"
 #include "layout/model/templates/layout_templates.h"
 #include "printing/model/custom_size_rules.h"
 #include "printing/records/printer_table.h"
 #include "qt/translation.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/print_intent_summary.h"
 #include "shell/records/display_texts.h"
 #include "shell/ui/layout_program.h"
@@ -121,18 +121,12 @@ protected:
         test::TempDir dir;
         SettingsFiles files{.current = QString::fromStdString((dir / "store.ini").string())};
         CGlobalSettings store{files};
-        LayoutClipboard clipboard;
-        LayoutTemplates templates;
-        HotFolderThresholds hotFolder;
+        LayoutStores stores;
         ProgramContext context;
         std::unique_ptr<Cv10Window> window;
 
         Run(CScreenInfo& screens, PrinterTable& printers)
-            : context{.settings = store,
-                      .screens = screens,
-                      .clipboard = &clipboard,
-                      .templates = &templates,
-                      .hot_folder = &hotFolder}
+            : context{.settings = store, .screens = screens, .layout_stores = &stores}
         {
             window = std::make_unique<Cv10Window>(context, printers, Cv10Window::Options{.splash = false});
             EXPECT_TRUE(window->StartUp({"Orvalestra"}));

@@ -1,9 +1,9 @@
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
@@ -95,14 +95,8 @@ protected:
     SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
     CGlobalSettings store_{files_};
     CScreenInfo screens_;
-    LayoutClipboard clipboard_;
-    LayoutTemplates templates_;
-    HotFolderThresholds hot_folder_;
-    ProgramContext context_{.settings = store_,
-                            .screens = screens_,
-                            .clipboard = &clipboard_,
-                            .templates = &templates_,
-                            .hot_folder = &hot_folder_};
+    LayoutStores stores_;
+    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
     PrinterTable printers_;
 };
 

@@ -10,7 +10,6 @@
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "formats/printer_types.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
@@ -24,6 +23,7 @@
 #include "printing/ui/print_setup_chooser.h"
 #include "printing/ui/printer_selector.h"
 #include "printing/ui/rebuild_dialog.h"
+#include "shell/model/layout_stores.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/layout_program.h"
@@ -216,11 +216,7 @@ protected:
         store_.reset();
         store_ = std::make_unique<CGlobalSettings>(files_);
         context_.~ProgramContext();
-        new (&context_) ProgramContext{.settings = *store_,
-                                       .screens = screens_,
-                                       .clipboard = &clipboard,
-                                       .templates = &templates,
-                                       .hot_folder = &hot_folder};
+        new (&context_) ProgramContext{.settings = *store_, .screens = screens_, .layout_stores = &stores_};
     }
     void Printers(const char* config = kEpson3880) { root_.write("ov_config", config); }
     QString Folder(const char* name)
@@ -235,14 +231,8 @@ protected:
     SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
     std::unique_ptr<CGlobalSettings> store_ = std::make_unique<CGlobalSettings>(files_);
     CScreenInfo screens_;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context_{.settings = *store_,
-                            .screens = screens_,
-                            .clipboard = &clipboard,
-                            .templates = &templates,
-                            .hot_folder = &hot_folder};
+    LayoutStores stores_;
+    ProgramContext context_{.settings = *store_, .screens = screens_, .layout_stores = &stores_};
     PrinterTable printers_;
     qint64 now_ = 0;
 };

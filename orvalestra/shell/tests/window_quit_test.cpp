@@ -1,8 +1,8 @@
 // Quitting while the workers are busy: the sanitizer builds run this one with the layout's tests.
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
@@ -39,14 +39,8 @@ sys.stdout.buffer.write(bytes(reply))
     const test::TempDir dir;
     CGlobalSettings store({.current = QString::fromStdString((dir / "store.ini").string())});
     CScreenInfo screens;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context{.settings = store,
-                           .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hot_folder};
+    LayoutStores stores;
+    ProgramContext context{.settings = store, .screens = screens, .layout_stores = &stores};
     PrinterTable printers;
 
     QImage picture(2000, 1500, QImage::Format_RGB32);

@@ -1,7 +1,7 @@
 #include "shell/ui/layout_program.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "shell/model/layout_stores.h"
 
 #include "corrections/separations/records/separation_params.h"
 #include "import/model/opening_operations.h"
@@ -33,15 +33,11 @@ int RunLayoutProgram(const QStringList& arguments)
     CScreenInfo screens;
     CGlobalSettings settings;
     PrinterTable printers;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
+    LayoutStores stores;
     // The program's background work shares the application's pool with the work that the toolkit starts itself.
     ProgramContext context{.settings = settings,
                            .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hot_folder,
+                           .layout_stores = &stores,
                            .workers = std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool*) {})};
     Cv10Window window(context, printers);
     auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());

@@ -11,18 +11,17 @@
 #include "colour/ui/adv_profiles_settings.h"
 #include "colour/ui/intents_chooser.h"
 #include "colour/ui/profile_choice_pages.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "import/model/listen_thread.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "import/ui/listen_dialog.h"
-#include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/undo/layout_undo_stack.h"
 #include "layout/ui/templates/templates_wnd.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "qt/messages.h"
+#include "shell/model/layout_stores.h"
 #include "shell/ui/content/download_and_run.h"
 #include "shell/ui/content/payload_wizard.h"
 #include "shell/ui/content/upgrader_dialog.h"
@@ -333,7 +332,7 @@ void Cv10Window::DoUpdateActions()
     const bool pdf = flags.has(RegionFlag::ExchangeImage);
     const bool plain = region && !pdf && !flags.has(RegionFlag::SeparationPlane);
     EnableAction("actionCopy", region && !flags.has(RegionFlag::Boundary) && !pdf);
-    EnableAction("actionPaste", !context_.clipboard->Empty());
+    EnableAction("actionPaste", !context_.layout_stores->clipboard.Empty());
     for (const char* name : {"actionTone", "actionCast", "actionHistograms"})
         EnableAction(name, plain && !os_driver);
     for (const char* name : {"actionGamut", "actionSharpening", "actionBoundary", "actionFrame", "actionSolid",
@@ -387,7 +386,7 @@ void Cv10Window::OnFileListen()
 
 bool Cv10Window::StartListening(const HotFolderSettings& settings, HotFolderTimes times)
 {
-    context_.hot_folder->Set(settings);
+    context_.layout_stores->hot_folder.Set(settings);
     SOpenFileRequest base;
     base.useAlpha = context_.settings.Preferences.DoUseAlpha;
     base.previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize;

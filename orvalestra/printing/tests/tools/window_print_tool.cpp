@@ -22,7 +22,6 @@
 #include "colour/core/profile_info.h"
 #include "colour/ui/color_shower.h"
 #include "colour/ui/wide_gamut_controls.h"
-#include "import/model/hot_folder_thresholds.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
@@ -32,6 +31,7 @@
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_intent_dlg.h"
 #include "qt/application.h"
+#include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
@@ -187,14 +187,8 @@ int Run()
     CScreenInfo screens;
     CGlobalSettings settings;
     PrinterTable printers;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context{.settings = settings,
-                           .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hot_folder};
+    LayoutStores stores;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
     Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
     if (!window.StartUp({QStringLiteral("Orvalestra")}))
         return Fail(QStringLiteral("the window did not start"));

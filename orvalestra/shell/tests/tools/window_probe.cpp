@@ -4,13 +4,13 @@
 //   {"started", "splash", "printer", "row0", "page_sizes", "page_size", "qualities", "quality", "ink_sets", "ink_set"}
 // It ends with 1, writing {"started": false}, when the start-up did not get that far.
 
-#include "import/model/hot_folder_thresholds.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_setup_chooser.h"
 #include "printing/ui/printer_selector.h"
 #include "qt/application.h"
+#include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
@@ -52,14 +52,8 @@ int probe()
     CScreenInfo screens;
     CGlobalSettings settings;
     PrinterTable printers;
-    LayoutClipboard clipboard;
-    LayoutTemplates templates;
-    HotFolderThresholds hot_folder;
-    ProgramContext context{.settings = settings,
-                           .screens = screens,
-                           .clipboard = &clipboard,
-                           .templates = &templates,
-                           .hot_folder = &hot_folder};
+    LayoutStores stores;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
     Cv10Window window(context, printers);
     if (!window.StartUp(QCoreApplication::arguments().mid(0, 1))) {
         write({{"started", false}});

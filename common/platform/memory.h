@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace ov {
@@ -12,5 +13,10 @@ void keep_freed_memory();
 
 /// The most address space that this process may map, when it is held to a limit.
 std::optional<std::uint64_t> address_space_limit();
+
+/// What the system says it can give without swapping, from the "MemAvailable" line of `meminfo`. Allocation itself
+/// never fails where memory is overcommitted, so this is what a large buffer must be weighed against. Nothing when the
+/// file cannot be read or lacks the line.
+std::optional<std::uint64_t> available_memory(const std::filesystem::path& meminfo = "/proc/meminfo");
 
 } // namespace ov

@@ -1,7 +1,8 @@
-"""The tone graph, a tint's numeric boxes and the round gray-tint pickers under real presses, drags and keys on a
-virtual display: knots follow the pointer, stay strictly between their neighbours and within the graph however far
-the pointer goes, and are never added at another knot's input; a typed tint is CIELAB of the wide RGB space; a press
-on a picker gives the tint under it, held within the printer's range."""
+"""The tone graph, a tint's numeric boxes, hue field and swatches, the strip's handles and the round gray-tint pickers
+under real presses, drags, drops and keys on a virtual display: knots follow the pointer, stay strictly between their
+neighbours and within the graph however far the pointer goes, and are never added at another knot's input; a typed or
+dropped tint is CIELAB of the wide RGB space; the strip's handles keep their distance; a press on a picker gives the
+tint under it, held within the printer's range."""
 
 import json
 import subprocess
@@ -152,6 +153,52 @@ class PanelsByPointer(unittest.TestCase):
         self.assertFalse(state["split"])
         self.assertEqual(state["tints"][3:], state["tints"][:3])
         self.assertEqual(state["blend"], 50)
+
+    def test_a_drag_on_a_tints_hue_field_picks_hue_and_saturation_and_a_dropped_swatch_gives_its_colour(self):
+        panel = self.panel("wide")
+        x, y, width, height = panel.ask("where shadow-field")
+        for fx, fy in ((0.25, 0.3), (0.8, 0.7)):
+            panel.drag((x + width / 2, y + height / 2), (x + fx * width, y + fy * height))
+            state = panel.ask("state")
+            # The left edge is hue 360, the top saturation 255; the frame takes a pixel or two.
+            self.assertAlmostEqual(state["shadow-hue"], 360 - fx * 360, delta=5)
+            self.assertAlmostEqual(state["shadow-saturation"], 255 - fy * 255, delta=5)
+        # Far past the field, the pick stays within its ranges.
+        panel.drag((x + width / 2, y + height / 2), (x + width + 80, y + height + 80))
+        state = panel.ask("state")
+        self.assertTrue(0 <= state["shadow-hue"] <= 360 and 0 <= state["shadow-saturation"] <= 255, state)
+
+        highlight = panel.ask("state")["highlight-rgb"]
+        self.assertNotEqual(panel.ask("state")["shadow-rgb"], highlight)
+        sx, sy, sw, sh = panel.ask("where highlight-swatch")
+        tx, ty, tw, th = panel.ask("where shadow-swatch")
+        panel.drag((sx + sw / 2, sy + sh / 2), (tx + tw / 2, ty + th / 2), steps=20)
+        state = panel.ask("state")
+        self.assertEqual(state["shadow-rgb"], highlight)
+        np.testing.assert_allclose(state["tints"][:3], tint_lab(highlight), atol=2e-4)
+
+    def test_the_strips_handles_follow_a_drag_and_keep_their_distance(self):
+        panel = self.panel("narrow")
+        x, y, width, height = panel.ask("where strip")
+        state = panel.ask("state")
+        self.assertEqual(state["ranges"], 3)
+        (x1, y1), (x2, y2) = state["handles"]
+        np.testing.assert_allclose(state["limits"], (0.3, 0.72), atol=1e-6)
+        # Down by 30 pixels of the strip's height.
+        panel.drag((x1, y1), (x1, y1 + 30))
+        moved = panel.ask("state")
+        self.assertAlmostEqual(moved["limits"][0], 0.3 + 30 / height, delta=1.5 / height)
+        self.assertAlmostEqual(moved["limits"][1], 0.72, delta=1e-6)
+        # Past the other handle, each stops 17 pixels short of it.
+        (x1, y1), (x2, y2) = moved["handles"]
+        panel.drag((x1, y1), (x1, y2 + 60))
+        pushed = panel.ask("state")
+        self.assertAlmostEqual(pushed["limits"][1] - pushed["limits"][0], 17 / height, delta=1.5 / height)
+        (x1, y1), (x2, y2) = pushed["handles"]
+        panel.drag((x2, y2 + 3), (x2, y + 5))
+        pulled = panel.ask("state")
+        self.assertAlmostEqual(pulled["limits"][1] - pulled["limits"][0], 17 / height, delta=1.5 / height)
+        self.assertAlmostEqual(pulled["limits"][0], pushed["limits"][0], delta=1e-6)
 
     def test_a_press_on_a_picker_gives_the_tint_under_it_within_the_printers_range(self):
         panel = self.panel("picker")

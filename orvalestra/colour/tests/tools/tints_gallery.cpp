@@ -4,9 +4,10 @@
 //   tints_gallery strips PRINTER-PROFILE     the strip at 0 to 3 ranges, toned warm on that gray ink set
 //
 // Lines on standard input ask, and each gets one JSON line back: "where NAME" the screen rectangle [x, y, width,
-// height] of a part (tones: graph; wide: shadow-red, shadow-green, shadow-blue, split; picker: narrow, wide), "state"
-// what the panel holds (tones: the knots of the overall curve; wide: the tints, blend and split; picker: each a and
-// b); "quit" ends the program.
+// height] of a part (tones: graph; wide: shadow-red, shadow-green, shadow-blue, split, shadow-field, shadow-swatch,
+// highlight-swatch; narrow: strip; picker: narrow, wide), "state" what the panel holds (tones: the knots of the overall
+// curve; wide: the tints, blend, split, the shadow's hue, saturation and colour and the highlight's colour; narrow:
+// the ranges, limits and the handles' screen points; picker: each a and b); "quit" ends the program.
 #include "colour/model/toning_proof.h"
 #include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/round_gray_tint.h"
@@ -18,6 +19,8 @@
 
 #include "shell/records/program_context.h"
 
+#include "colour/ui/color_picker.h"
+#include "colour/ui/color_show_label.h"
 #include "colour/ui/color_shower.h"
 
 #include <QApplication>
@@ -79,6 +82,9 @@ int main(int argc, char** argv)
         parts["shadow-green"] = &panel->ShadowShower().GreenBox();
         parts["shadow-blue"] = &panel->ShadowShower().BlueBox();
         parts["split"] = &panel->SplitBox();
+        parts["shadow-field"] = &panel->ShadowPicker();
+        parts["shadow-swatch"] = &panel->ShadowShower().Swatch();
+        parts["highlight-swatch"] = &panel->HighlightShower().Swatch();
         state = [panel] {
             float given[6];
             int blend = 0;
@@ -86,7 +92,17 @@ int main(int argc, char** argv)
             QJsonArray tints;
             for (const float value : given)
                 tints.append(value);
-            return QJsonObject{{"tints", tints}, {"blend", blend}, {"split", panel->SplitBox().isChecked()}};
+            const auto rgb = [](const QColorShower& shower) {
+                const QRgb colour = shower.CurrentColor();
+                return QJsonArray{qRed(colour), qGreen(colour), qBlue(colour)};
+            };
+            return QJsonObject{{"tints", tints},
+                               {"blend", blend},
+                               {"split", panel->SplitBox().isChecked()},
+                               {"shadow-hue", panel->ShadowShower().Hue()},
+                               {"shadow-saturation", panel->ShadowShower().Saturation()},
+                               {"shadow-rgb", rgb(panel->ShadowShower())},
+                               {"highlight-rgb", rgb(panel->HighlightShower())}};
         };
     } else if (kind == "narrow") {
         static QTemporaryDir folder;
@@ -99,6 +115,23 @@ int main(int argc, char** argv)
         panel->SetQuadTintParams(knots, 3, limits);
         panel->SetContrast(true, -0.3f);
         layout->addWidget(panel);
+        parts["strip"] = &panel->PickersView();
+        state = [panel] {
+            unsigned short given[8];
+            int count = 0;
+            float shown_limits[2];
+            panel->GetQuadTintParams(given, &count, shown_limits);
+            const CTintPickersView& view = panel->PickersView();
+            // Where each handle's middle lies on the screen.
+            QJsonArray handles;
+            for (const CRangeHandle* handle : {view.FirstHandle(), view.SecondHandle()})
+                if (handle) {
+                    const QPoint at = view.mapToGlobal(view.mapFromScene(handle->scenePos()));
+                    handles.append(QJsonArray{at.x(), at.y()});
+                }
+            return QJsonObject{
+                {"ranges", count}, {"limits", QJsonArray{shown_limits[0], shown_limits[1]}}, {"handles", handles}};
+        };
     } else if (kind == "strips") {
         static ov::jobcolour::ChainCache chains;
         auto* row = new QHBoxLayout;

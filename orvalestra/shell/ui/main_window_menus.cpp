@@ -230,7 +230,7 @@ void Cv10Window::CreateMenus()
     QMenu* corrections = editMenu_->addMenu(tr("Corrections"));
     for (const char* name : {"actionTone", "actionCast", "actionHistograms", "actionGamut", "actionSharpening"})
         corrections->addAction(Action(QString::fromLatin1(name)));
-    QAction* templates = MakeAction("actionTemplates", tr("&Templates..."), &Cv10Window::OnEditTemplates, false);
+    QAction* templates = MakeAction("actionTemplates", tr("&Templates..."), &Cv10Window::OnEditTemplates, true);
     editMenu_->addAction(templates);
     QMenu* add = editMenu_->addMenu(tr("Add"));
     QMenu* background = add->addMenu(tr("Background"));
@@ -420,7 +420,6 @@ void Cv10Window::BuildPreferences()
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, panel_, &CRollOfSettings::SlotOnUnitsChanged);
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, this, &Cv10Window::SlotUnitsChanged);
     SetActionAvailable(QStringLiteral("actionPreferences"), true);
-    SetActionAvailable(QStringLiteral("actionTemplates"), true);
 }
 
 void Cv10Window::ReapplyPageSize()

@@ -101,9 +101,9 @@ void CanvasPointerHost::EndColourPick()
     scene_.Tools().LeaveColorSamplerMode();
 }
 
-bool CanvasPointerHost::EditTextInOpenEditor(Cv10Region&)
+bool CanvasPointerHost::EditTextInOpenEditor(Cv10Region& region)
 {
-    return false;
+    return scene_.Shell().EditTextInOpenEditor(region);
 }
 
 bool CanvasPointerHost::OffersSmartCrop() const

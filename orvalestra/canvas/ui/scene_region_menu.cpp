@@ -4,6 +4,7 @@
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/region_commands.h"
+#include "shell/model/shell_host.h"
 
 namespace ov::app {
 
@@ -20,9 +21,10 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::PushToBottom:
     case RegionAction::UngroupTemplate:
         return true;
+    case RegionAction::EditText:
+        return region.State().flags.has(RegionFlag::Text) && shell_.OffersTextEditing();
     default:
-        // The background and boundary dialogs, the text editor and the corrections window are not part of the
-        // program yet.
+        // The background and boundary dialogs and the corrections window are not part of the program yet.
         return false;
     }
 }
@@ -55,6 +57,9 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         return;
     case RegionAction::UngroupTemplate:
         templates_->UngroupTemplate(region);
+        return;
+    case RegionAction::EditText:
+        shell_.EditTextRegion(region);
         return;
     default:
         return;

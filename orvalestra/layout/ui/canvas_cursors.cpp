@@ -11,6 +11,12 @@ static void init_layout_pictures()
 }
 
 namespace ov::app {
+
+void InitLayoutPictures()
+{
+    init_layout_pictures();
+}
+
 namespace {
 
 QCursor drawn_cursor(const QString& picture, int side, QPoint hot_spot)

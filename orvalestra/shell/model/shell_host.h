@@ -62,6 +62,13 @@ public:
     /// Queues the file for opening, or reports that it does not exist.
     virtual void OpenFile(const QString& path) = 0;
     virtual void AddRecentFile(const QString& path) = 0;
+
+    /// Whether the window has a text editor; without one, texts are not edited.
+    virtual bool OffersTextEditing() const { return false; }
+    /// Loads a text region into the open text editor; false when none is open.
+    virtual bool EditTextInOpenEditor(Cv10Region&) { return false; }
+    /// Loads a text region into the open text editor, or opens one for it.
+    virtual void EditTextRegion(Cv10Region&) {}
 };
 
 } // namespace ov::app

@@ -41,6 +41,7 @@ class QUndoView;
 
 namespace ov::app {
 
+class CanvasTextEditing;
 class CConsolePDFWindow;
 class CICCEntity;
 class CJobRebuild;
@@ -111,6 +112,9 @@ public:
     bool AskQuestion(const QString& title, const QString& text) override;
     void OpenFile(const QString& path) override;
     void AddRecentFile(const QString& path) override;
+    bool OffersTextEditing() const override { return textEditing_ != nullptr; }
+    bool EditTextInOpenEditor(Cv10Region& region) override;
+    void EditTextRegion(Cv10Region& region) override;
 
     // ImportHost
     PlacementSnapshot TakePlacementSnapshot() override;
@@ -319,6 +323,8 @@ private:
     QProgressBar* progress_ = nullptr;
     Cv10RegionsScene* scene_ = nullptr;
     Cv10RegionsView* view_ = nullptr;
+    /// The text editor beside the scene.
+    CanvasTextEditing* textEditing_ = nullptr;
     CRuler* hRuler_ = nullptr;
     CRuler* vRuler_ = nullptr;
     CRulerFiller* corner_ = nullptr;

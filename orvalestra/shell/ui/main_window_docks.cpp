@@ -4,6 +4,7 @@
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
@@ -103,6 +104,7 @@ void Cv10Window::BuildPagesDock()
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);
+    textEditing_ = new CanvasTextEditing(*scene_, *view_, this);
     connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, &scene_->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
     // The rulers mark where the pointer is; the corner sets the page grid.
     connect(view_, &Cv10RegionsView::SignalMousePos, this, &Cv10Window::OnMousePos);
@@ -369,6 +371,16 @@ void Cv10Window::closeEvent(QCloseEvent* event)
     SaveWindowState(context_, QStringLiteral("PreferencesDialogState"), *preferences_);
     preferences_->close();
     QMainWindow::closeEvent(event);
+}
+
+bool Cv10Window::EditTextInOpenEditor(Cv10Region& region)
+{
+    return textEditing_->EditInOpenEditor(region);
+}
+
+void Cv10Window::EditTextRegion(Cv10Region& region)
+{
+    textEditing_->Edit(region);
 }
 
 } // namespace ov::app

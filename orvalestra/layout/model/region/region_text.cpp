@@ -37,7 +37,7 @@ TextDrawing text_drawing(const CTextSettings& settings, double line_height)
 QByteArray render_text_picture(const CTextSettings& settings)
 {
     QFont font = settings.font;
-    font.setPointSizeF(24);
+    font.setPointSizeF(kTextBoxPointSize);
     const TextDrawing drawing = text_drawing(settings, QFontMetricsF(font).height());
     QByteArray svg;
     QBuffer buffer(&svg);

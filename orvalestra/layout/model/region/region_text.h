@@ -12,6 +12,9 @@
 
 namespace ov::app {
 
+/// The text editor's box shows the text's font at this size, and the picture is drawn at it.
+inline constexpr double kTextBoxPointSize = 24;
+
 struct TextDrawing {
     /// Whole lines of the text box, at least one.
     int lines = 1;

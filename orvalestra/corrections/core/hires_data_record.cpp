@@ -1,9 +1,14 @@
 #include "corrections/core/hires_data_record.h"
 
 #include "platform/files.h"
+#include "platform/memory.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace ov::app {
@@ -28,9 +33,29 @@ void HiResDataRecord::HoldInWorkFile(const std::filesystem::path& folder)
 {
     memory_ = Bytes();
     Fd file = open_work_file(folder);
-    if (::ftruncate(file.get(), static_cast<off_t>(ByteSize())) != 0)
-        throw_errno("Cannot make room for the image in " + folder.string());
+    // The blocks are taken now: a sparse file would run out of room halfway through the picture instead.
+    if (const std::uint64_t size = ByteSize(); size > 0) {
+        if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+            throw std::system_error(EFBIG, std::generic_category(), "No room for the image in " + folder.string());
+        if (const int error = ::posix_fallocate(file.get(), 0, static_cast<off_t>(size)); error != 0)
+            throw std::system_error(error, std::generic_category(), "No room for the image in " + folder.string());
+    }
     workFile_ = std::move(file);
+}
+
+HiResPlace ChooseHiResPlace(std::uint64_t bytes, std::optional<std::uint64_t> memory_limit)
+{
+    if (bytes == 0)
+        return HiResPlace::Nowhere;
+    return bytes <= memory_limit.value_or(0) ? HiResPlace::Memory : HiResPlace::WorkFile;
+}
+
+std::optional<std::uint64_t> HiResMemoryLimit()
+{
+    const std::optional<std::uint64_t> available = available_memory();
+    if (!available)
+        return std::nullopt;
+    return *available / 2;
 }
 
 void HiResDataRecord::RequireInside(std::uint64_t offset, std::uint64_t count) const

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace ov::app {
@@ -37,7 +38,8 @@ struct HiResDataRecord {
 
     /// Room for the whole image in memory, zeroed.
     void HoldInMemory();
-    /// Room in a nameless work file of that folder instead, which goes with the record.
+    /// Room in a nameless work file of that folder instead, which goes with the record. Its blocks are taken at once,
+    /// so that a disk without room for the picture throws std::system_error here, before any of it is read.
     void HoldInWorkFile(const std::filesystem::path& folder);
     bool InMemory() const { return !memory_.empty(); }
     bool InWorkFile() const { return static_cast<bool>(workFile_); }
@@ -55,5 +57,18 @@ private:
     Bytes memory_;
     Fd workFile_;
 };
+
+enum class HiResPlace {
+    /// An empty picture: nothing to gather.
+    Nowhere,
+    Memory,
+    WorkFile,
+};
+
+/// Allocation never fails where memory is overcommitted, so the picture is held in memory only up to a limit, and
+/// otherwise in a work file; without a known limit it goes to a work file.
+HiResPlace ChooseHiResPlace(std::uint64_t bytes, std::optional<std::uint64_t> memory_limit);
+/// Half of what the system can give without swapping; nothing when it does not say.
+std::optional<std::uint64_t> HiResMemoryLimit();
 
 } // namespace ov::app

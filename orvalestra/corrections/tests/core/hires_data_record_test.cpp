@@ -58,5 +58,23 @@ TEST(HiResDataRecord, RefusesPixelsBeforeItHasRoom)
     EXPECT_THROW(record.Write(0, row), std::out_of_range);
 }
 
+TEST(HiResDataRecord, APictureLargerThanTheDiskIsRefusedBeforeItIsRead)
+{
+    HiResDataRecord record;
+    // Some two hundred terabytes.
+    make_rgb16(record, 1 << 25, 1 << 20);
+    EXPECT_THROW(record.HoldInWorkFile(std::filesystem::temp_directory_path()), std::system_error);
+    EXPECT_FALSE(record.InWorkFile());
+}
+
+TEST(HiResDataRecord, StaysInMemoryOnlyWithinItsLimit)
+{
+    EXPECT_EQ(ChooseHiResPlace(0, 100), HiResPlace::Nowhere);
+    EXPECT_EQ(ChooseHiResPlace(100, 100), HiResPlace::Memory);
+    EXPECT_EQ(ChooseHiResPlace(101, 100), HiResPlace::WorkFile);
+    EXPECT_EQ(ChooseHiResPlace(1, std::nullopt), HiResPlace::WorkFile);
+    EXPECT_GT(HiResMemoryLimit().value_or(0), 0u);
+}
+
 } // namespace
 } // namespace ov::app

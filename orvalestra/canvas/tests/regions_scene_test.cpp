@@ -3,6 +3,7 @@
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/canvas_tools.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
@@ -437,6 +438,38 @@ TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesA
     f.scene->DeleteAllRegions();
     ASSERT_EQ(f.scene->Regions().size(), 1);
     EXPECT_TRUE(f.scene->Regions().front()->State().flags.has(RegionFlag::TemplateBackground));
+}
+
+TEST(RegionsScene, AnEmptyMemberOfALinkedTemplateTakenOutComesBackWhenTheTemplateIsDeployedAgain)
+{
+    SceneFixture f;
+    f.settings.Preferences.LayoutMode = 4;
+    Cv10Region* picture = f.Add(1, 1, 2, 2);
+    CImageDescription description;
+    description.widthInches = 6;
+    description.heightInches = 8;
+    QList<QPointer<Cv10Region>> backgrounds;
+    for (int i = 0; i < 2; ++i) {
+        CTemplateData data;
+        data.frames.push_back(std::make_unique<STemplateFrame>());
+        backgrounds << f.scene->AddRebuiltRegion(std::make_unique<Cv10Region>(*f.scene, description, data));
+    }
+    backgrounds[0]->TemplateFrames()->frames.front()->region = picture;
+    picture->SetTemplateBackground(backgrounds[0]);
+    auto linked = std::make_unique<CLinkedTemplateData>();
+    linked->deployedBackgrounds = backgrounds;
+    f.templates.SetLinked(std::move(linked));
+
+    f.scene->Templates().RemoveEmptyTemplates();
+    EXPECT_EQ(f.scene->Regions().size(), 2);
+    ASSERT_EQ(f.templates.Linked()->deployedBackgrounds.size(), 2);
+    EXPECT_FALSE(f.templates.Linked()->deployedBackgrounds[1].isNull());
+
+    f.scene->DeleteAllRegions();
+    int deployed = 0;
+    for (const Cv10Region* region : f.scene->Regions())
+        deployed += region->State().flags.has(RegionFlag::TemplateBackground) ? 1 : 0;
+    EXPECT_EQ(deployed, 2);
 }
 
 TEST(RegionsScene, ThePlanesOfOneSeparationFormOneSetThatPrintsOnce)

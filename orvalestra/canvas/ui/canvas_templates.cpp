@@ -15,6 +15,10 @@ void CanvasTemplates::RemoveEmptyTemplates()
         const CTemplateData* data = region->TemplateFrames();
         if (!region->State().flags.has(RegionFlag::TemplateBackground) || !data || !AllFramesEmpty(data->frames))
             continue;
+        // The linked template keeps a copy, from which it deploys this member again.
+        if (CLinkedTemplateData* linked = scene_.Context().layout_stores->templates.Linked();
+            linked && linked->Contains(region))
+            linked->ReplaceWithCopy(region);
         scene_.PageLayout().Order().removeAll(region);
         scene_.TakeOut(*region);
         delete region;

@@ -123,6 +123,8 @@ CMyFoldersBrowser::CMyFoldersBrowser(int kind, SAppPreferences& preferences, She
     connect(menu->addAction(tr("Sort by date")), &QAction::triggered, this, &CMyFoldersBrowser::onSortByDate);
     sort_->setMenu(menu);
     sort_->setPopupMode(QToolButton::DelayedPopup);
+    // Held down or clicked, the button offers its orders: a click alone would otherwise do nothing.
+    connect(sort_, &QToolButton::clicked, sort_, &QToolButton::showMenu);
     QToolButton* search = tool_button(this, QIcon(":/import/search.svg"), tr("Search.."));
     resize_ = tool_button(this, QIcon(":/import/resize.svg"), tr("Size of the icons.."));
     QToolButton* resize = resize_;

@@ -2,6 +2,7 @@
 #include "scene_fixture.h"
 
 #include "canvas/ui/canvas_page_actions.h"
+#include "layout/model/templates/template_data.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
 
 #include <QDialogButtonBox>
@@ -122,6 +123,72 @@ TEST(CanvasShuffle, EachAlgorithmPacksEveryRoomInsideItsPageApartFromTheOthers)
         EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
         EXPECT_GT(turned, 0) << code;
     }
+}
+
+TEST(CanvasShuffle, PicturesInATemplateRideAlongWithItsBackground)
+{
+    for (const int code : {3, 4, 5}) {
+        SceneFixture f;
+        Cv10Region* picture = f.Add(1.5, 1.5, 2, 2);
+        CTemplateData data;
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = frame->y = 0.5f;
+        frame->width = frame->height = 2;
+        data.frames.push_back(std::move(frame));
+        CImageDescription description;
+        description.posX = description.posY = 1;
+        description.widthInches = 3;
+        description.heightInches = 3;
+        Cv10Region* background = f.scene->AddRebuiltRegion(std::make_unique<Cv10Region>(*f.scene, description, data));
+        background->TemplateFrames()->frames.front()->region = picture;
+        picture->SetTemplateBackground(background);
+        Cv10Region* other = f.Add(5, 5, 7, 1);
+        const QPointF offset = picture->pos() - background->pos();
+        const QPointF picture_at = picture->pos();
+
+        CanvasShuffle shuffle(*f.scene, nullptr);
+        shuffle.Shuffle(code);
+        EXPECT_NE(background->pos(), QPointF(1000, 1000)) << code;
+        EXPECT_EQ(picture->pos() - background->pos(), offset) << code;
+        EXPECT_EQ(background->State().placement.rotation, 0) << code;
+        EXPECT_NE(other->pos(), QPointF(5000, 5000)) << code;
+        ASSERT_EQ(f.shell.commands.size(), 1u);
+        CUndoCommand& command = *f.shell.commands.front();
+        EXPECT_EQ(command.Regions().size(), 2) << "the framed picture moves with its background";
+        command.redo();
+        command.undo();
+        EXPECT_EQ(picture->pos(), picture_at) << code;
+        EXPECT_EQ(background->pos(), QPointF(1000, 1000)) << code;
+    }
+}
+
+TEST(CanvasShuffle, ATemplateTurnedToFitTakesItsPicturesAlong)
+{
+    SceneFixture f;
+    Cv10Region* picture = f.Add(1.5, 1.5, 2, 2);
+    CTemplateData data;
+    data.width = 10;
+    data.height = 3;
+    auto frame = std::make_unique<STemplateFrame>();
+    frame->x = frame->y = 0.5f;
+    frame->width = frame->height = 2;
+    data.frames.push_back(std::move(frame));
+    CImageDescription description;
+    description.posX = description.posY = 1;
+    description.widthInches = 10;
+    description.heightInches = 3;
+    Cv10Region* background = f.scene->AddRebuiltRegion(std::make_unique<Cv10Region>(*f.scene, description, data));
+    background->TemplateFrames()->frames.front()->region = picture;
+    picture->SetTemplateBackground(background);
+
+    CanvasShuffle shuffle(*f.scene, nullptr);
+    shuffle.Shuffle(5);
+    EXPECT_NE(background->State().placement.rotation, 0);
+    const QRectF outer = background->sceneBoundingRect();
+    EXPECT_TRUE(outer.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(picture->sceneBoundingRect()))
+        << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height() << " holds "
+        << picture->sceneBoundingRect().x() << "," << picture->sceneBoundingRect().y();
+    EXPECT_LT(outer.width(), outer.height());
 }
 
 TEST(CanvasShuffle, ALayoutWithoutRegionsPushesNoStep)

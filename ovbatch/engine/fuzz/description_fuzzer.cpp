@@ -1,9 +1,9 @@
 // Any text either fails the checks or gives copies and marks whose arithmetic is sound.
+#include "jobcolour/film_options.h"
 #include "ovbatch/engine/job/checked_job.h"
 #include "ovbatch/engine/output/gateway_options.h"
 #include "ovbatch/engine/page/crop_marks.h"
 #include "ovbatch/engine/page/placement.h"
-#include "ovbatch/engine/pictures/separation_options.h"
 #include "platform/program.h"
 
 #include <cstdlib>
@@ -45,7 +45,7 @@ void plan(std::string_view text)
         lay_out(job.header, region, region.placement);
         for (const JobSeparation& plane : region.separations) {
             lay_out(job.header, region, plane.placement);
-            separation_options(plane);
+            jobcolour::separation_options(plane);
         }
     }
 }

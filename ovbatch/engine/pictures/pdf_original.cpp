@@ -1,7 +1,7 @@
 #include "ovbatch/engine/pictures/pdf_original.h"
 
+#include "jobcolour/film_options.h"
 #include "ovbatch/engine/failure.h"
-#include "ovbatch/engine/pictures/separation_options.h"
 
 namespace ov::engine {
 namespace {
@@ -12,21 +12,11 @@ constexpr double kHighestDpi = 1440;
 /// The header gives whole pixels. With this many, an enlarged page still comes out at the very size asked for.
 constexpr double kMeasuringScale = 4;
 
-constexpr std::string_view kGrayscalePlane = "Grayscale";
-
 template <class Value>
 void add(std::vector<std::string>& options, std::string_view name, const Value& value)
 {
     options.emplace_back(name);
     options.push_back(fmt::format("{}", value));
-}
-
-void add_output_intent(std::vector<std::string>& options, const JobProfiles& profiles)
-{
-    const bool applies = profiles.apply_embedded.value_or(false);
-    add(options, "-ep", applies ? "Apply" : "Ignore");
-    if (applies)
-        add(options, "-ei", profiles.embedded_intent);
 }
 
 /// Along one axis of the turned page: how long the whole page is rendered, and which stretch of that is wanted.
@@ -98,26 +88,6 @@ PdfOriginal::Options PdfOriginal::geometry_options(int quarter_turns, Size size,
     return options;
 }
 
-void PdfOriginal::add_profile_options(Options& options, std::string_view proofer, std::string_view printer) const
-{
-    const JobProfiles& profiles = request_.region.profiles;
-    const auto add_profile = [&](std::string_view option, std::string_view name) {
-        const NamedProfile* found = context_.colours.find(std::string(name));
-        if (found)
-            add(options, option, found->path.string());
-        return found != nullptr;
-    };
-    if (add_profile("-brp", profiles.rgb.name))
-        add(options, "-bri", profiles.rgb.intent);
-    if (add_profile("-bcp", profiles.cmyk.name))
-        add(options, "-bci", profiles.cmyk.intent);
-    if (add_profile("-bgp", profiles.gray.name))
-        add(options, "-bgi", profiles.gray.intent);
-    if (add_profile("-pp", proofer))
-        add(options, "-pi", profiles.proofer.intent);
-    add_profile("-op", printer);
-}
-
 Picture PdfOriginal::plan(Size size, Area shown) const
 {
     // A mirror from top to bottom is a half turn and a mirror from left to right, which can be done row by row.
@@ -149,8 +119,9 @@ void PdfOriginal::plan_page(Picture& picture, Options options) const
         // point the page comes in that profile, the built-in sRGB unless a proofer or output intent is used.
         const NamedProfile* printer = context_.colours.printer_of(region);
         const bool converts = printer && !printer->profile.has_gray_data() && region.toning.black_point == 0;
-        add_profile_options(options, region.profiles.proofer.name, converts ? printer->path.string() : "");
-        add_output_intent(options, region.profiles);
+        jobcolour::add_profile_options(options, region.profiles, context_.colours, region.profiles.proofer.name,
+                                       converts ? printer->path.string() : "");
+        jobcolour::add_output_intent(options, region.profiles);
     }
     if (is_drawn || region.use_alpha) {
         options.emplace_back("-getAlpha");
@@ -160,36 +131,17 @@ void PdfOriginal::plan_page(Picture& picture, Options options) const
     finish_in_colour(picture, is_drawn ? PictureSamples::Drawn : PictureSamples::PdfPage, !is_drawn);
 }
 
-std::string PdfOriginal::gray_profile_name() const
-{
-    const JobProfiles& profiles = request_.region.profiles;
-    for (const std::string& name : {profiles.proofer.name, profiles.printer, profiles.gray.name}) {
-        const NamedProfile* found = context_.colours.find(name);
-        if (found && found->profile.space() == imaging::ColourSpace::Gray && !found->profile.has_gray_data())
-            return name;
-    }
-    fail("block {} names no gray profile for its plane {}.", request_.region.number, kGrayscalePlane);
-}
-
 void PdfOriginal::plan_film(Picture& picture, Options options) const
 {
     const JobSeparation& plane = *request_.plane;
-    const JobProfiles& profiles = request_.region.profiles;
-    // Smoothing would fray every edge with screen dots.
-    options.emplace_back("-aaOff");
-    if (plane.name == kGrayscalePlane) {
-        add_profile_options(options, gray_profile_name(), "");
-        picture.decoding = decode(options);
-        if (picture.decoding.space() != imaging::ColourSpace::Gray)
-            fail("the profile {} does not turn {} gray.", gray_profile_name(), request_.file.string());
-    } else {
-        const SeparationOptions separations = separation_options(plane);
-        add_profile_options(options, profiles.proofer.name, profiles.printer);
-        add_output_intent(options, profiles);
-        options.insert(options.end(), separations.options.begin(), separations.options.end());
-        picture.decoding = decode(options);
-        picture.decoding.plane = separations.plane;
-    }
+    const jobcolour::FilmOptions film = jobcolour::film_options(request_.region, plane, context_.colours);
+    options.insert(options.end(), film.options.begin(), film.options.end());
+    picture.decoding = decode(options);
+    if (film.plane)
+        picture.decoding.plane = Decoding::Plane{.index = film.plane->index, .count = film.plane->count};
+    else if (picture.decoding.space() != imaging::ColourSpace::Gray)
+        fail("the profile {} does not turn {} gray.", jobcolour::gray_profile_name(request_.region, context_.colours),
+             request_.file.string());
     picture.finish =
         ScreenSettings{dot_shape(plane.spot_shape), 1.0 * plane.lines_per_inch / context_.dpi, plane.angle_degrees};
 }

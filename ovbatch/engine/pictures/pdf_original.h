@@ -19,13 +19,10 @@ private:
     Options page_options(double dpi, double x_scale, double y_scale) const;
     /// The options that deliver `window` of a picture of `size` with this many quarter turns.
     Options geometry_options(int quarter_turns, Size size, Area window) const;
-    /// The block's source profiles, and the two named ones; the page is rendered for the first of these that exists.
-    void add_profile_options(Options& options, std::string_view proofer, std::string_view printer) const;
     Decoding decode(const Options& options) const;
 
     void plan_page(Picture& picture, Options options) const;
     void plan_film(Picture& picture, Options options) const;
-    std::string gray_profile_name() const;
 
     /// The page as it lies before turning.
     double width_in_ = 0;

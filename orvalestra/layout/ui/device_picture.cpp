@@ -20,11 +20,10 @@ const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painte
     return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
 }
 
-QThreadPool& PaintedOver::WorkersOf(const QGraphicsItem& item)
+QThreadPool* PaintedOver::WorkersOf(const QGraphicsItem& item)
 {
     const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
-    QThreadPool* workers = scene ? scene->PictureWorkers() : nullptr;
-    return workers ? *workers : *QThreadPool::globalInstance();
+    return scene ? scene->PictureWorkers() : nullptr;
 }
 
 std::shared_ptr<KeptPictures> PaintedOver::KeptOf(const QGraphicsItem& item)
@@ -130,7 +129,9 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
     // would otherwise each undo the other's picture for ever, and show only stand-ins.
     const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
-    if (remake && owner && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
+    // Without threads of its scene's to make it on, the picture is drawn at once.
+    QThreadPool* const workers = owner ? PaintedOver::WorkersOf(*owner) : nullptr;
+    if (remake && workers && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
         bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
         // The last scale's picture, stretched and unfiltered, stands in for this frame.
         painter.save();
@@ -141,8 +142,8 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         if (in_making)
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
-        StartPictureJob(PaintedOver::WorkersOf(*owner), [job = std::weak_ptr<Making>(making_), draw, into,
-                                                         size = pixels.size(), hints = painter.renderHints(), owner] {
+        StartPictureJob(*workers, [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
+                                   hints = painter.renderHints(), owner] {
             // A drawing that a later step superseded is not made.
             if (job.expired())
                 return;

@@ -29,15 +29,15 @@ public:
     /// stacked above every such item will paint, or none (outside a frame, on another device, or not below them).
     virtual const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const = 0;
 
-    /// The threads that make pictures for the frames to come; none for the global pool.
+    /// The threads that make pictures for the frames to come; without them pictures are drawn as they are painted.
     virtual QThreadPool* PictureWorkers() const { return nullptr; }
     /// What keeps account of the small items' kept pictures; none where they are not swept.
     virtual std::shared_ptr<KeptPictures> Kept() const { return nullptr; }
 
     /// The same for `item`, from the scene that holds it.
     static const QRegion* Of(const QGraphicsItem& item, const QPainter& painter);
-    /// The threads that make pictures for `item`: its scene's, or the global pool.
-    static QThreadPool& WorkersOf(const QGraphicsItem& item);
+    /// The threads that make pictures for `item`: its scene's, or none.
+    static QThreadPool* WorkersOf(const QGraphicsItem& item);
     /// What keeps account of `item`'s kept picture: its scene's, or none.
     static std::shared_ptr<KeptPictures> KeptOf(const QGraphicsItem& item);
     /// Whether the frame that paints `item` onto `device` may have what was drawn at another scale stand in: a zoom

@@ -64,13 +64,14 @@ with zipfile.ZipFile(os.path.join(folder, "Folder", "Inner.zip"), "w") as z:
 }
 
 /// Runs the dialog to its end while `drive` acts on it.
-void run_dialog(CPayloadDownloadDlg& dialog, const std::function<void(CPayloadDownloadDlg&)>& drive = {})
+void run_dialog(CPayloadDownloadDlg& dialog, QThreadPool& unpacking,
+                const std::function<void(CPayloadDownloadDlg&)>& drive = {})
 {
     if (drive)
         QTimer::singleShot(0, &dialog, [&] { drive(dialog); });
     dialog.exec();
     // The unpacking that outlives a cancelled dialog has its archive to itself; wait for it before looking.
-    QThreadPool::globalInstance()->waitForDone();
+    unpacking.waitForDone();
 }
 
 class Content : public ::testing::Test {
@@ -78,6 +79,7 @@ protected:
     test::TempDataRoot data;
     test::TempDir server_root;
     fs::path borders = server_root / "OrvalestraPayload/borders";
+    QThreadPool unpacking;
 
     Content()
     {
@@ -106,9 +108,10 @@ TEST_F(Content, ArchivesUnpackIntoTheFolderAndNothingLeadsOutOfIt)
 {
     const test::LoopbackServer server({"ftp", server_root.path().string(), "sample", "s3cret"});
     test::MessageBoxes boxes;
-    CPayloadDownloadDlg dialog(kContentBorders, {.host = server.address(), .user = "sample", .password = "s3cret"});
+    CPayloadDownloadDlg dialog(kContentBorders, {.host = server.address(), .user = "sample", .password = "s3cret"},
+                               unpacking);
     EXPECT_EQ(dialog.windowTitle(), "Downloading borders");
-    run_dialog(dialog, [](CPayloadDownloadDlg& shown) { test::screenshot(shown, "content_download"); });
+    run_dialog(dialog, unpacking, [](CPayloadDownloadDlg& shown) { test::screenshot(shown, "content_download"); });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     // The folder listing's subfolder and link are not fetched; of the archives only regular files inside land.
@@ -142,9 +145,10 @@ TEST_F(Content, ArchivesUnpackIntoTheFolderAndNothingLeadsOutOfIt)
 TEST_F(Content, ABadPasswordShowsTheServersErrorUntilCancel)
 {
     const test::LoopbackServer server({"ftp", server_root.path().string(), "sample", "s3cret"});
-    CPayloadDownloadDlg dialog(kContentBorders, {.host = server.address(), .user = "sample", .password = "wrong"});
+    CPayloadDownloadDlg dialog(kContentBorders, {.host = server.address(), .user = "sample", .password = "wrong"},
+                               unpacking);
     QString status;
-    run_dialog(dialog, [&](CPayloadDownloadDlg& shown) {
+    run_dialog(dialog, unpacking, [&](CPayloadDownloadDlg& shown) {
         test::process_until([&] { return shown.Status().contains("denied", Qt::CaseInsensitive); });
         status = shown.Status();
         test::screenshot(shown, "content_login_refused");
@@ -159,8 +163,8 @@ TEST_F(Content, CancelLeavesNoPartOfATransfer)
 {
     const test::LoopbackServer server({"ftp", server_root.path().string(), "sample", "s3cret", "65536"});
     CPayloadDownloadDlg dialog(kContentCuttingImages,
-                               {.host = server.address(), .user = "sample", .password = "s3cret"});
-    run_dialog(dialog, [](CPayloadDownloadDlg& shown) {
+                               {.host = server.address(), .user = "sample", .password = "s3cret"}, unpacking);
+    run_dialog(dialog, unpacking, [](CPayloadDownloadDlg& shown) {
         const QProgressBar& file = test::visible<QProgressBar>(shown, 1);
         test::process_until([&] { return file.value() > 0; });
         test::click(shown, "Cancel");
@@ -203,7 +207,7 @@ TEST_F(Content, TheWizardFetchesCuttingImagesOnlyWhenTicked)
     const net::ContentServer content{.host = server.address(), .user = "sample", .password = "s3cret"};
     test::MessageBoxes boxes;
     const auto run_wizard = [&](bool ticked) {
-        test::with_dialog([&] { RunPayloadWizard(nullptr, content); },
+        test::with_dialog([&] { RunPayloadWizard(nullptr, content, unpacking); },
                           [&](QWidget& wizard) {
                               test::screenshot(wizard, "content_wizard");
                               for (const QPushButton* shown : wizard.findChildren<QPushButton*>()) {
@@ -215,7 +219,7 @@ TEST_F(Content, TheWizardFetchesCuttingImagesOnlyWhenTicked)
                               static_cast<QWizard&>(wizard).accept();
                           },
                           QWizard::staticMetaObject);
-        QThreadPool::globalInstance()->waitForDone();
+        unpacking.waitForDone();
     };
     run_wizard(false);
     EXPECT_TRUE(boxes.take().empty());
@@ -228,5 +232,5 @@ TEST_F(Content, TheWizardFetchesCuttingImagesOnlyWhenTicked)
     EXPECT_THAT(tree_of(data / "Cutting Images"), IsEmpty());
 
     // Without a server nothing is asked.
-    RunPayloadWizard(nullptr, {});
+    RunPayloadWizard(nullptr, {}, unpacking);
 }

@@ -441,13 +441,13 @@ void Cv10Window::OnEditTemplates()
 }
 void Cv10Window::OnDownloadContent()
 {
-    RunPayloadWizard(this, net::NetworkSettings::load(net::NetworkSettings::file()).content);
+    RunPayloadWizard(this, net::NetworkSettings::load(net::NetworkSettings::file()).content, *context_.workers);
 }
 
 void Cv10Window::OfferSampleContent(int kind)
 {
     OfferAndDownloadSampleContent(kind, this, context_.settings.Preferences,
-                                  net::NetworkSettings::load(net::NetworkSettings::file()).content);
+                                  net::NetworkSettings::load(net::NetworkSettings::file()).content, *context_.workers);
 }
 QString Cv10Window::ColorCorrectionsFolder()
 {

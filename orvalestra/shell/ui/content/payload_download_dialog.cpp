@@ -41,8 +41,9 @@ Unpacked ExtractPayloadArchive(const QString& folder, const QString& file)
 
 } // namespace
 
-CPayloadDownloadDlg::CPayloadDownloadDlg(int kind, const net::ContentServer& server, QWidget* parent)
-    : QDialog(parent), kind_(kind), server_(server)
+CPayloadDownloadDlg::CPayloadDownloadDlg(int kind, const net::ContentServer& server, QThreadPool& unpacking,
+                                         QWidget* parent)
+    : QDialog(parent), unpacking_(unpacking), kind_(kind), server_(server)
 {
     const std::optional<ContentKindRow> row = ContentKindFor(kind);
     setObjectName("PayloadDownloaderDialog");
@@ -74,6 +75,8 @@ CPayloadDownloadDlg::CPayloadDownloadDlg(int kind, const net::ContentServer& ser
 CPayloadDownloadDlg::~CPayloadDownloadDlg()
 {
     worker_.stop();
+    for (QFuture<void>& unpack : unpacks_)
+        unpack.waitForFinished();
 }
 
 int CPayloadDownloadDlg::exec()
@@ -174,7 +177,9 @@ void CPayloadDownloadDlg::OnDownloaded(const QString& name, const QString& path)
         watcher->deleteLater();
         OnExtracted(name, result.ok, result.error);
     });
-    watcher->setFuture(QtConcurrent::run(&unpacking_, ExtractPayloadArchive, local_folder_, path));
+    const QFuture<Unpacked> unpack = QtConcurrent::run(&unpacking_, ExtractPayloadArchive, local_folder_, path);
+    unpacks_.push_back(unpack);
+    watcher->setFuture(unpack);
 }
 
 void CPayloadDownloadDlg::OnDownloadFailed(const QString& name)

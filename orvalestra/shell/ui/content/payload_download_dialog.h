@@ -1,26 +1,31 @@
 // Fetches one kind of additional content: logs on to the content server, lists the kind's remote folder, downloads
-// every archive in it and unpacks each into the local folder on the pool. The dialog closes once all are unpacked,
-// or on Cancel, which stops the transfer and leaves no part of it.
+// every archive in it and unpacks each into the local folder on the program's pool. The dialog closes once all are
+// unpacked, or on Cancel, which stops the transfer and leaves no part of it.
 #pragma once
 
 #include "net/network_settings.h"
 #include "net/worker.h"
 
 #include <QDialog>
+#include <QFuture>
 #include <QStringList>
-#include <QThreadPool>
+
+#include <vector>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QThreadPool;
 
 namespace ov::app {
 
 class CPayloadDownloadDlg : public QDialog {
     Q_OBJECT
 public:
-    /// `server` must be configured: without a content server the program offers no content.
-    CPayloadDownloadDlg(int kind, const net::ContentServer& server, QWidget* parent = nullptr);
+    /// `server` must be configured: without a content server the program offers no content. The archives are
+    /// unpacked on `unpacking`, which outlives the dialog.
+    CPayloadDownloadDlg(int kind, const net::ContentServer& server, QThreadPool& unpacking, QWidget* parent = nullptr);
+    /// Waits for every unpacking it started.
     ~CPayloadDownloadDlg() override;
 
     /// Starts the session, then runs the dialog.
@@ -45,8 +50,9 @@ private:
     void OnExtracted(const QString& archive, bool ok, const QString& error);
     void FinishWhenDone();
 
-    /// The archives are unpacked here; the dialog goes only once every unpacking it started has ended.
-    QThreadPool unpacking_;
+    QThreadPool& unpacking_;
+    /// The dialog goes only once every unpacking it started has ended.
+    std::vector<QFuture<void>> unpacks_;
     int kind_;
     net::ContentServer server_;
     QString remote_folder_;

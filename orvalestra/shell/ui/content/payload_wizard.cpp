@@ -38,23 +38,23 @@ bool OfferSampleContent(int kind, QWidget* parent, SAppPreferences& preferences)
     return question.exec() == 1;
 }
 
-void RunPayloadWizard(QWidget* parent, const net::ContentServer& server)
+void RunPayloadWizard(QWidget* parent, const net::ContentServer& server, QThreadPool& unpacking)
 {
     if (!server.configured())
         return;
     CPayloadWizard wizard(parent);
     if (wizard.exec() != QDialog::Accepted || !wizard.field("CuttingImages").toBool())
         return;
-    CPayloadDownloadDlg download(kContentCuttingImages, server, parent);
+    CPayloadDownloadDlg download(kContentCuttingImages, server, unpacking, parent);
     download.exec();
 }
 
 void OfferAndDownloadSampleContent(int kind, QWidget* parent, SAppPreferences& preferences,
-                                   const net::ContentServer& server)
+                                   const net::ContentServer& server, QThreadPool& unpacking)
 {
     if (!server.configured() || !OfferSampleContent(kind, parent, preferences))
         return;
-    CPayloadDownloadDlg download(kind, server, parent);
+    CPayloadDownloadDlg download(kind, server, unpacking, parent);
     download.exec();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWizard>
 
+class QThreadPool;
+
 namespace ov::app {
 
 struct SAppPreferences;
@@ -25,10 +27,11 @@ bool OfferSampleContent(int kind, QWidget* parent, SAppPreferences& preferences)
 
 /// The menu's "download additional content": runs the wizard and, when it is accepted with "Cutting Images" ticked,
 /// the download of the cutting images.
-void RunPayloadWizard(QWidget* parent, const net::ContentServer& server);
+/// The archives are unpacked on `unpacking`.
+void RunPayloadWizard(QWidget* parent, const net::ContentServer& server, QThreadPool& unpacking);
 
 /// At start-up and when the borders or shapes browser is shown: the offer, then the download when accepted.
 void OfferAndDownloadSampleContent(int kind, QWidget* parent, SAppPreferences& preferences,
-                                   const net::ContentServer& server);
+                                   const net::ContentServer& server, QThreadPool& unpacking);
 
 } // namespace ov::app

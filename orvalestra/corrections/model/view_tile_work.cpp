@@ -1,0 +1,140 @@
+#include "corrections/model/view_tile_work.h"
+
+#include "corrections/core/reduced_copy.h"
+
+#include <mutex>
+#include <vector>
+
+namespace ov::app {
+
+struct ViewTileWork::Copies {
+    std::mutex mutex;
+    /// By reduction, and whether sharpened.
+    std::map<std::pair<int, bool>, std::shared_ptr<const HiResDataRecord>> made;
+};
+
+namespace {
+
+struct MadeTile {
+    TileKey key;
+    CachedTile tile;
+};
+
+} // namespace
+
+ViewTileWork::ViewTileWork(QThreadPool& pool, const HiResDataRecord& picture, QObject* parent)
+    : QObject(parent), picture_(picture), tasks_(pool), copies_(std::make_shared<Copies>())
+{
+    sharpen_.setSingleShot(true);
+    sharpen_.setInterval(kSharpenDelayMs);
+    connect(&sharpen_, &QTimer::timeout, this, &ViewTileWork::SharpenShown);
+}
+
+ViewTileWork::~ViewTileWork()
+{
+    cancel_.cancel();
+    tasks_.Stop();
+}
+
+void ViewTileWork::SetColours(const ViewColours& colours)
+{
+    cancel_.cancel();
+    tasks_.Abandon(RegionTasks::Slot::Preparation);
+    cancel_ = {};
+    colours_ = colours;
+    cache_.Clear();
+    // Sharpened copies of another sharpening are of no more use.
+    const std::lock_guard lock(copies_->mutex);
+    std::erase_if(copies_->made, [](const auto& copy) { return copy.first.second; });
+}
+
+void ViewTileWork::Request(int reduction, const TileRange& shown)
+{
+    reduction_ = reduction;
+    shown_ = shown;
+    Start(false);
+    if (colours_.sharpening)
+        sharpen_.start();
+}
+
+void ViewTileWork::Wait()
+{
+    tasks_.Wait(RegionTasks::Slot::Preparation);
+}
+
+void ViewTileWork::SharpenShown()
+{
+    Start(true);
+}
+
+void ViewTileWork::Start(bool sharpened)
+{
+    // What the cache lacks, or has only plain when sharpened tiles are asked for.
+    const ViewSize copy_size = ReducedSize({picture_.width, picture_.height}, reduction_);
+    std::vector<TileKey> wanted;
+    for (int row = shown_.firstRow; row < shown_.firstRow + shown_.rows; ++row) {
+        for (int column = shown_.firstColumn; column < shown_.firstColumn + shown_.columns; ++column) {
+            const TileKey key{reduction_, column, row};
+            const CachedTile* kept = cache_.Find(key);
+            if (TileArea(column, row, copy_size).empty() || (kept && (kept->sharpened || !sharpened)))
+                continue;
+            wanted.push_back(key);
+        }
+    }
+    if (wanted.empty())
+        return;
+
+    // A sharpened copy is sharpened at full resolution and its tiles are not sharpened again.
+    const bool sharpen = sharpened && colours_.sharpening.has_value();
+    ViewColours colours = colours_;
+    if (!sharpen || reduction_ > 1)
+        colours.sharpening.reset();
+    cancel_.cancel();
+    tasks_.Wait(RegionTasks::Slot::Preparation);
+    cancel_ = {};
+    const jobcolour::CancelToken cancel = cancel_;
+    const std::uint64_t generation = cache_.Generation();
+    const int reduction = reduction_;
+    const std::optional<imaging::Sharpening> copy_sharpening = sharpen ? colours_.sharpening : std::nullopt;
+    tasks_.Restart(
+        RegionTasks::Slot::Preparation, [] {},
+        [this, wanted, colours, cancel, generation, reduction, copy_sharpening, sharpen, picture = &picture_,
+         copies = copies_]() -> RegionTasks::Completion {
+            std::shared_ptr<const HiResDataRecord> source;
+            if (reduction > 1) {
+                const std::pair key{reduction, copy_sharpening.has_value()};
+                {
+                    const std::lock_guard lock(copies->mutex);
+                    if (const auto found = copies->made.find(key); found != copies->made.end())
+                        source = found->second;
+                }
+                if (!source) {
+                    auto made = std::make_shared<HiResDataRecord>();
+                    if (!MakeReducedCopy(*picture, reduction, copy_sharpening, *made, cancel))
+                        return [] {};
+                    const std::lock_guard lock(copies->mutex);
+                    source = copies->made.emplace(key, std::move(made)).first->second;
+                }
+            }
+            const HiResDataRecord& from = source ? *source : *picture;
+            const ViewSize size{from.width, from.height};
+            auto tiles = std::make_shared<std::vector<MadeTile>>();
+            for (const TileKey& key : wanted) {
+                if (cancel.cancelled())
+                    break;
+                std::optional<jobcolour::PreviewImage> image =
+                    MakeViewTile(from, colours, TileArea(key.column, key.row, size), cancel);
+                if (image)
+                    tiles->push_back({key, {std::move(*image), sharpen}});
+            }
+            return [this, tiles, generation] {
+                bool stored = false;
+                for (MadeTile& made : *tiles)
+                    stored |= cache_.Store(made.key, std::move(made.tile), generation, reduction_, shown_);
+                if (stored)
+                    emit TilesStored();
+            };
+        });
+}
+
+} // namespace ov::app

@@ -23,6 +23,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -303,8 +304,13 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
     }
 
     // The window's own buttons: the panel's, the rulers' corner, the docks'.
-    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
-        if (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
+    // A press may rebuild a part of the window, and the buttons it had go with it.
+    std::vector<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+        if (qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button))
+            buttons.emplace_back(button);
+    for (const QPointer<QAbstractButton>& button : buttons) {
+        if (!button)
             continue;
         if (!button->isVisibleTo(window_.get()))
             continue;
@@ -332,7 +338,6 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
         "region menu > Correct > Sharpening",
         "region menu > High Res with Zoom in/out",
         "region menu > Contouring",
-        "page menu > Add Text",
         "page menu > Add Boundary",
         "Edit > Corrections > Tone",
         "Edit > Corrections > Cast",

@@ -115,8 +115,15 @@ void SSeparationSettings::SetAllPlanes(double frequency, double angle, int code)
 
 void SSeparationSettings::MergeFrom(const SSeparationSettings& other)
 {
-    for (auto plane = other.params_.cbegin(); plane != other.params_.cend(); ++plane)
-        params_.insert(plane.key(), plane.value());
+    const CDotShapes& shapes = CDotShapes::Instance();
+    for (auto plane = other.params_.cbegin(); plane != other.params_.cend(); ++plane) {
+        SSeparationParams params = plane.value();
+        // A code that the table lacks reads as its first name but prints round: it becomes the default, which
+        // prints and reads alike.
+        if (shapes.CodeAtIndex(shapes.IndexOfCode(params.dotShape)) != params.dotShape)
+            params.dotShape = shapes.DefaultCode();
+        params_.insert(plane.key(), params);
+    }
 }
 
 bool SSeparationSettings::Save(const QString& path) const

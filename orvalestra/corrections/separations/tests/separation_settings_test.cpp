@@ -146,6 +146,8 @@ TEST(SeparationSettings, LoadingReadsWhatIsThereAndMergingWaitsForThePlanes)
     EXPECT_EQ(panel.ParamsOf("Bare").angle, 60);
     EXPECT_FALSE(panel.IsPrinted("Bare"));
     EXPECT_TRUE(panel.IsWhiteUC("Bare"));
+    // Without a pattern the plane printed round but read "Ellipse"; merged, it is the default, which reads "Round".
+    EXPECT_EQ(panel.ParamsOf("Bare").dotShape, 10);
     // The page has no Spot 1 now; a later page that has one takes its screen.
     panel.SetPlanes({"Spot 1"});
     EXPECT_EQ(panel.ParamsOf("Spot 1").angle, 75);

@@ -122,18 +122,21 @@ void CMediaIndicesUpdater::ExtractMediaIndices(const fs::path& folder)
         std::error_code failed;
         if (!fs::exists(archive, failed)) {
             qDebug().noquote() << "No zipped index file for" << shown;
-            // One model without an index takes nothing from the others.
-            if (!fs::exists(xml, failed))
-                qDebug().noquote() << "No xml file to parse for" << shown;
-            continue;
+            if (fs::exists(xml, failed))
+                continue;
+            // A model with neither archive nor document ends the pass: the models after it wait for the next start.
+            qDebug().noquote() << "No xml file to parse for" << shown;
+            return;
         }
         if (fs::exists(xml, failed) && ModifiedSeconds(xml) >= ModifiedSeconds(archive))
             continue;
         if (fs::file_size(archive, failed) == 0 || failed)
             continue;
         const ExtractResult extracted = ExtractIndexArchive(archive, folder);
-        if (!extracted.ok)
+        if (!extracted.ok) {
             qDebug().noquote() << "Couldn't decompress zip for" << shown;
+            return;
+        }
     }
 }
 

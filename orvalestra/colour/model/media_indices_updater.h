@@ -34,7 +34,8 @@ public:
                          QObject* parent = nullptr);
     ~CMediaIndicesUpdater() override;
 
-    /// Unpacks each archive of the list whose document is missing or older than it, into `folder`.
+    /// Unpacks each archive of the list whose document is missing or older than it, into `folder`, in the list's
+    /// order until a model has neither archive nor document or an archive does not unpack.
     static void ExtractMediaIndices(const std::filesystem::path& folder);
 
 private:

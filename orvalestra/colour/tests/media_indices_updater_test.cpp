@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 
 namespace ov::app {
@@ -28,6 +30,18 @@ void set_time(const fs::path& file, std::chrono::system_clock::time_point when)
 
 std::mutex log_mutex;
 QStringList logged;
+
+/// Writes a document in place of every model's of the list but `except`, without its archive.
+void write_documents_except(const fs::path& folder, const std::set<std::string_view>& except)
+{
+    for (const std::string_view name : CMediaIndicesUpdater::kArchives) {
+        if (except.contains(name))
+            continue;
+        fs::path xml = folder / std::string(name);
+        xml.replace_extension(".xml");
+        std::ofstream(xml) << "<" << xml.filename().string() << "/>";
+    }
+}
 
 /// How a run of the updater ended.
 enum class Ended { Finished, Idle };
@@ -98,6 +112,8 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     write_zip(folder / "9900_vok.zip", {{"9900_vok.xml", "<packed/>"}});
     set_time(folder / "9900_vok.zip", now - std::chrono::hours(4));
     const fs::path kept = data.write("mindices/9900_vok.xml", "<unpacked earlier/>");
+    // The other models have their documents without archives, which lets the unpacking go on past them.
+    write_documents_except(folder, {"3880_vok.zip", "P800_vok.zip", "7900_vok.zip", "9900_vok.zip"});
 
     const test::LoopbackServer server({"ftp", server_root.path().string(), "media", "mp"});
     EXPECT_EQ(run_updater(folder, {.host = server.address(), .user = "media", .password = "mp"}), Ended::Finished);
@@ -115,7 +131,7 @@ TEST(MediaIndices, NewerArchivesOfTheListAreFetchedAndEveryOutdatedOneIsUnpacked
     // spelling, does not find it.
     EXPECT_EQ(read_file(folder / "R3000_VOK.zip"), read_file(server_root / "R3000_VOK.zip"));
     EXPECT_FALSE(fs::exists(folder / "R3000_vok.zip"));
-    EXPECT_FALSE(fs::exists(folder / "R3000_vok.xml"));
+    EXPECT_EQ(read_file(folder / "R3000_vok.xml"), "<R3000_vok.xml/>");
     EXPECT_FALSE(fs::exists(folder / "P600_vok.zip"));
 
     // The fetched archive has the server's time, not the time it came: a change on the server since, though earlier
@@ -300,15 +316,44 @@ TEST(MediaIndices, QuittingInTheMiddleOfATransferTakesUnderASecondAndKeepsTheArc
     EXPECT_EQ(files_in(folder), before) << "no part of the transfer is left, and nothing is unpacked";
 }
 
-TEST(MediaIndices, WithoutAServerOnlyTheArchivesInPlaceAreUnpacked)
+TEST(MediaIndices, WithoutAServerTheArchivesInPlaceAreUnpackedUpToAModelWithoutIndexOrABrokenArchive)
 {
-    const test::TempDataRoot data;
-    const fs::path folder = data / "mindices";
-    fs::create_directories(folder);
-    // The first model of the list has neither archive nor document: the others are unpacked all the same.
-    write_zip(folder / "3800_vok.zip", {{"3800_vok.xml", "<last of the list/>"}});
-    EXPECT_EQ(run_updater(folder, {}), Ended::Finished);
-    EXPECT_EQ(read_file(folder / "3800_vok.xml"), "<last of the list/>");
+    // Every model has its document but the last, whose archive is unpacked only when the pass gets that far, and
+    // the first two, whose archive and document are as each case says.
+    struct Case {
+        const char* name;
+        bool first_document;
+        const char* second_archive;
+        bool last_unpacked;
+    };
+    const Case cases[] = {
+        {"the first model with neither archive nor document ends the pass", false, nullptr, false},
+        {"a document without its archive lets the pass go on", true, nullptr, true},
+        {"an archive that does not unpack ends the pass", true, "not a zip", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempDataRoot data;
+        const fs::path folder = data / "mindices";
+        fs::create_directories(folder);
+        std::set<std::string_view> without_document{"3800_vok.zip"};
+        if (!c.first_document)
+            without_document.insert("IPF1000_vok.zip");
+        if (c.second_archive)
+            without_document.insert("IPF2000_vok.zip");
+        write_documents_except(folder, without_document);
+        if (c.second_archive)
+            data.write("mindices/IPF2000_vok.zip", c.second_archive);
+        write_zip(folder / "3800_vok.zip", {{"3800_vok.xml", "<last of the list/>"}});
+        EXPECT_EQ(run_updater(folder, {}), Ended::Finished);
+        EXPECT_EQ(fs::exists(folder / "3800_vok.xml"), c.last_unpacked);
+        if (c.last_unpacked) {
+            EXPECT_EQ(read_file(folder / "3800_vok.xml"), "<last of the list/>");
+        }
+        const std::lock_guard lock(log_mutex);
+        EXPECT_EQ(logged.contains("No xml file to parse for IPF1000_vok.zip"), !c.first_document);
+        EXPECT_EQ(logged.contains("Couldn't decompress zip for IPF2000_vok.zip"), c.second_archive != nullptr);
+    }
 }
 
 TEST(MediaIndices, AFailedLogOnLeavesTheFolderAsItWas)

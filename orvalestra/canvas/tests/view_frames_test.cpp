@@ -231,6 +231,50 @@ TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
     EXPECT_EQ(settled(0.02), both);
 }
 
+TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithTheSamePixels)
+{
+    SceneFixture f;
+    SetPage(f, 44, 20, 0.25f);
+    std::vector<Cv10Region*> regions;
+    std::vector<QImage> originals;
+    for (const double x : {1.0, 32.0}) {
+        regions.push_back(AddPicture(f, QRectF(x, 1, 10, 10), static_cast<int>(x) * 7, 100));
+        originals.push_back(regions.back()->Pictures().preview.copy());
+    }
+    PictureLevels& levels = PaintWithCanvas(f);
+    // Given to the regions once their painter is the canvas's: the previews go to its work files.
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        ShowPreview(*regions[i], originals[i]);
+    const PicturePages& pages = levels.Pages();
+    ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    const auto shown = [&](double zoom) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            view.viewport()->repaint();
+            Settle(levels, 1);
+        }
+        return view.viewport()->grab().toImage();
+    };
+    // At 800 pixels a side the first picture is drawn from its own pixels, which stay; the second is out of view.
+    const QImage close = shown(0.08);
+    EXPECT_TRUE(pages.Resident(regions[0]->Pictures().preview));
+    EXPECT_FALSE(pages.Resident(regions[1]->Pictures().preview));
+    // Shown through copies, neither needs its pixels.
+    shown(0.02);
+    EXPECT_EQ(pages.ResidentBytes(), 0);
+    EXPECT_GT(levels.Bytes(), 0);
+    // What the soft proof and the probes read, and the close view, are as they were.
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        EXPECT_EQ(regions[i]->Pictures().preview, originals[i]) << i;
+    EXPECT_EQ(differing(shown(0.08), close), 0);
+}
+
 TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)
 {
     MapCanvasFonts();

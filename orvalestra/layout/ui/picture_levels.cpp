@@ -238,8 +238,13 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
     if (!added)
         return found->second;
     Ask([levels = this, image, key]() -> Answer {
+        std::shared_ptr<void> reading = levels->pages_.Reading(image);
         const bool opaque = Opaque(image);
-        return [levels, key, opaque] { levels->ReceiveOpacity(key, opaque); };
+        reading.reset();
+        return [levels, key, opaque] {
+            levels->ReceiveOpacity(key, opaque);
+            levels->TrimSoon();
+        };
     });
     return std::nullopt;
 }
@@ -247,12 +252,17 @@ std::optional<bool> PictureLevels::OpaqueImage(const QImage& image)
 bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QImage& image, const QRectF& target,
                          const QRectF& source, const QRegion* hidden)
 {
+    // The caller draws the picture itself.
+    const auto as_it_stands = [&] {
+        Reads(image);
+        return false;
+    };
     if (image.isNull() || painter.viewTransformEnabled() || !painter.device() ||
         painter.device()->devicePixelRatioF() != 1.0)
-        return false;
+        return as_it_stands();
     const QTransform t = painter.worldTransform();
     if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
-        return false;
+        return as_it_stands();
     Owner& owner = owners_[&item];
     const QPaintDevice* device = painter.device();
     bool on_screen = device->devType() == QInternal::Widget;
@@ -264,6 +274,8 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
             on_screen = false;
         owner.device = device;
     }
+    if (on_screen)
+        Drawn(image, t.mapRect(target), *device);
     if (owner.scaleX != t.m11() || owner.scaleY != t.m22()) {
         // On screen, the first frame at a new scale draws the pictures shown near their pixels' size unfiltered, and
         // asks for one more frame, which filters them: those it had drawn at another scale, and those that a zoom
@@ -298,6 +310,8 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
         if (shows.isEmpty())
             return true;
+        if (!sketch)
+            Reads(image);
         // Until its copy comes, unfiltered: what the filter would cost over a large picture is the copy's to spend.
         // From the picture's sketch where there is one: reading every line of a large picture for a few pixels of
         // each costs a zoom step out of a close view most of its time.
@@ -322,13 +336,14 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         const bool unfiltered = on_screen && owner.refilter;
         // Drawn as it stands, by the caller when nothing of it is hidden.
         if (!hidden && !unfiltered)
-            return false;
+            return as_it_stands();
         const QRect touched = t.mapRect(target).toAlignedRect();
         const QRegion shows = Showing(touched, hidden);
         if (shows.isEmpty())
             return true;
         if (!unfiltered && shows.rectCount() == 1 && shows.boundingRect() == touched)
-            return false;
+            return as_it_stands();
+        Reads(image);
         painter.save();
         if (unfiltered)
             painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -367,6 +382,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         Request(item, owner, image, source, choice.pixels.size());
         break;
     default: {
+        Reads(image);
         QImage picture = Make(image, source, choice.pixels.size());
         const bool opaque = Opaque(picture);
         Blit(painter, choice.pixels,
@@ -431,7 +447,9 @@ void PictureLevels::Request(const QGraphicsItem& item, Owner& owner, const QImag
          sy = owner.scaleY]() -> Answer {
         if (dropped->load())
             return {};
+        std::shared_ptr<void> reading = levels->pages_.Reading(image);
         QImage picture = Make(image, source, size);
+        reading.reset();
         const bool opaque = Opaque(picture);
         return [levels, item, key = image.cacheKey(), source, size, picture = std::move(picture), opaque, sx,
                 sy]() mutable { levels->Receive(item, key, source, size, std::move(picture), opaque, sx, sy); };
@@ -453,6 +471,7 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
     const QImage image = pending->image;
     owner.pending.erase(pending);
     Store(owner, image, source, size, std::move(picture), opaque);
+    TrimSoon();
     if (QGraphicsScene* scene = item->scene())
         scene->update(item->sceneBoundingRect());
 }
@@ -476,10 +495,13 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
     const QSize size(std::max(1, static_cast<int>(std::lround(double(image.width()) * kSketchSide / side))),
                      std::max(1, static_cast<int>(std::lround(double(image.height()) * kSketchSide / side))));
     Ask([levels = this, item = &item, image, key, size]() -> Answer {
+        std::shared_ptr<void> reading = levels->pages_.Reading(image);
         // Filtered as a copy is, which reads a few of the picture's pixels for each of the sketch's, not all. A
         // sketch lasts: in pages of its own, it keeps none of the worker's memory from going back when copies go.
         QImage picture = Make(image, QRectF(image.rect()), size, true);
+        reading.reset();
         return [levels, item, key, picture = std::move(picture)]() mutable {
+            levels->TrimSoon();
             const auto found = levels->sketches_.find(item);
             if (found == levels->sketches_.end())
                 return;
@@ -493,11 +515,77 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
 
 void PictureLevels::BeginFrame(const QPaintDevice* device, const QTransform& view)
 {
+    ++frame_;
     // A frame in another view than the last is no step of this one's zoom.
     zoomStep_ = viewScaleX_ != 0 && device == viewDevice_ && (viewScaleX_ != view.m11() || viewScaleY_ != view.m22());
     viewDevice_ = device;
     viewScaleX_ = view.m11();
     viewScaleY_ = view.m22();
+}
+
+void PictureLevels::Drawn(const QImage& image, const QRectF& shown, const QPaintDevice& device)
+{
+    // From the device's rectangle: none within it.
+    const double dx = std::max({0.0, shown.left() - device.width(), -shown.right()});
+    const double dy = std::max({0.0, shown.top() - device.height(), -shown.bottom()});
+    const double distance = std::hypot(dx, dy);
+    const auto [found, added] = near_.try_emplace(image.constBits(), Near{distance, frame_, false});
+    if (!added) {
+        Near& n = found->second;
+        if (n.frame != frame_)
+            n = Near{distance, frame_, false};
+        else
+            n.distance = std::min(n.distance, distance);
+    }
+}
+
+void PictureLevels::Reads(const QImage& image)
+{
+    pages_.Touch(image);
+    // A picture drawn where its place is not worked out (a turned painter) counts as in the view.
+    Near& n = near_[image.constBits()];
+    if (n.frame != frame_)
+        n = Near{0, frame_, false};
+    n.read = true;
+}
+
+void PictureLevels::ViewPainted()
+{
+    viewFrame_ = frame_;
+    Trim();
+}
+
+void PictureLevels::TrimSoon()
+{
+    if (trimAsked_)
+        return;
+    trimAsked_ = true;
+    QMetaObject::invokeMethod(
+        receiver_.get(),
+        [this] {
+            trimAsked_ = false;
+            Trim();
+        },
+        Qt::QueuedConnection);
+}
+
+void PictureLevels::Trim()
+{
+    qint64 besides = Bytes();
+    for (const auto& [item, sketches] : sketches_)
+        for (const Sketch& sketch : sketches)
+            besides += sketch.picture.sizeInBytes();
+    std::function<void()> release = pages_.Trim(
+        [this](const uchar* bits) -> std::optional<double> {
+            const auto found = near_.find(bits);
+            if (found == near_.end() || found->second.frame < viewFrame_ || viewFrame_ == 0 || !found->second.read)
+                return std::nullopt;
+            return found->second.distance;
+        },
+        besides);
+    if (release)
+        StartPictureJob(*workers_, std::move(release), 1);
+    std::erase_if(near_, [this](const auto& entry) { return entry.second.frame < viewFrame_; });
 }
 
 void PictureLevels::Refilter(const QGraphicsItem* item)

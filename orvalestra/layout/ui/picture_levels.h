@@ -13,10 +13,17 @@
 // Each picture also has a sketch of a few pixels, which stands in for it when it comes into the view at a zoom step,
 // until its copy at the new scale is made.
 //
+// The pictures themselves may be held in work files' pages (`PicturePages`): what reads their pixels tells the pages
+// first. After a frame over the whole view, and as copies come in, the pages of the pictures that the view shows
+// through copies go, and of those it draws from their own pixels as many as the budget needs, farthest first. The
+// copies and sketches count in the budget too.
+//
 // A copy remembers whether every one of its pixels is opaque. Such a copy hides what lies below it, so a frame can
 // leave out the pixels of pictures below that it would paint over anyway (`Covers`, and the hidden region that
 // `Draw` takes).
 #pragma once
+
+#include "layout/ui/picture_pages.h"
 
 #include <QImage>
 #include <QObject>
@@ -73,6 +80,13 @@ public:
     qint64 Bytes() const;
     /// The threads that make the copies, which leave a core to the user-interface thread.
     QThreadPool& Workers() const { return *workers_; }
+
+    /// Where the pictures that the copies are made of may be held, and their budget.
+    PicturePages& Pages() { return pages_; }
+    const PicturePages& Pages() const { return pages_; }
+    /// A frame over the whole view has been painted: what it did not draw is not near the view. Lets the held
+    /// pictures' pages go as far as the budget needs.
+    void ViewPainted();
 
 private:
     struct Level {
@@ -152,6 +166,21 @@ private:
         QImage picture;
     };
 
+    /// The held pictures' pages go, as far as the budget needs; soon, once, however often it is asked for.
+    void TrimSoon();
+    void Trim();
+    /// Where each picture was drawn last, by its pixels' address: how far from the view's device, in its pixels, and
+    /// in which frame.
+    struct Near {
+        double distance = 0;
+        std::uint64_t frame = 0;
+        /// The frame drew it from its own pixels.
+        bool read = false;
+    };
+    void Drawn(const QImage& image, const QRectF& shown, const QPaintDevice& device);
+    /// `image`'s own pixels are read now, on this thread.
+    void Reads(const QImage& image);
+
     /// Whether a picture is opaque, by its cache key; none while its pixels are being looked at.
     std::optional<bool> OpaqueImage(const QImage& image);
     void ReceiveOpacity(qint64 key, bool opaque) { images_[key] = opaque; }
@@ -165,6 +194,12 @@ private:
     double viewScaleX_ = 0;
     double viewScaleY_ = 0;
     bool zoomStep_ = false;
+    /// The frames on screen so far, and the last one over the whole view.
+    std::uint64_t frame_ = 0;
+    std::uint64_t viewFrame_ = 0;
+    std::unordered_map<const uchar*, Near> near_;
+    bool trimAsked_ = false;
+    PicturePages pages_;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;
     std::unique_ptr<QThreadPool> workers_;

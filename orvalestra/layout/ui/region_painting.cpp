@@ -499,6 +499,7 @@ const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10R
 
 void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
 {
+    levels_.Pages().SetBudget(qint64{region.Host().Preferences().PreviewMemory} << 20);
     const Drawings& d = DrawingsOf(region);
     levels_.BeginPaint(region);
     RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter)).Run(d.background, d.text, d.shape);
@@ -524,6 +525,7 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     // around the view keeps them for pictures that a short scroll brings back.
     const QRect pixels(0, 0, device->width(), device->height());
     const bool whole = view.mapRect(exposed).toAlignedRect().contains(pixels);
+    frame_.whole = whole;
     QRectF near = exposed;
     if (whole) {
         const QRect around =

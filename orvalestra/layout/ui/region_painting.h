@@ -42,6 +42,8 @@ public:
     explicit CanvasRegionPainter(RegionPaintScene& scene) : scene_(scene) {}
 
     void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) override;
+    /// In the pages of a work file (`PicturePages`), whose budget the regions' preferences set.
+    QImage Hold(const QImage& preview) override { return levels_.Pages().Hold(preview); }
     /// Drops what was parsed for a region that goes.
     void Forget(const Cv10Region& region)
     {
@@ -63,6 +65,8 @@ public:
     /// After the frame's items painted.
     void EndFrame()
     {
+        if (frame_.whole)
+            levels_.ViewPainted();
         frame_ = {};
         kept_->BeginFrame(nullptr, false);
     }
@@ -90,6 +94,8 @@ private:
         /// What all the opaque pictures paint, and the lowest stacking value among them.
         QRegion covered;
         double lowest = 0;
+        /// The frame paints the whole view.
+        bool whole = false;
     };
     /// What of `region` the frame hides, when `painter` paints it as the frame foresaw.
     const QRegion* HiddenOf(const Cv10Region& region, const QPainter& painter) const;

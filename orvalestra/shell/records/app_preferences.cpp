@@ -10,10 +10,12 @@ namespace {
 using Row = SettingRow<SAppPreferences>;
 using P = SAppPreferences;
 
-constexpr int kPreferenceCount = 117;
+constexpr int kPreferenceCount = 118;
 constexpr int kSmallestPreview = 256;
 constexpr int kLargestPreview = 1536;
 constexpr int kRepairedPreview = 512;
+/// Less than this would have the canvas read the pictures in the view afresh for almost every frame.
+constexpr int kLeastPreviewMemory = 64;
 
 const std::array<Row, kPreferenceCount>& rows()
 {
@@ -81,6 +83,7 @@ const std::array<Row, kPreferenceCount>& rows()
         {"DoNotShowRotateSeparations", &P::DoNotShowRotateSeparations, false},
         {"DoUseSplitTones", &P::DoUseSplitTones, true},
         {"PreviewBitmapSize", &P::PreviewBitmapSize, 1536},
+        {"PreviewMemory", &P::PreviewMemory, 512},
         {"GenerateQueuedeckPreviews", &P::GenerateQueuedeckPreviews, false},
         {"PrintDirectlyToPrintServer", &P::PrintDirectlyToPrintServer, true},
         {"DoNotUpdateProfilesIndices", &P::DoNotUpdateProfilesIndices, false},
@@ -166,6 +169,7 @@ void SAppPreferences::Load(QSettings& settings)
         FileBrowserPath = test_images_folder();
     if (PreviewBitmapSize < kSmallestPreview || PreviewBitmapSize > kLargestPreview)
         PreviewBitmapSize = kRepairedPreview;
+    PreviewMemory = std::max(PreviewMemory, kLeastPreviewMemory);
 }
 
 void SAppPreferences::Save(QSettings& settings) const

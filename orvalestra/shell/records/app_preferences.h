@@ -104,6 +104,9 @@ struct SAppPreferences {
     bool DoUseSplitTones;
     /// 256 to 1536 pixels.
     int PreviewBitmapSize;
+    /// What the canvas may keep in memory of the previews and their copies, in MB: beyond it, the pixels of those
+    /// farthest from the view wait in work files until they are shown large again. At least 64.
+    int PreviewMemory;
     bool GenerateQueuedeckPreviews;
     bool PrintDirectlyToPrintServer;
     bool DoNotUpdateProfilesIndices;

@@ -102,6 +102,7 @@ const Default kDefaults[] = {
     {"DoNotShowRotateSeparations", false},
     {"DoUseSplitTones", true},
     {"PreviewBitmapSize", 1536},
+    {"PreviewMemory", 512},
     {"GenerateQueuedeckPreviews", false},
     {"PrintDirectlyToPrintServer", true},
     {"DoNotUpdateProfilesIndices", false},
@@ -224,7 +225,7 @@ TEST(PreferencesStore, AFirstRunHasTheDefaults)
     QSettings saved(dir.files().current, QSettings::IniFormat);
     saved.beginGroup("GlobalSettings");
     QStringList keys = saved.childKeys();
-    EXPECT_EQ(keys.size(), 117);
+    EXPECT_EQ(keys.size(), 118);
     for (const Default& row : kDefaults) {
         ASSERT_TRUE(saved.contains(row.key)) << row.key;
         if (row.value.isValid())
@@ -528,7 +529,7 @@ TEST(PreferencesStore, AKilledProgramLeavesAWholeFile)
 
         QSettings saved(dir.files().current, QSettings::IniFormat);
         saved.beginGroup("GlobalSettings");
-        EXPECT_EQ(saved.childKeys().size(), 117) << "run " << run;
+        EXPECT_EQ(saved.childKeys().size(), 118) << "run " << run;
         SAppPreferences changed;
         ChangeEveryPreference(changed);
         EXPECT_GT(saved.value("ZoomFactorIndex").toInt(), changed.ZoomFactorIndex) << "run " << run;

@@ -431,6 +431,8 @@ QRectF Cv10Region::boundingRect() const
 
 void Cv10Region::SetPictures(RegionPictures pictures)
 {
+    if (RegionPainter* painter = host_.Painter())
+        pictures.preview = painter->Hold(pictures.preview);
     pictures.generation = pictures_.generation + 1;
     pictures_ = std::move(pictures);
     update();

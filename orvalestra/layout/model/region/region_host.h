@@ -13,6 +13,7 @@
 #include "shell/records/app_preferences.h"
 
 #include <QFlags>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -89,6 +90,8 @@ class RegionPainter {
 public:
     virtual ~RegionPainter() = default;
     virtual void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) = 0;
+    /// What a region keeps of a preview it is given to show: the same pixels, wherever the painter would have them.
+    virtual QImage Hold(const QImage& preview) { return preview; }
 };
 
 /// Answers the pointer, the keyboard and drops on a region; the canvas installs one. Each handler decides itself

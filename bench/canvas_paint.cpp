@@ -11,6 +11,8 @@
 // and, once, the memory of the process in MB:
 //   memory_prepared                       the 200 pictures in the layout, nothing shown yet
 //   memory_peak                           the most after showing them, zooming to 8 times and back
+//   memory_peak_beside_previews           the same less what the previews themselves hold in memory then: the
+//                                         canvas's copies, sketches and the rest of the process
 // For a quicker look at the drags alone, CANVAS_PAINT_ONLY=drag leaves out the zoom steps and the memory, and
 // CANVAS_PAINT_SETUPS (for example "marks_width,plain_width") runs only the setups it names.
 #include "canvas/tests/scene_fixture.h"
@@ -20,6 +22,7 @@
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
 #include "layout/ui/canvas_fonts.h"
+#include "layout/ui/region_painting.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -135,6 +138,7 @@ struct Figures {
     std::vector<double> refine;
     double prepared = 0;
     double peak = 0;
+    double peak_beside_previews = 0;
 };
 
 Figures run(bool decorations, bool whole_page, bool drags_only)
@@ -236,12 +240,19 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
             figures.refine.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    figures.peak = resident_megabytes();
+    const PicturePages& pages = scene.Painting().CanvasPainter().Levels().Pages();
+    const auto measure_memory = [&] {
+        const double resident = resident_megabytes();
+        figures.peak = std::max(figures.peak, resident);
+        figures.peak_beside_previews = std::max(
+            figures.peak_beside_previews, resident - static_cast<double>(pages.ResidentBytes()) / (1024.0 * 1024.0));
+    };
+    measure_memory();
     for (const double factor : {8.0, 1.0}) {
         window.Zoom(fitted * factor, f.shell);
         window.view.viewport()->repaint();
         settle();
-        figures.peak = std::max(figures.peak, resident_megabytes());
+        measure_memory();
     }
     f.shell.onRulerScales = {};
     f.shell.onRulerRanges = {};
@@ -273,6 +284,7 @@ int main(int argc, char** argv)
             if (decorations && whole) {
                 fmt::print("memory_prepared {:.1f}\n", f.prepared);
                 fmt::print("memory_peak {:.1f}\n", f.peak);
+                fmt::print("memory_peak_beside_previews {:.1f}\n", f.peak_beside_previews);
             }
         }
     }

@@ -12,6 +12,8 @@ from product import TOOLS
 DRAG_MS = 16.7
 ZOOM_MS = 16
 CANVAS_MB = 64
+# With the default budget for the previews and their copies.
+TOTAL_MB = 600
 
 
 def measure(work):
@@ -28,6 +30,7 @@ def measure(work):
                     ZOOM_MS)
         yield Row(f"after a zoom step, the pictures made at the new size, 99th percentile, {words}",
                   f"{figures[f'refine_p99_{setup}']:.1f} ms")
-    added = figures["memory_peak"] - figures["memory_prepared"]
+    # The previews wait in work files until they are read: what they hold in memory is the pictures', not the canvas's.
+    added = figures["memory_peak_beside_previews"] - figures["memory_prepared"]
     yield limit("memory the canvas adds to 200 prepared pictures, shown, zoomed 8x and back", added, "MB", CANVAS_MB)
-    yield Row("memory in all, 200 pictures shown", f"{figures['memory_peak']:.0f} MB")
+    yield limit("memory in all, 200 pictures shown, zoomed 8x and back", figures["memory_peak"], "MB", TOTAL_MB)

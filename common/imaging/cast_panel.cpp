@@ -59,6 +59,41 @@ std::vector<std::uint8_t> CastStripColours(const ColorCastParams& params, CastCl
     return colours;
 }
 
+CastPanelModel::Controls CastPanelModel::Refresh() const
+{
+    Controls shown;
+    for (int k = 0; k < 3; ++k) {
+        shown.sliders[k] = CastSliderPosition(table()[k][slot]);
+        shown.fields[k] = CastFieldText(table()[k][slot]);
+    }
+    shown.saturation = SaturationSliderPosition(set.cast.Saturation);
+    shown.saturationField = std::to_string(shown.saturation);
+    return shown;
+}
+
+std::array<std::string, 3> CastPanelModel::ReleaseSliders(const std::array<int, 3>& positions)
+{
+    std::array<std::string, 3> fields;
+    for (int k = 0; k < 3; ++k) {
+        table()[k][slot] = CastCoefficientAt(positions[k]);
+        fields[k] = CastReleasedText(positions[k]);
+    }
+    return fields;
+}
+
+void CastPanelModel::Pick(InkColour colour)
+{
+    pick = colour;
+    const CastClass picked = ClassifyColorCast(ColorCastParams::FromCastControls(set), colour);
+    slot = picked.slot;
+    pastel = picked.pastel;
+}
+
+std::vector<std::uint8_t> CastPanelModel::Strips() const
+{
+    return CastStripColours(ColorCastParams::FromCastControls(set), {slot, pastel}, pick);
+}
+
 std::vector<std::uint32_t> ColourWheelPixels(int size, bool pastel)
 {
     // Transparent white outside the circle.

@@ -130,5 +130,40 @@ TEST(CastPanel, TypingASaturationSetsItAtEveryKey)
     EXPECT_EQ(TypedSaturation("250", 100), 2.0f);
 }
 
+TEST(CastPanel, EditsOneSlotOfOneTableAndLeavesTheRestAsItWas)
+{
+    CastPanelModel panel;
+    panel.slot = kRedSlot;
+    panel.set.cast.ColorData[1][kRedSlot] = 0.29f;
+    panel.set.cast.ColorData[2][kRedSlot] = 0.5f;
+    const CastPanelModel::Controls shown = panel.Refresh();
+    EXPECT_EQ(shown.sliders, (std::array<int, 3>{0, 29, 50}));
+    EXPECT_EQ(shown.fields, (std::array<std::string, 3>{"0", "0.29", "0.5"}));
+    EXPECT_EQ(shown.saturationField, "100");
+
+    // The first slider released at +37: the other two are written back as they stood.
+    const std::array<std::string, 3> fields = panel.ReleaseSliders({37, shown.sliders[1], shown.sliders[2]});
+    EXPECT_EQ(fields[0], "0.37");
+    EXPECT_EQ(panel.set.cast.ColorData[0][kRedSlot], 0.37f);
+    EXPECT_EQ(panel.set.cast.ColorData[1][kRedSlot], 0.29f);
+    EXPECT_EQ(panel.set.cast.ColorData[2][kRedSlot], 0.5f);
+    EXPECT_EQ(panel.Refresh().fields[0], "0.37");
+    EXPECT_EQ(panel.set.cast.PastelData, CastTable{}) << "the other table";
+
+    // A pick chooses slot and table, and a reset keeps them.
+    panel.Pick({40000, 10000, 10000});
+    EXPECT_EQ(panel.slot, kCyanSlot);
+    EXPECT_FALSE(panel.pastel);
+    panel.Pick({20000, 5000, 5000});
+    EXPECT_TRUE(panel.pastel) << "the strongest ink below half the white level";
+    panel.Pick({9000, 9000, 9000});
+    EXPECT_EQ(panel.slot, kBlueSlot) << "a neutral has no weight, and ties go to the lowest slot";
+    panel.slot = kGreenSlot;
+    panel.Reset();
+    EXPECT_EQ(panel.slot, kGreenSlot);
+    EXPECT_EQ(panel.set.cast.ColorData, CastTable{});
+    EXPECT_EQ(panel.Strips().size(), 3u * 256 * 3);
+}
+
 } // namespace
 } // namespace ov::imaging

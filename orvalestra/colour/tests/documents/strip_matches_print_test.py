@@ -1,10 +1,12 @@
-"""The narrow-gamut strip shows its ramp as the engine prints it: for 0 to 3 ranges chosen in the narrow-gamut panel,
-the strip's 480 rows, printed to a file with the toning that the panel gives on a gray ink set, come back as the
+"""The narrow-gamut strip shows its ramp as the engine prints it: for 0 to 3 ranges chosen by a real press on the
+narrow-gamut panel's buttons on a virtual display, the strip's 480 rows, printed to a file with the toning that the panel gives on a gray ink set, come back as the
 strip's soft proof shows them on an sRGB monitor."""
 
 import json
+import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 from pathlib import Path
@@ -15,6 +17,10 @@ from job_descriptions import block, description
 from picture_files import write_tiff
 from printing import SIXTEEN_BITS, Studio
 from product import TOOLS
+from requirements import require_programs
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[3] / "shell" / "tests"))
+from startup_test import Display  # noqa: E402
 
 GRAY_INKS = "gray_printer_qmgd.icm"
 LIMITS = (0.33, 0.66)
@@ -23,6 +29,9 @@ LIMITS = (0.33, 0.66)
 class StripMatchesPrint(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        require_programs("Xvfb", "xdotool")
+        cls.display = Display()
+        cls.addClassCleanup(cls.display.close)
         cls.studio = cls.enterClassContext(Studio())
 
     def setUp(self):
@@ -32,7 +41,8 @@ class StripMatchesPrint(unittest.TestCase):
 
     def strip(self, ranges, ab):
         subprocess.run([TOOLS / "strip_probe", self.studio.colour / GRAY_INKS, self.folder, str(ranges),
-                        *map(str, LIMITS), *map(str, ab)], check=True, capture_output=True, timeout=60)
+                        *map(str, LIMITS), *map(str, ab)], check=True, capture_output=True, timeout=60,
+                       env=self.display.env(os.environ))
         read = lambda name: np.frombuffer((self.folder / name).read_bytes(), np.uint8).reshape(480, 35, 3)
         return read("ramp.rgb"), read("proof.rgb"), json.loads((self.folder / "toning.json").read_text())
 

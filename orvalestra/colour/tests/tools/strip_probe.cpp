@@ -1,11 +1,12 @@
 // Writes the narrow-gamut strip's ramp and its soft proof, 480 rows of 35 R, G, B bytes each, for tests that compare
 // them with the engine's print of the same ramp. The narrow-gamut panel takes the knots' tints and the limits at three
-// ranges, then its button of RANGES ranges is pressed; the toning is what the panel then gives, as the corrections
-// window hands it to the strip.
+// ranges, is shown on the display, and its button of RANGES ranges is pressed there with xdotool; the toning is what
+// the panel then gives, as the corrections window hands it to the strip. Ends with 3 when the display took no press.
 //
 //   strip_probe PRINTER-PROFILE FOLDER RANGES LIMIT1 LIMIT2 AB0 ... AB7
 //     writes FOLDER/ramp.rgb, FOLDER/proof.rgb and FOLDER/toning.json: {"ranges", "limits": [2], "ab": [8]}
 #include "colour/model/toning_proof.h"
+#include "colour/tests/tools/real_input.h"
 #include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/tint_pickers_view.h"
 #include "shell/records/global_settings.h"
@@ -19,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -38,7 +40,6 @@ bool Write(const QString& path, const QImage& image)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 14)
@@ -53,7 +54,16 @@ int main(int argc, char** argv)
         knots[i] = static_cast<unsigned short>(arguments[6 + i].toInt());
     const float given_limits[2] = {arguments[4].toFloat(), arguments[5].toFloat()};
     panel.SetQuadTintParams(knots, 3, given_limits);
-    panel.RangeButton(arguments[3].toInt()).click();
+    panel.move(40, 40);
+    panel.show();
+    namespace input = ov::app::real_input;
+    QRadioButton& ranges = panel.RangeButton(arguments[3].toInt());
+    int pressed = 0;
+    QObject::connect(&ranges, &QRadioButton::clicked, [&] { ++pressed; });
+    if (!input::HandleEventsUntil([&] { return panel.isVisible() && panel.windowHandle()->isExposed(); }, 10000) ||
+        !input::Focus(panel) || !input::Click(ranges, QPoint(8, ranges.height() / 2)) ||
+        !input::HandleEventsUntil([&] { return pressed > 0; }, 5000))
+        return 3;
 
     ov::JobRegionRecord record;
     record.toning.black_point = 0;

@@ -8,7 +8,8 @@
 //                  width, height] fractions, "turns": counter-clockwise quarter turns, "mirror": true for left to
 //                  right, "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255,
 //                  "toning": {"shadow": [red, green, blue], "highlight": [...], "split": true, "blend": the slider's
-//                  0 to 100}, typed into the wide-gamut panel and given to the picture}, ...],
+//                  0 to 100}, typed into the wide-gamut panel by xdotool's presses and keys and given to the
+//                  picture}, ...],
 //    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them}
 // Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
 // job's resolution, with its crop marks) and prints {"blocks": [[left, top, width, height], ...], "extents": [...],
@@ -20,6 +21,7 @@
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
+#include "colour/tests/tools/real_input.h"
 #include "colour/ui/color_shower.h"
 #include "colour/ui/wide_gamut_controls.h"
 #include "import/model/opening_thread.h"
@@ -59,6 +61,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 namespace ov::app {
 namespace {
@@ -110,39 +113,34 @@ void Write(const QJsonObject& object)
     std::fflush(stdout);
 }
 
-/// Types a number over a box's content, key by key, as the user does.
-void TypeInto(QSpinBox& box, int value)
+/// The tints typed into the wide-gamut panel by real presses and keys, and what it gives for them: shadow L*, a*,
+/// b*, highlight L*, a*, b* and the blend. Empty when the display took no input.
+std::optional<std::array<float, 7>> TypedTints(const QJsonObject& toning)
 {
-    QApplication::setActiveWindow(box.window());
-    box.setFocus();
-    QWidget* focused = box.window()->focusWidget();
-    QTest::keySequence(focused, QKeySequence::SelectAll);
-    QTest::keyClick(focused, Qt::Key_Delete);
-    QTest::keyClicks(focused, QString::number(value));
-    QTest::keyClick(focused, Qt::Key_Tab);
-}
-
-/// The tints typed into the wide-gamut panel, and what it gives for them: shadow L*, a*, b*, highlight L*, a*, b*
-/// and the blend.
-std::array<float, 7> TypedTints(const QJsonObject& toning)
-{
+    namespace input = real_input;
     CWideGamutControls panel;
+    panel.move(40, 40);
     panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
-        qWarning("the wide-gamut panel was not shown");
-    panel.GlobalGroup().setChecked(true);
+    if (!QTest::qWaitForWindowExposed(&panel) || !input::Focus(panel))
+        return std::nullopt;
+    if (!panel.GlobalGroup().isChecked() && !input::ClickTitleBox(panel.GlobalGroup()))
+        return std::nullopt;
     const bool split = toning["split"].toBool();
-    if (panel.SplitBox().isChecked() != split)
-        QTest::mouseClick(&panel.SplitBox(), Qt::LeftButton, {}, QPoint(8, panel.SplitBox().height() / 2));
+    if (panel.SplitBox().isChecked() != split &&
+        !input::Click(panel.SplitBox(), QPoint(8, panel.SplitBox().height() / 2)))
+        return std::nullopt;
     const auto type = [](QColorShower& shower, const QJsonArray& rgb) {
-        TypeInto(shower.RedBox(), rgb[0].toInt());
-        TypeInto(shower.GreenBox(), rgb[1].toInt());
-        TypeInto(shower.BlueBox(), rgb[2].toInt());
+        return input::TypeInto(shower.RedBox(), rgb[0].toInt()) && input::TypeInto(shower.GreenBox(), rgb[1].toInt()) &&
+               input::TypeInto(shower.BlueBox(), rgb[2].toInt());
     };
-    type(panel.ShadowShower(), toning["shadow"].toArray());
+    if (!type(panel.ShadowShower(), toning["shadow"].toArray()))
+        return std::nullopt;
     if (split) {
-        type(panel.HighlightShower(), toning["highlight"].toArray());
-        panel.BlendSlider().setValue(toning["blend"].toInt(50));
+        // The slider, pressed to take the keys, goes to its bottom and up one step a key.
+        const int blend = toning["blend"].toInt(50);
+        if (!type(panel.HighlightShower(), toning["highlight"].toArray()) || !input::Click(panel.BlendSlider()) ||
+            !input::Keys(QStringLiteral("Home")) || (blend > 0 && !input::Keys(QStringLiteral("Up"), blend)))
+            return std::nullopt;
     }
     std::array<float, 7> given{};
     int blend = 0;
@@ -244,7 +242,10 @@ int Run()
         if (picture.contains("opacity"))
             region->SetOpacity(static_cast<std::uint8_t>(picture["opacity"].toInt()));
         if (picture.contains("toning")) {
-            const std::array<float, 7> given = TypedTints(picture["toning"].toObject());
+            const std::optional<std::array<float, 7>> typed = TypedTints(picture["toning"].toObject());
+            if (!typed)
+                return Fail(QStringLiteral("the wide-gamut panel took no input on the display"));
+            const std::array<float, 7>& given = *typed;
             std::array<float, 6> tints{};
             std::copy_n(given.begin(), 6, tints.begin());
             region->SetGlobalToning(tints, static_cast<int>(given[6]));

@@ -58,7 +58,7 @@ SeparationStream read_separation_stream(InputStream& in, const SeparationReading
     // The planes grow with the rows that really arrive, whatever the header claims.
     stream.planes.resize(static_cast<std::size_t>(planes));
     const std::size_t row_bytes = static_cast<std::size_t>(stream.columns);
-    for (int row = 0; plane_bytes != 0 && row < stream.rows; ++row) {
+    for (int row = 0; plane_bytes != 0 && !stream.planes.empty() && row < stream.rows; ++row) {
         for (Bytes& plane : stream.planes) {
             const Bytes bytes = in.read_bytes(row_bytes);
             plane.insert(plane.end(), bytes.begin(), bytes.end());

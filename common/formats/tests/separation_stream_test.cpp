@@ -91,6 +91,8 @@ TEST(SeparationStream, RefusesPlanesBeyondItsLimitBeforeReadingThem)
     EXPECT_THROW(Read(claim, {.byte_limit = std::uint64_t{1} << 30}), SeparationTooLarge);
     EXPECT_THROW(Read(claim), StreamError) << "without a limit it ends where the rows do";
     EXPECT_THROW(Read(Header(1, 1, {1 << 30}).take()), StreamError) << "no count of planes";
+    // No planes of a billion rows: nothing to read, at once.
+    EXPECT_TRUE(Read(Header(1000, 1 << 30, {0}).take(), {.names = false}).planes.empty());
 }
 
 TEST(SeparationStream, KeepsNamesWithinTheirLength)

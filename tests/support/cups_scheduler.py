@@ -51,24 +51,26 @@ SYSTEM_SERVER_BIN = Path("/usr/lib/cups")
 PRODUCT_PROGRAMS = {("backend", "orvalestra-relay"), ("filter", "ovrelay")}
 
 
-def only_root_may_write(path):
-    """Whether root alone may change the file and every folder on its way, as CUPS wants of what it runs as root."""
+def runs_as_cups_wants(path):
+    """Whether CUPS, started by root, runs the program: root alone may change it and every folder on its way, and the
+    user that it runs filters and backends as may reach it through them (a tree in root's own home is closed)."""
     path = Path(path).resolve()
     for step in (path, *path.parents):
         status = step.stat()
         sticky_folder = stat.S_ISDIR(status.st_mode) and status.st_mode & stat.S_ISVTX
-        if status.st_uid != 0 or (status.st_mode & 0o022 and not sticky_folder):
+        if status.st_uid != 0 or (status.st_mode & 0o022 and not sticky_folder) or not status.st_mode & 0o001:
             return False
     return True
 
 
 def make_server_bin(folder, programs):
     """The system's programs and ours, side by side, as CUPS looks for them. The scheduler has only those of the
-    product that the test gives it: an installed product's copies in the system's folders are left out. In a tree of a
-    user's own, where CUPS would run none of them as root, they are those of a copy of the product beside `folder`."""
+    product that the test gives it: an installed product's copies in the system's folders are left out. Where CUPS
+    would not run them (a tree of a user's own, or one in root's home), they are those of a copy of the product beside
+    `folder`."""
     folder.mkdir()
     given = [path for paths in programs.values() for path in paths]
-    if os.geteuid() == 0 and not all(map(only_root_may_write, given)):
+    if os.geteuid() == 0 and not all(map(runs_as_cups_wants, given)):
         copy = folder.parent / "product"
         shutil.copytree(PRODUCT, copy, symlinks=True)
         programs = {kind: [copy / Path(path).relative_to(PRODUCT) if Path(path).is_relative_to(PRODUCT) else path

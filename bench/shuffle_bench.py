@@ -1,0 +1,20 @@
+"""A shuffle of 500 pictures with crop marks and labels onto 44 x 120 inch roll pages, in the layout scene offscreen,
+with each algorithm, and its undo and redo."""
+
+import os
+import subprocess
+
+from harness import limit
+from product import TOOLS
+
+STEP_MS = 500
+
+
+def measure(work):
+    figures = dict(line.split() for line in subprocess.check_output([TOOLS / "shuffle"], text=True).splitlines())
+    load = os.getloadavg()[0]
+    for code, name in ((3, "Cut"), (4, "Easy Cut"), (5, "Tight")):
+        pages, turned = figures[f"pages_{code}"], figures[f"turned_{code}"]
+        for step in ("shuffle", "undo", "redo"):
+            yield limit(f"{name}: {step} of 500 pictures onto {pages} pages, {turned} turned (load {load:.1f})",
+                        float(figures[f"{step}_{code}"]), "ms", STEP_MS)

@@ -85,6 +85,9 @@ QImage DrawnPage(const QString& suffix)
 
 QImage ThemeIcon(const QString& name)
 {
+    // A kind without a suffix has no type of its own: the theme's icon of any file would not tell it apart.
+    if (name.isEmpty())
+        return {};
     const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull())

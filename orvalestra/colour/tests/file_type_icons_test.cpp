@@ -13,7 +13,8 @@
 namespace ov::app {
 namespace {
 
-/// A theme of one solid 32 × 32 icon for each picture kind's MIME type, coloured by the kind.
+/// A theme of one solid 32 × 32 icon for each picture kind's MIME type, coloured by the kind, and black ones for any
+/// file.
 class IconTheme {
 public:
     IconTheme()
@@ -32,6 +33,12 @@ public:
             QImage solid(32, 32, QImage::Format_ARGB32);
             solid.fill(Colour(kind));
             EXPECT_TRUE(solid.save(root.filePath("test-theme/32x32/mimetypes/" + icon + ".png")));
+        }
+        // The icons of any file, which a kind without a suffix of its own does not take.
+        for (const char* any : {"application-octet-stream", "application-x-generic"}) {
+            QImage solid(32, 32, QImage::Format_ARGB32);
+            solid.fill(Qt::black);
+            EXPECT_TRUE(solid.save(root.filePath(QStringLiteral("test-theme/32x32/mimetypes/%1.png").arg(any))));
         }
         QIcon::setThemeSearchPaths({root.path()});
         QIcon::setThemeName("test-theme");

@@ -22,11 +22,29 @@ function(ov_qt_resources target)
     target_link_libraries(${target} INTERFACE ${name} $<TARGET_OBJECTS:${name}>)
 endfunction()
 
+# ov_automoc(<target>)
+# Qt's meta-objects for the target's classes. Their generation runs again only when a header it has read changes, not
+# when a pull adds one to the folder: when the target's list of files changes, its stamp goes, or the new class's
+# meta-object would be missing until a clean build.
+function(ov_automoc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    get_target_property(files ${target} SOURCES)
+    set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_files.txt")
+    set(known "")
+    if(EXISTS "${list_file}")
+        file(READ "${list_file}" known)
+    endif()
+    if(NOT known STREQUAL "${files}")
+        file(WRITE "${list_file}" "${files}")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
+endfunction()
+
 # ov_qt_library(<name> ...)
 # An ov_library with Qt's meta-objects, the folder's *.qrc, and the catalogues translations/<program>_<language>.ts.
 function(ov_qt_library name)
     ov_library(${name} ${ARGN})
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    ov_automoc(${name})
 
     file(GLOB resources CONFIGURE_DEPENDS *.qrc)
     ov_qt_resources(${name} FILES ${resources})

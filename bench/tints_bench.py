@@ -8,6 +8,7 @@ printers' indexes of 5,000 entries, until all is unpacked and the lists are fill
 import os
 import random
 import subprocess
+import time
 import zipfile
 from pathlib import Path
 
@@ -88,9 +89,14 @@ def online_figures(work):
         (online / "network.ini").write_text(
             f"[ProfileIndex]\nHost={index.address}\nUser=index\nPassword=ip\n"
             f"[MediaUpdate]\nHost={media.address}\nUser=media\nPassword=mp\n")
+        started = time.monotonic()
         output = subprocess.check_output(
             ["taskset", "-c", "11-14", TOOLS / "tints_online", online, big, *(str(code) for code, _ in PRINTERS)],
             text=True, timeout=300, env=dict(os.environ, HOME=str(work), XDG_CONFIG_HOME=str(work / "config")))
+        # The media archives come one after another over one connection: at the server's pace they cannot all have
+        # come sooner, or the figures were taken at another speed.
+        served = sum(path.stat().st_size for path in media_root.iterdir())
+        assert time.monotonic() - started >= served / SPEED, "the server did not keep to its pace"
     finally:
         index.close()
         media.close()

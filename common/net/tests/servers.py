@@ -73,9 +73,30 @@ def serve_ftp(root, user, password, speed=None, log=None, cut=None, traffic=None
     handler.authorizer = authorizer
     handler.passive_ports = None
     if speed:
-        # Sends at most this many bytes a second, so that a client can stop in the middle.
-        ThrottledDTPHandler.write_limit = int(speed)
-        handler.dtp_handler = ThrottledDTPHandler
+        class Paced(ThrottledDTPHandler):
+            """Sends each file at most this many bytes a second from its first byte on, so that a client can stop in
+            the middle. pyftpdlib's own count waits only once a second's bytes have gone, which lets a file smaller
+            than that go at full speed."""
+
+            write_limit = int(speed)
+
+            def _throttle_bandwidth(self, len_chunk, max_speed):
+                now = time.monotonic()
+                if not hasattr(self, "_paced_from"):
+                    self._paced_from, self._paced_bytes = now, 0
+                self._paced_bytes += len_chunk
+                ahead = self._paced_bytes / max_speed - (now - self._paced_from)
+                if ahead <= 0:
+                    return
+
+                def resume():
+                    self.add_channel(events=self.ioloop.READ if self.receive else self.ioloop.WRITE)
+
+                self.del_channel()
+                self._cancel_throttler()
+                self._throttler = self.ioloop.call_later(ahead, resume, _errback=self.handle_error)
+
+        handler.dtp_handler = Paced
     server = FTPServer(("127.0.0.1", 0), handler)
     print(server.address[1], flush=True)
     server.serve_forever(handle_exit=False)

@@ -29,7 +29,7 @@ CanvasGuides::~CanvasGuides()
 
 void CanvasGuides::ShowGuide(Cv10Guide& guide)
 {
-    scene_.Shell().ShowGuide(guide.pos());
+    scene_.Shell().ShowGuide(&guide);
 }
 
 void CanvasGuides::Connect(Cv10Region& region)
@@ -131,7 +131,7 @@ void CanvasGuides::RemoveGuide(Cv10Guide* guide)
     snapped_guides_.removeAll(guide);
     scene_.removeItem(guide);
     guide->SetRemoved();
-    scene_.Shell().ShowGuide(std::nullopt);
+    scene_.Shell().ShowGuide(nullptr);
 }
 
 Cv10Guide* CanvasGuides::GuideNamed(const QByteArray& identity) const
@@ -149,7 +149,7 @@ void CanvasGuides::SlotAddGuideFromDrag(const QPointF& point, bool vertical)
     guide->setPos(GuideDropPosition(point, vertical, Mils(m.left), Mils(m.top)));
     scene_.addItem(guide);
     guides_.append(guide);
-    scene_.Shell().ShowGuide(guide->pos());
+    scene_.Shell().ShowGuide(guide);
 }
 
 void CanvasGuides::IterateThroughGuides(Cv10Region* region)

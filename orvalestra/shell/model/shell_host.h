@@ -12,6 +12,7 @@
 namespace ov::app {
 
 class CUndoCommand;
+class Cv10Guide;
 class Cv10Region;
 enum class RegionMessage;
 
@@ -45,8 +46,8 @@ public:
     virtual void SetJobName(const QString& name) = 0;
 
     virtual void EnsureRegionVisible(const Cv10Region& region) = 0;
-    /// Shows a guide's page-relative position (scene units) in the properties palette; none clears it.
-    virtual void ShowGuide(std::optional<QPointF> position) = 0;
+    /// Shows the guide in the size and position palette; none forgets it.
+    virtual void ShowGuide(Cv10Guide* guide) = 0;
     /// Shows the region's position and size in the properties palette; none clears it.
     virtual void ShowRegion(const Cv10Region* region) = 0;
 

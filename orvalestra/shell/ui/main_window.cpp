@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 #include "canvas/ui/print_action.h"
+#include "canvas/ui/properties_palette.h"
 
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_opened_pictures.h"
@@ -144,7 +145,8 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     ConnectNetworkActions();
     BuildPreferences();
     // Their dialogs and the print are part of the program: the rule of DoUpdateActions leaves them on.
-    for (const char* name : {"actionPrint", "actionRebuild", "actionListen", "actionSaveLayoutScheme"})
+    for (const char* name :
+         {"actionPrint", "actionRebuild", "actionListen", "actionSaveLayoutScheme", "actionSizeAndPosition"})
         SetActionAvailable(QString::fromLatin1(name), true);
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
@@ -243,13 +245,19 @@ void Cv10Window::SetJobName(const QString&)
     panel_->AcquireJobName();
 }
 
-void Cv10Window::ShowGuide(std::optional<QPointF>) {}
+void Cv10Window::ShowGuide(Cv10Guide* guide)
+{
+    if (palette_)
+        palette_->SetGuide(guide);
+}
 
 void Cv10Window::ShowRegion(const Cv10Region* region)
 {
     // The panel edits the region it shows.
     if (panel_)
         panel_->UpdateForRegion(const_cast<Cv10Region*>(region));
+    if (palette_)
+        palette_->SetRegion(const_cast<Cv10Region*>(region));
 }
 
 void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)

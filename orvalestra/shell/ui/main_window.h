@@ -42,6 +42,7 @@ class QUndoView;
 namespace ov::app {
 
 class CanvasTextEditing;
+class CPropertiesPalette;
 class CConsolePDFWindow;
 class CICCEntity;
 class CJobRebuild;
@@ -104,7 +105,7 @@ public:
     void FocusPagesDock() override;
     void SetJobName(const QString& name) override;
     void EnsureRegionVisible(const Cv10Region& region) override;
-    void ShowGuide(std::optional<QPointF> position) override;
+    void ShowGuide(Cv10Guide* guide) override;
     void ShowRegion(const Cv10Region* region) override;
     void ShowMessage(RegionMessage kind, const QString& text) override;
     bool Warn(const QString& text, int kind) override;
@@ -157,6 +158,7 @@ public:
     bool Started() const { return started_; }
     Cv10RegionsScene& Scene() const { return *scene_; }
     Cv10RegionsView& View() const { return *view_; }
+    CPropertiesPalette& Palette() const { return *palette_; }
     CRollOfSettings& Panel() const { return *panel_; }
     PrinterState& Printer() const { return *printerState_; }
     COpeningThread& Opening() const { return *opening_; }
@@ -325,6 +327,8 @@ private:
     Cv10RegionsView* view_ = nullptr;
     /// The text editor beside the scene.
     CanvasTextEditing* textEditing_ = nullptr;
+    /// The size and position palette, a tool bar.
+    CPropertiesPalette* palette_ = nullptr;
     CRuler* hRuler_ = nullptr;
     CRuler* vRuler_ = nullptr;
     CRulerFiller* corner_ = nullptr;

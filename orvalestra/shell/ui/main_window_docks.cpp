@@ -7,6 +7,7 @@
 #include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
+#include "canvas/ui/properties_palette.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -100,7 +101,9 @@ void Cv10Window::BuildPagesDock()
     scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
     undo_ = std::make_unique<LayoutUndoStack>(scene_->UndoTarget());
     // A page's Shuffle opens its dialog over the window; the scene owns it.
-    new CanvasShuffle(*scene_, this);
+    auto* shuffle = new CanvasShuffle(*scene_, this);
+    palette_ = new CPropertiesPalette(*scene_, shuffle, this);
+    addToolBar(Qt::TopToolBarArea, palette_);
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);

@@ -5,6 +5,7 @@
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/print_action.h"
+#include "canvas/ui/properties_palette.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "colour/ui/adv_pdf_profiles_settings.h"
@@ -254,6 +255,7 @@ void Cv10Window::CreateMenus()
     connect(tools, &QAction::toggled, this, &Cv10Window::OnViewTools);
     QAction* properties = MakeAction("actionSizeAndPosition", tr("Size and Position Controls"), nullptr, false);
     properties->setCheckable(true);
+    properties->setChecked(true);
     connect(properties, &QAction::toggled, this, &Cv10Window::OnViewProperties);
     view->addAction(tools);
     view->addAction(properties);
@@ -369,7 +371,10 @@ void Cv10Window::contextMenuEvent(QContextMenuEvent* event)
 // The main tool bar and the size and position palette come with the canvas's tool bar; their actions stay off until
 // then, and so do the slots below whose windows later parts of the program bring.
 void Cv10Window::OnViewTools() {}
-void Cv10Window::OnViewProperties() {}
+void Cv10Window::OnViewProperties()
+{
+    palette_->setVisible(Action(QStringLiteral("actionSizeAndPosition"))->isChecked());
+}
 void Cv10Window::OnCorrection(int) {}
 void Cv10Window::OnAdd(int) {}
 void Cv10Window::OnBackground(int) {}
@@ -419,6 +424,7 @@ void Cv10Window::BuildPreferences()
                                        printerState_.get(), this);
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, panel_, &CRollOfSettings::SlotOnUnitsChanged);
     connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, this, &Cv10Window::SlotUnitsChanged);
+    connect(preferences_, &CPreferencesDlg::SignalUnitsChanged, palette_, &CPropertiesPalette::SlotUnitsChanged);
     SetActionAvailable(QStringLiteral("actionPreferences"), true);
 }
 

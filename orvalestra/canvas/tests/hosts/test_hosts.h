@@ -4,6 +4,7 @@
 
 #include "import/model/opening_queue.h"
 #include "layout/model/undo/undo_commands.h"
+#include "layout/ui/guide_item.h"
 #include "shell/model/shell_host.h"
 
 #include <QFileInfo>
@@ -39,7 +40,10 @@ public:
     void FocusPagesDock() override { ++pagesDockFocus; }
     void SetJobName(const QString& name) override { jobName = name; }
     void EnsureRegionVisible(const Cv10Region& region) override { shownRegion = &region; }
-    void ShowGuide(std::optional<QPointF> position) override { guidePosition = position; }
+    void ShowGuide(Cv10Guide* guide) override
+    {
+        guidePosition = guide ? std::optional<QPointF>(guide->pos()) : std::nullopt;
+    }
     void ShowRegion(const Cv10Region* region) override { paletteRegion = region; }
     void ShowMessage(RegionMessage, const QString& text) override { messages << text; }
     bool Warn(const QString& text, int kind) override

@@ -1,0 +1,313 @@
+#include "canvas/ui/properties_palette.h"
+
+#include "canvas/model/palette_fields.h"
+#include "canvas/ui/canvas_pictures.h"
+#include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/canvas_undo_layout.h"
+#include "canvas/ui/regions_scene.h"
+#include "layout/model/undo/region_states.h"
+#include "layout/model/undo/undo_commands.h"
+#include "layout/ui/guide_item.h"
+#include "qt/line_edit_no_paste.h"
+#include "shell/model/shell_host.h"
+#include "shell/records/painting_helpers.h"
+#include "shell/ui/widget_helpers.h"
+
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace ov::app {
+
+namespace {
+
+constexpr int kFieldWidth = 60;
+constexpr int kPositionDecimals = 3;
+constexpr int kSizeDecimals = 2;
+constexpr int kValidatorDecimals = 5;
+constexpr double kLeastSide = 0.01;
+constexpr double kMostSide = 10000.0;
+constexpr int kShuffleIconPixels = 28;
+constexpr int kPanelStretch = 1;
+constexpr int kTrailingStretch = 100;
+enum Field { kX, kY, kW, kH };
+/// The packers as the page's Shuffle dialog numbers them.
+constexpr int kCutShuffle = 3;
+constexpr int kEasyCutShuffle = 4;
+constexpr int kTightShuffle = 5;
+
+QWidget* Panel(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    SetCompactLayout(*new QHBoxLayout(panel));
+    return panel;
+}
+
+} // namespace
+
+CPropertiesPalette::CPropertiesPalette(Cv10RegionsScene& scene, CanvasShuffle* shuffle, QWidget* parent)
+    : QToolBar(parent), scene_(scene), shuffle_(shuffle)
+{
+    InitCanvasPictures();
+    setObjectName(QStringLiteral("CPropertiesPalette"));
+    setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    setFocusPolicy(Qt::NoFocus);
+
+    auto* container = new QWidget(this);
+    auto* row = new QHBoxLayout(container);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    regionPanel_ = Panel(container);
+    const char* const labels[] = {QT_TR_NOOP("Image X"), QT_TR_NOOP("Y"), QT_TR_NOOP("W"), QT_TR_NOOP("H")};
+    for (int i = kX; i <= kH; ++i) {
+        regionPanel_->layout()->addWidget(new QLabel(tr(labels[i]), regionPanel_));
+        fields_[i] = new qt::CLineEditNoPaste(regionPanel_);
+        fields_[i]->setFixedWidth(kFieldWidth);
+        regionPanel_->layout()->addWidget(fields_[i]);
+        connect(fields_[i], &QLineEdit::editingFinished, this, &CPropertiesPalette::AssignScaleDataToRegion);
+    }
+    for (int i : {kW, kH}) {
+        auto* validator = new QDoubleValidator(kLeastSide, kMostSide, kValidatorDecimals, fields_[i]);
+        validator->setNotation(QDoubleValidator::StandardNotation);
+        fields_[i]->setValidator(validator);
+    }
+
+    guidePanel_ = Panel(container);
+    guidePanel_->layout()->addWidget(new QLabel(tr("Guide Position"), guidePanel_));
+    guidePosition_ = new QLineEdit(guidePanel_);
+    guidePosition_->setFixedWidth(kFieldWidth);
+    guidePanel_->layout()->addWidget(guidePosition_);
+    guidePanel_->layout()->addWidget(new QLabel(tr("Type"), guidePanel_));
+    guideType_ = new QComboBox(guidePanel_);
+    guideType_->addItem(tr("Regular"));
+    guidePanel_->layout()->addWidget(guideType_);
+    connect(guidePosition_, &QLineEdit::editingFinished, this, &CPropertiesPalette::AssignDataToGuide);
+
+    QWidget* shuffles = Panel(container);
+    const int icon = static_cast<int>(kShuffleIconPixels / (ScreenLogicalDpi() / 96.0));
+    struct ShuffleButton {
+        const char* picture;
+        const char* tip;
+        void (CPropertiesPalette::*slot)();
+    };
+    const ShuffleButton buttons[] = {
+        {"Shuffle_Skyline.svg", QT_TR_NOOP("Tight Shuffle"), &CPropertiesPalette::OnShuffleSkyline},
+        {"Shuffle_Guillotine.svg", QT_TR_NOOP("Cut Shuffle"), &CPropertiesPalette::OnShuffleGuillotine},
+        {"Shuffle_Shelf.svg", QT_TR_NOOP("Easy Cut Shuffle"), &CPropertiesPalette::OnShuffleShelf},
+    };
+    for (const ShuffleButton& entry : buttons) {
+        auto* button = new QToolButton(shuffles);
+        button->setAutoRaise(true);
+        button->setIcon(QIcon(QStringLiteral(":/new/prefix1/Resources/") + QLatin1String(entry.picture)));
+        button->setIconSize(QSize(icon, icon));
+        button->setToolTip(tr(entry.tip));
+        button->setStatusTip(tr(entry.tip));
+        button->setEnabled(shuffle_ != nullptr);
+        shuffles->layout()->addWidget(button);
+        connect(button, &QToolButton::clicked, this, entry.slot);
+    }
+
+    row->addWidget(regionPanel_, kPanelStretch);
+    row->addWidget(guidePanel_, kPanelStretch);
+    row->addWidget(shuffles, kPanelStretch);
+    row->addStretch(kTrailingStretch);
+    addWidget(container);
+    guidePanel_->adjustSize();
+    const int height = guidePanel_->sizeHint().height();
+    guidePanel_->setFixedHeight(height);
+    regionPanel_->setFixedHeight(height);
+    guidePanel_->hide();
+}
+
+QLineEdit& CPropertiesPalette::X() const
+{
+    return *fields_[kX];
+}
+QLineEdit& CPropertiesPalette::Y() const
+{
+    return *fields_[kY];
+}
+QLineEdit& CPropertiesPalette::W() const
+{
+    return *fields_[kW];
+}
+QLineEdit& CPropertiesPalette::H() const
+{
+    return *fields_[kH];
+}
+
+void CPropertiesPalette::SetRegion(Cv10Region* region)
+{
+    regionPanel_->show();
+    guidePanel_->hide();
+    guide_ = nullptr;
+    region_ = region;
+    if (!region)
+        return;
+    CRegionGeometry geometry;
+    region->GetGeometry(geometry);
+    QPointF point(geometry.x, geometry.y);
+    scene_.PageLayout().MapToPage(point);
+    const DisplayUnit unit = scene_.Preferences().Units();
+    fields_[kX]->setText(PaletteLength(point.x(), unit, kPositionDecimals));
+    fields_[kY]->setText(PaletteLength(point.y(), unit, kPositionDecimals));
+    fields_[kW]->setText(PaletteLength(geometry.width, unit, kSizeDecimals));
+    fields_[kH]->setText(PaletteLength(geometry.height, unit, kSizeDecimals));
+    const bool typeable = PaletteSizeTypeable(region->State().flags);
+    fields_[kW]->setReadOnly(!typeable);
+    fields_[kH]->setReadOnly(!typeable);
+}
+
+void CPropertiesPalette::SetGuide(Cv10Guide* guide)
+{
+    guidePanel_->show();
+    regionPanel_->hide();
+    region_ = nullptr;
+    guide_ = guide;
+    if (!guide)
+        return;
+    QPointF point = guide->pos();
+    if (guide->IsVertical())
+        point.rx() += Cv10Guide::HalfThickness;
+    else
+        point.ry() += Cv10Guide::HalfThickness;
+    MilsToInches(point.rx(), point.ry());
+    scene_.PageLayout().MapToPage(point);
+    guidePosition_->setText(
+        PaletteLength(guide->IsVertical() ? point.x() : point.y(), scene_.Preferences().Units(), kPositionDecimals));
+}
+
+void CPropertiesPalette::SlotUnitsChanged()
+{
+    if (region_)
+        SetRegion(region_);
+    else if (guide_)
+        SetGuide(guide_);
+}
+
+void CPropertiesPalette::AssignScaleDataToRegion()
+{
+    // A region that left the layout is edited no more.
+    if (!region_ || !scene_.ContainsRegion(*region_))
+        return;
+    Cv10Region& region = *region_;
+    if (!fields_[kW]->hasAcceptableInput() || !fields_[kH]->hasAcceptableInput())
+        return;
+    const std::optional<double> width = PaletteSide(fields_[kW]->text());
+    const std::optional<double> height = PaletteSide(fields_[kH]->text());
+    if (!width || !height)
+        return;
+    const DisplayUnit unit = scene_.Preferences().Units();
+    QPointF point(UserUnitsToInches(PalettePosition(fields_[kX]->text()), unit),
+                  UserUnitsToInches(PalettePosition(fields_[kY]->text()), unit));
+    CRegionGeometry typed{.x = point.x(),
+                          .y = point.y(),
+                          .width = UserUnitsToInches(*width, unit),
+                          .height = UserUnitsToInches(*height, unit)};
+
+    const LayoutPages& pages = scene_.PageLayout();
+    const int page = region.PageNumberAtPosition();
+    if (page >= 0) {
+        QPointF on_grid = pages.PageOrigin(page) + point;
+        const int landed = pages.MapToPage(on_grid);
+        if (landed >= 0 && landed != page) {
+            fields_[kX]->setText(QString::number(InchesToUserUnits(on_grid.x(), unit), 'f', kPositionDecimals));
+            fields_[kY]->setText(QString::number(InchesToUserUnits(on_grid.y(), unit), 'f', kPositionDecimals));
+            point = pages.PageOrigin(landed) + on_grid;
+        } else {
+            point = pages.PageOrigin(page) + point;
+        }
+    }
+    typed.x = point.x();
+    typed.y = point.y();
+
+    CRegionGeometry before;
+    region.GetGeometry(before);
+    UndoLayout& undo = scene_.UndoTarget();
+    const CRegionUndoState moved_from = position_state(region, undo);
+    const CRegionUndoState scaled_from = scale_state(region, undo);
+    const RegionFlags flags = region.State().flags;
+    if (flags.has(RegionFlag::TemplateBackground))
+        region.SetPosition(point);
+    else if (flags.has(RegionFlag::InTemplateFrame))
+        region.MoveOwnerTemplate(point);
+    else
+        region.ApplyGeometry(typed, true, false);
+
+    scene_.Shell().ShowRegion(&region);
+    CRegionGeometry after;
+    region.GetGeometry(after);
+    const QList<QPointer<Cv10Region>> regions{&region};
+    switch (GeometryChange(before, after)) {
+    case GeometryStep::Scale:
+        scene_.Shell().PushUndoCommand(
+            std::make_unique<CScaleUndoCommand>(undo, regions, QVariantList{stored(scaled_from)},
+                                                QVariantList{stored(scale_state(region, undo))}, tr("Scale")));
+        break;
+    case GeometryStep::Move:
+        scene_.Shell().PushUndoCommand(
+            std::make_unique<CPositionUndoCommand>(undo, regions, QVariantList{stored(moved_from)},
+                                                   QVariantList{stored(position_state(region, undo))}, tr("Move")));
+        break;
+    case GeometryStep::None:
+        break;
+    }
+    SetRegion(&region);
+    scene_.update();
+}
+
+void CPropertiesPalette::AssignDataToGuide()
+{
+    if (!guide_)
+        return;
+    Cv10Guide& guide = *guide_;
+    const DisplayUnit unit = scene_.Preferences().Units();
+    const double value = UserUnitsToInches(PalettePosition(guidePosition_->text()), unit);
+    const bool vertical = guide.IsVertical();
+    QPointF point = vertical ? QPointF(value, 0) : QPointF(0, value);
+    const LayoutPages& pages = scene_.PageLayout();
+    int page = pages.PageNumberAt(guide.pos());
+    if (page >= 0) {
+        QPointF on_grid = pages.PageOrigin(page) + point;
+        const int landed = pages.MapToPage(on_grid);
+        if (landed >= 0 && landed != page) {
+            page = landed;
+            point = on_grid;
+            guidePosition_->setText(
+                QString::number(InchesToUserUnits(vertical ? point.x() : point.y(), unit), 'f', kPositionDecimals));
+        }
+        point = pages.PageOrigin(page) + point;
+    }
+    InchesToMils(point.rx(), point.ry());
+    QPointF position = guide.pos();
+    if (vertical)
+        position.setX(point.x() - Cv10Guide::HalfThickness);
+    else
+        position.setY(point.y() - Cv10Guide::HalfThickness);
+    guide.setPos(position);
+}
+
+void CPropertiesPalette::Shuffle(int method)
+{
+    if (shuffle_)
+        shuffle_->Shuffle(method);
+}
+
+void CPropertiesPalette::OnShuffleSkyline()
+{
+    Shuffle(kTightShuffle);
+}
+
+void CPropertiesPalette::OnShuffleShelf()
+{
+    Shuffle(kEasyCutShuffle);
+}
+
+void CPropertiesPalette::OnShuffleGuillotine()
+{
+    Shuffle(kCutShuffle);
+}
+
+} // namespace ov::app

@@ -729,8 +729,10 @@ TEST_F(ProfileDownload, APathThatIsNoPlainFileNameSendsNothing)
     const fs::path log = dir_ / "traffic.log";
     const test::LoopbackServer server({"ftp", server_.path().string(), "get", "gp", "", "", "", log.string()});
     server_settings(server);
-    for (const QString& remote : {QString("epson/3880/alpha_luster_day.icc\r\nDELE x.icc"), QString("epson/.."),
-                                  QString(""), QString("epson/3880/")}) {
+    for (const QString& remote :
+         {QString("epson/3880/alpha_luster_day.icc\r\nDELE x.icc"), QString("epson\r\nDELE x.icc/alpha_luster_day.icc"),
+          QString("epson/38\t80/alpha_luster_day.icc"), QString("epson/../alpha_luster_day.icc"), QString("epson/.."),
+          QString(""), QString("epson/3880/")}) {
         CFtpProfileLoader loader(remote, local("x.icc"));
         QString status;
         run(loader, [&](CFtpProfileLoader& shown) {

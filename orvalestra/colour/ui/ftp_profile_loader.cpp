@@ -88,8 +88,11 @@ void CFtpProfileLoader::Start()
         OnEnded(false);
         return;
     }
-    // A name that would lead out of the colour folder is never fetched.
-    if (!IsPlainContentName(fileName_) || localPath_.isEmpty()) {
+    // A name that would lead out of the colour folder is never fetched, nor one whose folders would carry control
+    // characters into the server's commands.
+    const QStringList folders = folder.split('/', Qt::SkipEmptyParts);
+    const bool plain_folders = std::all_of(folders.begin(), folders.end(), IsPlainContentName);
+    if (!IsPlainContentName(fileName_) || !plain_folders || localPath_.isEmpty()) {
         SetStatus(tr("No profile file to download."));
         OnEnded(false);
         return;

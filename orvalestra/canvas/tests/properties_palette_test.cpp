@@ -1,12 +1,17 @@
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/properties_palette.h"
+#include "canvas/ui/scale_properties.h"
+#include "canvas/ui/transparency_properties.h"
 #include "layout/ui/guide_item.h"
 #include "scene_fixture.h"
 #include "tests/support/qt/widgets.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -117,6 +122,77 @@ TEST_F(Palette, AGuidesPositionIsTypedOnItsPage)
     EXPECT_DOUBLE_EQ(guide->pos().x() + Cv10Guide::HalfThickness, 3250);
     delete guide;
     Type(palette_.GuidePosition(), "1");
+}
+
+class ScaleItem : public Palette {
+protected:
+    ScaleItem()
+    {
+        item_.show();
+        f_.scene->SetActiveRegion(picture_);
+        item_.SetRegion(picture_);
+    }
+    enum { kX, kY, kWidth, kHeight, kScaleX, kScaleY };
+
+    CScaleProperties item_{*f_.scene};
+};
+
+TEST_F(ScaleItem, AWidthWithConstrainedProportionsScalesBothWaysAsOneStep)
+{
+    EXPECT_EQ(item_.Field(kScaleX).text(), "1.00");
+    Type(item_.Field(kWidth), "4");
+    EXPECT_NEAR(Geometry().width, 4, 1e-6);
+    EXPECT_NEAR(Geometry().height, 6, 1e-6);
+    EXPECT_EQ(item_.Field(kScaleX).text(), "2.00");
+    EXPECT_EQ(item_.Field(kScaleY).text(), "2.00");
+    ASSERT_EQ(f_.shell.commands.size(), 1U);
+    EXPECT_EQ(f_.shell.commands.back()->text(), "Scale");
+    f_.shell.commands.back()->undo();
+    EXPECT_NEAR(Geometry().width, 2, 1e-6);
+    EXPECT_NEAR(Geometry().height, 3, 1e-6);
+}
+
+TEST_F(ScaleItem, FieldsWithoutAcceptableNumbersKeepTheRegionAndAMoveAcrossZeroIsAStep)
+{
+    for (const char* typed : {"", "0", "10000.5"}) {
+        Type(item_.Field(kWidth), typed);
+        Type(item_.Field(kScaleX), typed);
+        EXPECT_NEAR(Geometry().width, 2, 1e-6) << typed;
+    }
+    EXPECT_TRUE(f_.shell.commands.empty());
+
+    Type(item_.Field(kX), "0.5");
+    Type(item_.Field(kX), "-0.5");
+    ASSERT_EQ(f_.shell.commands.size(), 2U) << "from 0.5 to -0.5 is a move, however alike their sizes";
+    EXPECT_EQ(f_.shell.commands.back()->text(), "Move");
+    Type(item_.Field(kX), "-0.5");
+    EXPECT_EQ(f_.shell.commands.size(), 2U) << "the same place again is no step";
+}
+
+TEST_F(ScaleItem, WithoutARegionTheFieldsWaitAndTheHeaderSaysSo)
+{
+    QSignalSpy summaries(&item_, &CScaleProperties::SignalScaleProperties);
+    item_.SetRegion(nullptr);
+    EXPECT_FALSE(item_.Field(kX).isEnabled());
+    EXPECT_FALSE(item_.Constrain().isEnabled());
+    EXPECT_EQ(summaries.last().at(0).toString(), "No image selected");
+    item_.SetRegion(picture_);
+    EXPECT_EQ(summaries.last().at(0).toString(), "2.00 x 3.00 @ 1.000, 1.000");
+}
+
+TEST_F(Palette, TheTransparencyItemSaysHowOpaqueTheRegionIs)
+{
+    CTransparencyProperties item;
+    QSignalSpy summaries(&item, &CTransparencyProperties::SignalTransparency);
+    item.SetRegion(nullptr);
+    EXPECT_FALSE(item.Slider().isEnabled());
+    EXPECT_EQ(summaries.last().at(0).toString(), "No image selected");
+    item.SetRegion(picture_);
+    for (const auto& [value, percent] : {std::pair{255, "100"}, std::pair{128, "50"}, std::pair{1, "0"}}) {
+        item.Slider().setValue(value);
+        EXPECT_EQ(summaries.last().at(0).toString(), QStringLiteral("Opaque at %1 percent").arg(percent));
+        EXPECT_EQ(picture_->Opacity(), value);
+    }
 }
 
 } // namespace

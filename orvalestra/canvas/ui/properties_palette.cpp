@@ -3,10 +3,8 @@
 #include "canvas/model/palette_fields.h"
 #include "canvas/ui/canvas_pictures.h"
 #include "canvas/ui/canvas_shuffle.h"
-#include "canvas/ui/canvas_undo_layout.h"
+#include "canvas/ui/geometry_undo.h"
 #include "canvas/ui/regions_scene.h"
-#include "layout/model/undo/region_states.h"
-#include "layout/model/undo/undo_commands.h"
 #include "layout/ui/guide_item.h"
 #include "qt/line_edit_no_paste.h"
 #include "shell/model/shell_host.h"
@@ -193,19 +191,22 @@ void CPropertiesPalette::AssignScaleDataToRegion()
     if (!region_ || !scene_.ContainsRegion(*region_))
         return;
     Cv10Region& region = *region_;
-    if (!fields_[kW]->hasAcceptableInput() || !fields_[kH]->hasAcceptableInput())
-        return;
-    const std::optional<double> width = PaletteSide(fields_[kW]->text());
-    const std::optional<double> height = PaletteSide(fields_[kH]->text());
-    if (!width || !height)
-        return;
     const DisplayUnit unit = scene_.Preferences().Units();
+    // A side without a number it can take keeps the region's own.
+    CRegionGeometry own;
+    region.GetGeometry(own);
+    const auto side = [&](const QLineEdit& field, double own_in) {
+        const std::optional<double> typed = PaletteSide(field.text());
+        return typed && field.hasAcceptableInput() ? *typed : InchesToUserUnits(own_in, unit);
+    };
+    const double width = side(*fields_[kW], own.width);
+    const double height = side(*fields_[kH], own.height);
     QPointF point(UserUnitsToInches(PalettePosition(fields_[kX]->text()), unit),
                   UserUnitsToInches(PalettePosition(fields_[kY]->text()), unit));
     CRegionGeometry typed{.x = point.x(),
                           .y = point.y(),
-                          .width = UserUnitsToInches(*width, unit),
-                          .height = UserUnitsToInches(*height, unit)};
+                          .width = UserUnitsToInches(width, unit),
+                          .height = UserUnitsToInches(height, unit)};
 
     const LayoutPages& pages = scene_.PageLayout();
     const int page = region.PageNumberAtPosition();
@@ -223,11 +224,7 @@ void CPropertiesPalette::AssignScaleDataToRegion()
     typed.x = point.x();
     typed.y = point.y();
 
-    CRegionGeometry before;
-    region.GetGeometry(before);
-    UndoLayout& undo = scene_.UndoTarget();
-    const CRegionUndoState moved_from = position_state(region, undo);
-    const CRegionUndoState scaled_from = scale_state(region, undo);
+    GeometryUndo undo(scene_, region);
     const RegionFlags flags = region.State().flags;
     if (flags.has(RegionFlag::TemplateBackground))
         region.SetPosition(point);
@@ -235,25 +232,8 @@ void CPropertiesPalette::AssignScaleDataToRegion()
         region.MoveOwnerTemplate(point);
     else
         region.ApplyGeometry(typed, true, false);
-
     scene_.Shell().ShowRegion(&region);
-    CRegionGeometry after;
-    region.GetGeometry(after);
-    const QList<QPointer<Cv10Region>> regions{&region};
-    switch (GeometryChange(before, after)) {
-    case GeometryStep::Scale:
-        scene_.Shell().PushUndoCommand(
-            std::make_unique<CScaleUndoCommand>(undo, regions, QVariantList{stored(scaled_from)},
-                                                QVariantList{stored(scale_state(region, undo))}, tr("Scale")));
-        break;
-    case GeometryStep::Move:
-        scene_.Shell().PushUndoCommand(
-            std::make_unique<CPositionUndoCommand>(undo, regions, QVariantList{stored(moved_from)},
-                                                   QVariantList{stored(position_state(region, undo))}, tr("Move")));
-        break;
-    case GeometryStep::None:
-        break;
-    }
+    undo.Push();
     SetRegion(&region);
     scene_.update();
 }

@@ -7,6 +7,8 @@
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/regions_scene.h"
+#include "canvas/ui/scale_properties.h"
+#include "canvas/ui/transparency_properties.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/media_indices_updater.h"
 #include "colour/ui/adv_profiles_settings.h"
@@ -130,6 +132,16 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
     SetItemWidget(PanelItem::CropMarksChooser, cropMarks_);
     connect(cropMarks_, &CCropMarksChooser::SignalCropMarksChanged, this, &CRollOfSettings::SlotCropMarksChanged);
     cropMarks_->ReportState();
+    if (links_.scene) {
+        scale_ = new CScaleProperties(*links_.scene);
+        SetItemWidget(PanelItem::ScaleProperties, scale_);
+        connect(scale_, &CScaleProperties::SignalScaleProperties, this, &CRollOfSettings::SlotOnScaleProperties);
+        scale_->SetRegion(nullptr);
+    }
+    transparency_ = new CTransparencyProperties;
+    SetItemWidget(PanelItem::TransparencyProperties, transparency_);
+    connect(transparency_, &CTransparencyProperties::SignalTransparency, this, &CRollOfSettings::SlotOnTransparency);
+    transparency_->SetRegion(nullptr);
     connect(annotation_, &CAnnotationChooser::SignalAnnotationChanged, this, &CRollOfSettings::SlotAnnotationChanged);
     connect(shadowPoint_, &CShadowPointChooser::SignalShadowPointChanged, this,
             &CRollOfSettings::SlotShadowPointChanged);
@@ -618,6 +630,9 @@ void CRollOfSettings::ApplyCurrentPrinterContext()
 void CRollOfSettings::UpdateForRegion(Cv10Region* region)
 {
     shadowPoint_->SetRegion(region);
+    if (scale_)
+        scale_->SetRegion(region);
+    transparency_->SetRegion(region);
 }
 
 int CRollOfSettings::ShadowPoint() const
@@ -830,6 +845,8 @@ void CRollOfSettings::SlotOnUnitsChanged()
     if (selector_)
         selector_->ShowPrinterPageSizes();
     imageImports_->RespondToUnitsChange();
+    if (scale_)
+        scale_->Refresh();
 }
 void CRollOfSettings::SlotFolderSelected(QString) {}
 

@@ -27,6 +27,8 @@ namespace ov::app {
 
 class CAnnotationChooser;
 class CImageImportsChooser;
+class CScaleProperties;
+class CTransparencyProperties;
 class CCropMarksChooser;
 class CCutterSettings;
 class CPrinterSelector;
@@ -95,6 +97,9 @@ public:
     CAnnotationChooser& Annotation() const { return *annotation_; }
     CImageImportsChooser& ImageImports() const { return *imageImports_; }
     CCropMarksChooser& CropMarks() const { return *cropMarks_; }
+    /// Null without a scene.
+    CScaleProperties* Scale() const { return scale_; }
+    CTransparencyProperties& Transparency() const { return *transparency_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
     CProfilesChooser* Profiles() const { return profilesChooser_; }
@@ -190,6 +195,8 @@ private:
     CAnnotationChooser* annotation_ = nullptr;
     CImageImportsChooser* imageImports_ = nullptr;
     CCropMarksChooser* cropMarks_ = nullptr;
+    CScaleProperties* scale_ = nullptr;
+    CTransparencyProperties* transparency_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;
     CPrinterSelector* selector_ = nullptr;

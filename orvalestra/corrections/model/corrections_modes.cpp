@@ -79,4 +79,16 @@ int ToolsetPage(int mode, int tool)
     return tool == 4 ? 1 : tool == 3 ? 0 : tool;
 }
 
+std::optional<QString> ProbeCellText(int channel, const QString& text)
+{
+    if (channel < 0 || channel > 3)
+        return std::nullopt;
+    return text.rightJustified(5, QLatin1Char(' '));
+}
+
+QPoint ToolsetPlace(int screen_width, int toolset_width)
+{
+    return {screen_width - 30 - toolset_width, 50};
+}
+
 } // namespace ov::app

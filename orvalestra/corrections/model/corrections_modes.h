@@ -4,6 +4,7 @@
 
 #include "corrections/core/view_geometry.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -57,5 +58,12 @@ QString ZoomTitle(int mode, double zoom);
 /// The Toolset's page of a tool (0 tone, 1 cast, 2 histograms, 3 gamut, 4 sharpening): in mode 1 only the gamut and
 /// the sharpening tools exist, as pages 0 and 1.
 int ToolsetPage(int mode, int tool);
+
+/// A probe cell's text: right-justified to five characters with blanks; a longer text is shown whole. Nothing for a
+/// channel past the fourth.
+std::optional<QString> ProbeCellText(int channel, const QString& text);
+
+/// Where the Toolset first stands: 30 pixels from the right edge of the primary screen, 50 from its top.
+QPoint ToolsetPlace(int screen_width, int toolset_width);
 
 } // namespace ov::app

@@ -60,5 +60,14 @@ TEST(CorrectionsModes, TheDriverModesToolsetHasTwoPages)
     EXPECT_EQ(ToolsetPage(ModeCorrections, 4), 4);
 }
 
+TEST(CorrectionsModes, ProbeCellsAreFiveWideAndTheToolsetStandsAtTheRight)
+{
+    EXPECT_EQ(ProbeCellText(0, QStringLiteral("12")), QStringLiteral("   12"));
+    EXPECT_EQ(ProbeCellText(3, QStringLiteral("1234567")), QStringLiteral("1234567"));
+    EXPECT_EQ(ProbeCellText(4, QStringLiteral("1")), std::nullopt);
+    EXPECT_EQ(ProbeCellText(-1, QStringLiteral("1")), std::nullopt);
+    EXPECT_EQ(ToolsetPlace(1600, 320), QPoint(1250, 50));
+}
+
 } // namespace
 } // namespace ov::app

@@ -152,18 +152,25 @@ bool ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& pat
         return false;
     };
 
+    int keys = 0;
     for (QDomNode child = document.documentElement().firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (!child.isElement())
             continue;
         // A key that matches takes the element after it as its value; the walk goes on after the value.
         for (QDomNode node = child.firstChild(); !node.isNull(); node = node.nextSibling()) {
             QDomElement value;
-            if (qt::PlistFindKey(node, QStringLiteral("Saturation"), value))
+            if (qt::PlistFindKey(node, QStringLiteral("Saturation"), value)) {
                 real_of(value, cast.Saturation);
-            else if (!try_cast(node, value))
-                try_curve(node, value);
+                ++keys;
+            } else if (try_cast(node, value) || try_curve(node, value)) {
+                ++keys;
+            }
         }
     }
+    // A document without one key of ours (a toning document, say) holds no correction data: saying so beats taking
+    // it without a change.
+    if (keys == 0)
+        return false;
     set.cast = cast;
     for (std::size_t c = 0; c < curves.size(); ++c)
         curves[c].StoreInto(set.tone.curves[c]);

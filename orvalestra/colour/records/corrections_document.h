@@ -13,7 +13,7 @@ namespace ov::app {
 bool WriteCorrectionsDocument(const imaging::CCorrectionParams& set, const QString& path);
 /// Reads what the document holds into `set`; values it does not hold stay. A curve changes only when it ends with 2
 /// to 17 knots whose inputs lie in 0 to 1 and strictly rise or fall. False, and nothing changed, for a file that
-/// cannot be read, is too large or is no XML.
+/// cannot be read, is too large, is no XML or holds none of the document's keys.
 bool ReadCorrectionsDocument(imaging::CCorrectionParams& set, const QString& path);
 
 } // namespace ov::app

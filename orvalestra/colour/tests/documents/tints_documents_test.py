@@ -211,12 +211,12 @@ class TintsDocuments(unittest.TestCase):
                     self.assertFalse(read.pop("ok"))
                     self.assertEqual(read, fresh[reader])
 
-        # A global toning is no tint ranges document, and the other way round.
+        # A global toning is no tint ranges document, and the other way round; neither holds correction data.
         toning = self.folder / "toning"
         self.probe("write-toning", toning, json.dumps({"lab": [1, 2, 3, 4, 5, 6], "blend": 9, "split": True}))
         tints = self.folder / "tints"
         self.probe("write-tints", tints, "narrow", json.dumps({"left": 0.2, "right": 0.7, "ab": [9] * 8, "count": 3}))
-        for path, reader in ((toning, readers[1]), (tints, readers[0])):
+        for path, reader in ((toning, readers[1]), (tints, readers[0]), (toning, readers[2]), (tints, readers[2])):
             with self.subTest(path=path.name, reader=reader[0]):
                 read = self.read(reader[0], path, *reader[1:])
                 self.assertFalse(read.pop("ok"))

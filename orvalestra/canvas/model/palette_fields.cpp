@@ -1,7 +1,10 @@
 #include "canvas/model/palette_fields.h"
 
+#include "shell/records/app_preferences.h"
+
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ov::app {
@@ -55,6 +58,55 @@ GeometryStep GeometryChange(const CRegionGeometry& before, const CRegionGeometry
     if (Differs(before.x, after.x) || Differs(before.y, after.y))
         return GeometryStep::Move;
     return GeometryStep::None;
+}
+
+} // namespace ov::app
+
+namespace ov::app {
+
+namespace {
+
+constexpr double kLeastCount = 1;
+constexpr double kMostCount = 100;
+
+} // namespace
+
+double ContourOutset(const SAppPreferences& preferences)
+{
+    return preferences.EngageCutter ? std::max(preferences.SpaceBetweenCutAndImage, 0.0) : 0.0;
+}
+
+CStepAndRepeatState ShownStepAndRepeat(CStepAndRepeatState state, const SAppPreferences& preferences,
+                                       bool contour_locked)
+{
+    if (!preferences.EngageCutter)
+        return state;
+    if (!contour_locked) {
+        const double least = 2 * ContourOutset(preferences);
+        state.spacing_x = std::max(state.spacing_x, least);
+        state.spacing_y = std::max(state.spacing_y, least);
+    }
+    state.steps = std::max(kLeastCount, std::round(state.steps));
+    state.repeats = std::max(kLeastCount, std::round(state.repeats));
+    return state;
+}
+
+bool TilingAcceptable(const CStepAndRepeatState& state, QSizeF copy)
+{
+    const auto count = [](double n) { return n >= kLeastCount && n <= kMostCount; };
+    return count(state.steps) && count(state.repeats) && state.width >= copy.width() - kGeometryTolerance &&
+           state.height >= copy.height() - kGeometryTolerance && copy.width() + state.spacing_x > 0 &&
+           copy.height() + state.spacing_y > 0;
+}
+
+TileStep TileChange(const CStepAndRepeatState& before, const CStepAndRepeatState& after)
+{
+    if (Differs(before.spacing_x, after.spacing_x) || Differs(before.spacing_y, after.spacing_y))
+        return TileStep::Spacing;
+    if (Differs(before.steps, after.steps) || Differs(before.repeats, after.repeats) ||
+        Differs(before.width, after.width) || Differs(before.height, after.height))
+        return TileStep::Geometry;
+    return TileStep::None;
 }
 
 } // namespace ov::app

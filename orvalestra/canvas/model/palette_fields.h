@@ -6,6 +6,7 @@
 #include "layout/records/region/region_flags.h"
 #include "shell/core/units.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -25,5 +26,27 @@ bool PaletteSizeTypeable(const RegionFlags& flags);
 enum class GeometryStep { None, Move, Scale };
 /// A change of size by the tolerance or more is a scale; else a change of place by it is a move. Either way round.
 GeometryStep GeometryChange(const CRegionGeometry& before, const CRegionGeometry& after);
+
+} // namespace ov::app
+
+namespace ov::app {
+
+struct SAppPreferences;
+
+/// How far a contour cut lies outside the picture: the cutter's offset while the cutter is engaged, else none.
+double ContourOutset(const SAppPreferences& preferences);
+
+/// What the step-and-repeat item shows for a tiling: while the cutter is engaged, whole counts of at least one and,
+/// unless the cut contour is locked, spacings of at least twice the contour's outset.
+CStepAndRepeatState ShownStepAndRepeat(CStepAndRepeatState state, const SAppPreferences& preferences,
+                                       bool contour_locked);
+
+/// Whether a typed tiling can be taken for copies of `copy` inches: counts of 1 to 100, a tiled size of at least one
+/// copy, and copies that advance (copy plus spacing above 0).
+bool TilingAcceptable(const CStepAndRepeatState& state, QSizeF copy);
+
+enum class TileStep { None, Spacing, Geometry };
+/// A change of spacing is a spacing step; else a change of counts or size a geometry step. Either way round.
+TileStep TileChange(const CStepAndRepeatState& before, const CStepAndRepeatState& after);
 
 } // namespace ov::app

@@ -1,6 +1,8 @@
+#include "canvas/model/palette_fields.h"
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/properties_palette.h"
 #include "canvas/ui/scale_properties.h"
+#include "canvas/ui/step_and_repeat_properties.h"
 #include "canvas/ui/transparency_properties.h"
 #include "layout/ui/guide_item.h"
 #include "scene_fixture.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -193,6 +196,67 @@ TEST_F(Palette, TheTransparencyItemSaysHowOpaqueTheRegionIs)
         EXPECT_EQ(summaries.last().at(0).toString(), QStringLiteral("Opaque at %1 percent").arg(percent));
         EXPECT_EQ(picture_->Opacity(), value);
     }
+}
+
+class StepItem : public Palette {
+protected:
+    StepItem()
+    {
+        item_.show();
+        f_.scene->SetActiveRegion(picture_);
+        item_.SetRegion(picture_);
+    }
+    CStepAndRepeatState Tiling() const
+    {
+        CStepAndRepeatState state;
+        picture_->GetStepAndRepeat(state);
+        return state;
+    }
+    enum { kSteps, kSpaceX, kRepeats, kSpaceY, kWidth, kHeight };
+
+    CStepAndRepeatProperties item_{*f_.scene};
+};
+
+TEST_F(StepItem, SpacingsStepsAndModesAreTheirOwnStepsOrNone)
+{
+    item_.Mode().setCurrentIndex(1);
+    EXPECT_EQ(Tiling().mode, 1);
+    EXPECT_TRUE(f_.shell.commands.empty()) << "a mode is no undo step";
+    Type(item_.Field(kSpaceX), "0.25");
+    EXPECT_DOUBLE_EQ(Tiling().spacing_x, 0.25);
+    ASSERT_EQ(f_.shell.commands.size(), 1U);
+    EXPECT_EQ(f_.shell.commands.back()->text(), "Tile Spacing");
+    Type(item_.Field(kSteps), "3");
+    EXPECT_DOUBLE_EQ(Tiling().steps, 3);
+    ASSERT_EQ(f_.shell.commands.size(), 2U);
+    EXPECT_EQ(f_.shell.commands.back()->text(), "Tile Geometry");
+    EXPECT_THAT(item_.Field(kSteps).text().toStdString(), ::testing::StartsWith("3"));
+}
+
+TEST_F(StepItem, TilingsThatWouldCollapseTheRegionAreRefused)
+{
+    const CStepAndRepeatState before = Tiling();
+    for (const auto& [field, typed] : {std::pair{kSteps, ""}, std::pair{kSteps, "0"}, std::pair{kWidth, "0"},
+                                       std::pair{kWidth, "1"}, std::pair{kSpaceX, "-2"}, std::pair{kSpaceX, "-3"}}) {
+        Type(item_.Field(field), typed);
+        EXPECT_EQ(Tiling(), before) << field << " " << typed;
+    }
+    EXPECT_TRUE(f_.shell.commands.empty());
+}
+
+TEST_F(StepItem, TheCutterTakesWholeCopiesAndSpacesThemForTheCut)
+{
+    f_.settings.Preferences.EngageCutter = true;
+    f_.settings.Preferences.SpaceBetweenCutAndImage = 0.1;
+    CStepAndRepeatState tiling = Tiling();
+    tiling.steps = 2.6;
+    EXPECT_EQ(ShownStepAndRepeat(tiling, f_.settings.Preferences, false).steps, 3);
+    item_.SetRegion(picture_);
+    EXPECT_FALSE(item_.Field(kWidth).isEnabled());
+    EXPECT_EQ(item_.Field(kSpaceX).text(), "0.20") << "twice the cut's offset";
+    Type(item_.Field(kSteps), "2.5");
+    EXPECT_EQ(item_.Field(kSteps).text(), "25") << "whole numbers only: the point is refused";
+    EXPECT_DOUBLE_EQ(Tiling().steps, 25);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/scale_properties.h"
+#include "canvas/ui/step_and_repeat_properties.h"
 #include "canvas/ui/transparency_properties.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/media_indices_updater.h"
@@ -137,6 +138,11 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
         SetItemWidget(PanelItem::ScaleProperties, scale_);
         connect(scale_, &CScaleProperties::SignalScaleProperties, this, &CRollOfSettings::SlotOnScaleProperties);
         scale_->SetRegion(nullptr);
+        stepAndRepeat_ = new CStepAndRepeatProperties(*links_.scene);
+        SetItemWidget(PanelItem::StepAndRepeatProperties, stepAndRepeat_);
+        connect(stepAndRepeat_, &CStepAndRepeatProperties::SignalStepAndRepeatProperties, this,
+                &CRollOfSettings::SlotOnStepAndRepeatProperties);
+        stepAndRepeat_->SetRegion(nullptr);
     }
     transparency_ = new CTransparencyProperties;
     SetItemWidget(PanelItem::TransparencyProperties, transparency_);
@@ -632,6 +638,8 @@ void CRollOfSettings::UpdateForRegion(Cv10Region* region)
     shadowPoint_->SetRegion(region);
     if (scale_)
         scale_->SetRegion(region);
+    if (stepAndRepeat_)
+        stepAndRepeat_->SetRegion(region);
     transparency_->SetRegion(region);
 }
 
@@ -847,6 +855,8 @@ void CRollOfSettings::SlotOnUnitsChanged()
     imageImports_->RespondToUnitsChange();
     if (scale_)
         scale_->Refresh();
+    if (stepAndRepeat_)
+        stepAndRepeat_->Refresh();
 }
 void CRollOfSettings::SlotFolderSelected(QString) {}
 

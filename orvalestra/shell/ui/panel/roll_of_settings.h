@@ -28,6 +28,7 @@ namespace ov::app {
 class CAnnotationChooser;
 class CImageImportsChooser;
 class CScaleProperties;
+class CStepAndRepeatProperties;
 class CTransparencyProperties;
 class CCropMarksChooser;
 class CCutterSettings;
@@ -99,6 +100,7 @@ public:
     CCropMarksChooser& CropMarks() const { return *cropMarks_; }
     /// Null without a scene.
     CScaleProperties* Scale() const { return scale_; }
+    CStepAndRepeatProperties* StepAndRepeat() const { return stepAndRepeat_; }
     CTransparencyProperties& Transparency() const { return *transparency_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
@@ -196,6 +198,7 @@ private:
     CImageImportsChooser* imageImports_ = nullptr;
     CCropMarksChooser* cropMarks_ = nullptr;
     CScaleProperties* scale_ = nullptr;
+    CStepAndRepeatProperties* stepAndRepeat_ = nullptr;
     CTransparencyProperties* transparency_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;

@@ -181,6 +181,7 @@ TEST_F(ScaleItem, WithoutARegionTheFieldsWaitAndTheHeaderSaysSo)
     EXPECT_EQ(summaries.last().at(0).toString(), "No image selected");
     item_.SetRegion(picture_);
     EXPECT_EQ(summaries.last().at(0).toString(), "2.00 x 3.00 @ 1.000, 1.000");
+    test::screenshot(item_, "size_and_position_item");
 }
 
 TEST_F(Palette, TheTransparencyItemSaysHowOpaqueTheRegionIs)
@@ -231,6 +232,7 @@ TEST_F(StepItem, SpacingsStepsAndModesAreTheirOwnStepsOrNone)
     ASSERT_EQ(f_.shell.commands.size(), 2U);
     EXPECT_EQ(f_.shell.commands.back()->text(), "Tile Geometry");
     EXPECT_THAT(item_.Field(kSteps).text().toStdString(), ::testing::StartsWith("3"));
+    test::screenshot(item_, "step_and_repeat_item");
 }
 
 TEST_F(StepItem, TilingsThatWouldCollapseTheRegionAreRefused)

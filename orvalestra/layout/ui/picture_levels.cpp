@@ -328,9 +328,35 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         return true;
     }
     if (choice.kind == Choice::Straight) {
-        // Its copies at smaller scales are of no more use.
         const qint64 key = image.cacheKey();
         const auto superseded = [&](const Level& l) { return l.Of(key, source); };
+        // A picture whose pixels wait in their file comes back on a worker thread, as a finer copy would be made:
+        // until then its largest copy, or its sketch, stands in, stretched.
+        if (on_screen && pages_.Away(image)) {
+            const Level* largest = nullptr;
+            for (const std::vector<Level>* levels : {&owner.levels, &owner.stale})
+                for (const Level& l : *levels)
+                    if (superseded(l) && (!largest || l.size.width() > largest->size.width()))
+                        largest = &l;
+            const QImage* stand_in = largest ? &largest->picture : sketch;
+            if (stand_in) {
+                const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
+                if (!shows.isEmpty()) {
+                    const QRectF from = largest ? QRectF(largest->picture.rect())
+                                                : QRectF(source.x() * sketch->width() / image.width(),
+                                                         source.y() * sketch->height() / image.height(),
+                                                         source.width() * sketch->width() / image.width(),
+                                                         source.height() * sketch->height() / image.height());
+                    painter.save();
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                    DrawWithin(painter, shows, [&] { painter.drawImage(target, *stand_in, from); });
+                    painter.restore();
+                }
+                BringBack(item, image);
+                return true;
+            }
+        }
+        // Its copies at smaller scales are of no more use.
         Discard(Take(owner.levels, superseded));
         Discard(Take(owner.stale, superseded));
         const bool unfiltered = on_screen && owner.refilter;
@@ -547,6 +573,25 @@ void PictureLevels::Reads(const QImage& image)
     if (n.frame != frame_)
         n = Near{0, frame_, false};
     n.read = true;
+}
+
+void PictureLevels::BringBack(const QGraphicsItem& item, const QImage& image)
+{
+    if (!bringing_.insert(image.constBits()).second)
+        return;
+    Ask([levels = this, item = &item, image]() -> Answer {
+        levels->pages_.Reading(image);
+        return [levels, item, bits = image.constBits()] {
+            levels->bringing_.erase(bits);
+            // Read by the view from now on, until the frame that draws it says otherwise: no trim before that frame
+            // sends the pages away again.
+            levels->near_[bits] = Near{0, levels->frame_, true};
+            if (!levels->owners_.contains(item))
+                return;
+            if (QGraphicsScene* scene = item->scene())
+                scene->update(item->sceneBoundingRect());
+        };
+    });
 }
 
 void PictureLevels::ViewPainted()

@@ -35,6 +35,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QGraphicsItem;
@@ -180,6 +181,11 @@ private:
     void Drawn(const QImage& image, const QRectF& shown, const QPaintDevice& device);
     /// `image`'s own pixels are read now, on this thread.
     void Reads(const QImage& image);
+    /// Has a worker bring back the pages of `image`, which `item` draws from its own pixels, and then draws the item
+    /// again.
+    void BringBack(const QGraphicsItem& item, const QImage& image);
+    /// The pictures whose pages are being brought back, by their pixels' address.
+    std::unordered_set<const uchar*> bringing_;
 
     /// Whether a picture is opaque, by its cache key; none while its pixels are being looked at.
     std::optional<bool> OpaqueImage(const QImage& image);

@@ -6,6 +6,7 @@
 #include <QColorSpace>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +27,14 @@ struct PicturePages::State {
         int readers = 0;
         /// When the pixels were last read, on the clock below.
         std::uint64_t read = 0;
+        /// Its pages are being given back, outside the lock: the picture's end waits for that.
+        bool going = false;
     };
-    /// Held pictures by their pixels' address. A picture's pages go from the thread that lets go of its last copy,
-    /// a worker's as well: under the lock, so that no address is advised on after it was given back.
+    /// Held pictures by their pixels' address. A picture's mapping ends on the thread that lets go of its last copy,
+    /// a worker's as well: under the lock, and never while its pages are being given back, so that no address is
+    /// advised on after it was unmapped.
     mutable std::mutex lock;
+    std::condition_variable gone;
     std::unordered_map<const uchar*, Entry> entries;
     std::uint64_t clock = 0;
 };
@@ -45,8 +50,13 @@ struct Mapping {
 void unmap(void* info)
 {
     const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(info));
-    const std::lock_guard hold(mapping->state->lock);
-    mapping->state->entries.erase(mapping->pages);
+    PicturePages::State& state = *mapping->state;
+    std::unique_lock hold(state.lock);
+    const auto found = state.entries.find(mapping->pages);
+    if (found != state.entries.end()) {
+        state.gone.wait(hold, [&] { return !found->second.going; });
+        state.entries.erase(found);
+    }
     ::munmap(mapping->pages, mapping->bytes);
 }
 
@@ -118,15 +128,22 @@ void PicturePages::Touch(const QImage& picture)
 std::shared_ptr<void> PicturePages::Reading(const QImage& picture)
 {
     const uchar* bits = picture.constBits();
+    std::size_t away = 0;
     {
         const std::lock_guard hold(state_->lock);
         const auto found = state_->entries.find(bits);
         if (found == state_->entries.end())
             return nullptr;
         ++found->second.readers;
+        if (!found->second.resident)
+            away = found->second.bytes;
         found->second.resident = true;
         found->second.read = ++state_->clock;
     }
+    // Outside the lock, which the user-interface thread takes for every picture it draws: the caller's copy of the
+    // picture keeps its pages mapped meanwhile.
+    if (away)
+        ::madvise(const_cast<uchar*>(bits), away, MADV_POPULATE_READ);
     struct Reader {
         std::shared_ptr<State> state;
         const uchar* bits;
@@ -194,12 +211,23 @@ std::function<void()> PicturePages::Trim(const Distance& distance, qint64 beside
     // picture is looked at again there, under the lock, as a read or a picture's end may have come in between.
     return [state = state_, going = std::move(going)] {
         for (const uchar* bits : going) {
-            const std::lock_guard hold(state->lock);
-            const auto found = state->entries.find(bits);
-            if (found == state->entries.end() || found->second.resident || found->second.readers > 0)
-                continue;
-            // The pages leave this process; the file keeps the pixels, and a read brings them back.
-            ::madvise(const_cast<uchar*>(bits), found->second.bytes, MADV_DONTNEED);
+            std::size_t bytes = 0;
+            {
+                const std::lock_guard hold(state->lock);
+                const auto found = state->entries.find(bits);
+                if (found == state->entries.end() || found->second.resident || found->second.readers > 0)
+                    continue;
+                found->second.going = true;
+                bytes = found->second.bytes;
+            }
+            // Outside the lock, which the user-interface thread takes for every picture it draws: the pages leave
+            // this process, the file keeps the pixels, and a read brings them back.
+            ::madvise(const_cast<uchar*>(bits), bytes, MADV_DONTNEED);
+            {
+                const std::lock_guard hold(state->lock);
+                state->entries.at(bits).going = false;
+            }
+            state->gone.notify_all();
         }
     };
 }
@@ -221,6 +249,13 @@ qint64 PicturePages::HeldBytes() const
     for (const auto& [bits, entry] : state_->entries)
         bytes += static_cast<qint64>(entry.bytes);
     return bytes;
+}
+
+bool PicturePages::Away(const QImage& picture) const
+{
+    const std::lock_guard hold(state_->lock);
+    const auto found = state_->entries.find(picture.constBits());
+    return found != state_->entries.end() && !found->second.resident;
 }
 
 bool PicturePages::Resident(const QImage& picture) const

@@ -38,8 +38,9 @@ public:
     /// `picture`'s pixels are read now, on this thread: its pages come back at once, rather than one by one as they
     /// are read.
     void Touch(const QImage& picture);
-    /// While the token lives, this thread reads `picture`'s pixels: its pages stay. Taken as the reading begins,
-    /// not when it is asked for, so that a queue of jobs keeps no pages. None for a picture not held here.
+    /// While the token lives, this thread reads `picture`'s pixels: its pages stay, brought back at once where they
+    /// had gone. Taken as the reading begins, not when it is asked for, so that a queue of jobs keeps no pages. None
+    /// for a picture not held here.
     std::shared_ptr<void> Reading(const QImage& picture);
 
     void SetBudget(qint64 bytes) { budget_ = bytes; }
@@ -57,8 +58,9 @@ public:
     /// The bytes of held pictures whose pages are in memory, and of all held pictures.
     qint64 ResidentBytes() const;
     qint64 HeldBytes() const;
-    /// Whether `picture` is held here with its pages in memory.
+    /// Whether `picture` is held here with its pages in memory; whether it is held with its pages away.
     bool Resident(const QImage& picture) const;
+    bool Away(const QImage& picture) const;
 
     /// What the store and the pictures it holds share: a picture may outlive the store.
     struct State;

@@ -22,7 +22,8 @@ struct LaidPicture {
 
 /// Where each picture's item goes now (its top-left corner, scene units): where it is when its footprint stands
 /// within one page's printable area; else the first free place on the pages, in order, pages added as the room runs
-/// out. None for a picture larger than a page, which no page can take.
+/// out. None for a picture larger than a page, which no page can take: it belongs at the top left of the first page's
+/// printable area, and no picture laid out anew is put where it stands there.
 std::vector<std::optional<QPointF>> RelayOutOntoPages(std::span<const LaidPicture> pictures, LayoutPages& pages,
                                                       const PackingSettings& settings);
 

@@ -934,6 +934,8 @@ TEST_F(MainWindow, APrinterChangeLaysThePicturesOutAnewAndSaysWhichFitNoPage)
     EXPECT_EQ(wide->Pages().pages.front(), 0);
     const PageFrame& first = *scene.PageLayout().PageFrameAt(0);
     EXPECT_TRUE(first.printable.contains(scene.FootprintOf(*wide).topLeft() + QPointF(1, 1)));
+    EXPECT_FALSE(scene.FootprintOf(*far).intersects(scene.FootprintOf(*wide)))
+        << "a picture laid out anew does not print over the one at the corner";
 }
 
 TEST_F(MainWindow, TheTraysAndQualitiesFollowTheMediumWhoeverChoseIt)

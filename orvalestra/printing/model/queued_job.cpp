@@ -16,6 +16,11 @@ QueuedJobState queued_job_state(const QueueFolder& queue, int job)
         return {QueuedJobState::Kind::Removed};
     try {
         const PrinterStatusRecord status = get_que_status(queue);
+        if (status.enabled && status.is_printing(job)) {
+            const int percent = std::clamp(status.percent, 0, 100);
+            const bool printing = (status.state & 0xFF) == PrinterStatusRecord::kPrinting;
+            return {QueuedJobState::Kind::Waiting, {}, printing ? 50 + percent / 2 : percent / 2};
+        }
         if (status.enabled || status.job_number != job)
             return {};
         const std::vector<int> jobs = get_que(queue);

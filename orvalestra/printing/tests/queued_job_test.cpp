@@ -19,12 +19,19 @@ TEST(QueuedJob, PrintedStoppedWaitingOrRemovedAsTheQueueFilesSay)
         QueuedJobState expected;
     };
     const PrinterStatusRecord failed{.enabled = false, .job_number = 3, .reason = "Job r-3 finished with error # 130"};
-    const PrinterStatusRecord printing{.enabled = true, .state = PrinterStatusRecord::kPrinting, .job_number = 3};
+    const PrinterStatusRecord printing{
+        .enabled = true, .state = PrinterStatusRecord::kPrinting, .job_number = 3, .percent = 40};
+    const PrinterStatusRecord processing{
+        .enabled = true, .state = PrinterStatusRecord::processing(2), .job_number = 3, .percent = 40};
+    const PrinterStatusRecord printing_another{
+        .enabled = true, .state = PrinterStatusRecord::kPrinting, .job_number = 2, .percent = 40};
     const PrinterStatusRecord before{.enabled = false, .job_number = 2, .reason = "Job r-2 finished with error # 1"};
     const PrinterStatusRecord silent{.enabled = false, .job_number = 3};
     // clang-format off
     const Case cases[] = {
-        {"printing",                          true,  false, printing, {Kind::Waiting}},
+        {"processed, its first half",         true,  false, processing, {Kind::Waiting, "", 20}},
+        {"printing, its second half",         true,  false, printing, {Kind::Waiting, "", 70}},
+        {"behind the job being printed",      true,  false, printing_another, {Kind::Waiting}},
         {"failed",                            true,  false, failed,   {Kind::Stopped, "Job r-3 finished with error # 130"}},
         {"failed, with no reason",            true,  false, silent,   {Kind::Stopped, "Unknown reason"}},
         {"behind a job that failed",          true,  false, before,   {Kind::Waiting}},

@@ -10,6 +10,7 @@
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "formats/printer_types.h"
+#include "formats/queue_files.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
@@ -615,6 +616,23 @@ TEST_F(MainWindow, TheHiddenPreferencesShowTheNewPrintersParameters)
     EXPECT_EQ(window->Preferences().ShadowSlider().Value(), first);
     window->Panel().SelectPrinterSettingsByName("Epson9900");
     EXPECT_EQ(window->Preferences().ShadowSlider().Value(), 120);
+}
+
+TEST_F(MainWindow, TheStatusBarFollowsAQueuedJobWhileTheSchedulerPrintsIt)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    std::filesystem::create_directories(root_ / "spool/printers/Epson3880");
+    const QueueFolder queue("Epson3880");
+    root_.write("spool/printers/Epson3880/reqs/d-3", "JOBNAME:harbour\n");
+    put_que(queue, {3});
+    put_que_status(queue, {.enabled = true, .state = PrinterStatusRecord::kPrinting, .job_number = 3, .percent = 40});
+    window->JobQueued("Epson3880", 3, {});
+    // Processed, and 40 % of it printed.
+    EXPECT_TRUE(test::process_until([&] { return window->Progress().value() == 70; })) << window->Progress().value();
+    root_.write("spool/printers/Epson3880/saved/d-3", "JOBNAME:harbour\n");
+    EXPECT_TRUE(test::process_until([&] { return window->Progress().value() < 1; })) << "printed, the bar empties";
 }
 
 TEST_F(MainWindow, ThePageGridMaskSubmittedJobsAndFilesBeforeTheStart)

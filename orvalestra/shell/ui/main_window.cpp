@@ -438,9 +438,14 @@ void Cv10Window::JobQueued(const std::string& printer, int job, const std::files
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [this, poll, queue = *queue, job, folder, queued] {
         const QueuedJobState state = queued_job_state(queue, job);
-        if (state.kind == QueuedJobState::Kind::Waiting)
+        if (state.kind == QueuedJobState::Kind::Waiting) {
+            // The server took the job at once; the printing itself, often far longer, shows in the status bar too.
+            if (state.percent)
+                RespondToStatusBarProgress(*state.percent);
             return;
+        }
         poll->deleteLater();
+        progress_->reset();
         if (state.kind == QueuedJobState::Kind::Stopped) {
             // The server took the job whole, so no dialog of the print is left to say that the printer did not.
             const QString text =

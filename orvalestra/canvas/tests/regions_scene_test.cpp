@@ -1,3 +1,4 @@
+#include "canvas/ui/annotation.h"
 #include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_page_items.h"
@@ -6,6 +7,7 @@
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/canvas_tools.h"
 #include "canvas/ui/canvas_undo_layout.h"
+#include "canvas/ui/crop_mark.h"
 #include "canvas/ui/print_action.h"
 #include "printing/model/layout_job.h"
 #include "scene_fixture.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 namespace ov::app::testing {
@@ -632,6 +635,65 @@ TEST(RegionsScene, ABoundaryGoesBeforeWhatItEnclosesOnlyWhenItStandsAboveIt)
         g.Add(at, at, 1, 1);
     EXPECT_EQ(g.scene->RegionsWithin(*low).size(), 2);
     EXPECT_EQ(g.scene->Regions().indexOf(low), 2);
+}
+
+TEST(RegionsScene, ATurnPlacesTheMarksAtTheNewCornersAndRewrapsOnlyALabelWhoseLinesChange)
+{
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    SetQuarterInchCropMarks(prefs);
+    prefs.PrintAnnotation = prefs.PrintAnnotationName = prefs.PrintAnnotationExtension = true;
+    prefs.PrintAnnotationDate = false;
+    // 12-point letters of a monospaced face are a tenth of an inch wide: 40 of them take more than one line under a
+    // picture 2 inches wide and one under 8 inches.
+    const auto add = [&](const QString& name, double x) {
+        CImageDescription description;
+        description.filePath = QStringLiteral("/photographs/") + name;
+        description.widthInches = 2;
+        description.heightInches = 8;
+        description.posX = x;
+        description.posY = 1;
+        description.previewColumns = description.pixelColumns = 20;
+        description.previewRows = description.pixelRows = 80;
+        return f.scene->AddRegion(description);
+    };
+    Cv10Region* boat = add(QStringLiteral("boat.tif"), 1);
+    Cv10Region* harbour = add(QStringLiteral("lighthouse_at_the_harbour_mouth_dusk.tif"), 4);
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
+    const RegionDecorator& decorator = f.scene->Decorator();
+    const auto height_of = [&](const Cv10Region* region) {
+        double width = 0, height = 0;
+        decorator.AnnotationOf(*region)->GetSize(width, height);
+        return height;
+    };
+    const double one_line = height_of(boat);
+    ASSERT_GT(one_line, 0);
+    EXPECT_GE(height_of(harbour), 2 * one_line - 1e-6);
+    const QByteArray boat_label = decorator.AnnotationOf(*boat)->Svg();
+
+    for (Cv10Region* region : {boat, harbour})
+        region->SetRotated(true);
+    EXPECT_NEAR(height_of(harbour), one_line, 1e-6);
+    EXPECT_EQ(decorator.AnnotationOf(*boat)->Svg(), boat_label);
+    // The marks stand about the turned pictures as they stand about one made 8 inches wide and 2 high.
+    const auto marks_about = [&](const Cv10Region* region) {
+        std::vector<std::pair<double, double>> places;
+        for (const CCropMark* mark : decorator.CropMarksOf(*region))
+            places.emplace_back(mark->pos().x() - region->pos().x(), mark->pos().y() - region->pos().y());
+        std::sort(places.begin(), places.end());
+        return places;
+    };
+    Cv10Region* wide = add(QStringLiteral("wide.tif"), 1);
+    wide->SetImageWidth(8);
+    wide->SetImageHeight(2);
+    f.scene->Refreshes().RespondToCropMarks();
+    ASSERT_EQ(wide->State().placement.itemWidth, 8000);
+    ASSERT_EQ(marks_about(wide).size(), 4U);
+    for (const Cv10Region* region : {boat, harbour}) {
+        EXPECT_EQ(region->State().placement.itemWidth, 8000);
+        EXPECT_EQ(marks_about(region), marks_about(wide));
+    }
 }
 
 TEST(RegionsScene, TheLabelHeightFollowsLinesFontAndScreen)

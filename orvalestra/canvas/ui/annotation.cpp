@@ -4,7 +4,7 @@
 
 namespace ov::app {
 
-CAnnotation::CAnnotation(const QByteArray& svg, QGraphicsItem* parent) : QGraphicsItem(parent), svg_(svg), drawing_(svg)
+CAnnotation::CAnnotation(const QByteArray& svg, QGraphicsItem* parent) : QGraphicsItem(parent), svg_(svg)
 {
     setZValue(6.0);
 }
@@ -32,7 +32,9 @@ void CAnnotation::SetOutlines(const QPainterPath& outlines, const QSizeF& extent
 void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (outlines_.isEmpty() || extent_.isEmpty()) {
-        drawing_.Render(*painter, boundingRect());
+        if (!drawing_)
+            drawing_.emplace(svg_);
+        drawing_->Render(*painter, boundingRect());
         return;
     }
     // The outlines are kept drawn, so that a frame that moves something else copies them; after a zoom they are

@@ -8,6 +8,8 @@
 #include <QGraphicsItem>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace ov::app {
 
 class CAnnotation : public QGraphicsItem {
@@ -31,7 +33,8 @@ public:
 
 private:
     QByteArray svg_;
-    SvgDrawing drawing_;
+    /// Parsed at the first paint that needs it: a label with outlines never does.
+    mutable std::optional<SvgDrawing> drawing_;
     QPainterPath outlines_;
     DevicePicture picture_;
     QSizeF extent_;

@@ -31,6 +31,10 @@ public:
 
     int Corner() const { return corner_; }
     int MarkShape() const { return shape_; }
+    /// The settings the mark was configured with, in inches.
+    double Length() const { return length_; }
+    double Cut() const { return cut_; }
+    double Thickness() const { return thickness_; }
     /// The side of the square, in scene units.
     double Size() const { return size_; }
     /// The point of the item that lies on the picture's corner, in scene units.

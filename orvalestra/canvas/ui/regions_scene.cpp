@@ -32,7 +32,8 @@
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
     : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening), page_layout_(context),
-      painting_(std::make_unique<CanvasPainting>(*this)), decorator_(*this, context.screens.LogicalDpi()),
+      painting_(std::make_unique<CanvasPainting>(*this)),
+      decorator_(*this, context.screens.LogicalDpi(), [this] { return Regions(); }),
       pointer_host_(std::make_unique<CanvasPointerHost>(*this)), interaction_(*pointer_host_),
       page_actions_(std::make_unique<CanvasPageActions>(*this)), page_items_(std::make_unique<CanvasPageItems>(*this)),
       undo_layout_(std::make_unique<CanvasUndoLayout>(*this)), selection_(std::make_unique<CanvasSelection>(*this)),

@@ -44,12 +44,25 @@ int label_point_size(int annotation_font)
 struct RegionDecorator::Items {
     std::vector<std::unique_ptr<CCropMark>> cropMarks;
     std::unique_ptr<CAnnotation> annotation;
+    /// The lines and point size the label was drawn from: a label whose lines stay, as a turn or move mostly leaves
+    /// them, keeps its item.
+    QStringList annotationLines;
+    int annotationPointSize = 0;
     std::unique_ptr<CContourCanvas> contourCanvas;
 };
 
-RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi)
-    : scene_(scene), screen_dpi_(screen_dpi), clock_([] { return QDateTime::currentDateTime(); })
+RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi, RegionList regions)
+    : scene_(scene), screen_dpi_(screen_dpi), regions_(std::move(regions)),
+      clock_([] { return QDateTime::currentDateTime(); })
 {
+    if (!regions_)
+        regions_ = [this] {
+            QList<Cv10Region*> regions;
+            for (QGraphicsItem* item : scene_.items())
+                if (item->type() == Cv10Region::kType)
+                    regions << static_cast<Cv10Region*>(item);
+            return regions;
+        };
 }
 
 RegionDecorator::~RegionDecorator() = default;
@@ -64,10 +77,9 @@ RegionDecorator::Items& RegionDecorator::ItemsOf(const Cv10Region& region)
 
 const Cv10Region* RegionDecorator::EnclosingBoundary(const Cv10Region& region) const
 {
-    for (QGraphicsItem* item : scene_.items()) {
-        if (item->type() != Cv10Region::kType)
-            continue;
-        const auto* other = static_cast<const Cv10Region*>(item);
+    // The scene's own list of items is sorted by stacking order at each call, which would cost every decoration of
+    // a layout's regions a sort of all its items.
+    for (const Cv10Region* other : regions_()) {
         if (other == &region || !other->State().flags.has(RegionFlag::Boundary))
             continue;
         for (const QPointer<Cv10Region>& enclosed : other->EnclosedRegions())
@@ -85,15 +97,26 @@ void RegionDecorator::RemoveCropMarks(const Cv10Region& region)
 
 void RegionDecorator::UpdateCropMarks(Cv10Region& region)
 {
-    RemoveCropMarks(region);
     const SAppPreferences& prefs = region.Host().Preferences();
     const RegionFlags flags = region.State().flags;
     if (!prefs.DoPrintCropMarks || flags.has(RegionFlag::Text) || region.State().source.denyCropMarks ||
         EnclosingBoundary(region) || (flags.bits & 0x110) == 0x100) {
+        RemoveCropMarks(region);
         region.update();
         return;
     }
     Items& items = ItemsOf(region);
+    // The marks depend on the settings alone: a region turned, moved or resized keeps its items, placed anew.
+    const auto same_settings = [&prefs](const std::unique_ptr<CCropMark>& mark) {
+        return mark->Length() == prefs.CropLength && mark->Cut() == prefs.CropCut &&
+               mark->Thickness() == prefs.CropThickness;
+    };
+    if (items.cropMarks.size() == 4 && std::all_of(items.cropMarks.begin(), items.cropMarks.end(), same_settings)) {
+        PlaceDecorations(region);
+        region.update();
+        return;
+    }
+    items.cropMarks.clear();
     for (int corner : {1, 0, 2, 3}) {
         auto mark = std::make_unique<CCropMark>();
         mark->Configure(corner, prefs.CropLength, prefs.CropCut, prefs.CropThickness);
@@ -245,13 +268,14 @@ QString RegionDecorator::AnnotationLabel(const Cv10Region& region, const SAppPre
 
 void RegionDecorator::UpdateAnnotation(Cv10Region& region)
 {
-    RemoveAnnotation(region);
     const SAppPreferences& prefs = region.Host().Preferences();
     const RegionFlags flags = region.State().flags;
     // Whatever a frame holds, a boundary too, is named by its template background's label.
     if (!prefs.PrintAnnotation || flags.has(RegionFlag::Text) || flags.has(RegionFlag::InTemplateFrame) ||
-        EnclosingBoundary(region))
+        EnclosingBoundary(region)) {
+        RemoveAnnotation(region);
         return;
+    }
     QStringList labels;
     if (flags.has(RegionFlag::Boundary)) {
         for (const QPointer<Cv10Region>& enclosed : region.EnclosedRegions()) {
@@ -270,14 +294,26 @@ void RegionDecorator::UpdateAnnotation(Cv10Region& region)
     } else {
         labels << AnnotationLabel(region, prefs);
     }
-    if (labels.isEmpty())
+    if (labels.isEmpty()) {
+        RemoveAnnotation(region);
         return;
+    }
     const RegionPlacement& pl = region.State().placement;
     const double copy_width = static_cast<float>(pl.naturalWidth * pl.scaleX * (pl.cropped ? pl.cropWidth : 1.0));
-    const AnnotationPicture picture = BuildAnnotationSvg(labels, copy_width, prefs, clock_());
+    const QStringList lines = AnnotationLines(labels, copy_width, prefs, clock_());
+    const int point_size = label_point_size(prefs.AnnotationFont);
+    Items& items = ItemsOf(region);
+    if (items.annotation && items.annotationLines == lines && items.annotationPointSize == point_size) {
+        PlaceDecorations(region);
+        items.annotation->show();
+        return;
+    }
+    RemoveAnnotation(region);
+    const AnnotationPicture picture = AnnotationPictureOf(lines, prefs);
     if (picture.svg.isEmpty())
         return;
-    Items& items = ItemsOf(region);
+    items.annotationLines = lines;
+    items.annotationPointSize = point_size;
     items.annotation = std::make_unique<CAnnotation>(picture.svg);
     items.annotation->SetSize(picture.size.width(), picture.size.height());
     items.annotation->SetOutlines(picture.outlines, picture.extent);
@@ -288,6 +324,12 @@ void RegionDecorator::UpdateAnnotation(Cv10Region& region)
 
 AnnotationPicture RegionDecorator::BuildAnnotationSvg(const QStringList& labels, double copy_width_in,
                                                       const SAppPreferences& prefs, const QDateTime& now) const
+{
+    return AnnotationPictureOf(AnnotationLines(labels, copy_width_in, prefs, now), prefs);
+}
+
+QStringList RegionDecorator::AnnotationLines(const QStringList& labels, double copy_width_in,
+                                             const SAppPreferences& prefs, const QDateTime& now) const
 {
     const int d = screen_dpi_;
     const int point_size = label_point_size(prefs.AnnotationFont);
@@ -334,9 +376,16 @@ AnnotationPicture RegionDecorator::BuildAnnotationSvg(const QStringList& labels,
         lines << english.toString(now, prefs.PrintAnnotationTime ? QStringLiteral("MMMM d yyyy, hh:mm")
                                                                  : QStringLiteral("MMMM d yyyy"));
     }
+    return lines;
+}
+
+AnnotationPicture RegionDecorator::AnnotationPictureOf(const QStringList& lines, const SAppPreferences& prefs) const
+{
     if (lines.isEmpty())
         return {};
-
+    const int d = screen_dpi_;
+    const int point_size = label_point_size(prefs.AnnotationFont);
+    const double k = static_cast<double>(point_size) / d;
     QByteArray svg;
     QBuffer buffer(&svg);
     QSvgGenerator generator;

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QPainterPath>
 #include <QRectF>
 #include <QSizeF>
@@ -40,8 +41,12 @@ struct AnnotationPicture {
 
 class RegionDecorator {
 public:
-    /// `screen_dpi` is the screen's logical resolution, which sizes the label's text.
-    RegionDecorator(QGraphicsScene& scene, int screen_dpi);
+    /// The regions of the scene, in any order.
+    using RegionList = std::function<QList<Cv10Region*>()>;
+
+    /// `screen_dpi` is the screen's logical resolution, which sizes the label's text. Without `regions`, the regions
+    /// are looked for among the scene's items.
+    RegionDecorator(QGraphicsScene& scene, int screen_dpi, RegionList regions = {});
     ~RegionDecorator();
 
     void UpdateCropMarks(Cv10Region& region);
@@ -81,6 +86,9 @@ public:
     /// The label's picture for `labels` under a picture `copy_width_in` wide, dated `now`.
     AnnotationPicture BuildAnnotationSvg(const QStringList& labels, double copy_width_in,
                                          const SAppPreferences& preferences, const QDateTime& now) const;
+    /// The lines of that label, wrapped to the picture's width; none for no label.
+    QStringList AnnotationLines(const QStringList& labels, double copy_width_in, const SAppPreferences& preferences,
+                                const QDateTime& now) const;
     /// Tests pass their own clock.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
@@ -88,9 +96,12 @@ private:
     struct Items;
     Items& ItemsOf(const Cv10Region& region);
     const Cv10Region* EnclosingBoundary(const Cv10Region& region) const;
+    /// The label's picture for lines that `AnnotationLines` made, in the preferences' font.
+    AnnotationPicture AnnotationPictureOf(const QStringList& lines, const SAppPreferences& preferences) const;
 
     QGraphicsScene& scene_;
     int screen_dpi_;
+    RegionList regions_;
     std::function<QDateTime()> clock_;
     std::unordered_map<const Cv10Region*, std::unique_ptr<Items>> items_;
 };

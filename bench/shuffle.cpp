@@ -1,8 +1,9 @@
 // Times a shuffle of 500 pictures on 44 x 120 inch roll pages, offscreen, in the layout scene with crop marks and
-// labels: pictures of 4 x 6 to 16 x 20 inches, a quarter of them landscape, each with a stand-in preview of 256
-// pixels on its long side (the layout's own previews are larger; the shuffle moves and turns regions, it does not
-// read their pixels). Prints lines of "NAME VALUE", for each algorithm (3 cut, 4 easy cut, 5 tight):
-//   shuffle_CODE    ms: from the call to the undo step pushed and the events it left handled
+// labels: pictures of 4 x 6 to 16 x 20 inches, a quarter of them landscape, each with a stand-in photograph as its
+// preview at the size that the preview reader makes, PREVIEW pixels on its long side (1536 unless given as the first
+// argument), shown in the layout view fitted to the page's width. Prints lines of "NAME VALUE", for each algorithm
+// (3 cut, 4 easy cut, 5 tight):
+//   shuffle_CODE    ms: from the call to the undo step pushed and the view repainted
 //   undo_CODE       ms: the step undone, likewise
 //   redo_CODE       ms: the step redone, likewise
 //   turned_CODE     how many pictures the shuffle turned
@@ -11,15 +12,19 @@
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/regions_view.h"
 #include "layout/ui/canvas_fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -29,8 +34,26 @@ using namespace ov::app;
 constexpr double kPageWidth = 44;
 constexpr double kPageHeight = 120;
 constexpr int kRegions = 500;
-constexpr int kPreviewSide = 256;
 
+/// A smooth photograph-like stand-in: a gradient and a few discs.
+QImage stand_in_photograph(int width, int height, QRandomGenerator& random)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, width, height);
+    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
+    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
+    p.fillRect(image.rect(), sky);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor::fromHsv(random.bounded(360), 160, 200, 160));
+        const int r = random.bounded(width / 10 + 1, width / 3 + 2);
+        p.drawEllipse(QPoint(random.bounded(width), random.bounded(height)), r, r);
+    }
+    return image;
+}
+
+/// Lets the view paint what the last change asked for.
 void settle()
 {
     QApplication::processEvents();
@@ -46,7 +69,7 @@ double milliseconds_of(const std::function<void()>& work)
     return clock.nsecsElapsed() / 1e6;
 }
 
-void run(int code)
+void run(int code, int preview_side)
 {
     testing::SceneFixture f;
     Cv10RegionsScene& scene = *f.scene;
@@ -69,8 +92,8 @@ void run(int code)
         double h = std::max(w * 1.25, 6 + random.bounded(14.0));
         if (i % 4 == 0)
             std::swap(w, h);
-        const int pw = static_cast<int>(kPreviewSide * std::min(1.0, w / h));
-        const int ph = static_cast<int>(kPreviewSide * std::min(1.0, h / w));
+        const int pw = std::max(1, static_cast<int>(preview_side * std::min(1.0, w / h)));
+        const int ph = std::max(1, static_cast<int>(preview_side * std::min(1.0, h / w)));
         CImageDescription description;
         description.filePath = QStringLiteral("/photographs/photo%1.tif").arg(i);
         description.widthInches = w;
@@ -81,12 +104,16 @@ void run(int code)
         description.previewRows = description.pixelRows = ph;
         Cv10Region* region = scene.AddRegion(description);
         RegionPictures pictures;
-        pictures.preview = QImage(pw, ph, QImage::Format_ARGB32_Premultiplied);
-        pictures.preview.fill(QColor::fromHsv(random.bounded(360), 160, 200));
+        pictures.preview = stand_in_photograph(pw, ph, random);
         region->SetPictures(std::move(pictures));
     }
     scene.Refreshes().RespondToCropMarks();
     scene.Refreshes().RespondToAnnotations();
+    Cv10RegionsView view(&scene);
+    view.resize(1600, 1000);
+    view.show();
+    settle();
+    view.ScaleBy(view.viewport()->width() / (kPageWidth * 1000 + 200));
     settle();
 
     CanvasShuffle shuffle(scene, nullptr);
@@ -110,7 +137,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     MapCanvasFonts();
+    const int preview_side = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1536;
     for (const int code : {3, 4, 5})
-        run(code);
+        run(code, preview_side);
     return 0;
 }

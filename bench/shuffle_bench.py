@@ -1,5 +1,6 @@
-"""A shuffle of 500 pictures with crop marks and labels onto 44 x 120 inch roll pages, in the layout scene offscreen,
-with each algorithm, and its undo and redo."""
+"""A shuffle of 500 pictures with crop marks, labels and previews of the preview reader's size onto 44 x 120 inch roll
+pages, in the layout scene and view offscreen, with each algorithm, and its undo and redo, each until the view has
+repainted."""
 
 import os
 import subprocess

@@ -129,6 +129,33 @@ protected:
     SequentialPageWidget strip_{&viewport_};
 };
 
+TEST_F(Strip, ADocumentDroppedFromAFileManagerIsTakenAsACopyOrALinkNeverMoved)
+{
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(path_)});
+    QSignalSpy dropped(&strip_, &SequentialPageWidget::documentDropped);
+    struct Case {
+        Qt::DropActions offered;
+        Qt::DropAction taken; // IgnoreAction: refused
+    };
+    const Case cases[] = {
+        {Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const Case& c : cases) {
+        // Shift asks the source for a move.
+        QDragEnterEvent enter(QPoint(10, 10), c.offered, &files, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&strip_, &enter);
+        ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+        QDropEvent drop(QPointF(10, 10), c.offered, &files, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&strip_, &drop);
+        EXPECT_EQ(drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction, c.taken) << c.offered;
+        EXPECT_EQ(enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction, c.taken) << c.offered;
+    }
+    EXPECT_EQ(dropped.count(), 2) << "a refused drop opens nothing";
+}
+
 TEST_F(Strip, FitsTheFirstPageToTheViewportWidth)
 {
     ASSERT_EQ(strip_.screenFactor(), 96.0 / 72);

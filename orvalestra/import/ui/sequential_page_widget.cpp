@@ -4,6 +4,7 @@
 #include "import/model/opening_queue.h"
 #include "import/model/pdf/page_renderer.h"
 #include "import/model/pdf/pdf_document.h"
+#include "layout/ui/drop_action.h"
 #include "shell/model/shell_host.h"
 
 #include <QApplication>
@@ -403,7 +404,7 @@ void SequentialPageWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void SequentialPageWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     if (event->mimeData()->hasFormat(kUriListFormat))
-        event->acceptProposedAction();
+        AcceptAsCopy(*event);
     else
         event->ignore();
 }
@@ -415,12 +416,14 @@ void SequentialPageWidget::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    // A document from a file manager stays where it is: a move would have the file manager delete it.
+    if (!AcceptAsCopy(*event))
+        return;
     emit documentDropped(data->urls().front());
     // Pages dragged from another strip come in the PDF drag's own data.
     if (data->hasFormat(kPdfDragFormat))
         if (const std::vector<int> pages = DecodePdfPages(data->data(kPdfDragFormat)); !pages.empty())
             emit documentPageDropped(pages.front());
-    event->acceptProposedAction();
 }
 
 } // namespace ov::app

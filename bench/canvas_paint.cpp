@@ -11,8 +11,8 @@
 // and, once, the memory of the process in MB:
 //   memory_prepared                       the 200 pictures in the layout, nothing shown yet
 //   memory_peak                           the most after showing them, zooming to 8 times and back
-//   memory_peak_beside_previews           the same less what the previews themselves hold in memory then: the
-//                                         canvas's copies, sketches and the rest of the process
+//   memory_peak_beside_previews           the same less what the previews' work files hold in memory then, as the
+//                                         process's mappings count it: the canvas's copies, sketches and the rest
 // For a quicker look at the drags alone, CANVAS_PAINT_ONLY=drag leaves out the zoom steps and the memory, and
 // CANVAS_PAINT_SETUPS (for example "marks_width,plain_width") runs only the setups it names.
 #include "canvas/tests/scene_fixture.h"
@@ -22,9 +22,9 @@
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
 #include "layout/ui/canvas_fonts.h"
-#include "layout/ui/region_painting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
@@ -80,6 +80,26 @@ double resident_megabytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
                              : 0;
+}
+
+/// What the process's mappings of nameless files in the temporary folder hold in memory, in MB: the previews that
+/// wait in their work files, as the kernel counts them.
+double work_file_megabytes()
+{
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray folder = QDir::tempPath().toUtf8() + '/';
+    double kilobytes = 0;
+    bool work_file = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 6 && fields[0].contains('-'))
+            work_file = fields[5].startsWith(folder) && line.endsWith("(deleted)");
+        else if (work_file && fields.size() >= 2 && fields[0] == "Rss:")
+            kilobytes += fields[1].toDouble();
+    }
+    return kilobytes / 1024.0;
 }
 
 /// The view and its rulers, as the main window lays them out.
@@ -240,12 +260,10 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
             figures.refine.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    const PicturePages& pages = scene.Painting().CanvasPainter().Levels().Pages();
     const auto measure_memory = [&] {
         const double resident = resident_megabytes();
         figures.peak = std::max(figures.peak, resident);
-        figures.peak_beside_previews = std::max(
-            figures.peak_beside_previews, resident - static_cast<double>(pages.ResidentBytes()) / (1024.0 * 1024.0));
+        figures.peak_beside_previews = std::max(figures.peak_beside_previews, resident - work_file_megabytes());
     };
     measure_memory();
     for (const double factor : {8.0, 1.0}) {

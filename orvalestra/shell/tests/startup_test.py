@@ -210,13 +210,10 @@ class StartUp(unittest.TestCase):
     def test_ctrl_q_on_the_windows_first_frame_ends_the_program(self):
         require_programs("xev", "stdbuf")
         self.root.install_printer("Epson3880", "epson3880")
-        # The first run arranges the windows and keeps their layout, which the runs after it restore as they start.
-        program = self.start()
-        self.display.key(self.main_window(), "ctrl+q")
-        self.assertEqual(program.wait(timeout=20), 0)
+        # The first run places the window by its defaults; the runs after it restore the layout it kept.
         maps = WindowMaps(self.display.name)
         self.addCleanup(maps.close)
-        for run in range(3):
+        for run in range(4):
             with self.subTest(run=run):
                 began = time.monotonic()
                 program = self.start()

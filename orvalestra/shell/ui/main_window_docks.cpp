@@ -318,9 +318,9 @@ void Cv10Window::RestoreMainWindowState()
         pagesDock_->setAllowedAreas(kLeftRight);
         pagesDock_->setFloating(false);
         // Restored while still hidden: a window shown, hidden and shown again at once can be lost to a window
-        // manager that handles the hiding after the second showing, and stay unmapped.
+        // manager that handles the hiding after the second showing, and stay unmapped. The start shows it once,
+        // with its menus, so that a key pressed on its first frame reaches them.
         RestoreWindowState(context_, QStringLiteral("MainWindowState"), *this);
-        show();
     } else {
         // The saved geometry knows the window's frame; placing the window again by its frame's corner would move
         // it up by the height of its title bar at every start.

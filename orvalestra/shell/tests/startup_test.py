@@ -242,9 +242,10 @@ class StartUp(unittest.TestCase):
             self.display.run("xdotool", "windowmove", "--sync", window, *place)
 
         def press_queue_button(window):
-            # It sits at the panel's top right, beside the job's name.
+            # It sits at the panel's top right, beside the job's name, below the menu bar and the size and position
+            # tool bar.
             x, y, width, _ = self.display.geometry(window)
-            self.display.run("xdotool", "mousemove", str(x + width - 24), str(y + 79), "click", "1")
+            self.display.run("xdotool", "mousemove", str(x + width - 24), str(y + 119), "click", "1")
 
         # The viewer that the second window starts outlives it; the first window's press finds it running.
         press_queue_button(second_window)

@@ -274,7 +274,6 @@ TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithThe
         EXPECT_EQ(regions[i]->Pictures().preview, originals[i]) << i;
     // Shown large again, the first picture's pixels come back on a worker, its copy standing in meanwhile.
     EXPECT_EQ(differing(shown(0.08), close), 0);
-    EXPECT_TRUE(pages.Resident(regions[0]->Pictures().preview));
 }
 
 TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)

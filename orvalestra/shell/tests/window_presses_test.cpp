@@ -79,8 +79,14 @@ std::set<int> ChildProcesses()
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        std::ifstream file(entry.path() / "stat");
-        const std::string stat{std::istreambuf_iterator<char>(file), {}};
+        // A process may end between the listing and the reading, and reading its file then fails: skip it.
+        std::string stat;
+        try {
+            std::ifstream file(entry.path() / "stat");
+            stat.assign(std::istreambuf_iterator<char>(file), {});
+        } catch (const std::exception&) {
+            continue;
+        }
         std::istringstream rest(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
         char state = 0;
         int parent = 0;

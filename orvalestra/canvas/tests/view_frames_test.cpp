@@ -272,8 +272,9 @@ TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithThe
     // What the soft proof and the probes read, and the close view, are as they were.
     for (std::size_t i = 0; i < regions.size(); ++i)
         EXPECT_EQ(regions[i]->Pictures().preview, originals[i]) << i;
-    // Shown large again, the first picture's pixels come back on a worker, its copy standing in meanwhile.
+    // Shown large again, the first picture's pixels come back on a worker, its copy standing in meanwhile, and stay.
     EXPECT_EQ(differing(shown(0.08), close), 0);
+    EXPECT_TRUE(pages.Resident(regions[0]->Pictures().preview));
 }
 
 TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)

@@ -622,6 +622,9 @@ void PictureLevels::Trim()
             besides += sketch.picture.sizeInBytes();
     std::function<void()> release = pages_.Trim(
         [this](const uchar* bits) -> std::optional<double> {
+            // One that a worker brings back for the view is read by it, though the frame that asked drew a stand-in.
+            if (bringing_.contains(bits))
+                return 0.0;
             const auto found = near_.find(bits);
             if (found == near_.end() || found->second.frame < viewFrame_ || viewFrame_ == 0 || !found->second.read)
                 return std::nullopt;

@@ -227,17 +227,23 @@ class StartUp(unittest.TestCase):
                     program.wait()
                     self.fail("the key sent as the window showed was lost")
 
-    def test_two_windows_on_one_data_root_each_lives_until_it_is_closed(self):
+    def test_two_windows_on_one_data_root_the_first_lives_on_when_the_second_is_closed(self):
         """The second window closed, the first still opens the queue viewer and keeps its layout."""
+        self.close_one_of_two_windows(first_closes=False)
+
+    def test_two_windows_on_one_data_root_the_second_lives_on_when_the_first_is_closed(self):
+        self.close_one_of_two_windows(first_closes=True)
+
+    def close_one_of_two_windows(self, first_closes):
         self.root.install_printer("Epson3880", "epson3880")
-        first = self.start()
-        first_window = self.main_window()
-        second = self.start()
-        second_window = wait_until(
-            lambda: [w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW and w != first_window],
-            "the second window")[0]
+        programs = [self.start()]
+        windows = [self.main_window()]
+        programs.append(self.start())
+        windows.append(wait_until(
+            lambda: [w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW and w != windows[0]],
+            "the second window")[0])
         wait_until(lambda: not self.display.splash_shows(), "the end of the second splash screen")
-        for window, place in ((first_window, ("0", "0")), (second_window, ("960", "540"))):
+        for window, place in ((windows[0], ("0", "0")), (windows[1], ("960", "540"))):
             self.display.run("xdotool", "windowsize", "--sync", window, "900", "500")
             self.display.run("xdotool", "windowmove", "--sync", window, *place)
 
@@ -247,20 +253,22 @@ class StartUp(unittest.TestCase):
             x, y, width, _ = self.display.geometry(window)
             self.display.run("xdotool", "mousemove", str(x + width - 24), str(y + 119), "click", "1")
 
-        # The viewer that the second window starts outlives it; the first window's press finds it running.
-        press_queue_button(second_window)
+        closing, staying = (0, 1) if first_closes else (1, 0)
+        # The viewer that the closing window starts outlives it; the other window's press finds it running.
+        press_queue_button(windows[closing])
         wait_until(lambda: self.display.windows("^Queuedeck$"), "the queue viewer", seconds=20)
-        self.display.key(second_window, "ctrl+q")
-        self.assertEqual(second.wait(timeout=20), 0)
+        self.display.key(windows[closing], "ctrl+q")
+        self.assertEqual(programs[closing].wait(timeout=20), 0)
         for _ in range(2):
-            press_queue_button(first_window)
+            press_queue_button(windows[staying])
             time.sleep(2)
-        self.assertIsNone(first.poll(), "the first window ended when the second was closed")
-        self.assertEqual([w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], [first_window])
-        self.assertTrue((self.root.path / "run/OVRelay_mailslot.mailslot").is_socket(),
-                        "the first window's relay listener keeps its name")
-        self.display.key(first_window, "ctrl+q")
-        self.assertEqual(first.wait(timeout=20), 0)
+        self.assertIsNone(programs[staying].poll(), "the window that stayed ended when the other was closed")
+        self.assertEqual([w for w, t in self.display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], [windows[staying]])
+        if not first_closes:
+            self.assertTrue((self.root.path / "run/OVRelay_mailslot.mailslot").is_socket(),
+                            "the first window's relay listener keeps its name")
+        self.display.key(windows[staying], "ctrl+q")
+        self.assertEqual(programs[staying].wait(timeout=20), 0)
 
     def test_a_printer_that_is_gone_gives_the_first(self):
         self.root.install_printer("Epson3880", "epson3880")

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -142,6 +143,31 @@ TEST_F(SetupChooser, TheSummarysWordStaysWhileThePanelAroundItIsDisabled)
     widget.Copies().setValue(2);
     EXPECT_THAT(summaries.last().toStdString(), testing::StartsWith("Quality - "));
     widget.setParent(nullptr);
+}
+
+TEST_F(SetupChooser, TheFolderChooserStartsInTheFolderChosenBeforeElseInThePrintsFolder)
+{
+    const test::TempDataRoot root;
+    const QString prints = QString::fromStdString((root.path() / "prints").string());
+    const std::filesystem::path chosen = root.path() / "chosen before";
+    std::filesystem::create_directory(chosen);
+    store.PrintSetup.DoPrintToFile = true;
+    CPrintSetupChooser& widget = chooser();
+    widget.UpdateForPrinter();
+    widget.show();
+    const auto starts_in = [&](const QString& before) {
+        widget.PrintPath().setText(before);
+        QString folder;
+        test::with_dialog([&] { test::click(widget, "Browse..."); },
+                          [&](QWidget& shown) { folder = dynamic_cast<QFileDialog&>(shown).directory().path(); },
+                          QFileDialog::staticMetaObject);
+        return folder;
+    };
+    EXPECT_EQ(starts_in(""), prints) << "the root's prints folder, made for it";
+    EXPECT_EQ(starts_in(QString::fromStdString(chosen.string())), QString::fromStdString(chosen.string()));
+    EXPECT_EQ(starts_in(QString::fromStdString((root.path() / "gone").string())), prints);
+    EXPECT_EQ(widget.PrintPath().text(), QString::fromStdString((root.path() / "gone").string()))
+        << "a chooser closed without a choice keeps the folder";
 }
 
 TEST_F(SetupChooser, CatalogueQualitiesBringTheirIdentifiersAndCurrentEntry)

@@ -1,7 +1,8 @@
 """The canvas's painting of JSON layouts at 100 pixels an inch against a model of its own: each copy of a picture in
 one colour covers the rectangle that the layout's rules give it, and nothing of its colour falls between the copies;
 the page's hatch shows in the margins only, never over the printable area; a page widened by a negative margin shows
-its paper grey and no hatch; a selected region is framed in red and an unselected one is not."""
+its paper grey and no hatch; a selected region is framed in red and an unselected one is not; the tool bar's flips
+turn the drawn picture over."""
 
 import json
 import subprocess
@@ -131,6 +132,28 @@ class CanvasPainting(unittest.TestCase):
         self.assertFalse((hatch(pixels) & ~near_line).any())
         self.assertGreater(is_colour(pixels, GREY_PAPER).sum(), 0.25 * PX * 11 * PX)
 
+    def test_the_tool_bars_flips_reverse_the_drawn_rows_or_each_row(self):
+        quadrants = np.array([[[200, 40, 40], [40, 160, 40]], [[40, 40, 200], [220, 200, 40]]])
+        region = {"x": 1, "y": 1, "width": 2, "height": 1.5, "quadrants": quadrants.reshape(4, 3).tolist()}
+        cases = [([], quadrants), (["Flip Horizontally"], np.flipud(quadrants)),
+                 (["Flip Vertically"], np.fliplr(quadrants)),
+                 (["Flip Horizontally", "Flip Vertically"], quadrants[::-1, ::-1])]
+        for pressed, expected in cases:
+            with self.subTest(pressed=pressed):
+                pixels, _ = draw({"page": [8.5, 11], "margins": [0.25] * 4,
+                                  "regions": [dict(region, tool_bar=pressed)]})
+                x, y, w, h = (round(v) for v in extent(region))
+                for row in range(2):
+                    for column in range(2):
+                        # Each quadrant's inside, clear of the smoothed seams.
+                        quarter = pixels[y + row * h // 2 + 5:y + (row + 1) * h // 2 - 5,
+                                         x + column * w // 2 + 5:x + (column + 1) * w // 2 - 5, :3]
+                        # The preview goes through the display's colours: each quadrant is nearest its own.
+                        distance = np.abs(quarter.reshape(-1, 1, 3).astype(int) -
+                                          quadrants.reshape(1, 4, 3)).sum(axis=-1)
+                        nearest = quadrants.reshape(4, 3)[distance.argmin(axis=1)]
+                        self.assertTrue((nearest == expected[row, column]).all(), (pressed, row, column))
+                        self.assertLess(distance.min(axis=1).max(), 60, (pressed, row, column))
 
 if __name__ == "__main__":
     unittest.main()

@@ -3,6 +3,7 @@
 
 #include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_region_menu.h"
+#include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/ui/page_item.h"
@@ -17,10 +18,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QGraphicsSceneContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -355,7 +358,6 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
         "Edit > Add > Background > Image",
         "Edit > Add > Background > Gallery Wrap",
         "Edit > Add > Boundary",
-        "View > Tools",
         "View > Size and Position Controls",
         "Help > Check for updates...",
         "Help > Download Additional Content...",
@@ -373,6 +375,72 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
 
     EXPECT_THAT(Press([&] { window_->Action("actionExit")->trigger(); }), testing::HasSubstr("changed the layout"));
     EXPECT_FALSE(window_->isVisible()) << "Exit closes the window";
+}
+
+TEST_F(WindowPresses, TheToolBarsDeletesAskUntilTheUserTicksDoNotShowAgain)
+{
+    Start();
+    CMainToolbar& toolbar = window_->MainToolbar();
+    EXPECT_TRUE(toolbar.isVisible());
+    EXPECT_EQ(window_->toolBarArea(&toolbar), Qt::LeftToolBarArea);
+    const auto action = [&](const QString& text) {
+        for (QAction* candidate : toolbar.actions())
+            if (candidate->text() == text)
+                return candidate;
+        throw std::runtime_error("no action " + text.toStdString());
+    };
+    Cv10RegionsScene& scene = window_->Scene();
+    // Answers the warning that a press shows; none shown leaves `asked` empty.
+    const auto press = [&](QAction* pressed, bool tick, const QString& button) {
+        QString asked;
+        test::with_dialog([&] { pressed->trigger(); },
+                          [&](QWidget& shown) {
+                              asked = shown.findChild<QLabel*>()->text();
+                              shown.findChild<QCheckBox*>()->setChecked(tick);
+                              test::button(shown, button).click();
+                          });
+        return asked;
+    };
+    // A press whose question was switched off: any dialog it shows is declined, and reported.
+    const auto press_unasked = [&](QAction* pressed) {
+        bool asked = false;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                asked = true;
+                dialog->reject();
+            }
+        });
+        guard.start(20);
+        pressed->trigger();
+        return asked;
+    };
+
+    EXPECT_EQ(press(action("Delete Region"), true, "Cancel"), "Delete selected image?");
+    EXPECT_EQ(scene.Regions().size(), 2) << "declined, nothing goes";
+    EXPECT_EQ(press(action("Delete Region"), true, "OK"), "Delete selected image?");
+    EXPECT_EQ(scene.Regions(), QList<Cv10Region*>{second_});
+    EXPECT_TRUE(context_.settings.Preferences.DoNotShowDeleteRegion);
+    scene.SetActiveRegion(second_);
+    EXPECT_FALSE(press_unasked(action("Delete Region"))) << "ticked, the question is not asked again";
+    EXPECT_TRUE(scene.Regions().isEmpty());
+
+    for (const char* name : {"/pictures/a.png", "/pictures/b.png"})
+        scene.AddRegion(Picture(name, 90));
+    scene.SetActiveRegion(nullptr);
+    EXPECT_EQ(press(action("Delete All Regions"), true, "OK"), "Delete ALL images on all pages?");
+    EXPECT_TRUE(scene.Regions().isEmpty());
+    scene.AddRegion(Picture("/pictures/c.png", 90));
+    EXPECT_FALSE(press_unasked(action("Delete All Regions")));
+    EXPECT_TRUE(scene.Regions().isEmpty());
+
+    // View's Tools hides and shows the bar, and follows it.
+    QAction* tools = window_->Action("actionTools");
+    ASSERT_TRUE(tools->isEnabled());
+    tools->trigger();
+    EXPECT_FALSE(toolbar.isVisible());
+    toolbar.show();
+    EXPECT_TRUE(tools->isChecked());
 }
 
 } // namespace

@@ -42,6 +42,7 @@ class QUndoView;
 namespace ov::app {
 
 class CanvasTextEditing;
+class CMainToolbar;
 class CPropertiesPalette;
 class CConsolePDFWindow;
 class CICCEntity;
@@ -159,6 +160,7 @@ public:
     Cv10RegionsScene& Scene() const { return *scene_; }
     Cv10RegionsView& View() const { return *view_; }
     CPropertiesPalette& Palette() const { return *palette_; }
+    CMainToolbar& MainToolbar() const { return *toolbar_; }
     CRollOfSettings& Panel() const { return *panel_; }
     PrinterState& Printer() const { return *printerState_; }
     COpeningThread& Opening() const { return *opening_; }
@@ -329,6 +331,8 @@ private:
     CanvasTextEditing* textEditing_ = nullptr;
     /// The size and position palette, a tool bar.
     CPropertiesPalette* palette_ = nullptr;
+    /// The tools beside the canvas.
+    CMainToolbar* toolbar_ = nullptr;
     CRuler* hRuler_ = nullptr;
     CRuler* vRuler_ = nullptr;
     CRulerFiller* corner_ = nullptr;

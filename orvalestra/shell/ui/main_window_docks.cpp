@@ -6,6 +6,7 @@
 #include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/canvas_undo_layout.h"
+#include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/properties_palette.h"
 #include "canvas/ui/regions_scene.h"
@@ -104,6 +105,9 @@ void Cv10Window::BuildPagesDock()
     auto* shuffle = new CanvasShuffle(*scene_, this);
     palette_ = new CPropertiesPalette(*scene_, shuffle, this);
     addToolBar(Qt::TopToolBarArea, palette_);
+    toolbar_ = new CMainToolbar(this, *scene_, [this](bool in) { ZoomStep(in); });
+    toolbar_->setAllowedAreas(Qt::LeftToolBarArea | Qt::TopToolBarArea);
+    addToolBar(Qt::LeftToolBarArea, toolbar_);
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);

@@ -4,6 +4,7 @@
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/properties_palette.h"
 #include "canvas/ui/regions_scene.h"
@@ -44,6 +45,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QToolBar>
 
 namespace ov::app {
 
@@ -249,10 +252,15 @@ void Cv10Window::CreateMenus()
     layout->addAction(Action("actionNormal"));
     layout->addAction(Action("actionSpreads"));
     view->addSeparator();
-    // The main tool bar and the size and position palette come with the canvas's tool bar.
-    QAction* tools = MakeAction("actionTools", tr("Tools"), nullptr, false);
+    QAction* tools = MakeAction("actionTools", tr("Tools"));
     tools->setCheckable(true);
+    tools->setChecked(toolbar_->isVisibleTo(this));
     connect(tools, &QAction::toggled, this, &Cv10Window::OnViewTools);
+    // Closed from its own context menu or by a restored window state, the tool bar unticks its entry.
+    connect(toolbar_, &QToolBar::visibilityChanged, tools, [this, tools] {
+        const QSignalBlocker blocker(tools);
+        tools->setChecked(toolbar_->isVisibleTo(this));
+    });
     QAction* properties = MakeAction("actionSizeAndPosition", tr("Size and Position Controls"), nullptr, false);
     properties->setCheckable(true);
     properties->setChecked(true);
@@ -368,9 +376,12 @@ void Cv10Window::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-// The main tool bar and the size and position palette come with the canvas's tool bar; their actions stay off until
-// then, and so do the slots below whose windows later parts of the program bring.
-void Cv10Window::OnViewTools() {}
+// The slots below that do nothing wait for the windows that later parts of the program bring; their actions stay off
+// until then.
+void Cv10Window::OnViewTools()
+{
+    toolbar_->setVisible(Action(QStringLiteral("actionTools"))->isChecked());
+}
 void Cv10Window::OnViewProperties()
 {
     palette_->setVisible(Action(QStringLiteral("actionSizeAndPosition"))->isChecked());

@@ -13,7 +13,8 @@
 //                 "spacing": [across, down] inches, "tile_mode": 0 tile, 1 half drop, 2 slide,
 //                 "text": true for a text region drawn as the quadrants, "turns": counter-clockwise quarter turns
 //                 of the picture or text,
-//                 "selected": true}, ...],
+//                 "selected": true, "tool_bar": texts of the main tool bar's buttons pressed in turn with the
+//                 region current, once all are placed}, ...],
 //    "out": the PNG to write}
 // Writes the drawing, the scene's rectangle at its top left, and prints {"scene": [x, y, width, height],
 // "pages": [[x, y], ...], "regions": [[x, y, width, height], ...]} in scene units (thousandths of an inch): where
@@ -27,6 +28,7 @@
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/canvas_tools.h"
+#include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/ruler.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/page_item.h"
@@ -36,6 +38,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMainWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -250,6 +253,18 @@ int Run()
         scene.PageLayout().UpdateRegionPages(*region);
         scene.Decorator().PlaceDecorations(*region);
         placed.append(Rect(region->sceneBoundingRect()));
+    }
+    QMainWindow window;
+    CMainToolbar toolbar(&window, scene, [](bool) {});
+    for (int i = 0; i < described.size(); ++i) {
+        Cv10Region* region = scene.Regions()[i];
+        for (const QJsonValue& text : described[i].toObject()["tool_bar"].toArray()) {
+            scene.SetActiveRegion(region);
+            for (QAction* action : toolbar.actions())
+                if (action->text() == text.toString())
+                    action->trigger();
+            region->Tasks().Wait(RegionTasks::Slot::Preparation);
+        }
     }
     // Selected once all are placed: a new region takes the selection and becomes the current one.
     scene.SetActiveRegion(nullptr);

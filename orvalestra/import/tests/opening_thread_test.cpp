@@ -346,6 +346,14 @@ struct PrintingThread : OpeningThread {
 
     PrintingThread() { root.write("spool/printers/P/que", ""); }
 
+    // The data root goes before the thread of the base: the thread, and the servers it started, end first, or a
+    // late log line would make the removed data root again.
+    void TearDown() override
+    {
+        thread.Stop();
+        test::end_processes_in(root.path());
+    }
+
     SSubmitJobRequest job(const std::string& printer, int id, bool listen = false)
     {
         return {

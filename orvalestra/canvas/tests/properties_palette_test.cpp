@@ -1,6 +1,8 @@
 #include "canvas/model/palette_fields.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/properties_palette.h"
+#include "canvas/ui/relayout_pictures.h"
 #include "canvas/ui/scale_properties.h"
 #include "canvas/ui/step_and_repeat_properties.h"
 #include "canvas/ui/transparency_properties.h"
@@ -28,9 +30,20 @@ protected:
     Palette()
     {
         f_.scene->PageLayout().AddPage();
+        // As the main window does: what the canvas shows or moves reaches the palette.
+        f_.shell.onShowRegion = [this](const Cv10Region* region) {
+            palette_.SetRegion(const_cast<Cv10Region*>(region));
+        };
+        f_.shell.onFollowRegion = [this](const Cv10Region& region) { palette_.FollowRegion(region); };
         palette_.show();
         picture_ = f_.Add(1, 1, 2, 3);
         palette_.SetRegion(picture_);
+    }
+    // The scene's regions outlive the palette: what they report as they go reaches it no more.
+    ~Palette() override
+    {
+        f_.shell.onShowRegion = nullptr;
+        f_.shell.onFollowRegion = nullptr;
     }
 
     void Type(QLineEdit& field, const QString& text)
@@ -125,6 +138,62 @@ TEST_F(Palette, AGuidesPositionIsTypedOnItsPage)
     EXPECT_DOUBLE_EQ(guide->pos().x() + Cv10Guide::HalfThickness, 3250);
     delete guide;
     Type(palette_.GuidePosition(), "1");
+}
+
+TEST_F(Palette, FollowsTheShownPictureThroughAShuffleItsUndoAndAReLayoutForSmallerPages)
+{
+    Cv10Region* other = f_.Add(4, 5, 1, 1);
+    f_.scene->SetActiveRegion(picture_);
+    ASSERT_EQ(palette_.Region(), picture_);
+    const auto fields = [this] {
+        QCoreApplication::processEvents();
+        return QStringList{palette_.X().text(), palette_.Y().text(), palette_.W().text(), palette_.H().text()};
+    };
+    // What a palette opened now shows for the picture.
+    const auto afresh = [this] {
+        CPropertiesPalette fresh(*f_.scene, nullptr);
+        fresh.SetRegion(picture_);
+        return QStringList{fresh.X().text(), fresh.Y().text(), fresh.W().text(), fresh.H().text()};
+    };
+
+    CanvasShuffle shuffle(*f_.scene, nullptr);
+    shuffle.Shuffle(5);
+    ASSERT_NE(Geometry().x, 1) << "the shuffle moves the picture";
+    EXPECT_EQ(fields(), afresh());
+
+    ASSERT_EQ(f_.shell.commands.size(), 1U);
+    f_.shell.commands.back()->undo();
+    EXPECT_EQ(palette_.Region(), picture_) << "the step moved the other picture last";
+    EXPECT_EQ(fields(), (QStringList{"1.000", "1.000", "2.00", "3.00"}));
+
+    // Pages too small for where the pictures stand: they are laid out anew.
+    LayoutPageSize size = f_.scene->PageLayout().PageSize();
+    size.page.width = size.page.length = 3.5f;
+    f_.scene->PageLayout().SetPageSize(size);
+    RelayOutPictures(*f_.scene);
+    ASSERT_NE(other->pos(), QPointF(4000, 5000));
+    EXPECT_NE(fields().front(), "1.000");
+    EXPECT_EQ(fields(), afresh());
+
+    // A refresh that changes no number leaves a number being typed alone.
+    test::type_into(palette_.W(), "7");
+    palette_.FollowRegion(*picture_);
+    EXPECT_EQ(fields().at(2), "7");
+}
+
+TEST_F(Palette, AGuideKeepsItsPlaceOnItsPageWhenThePagesChangeSize)
+{
+    auto* guide = new Cv10Guide(f_.scene->Guides(), true);
+    f_.scene->addItem(guide);
+    guide->setPos(10500 - Cv10Guide::HalfThickness, 0);
+    palette_.SetGuide(guide);
+    EXPECT_EQ(palette_.GuidePosition().text(), "2.000");
+    LayoutPageSize size = f_.scene->PageLayout().PageSize();
+    size.page.width = 10;
+    f_.scene->PageLayout().SetPageSize(size);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(palette_.GuidePosition().text(), "0.500");
+    delete guide;
 }
 
 class ScaleItem : public Palette {

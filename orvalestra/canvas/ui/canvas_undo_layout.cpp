@@ -33,7 +33,10 @@ void CanvasUndoLayout::RefreshRegion(Cv10Region& region)
         scene_.PageLayout().UpdateRegionPages(region);
     if (&region == scene_.FirstRegion())
         scene_.Shell().SetJobName(region.State().source.displayName);
-    scene_.Shell().ShowRegion(&region);
+    // One step may carry every region of a shuffle: the current one is shown again, the palette follows the others
+    // from their own refreshes, and what the user picked stays picked.
+    if (&region == scene_.CurrentRegion())
+        scene_.Shell().ShowRegion(&region);
 }
 
 void CanvasUndoLayout::RemoveRegion(Cv10Region& region)

@@ -117,6 +117,16 @@ CPropertiesPalette::CPropertiesPalette(Cv10RegionsScene& scene, CanvasShuffle* s
     guidePanel_->setFixedHeight(height);
     regionPanel_->setFixedHeight(height);
     guidePanel_->hide();
+    // Another page size or grid moves the pages under what is shown, and page-relative numbers with them.
+    connect(&scene_.PageLayout(), &LayoutPages::GridChanged, this, &CPropertiesPalette::ScheduleRefresh);
+}
+
+CPropertiesPalette::~CPropertiesPalette()
+{
+    // A field that loses the focus as the tool bar goes would hand its text to a palette already taken apart.
+    for (QLineEdit* field : fields_)
+        field->disconnect(this);
+    guidePosition_->disconnect(this);
 }
 
 QLineEdit& CPropertiesPalette::X() const
@@ -144,18 +154,27 @@ void CPropertiesPalette::SetRegion(Cv10Region* region)
     region_ = region;
     if (!region)
         return;
-    CRegionGeometry geometry;
-    region->GetGeometry(geometry);
-    QPointF point(geometry.x, geometry.y);
-    scene_.PageLayout().MapToPage(point);
-    const DisplayUnit unit = scene_.Preferences().Units();
-    fields_[kX]->setText(PaletteLength(point.x(), unit, kPositionDecimals));
-    fields_[kY]->setText(PaletteLength(point.y(), unit, kPositionDecimals));
-    fields_[kW]->setText(PaletteLength(geometry.width, unit, kSizeDecimals));
-    fields_[kH]->setText(PaletteLength(geometry.height, unit, kSizeDecimals));
+    ShowRegionNumbers(*region, true);
     const bool typeable = PaletteSizeTypeable(region->State().flags);
     fields_[kW]->setReadOnly(!typeable);
     fields_[kH]->setReadOnly(!typeable);
+}
+
+void CPropertiesPalette::ShowRegionNumbers(const Cv10Region& region, bool all)
+{
+    CRegionGeometry geometry;
+    region.GetGeometry(geometry);
+    QPointF point(geometry.x, geometry.y);
+    scene_.PageLayout().MapToPage(point);
+    const DisplayUnit unit = scene_.Preferences().Units();
+    const QString texts[] = {
+        PaletteLength(point.x(), unit, kPositionDecimals), PaletteLength(point.y(), unit, kPositionDecimals),
+        PaletteLength(geometry.width, unit, kSizeDecimals), PaletteLength(geometry.height, unit, kSizeDecimals)};
+    for (int i = kX; i <= kH; ++i) {
+        if (all || texts[i] != shown_[i])
+            fields_[i]->setText(texts[i]);
+        shown_[i] = texts[i];
+    }
 }
 
 void CPropertiesPalette::SetGuide(Cv10Guide* guide)
@@ -164,17 +183,49 @@ void CPropertiesPalette::SetGuide(Cv10Guide* guide)
     regionPanel_->hide();
     region_ = nullptr;
     guide_ = guide;
-    if (!guide)
-        return;
-    QPointF point = guide->pos();
-    if (guide->IsVertical())
+    if (guide)
+        ShowGuideNumber(*guide, true);
+}
+
+void CPropertiesPalette::ShowGuideNumber(const Cv10Guide& guide, bool all)
+{
+    QPointF point = guide.pos();
+    if (guide.IsVertical())
         point.rx() += Cv10Guide::HalfThickness;
     else
         point.ry() += Cv10Guide::HalfThickness;
     MilsToInches(point.rx(), point.ry());
     scene_.PageLayout().MapToPage(point);
-    guidePosition_->setText(
-        PaletteLength(guide->IsVertical() ? point.x() : point.y(), scene_.Preferences().Units(), kPositionDecimals));
+    const QString text =
+        PaletteLength(guide.IsVertical() ? point.x() : point.y(), scene_.Preferences().Units(), kPositionDecimals);
+    if (all || text != shownGuide_)
+        guidePosition_->setText(text);
+    shownGuide_ = text;
+}
+
+void CPropertiesPalette::FollowRegion(const Cv10Region& region)
+{
+    if (&region == region_.data())
+        ScheduleRefresh();
+}
+
+void CPropertiesPalette::ScheduleRefresh()
+{
+    // A shuffle or a re-layout moves the shown region among hundreds, some of them in several steps: the numbers are
+    // taken once, when the change is over.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(this, &CPropertiesPalette::Refresh, Qt::QueuedConnection);
+}
+
+void CPropertiesPalette::Refresh()
+{
+    refreshPending_ = false;
+    if (region_)
+        ShowRegionNumbers(*region_, false);
+    else if (guide_)
+        ShowGuideNumber(*guide_, false);
 }
 
 void CPropertiesPalette::SlotUnitsChanged()

@@ -26,11 +26,15 @@ class CPropertiesPalette : public QToolBar {
 public:
     /// `shuffle` may be null: the shuffle buttons are then off.
     CPropertiesPalette(Cv10RegionsScene& scene, CanvasShuffle* shuffle, QWidget* parent = nullptr);
+    ~CPropertiesPalette() override;
 
     /// Shows the region's numbers; none forgets the region, whose numbers stay until another is shown.
     void SetRegion(Cv10Region* region);
     /// Shows the guide's position; none forgets it.
     void SetGuide(Cv10Guide* guide);
+    /// The region's place or size changed: when it is the one shown, its numbers are taken anew once the change is
+    /// over, however many steps it took and however many other regions moved with it.
+    void FollowRegion(const Cv10Region& region);
 
     Cv10Region* Region() const { return region_; }
     QLineEdit& X() const;
@@ -51,6 +55,11 @@ public slots:
 
 private:
     void Shuffle(int method);
+    /// The numbers of the shown region or guide; fields whose number did not change keep what is typed in them.
+    void ShowRegionNumbers(const Cv10Region& region, bool all);
+    void ShowGuideNumber(const Cv10Guide& guide, bool all);
+    void ScheduleRefresh();
+    void Refresh();
 
     Cv10RegionsScene& scene_;
     CanvasShuffle* shuffle_;
@@ -61,6 +70,10 @@ private:
     qt::CLineEditNoPaste* fields_[4] = {};
     QLineEdit* guidePosition_;
     QComboBox* guideType_;
+    /// What the fields showed last, to tell a changed number from a field being typed in.
+    QString shown_[4];
+    QString shownGuide_;
+    bool refreshPending_ = false;
 };
 
 } // namespace ov::app

@@ -122,6 +122,8 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
     }
     if (changes.testFlag(RegionChange::PropertiesPalette) && &region == current_)
         shell_.ShowRegion(&region);
+    else if (changes & (RegionChange::StatusText | RegionChange::Pages | RegionChange::PropertiesPalette))
+        shell_.FollowRegion(region);
     if (changes.testFlag(RegionChange::SettingsPanel) && &region == FirstRegion())
         shell_.SetJobName(region.State().source.displayName);
     if (changes.testFlag(RegionChange::Repaint))

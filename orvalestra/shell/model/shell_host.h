@@ -50,6 +50,9 @@ public:
     virtual void ShowGuide(Cv10Guide* guide) = 0;
     /// Shows the region's position and size in the properties palette; none clears it.
     virtual void ShowRegion(const Cv10Region* region) = 0;
+    /// A region's place, size or turn changed: the size and position palette takes its numbers anew when it shows
+    /// that region. Called for every region that a shuffle or a re-layout moves, so it must stay cheap.
+    virtual void FollowRegion(const Cv10Region& region) = 0;
 
     /// A region's message box: what it refused, or a warning.
     virtual void ShowMessage(RegionMessage kind, const QString& text) = 0;

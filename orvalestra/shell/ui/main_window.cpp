@@ -260,6 +260,12 @@ void Cv10Window::ShowRegion(const Cv10Region* region)
         palette_->SetRegion(const_cast<Cv10Region*>(region));
 }
 
+void Cv10Window::FollowRegion(const Cv10Region& region)
+{
+    if (palette_)
+        palette_->FollowRegion(region);
+}
+
 void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)
 {
     if (kind == RegionMessage::Warning)

@@ -108,6 +108,7 @@ public:
     void EnsureRegionVisible(const Cv10Region& region) override;
     void ShowGuide(Cv10Guide* guide) override;
     void ShowRegion(const Cv10Region* region) override;
+    void FollowRegion(const Cv10Region& region) override;
     void ShowMessage(RegionMessage kind, const QString& text) override;
     bool Warn(const QString& text, int kind) override;
     std::optional<FitMargins> AskFitMargins() override;

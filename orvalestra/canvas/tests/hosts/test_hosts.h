@@ -44,7 +44,17 @@ public:
     {
         guidePosition = guide ? std::optional<QPointF>(guide->pos()) : std::nullopt;
     }
-    void ShowRegion(const Cv10Region* region) override { paletteRegion = region; }
+    void ShowRegion(const Cv10Region* region) override
+    {
+        paletteRegion = region;
+        if (onShowRegion)
+            onShowRegion(region);
+    }
+    void FollowRegion(const Cv10Region& region) override
+    {
+        if (onFollowRegion)
+            onFollowRegion(region);
+    }
     void ShowMessage(RegionMessage, const QString& text) override { messages << text; }
     bool Warn(const QString& text, int kind) override
     {
@@ -84,6 +94,9 @@ public:
     /// What a window with rulers does on these calls.
     std::function<void()> onRulerScales;
     std::function<void()> onRulerRanges;
+    /// What a window with a size and position palette does on these calls.
+    std::function<void(const Cv10Region*)> onShowRegion;
+    std::function<void(const Cv10Region&)> onFollowRegion;
     QString pagesDockTitle;
     int pagesDockFocus = 0;
     QString jobName;

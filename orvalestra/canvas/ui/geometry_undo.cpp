@@ -42,4 +42,20 @@ void GeometryUndo::Push()
     }
 }
 
+void ApplyTypedGeometry(Cv10RegionsScene& scene, Cv10Region& region, const CRegionGeometry& typed, bool keep_aspect,
+                        bool from_corner)
+{
+    GeometryUndo undo(scene, region);
+    const QPointF point(typed.x, typed.y);
+    const RegionFlags flags = region.State().flags;
+    if (flags.has(RegionFlag::TemplateBackground))
+        region.SetPosition(point);
+    else if (flags.has(RegionFlag::InTemplateFrame))
+        region.MoveOwnerTemplate(point);
+    else
+        region.ApplyGeometry(typed, keep_aspect, from_corner);
+    scene.Shell().ShowRegion(&region);
+    undo.Push();
+}
+
 } // namespace ov::app

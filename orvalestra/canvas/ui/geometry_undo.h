@@ -27,4 +27,10 @@ private:
     CRegionUndoState scaledFrom_;
 };
 
+/// Puts the region where a palette's typed geometry says, as one undo step, and shows it: a template's background and
+/// a picture in a template's frame by their place alone, since their size follows the template; any other by the whole
+/// geometry, `keep_aspect` and `from_corner` as `Cv10Region::ApplyGeometry` takes them.
+void ApplyTypedGeometry(Cv10RegionsScene& scene, Cv10Region& region, const CRegionGeometry& typed, bool keep_aspect,
+                        bool from_corner);
+
 } // namespace ov::app

@@ -275,16 +275,7 @@ void CPropertiesPalette::AssignScaleDataToRegion()
     typed.x = point.x();
     typed.y = point.y();
 
-    GeometryUndo undo(scene_, region);
-    const RegionFlags flags = region.State().flags;
-    if (flags.has(RegionFlag::TemplateBackground))
-        region.SetPosition(point);
-    else if (flags.has(RegionFlag::InTemplateFrame))
-        region.MoveOwnerTemplate(point);
-    else
-        region.ApplyGeometry(typed, true, false);
-    scene_.Shell().ShowRegion(&region);
-    undo.Push();
+    ApplyTypedGeometry(scene_, region, typed, true, false);
     SetRegion(&region);
     scene_.update();
 }

@@ -133,17 +133,8 @@ void CScaleProperties::AssignScaleDataToRegion()
     typed.x = point.x();
     typed.y = point.y();
 
-    GeometryUndo undo(scene_, region);
-    const RegionFlags flags = region.State().flags;
-    if (flags.has(RegionFlag::TemplateBackground))
-        region.SetPosition(point);
-    else if (flags.has(RegionFlag::InTemplateFrame))
-        region.MoveOwnerTemplate(point);
-    else
-        region.ApplyGeometry(typed, constrain_->isChecked(), true);
+    ApplyTypedGeometry(scene_, region, typed, constrain_->isChecked(), true);
     SetRegion(&region);
-    scene_.Shell().ShowRegion(&region);
-    undo.Push();
     scene_.update();
 }
 

@@ -21,6 +21,7 @@
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_feed.h"
+#include "canvas_stand_ins.h"
 #include "layout/ui/canvas_fonts.h"
 
 #include <QApplication>
@@ -46,24 +47,6 @@ constexpr double kPageWidth = 44;
 constexpr double kPageHeight = 60;
 constexpr int kRegions = 200;
 constexpr int kPreviewSide = 1536;
-
-/// A smooth photograph-like stand-in: gradients and a few discs.
-QImage stand_in_preview(int width, int height, QRandomGenerator& random)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, width, height);
-    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    p.fillRect(image.rect(), sky);
-    for (int i = 0; i < 12; ++i) {
-        p.setBrush(QColor::fromHsv(random.bounded(360), 160, 200, 160));
-        p.setPen(Qt::NoPen);
-        const int r = random.bounded(width / 10, width / 3);
-        p.drawEllipse(QPoint(random.bounded(width), random.bounded(height)), r, r);
-    }
-    return image;
-}
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -145,13 +128,6 @@ void send_mouse(QGraphicsScene& scene, QEvent::Type type, QPointF at, QPointF pr
     QApplication::sendEvent(&scene, &event);
 }
 
-/// Lets the view paint what the last change asked for.
-void settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 struct Figures {
     std::vector<double> drag;
     std::vector<double> zoom;
@@ -197,24 +173,24 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
         description.previewRows = description.pixelRows = ph;
         Cv10Region* region = scene.AddRegion(description);
         RegionPictures pictures;
-        pictures.preview = stand_in_preview(pw, ph, random);
+        pictures.preview = ov::bench::stand_in_photograph(pw, ph, random, 12);
         region->SetPictures(std::move(pictures));
         regions.push_back(region);
     }
     scene.Refreshes().RespondToCropMarks();
     scene.Refreshes().RespondToAnnotations();
-    settle();
+    ov::bench::settle();
 
     Figures figures;
     figures.prepared = resident_megabytes();
     Window window(scene, f.shell);
     window.show();
-    settle();
+    ov::bench::settle();
     const QSize viewport = window.view.viewport()->size();
     const double across = viewport.width() / (kPageWidth * 1000 + 200);
     const double fitted = whole_page ? std::min(across, viewport.height() / (kPageHeight * 1000 + 200)) : across;
     window.Zoom(fitted, f.shell);
-    settle();
+    ov::bench::settle();
     const QRectF shown = window.view.mapToScene(window.view.viewport()->rect()).boundingRect();
 
     // The picture nearest the middle of what the view shows is dragged.
@@ -227,18 +203,18 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
     });
     const QPointF pressed = moving->sceneBoundingRect().center();
     send_mouse(scene, QEvent::GraphicsSceneMousePress, pressed, pressed);
-    settle();
+    ov::bench::settle();
     QPointF at = pressed;
     QElapsedTimer timer;
     for (int i = 0; i < 600; ++i) {
         at += QPointF(i % 100 < 50 ? 20 : -20, i % 40 < 20 ? 10 : -10);
         timer.start();
         send_mouse(scene, QEvent::GraphicsSceneMouseMove, at, pressed);
-        settle();
+        ov::bench::settle();
         figures.drag.push_back(timer.nsecsElapsed() / 1e6);
     }
     send_mouse(scene, QEvent::GraphicsSceneMouseRelease, at, pressed);
-    settle();
+    ov::bench::settle();
     if (drags_only) {
         f.shell.onRulerScales = {};
         f.shell.onRulerRanges = {};
@@ -256,7 +232,7 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
             // What the step left for later (the pictures made at the new size) runs before the next step, as
             // between two turns of the wheel.
             timer.start();
-            settle();
+            ov::bench::settle();
             figures.refine.push_back(timer.nsecsElapsed() / 1e6);
         }
     }
@@ -269,7 +245,7 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
     for (const double factor : {8.0, 1.0}) {
         window.Zoom(fitted * factor, f.shell);
         window.view.viewport()->repaint();
-        settle();
+        ov::bench::settle();
         measure_memory();
     }
     f.shell.onRulerScales = {};

@@ -13,6 +13,7 @@
 #include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/regions_view.h"
+#include "canvas_stand_ins.h"
 #include "layout/ui/canvas_fonts.h"
 
 #include <QApplication>
@@ -35,37 +36,12 @@ constexpr double kPageWidth = 44;
 constexpr double kPageHeight = 120;
 constexpr int kRegions = 500;
 
-/// A smooth photograph-like stand-in: a gradient and a few discs.
-QImage stand_in_photograph(int width, int height, QRandomGenerator& random)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QLinearGradient sky(0, 0, width, height);
-    sky.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 230));
-    sky.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 6; ++i) {
-        p.setBrush(QColor::fromHsv(random.bounded(360), 160, 200, 160));
-        const int r = random.bounded(width / 10 + 1, width / 3 + 2);
-        p.drawEllipse(QPoint(random.bounded(width), random.bounded(height)), r, r);
-    }
-    return image;
-}
-
-/// Lets the view paint what the last change asked for.
-void settle()
-{
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
-
 double milliseconds_of(const std::function<void()>& work)
 {
     QElapsedTimer clock;
     clock.start();
     work();
-    settle();
+    ov::bench::settle();
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -104,7 +80,7 @@ void run(int code, int preview_side)
         description.previewRows = description.pixelRows = ph;
         Cv10Region* region = scene.AddRegion(description);
         RegionPictures pictures;
-        pictures.preview = stand_in_photograph(pw, ph, random);
+        pictures.preview = ov::bench::stand_in_photograph(pw, ph, random, 6);
         region->SetPictures(std::move(pictures));
     }
     scene.Refreshes().RespondToCropMarks();
@@ -112,9 +88,9 @@ void run(int code, int preview_side)
     Cv10RegionsView view(&scene);
     view.resize(1600, 1000);
     view.show();
-    settle();
+    ov::bench::settle();
     view.ScaleBy(view.viewport()->width() / (kPageWidth * 1000 + 200));
-    settle();
+    ov::bench::settle();
 
     CanvasShuffle shuffle(scene, nullptr);
     const double shuffled = milliseconds_of([&] { shuffle.Shuffle(code); });

@@ -1,4 +1,5 @@
 #include "platform/desktop.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/support/support.h"
 
@@ -15,19 +16,25 @@ namespace {
 
 constexpr const char* kProgram = "SomeViewer";
 
-/// Runs the check as the user `id` in a child of its own, as another user's window would.
+/// Runs the check as the user `id` in a child of its own, as another user's window would. Its answers are exit codes
+/// that nothing else in the child, a sanitizer's report say, ends with.
 bool is_running_for(uid_t id)
 {
+    constexpr int kNotRunning = 40, kRunning = 41, kStillThisUser = 42;
     const pid_t child = ::fork();
     if (child == 0) {
         const bool dropped =
             ::setgroups(0, nullptr) == 0 && ::setresgid(id, id, id) == 0 && ::setresuid(id, id, id) == 0;
-        ::_exit(!dropped ? 2 : is_program_running("someviewer") ? 1 : 0);
+        ::_exit(!dropped ? kStillThisUser : is_program_running("someviewer") ? kRunning : kNotRunning);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not become user " << id;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    EXPECT_TRUE(WIFEXITED(status)) << "the check as user " << id << " ended by signal " << WTERMSIG(status);
+    const int answer = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_TRUE(answer == kRunning || answer == kNotRunning)
+        << "the check as user " << id << " ended with " << answer
+        << (answer == kStillThisUser ? ": could not become that user" : "");
+    return answer == kRunning;
 }
 
 TEST(RunningPrograms, CountOnlyThoseOnThisDataRoot)
@@ -62,10 +69,14 @@ TEST(RunningPrograms, CountOnlyThoseOnThisDataRoot)
                       .arguments = {"100"},
                       .environment = c.environment,
                       .working_folder = c.working_folder});
-        // The child's command line is its own only once it has started the program.
+        // The child's command line and environment are its own only once the new program has laid them out, a moment
+        // after its executable already reads as the new one.
         ASSERT_TRUE(test::eventually([&] {
-            std::error_code ended;
-            return fs::read_symlink(fmt::format("/proc/{}/exe", viewer.pid()), ended) == fs::canonical("/bin/sleep");
+            try {
+                return read_file(fmt::format("/proc/{}/cmdline", viewer.pid())).starts_with(program.native() + '\0');
+            } catch (const std::system_error&) {
+                return false;
+            }
         }));
         EXPECT_EQ(is_program_running("someviewer"), c.counts);
         if (c.counts && ::geteuid() == 0) {

@@ -57,6 +57,15 @@ CScaleProperties::CScaleProperties(Cv10RegionsScene& scene, QWidget* parent) : Q
     grid->addWidget(constrain_, 3, 0, 1, 3);
     (new QVBoxLayout(this))->addWidget(group);
     SetRegion(nullptr);
+    // Another page size or grid moves the pages under the region, and its page-relative place with them.
+    connect(&scene_.PageLayout(), &LayoutPages::GridChanged, this, &CScaleProperties::ScheduleFollow);
+}
+
+CScaleProperties::~CScaleProperties()
+{
+    // A field that loses the focus as the item goes would hand its text to an item already taken apart.
+    for (QLineEdit* field : fields_)
+        field->disconnect(this);
 }
 
 QString CScaleProperties::Summary() const
@@ -89,12 +98,7 @@ void CScaleProperties::SetRegion(Cv10Region* region)
         field->setEnabled(region != nullptr);
     constrain_->setEnabled(region != nullptr);
     if (region) {
-        const std::array<double, 6> values = Shown(*region);
-        for (int i = kX; i <= kScaleY; ++i) {
-            const QSignalBlocker quiet(fields_[i]);
-            fields_[i]->setText(
-                QStringLiteral("%L1").arg(values[i], 0, 'f', i <= kY ? kPositionDecimals : kSizeDecimals));
-        }
+        ShowNumbers(*region, true);
         const bool typeable = PaletteSizeTypeable(region->State().flags);
         for (int i : {kWidth, kHeight, kScaleX, kScaleY})
             fields_[i]->setReadOnly(!typeable);
@@ -102,9 +106,47 @@ void CScaleProperties::SetRegion(Cv10Region* region)
     emit SignalScaleProperties(Summary());
 }
 
+void CScaleProperties::ShowNumbers(const Cv10Region& region, bool all)
+{
+    const std::array<double, 6> values = Shown(region);
+    for (int i = kX; i <= kScaleY; ++i) {
+        const QString text = QStringLiteral("%L1").arg(values[i], 0, 'f', i <= kY ? kPositionDecimals : kSizeDecimals);
+        if (all || text != shown_[i]) {
+            const QSignalBlocker quiet(fields_[i]);
+            fields_[i]->setText(text);
+        }
+        shown_[i] = text;
+    }
+}
+
 void CScaleProperties::Refresh()
 {
     SetRegion(region_);
+}
+
+void CScaleProperties::FollowRegion(const Cv10Region& region)
+{
+    if (&region == region_.data())
+        ScheduleFollow();
+}
+
+void CScaleProperties::ScheduleFollow()
+{
+    // A shuffle or a re-layout moves the shown region among hundreds, some of them in several steps: the numbers are
+    // taken once, when the change is over.
+    if (followPending_)
+        return;
+    followPending_ = true;
+    QMetaObject::invokeMethod(this, &CScaleProperties::Follow, Qt::QueuedConnection);
+}
+
+void CScaleProperties::Follow()
+{
+    followPending_ = false;
+    if (!region_)
+        return;
+    ShowNumbers(*region_, false);
+    emit SignalScaleProperties(Summary());
 }
 
 void CScaleProperties::AssignScaleDataToRegion()

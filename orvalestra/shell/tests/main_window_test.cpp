@@ -4,8 +4,10 @@
 #include "canvas/ui/region_commands.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
+#include "canvas/ui/relayout_pictures.h"
 #include "canvas/ui/ruler.h"
 #include "canvas/ui/ruler_filler.h"
+#include "canvas/ui/scale_properties.h"
 #include "colour/records/media_names_for_model.h"
 #include "colour/ui/add_fav_profile_dlg.h"
 #include "colour/ui/local_profiles_widget.h"
@@ -1258,6 +1260,49 @@ TEST_F(MainWindow, TheShadowPointRowEditsTheCurrentRegion)
     EXPECT_EQ(window->Panel().Header(15)->Description(), "120");
     EXPECT_TRUE(window->Panel().Row(15)->isHidden() == false);
     EXPECT_TRUE(window->Panel().Row(20)->isHidden() == false) << "the annotation row is part of the panel";
+}
+
+TEST_F(MainWindow, TheSizeAndPositionRowFollowsItsPictureThroughATurnAndAReLayout)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    Cv10RegionsScene& scene = window->Scene();
+    CImageDescription picture = grey_picture(40, 20);
+    picture.posX = 6;
+    picture.posY = 7;
+    Cv10Region* region = scene.AddRegion(picture);
+    ASSERT_NE(region, nullptr);
+    scene.SetActiveRegion(region);
+    CScaleProperties& item = *window->Panel().Scale();
+    const auto shown = [&] {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (int i = 0; i < 6; ++i)
+            texts << item.Field(i).text();
+        return texts << window->Panel().Header(HeaderRowOf(PanelItem::ScaleProperties))->Description();
+    };
+    EXPECT_EQ(shown(), (QStringList{"6.000", "7.000", "4.00", "2.00", "1.00", "1.00", "4.00 x 2.00 @ 6.000, 7.000"}));
+
+    // The pixels turn on a worker, and the region with them once they have.
+    scene.Commands().RotateCurrentRegion(false);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    const QStringList turned = shown();
+    EXPECT_EQ(turned.mid(2, 2), (QStringList{"2.00", "4.00"})) << "a quarter turn swaps width and height";
+    EXPECT_EQ(turned.last(), QStringLiteral("2.00 x 4.00 @ %1, %2").arg(turned[0], turned[1]));
+
+    // Pages too small for where the picture stands: it is laid out anew, at the first page's corner.
+    LayoutPageSize size = scene.PageLayout().PageSize();
+    size.page.width = size.page.length = 5.5f;
+    scene.PageLayout().SetPageSize(size);
+    EXPECT_EQ(shown(), turned) << "the picture stands where it stood, off the smaller pages";
+    RelayOutPictures(scene);
+    const QStringList moved = shown();
+    EXPECT_NE(moved.mid(0, 2), turned.mid(0, 2));
+    CScaleProperties fresh(scene);
+    fresh.SetRegion(region);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(moved[i], fresh.Field(i).text()) << "field " << i;
 }
 
 TEST_F(MainWindow, SpreadsLayThePagesOutInTwoColumnsUntilNormalIsChosen)

@@ -262,6 +262,8 @@ void Cv10Window::ShowRegion(const Cv10Region* region)
 
 void Cv10Window::FollowRegion(const Cv10Region& region)
 {
+    if (panel_)
+        panel_->FollowRegion(region);
     if (palette_)
         palette_->FollowRegion(region);
 }

@@ -643,6 +643,12 @@ void CRollOfSettings::UpdateForRegion(Cv10Region* region)
     transparency_->SetRegion(region);
 }
 
+void CRollOfSettings::FollowRegion(const Cv10Region& region)
+{
+    if (scale_)
+        scale_->FollowRegion(region);
+}
+
 int CRollOfSettings::ShadowPoint() const
 {
     return shadowPoint_->Value();

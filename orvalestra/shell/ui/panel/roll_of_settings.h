@@ -86,6 +86,8 @@ public:
     void RestoreItemStates();
     /// Shows `region` (or none) in the image property items.
     void UpdateForRegion(Cv10Region* region);
+    /// The region's place, size or turn changed; the items that show it follow once the change is over.
+    void FollowRegion(const Cv10Region& region);
     /// The translated name of a rendering intent.
     static QString RenderingIntentName(int intent);
     /// The label and value pairs of the print intent summary.

@@ -1,10 +1,14 @@
 #include "tests/support/support.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -119,6 +123,74 @@ void end_processes_in(const std::filesystem::path& data_root)
         }
         return none_left;
     });
+}
+
+namespace {
+
+/// Starts `command` along PATH with the standard streams of this process, quiet where `quiet`, and waits for it.
+int run_to_end(const std::vector<std::string>& command, bool quiet = false)
+{
+    std::vector<char*> words;
+    for (const std::string& word : command)
+        words.push_back(const_cast<char*>(word.c_str()));
+    words.push_back(nullptr);
+    posix_spawn_file_actions_t streams;
+    ::posix_spawn_file_actions_init(&streams);
+    if (quiet)
+        for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::posix_spawn_file_actions_addopen(&streams, fd, "/dev/null", O_RDWR, 0);
+    pid_t child = 0;
+    const int failure = ::posix_spawnp(&child, words[0], &streams, nullptr, words.data(), environ);
+    ::posix_spawn_file_actions_destroy(&streams);
+    if (failure != 0)
+        throw std::runtime_error("cannot start " + command.front() + ": " + std::strerror(failure));
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            throw std::runtime_error("cannot wait for " + command.front() + ": " + std::strerror(errno));
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool on_path(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        if (::access((fs::path(folders.substr(0, end)) / program).c_str(), X_OK) == 0)
+            return true;
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> why_root_is_out_of_reach()
+{
+    // Asked once: sudo's answer holds for the whole test program.
+    static const std::optional<std::string> why = []() -> std::optional<std::string> {
+        if (::geteuid() == 0)
+            return std::nullopt;
+        if (!on_path("sudo"))
+            return "sudo is not installed";
+        if (run_to_end({"sudo", "-n", "true"}, true) != 0)
+            return "sudo would ask for a password";
+        return std::nullopt;
+    }();
+    return why;
+}
+
+std::vector<std::string> as_root(std::vector<std::string> command)
+{
+    if (::geteuid() != 0)
+        command.insert(command.begin(), {"sudo", "-n", "--"});
+    return command;
+}
+
+int run_as_root(std::vector<std::string> command)
+{
+    return run_to_end(as_root(std::move(command)));
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ov::test {
 
@@ -90,6 +91,17 @@ class TempDataRoot : public TempDir {
 
 /// Kills the processes that were started in this data root, detached ones included.
 void end_processes_in(const std::filesystem::path& data_root);
+
+/// Why this process can act as root neither itself nor through `sudo -n`; nothing when it can. A test whose part
+/// needs root skips with this reason, so that a user whom sudo lets in without a password runs the whole of it.
+std::optional<std::string> why_root_is_out_of_reach();
+
+/// The program and arguments that run `command` as root: the command as it stands for root, else through `sudo -n`,
+/// which passes the standard streams on, but not the environment: paths are given whole.
+std::vector<std::string> as_root(std::vector<std::string> command);
+
+/// Runs `command` as root to its end; its exit code, or 128 plus the signal that ended it.
+int run_as_root(std::vector<std::string> command);
 
 /// Polls `condition`; false when it did not come true in time.
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(30));

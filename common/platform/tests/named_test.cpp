@@ -10,11 +10,6 @@
 #include <array>
 #include <thread>
 
-#include <fcntl.h>
-#include <grp.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -85,26 +80,11 @@ TEST_F(Named, SlotOfADeadHolderComesFree)
     EXPECT_EQ(mine.claim_slot(2), 0);
 }
 
-/// Sends `text` to the mailslot file `path` as the user and group `id`, from a child that connects first and only
-/// then gives up root: the file's permissions let it in, the credentials that travel with the message do not.
-bool send_as(const std::filesystem::path& path, const std::string& text, uid_t id)
+/// Sends `text` to the mailslot file `path` as the user and group `id`, from a probe that root starts.
+int send_as(const std::filesystem::path& path, const std::string& text, uid_t id)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY);
-        const std::string at = "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        at.copy(address.sun_path, sizeof address.sun_path - 1);
-        const int socket = ::socket(AF_UNIX, SOCK_DGRAM, 0);
-        const bool sent = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                          ::setgroups(0, nullptr) == 0 && ::setresgid(id, id, id) == 0 &&
-                          ::setresuid(id, id, id) == 0 &&
-                          ::send(socket, text.data(), text.size(), 0) == ssize_t(text.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return test::run_as_root(
+        {test::tools_dir() / "platform_probe", "send-as", std::to_string(id), std::to_string(id), path, text});
 }
 
 TEST_F(Named, MailslotPassesFromAKilledOwnerAndHearsOnlyTrustedSenders)
@@ -117,9 +97,9 @@ TEST_F(Named, MailslotPassesFromAKilledOwnerAndHearsOnlyTrustedSenders)
     ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("a"))));
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'a'}});
 
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "sending as another user needs root";
-    ASSERT_TRUE(send_as(data_folder("run") / "relay.mailslot", "b", 65534));
+    if (const auto why = test::why_root_is_out_of_reach())
+        GTEST_SKIP() << "sending as another user needs root: " << *why;
+    ASSERT_EQ(send_as(data_folder("run") / "relay.mailslot", "b", 65534), 0);
     ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("c"))));
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'c'}});
 }

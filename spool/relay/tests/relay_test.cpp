@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <grp.h>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -448,29 +447,19 @@ TEST(RelayMailslot, MakesASenderWaitForRoomRatherThanLoseAPage)
 
 TEST(RelayMailslot, HearsOnlyItsUserRootAndTheDataRootsGroup)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "senders of other users need root to start them";
+    if (const auto why = test::why_root_is_out_of_reach())
+        GTEST_SKIP() << "senders of other users need root to start them: " << *why;
     const test::TempDataRoot root;
     Mailslot slot = Mailslot::create("Slot");
-    // The socket is opened wide here, so that only the mailslot's own check can turn a stranger away.
-    for (const fs::path& folder : {root.path(), root.path() / "run"})
-        fs::permissions(folder, fs::perms::all);
-    fs::permissions(root.path() / "run/Slot.mailslot", fs::perms::all);
     constexpr gid_t kGroup = 4321;
-    ASSERT_EQ(::chown(root.path().c_str(), 0, kGroup), 0);
-    const auto send_as = [](gid_t group, std::uint8_t mark) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            const bool sent = ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(65534) == 0 &&
-                              send_to_mailslot("Slot", Bytes{mark});
-            ::_exit(sent ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    ASSERT_EQ(test::run_as_root({"chgrp", std::to_string(kGroup), root.path()}), 0);
+    // The sender connects before it becomes the stranger: only the mailslot's own check can turn it away.
+    const auto send_as = [&](gid_t group, char mark) {
+        return test::run_as_root({test::tools_dir() / "platform_probe", "send-as", "65534", std::to_string(group),
+                                  root.path() / "run/Slot.mailslot", std::string(1, mark)}) == 0;
     };
-    ASSERT_TRUE(send_as(kGroup, 1));
-    ASSERT_TRUE(send_as(kGroup + 1, 2));
-    send_to_mailslot("Slot", Bytes{3});
-    EXPECT_THAT(slot.read_all(), ElementsAre(Bytes{1}, Bytes{3}));
+    ASSERT_TRUE(send_as(kGroup, '1'));
+    ASSERT_TRUE(send_as(kGroup + 1, '2'));
+    send_to_mailslot("Slot", Bytes{'3'});
+    EXPECT_THAT(slot.read_all(), ElementsAre(Bytes{'1'}, Bytes{'3'}));
 }

@@ -152,7 +152,7 @@ private:
 TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
 {
     // Only root can give a page another owner; everything else holds for any user.
-    const bool as_root = ::geteuid() == 0;
+    const std::optional<std::string> no_root = test::why_root_is_out_of_reach();
     const test::TempDataRoot root;
     const test::TempDir elsewhere;
     const fs::path tmp = root.path() / "spool/tmp";
@@ -167,9 +167,9 @@ TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
     fs::create_symlink("/dev/zero", page_path(2));
     fs::create_directory(page_path(3));
     picture(elsewhere / relay_folder_page_name("Studio", 4));
-    if (as_root) {
+    if (!no_root) {
         picture(page_path(5));
-        ASSERT_EQ(::chown(page_path(5).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(test::run_as_root({"chown", "65534:65534", page_path(5)}), 0);
     }
     picture(tmp / "Job_Studio_6.png");
     picture(tmp / "Job_Studio_06.tif");
@@ -182,7 +182,7 @@ TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
                                      tmp / "Job_Studio_06.tif",
                                      tmp / ".." / relay_folder_page_name("Studio", 8),
                                      relay_folder_page_name("Studio", 9)};
-    if (as_root)
+    if (!no_root)
         refused.push_back(page_path(5));
 
     const LogLines log;
@@ -212,8 +212,8 @@ TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
                                         }),
                   1)
             << path;
-    if (!as_root)
-        GTEST_SKIP() << "another user's page needs root to make: that case was left out";
+    if (no_root)
+        GTEST_SKIP() << "another user's page needs root to make, and " << *no_root << ": that case was left out";
 }
 
 TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)

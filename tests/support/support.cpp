@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +86,34 @@ ScopedEnv::~ScopedEnv()
         ::setenv(name_.c_str(), before_->c_str(), 1);
     else
         ::unsetenv(name_.c_str());
+}
+
+ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder))
+{
+    if (::geteuid() != 0) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        return;
+    }
+    // Root writes into any folder whatever its modes. The mount stays out of the system's own namespace: with every
+    // mount private, nothing done here reaches another process.
+    if (::unshare(CLONE_NEWNS) != 0)
+        failure_ = std::string("this system lets no test make a mount namespace: ") + std::strerror(errno);
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        failure_ = "the root folder is no mount point, so a test's mount could not be kept to itself";
+    else if (::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+             ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        failure_ = "cannot mount " + folder_.string() + " read-only: " + std::strerror(errno);
+    mounted_ = !failure_;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (::geteuid() != 0) {
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, ignored);
+    } else if (mounted_) {
+        ::umount2(folder_.c_str(), MNT_DETACH);
+    }
 }
 
 ReservedPort::ReservedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))

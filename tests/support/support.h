@@ -84,6 +84,25 @@ private:
     ScopedEnv temporary_{"TMPDIR", folder_.path().string()};
 };
 
+/// Keeps a folder from being written while it lives, by root too: for a user through its modes, for root through a
+/// read-only mount of the folder on itself, in a mount namespace of the calling thread's own that no other process
+/// sees. The calling thread and the children that it starts meet it; the test writes from that thread.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    /// Why the folder could not be made read-only; nothing when it is.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    std::optional<std::string> failure_;
+};
+
 /// An empty folder that is the data root of this process and its children while it lives.
 class TempDataRoot : public TempDir {
     ScopedEnv env_{"ZEDIDIRI", path().string()};

@@ -117,14 +117,14 @@ TEST(LayoutSchemeFile, KeysReadInAnyOrderAndOnlyWithTheirOwnType)
 
 TEST(LayoutSchemeFile, AFailedWriteKeepsTheOldFileByteForByte)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
     const test::TempDir dir;
     const std::filesystem::path old = dir.write("layouts/kept", "old bytes");
-    std::filesystem::permissions(dir / "layouts",
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_FALSE(WriteLayoutScheme(LayoutScheme(), Path(old)));
-    std::filesystem::permissions(dir / "layouts", std::filesystem::perms::owner_all);
+    {
+        const test::ReadOnlyFolder read_only(dir / "layouts");
+        if (read_only.failure())
+            GTEST_SKIP() << *read_only.failure();
+        EXPECT_FALSE(WriteLayoutScheme(LayoutScheme(), Path(old)));
+    }
     EXPECT_EQ(test::file_bytes(Path(old)), "old bytes");
 }
 

@@ -144,29 +144,27 @@ TEST_F(SchemeWindow, AFolderThatCannotBeWrittenOrMadeIsSaid)
 {
     const auto window = Make();
     test::MessageBoxes boxes;
-    if (geteuid() != 0) {
-        const QString kept = Layouts() + "/Kept";
-        root_.write("layouts/Kept", "old bytes");
-        std::filesystem::permissions(root_ / "layouts",
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const QString kept = Layouts() + "/Kept";
+    root_.write("layouts/Kept", "old bytes");
+    {
+        const test::ReadOnlyFolder read_only(root_ / "layouts");
+        if (read_only.failure())
+            GTEST_SKIP() << *read_only.failure();
         QSignalSpy saved(&window->Panel().ImageImports(), &CImageImportsChooser::LayoutSaved);
         boxes.answer_yes = true;
         Save(*window, "Kept");
-        std::filesystem::permissions(root_ / "layouts", std::filesystem::perms::owner_all);
         EXPECT_THAT(boxes.await(2),
                     ElementsAre("Save Layout: Kept already exists.\nDo you want to replace it?",
                                 ("Warning: Could not save the layout scheme " + kept + ".").toStdString()));
-        EXPECT_EQ(test::file_bytes(kept), "old bytes");
         EXPECT_TRUE(saved.empty()) << "no save is announced";
-        std::filesystem::remove_all(root_ / "layouts");
     }
+    EXPECT_EQ(test::file_bytes(kept), "old bytes");
+    std::filesystem::remove_all(root_ / "layouts");
 
     root_.write("layouts", "a file in the folder's place");
     test::with_dialog([&] { window->Action("actionSaveLayoutScheme")->trigger(); },
                       [&](QWidget& shown) { test::click(shown, "Cancel"); }, QFileDialog::staticMetaObject);
     EXPECT_THAT(boxes.take(), ElementsAre("Warning: Could not create ./layouts folder."));
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder; only the missing folder was tried";
 }
 
 } // namespace

@@ -93,8 +93,9 @@ function(ov_tests name)
     if(ARG_NEEDS)
         add_dependencies(${name} ${ARG_NEEDS})
     endif()
-    # The canvas's window tests need a display and real input: canvas_on_screen_test.py runs them on one.
-    set(left_out CanvasOnScreen.* CanvasGestures.* RegionMenuOnScreen.*)
+    # Suites named ...OnScreen, and the canvas's gestures, need a display and real input: a runner of their own
+    # (canvas_on_screen_test.py, qt_on_screen_test.py) gives them one.
+    set(left_out *OnScreen.* CanvasGestures.*)
     if(ARG_ROOT_TESTS)
         list(JOIN ARG_ROOT_TESTS ":" root_tests)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."

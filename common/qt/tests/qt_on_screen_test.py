@@ -14,7 +14,7 @@ class QtOnScreen(unittest.TestCase):
         self.assertTrue(shutil.which("xvfb-run"), "xvfb-run is not installed (scripts/bootstrap tests installs it)")
         done = subprocess.run(
             ["xvfb-run", "-a", "-s", "-screen 0 1024x768x24", str(TOOLS / "qt_tests"),
-             "--gtest_filter=LineEditNoPaste.*:ColorComboBox.*", "--gtest_brief=1"],
+             "--gtest_filter=LineEdit*:ColorComboBox.*", "--gtest_brief=1"],
             env=dict(os.environ, OV_TEST_PLATFORM="xcb"), capture_output=True, text=True, timeout=300)
         sys.stdout.write(done.stdout[-4000:])
         self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-2000:])

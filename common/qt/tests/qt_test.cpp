@@ -213,7 +213,7 @@ TEST(ColorComboBox, TheDialogsColoursGetNumberedEntriesInEachBox)
     EXPECT_EQ(activated[0], QColor(Qt::red));
 }
 
-TEST(LineEditNoPaste, RefusesPastedDroppedAndMiddleClickedText)
+TEST(LineEditNoPaste, RefusesPastedAndDroppedText)
 {
     CLineEditNoPaste field;
     QLineEdit plain;
@@ -238,16 +238,23 @@ TEST(LineEditNoPaste, RefusesPastedDroppedAndMiddleClickedText)
     }
     EXPECT_EQ(field.text(), "1");
     EXPECT_NE(plain.text(), "1234") << "a drop does not land here";
+}
 
+// X11's selection exists only on a display: qt_on_screen_test.py runs this on one of its own.
+TEST(LineEditOnScreen, RefusesTheMiddleClickedSelection)
+{
     QClipboard& clipboard = *QApplication::clipboard();
-    if (!clipboard.supportsSelection())
-        GTEST_SKIP() << "this display has no selection to paste with the middle button";
+    ASSERT_TRUE(clipboard.supportsSelection()) << "this display has no selection to paste with the middle button";
+    CLineEditNoPaste field;
+    QLineEdit plain;
     clipboard.setText("78", QClipboard::Selection);
-    const QString before = plain.text();
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain})
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&field), &plain}) {
+        edit->show();
+        test::type_into(*edit, "1");
         QTest::mouseClick(edit, Qt::MiddleButton, {}, QPoint(4, edit->height() / 2));
+    }
     EXPECT_EQ(field.text(), "1");
-    EXPECT_NE(plain.text(), before) << "the middle button does not paste here";
+    EXPECT_NE(plain.text(), "1") << "the middle button does not paste here";
 }
 
 TEST(Messages, AMissingDocumentIsSaidToBeMissing)

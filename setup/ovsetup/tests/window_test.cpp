@@ -51,7 +51,8 @@ bool is_listener_up()
     }
 }
 
-/// A CUPS scheduler of the test's own, whose backends and filters are the system's and the relay's.
+/// A CUPS scheduler of the test's own, whose backends and filters are the system's and the relay's. It runs as root,
+/// as the system's does, through sudo for a user, and its folder belongs to root while it runs.
 class TestScheduler {
 public:
     explicit TestScheduler(const fs::path& folder) : home_(folder / "cups")
@@ -69,10 +70,11 @@ public:
                 }
         }
         // CUPS runs as root only programs that root alone may change, and so does not list a backend in a user's
-        // tree: there the scheduler gets a copy of the product of its own.
+        // tree: there the scheduler gets a copy of the product of its own, which root makes.
         fs::path product = test::product_dir();
+        std::string copied;
         if (!only_root_may_write(product / "spool/cups/orvalestra-relay")) {
-            fs::copy(product, home_ / "product", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+            copied = product;
             product = home_ / "product";
         }
         fs::create_symlink(product / "spool/cups/orvalestra-relay", server_bin / "backend/orvalestra-relay");
@@ -86,21 +88,47 @@ public:
                                  "TempDir {0}/spool/tmp\nServerBin {1}\nErrorLog {0}/error_log\n"
                                  "AccessLog {0}/access_log\nPageLog {0}/page_log\n",
                                  home_.string(), server_bin.string()));
-        cupsd_.emplace(Command{.program = "/usr/sbin/cupsd",
-                               .arguments = {"-f", "-c", home_ / "cupsd.conf", "-s", home_ / "cups-files.conf"},
-                               .output = Redirect::Null,
-                               .error = Redirect::Null});
+        const std::vector<std::string> command = test::as_root(
+            {"/bin/sh", "-c", kRunAsRoot, "sh", home_, fmt::format("{}:{}", ::getuid(), ::getgid()), copied});
+        scheduler_.emplace(Command{.program = command.front(),
+                                   .arguments = {command.begin() + 1, command.end()},
+                                   .input = Redirect::Piped,
+                                   .output = Redirect::Null,
+                                   .error = Redirect::Null});
         server_.emplace("CUPS_SERVER", socket.string());
         test::eventually([&] { return fs::exists(socket); });
     }
+    ~TestScheduler()
+    {
+        // The end of its input stops the scheduler and gives its folder back, also when the test itself is killed.
+        scheduler_->close();
+    }
+    TestScheduler(const TestScheduler&) = delete;
+    TestScheduler& operator=(const TestScheduler&) = delete;
 
-    static bool can_run() { return ::geteuid() == 0 && fs::exists("/usr/sbin/cupsd"); }
+    /// Why no scheduler can be had here; nothing when one can.
+    static std::optional<std::string> why_not()
+    {
+        if (!fs::exists("/usr/sbin/cupsd"))
+            return "cupsd is not installed";
+        if (const std::optional<std::string> why = test::why_root_is_out_of_reach())
+            return "a CUPS scheduler that runs backends as root needs root, and " + *why;
+        return std::nullopt;
+    }
 
 private:
     static constexpr const char* kSystemServerBin = "/usr/lib/cups";
+    /// Takes the folder ($1) for root, copies the product ($3) into it if asked, runs the scheduler until its input
+    /// ends, then gives everything in the folder to the test's user and group ($2).
+    static constexpr const char* kRunAsRoot =
+        R"(chown -hR 0:0 "$1" && { [ -z "$3" ] || cp -R "$3" "$1/product"; } &&
+           { /usr/sbin/cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf" & }
+           cat >/dev/null
+           kill $! 2>/dev/null; wait
+           chown -hR "$2" "$1")";
 
     fs::path home_;
-    std::optional<Child> cupsd_;
+    std::optional<Child> scheduler_;
     std::optional<test::ScopedEnv> server_;
 };
 
@@ -394,8 +422,8 @@ TEST_F(Window, OffersARelayQueueOnlyToPrintersThatCanHaveOne)
 
 TEST_F(Window, AddRelayMakesTheQueueOnceAndRemembersIt)
 {
-    if (!TestScheduler::can_run())
-        GTEST_SKIP() << "a CUPS scheduler that runs backends as root needs root and cupsd";
+    if (const std::optional<std::string> why = TestScheduler::why_not())
+        GTEST_SKIP() << *why;
     const TestScheduler cups(root.path());
     install("Epson3880", "epson3880", "127.0.0.1/9");
     open();

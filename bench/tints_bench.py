@@ -1,19 +1,21 @@
-"""The colour tools' repaints and the online profile tab's work on the user-interface thread: the narrow-gamut
-strip's soft proof after a knot's tint changes, 50 different tints on a gray ink set; the tone graph's and a tint's
-hue field's move and repaint for each paced step of a drag; and, for four printers, the tab and the media index
-updater fetching from a loopback content server that sends 4 MB a second, 28 media archives of 1 MB and four
-printers' indexes of 5,000 entries, until all is unpacked and the lists are filled; then a brand chosen in an index of
-20,000 entries."""
+"""The online profile tab's work on the user-interface thread, in the real layout program offscreen, timed from
+inside it by the tints_stopwatch plugin: for four printers, the tab and the media index updater fetching from a
+loopback content server that sends 4 MB a second, 28 media archives of 1 MB and four printers' indexes of 5,000
+entries, until all is unpacked and the lists are filled; then 20 brands chosen by key in an index of 20,000 entries.
+And the colour tools' panels on their own, as the program has no window that holds them yet: the narrow-gamut strip's
+soft proof after a knot's tint changes, 50 different tints on a gray ink set; the tone graph's and a tint's hue
+field's move and repaint for each paced step of a drag."""
 
 import os
 import random
+import shutil
 import subprocess
 import time
 import zipfile
-from pathlib import Path
 
+from data_root import DataRoot
 from harness import Row, limit
-from product import BUILD, SOURCE, TOOLS
+from product import BUILD, PRODUCT, SOURCE, TOOLS
 
 STRIP_MS = 50
 FRAME_MS = 16.7
@@ -23,8 +25,9 @@ REFILL_MS = 50
 SPEED = 4 * 1024 * 1024
 # The system's interpreter, which has the FTP server's library.
 SERVER_PYTHON = "/usr/bin/python3"
-# The current printer first, then three more, by their type codes and model names.
-PRINTERS = [(62, "3880"), (63, "P800"), (61, "X900"), (70, "HP130")]
+# The current printer first, then three more: their gateways and the model names that their type codes give.
+PRINTERS = [("epson3880", "3880"), ("epsonP800", "P800"), ("epson7900", "X900"), ("HP130", "HP130")]
+PINNED = ["taskset", "-c", "11-14"]
 MEDIA_ARCHIVES = [
     "IPF1000", "IPF2000", "IPF4000", "IPF6000", "R3000", "4900", "P10000", "P20000", "P6000", "P8000", "P5000",
     "P7000", "P9000", "P800", "P600", "7890", "9890", "11880", "7900", "9900", "4880", "7880", "9880", "4800", "7800",
@@ -51,7 +54,7 @@ def write_index(path, model, entries, brands):
 
 
 def lay_out(work):
-    """The served folders, the data root that fetches from them and the one with the large index."""
+    """The served folders and the large index."""
     generator = random.Random(20261229)
     index_root, media_root = work / "served/index", work / "served/media"
     for folder in index_root, media_root:
@@ -62,11 +65,9 @@ def lay_out(work):
         with zipfile.ZipFile(media_root / f"{model}_vok.zip", "w", zipfile.ZIP_STORED) as archive:
             archive.writestr(f"{model}_vok.xml", "<media/>")
             archive.writestr("padding.bin", generator.randbytes(1 << 20))
-    big = work / "big"
-    (big / "pindices").mkdir(parents=True)
-    write_index(big / "pindices" / f"{PRINTERS[0][1]}.zip", PRINTERS[0][1], 20000, 100)
-    (big / "network.ini").write_text("")
-    return index_root, media_root, work / "online", big
+    big = work / f"{PRINTERS[0][1]}.zip"
+    write_index(big, PRINTERS[0][1], 20000, 100)
+    return index_root, media_root, big
 
 
 class Server:
@@ -81,45 +82,98 @@ class Server:
         self.process.wait()
 
 
-def online_figures(work):
-    index_root, media_root, online, big = lay_out(work)
+def run_program(root, mode, network, **stopwatch):
+    """Runs Orvalestra offscreen on the data root, the stopwatch in it in `mode`, and returns its figures."""
+    results = root.scratch / f"{mode}.txt"
+    results.unlink(missing_ok=True)
+    home, runtime = root.scratch / "home", root.scratch / "runtime"
+    home.mkdir(exist_ok=True)
+    runtime.mkdir(mode=0o700, exist_ok=True)
+    env = dict(root.env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), QT_QPA_PLATFORM="offscreen",
+               OV_NETWORK_SETTINGS=str(network), QT_PLUGIN_PATH=str(TOOLS / "plugins"),
+               QT_QPA_GENERIC_PLUGINS=f"tints_stopwatch:{mode}", TINTS_STOPWATCH_RESULTS=str(results),
+               **{f"TINTS_STOPWATCH_{name.upper()}": str(value) for name, value in stopwatch.items()})
+    subprocess.run([*PINNED, PRODUCT / "Orvalestra"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=300, check=False)
+    if not results.exists():
+        raise RuntimeError(f"Orvalestra ended without the {mode} figures")
+    lines = results.read_text().splitlines()
+    if lines and lines[0].startswith("failed "):
+        raise RuntimeError(f"{mode}: {lines[0].removeprefix('failed ')}")
+    return {name: float(value) for name, value in (line.split() for line in lines)}
+
+
+def first_run(root):
+    """A data root's first run lays out the windows, with no content server; the runs measured come after it."""
+    offline = root.scratch / "no-server.ini"
+    offline.write_text("")
+    run_program(root, "arrange", offline)
+    return offline
+
+
+def fetch_figures(index_root, media_root):
+    """The four printers' data root fetching from the two servers."""
     index, media = Server(index_root, "index", "ip"), Server(media_root, "media", "mp")
     try:
-        online.mkdir()
-        (online / "network.ini").write_text(
-            f"[ProfileIndex]\nHost={index.address}\nUser=index\nPassword=ip\n"
-            f"[MediaUpdate]\nHost={media.address}\nUser=media\nPassword=mp\n")
-        started = time.monotonic()
-        output = subprocess.check_output(
-            ["taskset", "-c", "11-14", TOOLS / "tints_online", online, big, *(str(code) for code, _ in PRINTERS)],
-            text=True, timeout=300, env=dict(os.environ, HOME=str(work), XDG_CONFIG_HOME=str(work / "config")))
-        # The media archives come one after another over one connection: at the server's pace they cannot all have
-        # come sooner, or the figures were taken at another speed.
-        served = sum(path.stat().st_size for path in media_root.iterdir())
-        assert time.monotonic() - started >= served / SPEED, "the server did not keep to its pace"
+        with DataRoot() as root:
+            for gateway, _ in PRINTERS:
+                root.install_printer(f"Printer{gateway}", gateway)
+            first_run(root)
+            network = root.scratch / "network.ini"
+            network.write_text(f"[ProfileIndex]\nHost={index.address}\nUser=index\nPassword=ip\n"
+                               f"[MediaUpdate]\nHost={media.address}\nUser=media\nPassword=mp\n")
+            started = time.monotonic()
+            figures = run_program(root, "fetch", network,
+                                  indexes=":".join(str(root.path / "pindices" / f"{model}.zip")
+                                                   for _, model in PRINTERS),
+                                  media=root.path / "mindices", media_count=len(MEDIA_ARCHIVES))
+            # The media archives come one after another over one connection: at the server's pace they cannot all
+            # have come sooner, or the figures were taken at another speed.
+            served = sum(path.stat().st_size for path in media_root.iterdir())
+            assert time.monotonic() - started >= served / SPEED, "the server did not keep to its pace"
+            return figures
     finally:
         index.close()
         media.close()
-    return {name: float(value) for name, value in (line.split() for line in output.splitlines())}
+
+
+def refill_figures(big):
+    """The current printer's data root with the large index in place and no content server."""
+    with DataRoot() as root:
+        root.install_printer(f"Printer{PRINTERS[0][0]}", PRINTERS[0][0])
+        (root.path / "pindices").mkdir(exist_ok=True)
+        shutil.copy(big, root.path / "pindices")
+        offline = first_run(root)
+        return run_program(root, "refill", offline)
 
 
 def measure(work):
-    output = subprocess.check_output(["taskset", "-c", "11-14", TOOLS / "tints_strip", BUILD / "test_profiles"],
-                                     text=True)
-    figures = {name: float(value) for name, value in (line.split() for line in output.splitlines())}
+    runtime = work / "runtime"
+    runtime.mkdir(mode=0o700)
+    output = subprocess.check_output([*PINNED, TOOLS / "tints_panels", BUILD / "test_profiles"], text=True,
+                                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime)))
+    panels = {name: float(value) for name, value in (line.split() for line in output.splitlines())}
     load = os.getloadavg()[0]
-    yield limit(f"strip repainted after a knot's tint changes, median of 50 (load {load:.1f})",
-                figures["strip_median"], "ms", STRIP_MS)
-    yield limit("the same, worst of 50", figures["strip_worst"], "ms", STRIP_MS)
-    yield limit("tone graph drag step, 99th percentile of 300", figures["drag_p99"], "ms", FRAME_MS)
+    yield limit(f"panel alone: strip repainted after a knot's tint changes, median of 50 (load {load:.1f})",
+                panels["strip_median"], "ms", STRIP_MS)
+    yield limit("panel alone: the same, worst of 50", panels["strip_worst"], "ms", STRIP_MS)
+    yield limit("panel alone: tone graph drag step, 99th percentile of 300", panels["drag_p99"], "ms", FRAME_MS)
+    yield limit("panel alone: hue field drag step, 99th percentile of 300", panels["hue_drag_p99"], "ms", FRAME_MS)
     if subprocess.run([SERVER_PYTHON, "-c", "import pyftpdlib"], capture_output=True).returncode != 0:
-        yield Row("online profile tab and media index updater", "skipped: pyftpdlib missing")
+        yield Row("Orvalestra: online profile tab and media index updater", "skipped: pyftpdlib missing")
         return
-    figures = online_figures(Path(work))
+    index_root, media_root, big = lay_out(work)
+    fetch = fetch_figures(index_root, media_root)
     load = os.getloadavg()[0]
-    yield limit(f"four printers fetching at 4 MB/s: longest stall of the user-interface thread (load {load:.1f})",
-                figures["stall_worst"], "ms", STALL_MS)
-    yield limit("current printer's index in place to its lists filled", figures["fill_after"], "ms", FILL_MS)
-    yield limit("brand chosen to lists refilled, 20,000 entries, worst of 20", figures["refill_worst"], "ms",
-                REFILL_MS)
-    yield limit("hue field drag step, 99th percentile of 300", figures["hue_drag_p99"], "ms", FRAME_MS)
+    yield Row(f"Orvalestra, four printers fetching at 4 MB/s: the window's first frame, start-up's end (load {load:.1f})",
+              f"{fetch['first_frame']:.4g} ms")
+    yield limit("Orvalestra: longest stall of the user-interface thread from that frame until all is unpacked",
+                fetch["stall_worst"], "ms", STALL_MS)
+    yield limit(f"Orvalestra: current printer's index in place ({fetch['arrived_at']:+.0f} ms from the event loop's "
+                "start) to its lists filled", fetch["fill_after"], "ms", FILL_MS)
+    refill = refill_figures(big)
+    assert refill["brands"] == 100, f"the list chosen from has {refill['brands']:g} entries, not the 100 brands"
+    assert refill["brand_paints"] >= 20, "the brand list was not painted after each choice"
+    load = os.getloadavg()[0]
+    yield limit(f"Orvalestra: brand chosen by key to lists refilled and painted, 20,000 entries, worst of 20 "
+                f"(load {load:.1f})", refill["refill_worst"], "ms", REFILL_MS)

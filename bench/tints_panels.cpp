@@ -1,10 +1,14 @@
-// Times the colour tools' repaints. Prints lines of "NAME VALUE", milliseconds:
+// Times the colour tools' panels on their own, offscreen: the window that is to hold them is not in the layout
+// program yet. Prints lines of "NAME VALUE", milliseconds:
 //   strip_median / strip_worst   a knot's tint changed until the narrow-gamut strip holds its new soft proof, over 50
 //                                different tints one after the other, on a gray ink set
 //   drag_p99 / drag_worst        one paced step of a knot dragged across the tone graph, the move and the repaint
 //                                of a 512-pixel graph, over 300 steps
-// The folder of the build's test profiles is the one argument. Runs offscreen.
+//   hue_drag_p99                 one paced step of a drag over a tint's hue field, the move and the repaint, over 300
+//                                steps
+// The folder of the build's test profiles is the one argument.
 #include "colour/model/toning_proof.h"
+#include "colour/ui/color_picker.h"
 #include "colour/ui/tint_pickers_view.h"
 #include "colour/ui/tone_graph_frame.h"
 
@@ -34,7 +38,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc != 2) {
-        fmt::print(stderr, "usage: tints_strip TEST_PROFILES\n");
+        fmt::print(stderr, "usage: tints_panels TEST_PROFILES\n");
         return 2;
     }
     using namespace ov::app;
@@ -79,7 +83,26 @@ int main(int argc, char** argv)
         canvas = graph.grab();
         drag.push_back(clock.nsecsElapsed() / 1e6);
     }
+
+    QColorPicker picker;
+    picker.resize(360, 256);
+    picker.show();
+    QPixmap field(picker.size());
+    QMouseEvent hold(QEvent::MouseButtonPress, QPointF(180, 128), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&picker, &hold);
+    std::vector<double> hue_drag;
+    for (int step = 0; step < 300; ++step) {
+        const QPointF at(20 + (step * 3) % 320, 10 + (step * 7) % 236);
+        QElapsedTimer clock;
+        clock.start();
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&picker, &move);
+        field = picker.grab();
+        hue_drag.push_back(clock.nsecsElapsed() / 1e6);
+    }
+
     fmt::print("strip_median {:.3f}\nstrip_worst {:.3f}\n", Percentile(strip, 0.5), Percentile(strip, 1));
     fmt::print("drag_p99 {:.3f}\ndrag_worst {:.3f}\n", Percentile(drag, 0.99), Percentile(drag, 1));
+    fmt::print("hue_drag_p99 {:.3f}\n", Percentile(hue_drag, 0.99));
     return 0;
 }

@@ -1,0 +1,326 @@
+// Times the layout program from inside its own process, for the tints benchmark. Qt loads it as a generic plugin
+// when QT_PLUGIN_PATH names the folder that holds "generic/tints_stopwatch.so" and QT_QPA_GENERIC_PLUGINS says
+// "tints_stopwatch:MODE"; the program has no part in it. It finds the online profile tab by its object name, as a user
+// finds it by its place, writes lines of "NAME VALUE" (milliseconds) to the file TINTS_STOPWATCH_RESULTS names, and
+// then closes the main window as the user would. A run that cannot measure writes "failed REASON" instead.
+//
+//   arrange   a first run on the data root, which lays out the windows: closes once they are
+//   fetch     the program fetching from a content server, until the media index updater has unpacked every archive
+//             (TINTS_STOPWATCH_MEDIA_COUNT of them, into TINTS_STOPWATCH_MEDIA), the index archives in
+//             TINTS_STOPWATCH_INDEXES
+//             (":"-separated, the current printer's first) are in place and the tab has filled its lists:
+//               first_frame   the main event loop's start until the window's first frame is painted, which lays out
+//                             and paints all of it, the last of its start-up
+//               stall_worst   the longest the user-interface thread went without handling its events after that frame
+//               fill_after    the current printer's archive put in place until the tab's lists hold its brands
+//               arrived_at    when that archive was put in place, from the main event loop's start (below zero
+//                             while the program was still starting)
+//   refill    20 brands chosen one after the other by the Down key in the tab's brand list, each paced 50 ms:
+//               refill_worst  the key until the lists are filled anew and the event loop is back, what it painted
+//                             included
+//               refill_median
+//               brands        the entries of the list it chose from
+//               brand_paints  how often that list was painted meanwhile
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QMainWindow>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRefills = 20;
+constexpr int kRefillPaceMs = 50;
+constexpr int kArrangeMs = 3000;
+constexpr int kGiveUpMs = 120000;
+
+double Ms(Clock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+QString Variable(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+/// Stamps the moment a file appears, on a thread of its own, so that a busy user-interface thread does not delay it.
+class ArrivalWatch {
+public:
+    explicit ArrivalWatch(fs::path path)
+        : thread_([this, path = std::move(path)](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  std::error_code ignored;
+                  if (fs::exists(path, ignored)) {
+                      at_ = Clock::now().time_since_epoch().count();
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::microseconds(200));
+              }
+          })
+    {
+    }
+
+    std::optional<Clock::time_point> At() const
+    {
+        const Clock::rep at = at_.load();
+        return at < 0 ? std::nullopt : std::optional(Clock::time_point(Clock::duration(at)));
+    }
+
+private:
+    std::atomic<Clock::rep> at_ = -1;
+    std::jthread thread_;
+};
+
+class Stopwatch : public QObject {
+public:
+    explicit Stopwatch(QString mode) : mode_(std::move(mode)), results_(Variable("TINTS_STOPWATCH_RESULTS"))
+    {
+        const QStringList indexes = Variable("TINTS_STOPWATCH_INDEXES").split(u':', Qt::SkipEmptyParts);
+        for (const QString& index : indexes)
+            indexes_.emplace_back(index.toStdString());
+        if (!indexes_.empty())
+            arrival_.emplace(indexes_.front());
+        media_ = Variable("TINTS_STOPWATCH_MEDIA").toStdString();
+        mediaCount_ = Variable("TINTS_STOPWATCH_MEDIA_COUNT").toInt();
+        // Ticks a millisecond apart: the gap between two is how long the thread handled nothing else.
+        ticks_.setTimerType(Qt::PreciseTimer);
+        connect(&ticks_, &QTimer::timeout, this, &Stopwatch::Tick);
+        ticks_.start(1);
+    }
+
+private:
+    void Tick()
+    {
+        const Clock::time_point now = Clock::now();
+        if (!loopStart_) {
+            last_ = now;
+            if (!MainLoopRuns())
+                return;
+            loopStart_ = now;
+            if (!Begin())
+                return;
+        }
+        // The window's first frame lays out and paints all of it, the end of its start-up: gaps count after it.
+        if (firstFrame_)
+            worst_ = std::max(worst_, Ms(now - last_));
+        else if (painted_)
+            firstFrame_ = Ms(now - *loopStart_);
+        last_ = now;
+        if (finished_)
+            return;
+        if (Ms(now - *loopStart_) > kGiveUpMs)
+            return Fail(QStringLiteral("gave up waiting: %1").arg(Waiting()));
+        if (mode_ == u"arrange") {
+            if (Ms(now - *loopStart_) > kArrangeMs)
+                Finish({});
+        } else if (mode_ == u"fetch") {
+            if (!filledAt_ && brands_ && brands_->count() > 0)
+                filledAt_ = now;
+            if (Waiting().isEmpty())
+                FinishFetch();
+        } else if (mode_ == u"refill" && !refilling_ && brands_ && brands_->count() > 0) {
+            refilling_ = true;
+            QTimer::singleShot(kRefillPaceMs, this, &Stopwatch::Refill);
+        }
+    }
+
+    /// Start-up handles events of its own while it builds the window, in dialogs of its own among them; what counts
+    /// is the main event loop with the window shown.
+    bool MainLoopRuns()
+    {
+        if (QThread::currentThread()->loopLevel() != 1 || QApplication::activeModalWidget())
+            return false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<QMainWindow*>(widget); window && window->isVisible())
+                window_ = window;
+        return window_;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted_ = painted_ || watched == window_;
+            brandPaints_ += watched == brands_ && refilling_;
+        }
+        return false;
+    }
+
+    bool Begin()
+    {
+        window_->installEventFilter(this);
+        if (mode_ == u"arrange")
+            return true;
+        auto* chooser = window_->findChild<QWidget*>(QStringLiteral("CChooseProfileByName"));
+        if (!chooser) {
+            Fail(QStringLiteral("no online profile tab"));
+            return false;
+        }
+        // The tab's first list is its brands.
+        brands_ = chooser->findChild<QComboBox*>();
+        if (brands_)
+            brands_->installEventFilter(this);
+        ShowTab(*chooser);
+        for (QObject* object : window_->findChildren<QObject*>())
+            if (qstrcmp(object->metaObject()->className(), "ov::app::CMediaIndicesUpdater") == 0)
+                updater_ = object;
+        if (mode_ == u"fetch" && !updater_) {
+            Fail(QStringLiteral("no media index updater runs"));
+            return false;
+        }
+        return true;
+    }
+
+    /// Opens the settings rows that hold the tab, as clicks on them would, so that its lists paint as they change.
+    static void ShowTab(QWidget& chooser)
+    {
+        for (QWidget* at = &chooser; at; at = at->parentWidget())
+            if (auto* tree = qobject_cast<QTreeWidget*>(at)) {
+                for (QTreeWidgetItemIterator item(tree); *item; ++item)
+                    if (QWidget* shown = tree->itemWidget(*item, 0); shown && shown->isAncestorOf(&chooser))
+                        for (QTreeWidgetItem* row = (*item)->parent(); row; row = row->parent())
+                            row->setExpanded(true);
+                return;
+            }
+    }
+
+    /// What the fetch still waits for; empty when nothing.
+    QString Waiting() const
+    {
+        if (mode_ != u"fetch")
+            return mode_ == u"refill" ? QStringLiteral("the lists") : QString();
+        if (updater_)
+            return QStringLiteral("the media index updater");
+        std::error_code ignored;
+        for (const fs::path& index : indexes_)
+            if (!fs::exists(index, ignored))
+                return QString::fromStdString(index.filename().string());
+        int unpacked = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(media_, ignored))
+            unpacked += entry.path().extension() == ".xml";
+        if (unpacked < mediaCount_)
+            return QStringLiteral("media indexes (%1 of %2)").arg(unpacked).arg(mediaCount_);
+        if (!filledAt_)
+            return QStringLiteral("the lists");
+        if (!firstFrame_)
+            return QStringLiteral("the window's first frame");
+        return {};
+    }
+
+    void FinishFetch()
+    {
+        const std::optional<Clock::time_point> arrived = arrival_ ? arrival_->At() : std::nullopt;
+        if (!arrived)
+            return Fail(QStringLiteral("the current printer's archive was not seen"));
+        if (!brands_->isVisible())
+            return Fail(QStringLiteral("the online profile tab does not show"));
+        Finish({{"first_frame", *firstFrame_},
+                {"stall_worst", worst_},
+                {"fill_after", Ms(*filledAt_ - *arrived)},
+                {"arrived_at", Ms(*arrived - *loopStart_)}});
+    }
+
+    void Refill()
+    {
+        if (refills_.size() == kRefills) {
+            std::vector<double> sorted = refills_;
+            std::sort(sorted.begin(), sorted.end());
+            return Finish({{"refill_worst", sorted.back()},
+                           {"refill_median", sorted[sorted.size() / 2]},
+                           {"brands", static_cast<double>(brands_->count())},
+                           {"brand_paints", static_cast<double>(brandPaints_)}});
+        }
+        if (!brands_->isVisible())
+            return Fail(QStringLiteral("the online profile tab does not show"));
+        const int before = brands_->currentIndex();
+        if (before + 1 >= brands_->count())
+            return Fail(QStringLiteral("too few brands: %1").arg(brands_->count()));
+        const Clock::time_point pressed = Clock::now();
+        QTest::keyClick(brands_, Qt::Key_Down);
+        if (brands_->currentIndex() != before + 1)
+            return Fail(QStringLiteral("the Down key chose no other brand"));
+        // Posted events, the repaint among them, are handled before a timer that is due at once.
+        QTimer::singleShot(0, this, [this, pressed] {
+            refills_.push_back(Ms(Clock::now() - pressed));
+            QTimer::singleShot(kRefillPaceMs, this, &Stopwatch::Refill);
+        });
+    }
+
+    void Fail(const QString& reason) { Write(QStringLiteral("failed %1\n").arg(reason)); }
+
+    void Finish(const std::vector<std::pair<const char*, double>>& figures)
+    {
+        QString text;
+        for (const auto& [name, value] : figures)
+            text += QStringLiteral("%1 %2\n").arg(QLatin1String(name)).arg(value, 0, 'f', 3);
+        Write(text);
+    }
+
+    void Write(const QString& text)
+    {
+        finished_ = true;
+        ticks_.stop();
+        QSaveFile out(results_);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write(text.toUtf8());
+            out.commit();
+        }
+        if (window_)
+            window_->close();
+        else
+            QCoreApplication::exit(1);
+    }
+
+    QString mode_;
+    QString results_;
+    std::vector<fs::path> indexes_;
+    fs::path media_;
+    int mediaCount_ = 0;
+    std::optional<ArrivalWatch> arrival_;
+    QTimer ticks_;
+    std::optional<Clock::time_point> loopStart_;
+    Clock::time_point last_;
+    double worst_ = 0;
+    QPointer<QMainWindow> window_;
+    bool painted_ = false;
+    std::optional<double> firstFrame_;
+    QPointer<QComboBox> brands_;
+    QPointer<QObject> updater_;
+    std::optional<Clock::time_point> filledAt_;
+    bool refilling_ = false;
+    int brandPaints_ = 0;
+    std::vector<double> refills_;
+    bool finished_ = false;
+};
+
+} // namespace
+
+class TintsStopwatchPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "tints_stopwatch.json")
+
+public:
+    QObject* create(const QString& key, const QString& specification) override
+    {
+        return key == u"tints_stopwatch" ? new Stopwatch(specification) : nullptr;
+    }
+};
+
+#include "tints_stopwatch.moc"

@@ -118,20 +118,20 @@ TEST_F(RegionMenuOnCanvas, EachKindShowsItsEntriesAndOnlyWhatCanBeCarriedOutIsEn
 {
     const QString turn = "|, Rotate [Clockwise, Counter Clockwise], Center";
     const QString mirror = "Mirror [Vertically, Horizontally], |";
-    const QString add_background = "(Add background) [(Frame), (Solid), (Image), (Gallery Wrap)], |";
+    const QString add_background = "Add background [Frame, Solid, Image, Gallery Wrap], |";
     const QString correct = "(Correct) [(Tone), (Cast), (Histograms), (Narrow/Wide Gamut), (Sharpening)]";
     const QString tail = "(High Res with Zoom in/out), (Contouring)";
     const QString stacking = "|, Bring To Top, Push To Bottom";
 
     Cv10Region* picture = Add(1, 1, 2, 2);
     EXPECT_EQ(MenuOf(*picture), "Copy, " + turn + ", Fit Proportionally, Fill Non-Proportionally, " + mirror +
-                                    ", (Add boundary...), " + add_background + ", " + correct + ", " + tail + ", " +
+                                    ", Add boundary..., " + add_background + ", " + correct + ", " + tail + ", " +
                                     stacking);
 
     Cv10Region* page = Add(4, 1, 2, 2, 3);
     page->SetBackground(Solid(0.25f));
     EXPECT_EQ(MenuOf(*page), "Copy, " + turn + ", Fit Proportionally, Fill Non-Proportionally, " + mirror +
-                                 ", (Add boundary...), Remove background, |, " + correct + ", " + tail +
+                                 ", Add boundary..., Remove background, |, " + correct + ", " + tail +
                                  ", (Generate Separations), " + stacking);
 
     Cv10Region* text = nullptr;
@@ -252,14 +252,14 @@ TEST_F(RegionMenuOnCanvas, RemoveBackgroundGivesThePictureItsOwnSizeBack)
     EXPECT_EQ(QRectF(region->pos(), region->boundingRect().size()), before);
     // The menu offers a background again.
     Choose(*region, {});
-    EXPECT_TRUE(shown.contains("(Add background)"));
+    EXPECT_TRUE(shown.contains("Add background [Frame, Solid, Image, Gallery Wrap]"));
 }
 
 TEST_F(RegionMenuOnCanvas, ADisabledEntryDoesNothing)
 {
     Cv10Region* region = Add(1, 1, 2, 2);
     Choose(*region, {"Correct", "Tone"});
-    Choose(*region, {"Add background", "Solid"});
+    Choose(*region, {"Contouring"});
     EXPECT_FALSE(region->State().flags.has(RegionFlag::Background));
     EXPECT_TRUE(f.shell.commands.empty());
     // Nothing ran: the flag waits for the next press.
@@ -340,11 +340,12 @@ QString PageMenuOf(Cv10RegionsScene& scene, Cv10Page& page)
 TEST_F(RegionMenuOnCanvas, ThePageMenuAndTheDoubleClickOfferOnlyWhatAWindowTakesUp)
 {
     Cv10Page& page = *f.scene->PageItem(0);
-    EXPECT_EQ(PageMenuOf(*f.scene, page), "(Shuffle), (Add Text), (Add Boundary)");
+    // The boundary dialog is the scene's own.
+    EXPECT_EQ(PageMenuOf(*f.scene, page), "(Shuffle), (Add Text), Add Boundary");
     int shuffles = 0, texts = 0;
     QObject::connect(&f.scene->PageActions(), &CanvasPageActions::ShuffleRequested, [&] { ++shuffles; });
     QObject::connect(&f.scene->PageActions(), &CanvasPageActions::TextRequested, [&] { ++texts; });
-    EXPECT_EQ(PageMenuOf(*f.scene, page), "Shuffle, Add Text, (Add Boundary)");
+    EXPECT_EQ(PageMenuOf(*f.scene, page), "Shuffle, Add Text, Add Boundary");
 
     // A double click opens the crop window only where there is one; before that it neither asks nor warns.
     Cv10Region* framed = Add(1, 1, 2, 2);

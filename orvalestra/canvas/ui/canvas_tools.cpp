@@ -1,5 +1,6 @@
 #include "canvas/ui/canvas_tools.h"
 
+#include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/regions_scene.h"
 #include "layout/ui/canvas_cursors.h"
@@ -55,6 +56,8 @@ void CanvasTools::LeaveColorSamplerMode()
         // The next hover sets the cursor of the handle under the pointer again.
         region->MutablePointer().savedCursor = Qt::ArrowCursor;
     }
+    // The pickers that started it are checked no more.
+    scene_.Backgrounds().CancelPicking();
 }
 
 } // namespace ov::app

@@ -110,6 +110,12 @@ void CFrameOutline::UpdateFromFrame()
     SetPosition(frame_.x, frame_.y);
 }
 
+Extents CFrameOutline::FrameExtents() const
+{
+    return {frame_.backgroundExtraLeft, frame_.backgroundExtraTop, frame_.backgroundExtraRight,
+            frame_.backgroundExtraBottom};
+}
+
 void CFrameOutline::SetBackgroundExtents(double left, double top, double right, double bottom)
 {
     const double x = FrameX();

@@ -3,6 +3,7 @@
 // stands at the editor's scale.
 #pragma once
 
+#include "canvas/ui/frame_background_target.h"
 #include "layout/records/region/background_settings.h"
 #include "layout/ui/svg_drawing.h"
 
@@ -15,7 +16,7 @@ namespace ov::app {
 class FrameOutlineHost;
 struct STemplateFrame;
 
-class CFrameOutline : public QGraphicsObject {
+class CFrameOutline : public QGraphicsObject, public FrameBackgroundTarget {
     Q_OBJECT
 public:
     /// Stands where the frame is, and becomes the current outline.
@@ -40,10 +41,13 @@ public:
     void SetSize(double width, double height);
     /// Stands anew from the record, as after a change of the editor's scale.
     void UpdateFromFrame();
+    // FrameBackgroundTarget
+    QSizeF FrameSize() const override { return {FrameWidth(), FrameHeight()}; }
+    Extents FrameExtents() const override;
     /// The frame proper stays where it is.
-    void SetBackgroundExtents(double left, double top, double right, double bottom);
+    void SetBackgroundExtents(double left, double top, double right, double bottom) override;
     /// The background dialog's choice; the extents come through `SetBackgroundExtents` first.
-    void SetBackground(const CBackgroundSettings& settings);
+    void SetBackground(const CBackgroundSettings& settings) override;
     void ClearBackground();
     /// A null image takes the border away.
     void SetBorderImage(const QImage& image, const QString& path);

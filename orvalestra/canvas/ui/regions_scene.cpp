@@ -1,6 +1,7 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/records/marks_space.h"
+#include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/canvas_opened_pictures.h"
@@ -42,7 +43,7 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
       opened_(std::make_unique<CanvasOpenedPictures>(*this)), guides_(std::make_unique<CanvasGuides>(*this)),
       commands_(std::make_unique<RegionCommands>(*this)), region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
       printing_(std::make_unique<CanvasPrintAction>(*this, opening)),
-      templates_(std::make_unique<CanvasTemplates>(*this))
+      backgrounds_(std::make_unique<CanvasBackgrounds>(*this)), templates_(std::make_unique<CanvasTemplates>(*this))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.
@@ -57,6 +58,8 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, Op
 Cv10RegionsScene::~Cv10RegionsScene()
 {
     destroying_ = true;
+    // The open dialogs would add to a layout that is going.
+    backgrounds_.reset();
     // Deleted regions live on in the undo history, which asks this scene what it still holds as it lets them go.
     shell_.ClearUndoHistory();
     context_.layout_stores->clipboard.Clear();

@@ -28,6 +28,7 @@ namespace ov::app {
 
 class OpeningQueue;
 class ShellHost;
+class CanvasBackgrounds;
 class CanvasClipboard;
 class CanvasGuides;
 class CanvasOpenedPictures;
@@ -74,6 +75,8 @@ public:
     CanvasClipboard& Clipboard() const { return *clipboard_; }
     CanvasTemplates& Templates() const { return *templates_; }
     CanvasOpenedPictures& OpenedPictures() const { return *opened_; }
+    /// The background and boundary dialogs, and the colours picked for them.
+    CanvasBackgrounds& Backgrounds() const { return *backgrounds_; }
     /// The tool bar's commands on the current region and the menu's Centre, Fit and Fill, each one undo step.
     RegionCommands& Commands() const { return *commands_; }
     /// The regions' context menu.
@@ -119,8 +122,8 @@ public:
     std::optional<imaging::Profile> MonitorProfile() const override;
     const imaging::CCorrectionParams& DefaultCorrections() const override { return context_.default_corrections; }
     QThreadPool& Workers() const override { return *context_.workers; }
-    /// Copying, centring, fitting, filling, the stacking order and ungrouping a template, for a region of the layout.
-    /// The dialogs, the text editor and the corrections window that the other actions open are not offered.
+    /// Copying, centring, fitting, filling, the stacking order, ungrouping a template, the background and boundary
+    /// dialogs and the text editor, for a region of the layout. The corrections window is not offered.
     bool OffersAction(const Cv10Region& region, RegionAction action) const override;
     void CarryOutAction(Cv10Region& region, RegionAction action) override;
 
@@ -217,6 +220,7 @@ private:
     std::unique_ptr<RegionCommands> commands_;
     std::unique_ptr<CanvasRegionMenu> region_menu_;
     std::unique_ptr<CanvasPrintAction> printing_;
+    std::unique_ptr<CanvasBackgrounds> backgrounds_;
 
     QPointer<Cv10Region> current_;
     /// Separation planes added since their set was last linked.

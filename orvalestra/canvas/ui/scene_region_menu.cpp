@@ -1,6 +1,7 @@
 // What the scene carries out of the actions that a region asks for.
 #include "canvas/ui/regions_scene.h"
 
+#include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/region_commands.h"
@@ -23,8 +24,14 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
         return true;
     case RegionAction::EditText:
         return region.State().flags.has(RegionFlag::Text) && shell_.OffersTextEditing();
+    case RegionAction::AddBoundary:
+    case RegionAction::BackgroundFrame:
+    case RegionAction::BackgroundSolid:
+    case RegionAction::BackgroundImage:
+    case RegionAction::BackgroundGalleryWrap:
+        return true;
     default:
-        // The background and boundary dialogs and the corrections window are not part of the program yet.
+        // The corrections window is not part of the program yet.
         return false;
     }
 }
@@ -60,6 +67,21 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         return;
     case RegionAction::EditText:
         shell_.EditTextRegion(region);
+        return;
+    case RegionAction::AddBoundary:
+        backgrounds_->ShowBoundaryDialog(region);
+        return;
+    case RegionAction::BackgroundFrame:
+        backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::Frame));
+        return;
+    case RegionAction::BackgroundSolid:
+        backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::Solid));
+        return;
+    case RegionAction::BackgroundImage:
+        backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::Image));
+        return;
+    case RegionAction::BackgroundGalleryWrap:
+        backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::GalleryWrap));
         return;
     default:
         return;

@@ -43,6 +43,13 @@ public:
         (void)request;
         return false;
     }
+    /// Queues the reading of a background picture, which the thread hands back with the request to the region or
+    /// the templates window it names; false, and it is dropped, when the queue could not be taken in time.
+    virtual bool QueueBackground(ThreadData_AddBackground request)
+    {
+        (void)request;
+        return false;
+    }
     /// Queues the planes of a separated picture, which take its place; false, and they are dropped, when the queue
     /// could not be taken in time.
     virtual bool QueueSeparations(SSpawnSeparationsRequest request)

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace ov::app {
 
 class CUndoCommand;
@@ -66,6 +68,9 @@ public:
     /// Queues the file for opening, or reports that it does not exist.
     virtual void OpenFile(const QString& path) = 0;
     virtual void AddRecentFile(const QString& path) = 0;
+
+    /// What the canvas's modeless dialogs stand over; none leaves them windows of their own.
+    virtual QWidget* DialogParent() const { return nullptr; }
 
     /// Whether the window has a text editor; without one, texts are not edited.
     virtual bool OffersTextEditing() const { return false; }

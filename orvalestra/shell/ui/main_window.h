@@ -115,6 +115,7 @@ public:
     bool AskQuestion(const QString& title, const QString& text) override;
     void OpenFile(const QString& path) override;
     void AddRecentFile(const QString& path) override;
+    QWidget* DialogParent() const override { return const_cast<Cv10Window*>(this); }
     bool OffersTextEditing() const override { return textEditing_ != nullptr; }
     bool EditTextInOpenEditor(Cv10Region& region) override;
     void EditTextRegion(Cv10Region& region) override;

@@ -1,6 +1,7 @@
 // The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
 // view or files.
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/image_imports_chooser.h"
@@ -149,7 +150,7 @@ void Cv10Window::CreateActions()
     }
     Action("actionNormal")->setChecked(true);
 
-    // The correction windows, the background dialog and boundaries come with later parts of the layout.
+    // The correction windows come with a later part of the layout.
     const std::pair<const char*, QString> corrections[] = {{"actionTone", tr("Tone")},
                                                            {"actionCast", tr("Cast")},
                                                            {"actionHistograms", tr("Histograms")},
@@ -159,14 +160,14 @@ void Cv10Window::CreateActions()
         QAction* action = MakeAction(corrections[tab].first, corrections[tab].second, nullptr, false);
         connect(action, &QAction::triggered, this, [this, tab] { OnCorrection(tab); });
     }
-    QAction* boundary = MakeAction("actionBoundary", tr("Boundary"), nullptr, false);
+    QAction* boundary = MakeAction("actionBoundary", tr("Boundary"), nullptr);
     connect(boundary, &QAction::triggered, this, [this] { OnAdd(1); });
     const std::pair<const char*, QString> backgrounds[] = {{"actionFrame", tr("Frame")},
                                                            {"actionSolid", tr("Solid")},
                                                            {"actionImage", tr("Image")},
                                                            {"actionGalleryWrap", tr("Gallery Wrap")}};
     for (int kind = 0; kind < 4; ++kind) {
-        QAction* action = MakeAction(backgrounds[kind].first, backgrounds[kind].second, nullptr, false);
+        QAction* action = MakeAction(backgrounds[kind].first, backgrounds[kind].second, nullptr);
         connect(action, &QAction::triggered, this, [this, kind] { OnBackground(kind); });
     }
 
@@ -387,8 +388,16 @@ void Cv10Window::OnViewProperties()
     palette_->setVisible(Action(QStringLiteral("actionSizeAndPosition"))->isChecked());
 }
 void Cv10Window::OnCorrection(int) {}
-void Cv10Window::OnAdd(int) {}
-void Cv10Window::OnBackground(int) {}
+void Cv10Window::OnAdd(int kind)
+{
+    if (Cv10Region* region = scene_->CurrentRegion(); region && kind == 1)
+        scene_->Backgrounds().ShowBoundaryDialog(*region);
+}
+void Cv10Window::OnBackground(int kind)
+{
+    if (Cv10Region* region = scene_->CurrentRegion())
+        scene_->Backgrounds().ShowBackgroundDialog(*region, kind);
+}
 void Cv10Window::OnFilePrint()
 {
     scene_->Printing().SubmitPrintJob();

@@ -130,6 +130,11 @@ public:
         borders.push_back(std::move(request));
         return true;
     }
+    bool QueueBackground(ThreadData_AddBackground request) override
+    {
+        backgrounds.push_back(std::move(request));
+        return true;
+    }
     bool QueueSubmitJob(SSubmitJobRequest job) override
     {
         jobs.push_back(std::move(job));
@@ -163,6 +168,7 @@ public:
 
     std::vector<SSubmitJobRequest> jobs;
     std::vector<SBorderRequest> borders;
+    std::vector<ThreadData_AddBackground> backgrounds;
     bool takesJobs = true;
 
     struct PasteRequest {

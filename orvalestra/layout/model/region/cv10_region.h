@@ -20,6 +20,7 @@
 #include <QColor>
 #include <QGraphicsObject>
 #include <QPointer>
+#include <QSize>
 
 class QTextStream;
 
@@ -27,6 +28,7 @@ class QTextStream;
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace ov::app {
@@ -38,8 +40,10 @@ struct PdfRasterSettings;
 struct PdfRegionColours;
 struct SSpawnSeparationsRequest;
 
-/// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units.
-QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height);
+/// The SVG of a solid fill or of a frame on its matte, `width` by `height` scene units. A frame's band is at least a
+/// scene unit wide; `matte` fills the matte over that whole-unit rectangle in place of `width` by `height`.
+QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height,
+                         std::optional<QSize> matte = std::nullopt);
 
 class Cv10Region : public QGraphicsObject {
     Q_OBJECT

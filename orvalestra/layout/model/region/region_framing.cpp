@@ -86,7 +86,7 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     return true;
 }
 
-QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height)
+QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, double height, std::optional<QSize> matte)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -98,9 +98,12 @@ QByteArray ColourFillSvg(const CBackgroundSettings& background, double width, do
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     const bool frame = background.type == static_cast<std::int32_t>(BackgroundType::Frame);
     if (frame) {
-        const double stroke = background.frameWidth * 1000.0;
+        const double stroke = std::max(background.frameWidth * 1000.0, 1.0);
         painter.setBackgroundMode(Qt::TransparentMode);
-        painter.fillRect(QRectF(0, 0, width, height), QBrush(background.matteColour));
+        if (matte)
+            painter.fillRect(QRect(QPoint(0, 0), *matte), QBrush(background.matteColour));
+        else
+            painter.fillRect(QRectF(0, 0, width, height), QBrush(background.matteColour));
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QBrush(background.colour), stroke, Qt::SolidLine, Qt::FlatCap, Qt::SvgMiterJoin));
         // The stroke's centre line runs half its width inside, so that it covers the band of the frame's width.

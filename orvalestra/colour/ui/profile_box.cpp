@@ -40,12 +40,18 @@ void FillProfileBox(QComboBox& box, const std::vector<CProfileInfo>& profiles,
     box.addItem(QString::fromLatin1(kNoProfile));
     const auto add = [&](const CProfileInfo& profile) {
         if (keep(profile))
-            box.addItem(QString::fromStdString(profile.description));
+            box.addItem(QString::fromStdString(profile.description), QVariant::fromValue(profile));
     };
     if (order == ProfileOrder::AsListed)
         std::for_each(profiles.begin(), profiles.end(), add);
     else
         std::for_each(profiles.rbegin(), profiles.rend(), add);
+}
+
+CProfileInfo ProfileOfItem(const QComboBox& box, int index)
+{
+    const QVariant data = box.itemData(index);
+    return data.canConvert<CProfileInfo>() ? data.value<CProfileInfo>() : CProfileInfo{};
 }
 
 bool SelectProfileText(QComboBox& box, const QString& text, Qt::CaseSensitivity sensitivity, int from)

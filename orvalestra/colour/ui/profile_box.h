@@ -3,6 +3,7 @@
 
 #include "colour/core/profile_info.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -25,9 +26,12 @@ QStringList Translated(const QStringList& names);
 
 enum class ProfileOrder { AsListed, Reversed };
 
-/// Refills `box` with "None" and the description of each profile that `keep` accepts, with its signals blocked.
+/// Refills `box` with "None" and the description of each profile that `keep` accepts, with its signals blocked. Each
+/// profile's item carries a copy of its record.
 void FillProfileBox(QComboBox& box, const std::vector<CProfileInfo>& profiles,
                     const std::function<bool(const CProfileInfo&)>& keep, ProfileOrder order = ProfileOrder::AsListed);
+/// The record of the box's item; an invalid one for "None".
+CProfileInfo ProfileOfItem(const QComboBox& box, int index);
 /// Selects the first item from `from` on whose text is `text`, with the box's signals blocked. False, with the box
 /// as it was, when there is none.
 bool SelectProfileText(QComboBox& box, const QString& text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive,
@@ -36,3 +40,5 @@ bool SelectProfileText(QComboBox& box, const QString& text, Qt::CaseSensitivity 
 CProfileInfo ProfileOfText(const std::vector<CProfileInfo>& profiles, const QString& text);
 
 } // namespace ov::app
+
+Q_DECLARE_METATYPE(ov::app::CProfileInfo)

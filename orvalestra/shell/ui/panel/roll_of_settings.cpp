@@ -6,6 +6,7 @@
 #include "canvas/ui/crop_marks_chooser.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
+#include "canvas/ui/profiles_properties.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/scale_properties.h"
 #include "canvas/ui/step_and_repeat_properties.h"
@@ -144,6 +145,11 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
                 &CRollOfSettings::SlotOnStepAndRepeatProperties);
         stepAndRepeat_->SetRegion(nullptr);
     }
+    profilesProperties_ = new CProfilesProperties(context_.profiles);
+    SetItemWidget(PanelItem::ProfilesProperties, profilesProperties_);
+    connect(profilesProperties_, &CProfilesProperties::SignalProfilesProperties, this,
+            &CRollOfSettings::SlotOnProfilesProperties);
+    profilesProperties_->SetRegion(nullptr);
     transparency_ = new CTransparencyProperties;
     SetItemWidget(PanelItem::TransparencyProperties, transparency_);
     connect(transparency_, &CTransparencyProperties::SignalTransparency, this, &CRollOfSettings::SlotOnTransparency);
@@ -640,6 +646,7 @@ void CRollOfSettings::UpdateForRegion(Cv10Region* region)
         scale_->SetRegion(region);
     if (stepAndRepeat_)
         stepAndRepeat_->SetRegion(region);
+    profilesProperties_->SetRegion(region);
     transparency_->SetRegion(region);
 }
 

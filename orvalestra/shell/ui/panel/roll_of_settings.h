@@ -29,6 +29,7 @@ class CAnnotationChooser;
 class CImageImportsChooser;
 class CScaleProperties;
 class CStepAndRepeatProperties;
+class CProfilesProperties;
 class CTransparencyProperties;
 class CCropMarksChooser;
 class CCutterSettings;
@@ -104,6 +105,7 @@ public:
     CScaleProperties* Scale() const { return scale_; }
     CStepAndRepeatProperties* StepAndRepeat() const { return stepAndRepeat_; }
     CTransparencyProperties& Transparency() const { return *transparency_; }
+    CProfilesProperties& ProfilesProperties() const { return *profilesProperties_; }
     CShadowPointChooser& ShadowPointChooser() const { return *shadowPoint_; }
     /// Null without a catalogue.
     CProfilesChooser* Profiles() const { return profilesChooser_; }
@@ -202,6 +204,7 @@ private:
     CScaleProperties* scale_ = nullptr;
     CStepAndRepeatProperties* stepAndRepeat_ = nullptr;
     CTransparencyProperties* transparency_ = nullptr;
+    CProfilesProperties* profilesProperties_ = nullptr;
     CShadowPointChooser* shadowPoint_ = nullptr;
     CProfilesChooser* profilesChooser_ = nullptr;
     CPrinterSelector* selector_ = nullptr;

@@ -10,13 +10,20 @@
 //                  "toning": {"shadow": [red, green, blue], "highlight": [...], "split": true, "blend": the slider's
 //                  0 to 100}, typed into the wide-gamut panel by xdotool's presses and keys and given to the
 //                  picture}, ...],
-//    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them}
+//    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them,
+//    "background_colour", "matte_colour": [red, green, blue] that the background and boundary dialogs start with}
+// A picture's "background": {"type": 0 frame or 1 solid, "extents": [left, top, right, bottom], "thickness": inches}
+// and a "boundary": {"around": a picture's index, "extents": [...], "solid": true} are given through their dialogs,
+// opened by the Edit menu's entries and typed into by xdotool's presses and keys.
 // Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
 // job's resolution, with its crop marks) and prints {"blocks": [[left, top, width, height], ...], "extents": [...],
 // "files": [file name, ...], "toning": [[L, a, b, L, a, b, blend], ...], "messages": [...]} with each block of the
 // page's job, the dots that all its copies cover, and its file; "toning" holds what the panel gave each toned
 // picture, in the order of the request; "messages" are the texts that a progress dialog kept.
 // Ends with 1 when the window did not start or a dialog kept a failure.
+#include "canvas/ui/background_dialog.h"
+#include "canvas/ui/boundary_area_dialog.h"
+#include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/crop_mark.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
@@ -41,6 +48,7 @@
 #include "shell/ui/ov_application.h"
 #include "shell/ui/panel/roll_of_settings.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -51,7 +59,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
@@ -149,6 +159,80 @@ std::optional<std::array<float, 7>> TypedTints(const QJsonObject& toning)
     return given;
 }
 
+/// Clicks into a field, types `text` over its content and leaves it with Tab, key by key.
+bool TypeText(QLineEdit& field, const QString& text)
+{
+    namespace input = real_input;
+    return input::Click(field) && input::Keys(QStringLiteral("ctrl+a")) &&
+           input::Xdotool({"type", "--delay", "30", text}) && input::Keys(QStringLiteral("Tab"));
+}
+
+QLineEdit* FieldNamed(const QWidget& dialog, const char* name)
+{
+    return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+/// Types the four extents into the dialog's fields.
+bool TypeExtents(const QWidget& dialog, const QJsonArray& extents)
+{
+    const char* names[] = {"Left", "Top", "Right", "Bottom"};
+    for (int side = 0; side < 4; ++side) {
+        QLineEdit* field = FieldNamed(dialog, names[side]);
+        if (!field || !TypeText(*field, QString::number(extents[side].toDouble())))
+            return false;
+    }
+    return true;
+}
+
+bool ClickButton(const QWidget& dialog, const QString& text)
+{
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        if (button->text().remove('&') == text && button->isVisible())
+            return real_input::Click(*button);
+    return false;
+}
+
+/// The background given to the current picture through the dialog of the Edit menu's entry of its kind.
+bool GiveBackground(Cv10Window& window, const QJsonObject& background)
+{
+    const bool frame = background["type"].toInt() == 0;
+    window.Action(frame ? QStringLiteral("actionFrame") : QStringLiteral("actionSolid"))->trigger();
+    CAddBackgroundDlg* dialog = window.Scene().Backgrounds().BackgroundDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog) || !real_input::Focus(*dialog))
+        return false;
+    // Symmetrical extents take the left and top ones for all four: off, so that each side is typed.
+    for (QCheckBox* symmetrical : dialog->findChildren<QCheckBox*>())
+        if (symmetrical->isChecked() && !real_input::Click(*symmetrical, QPoint(8, symmetrical->height() / 2)))
+            return false;
+    if (!TypeExtents(*dialog, background["extents"].toArray()))
+        return false;
+    if (frame && !TypeText(*FieldNamed(*dialog, "Thickness"), QString::number(background["thickness"].toDouble())))
+        return false;
+    const QPointer<CAddBackgroundDlg> open(dialog);
+    return ClickButton(*dialog, QStringLiteral("OK")) && WaitFor([&] { return !open || !open->isVisible(); }, 10000);
+}
+
+/// A boundary around the current picture through the Edit menu's Boundary.
+bool AddBoundary(Cv10Window& window, const QJsonObject& boundary)
+{
+    window.Action(QStringLiteral("actionBoundary"))->trigger();
+    CAddBoundaryAreaDlg* dialog = window.Scene().Backgrounds().BoundaryDialog();
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog) || !real_input::Focus(*dialog))
+        return false;
+    if (boundary["solid"].toBool() && !ClickButton(*dialog, QStringLiteral("Solid")))
+        return false;
+    if (!TypeExtents(*dialog, boundary["extents"].toArray()))
+        return false;
+    const QPointer<CAddBoundaryAreaDlg> open(dialog);
+    return ClickButton(*dialog, QStringLiteral("OK")) && WaitFor([&] { return !open || !open->isVisible(); }, 10000);
+}
+
+QColor ColourOf(const QJsonValue& value, QColor otherwise)
+{
+    const QJsonArray rgb = value.toArray();
+    return rgb.size() == 3 ? QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : otherwise;
+}
+
 int Fail(const QString& why)
 {
     Write({{"failure", why}});
@@ -178,6 +262,8 @@ int Run()
         earlier.Preferences.DoPrintCropMarks = request["crop_marks"].toBool();
         // Previews as large as they come, so that the canvas draws the pictures at the print's size.
         earlier.Preferences.PreviewBitmapSize = 1536;
+        earlier.Preferences.BackgroundColor = ColourOf(request["background_colour"], Qt::red);
+        earlier.Preferences.BackgroundMatteColor = ColourOf(request["matte_colour"], Qt::white);
         earlier.Save();
     }
 
@@ -255,6 +341,22 @@ int Run()
             tonings.append(shown);
         }
         region->SetPosition(picture["x"].toDouble(), picture["y"].toDouble());
+        if (picture.contains("background")) {
+            scene.SetActiveRegion(region);
+            window.DoUpdateActions();
+            if (!GiveBackground(window, picture["background"].toObject()))
+                return Fail(QStringLiteral("the background dialog took no input on the display"));
+        }
+    }
+    if (request.contains("boundary")) {
+        const QJsonObject boundary = request["boundary"].toObject();
+        Cv10Region* around = scene.Regions().value(boundary["around"].toInt());
+        if (!around)
+            return Fail(QStringLiteral("no picture to put a boundary around"));
+        scene.SetActiveRegion(around);
+        window.DoUpdateActions();
+        if (!AddBoundary(window, boundary))
+            return Fail(QStringLiteral("the boundary dialog took no input on the display"));
     }
     if (request.contains("text")) {
         const QJsonObject text = request["text"].toObject();

@@ -14,6 +14,8 @@ LayoutPages::LayoutPages(ProgramContext& context, QObject* parent)
     : QObject(parent), context_(context), book_gap_(Mils(context.settings.Preferences.BookModeGap))
 {
     SyncPages();
+    if (PrinterState* printer = context.printer_state)
+        connect(printer, &PrinterState::PageSetupChanged, this, &LayoutPages::ApplyPageSize);
 }
 
 void LayoutPages::SetPageSize(const LayoutPageSize& size)
@@ -28,9 +30,11 @@ void LayoutPages::SetPageSize(const LayoutPageSize& size)
 void LayoutPages::ApplyPageSize()
 {
     const SAppPreferences& prefs = context_.settings.Preferences;
+    const LayoutPageSize before = size_;
     SetPageSize(PageSizeOf(context_.printer_state, [&prefs](float& left, float& top, float& right, float& bottom) {
         ClampMarginsToCutter(prefs, left, top, right, bottom);
     }));
+    emit PageSizeTaken(!(size_ == before));
 }
 
 PageMargins LayoutPages::Margins() const

@@ -1,6 +1,8 @@
 // The layout's pages as the document holds them: the page size and margins that the printer and medium give, the grid
 // the pages stand in, each page's place and frames, the book mode and its binding gap, and the regions in stacking
-// order. The canvas shows them; it follows `GridChanged` with its page items, its rectangle and the regions' pages.
+// order. The pages follow the printer state: when the print setup says that the page may have changed, they take
+// its size and margins anew. The canvas shows them; it follows `GridChanged` with its page items, its rectangle and the
+// regions' pages, and the window `PageSizeTaken` with its view and rulers.
 #pragma once
 
 #include "canvas/core/page_grid.h"
@@ -42,14 +44,16 @@ class LayoutPages : public QObject {
     Q_OBJECT
 
 public:
-    /// One letter-sized page without margins; the binding gap from the preferences.
+    /// One letter-sized page without margins; the binding gap from the preferences. The pages follow the context's
+    /// printer state, where it has one.
     explicit LayoutPages(ProgramContext& context, QObject* parent = nullptr);
 
     // The page size.
     const LayoutPageSize& PageSize() const { return size_; }
     /// Takes a page size and lays all pages out again.
     void SetPageSize(const LayoutPageSize& size);
-    /// Takes the page size and margins from the current printer and medium, the cutter's minimums applied.
+    /// Takes the page size and margins from the current printer and medium, the cutter's minimums applied, and says
+    /// so with `PageSizeTaken`.
     void ApplyPageSize();
     /// The margins in scene units.
     PageMargins Margins() const;
@@ -116,6 +120,8 @@ public:
 signals:
     /// The grid or the page size changed: the pages stand anew.
     void GridChanged();
+    /// The page size and margins were taken from the printer and medium; `changed` when they differ from before.
+    void PageSizeTaken(bool changed);
 
 private:
     ProgramContext& context_;

@@ -5,7 +5,6 @@
 #include "colour/ui/ftp_profile_loader.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
-#include "colour/ui/profile_pages_host.h"
 #include "net/network_settings.h"
 #include "shell/ui/panel/profiles_chooser.h"
 #include "tests/support/loopback_server.h"
@@ -74,11 +73,6 @@ const std::vector<Indexed> kIndex = {
     {"Beta", "Baryta", "Photo", "gray", "HQ", "1", "epson/3880/beta_baryta_gray.icc"},
     {"Gamma", "Plain", "Photo", "day", "Std", "0", "epson/3880/gamma_plain.icc"},
     {"Delta", "Blend", "Hybrid", "cwf", "HQ", "1", "epson/3880/delta_blend.icc"},
-};
-
-class QuietHost : public ProfilePagesHost {
-public:
-    void RefreshPageGeometry() override {}
 };
 
 class OnlineProfiles : public CatalogueFixture {
@@ -592,8 +586,7 @@ TEST_F(ProfileDownload, AProfileArrivesWholeAndIsAppliedThroughTheTabs)
     const test::LoopbackServer server = download_server();
     server_settings(server);
     write_zip(folders_.profileIndices / "3880.zip", {{"3880.xml", index_document(kIndex)}});
-    QuietHost host;
-    ProfileChoicePages pages(catalogue(), context_, host, [] { return 40; });
+    ProfileChoicePages pages(catalogue(), context_, [] { return 40; });
     pages.PopulateAll();
     auto tabs = std::make_unique<CProfilesChooser>(context_, pages.LocalProfiles());
     EXPECT_EQ(tabs->Tabs().tabText(0), "Profile Sorbin");

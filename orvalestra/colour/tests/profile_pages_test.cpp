@@ -5,7 +5,6 @@
 #include "colour/ui/intents_chooser.h"
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
-#include "colour/ui/profile_pages_host.h"
 #include "platform/paths.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/print_setup.h"
@@ -34,9 +33,8 @@ public:
     FetchedDescription RunDescriptionQuery(const DescriptionQuery&) override { return {}; }
 };
 
-class CountingHost : public ProfilePagesHost {
-public:
-    void RefreshPageGeometry() override { ++refreshes; }
+/// Counts what the printer state says to the layout's pages.
+struct CountingHost {
     int refreshes = 0;
 };
 
@@ -80,7 +78,7 @@ protected:
     {
         if (!pages_) {
             CICCEntity& entity = catalogue();
-            pages_ = std::make_unique<ProfileChoicePages>(entity, context_, host_, [this] { return shadow_; });
+            pages_ = std::make_unique<ProfileChoicePages>(entity, context_, [this] { return shadow_; });
             pages_->PopulateAll();
         }
         return *pages_;
@@ -508,6 +506,7 @@ TEST_F(ProfilePages, AnIndexedProfileChoosesItsMediumInTheDescriptionsCatalogue)
     QuietPrinterHost printer_host;
     PrinterState printer(table, setup(), "/nowhere", printer_host);
     context_.printer_state = &printer;
+    QObject::connect(&printer, &PrinterState::PageSetupChanged, [this] { ++host_.refreshes; });
     printer.Catalogue().Kind8().Media = {PrinterMediaEntry{.Name = "Premium Luster Photo"}};
     setup().ExtraParameters = "-cutmethod 1 -unrelated 7";
     replace_file(folders_.profileIndices / "3880.xml",

@@ -3,7 +3,6 @@
 #include "colour/core/profile_folder.h"
 #include "colour/model/icc_entity.h"
 #include "colour/ui/add_fav_profile_dlg.h"
-#include "colour/ui/profile_pages_host.h"
 #include "formats/printer_types.h"
 #include "platform/paths.h"
 #include "printing/model/latex_media_catalog.h"
@@ -32,9 +31,8 @@ bool same_text(const std::string& description, const char* name)
 
 } // namespace
 
-CLocalProfilesWidget::CLocalProfilesWidget(CICCEntity& catalogue, ProgramContext& context, ProfilePagesHost& host,
-                                           QWidget* parent)
-    : QWidget(parent), catalogue_(catalogue), context_(context), host_(host)
+CLocalProfilesWidget::CLocalProfilesWidget(CICCEntity& catalogue, ProgramContext& context, QWidget* parent)
+    : QWidget(parent), catalogue_(catalogue), context_(context)
 {
     setObjectName(QStringLiteral("LocalProfilesWidget"));
     setAutoFillBackground(true);
@@ -201,7 +199,7 @@ void CLocalProfilesWidget::OnProfileChosen(int inIndex)
     setup.MediaName = media;
     if (PrinterState* printer = context_.printer_state) {
         if (printer->SetChosenMediaName(media)) {
-            host_.RefreshPageGeometry();
+            printer->NotifyPageSetupChanged();
             printer->Catalogue().KeepMediumSwitches(setup.ExtraParameters);
         }
     }

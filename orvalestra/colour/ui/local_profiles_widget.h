@@ -17,7 +17,6 @@ class QPushButton;
 namespace ov::app {
 
 class CICCEntity;
-class ProfilePagesHost;
 struct ProgramContext;
 
 class CLocalProfilesWidget : public QWidget {
@@ -28,8 +27,7 @@ public:
     static constexpr std::uint32_t kColourGroup = 0xF00;
     static constexpr std::uint32_t kAllProfiles = 0x370;
 
-    CLocalProfilesWidget(CICCEntity& catalogue, ProgramContext& context, ProfilePagesHost& host,
-                         QWidget* parent = nullptr);
+    CLocalProfilesWidget(CICCEntity& catalogue, ProgramContext& context, QWidget* parent = nullptr);
 
     /// Shows every profile, then selects and applies the one of this path: 0 when it was applied already, else 1.
     int SelectProfileByPath(const QString& path);
@@ -84,7 +82,6 @@ private:
 
     CICCEntity& catalogue_;
     ProgramContext& context_;
-    ProfilePagesHost& host_;
     std::vector<CProfileInfo> entries_;
     std::uint32_t filter_ = kAllProfiles;
     std::optional<CProfileInfo> applied_;

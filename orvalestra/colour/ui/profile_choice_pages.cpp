@@ -9,10 +9,10 @@
 
 namespace ov::app {
 
-ProfileChoicePages::ProfileChoicePages(CICCEntity& catalogue, ProgramContext& context, ProfilePagesHost& host,
+ProfileChoicePages::ProfileChoicePages(CICCEntity& catalogue, ProgramContext& context,
                                        std::function<int()> shadow_point, QObject* parent)
     : QObject(parent), catalogue_(catalogue), shadowPoint_(std::move(shadow_point)),
-      local_(new CLocalProfilesWidget(catalogue, context, host)),
+      local_(new CLocalProfilesWidget(catalogue, context)),
       defaults_(new CAdvProfilesSettings(catalogue, context.settings.PrintSetup)),
       pdf_(new CAdvPDFProfilesSettings(catalogue, context.settings.PrintSetup)),
       intents_(new CIntentsChooser(catalogue, context.settings.PrintSetup))

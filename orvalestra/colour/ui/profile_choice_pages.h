@@ -17,7 +17,6 @@
 namespace ov::app {
 
 class CICCEntity;
-class ProfilePagesHost;
 struct ProgramContext;
 
 class ProfileChoicePages : public QObject, public ProfileChoiceSource {
@@ -26,8 +25,8 @@ class ProfileChoicePages : public QObject, public ProfileChoiceSource {
 public:
     /// Makes the pages without parents; the caller gives each its place and owner. Registers with the catalogue and
     /// refills the pages whenever the catalogue's profiles have been gathered.
-    ProfileChoicePages(CICCEntity& catalogue, ProgramContext& context, ProfilePagesHost& host,
-                       std::function<int()> shadow_point, QObject* parent = nullptr);
+    ProfileChoicePages(CICCEntity& catalogue, ProgramContext& context, std::function<int()> shadow_point,
+                       QObject* parent = nullptr);
     ~ProfileChoicePages() override;
 
     CLocalProfilesWidget& LocalProfiles() const { return *local_; }

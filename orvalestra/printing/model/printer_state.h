@@ -126,9 +126,16 @@ public:
     /// The same on the catalogue that chooses its media by name; false, with nothing done, for another.
     bool SetChosenMediaName(const QString& name);
 
+    /// Said by the print setup once it has changed what the page's size or margins come from (the page size, the
+    /// paper mode, borderless printing, a medium with margins of its own, the printer), after all of a change, so
+    /// that the layout's pages take them once.
+    void NotifyPageSetupChanged() { emit PageSetupChanged(); }
+
 signals:
     /// The settings panel refreshes its media controls.
     void ChosenMediaNameChanged();
+    /// The page's size or margins may have changed: the layout's pages follow.
+    void PageSetupChanged();
 
 private:
     std::filesystem::path gateway_of(const PrinterEntry& row) const;

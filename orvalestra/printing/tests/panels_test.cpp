@@ -294,9 +294,9 @@ protected:
         made = std::make_unique<CPrinterSelector>(
             store, state, table, catalogue,
             PrinterSelectorLinks{.checkNotTemplateMode = [this] { return !store.IsTemplateMode(); },
-                                 .refreshPageGeometry = [this] { ++refreshes; },
                                  .chooseCustomSize = [this] { return custom; },
                                  .warnExternalMargins = [](const QString&) {}});
+        QObject::connect(&state, &PrinterState::PageSetupChanged, made.get(), [this] { ++refreshes; });
         made->RelayoutOptions(false);
         return *made;
     }

@@ -251,8 +251,7 @@ bool CPrintSetupChooser::RunMediaDialog()
     setup_.ExtraParameters = dialog.Switches();
     if (offer->chosen_by_name) {
         state_.SetChosenMediaName(setup_.MediaName);
-        if (links_.refreshPageGeometry)
-            links_.refreshPageGeometry();
+        state_.NotifyPageSetupChanged();
     }
     return true;
 }
@@ -331,8 +330,7 @@ void CPrintSetupChooser::SlotOnInkset(int inIndex)
     // Kind 7 keeps margins of its own for the matte ink sets.
     const CatalogueKind kind = state_.Catalogue().Kind();
     if (kind == CatalogueKind::Kind7) {
-        if (links_.refreshPageGeometry)
-            links_.refreshPageGeometry();
+        state_.NotifyPageSetupChanged();
     } else if (kind == CatalogueKind::Latex && links_.refreshMediaControls) {
         links_.refreshMediaControls();
     }

@@ -33,8 +33,6 @@ struct PrintSetupChooserLinks {
     std::function<std::optional<CProfileInfo>()> printerProfile;
     /// The gateway of the current printer, which names its plug-in.
     std::function<QString()> printerDriver;
-    /// The page size, margins and origin are taken again.
-    std::function<void()> refreshPageGeometry;
     /// The tray list and the quality list follow the chosen medium.
     std::function<void()> refreshMediaControls;
     /// The folder of the product's programs, where `lib_specifics` lies.

@@ -280,8 +280,7 @@ bool CPrinterSelector::TemplateModeRefuses()
 
 void CPrinterSelector::RefreshPage()
 {
-    if (links_.refreshPageGeometry)
-        links_.refreshPageGeometry();
+    state_.NotifyPageSetupChanged();
 }
 
 void CPrinterSelector::OnPageSizeSelected(int index)

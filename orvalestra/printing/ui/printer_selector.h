@@ -46,8 +46,6 @@ enum eCM_Type { kProgramManagesColour = 0, kDriverManagesColour = 1 };
 struct PrinterSelectorLinks {
     /// False, after a warning, while a template layout is on.
     std::function<bool()> checkNotTemplateMode;
-    /// The page size, margins and origin are taken again.
-    std::function<void()> refreshPageGeometry;
     /// Runs the custom page size dialog; the accepted size in inches, or nothing.
     std::function<std::optional<std::pair<float, float>>()> chooseCustomSize;
     /// The roll-paper warning that its do-not-show-again flag may have switched off.

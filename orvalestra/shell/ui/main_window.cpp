@@ -131,7 +131,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
         if (scene_)
             RefreshRegionColours();
     });
-    profilePages_ = std::make_unique<ProfileChoicePages>(*context_.profiles, context_, *this,
+    profilePages_ = std::make_unique<ProfileChoicePages>(*context_.profiles, context_,
                                                          [this] { return panel_ ? panel_->ShadowPoint() : 50; });
 
     progress_ = new QProgressBar(this);

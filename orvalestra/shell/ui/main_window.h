@@ -5,7 +5,6 @@
 #pragma once
 
 #include "canvas/core/ruler_scale.h"
-#include "colour/ui/profile_pages_host.h"
 #include "corrections/separations/records/separation_params.h"
 #include "import/core/hot_folder.h"
 #include "import/model/import_host.h"
@@ -68,11 +67,7 @@ class SceneRebuildTarget;
 class PrinterTable;
 class RelayMailslot;
 
-class Cv10Window : public QMainWindow,
-                   public ShellHost,
-                   public ImportHost,
-                   public ProfilePagesHost,
-                   public PreferencesHost {
+class Cv10Window : public QMainWindow, public ShellHost, public ImportHost, public PreferencesHost {
     Q_OBJECT
 
 public:
@@ -150,7 +145,8 @@ public:
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
 
     void ZoomStep(bool in);
-    void RefreshPageGeometry() override;
+    /// The pages take the page size and margins of the current printer and medium again; the view and rulers follow.
+    void RefreshPageGeometry();
     // PreferencesHost
     void SetBookGap(float inches) override;
     void ReapplyPageSize() override;
@@ -273,6 +269,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// After the pages took their size: the pictures that no page holds are laid out anew, the view fitted and the
+    /// rulers updated.
+    void FollowPageSize(bool changed);
     void BuildPagesDock();
     void BuildDocks();
     void CreateActions();

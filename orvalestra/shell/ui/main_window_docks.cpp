@@ -100,6 +100,8 @@ void Cv10Window::BuildPagesDock()
     pagesDock_->setFocusPolicy(Qt::StrongFocus);
     scene_ = new Cv10RegionsScene(context_, *this, *opening_, pagesDock_);
     scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
+    // The pages follow the printer state; the view, the rulers and the pictures that no page holds follow the pages.
+    connect(&scene_->PageLayout(), &LayoutPages::PageSizeTaken, this, &Cv10Window::FollowPageSize);
     undo_ = std::make_unique<LayoutUndoStack>(scene_->UndoTarget());
     // A page's Shuffle opens its dialog over the window; the scene owns it.
     auto* shuffle = new CanvasShuffle(*scene_, this);
@@ -166,7 +168,6 @@ void Cv10Window::BuildDocks()
     panel_ = new CRollOfSettings(context_, printers_,
                                  {.window = this,
                                   .scene = scene_,
-                                  .refreshPageGeometry = [this] { RefreshPageGeometry(); },
                                   .printSetupChanged =
                                       [this] {
                                           if (preferences_)

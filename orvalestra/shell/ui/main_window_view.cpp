@@ -88,11 +88,15 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
 
 void Cv10Window::RefreshPageGeometry()
 {
-    const LayoutPageSize before = scene_->PageLayout().PageSize();
+    // The window follows the pages' PageSizeTaken in FollowPageSize.
     scene_->PageLayout().ApplyPageSize();
+}
+
+void Cv10Window::FollowPageSize(bool changed)
+{
     // Another printer or medium: what no page holds any more is laid out anew, so that nothing prints in part or not
     // at all unsaid.
-    if (!(scene_->PageLayout().PageSize() == before)) {
+    if (changed) {
         const QStringList too_large = RelayOutPictures(*scene_);
         if (!too_large.isEmpty())
             QMessageBox::warning(this, tr("Orvalestra 12.0"),

@@ -217,24 +217,20 @@ void CRollOfSettings::BuildPrinterItems()
                                                                     if (links_.scene)
                                                                         links_.scene->Refreshes().RespondToKerfane();
                                                                 },
+                                                            // The cutter's minimum margins change the page's.
                                                             .refreshPage =
                                                                 [this] {
-                                                                    if (links_.refreshPageGeometry)
-                                                                        links_.refreshPageGeometry();
+                                                                    if (links_.scene)
+                                                                        links_.scene->PageLayout().ApplyPageSize();
                                                                 }});
     SetItemWidget(PanelItem::CutterSettings, cutter_);
     connect(cutter_, &CCutterSettings::CutterSettingsChanged, this, &CRollOfSettings::OnCutterSettingsChanged);
     PrinterState* state = context_.printer_state;
     if (!state)
         return;
-    auto refresh = [this] {
-        if (links_.refreshPageGeometry)
-            links_.refreshPageGeometry();
-    };
     selector_ =
         new CPrinterSelector(context_.settings, *state, printers_, context_.profiles,
                              {.checkNotTemplateMode = [this] { return CheckNotTemplateMode(); },
-                              .refreshPageGeometry = refresh,
                               .chooseCustomSize = [this] { return ChooseCustomSize(); },
                               .warnExternalMargins =
                                   [this](const QString& text) {
@@ -256,7 +252,6 @@ void CRollOfSettings::BuildPrinterItems()
                                                 return profile.valid ? std::optional(profile) : std::nullopt;
                                             },
                                             .printerDriver = [this] { return printers_.CurrentPrinterDriver(); },
-                                            .refreshPageGeometry = refresh,
                                             .refreshMediaControls = [this] { RefreshMediaControls(); },
                                             .productFolder = GetProgramsFolder()});
     SetItemWidget(PanelItem::PrintSetupChooser, setupChooser_);
@@ -342,8 +337,7 @@ void CRollOfSettings::ApplyPrinterContext(const CPrinterContext& context)
     }
     setupChooser_->SetCopies(context.capabilities.copies);
     setupChooser_->SetSingleResolution(state->CurrentDpi());
-    if (links_.refreshPageGeometry)
-        links_.refreshPageGeometry();
+    state->NotifyPageSetupChanged();
 }
 
 void CRollOfSettings::SlotVokPrinterSelected(QString newSelection)
@@ -528,8 +522,8 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
     if (printerChosen_)
         RestoreProfilesForPrinter();
     printerChosen_ = true;
-    if (links_.refreshPageGeometry)
-        links_.refreshPageGeometry();
+    if (state)
+        state->NotifyPageSetupChanged();
     if (links_.printSetupChanged)
         links_.printSetupChanged();
     return true;

@@ -50,8 +50,6 @@ struct RollOfSettingsLinks {
     QWidget* window = nullptr;
     /// The layout, for the job name; may be null.
     Cv10RegionsScene* scene = nullptr;
-    /// The page size or margins may have changed.
-    std::function<void()> refreshPageGeometry;
     /// Another printer's print setup is current: the preferences show its print parameters, also while hidden.
     std::function<void()> printSetupChanged;
     /// The catalogue's profile pages, of which the panel shows the local profiles; null without a catalogue.

@@ -219,6 +219,29 @@ void PrinterState::SelectResolutionByName(const QString& text)
     current_dpi_ = static_cast<int>(reply_.resolutions[static_cast<std::size_t>(at)]);
 }
 
+void PrinterState::TakePrintSetup(CPrintSetup& setup)
+{
+    const int count = static_cast<int>(GetPageSizeNames().size());
+    if (setup.PaperSizeSelected != CPrintSetup::kCustomPageSize &&
+        (setup.PaperSizeSelected < 0 || setup.PaperSizeSelected > count - 1))
+        setup.PaperSizeSelected = 0;
+    SetCurrentPageSizeIndex(setup.PaperSizeSelected);
+    if (const std::uint32_t options = PrinterOptionFlags(); options != 0 && !setup.DefaultsSet) {
+        if (options & kOptionSheetPaper)
+            setup.SheetPaper = true;
+        if (options & kOptionInkedArea)
+            setup.InkedArea = true;
+        if (options & kOptionAutoCut)
+            setup.AutoCutRollPaper = true;
+        setup.DefaultsSet = true;
+    }
+    SetCurrentQualityIndex(setup.QualityChosen);
+    SetCurrentInksetIndex(setup.InksetChosen);
+    SetSheetMode(setup.SheetPaper);
+    SetBorderless(setup.Borderless);
+    SetCenterMargins(setup.CenterMargins);
+}
+
 PrinterState::PageSizeF PrinterState::GetPageSize(int index) const
 {
     PageSizeF size;

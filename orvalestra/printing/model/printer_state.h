@@ -126,6 +126,11 @@ public:
     /// The same on the catalogue that chooses its media by name; false, with nothing done, for another.
     bool SetChosenMediaName(const QString& name);
 
+    /// After a query, the printer's print setup chooses its page size (the first where the stored one is gone),
+    /// quality, ink set, paper mode and borderless printing; a printer with option presets gives the setup its
+    /// sheet-paper, inked-area and auto-cut defaults once.
+    void TakePrintSetup(CPrintSetup& setup);
+
     /// Said by the print setup once it has changed what the page's size or margins come from (the page size, the
     /// paper mode, borderless printing, a medium with margins of its own, the printer), after all of a change, so
     /// that the layout's pages take them once.

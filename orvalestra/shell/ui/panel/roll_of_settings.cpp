@@ -499,16 +499,8 @@ bool CRollOfSettings::SlotPrinterSelected(int inIndex)
             context_.settings.SetChosenVokPrinter(name, QString::fromStdU16String(printer_context->printer_name()));
         }
     }
-    if (state) {
-        ApplyPageSizes();
-        ApplyOptionPresets();
-        const CPrintSetup& setup = context_.settings.PrintSetup;
-        state->SetCurrentQualityIndex(setup.QualityChosen);
-        state->SetCurrentInksetIndex(setup.InksetChosen);
-        state->SetSheetMode(setup.SheetPaper);
-        state->SetBorderless(setup.Borderless);
-        state->SetCenterMargins(setup.CenterMargins);
-    }
+    if (state)
+        state->TakePrintSetup(context_.settings.PrintSetup);
     if (selector_) {
         selector_->RelayoutOptions(os_driver);
         selector_->SelectCurrentPrinter();
@@ -550,32 +542,6 @@ void CRollOfSettings::ApplyPrinterKind(bool os_driver)
     profile->setHidden(os_driver || !profiles);
     Row(ContentRowOf(PanelItem::ProfilesChooser))->setHidden(os_driver || !profiles);
     tree_->viewport()->update();
-}
-
-void CRollOfSettings::ApplyPageSizes()
-{
-    PrinterState& state = *context_.printer_state;
-    CPrintSetup& setup = context_.settings.PrintSetup;
-    const int count = static_cast<int>(state.GetPageSizeNames().size());
-    if (setup.PaperSizeSelected != CPrintSetup::kCustomPageSize &&
-        (setup.PaperSizeSelected < 0 || setup.PaperSizeSelected > count - 1))
-        setup.PaperSizeSelected = 0;
-    state.SetCurrentPageSizeIndex(setup.PaperSizeSelected);
-}
-
-void CRollOfSettings::ApplyOptionPresets()
-{
-    CPrintSetup& setup = context_.settings.PrintSetup;
-    const std::uint32_t options = context_.printer_state->PrinterOptionFlags();
-    if (options == 0 || setup.DefaultsSet)
-        return;
-    if (options & kOptionSheetPaper)
-        setup.SheetPaper = true;
-    if (options & kOptionInkedArea)
-        setup.InkedArea = true;
-    if (options & kOptionAutoCut)
-        setup.AutoCutRollPaper = true;
-    setup.DefaultsSet = true;
 }
 
 void CRollOfSettings::RestoreProfilesForPrinter()

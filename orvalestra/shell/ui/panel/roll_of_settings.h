@@ -178,8 +178,6 @@ private:
     /// The summary in the header of `item`'s row.
     void SetDescription(PanelItem item, const QString& text);
     void ApplyPrinterKind(bool os_driver);
-    void ApplyPageSizes();
-    void ApplyOptionPresets();
     /// For a printer of the system's driver, the context of its system printer, when there is one.
     void ApplyCurrentPrinterContext();
     /// The profile items take the current printer's settings, and the catalogue every choice.

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "canvas/core/page_grid.h"
-#include "canvas/model/page_size.h"
 #include "layout/model/page/page_rects.h"
 #include "layout/records/region/region_pages.h"
+#include "printing/model/page_size.h"
 
 #include <QList>
 #include <QObject>

@@ -1021,6 +1021,18 @@ void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context)
                                            .noSorting = preferences.CutNoSorting};
 }
 
+void ApplyPageSize(const LayoutPageSize& size, PrintContext& context)
+{
+    context.mediaWidth = size.page.width;
+    context.mediaHeight = size.page.length;
+    context.mediaMargins = {size.printerMargins.left, size.printerMargins.right, size.printerMargins.top,
+                            size.printerMargins.bottom};
+    context.pageWidth = size.page.width;
+    context.pageHeight = size.page.length;
+    context.adjustedTopMargin = size.page.top;
+    context.adjustedBottomMargin = size.page.bottom;
+}
+
 void ApplyPrinter(const PrinterState& printer, PrintContext& context)
 {
     context.printerType = static_cast<int>(printer.PrinterTypeWord());

@@ -8,6 +8,7 @@
 #include "formats/job_description.h"
 #include "formats/printer_context.h"
 #include "layout/records/region/region_records.h"
+#include "printing/model/page_size.h"
 
 #include <QByteArray>
 #include <QPointF>
@@ -179,6 +180,9 @@ void ApplyPreferences(const SAppPreferences& preferences, PrintContext& context)
 /// context's inked-area flag, and whether its media catalogue lists media, which names printer profiles by their
 /// paths.
 void ApplyPrinter(const PrinterState& printer, PrintContext& context);
+/// Takes the page: the medium's size and reported margins, the page's size and the top and bottom margins that the
+/// layout uses.
+void ApplyPageSize(const LayoutPageSize& size, PrintContext& context);
 /// Takes the profile catalogue's part: the well-known RGB profile that proofs drawn content for a printer profile
 /// with gray data, and the sRGB profile in which labels are drawn.
 void ApplyProfileCatalogue(const CICCEntity& profiles, PrintContext& context);

@@ -69,15 +69,7 @@ PageJob WriteLayoutPageJob(const LayoutJobSnapshot& layout, int page_index, cons
         c.hostName = Local8Bit(QSysInfo::machineHostName());
     if (printer)
         ApplyPrinter(*printer, c);
-    const LayoutPageSize& size = pages.PageSize();
-    c.mediaWidth = size.page.width;
-    c.mediaHeight = size.page.length;
-    c.mediaMargins = {size.printerMargins.left, size.printerMargins.right, size.printerMargins.top,
-                      size.printerMargins.bottom};
-    c.pageWidth = size.page.width;
-    c.pageHeight = size.page.length;
-    c.adjustedTopMargin = size.page.top;
-    c.adjustedBottomMargin = size.page.bottom;
+    ApplyPageSize(pages.PageSize(), c);
     c.contentTop = ContentTopOnPage(pages, layout.marks, page_index);
     c.contentBottom = ContentBottomOnPage(pages, layout.marks, page_index);
     ApplyPrintSetup(setup, c);

@@ -1,6 +1,7 @@
-// The layout's page size and margins, taken from the current printer and medium: the page of the chosen size, and
-// its margins from the first source that has them, in this order: the property-list catalogue, the extended one, the
-// Canon catalogue, the printer's own margins while the latex catalogue lists no media, the latex catalogue.
+// The page's size and margins in the one form they keep from the printer state to the job: the printer state gives
+// them, the layout's pages hold them and the job writer takes them. The page is of the chosen size, and its margins
+// come from the first source that has them, in this order: the property-list catalogue, the extended one, the Canon
+// catalogue, the printer's own margins while the latex catalogue lists no media, the latex catalogue.
 #pragma once
 
 #include "canvas/core/page_grid.h"

@@ -1,4 +1,4 @@
-#include "canvas/model/page_size.h"
+#include "printing/model/page_size.h"
 #include "printing/model/printer_state.h"
 
 #include <gtest/gtest.h>

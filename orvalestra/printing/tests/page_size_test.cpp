@@ -1,5 +1,13 @@
 #include "printing/model/page_size.h"
+
+#include "canvas/model/layout_pages.h"
 #include "printing/model/printer_state.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/program_context.h"
+#include "shell/records/screen_info.h"
+#include "tests/support/support.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +79,40 @@ TEST_F(PageSize, ALatexCatalogueWithMediaSetsTheMargins)
     ASSERT_FALSE(state.GetPrinterMargins().empty());
     const LayoutPageSize size = PageSizeOf(&state, {});
     EXPECT_EQ(size.printerMargins, (PageMarginsF{0.2f, 0.4f, 0.3f, 0.5f}));
+}
+
+TEST_F(PageSize, TheLayoutPagesFollowThePrinterStateWhenThePrintSetupSaysSo)
+{
+    test::TempDir dir;
+    CGlobalSettings settings{{.current = QString::fromStdString((dir / "store.ini").string())}};
+    CScreenInfo screens;
+    ProgramContext context{.settings = settings, .screens = screens, .printer_state = &state};
+    LayoutPages pages(context);
+    QSignalSpy taken(&pages, &LayoutPages::PageSizeTaken);
+    QSignalSpy grid(&pages, &LayoutPages::GridChanged);
+
+    // The state changes in several steps; the pages take the page once, when the print setup is done.
+    Install(RollPrinter());
+    state.SetSheetMode(true);
+    EXPECT_EQ(pages.PageSize(), LayoutPageSize{});
+    EXPECT_EQ(taken.count(), 0);
+    state.NotifyPageSetupChanged();
+    EXPECT_EQ(pages.PageSize().page, (PageGeometry{24, 36, 0.1f, 0.2f, 0.3f, 0.4f}));
+    ASSERT_EQ(taken.count(), 1);
+    EXPECT_TRUE(taken.takeFirst().at(0).toBool());
+    EXPECT_EQ(grid.count(), 1);
+    EXPECT_EQ(pages.Frames().front().scene, QRectF(0, 0, 24000, 36000));
+
+    // Said again without a change: taken, and said unchanged, so that nothing is laid out anew.
+    state.NotifyPageSetupChanged();
+    ASSERT_EQ(taken.count(), 1);
+    EXPECT_FALSE(taken.takeFirst().at(0).toBool());
+
+    state.SetSheetMode(false);
+    state.NotifyPageSetupChanged();
+    EXPECT_EQ(pages.PageSize().page, (PageGeometry{24, 36, 0.125f, 0.25f, 0.5f, 0.75f}));
+    ASSERT_EQ(taken.count(), 1);
+    EXPECT_TRUE(taken.takeFirst().at(0).toBool());
 }
 
 } // namespace

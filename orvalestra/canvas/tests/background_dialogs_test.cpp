@@ -203,6 +203,7 @@ TEST(BackgroundRules, AFrameIsABandOfItsWidthOnItsMatteAtLeastAThousandthWide)
 
 TEST_F(BackgroundDialogs, EachKindEnablesItsControlsAndAGalleryWrapIsSymmetrical)
 {
+    prefs().BackgroundExtentLeft = 0.18f;
     Cv10Region* region = Picture();
     CAddBackgroundDlg& dialog = OpenBackground(*region, 0);
     EXPECT_EQ(dialog.windowTitle(), "Add Background");
@@ -227,13 +228,14 @@ TEST_F(BackgroundDialogs, EachKindEnablesItsControlsAndAGalleryWrapIsSymmetrical
     }
     EXPECT_TRUE(dialog.findChild<QCheckBox*>()->isChecked()) << "a gallery wrap checks Symmetrical";
     EXPECT_FALSE(Field(dialog, "Right").isEnabled());
+    EXPECT_EQ(Field(dialog, "Right").text(), "0.18") << "the left extent's shortest digits";
     EXPECT_TRUE(prefs().BackgroundExtentsSymmetrical) << "stored as it is toggled";
 
     dialog.accept();
     EXPECT_EQ(prefs().BackgroundType, 3);
     EXPECT_EQ(region->State().framing.background.type, 3);
     EXPECT_TRUE(region->State().framing.background.pictureData.isEmpty()) << "a wrap has no drawing";
-    EXPECT_FLOAT_EQ(region->State().framing.background.extraRight, 0.25f) << "the left extent on both sides";
+    EXPECT_FLOAT_EQ(region->State().framing.background.extraRight, 0.18f) << "the left extent on both sides";
 }
 
 TEST_F(BackgroundDialogs, ARegionsSolidBackgroundTakesTheTypedExtentsAsOneDialogAtATime)

@@ -19,7 +19,7 @@ class CanvasOnScreen(unittest.TestCase):
         environment = dict(os.environ, OV_TEST_PLATFORM="xcb", OV_SCREENSHOTS=str(screenshots))
         done = subprocess.run(
             ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", str(TOOLS / "ov_qt_tests"),
-             "--gtest_filter=CanvasOnScreen.*:CanvasGestures.*:RegionMenuOnScreen.*", "--gtest_brief=1"],
+             "--gtest_filter=CanvasOnScreen.*:CanvasGestures.*:RegionMenuOnScreen.*:BackgroundDialogsOnScreen.*", "--gtest_brief=1"],
             env=environment, capture_output=True, text=True, timeout=600)
         sys.stdout.write(done.stdout[-4000:])
         self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-2000:])

@@ -150,9 +150,8 @@ TEST_F(RegionMenuOnScreen, ARightClickOpensTheMenuAndItsRotateEntryTurnsThePictu
     MoveTo(centre);
     Xdotool({"click", "3"});
     ASSERT_TRUE(test::process_until([&] { return chose; }));
-    EXPECT_EQ(shown,
-              "Copy;|;Rotate;Center;Fit Proportionally;Fill Non-Proportionally;Mirror;|;Add boundary...~;"
-              "Add background~;|;Correct~;High Res with Zoom in/out~;Contouring~;|;Bring To Top;Push To Bottom;");
+    EXPECT_EQ(shown, "Copy;|;Rotate;Center;Fit Proportionally;Fill Non-Proportionally;Mirror;|;Add boundary...;"
+                     "Add background;|;Correct~;High Res with Zoom in/out~;Contouring~;|;Bring To Top;Push To Bottom;");
     ASSERT_TRUE(wait_for([&] {
         region->Tasks().Wait(RegionTasks::Slot::Preparation);
         return region->State().placement.rotation == 3;

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include <array>
+#include <charconv>
+
 namespace ov::app {
 
 QLineEdit* MakeExtentField(QWidget* parent, const char* name)
@@ -33,9 +36,16 @@ QString ExtentText(double inches, DisplayUnit unit)
     return QStringLiteral("%L1").arg(InchesToUserUnits(inches, unit), 0, 'f', 3);
 }
 
-QString ShortestExtentText(double inches, DisplayUnit unit)
+QString ShortestExtentText(float inches, DisplayUnit unit)
 {
-    return QLocale().toString(InchesToUserUnits(inches, unit), 'g', QLocale::FloatingPointShortest);
+    // The dialogs keep lengths as floats: their own shortest digits, not a double's of the same value.
+    std::array<char, 32> digits{};
+    const float value = InchesToUserUnits(inches, unit);
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const QLocale locale;
+    return QString::fromLatin1(digits.data(), static_cast<qsizetype>(end - digits.data()))
+        .replace(QLatin1Char('.'), locale.decimalPoint())
+        .replace(QLatin1Char('-'), locale.negativeSign());
 }
 
 double ExtentInches(const QLineEdit& field, DisplayUnit unit)

@@ -19,8 +19,8 @@ QToolButton* MakePickerButton(QWidget* parent, const char* name);
 
 /// "%L1" of `inches` in the unit, fixed with three decimals.
 QString ExtentText(double inches, DisplayUnit unit);
-/// The shortest "%L1" of `inches` in the unit.
-QString ShortestExtentText(double inches, DisplayUnit unit);
+/// The shortest text of `inches` in the unit, in the user's locale.
+QString ShortestExtentText(float inches, DisplayUnit unit);
 /// A length typed in the unit, read in the user's locale, in inches; 0 for a text that is no number.
 double ExtentInches(const QLineEdit& field, DisplayUnit unit);
 

@@ -272,4 +272,22 @@ int current_pid()
     return ::getpid();
 }
 
+void replace_process(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    std::string name = program.string();
+    argv.push_back(name.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (const int number : {SIGPIPE, SIGXFSZ})
+        ::signal(number, SIG_DFL);
+    ::execvp(name.c_str(), argv.data());
+    const int failure = errno;
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
+    throw std::system_error(failure, std::generic_category(), name);
+}
+
 } // namespace ov

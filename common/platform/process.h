@@ -105,4 +105,8 @@ Captured run_captured(Command command, std::string_view input = {}, Wait wait = 
 
 int current_pid();
 
+/// Runs `program` (a bare name is searched for along PATH) in place of this process, with `arguments` after its name
+/// and the signals that this program ignores back at their defaults. Returns only by throwing, when it cannot start.
+void replace_process(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+
 } // namespace ov

@@ -12,7 +12,12 @@
 //   {"do": "load", "path": p}                                                 the set read from a contour file
 //   {"do": "encrypt", "key": "hex", "compression": c, "protection": p, "text": "hex"}
 //   {"do": "decrypt", "key": "hex", "text": "hex"}                            {"text": "hex", "error": e}
+//   {"do": "detect", "pixels": p, "width": w, "height": h, "ppi": r, "parameters": {...}, "overlay": p}
+//                                                                             one detection pass over a picture of
+//                                                                             8-bit RGB rows (an overlay: ARGB words),
+//                                                                             its working and result sets
 #include "contours/core/contour_geometry.h"
+#include "contours/core/contour_pass.h"
 #include "contours/records/contour_files.h"
 #include "shell/records/text_cipher.h"
 
@@ -22,6 +27,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -101,7 +107,8 @@ QJsonObject json_of(const CContourSet& set)
                                    {"interior", entry.interior},
                                    {"closed", entry.isClosed},
                                    {"id", entry.id},
-                                   {"active", entry.active}});
+                                   {"active", entry.active},
+                                   {"marked", entry.marked}});
     }
     return {{"entries", entries}, {"size", QJsonArray{set.RefWidth, set.RefHeight}}, {"type", set.type}};
 }
@@ -129,6 +136,58 @@ QJsonObject flatten(const QJsonObject& request)
     return answer;
 }
 
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+QJsonObject detect(const QJsonObject& request)
+{
+    auto pixels = std::make_shared<HiResDataRecord>();
+    pixels->width = request["width"].toInt();
+    pixels->height = request["height"].toInt();
+    pixels->channels = 3;
+    pixels->bytesPerSample = 1;
+    pixels->HoldInMemory();
+    const QByteArray rows = file_bytes(request["pixels"].toString());
+    pixels->Write(0, ov::bytes_of(rows));
+    ContourPassRequest pass;
+    pass.picture.pixels = pixels;
+    // Every colour as it stands.
+    pass.picture.converter = ov::imaging::MakeDisplayConverter(3, [](auto, auto) {});
+    const double ppi = request["ppi"].toDouble();
+    pass.picture.natural_width_in = pixels->width / ppi;
+    pass.picture.natural_height_in = pixels->height / ppi;
+    pass.picture.cropped = request["cropped"].toBool();
+    const QJsonObject p = request["parameters"].toObject();
+    SContouringParams& params = pass.params;
+    params.Threshold = static_cast<float>(p["Threshold"].toDouble(params.Threshold));
+    params.Dpi = static_cast<float>(p["Dpi"].toDouble(params.Dpi));
+    params.Offset = static_cast<float>(p["Offset"].toDouble());
+    params.Notch = static_cast<float>(p["Notch"].toDouble());
+    params.MinimalContourDiameter =
+        static_cast<float>(p["MinimalContourDiameter"].toDouble(params.MinimalContourDiameter));
+    params.IsWrap = p["IsWrap"].toBool();
+    params.ExcludeInteriors = p["ExcludeInteriors"].toBool();
+    if (request.contains("overlay")) {
+        const QByteArray words = file_bytes(request["overlay"].toString());
+        std::vector<std::uint32_t> overlay(static_cast<std::size_t>(words.size()) / 4);
+        std::memcpy(overlay.data(), words.data(), overlay.size() * 4);
+        pass.overlay = std::move(overlay);
+    }
+    const ContourPassResult done = DetectContours(std::move(pass));
+    return {{"finished", done.finished},
+            {"outcome", static_cast<int>(done.tracing.outcome)},
+            {"message", QString::fromStdString(done.tracing.message)},
+            {"working", json_of(done.working)},
+            {"result", json_of(done.result)},
+            {"bitmap", QJsonArray{done.params.ContourWidth, done.params.ContourHeight}},
+            {"margin", done.params.AppliedOffset}};
+}
+
 std::uint64_t key_of(const QJsonValue& value)
 {
     return value.toString().toULongLong(nullptr, 16);
@@ -141,6 +200,8 @@ QJsonObject answer(const QJsonObject& request)
         return json_of(built(request));
     if (what == "flatten")
         return flatten(request);
+    if (what == "detect")
+        return detect(request);
     if (what == "hull") {
         std::vector<ContourVertex> points;
         for (const QJsonValue& p : request["points"].toArray())

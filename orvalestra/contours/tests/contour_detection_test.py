@@ -1,0 +1,237 @@
+"""Detection passes over pictures that Pillow draws, anti-aliased at 300 pixels an inch, judged by shapely: the traced
+outlines lie on the drawn ones, holes come as interior contours, and offsets, notches and wraps are shapely's buffers and
+hulls of the drawn shapes, also on a picture of fewer pixels an inch than the trace asks for."""
+
+import json
+import math
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+from shapely import affinity
+from shapely.geometry import Point, Polygon, box
+from shapely.ops import unary_union
+
+from product import TOOLS
+
+TOOL = TOOLS / "contour_tool"
+PPI = 300
+SIZE = 960  # 3.2 inches
+CENTRE = SIZE / 2
+SUPERSAMPLE = 4
+DETAILS = (64, 127, 254)
+
+
+def disk():
+    return Point(CENTRE, CENTRE).buffer(375, 256)
+
+
+def turned_square():
+    return affinity.rotate(box(CENTRE - 300, CENTRE - 300, CENTRE + 300, CENTRE + 300), 30)
+
+
+def star():
+    points = []
+    for k in range(10):
+        radius = 420 if k % 2 == 0 else 200
+        angle = math.pi / 2 + k * math.pi / 5
+        points.append((CENTRE + radius * math.cos(angle), CENTRE - radius * math.sin(angle)))
+    return Polygon(points)
+
+
+def ring():
+    return Point(CENTRE, CENTRE).buffer(375, 256).difference(Point(CENTRE, CENTRE).buffer(180, 256))
+
+
+def c_shape():
+    """A ring cut open on the right by a gap of 0.04 inch."""
+    gap = 0.04 * PPI
+    whole = Point(CENTRE, CENTRE).buffer(360, 256).difference(Point(CENTRE, CENTRE).buffer(210, 256))
+    return whole.difference(box(CENTRE, CENTRE - gap / 2, SIZE, CENTRE + gap / 2))
+
+
+SHAPES = {"disk": disk, "turned square": turned_square, "star": star, "ring": ring, "C": c_shape}
+
+
+def draw(shape, size=SIZE, scale=1.0):
+    """Black on white, anti-aliased by drawing large and reducing."""
+    big = Image.new("L", (size * SUPERSAMPLE, size * SUPERSAMPLE), 255)
+    pen = ImageDraw.Draw(big)
+    polygons = getattr(shape, "geoms", [shape])
+    factor = SUPERSAMPLE * scale
+    for polygon in polygons:
+        pen.polygon([(x * factor, y * factor) for x, y in polygon.exterior.coords], fill=0)
+        for hole in polygon.interiors:
+            pen.polygon([(x * factor, y * factor) for x, y in hole.coords], fill=255)
+    return big.resize((size, size), Image.BOX).convert("RGB")
+
+
+def arc_points(x1, y1, x2, y2, bulge, step=0.5):
+    """A DXF bulge arc from its start to its end, the end left out."""
+    if abs(bulge) <= 1e-5:
+        return [(x1, y1)]
+    angle = 4 * math.atan(bulge)
+    dx, dy = x2 - x1, y2 - y1
+    chord = math.hypot(dx, dy)
+    if chord == 0:
+        return [(x1, y1)]
+    radius = chord / (2 * math.sin(abs(angle) / 2))
+    # Counterclockwise arcs (positive bulges) have their centre on the chord's left, arcs under a half turn.
+    offset = (chord / 2) / math.tan(angle / 2)
+    cx = (x1 + x2) / 2 - dy / chord * offset
+    cy = (y1 + y2) / 2 + dx / chord * offset
+    start = math.atan2(y1 - cy, x1 - cx)
+    steps = max(2, int(math.ceil(abs(angle) * radius / step)))
+    return [(cx + radius * math.cos(start + angle * i / steps), cy + radius * math.sin(start + angle * i / steps))
+            for i in range(steps)]
+
+
+def outline(entry):
+    points = []
+    for s in entry["segments"]:
+        points.extend(arc_points(s[0], s[1], s[2], s[3], s[6]))
+    return Polygon(points)
+
+
+class Detection(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not shutil.which("potrace"):
+            raise unittest.SkipTest("potrace is not installed")
+        cls.folder = Path(tempfile.mkdtemp(prefix="contour-detection-"))
+        cls.pictures = {}
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def detect(self, name, size=SIZE, ppi=PPI, overlay=None, **parameters):
+        key = (name, size)
+        if key not in self.pictures:
+            path = self.folder / f"{name}-{size}.raw"
+            path.write_bytes(draw(SHAPES[name](), size, size / SIZE).tobytes())
+            self.pictures[key] = path
+        request = {"do": "detect", "pixels": str(self.pictures[key]), "width": size, "height": size, "ppi": ppi,
+                   "parameters": {"Threshold": 0.5, **parameters}}
+        if overlay is not None:
+            path = self.folder / "overlay.raw"
+            path.write_bytes(overlay)
+            request["overlay"] = str(path)
+        done = subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        answer = json.loads(done.stdout)
+        self.assertTrue(answer["finished"])
+        self.assertEqual(answer["outcome"], 0, answer["message"])
+        return answer
+
+    @staticmethod
+    def on_bitmap(shape, answer, size=SIZE):
+        """The drawn shape in trace pixels, y upward."""
+        width, height = answer["bitmap"]
+        sx, sy = width / size, height / size
+        shape = affinity.scale(shape, sx * size / SIZE, sy * size / SIZE, origin=(0, 0))
+        return affinity.affine_transform(shape, [1, 0, 0, -1, 0, height])
+
+    def assertLike(self, traced, expected, area=0.01, distance=1.5, what=""):
+        self.assertAlmostEqual(traced.area, expected.area, delta=area * expected.area, msg=what)
+        self.assertLessEqual(traced.hausdorff_distance(expected), distance, what)
+
+    def test_outlines_lie_on_the_drawn_shapes_at_every_detail(self):
+        for name, shape in SHAPES.items():
+            for dpi in DETAILS:
+                what = f"{name} at {dpi}"
+                answer = self.detect(name, Dpi=dpi)
+                self.assertEqual(answer["bitmap"], [round(dpi * SIZE / PPI)] * 2, what)
+                entries = answer["working"]["entries"]
+                self.assertEqual(answer["result"]["entries"], [], what)
+                expected = self.on_bitmap(shape(), answer)
+                polygons = getattr(expected, "geoms", [expected])
+                holes = sum(len(p.interiors) for p in polygons)
+                self.assertEqual(len(entries), len(polygons) + holes, what)
+                self.assertEqual([e["interior"] != 0 for e in entries], [False] * len(polygons) + [True] * holes, what)
+                traced = unary_union([outline(e) for e in entries if not e["interior"]])
+                for e in entries:
+                    if e["interior"]:
+                        traced = traced.difference(outline(e))
+                self.assertLike(traced, expected, distance=2.5 if name == "star" else 1.5, what=what)
+
+    def test_a_higher_threshold_lies_just_outside(self):
+        for name in ("disk", "star", "C"):
+            half = outline(self.detect(name, Dpi=127)["working"]["entries"][0])
+            most = outline(self.detect(name, Dpi=127, Threshold=0.95)["working"]["entries"][0])
+            # Outside all round (but for the curve fit's half pixel at the star's points), by less than a pixel on
+            # average; corners, blurred from two sides, by a little more.
+            self.assertTrue(most.buffer(0.5).contains(half), name)
+            self.assertLessEqual((most.area - half.area) / half.length, 1.0, name)
+            self.assertLessEqual(most.hausdorff_distance(half), 2.0, name)
+
+    def test_offsets_are_buffers_in_the_bitmaps_own_pixels(self):
+        cases = [("disk", SIZE, PPI, 64), ("ring", SIZE, PPI, 127), ("turned square", SIZE, PPI, 64),
+                 # 40 pixels an inch: traced at its own size, so an inch is 40 bitmap pixels, not 64.
+                 ("disk", 128, 40, 64)]
+        for name, size, ppi, dpi in cases:
+            for inches in (1 / 8, -1 / 16):
+                what = f"{name} at {ppi} ppi, offset {inches}"
+                answer = self.detect(name, size=size, ppi=ppi, Dpi=dpi, Offset=inches)
+                pixels_per_inch = answer["bitmap"][0] / (size / ppi)
+                if ppi < dpi:
+                    self.assertEqual(answer["bitmap"], [size, size], what)
+                expected = self.on_bitmap(SHAPES[name](), answer, size).buffer(inches * pixels_per_inch, 64)
+                entries = answer["result"]["entries"]
+                polygons = getattr(expected, "geoms", [expected])
+                self.assertEqual(len(entries), len(polygons) + sum(len(p.interiors) for p in polygons), what)
+                traced = unary_union([outline(e) for e in entries if not e["interior"]])
+                for e in entries:
+                    if e["interior"]:
+                        traced = traced.difference(outline(e))
+                self.assertLike(traced, expected, distance=3, what=what)
+
+    def test_excluded_interiors_leave_no_hole(self):
+        answer = self.detect("ring", Dpi=64, Offset=1 / 8, ExcludeInteriors=True)
+        self.assertEqual([e["interior"] for e in answer["result"]["entries"]], [0])
+
+    def test_a_notch_closes_the_gap_of_the_c(self):
+        notch, offset = 0.03, -1 / 64
+        for dpi in (127, 254):
+            answer = self.detect("C", Dpi=dpi, Notch=notch, Offset=offset)
+            n, d = notch * dpi, offset * dpi
+            closed = self.on_bitmap(c_shape(), answer).buffer(n, 64).buffer(d - n, 64)
+            # Closing the gap makes a ring of the C; the cut follows its outside, the hole being no outline that
+            # was traced.
+            self.assertEqual(len(closed.interiors), 1)
+            entries = answer["result"]["entries"]
+            self.assertEqual(len(entries), 1, dpi)
+            self.assertLike(outline(entries[0]), Polygon(closed.exterior), distance=3, what=f"C at {dpi}")
+            # Without the notch the cut runs into the gap, as deep as the ring is thick.
+            open_c = self.detect("C", Dpi=dpi, Offset=offset)["result"]["entries"]
+            self.assertGreater(outline(open_c[0]).hausdorff_distance(Polygon(closed.exterior)), 0.3 * dpi, dpi)
+
+    def test_a_wrap_is_the_convex_hull_of_the_outline(self):
+        for name in ("star", "C"):
+            plain = self.detect(name, Dpi=127)["working"]["entries"][0]
+            wrapped = self.detect(name, Dpi=127, IsWrap=True)["result"]["entries"]
+            self.assertEqual(len(wrapped), 1, name)
+            self.assertLike(outline(wrapped[0]), outline(plain).convex_hull, distance=1.0, what=name)
+
+    def test_drawn_ink_is_traced_with_the_picture(self):
+        width = round(64 * SIZE / PPI)
+        # A bar of ink from the disk's edge to the bitmap's right side; an opaque colour, whatever it is, replaces
+        # the picture there.
+        words = [0] * (width * width)
+        for y in range(width // 2 - 3, width // 2 + 3):
+            for x in range(width // 2, width - 4):
+                words[y * width + x] = 0xFF102030
+        answer = self.detect("disk", Dpi=64, overlay=struct.pack(f"<{len(words)}I", *words))
+        entries = answer["working"]["entries"]
+        self.assertEqual(len(entries), 1)
+        expected = unary_union([self.on_bitmap(disk(), answer),
+                                box(width / 2, width - (width / 2 + 3), width - 4, width - (width / 2 - 3))])
+        self.assertLike(outline(entries[0]), expected, area=0.02, distance=2.0)
+
+
+if __name__ == "__main__":
+    unittest.main()

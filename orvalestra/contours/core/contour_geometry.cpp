@@ -233,7 +233,9 @@ void BuildContourSet(std::vector<ContourPolyline> polylines, std::int32_t flags,
         polyline.keep = 1;
         polyline.parent = 0;
     }
-    std::erase_if(polylines, [](const ContourPolyline& p) { return p.n() < 3 || !(p.area > 0); });
+    // An open line needs no area to be cut.
+    std::erase_if(polylines,
+                  [](const ContourPolyline& p) { return p.closed ? p.n() < 3 || !(p.area > 0) : p.n() < 2; });
 
     SortByAreaDescending(polylines, {});
 

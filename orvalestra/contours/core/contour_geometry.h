@@ -72,8 +72,9 @@ private:
 inline constexpr std::int32_t kKeepInteriors = 8;
 
 /// Fills the entries of `set` from closed polylines, largest first, with their areas, orientations, nesting and arcs.
-/// Polylines of fewer than three points or without area are left out. `type` becomes 0; the reference size and the
-/// parameters stay. Without `kKeepInteriors` in `flags`, contours inside others are left out.
+/// Closed polylines of fewer than three points or without area are left out, and open ones of fewer than two. `type`
+/// becomes 0; the reference size and the parameters stay. Without `kKeepInteriors` in `flags`, contours inside others
+/// are left out.
 void BuildContourSet(std::vector<ContourPolyline> polylines, std::int32_t flags, CContourSet& set);
 
 /// Largest area first, keeping the order of equals. `parallel` is empty, or as long as `polylines` and moves along.

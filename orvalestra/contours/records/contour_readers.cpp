@@ -26,13 +26,13 @@ bool ParseKeptDocument(CContourSet& set, const QByteArray& bytes)
 }
 
 ContourReadResult ReadThrough(const ConverterCall& call, std::int32_t width, std::int32_t height, CContourSet& set,
-                              std::size_t max_count)
+                              std::size_t max_count, const Interrupter* stop)
 {
     if (width <= 0 || height <= 0)
         return ContourReadResult::Failed;
     std::optional<ConverterProcess> process;
     try {
-        process.emplace(call);
+        process.emplace(call, Wait{.interrupter = stop});
     } catch (const std::system_error&) {
         return ContourReadResult::NoConverter;
     }
@@ -60,7 +60,9 @@ ContourReadResult ReadThrough(const ConverterCall& call, std::int32_t width, std
     } catch (const std::system_error&) {
         return ContourReadResult::Failed;
     }
-    if (process->close() != 0)
+    // A converter that hangs after its block is ended with the reading.
+    const std::optional<int> status = process->close(Wait{.interrupter = stop});
+    if (status != 0)
         return ContourReadResult::Failed;
     if (!found)
         return ContourReadResult::NoContours;
@@ -77,21 +79,21 @@ std::string Utf8(const QString& text)
 
 ContourReadResult ReadContoursViaPdfraster(const std::filesystem::path& filters_folder, const QString& path, int page,
                                            std::int32_t width, std::int32_t height, CContourSet& set,
-                                           std::size_t max_count)
+                                           std::size_t max_count, const Interrupter* stop)
 {
     ConverterCall call{filters_folder / "pdfraster", {}};
     if (page >= 0)
         call.arguments = {"-page", std::to_string(page)};
     call.arguments.insert(call.arguments.end(), {"-tn", "0", "-contours", "-hdronly", Utf8(path)});
-    return ReadThrough(call, width, height, set, max_count);
+    return ReadThrough(call, width, height, set, max_count, stop);
 }
 
 ContourReadResult ReadContoursViaPsdraster(const std::filesystem::path& filters_folder, const QString& path,
                                            std::int32_t width, std::int32_t height, CContourSet& set,
-                                           std::size_t max_count)
+                                           std::size_t max_count, const Interrupter* stop)
 {
     const ConverterCall call{filters_folder / std::string(kBorderConverter), {"-contours", "-hdronly", Utf8(path)}};
-    return ReadThrough(call, width, height, set, max_count);
+    return ReadThrough(call, width, height, set, max_count, stop);
 }
 
 } // namespace ov::app

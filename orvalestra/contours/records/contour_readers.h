@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contours/core/contour_set.h"
+#include "platform/fd.h"
 
 #include <QString>
 
@@ -21,13 +22,14 @@ enum class ContourReadResult {
 };
 
 /// The cut lines of a PDF page on a picture of `width` × `height` pixels, at most `max_count`, each marked as read
-/// from the file. `page` counts from 0; a negative one reads the converter's default.
+/// from the file. `page` counts from 0; a negative one reads the converter's default. A raised `stop` kills the
+/// converter and fails the reading.
 ContourReadResult ReadContoursViaPdfraster(const std::filesystem::path& filters_folder, const QString& path, int page,
                                            std::int32_t width, std::int32_t height, CContourSet& set,
-                                           std::size_t max_count);
+                                           std::size_t max_count, const Interrupter* stop = nullptr);
 /// A Photoshop document's saved paths, else the contour document it keeps, on a picture of `width` × `height`.
 ContourReadResult ReadContoursViaPsdraster(const std::filesystem::path& filters_folder, const QString& path,
                                            std::int32_t width, std::int32_t height, CContourSet& set,
-                                           std::size_t max_count);
+                                           std::size_t max_count, const Interrupter* stop = nullptr);
 
 } // namespace ov::app

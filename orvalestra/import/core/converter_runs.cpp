@@ -167,6 +167,12 @@ ConverterProcess::ConverterProcess(const ConverterCall& call, Wait wait)
 {
 }
 
+std::optional<int> ConverterProcess::close(Wait wait)
+{
+    child_.output = {};
+    return child_.wait_for(wait);
+}
+
 std::string ConverterProcess::said() const
 {
     std::string text(1024, '\0');

@@ -56,6 +56,8 @@ public:
     InputStream& stream() { return in_; }
     /// Closes the pipe and waits for the converter's end.
     int close() { return child_.close(); }
+    /// Likewise, but nothing when `wait` runs out or is broken off first; the converter is then killed with this.
+    std::optional<int> close(Wait wait);
     /// What the converter said on its error output, its first line, once it has ended; empty when it said nothing.
     std::string said() const;
 

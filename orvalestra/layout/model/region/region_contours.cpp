@@ -101,18 +101,19 @@ void Cv10Region::ReadImageContours()
     const QString path = QString::fromStdString(request.path());
     const int page = request.pages().empty() ? -1 : request.pages().front();
     tasks_.Abandon(RegionTasks::Slot::Contour);
-    tasks_.Restart(RegionTasks::Slot::Contour, {}, [this, pdf, folder, path, page, width, height] {
-        CContourSet contours;
-        const ContourReadResult result =
-            pdf ? ReadContoursViaPdfraster(folder, path, page, width, height, contours, kMostFileContours)
-                : ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours);
-        if (result != ContourReadResult::Read)
-            return RegionTasks::Completion{};
-        return RegionTasks::Completion([this, contours = std::move(contours)] {
-            // A turn in the preparation slot turns the contours that were there when it began.
-            AfterPreparation([this, contours] { ApplyImageContours(contours); });
+    tasks_.RestartStoppable(
+        RegionTasks::Slot::Contour, {}, [this, pdf, folder, path, page, width, height](const Interrupter& stop) {
+            CContourSet contours;
+            const ContourReadResult result =
+                pdf ? ReadContoursViaPdfraster(folder, path, page, width, height, contours, kMostFileContours, &stop)
+                    : ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours, &stop);
+            if (result != ContourReadResult::Read)
+                return RegionTasks::Completion{};
+            return RegionTasks::Completion([this, contours = std::move(contours)] {
+                // A turn in the preparation slot turns the contours that were there when it began.
+                AfterPreparation([this, contours] { ApplyImageContours(contours); });
+            });
         });
-    });
 }
 
 void Cv10Region::ApplyImageContours(CContourSet contours)
@@ -147,15 +148,16 @@ void Cv10Region::ReadBorderContours()
     const std::int32_t height = across ? description.previewColumns : description.previewRows;
     const std::filesystem::path folder = host_.FiltersFolder();
     const QString path = description.filePath;
-    tasks_.Restart(RegionTasks::Slot::Contour, {}, [this, folder, path, width, height] {
-        CContourSet contours;
-        if (ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours) !=
-            ContourReadResult::Read)
-            return RegionTasks::Completion{};
-        return RegionTasks::Completion([this, path, contours = std::move(contours)] {
-            AfterPreparation([this, path, contours] { ApplyBorderContours(path, contours); });
-        });
-    });
+    tasks_.RestartStoppable(RegionTasks::Slot::Contour, {},
+                            [this, folder, path, width, height](const Interrupter& stop) {
+                                CContourSet contours;
+                                if (ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours,
+                                                             &stop) != ContourReadResult::Read)
+                                    return RegionTasks::Completion{};
+                                return RegionTasks::Completion([this, path, contours = std::move(contours)] {
+                                    AfterPreparation([this, path, contours] { ApplyBorderContours(path, contours); });
+                                });
+                            });
 }
 
 void Cv10Region::ApplyBorderContours(const QString& path, CContourSet contours)

@@ -107,6 +107,7 @@ void RegionTasks::Abandon(Slot slot)
     if (!current.watcher)
         return;
     current.watcher->disconnect(this);
+    current.outcome->stop.raise();
     current.watcher->waitForFinished();
     current.watcher.reset();
     current.outcome.reset();
@@ -120,6 +121,11 @@ void RegionTasks::Stop()
 
 void RegionTasks::Restart(Slot slot, const std::function<void()>& change, Body body)
 {
+    RestartStoppable(slot, change, [body = std::move(body)](const Interrupter&) { return body(); });
+}
+
+void RegionTasks::RestartStoppable(Slot slot, const std::function<void()>& change, StoppableBody body)
+{
     Wait(slot);
     if (change)
         change();
@@ -128,7 +134,7 @@ void RegionTasks::Restart(Slot slot, const std::function<void()>& change, Body b
     current.outcome = std::make_shared<Outcome>();
     connect(current.watcher.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
     current.watcher->setFuture(Task::Start(pool_, [body = std::move(body), outcome = current.outcome]() mutable {
-        Completion completion = body();
+        Completion completion = body(outcome->stop);
         // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
         // completion releases.
         body = nullptr;

@@ -3,6 +3,8 @@
 // are applied on the GUI thread, and a region that goes away stops its tasks, dropping their results, first.
 #pragma once
 
+#include "platform/fd.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 
@@ -23,6 +25,9 @@ public:
     using Completion = std::function<void()>;
     /// Runs on the pool on a snapshot of what it needs, and hands back what applies the result.
     using Body = std::function<Completion()>;
+    /// Likewise, for work that waits on others (a child program): `stop` is raised when the task is abandoned, and the
+    /// body then ends as soon as it can.
+    using StoppableBody = std::function<Completion(const Interrupter& stop)>;
 
     /// The tasks run on `pool`, which outlives them.
     explicit RegionTasks(QThreadPool& pool, QObject* parent = nullptr);
@@ -30,9 +35,10 @@ public:
 
     /// Waits for the slot's running task and applies its result, makes `change` and starts `body`.
     void Restart(Slot slot, const std::function<void()>& change, Body body);
+    void RestartStoppable(Slot slot, const std::function<void()>& change, StoppableBody body);
     /// Waits for the slot's running task and applies its result, and so on for a task that its completion starts.
     void Wait(Slot slot);
-    /// Waits for the slot's running task and drops its result.
+    /// Stops the slot's running task, waits for it and drops its result.
     void Abandon(Slot slot);
     /// Waits for both slots and drops their results.
     void Stop();
@@ -49,6 +55,7 @@ private:
     struct Outcome {
         std::mutex mutex;
         Completion completion;
+        Interrupter stop;
     };
     struct Running {
         std::unique_ptr<Watcher> watcher;

@@ -96,7 +96,11 @@ public:
                                    .output = Redirect::Null,
                                    .error = Redirect::Null});
         server_.emplace("CUPS_SERVER", socket.string());
-        test::eventually([&] { return fs::exists(socket); });
+        // Starting, the scheduler sets the modes of its folder, which shuts a user out for a moment.
+        test::eventually([&] {
+            std::error_code out_of_reach;
+            return fs::exists(socket, out_of_reach);
+        });
     }
     ~TestScheduler()
     {

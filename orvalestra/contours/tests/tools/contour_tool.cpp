@@ -16,9 +16,16 @@
 //                                                                             one detection pass over a picture of
 //                                                                             8-bit RGB rows (an overlay: ARGB words),
 //                                                                             its working and result sets
+//   {"do": "topsd", "program": p, "arguments": [...], "target": p, "polylines": ..., "size": [w, h]}
+//                                                                             the converter's picture as a Photoshop
+//                                                                             document with the built set
+//   {"do": "psdcontours", "path": p, "size": [w, h]}                         the contours a Photoshop document gives
 #include "contours/core/contour_geometry.h"
 #include "contours/core/contour_pass.h"
+#include "contours/core/psd_conversion.h"
 #include "contours/records/contour_files.h"
+#include "contours/records/contour_readers.h"
+#include "platform/paths.h"
 #include "shell/records/text_cipher.h"
 
 #include <QCoreApplication>
@@ -202,6 +209,26 @@ QJsonObject answer(const QJsonObject& request)
         return flatten(request);
     if (what == "detect")
         return detect(request);
+    if (what == "topsd") {
+        ConverterCall call{request["program"].toString().toStdString(), {}};
+        for (const QJsonValue& argument : request["arguments"].toArray())
+            call.arguments.push_back(argument.toString().toStdString());
+        const QByteArray document = WriteContourDocument(built(request), true);
+        QJsonArray reports;
+        const PsdConversionOutcome done =
+            ConvertToPsd(call, ov::bytes_of(document), request["target"].toString().toStdString(),
+                         [&](int percent) { reports.append(percent); });
+        return {{"code", done.code}, {"message", QString::fromStdString(done.message)}, {"progress", reports}};
+    }
+    if (what == "psdcontours") {
+        CContourSet set;
+        const QJsonArray size = request["size"].toArray();
+        const ContourReadResult read = ReadContoursViaPsdraster(ov::GetFiltersFolder(), request["path"].toString(),
+                                                                size.at(0).toInt(), size.at(1).toInt(), set, 100);
+        QJsonObject out = json_of(set);
+        out["read"] = read == ContourReadResult::Read;
+        return out;
+    }
     if (what == "hull") {
         std::vector<ContourVertex> points;
         for (const QJsonValue& p : request["points"].toArray())

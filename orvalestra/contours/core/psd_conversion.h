@@ -1,0 +1,28 @@
+// A picture saved with its cut contour as a Photoshop document: its converter's rows, flattened over the paper, written
+// with the picture's profile, its resolution and the contour document. Work on any thread; the document takes the
+// target's place only once it is whole.
+#pragma once
+
+#include "import/core/converter_runs.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace ov::app {
+
+struct PsdConversionOutcome {
+    /// 0 when the document was written, 1 when not, as the save dialog hears it.
+    int code = 1;
+    /// Why not, for the user.
+    std::string message;
+};
+
+/// Runs `call`, whose stream gives the whole picture, and writes `target` with `contour_document` (enciphered, as
+/// contour files keep it). `progress` hears every fifth percent of the rows read, 0 and 100 left out. A raised `stop`
+/// kills the converter; nothing is written then, nor on any failure, and a file already at `target` stays.
+PsdConversionOutcome ConvertToPsd(const ConverterCall& call, ByteView contour_document,
+                                  const std::filesystem::path& target, const std::function<void(int)>& progress = {},
+                                  const Interrupter* stop = nullptr);
+
+} // namespace ov::app

@@ -1,0 +1,120 @@
+#include "contours/model/contouring_session.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace ov::app {
+
+ContouringSession::ContouringSession(QThreadPool& pool, ContourPicture picture, TracerCall tracer, QObject* parent)
+    : QObject(parent), picture_(std::move(picture)), tracer_(std::move(tracer)), tasks_(pool)
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(ContouringDebounce::kQuiet);
+    connect(&timer_, &QTimer::timeout, this, &ContouringSession::StartPass);
+    connect(&tasks_, &RegionTasks::Finished, this, [this] { emit StopBars(); });
+}
+
+ContouringSession::~ContouringSession()
+{
+    timer_.stop();
+    tasks_.Stop();
+}
+
+void ContouringSession::Load(const CContourSet& stored, const SContouringParams& params)
+{
+    params_ = params;
+    const HiResDataRecord& pixels = *picture_.pixels;
+    const TraceSize size =
+        TraceBitmapSize(params.Dpi, picture_.natural_width_in, picture_.natural_height_in, pixels.width, pixels.height);
+    params_.ContourWidth = size.width;
+    params_.ContourHeight = size.height;
+    sets_ = LoadContouringSets(stored, params_, size.width, size.height);
+    ResizeOverlay(size.width, size.height);
+}
+
+void ContouringSession::RestartContouring(const SContouringParams& panel)
+{
+    timer_.start();
+    params_.CopyParameters(panel);
+}
+
+bool ContouringSession::RunPendingNow()
+{
+    if (timer_.isActive()) {
+        timer_.stop();
+        StartPass();
+    }
+    return tasks_.IsRunning(RegionTasks::Slot::Contour);
+}
+
+bool ContouringSession::Busy() const
+{
+    return timer_.isActive() || tasks_.IsRunning(RegionTasks::Slot::Contour);
+}
+
+void ContouringSession::ClearOverlay()
+{
+    if (!overlay_.isNull())
+        ResizeOverlay(params_.ContourWidth, params_.ContourHeight);
+    overlay_drawn_ = false;
+}
+
+void ContouringSession::ResizeOverlay(std::int32_t width, std::int32_t height)
+{
+    overlay_drawn_ = false;
+    overlay_ = QImage();
+    if (width < 1 || height < 1)
+        return;
+    overlay_ = QImage(width, height, QImage::Format_ARGB32);
+    overlay_.fill(Qt::transparent);
+    overlay_dpi_ = static_cast<std::int32_t>(std::trunc(params_.Dpi));
+}
+
+void ContouringSession::StartPass()
+{
+    // The running pass goes first, its tracer with it.
+    tasks_.Abandon(RegionTasks::Slot::Contour);
+    if (static_cast<std::int32_t>(std::trunc(params_.Dpi)) != overlay_dpi_) {
+        // A new resolution makes a new bitmap, on which nothing was drawn.
+        const HiResDataRecord& pixels = *picture_.pixels;
+        const TraceSize size = TraceBitmapSize(params_.Dpi, picture_.natural_width_in, picture_.natural_height_in,
+                                               pixels.width, pixels.height);
+        ResizeOverlay(size.width, size.height);
+    }
+    ContourPassRequest request{
+        .picture = picture_, .cache = cache_, .params = params_, .working = sets_.working, .tracer = tracer_};
+    if (overlay_drawn_ && !overlay_.isNull()) {
+        std::vector<std::uint32_t> words(static_cast<std::size_t>(overlay_.width()) * overlay_.height());
+        for (int y = 0; y < overlay_.height(); ++y)
+            std::memcpy(words.data() + static_cast<std::size_t>(y) * overlay_.width(), overlay_.constScanLine(y),
+                        static_cast<std::size_t>(overlay_.width()) * 4);
+        request.overlay = std::move(words);
+    }
+    tasks_.RestartStoppable(
+        RegionTasks::Slot::Contour, {}, [this, request = std::move(request)](const Interrupter& stop) mutable {
+            request.tracer.cancel = &stop;
+            ContourPassResult pass = DetectContours(std::move(request));
+            return RegionTasks::Completion([this, pass = std::move(pass)]() mutable { Apply(std::move(pass)); });
+        });
+    emit StartBars();
+}
+
+void ContouringSession::Apply(ContourPassResult pass)
+{
+    if (!pass.finished)
+        return;
+    if (pass.tracing.outcome != TracerOutcome::Traced) {
+        // What was shown stays; the reason is told once, not at every change.
+        if (!failure_said_)
+            emit TracerFailed(QString::fromStdString(pass.tracing.message));
+        failure_said_ = true;
+        return;
+    }
+    cache_ = std::move(pass.cache);
+    sets_.working = std::move(pass.working);
+    sets_.result = std::move(pass.result);
+    AdoptPassParameters(params_, pass.params);
+    emit ContoursChanged();
+}
+
+} // namespace ov::app

@@ -1,0 +1,72 @@
+// The contouring of one picture while its window is open, apart from the widgets: the working and post-processed
+// contours, the parameters, what the user drew, and the detection passes, restarted once changes stop for 300 ms and
+// run on the pool in a task slot of their own. A change while a pass runs stops that pass and kills its tracer.
+#pragma once
+
+#include "contours/core/contour_pass.h"
+#include "contours/core/contouring_rules.h"
+#include "layout/model/region/region_tasks.h"
+
+#include <QImage>
+#include <QObject>
+#include <QTimer>
+
+class QThreadPool;
+
+namespace ov::app {
+
+class ContouringSession : public QObject {
+    Q_OBJECT
+
+public:
+    ContouringSession(QThreadPool& pool, ContourPicture picture, TracerCall tracer = {}, QObject* parent = nullptr);
+    ~ContouringSession() override;
+
+    /// Opens on a layout region's contours and parameters; no pass runs until a parameter changes.
+    void Load(const CContourSet& stored, const SContouringParams& params);
+    /// The panel's parameters: all but the bitmap's size and the content margin. A pass follows once changes stop.
+    void RestartContouring(const SContouringParams& panel);
+    /// Starts at once a pass that waits for changes to stop. True while one is running, after which `StopBars` comes.
+    bool RunPendingNow();
+    bool Busy() const;
+
+    ContouringSets& Sets() { return sets_; }
+    const ContouringSets& Sets() const { return sets_; }
+    const SContouringParams& Params() const { return params_; }
+    /// What a closed window hands back to the layout region.
+    CContourSet Kept() const { return ContoursToKeep(sets_, params_); }
+
+    /// Transparent where nothing was drawn, of the bitmap's size; null before the size is known.
+    QImage& Overlay() { return overlay_; }
+    /// Painting on the overlay says so here, and the next pass traces it as ink.
+    void OverlayDrawn() { overlay_drawn_ = true; }
+    /// Forgets what was drawn.
+    void ClearOverlay();
+
+signals:
+    void StartBars();
+    void StopBars();
+    /// A pass gave new contours.
+    void ContoursChanged();
+    /// The tracer could not run; said once a session, the contours stay as they were.
+    void TracerFailed(const QString& message);
+
+private:
+    void ResizeOverlay(std::int32_t width, std::int32_t height);
+    void StartPass();
+    void Apply(ContourPassResult pass);
+
+    ContourPicture picture_;
+    TracerCall tracer_;
+    ContouringSets sets_;
+    SContouringParams params_;
+    std::shared_ptr<const TraceBitmapCache> cache_;
+    QImage overlay_;
+    bool overlay_drawn_ = false;
+    std::int32_t overlay_dpi_ = 0;
+    bool failure_said_ = false;
+    QTimer timer_;
+    RegionTasks tasks_;
+};
+
+} // namespace ov::app

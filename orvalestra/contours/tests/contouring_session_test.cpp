@@ -1,0 +1,155 @@
+#include "contours/model/contouring_session.h"
+#include "tests/support/support.h"
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include <chrono>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+namespace ov::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// 3 × 2 inches at 100 pixels an inch: a black disk of radius 60 on white, in the left half.
+ContourPicture disk_picture()
+{
+    auto pixels = std::make_shared<HiResDataRecord>();
+    pixels->width = 300;
+    pixels->height = 200;
+    pixels->channels = 3;
+    pixels->bytesPerSample = 1;
+    pixels->HoldInMemory();
+    Bytes rows(300 * 200 * 3, 255);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            if ((x - 100) * (x - 100) + (y - 100) * (y - 100) < 3600)
+                std::fill_n(rows.begin() + (y * 300 + x) * 3, 3, 0);
+    pixels->Write(0, rows);
+    return {.pixels = pixels,
+            .converter = imaging::MakeDisplayConverter(3, [](auto, auto) {}),
+            .natural_width_in = 3,
+            .natural_height_in = 2};
+}
+
+SContouringParams parameters()
+{
+    SContouringParams params;
+    params.Threshold = 0.5f;
+    params.MinimalContourDiameter = 0.2f;
+    return params;
+}
+
+class ContouringSessionTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v potrace >/dev/null") != 0)
+            GTEST_SKIP() << "potrace is not installed";
+    }
+
+    QThreadPool pool;
+};
+
+TEST_F(ContouringSessionTest, ChangesInQuickSuccessionTraceOnceWithTheLast)
+{
+    ContouringSession session(pool, disk_picture());
+    session.Load({}, parameters());
+    EXPECT_EQ(session.Params().ContourWidth, 192);
+    QSignalSpy started(&session, &ContouringSession::StartBars);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    SContouringParams panel = parameters();
+    for (const float offset : {0.05f, 0.1f, 0.125f}) {
+        panel.Offset = offset;
+        session.RestartContouring(panel);
+    }
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(session.Params().Offset, 0.125f);
+    ASSERT_EQ(session.Sets().working.count(), 1);
+    ASSERT_EQ(session.Sets().result.count(), 1);
+    // Radius 60 pixels of 100 an inch is 38.4 at 64; an eighth of an inch more is 8 bitmap pixels.
+    EXPECT_NEAR(session.Sets().result.entries[0].area, 3.14159f * 46.4f * 46.4f, 0.02f * 3.14159f * 46.4f * 46.4f);
+    const CContourSet kept = session.Kept();
+    EXPECT_EQ(kept.RefWidth, 192);
+    EXPECT_EQ(kept.RefHeight, 128);
+    EXPECT_EQ(kept.count(), 1);
+}
+
+TEST_F(ContouringSessionTest, ATracerThatCannotRunIsToldOnceAndTheContoursStay)
+{
+    test::TempDir folder;
+    ContouringSession session(pool, disk_picture(), TracerCall{.program = folder / "contourtracer"});
+    CContourSet stored;
+    stored.entries.resize(1);
+    stored.entries[0].segments.resize(3);
+    stored.RefWidth = 192;
+    stored.RefHeight = 128;
+    session.Load(stored, parameters());
+    QSignalSpy failed(&session, &ContouringSession::TracerFailed);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    for (int pass = 0; pass < 2; ++pass) {
+        session.RestartContouring(parameters());
+        ASSERT_TRUE(stopped.wait(20000));
+    }
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_THAT(failed.at(0).at(0).toString().toStdString(), testing::HasSubstr("couldn't execute"));
+    EXPECT_EQ(session.Sets().working.count(), 1);
+}
+
+TEST_F(ContouringSessionTest, APendingPassRunsAtOnceBeforeClosing)
+{
+    ContouringSession session(pool, disk_picture());
+    session.Load({}, parameters());
+    SContouringParams panel = parameters();
+    panel.Offset = 0.125f;
+    session.RestartContouring(panel);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    EXPECT_TRUE(session.RunPendingNow());
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(session.Kept().count(), 1);
+    EXPECT_FALSE(session.RunPendingNow());
+}
+
+TEST_F(ContouringSessionTest, ClosingMidPassEndsTheTracer)
+{
+    test::TempDir folder;
+    const std::filesystem::path hanging = folder.write("contourtracer", "#!/bin/sh\nexec sleep 60\n");
+    ::chmod(hanging.c_str(), 0755);
+    auto session = std::make_unique<ContouringSession>(pool, disk_picture(), TracerCall{.program = hanging});
+    session->Load({}, parameters());
+    session->RestartContouring(parameters());
+    ASSERT_TRUE(session->RunPendingNow());
+    std::this_thread::sleep_for(200ms);
+    const auto closing = std::chrono::steady_clock::now();
+    session.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+}
+
+TEST_F(ContouringSessionTest, ANewResolutionForgetsTheDrawing)
+{
+    ContouringSession session(pool, disk_picture());
+    session.Load({}, parameters());
+    ASSERT_EQ(session.Overlay().size(), QSize(192, 128));
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    session.Overlay().setPixel(5, 5, 0xFF000000);
+    session.OverlayDrawn();
+    SContouringParams panel = parameters();
+    panel.Threshold = 0.6f;
+    session.RestartContouring(panel);
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_EQ(session.Overlay().pixel(5, 5), 0xFF000000u) << "kept over another change";
+    panel.Dpi = 127;
+    session.RestartContouring(panel);
+    ASSERT_TRUE(stopped.wait(20000));
+    // 300 pixels are not enough for 381 at 127: the picture is traced at its own size.
+    EXPECT_EQ(session.Overlay().size(), QSize(300, 200));
+    EXPECT_EQ(session.Overlay().pixel(5, 5), 0u);
+    EXPECT_EQ(session.Params().ContourWidth, 300);
+}
+
+} // namespace
+} // namespace ov::app

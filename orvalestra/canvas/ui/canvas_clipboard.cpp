@@ -53,10 +53,11 @@ void CanvasClipboard::Paste(int page_index)
         if (held != owned.end())
             held->release();
         // A frame that fits its picture keeps the picture's offset inside it.
-        const QPointF offset =
-            frame->contentsMode == 1 ? QPointF(frame->contentOffsetX, frame->contentOffsetY) : QPointF();
+        float ox = 0;
+        float oy = 0;
+        frame->ContentsModeValues(ox, oy);
         scene_.Adopt(*framed);
-        framed->SetPosition(bx + frame->x + offset.x(), by + frame->y + offset.y());
+        framed->SetPosition(bx + frame->x + ox, by + frame->y + oy);
         framed->SetTemplateBackground(background);
         framed->show();
         scene_.PageLayout().Order().append(framed);

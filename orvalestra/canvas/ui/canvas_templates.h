@@ -1,18 +1,57 @@
-// The layout's templates on the canvas: a template background's private copy, the linked template deployed again,
-// the empty templates taken out, and a template ungrouped into regions of its own.
+// The layout's templates on the canvas: deploying a page template or a linked template, pictures put into their next
+// free frames, another copy deployed once the frames are full, the frames of one group kept in step, the empty
+// templates taken out, a template background's private copy, the linked template deployed again, and a template
+// ungrouped into regions of its own.
 #pragma once
+
+#include <QList>
+#include <QString>
 
 #include <memory>
 #include <vector>
 
 namespace ov::app {
 
+class CImageDescription;
+class CTemplateData;
 class Cv10Region;
 class Cv10RegionsScene;
+struct STemplateFrame;
 
 class CanvasTemplates {
 public:
     explicit CanvasTemplates(Cv10RegionsScene& scene) : scene_(scene) {}
+
+    /// Reads the page template of that name from the templates folder and has the opening thread place it; a
+    /// template that cannot be read is refused with a message, leaving no template data.
+    void DeployTemplate(const QString& name);
+    /// The same for a linked template from the linked templates folder, whose templates are placed in turn.
+    void DeploySuperTemplate(const QString& name);
+    /// Removes the templates that hold no picture and frees the template data.
+    void ExitTemplateMode();
+    /// Frees the page template, the linked template and the answers still on their way.
+    void ClearTemplateData();
+    /// The opening thread placed `data`, a copy that a deploy sent out: its background region, made afresh with the
+    /// default background when `reset_background`. None when the copy belongs to a deployment that is over.
+    Cv10Region* AcceptDeployedTemplate(CTemplateData* data, const CImageDescription& placed, bool reset_background);
+
+    /// Puts the picture into the next frame group of the deployed templates, and deploys another copy of the
+    /// template once none has an empty frame left.
+    void PlaceImageInTemplate(const CImageDescription& description);
+    /// Puts the picture into the next frame group of the linked template, across its members. True when the linked
+    /// template became full and was deployed again.
+    bool PlaceImageInLinkedTemplate(const CImageDescription& description);
+    /// The first template background in the layout's order with an empty frame; none when all are full.
+    Cv10Region* FirstTemplateWithEmptyFrame() const;
+    /// The first template background with an empty frame that leads its group.
+    Cv10Region* FirstTemplateWithFreeGroup() const;
+    /// The template backgrounds, in the layout's order, deployed from the template of that name.
+    QList<Cv10Region*> TemplateCopies(const QString& name) const;
+    /// The other bordered pictures of `region`'s frame group take its place in their borders, turned a quarter
+    /// where they stand turned otherwise.
+    void SyncGroupContentPlacement(Cv10Region& region);
+    /// The other pictures of `region`'s frame group take its corrections, its toning too with `with_toning`.
+    void SyncGroupMembers(Cv10Region& region, bool with_toning);
 
     /// Takes out, without undo, the template backgrounds whose frames are all empty.
     void RemoveEmptyTemplates();
@@ -27,6 +66,13 @@ public:
     void UngroupTemplate(Cv10Region& region);
 
 private:
+    /// Fills the next frame group of `target` with the picture.
+    void FillNextGroup(Cv10Region& target, const CImageDescription& description);
+    /// Another copy of the deployed template at the first free place from the first page on.
+    void DeployAnotherCopy();
+    /// The frame of the template background that holds `region`, with that background's frames.
+    STemplateFrame* FrameHolding(const Cv10Region& region, CTemplateData*& frames) const;
+
     Cv10RegionsScene& scene_;
     /// Regions that left the layout during a call that may still be inside them; they go once it returned.
     std::vector<std::unique_ptr<Cv10Region>> leaving_;

@@ -43,7 +43,9 @@ class CanvasRegionMenu;
 class CanvasSelection;
 class CanvasTemplates;
 class CanvasUndoLayout;
+class CTemplateData;
 class RegionCommands;
+struct STemplateFrame;
 
 class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public PaintedOver {
     Q_OBJECT
@@ -184,8 +186,25 @@ public:
     /// A region that a saved job's entry rebuilt, placed as that entry says: on top, paged, shown in the palette.
     Cv10Region* AddRebuiltRegion(std::unique_ptr<Cv10Region> region);
     Cv10Region* CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode);
+    /// The background of a deployed template: `data`'s frames at the place and size that `description` gives, with
+    /// its picture cropped as the description says. It becomes the background that template mode deploys again and,
+    /// in linked-template mode, a member of the linked template.
+    Cv10Region* AddTemplateBackgroundRegion(const CImageDescription& description, const CTemplateData& data);
+    /// The picture of `description` put into `frame` of `background`, fitted or filling it as the frame says, and
+    /// turned as it says once it is current.
+    Cv10Region* AddFrameRegion(const CImageDescription& description, Cv10Region& background, STemplateFrame& frame);
     Cv10Region* DeleteCurrentRegion(bool with_undo);
     void DeleteAllRegions();
+
+public slots:
+    // The layouts chooser's template types.
+    /// Template mode with the page template of that name: the empty templates of the one before go, and the
+    /// template is placed on the pages.
+    void DeployTemplate(QString inTemplateName);
+    /// The same with the linked template of that name, each of its templates placed in turn.
+    void DeploySuperTemplate(QString inTemplateName);
+    /// Template mode ends: the templates that hold no picture go, and the template data with them.
+    void ExitTemplateMode();
 
 protected:
     /// A drag counts as taken only where a page or region takes it.

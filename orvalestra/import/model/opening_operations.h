@@ -9,6 +9,7 @@
 
 #include <QSizeF>
 
+#include <memory>
 #include <variant>
 
 namespace ov::app {
@@ -53,9 +54,9 @@ struct ThreadData_AddBackground {
 };
 
 /// One page template to deploy. Its size and background are copied when the request is made, so that the thread reads
-/// nothing of the scene; the template itself only travels back.
+/// nothing of the scene; the template, a copy of the layout's own, only travels back.
 struct SDeployTemplate {
-    CTemplateData* pageTemplate = nullptr;
+    std::shared_ptr<CTemplateData> pageTemplate;
     QString name;
     double widthInches = 0;
     double heightInches = 0;

@@ -57,6 +57,13 @@ public:
         (void)request;
         return false;
     }
+    /// Queues page templates to place on the pages, each delivered back to the host's `DeployTemplate`; false, and
+    /// they are dropped, when the queue could not be taken in time.
+    virtual bool QueueDeployTemplates(SDeployTemplatesRequest request)
+    {
+        (void)request;
+        return false;
+    }
     /// A request for one page of a PDF, with the converter's command line for it; `preview_size` asks for the
     /// preview size of the preferences.
     virtual SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const = 0;

@@ -702,7 +702,7 @@ void COpeningThread::execute(SDeployTemplatesRequest& request)
             return;
         const bool visible = std::exchange(first, false);
         deliver([this, d, visible, pageTemplate = deployed.pageTemplate, reset = !deployed.hasBackground] {
-            host_.DeployTemplate(pageTemplate, d, reset, visible);
+            host_.DeployTemplate(pageTemplate.get(), d, reset, visible);
         });
     }
 }

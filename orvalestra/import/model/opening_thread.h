@@ -51,6 +51,7 @@ public:
     bool QueueSeparations(SSpawnSeparationsRequest request) override { return QueueOperation(std::move(request)); }
     bool QueueBorder(SBorderRequest request) override { return QueueOperation(std::move(request)); }
     bool QueueBackground(ThreadData_AddBackground request) override { return QueueOperation(std::move(request)); }
+    bool QueueDeployTemplates(SDeployTemplatesRequest request) override { return QueueOperation(std::move(request)); }
     SOpenFileRequest PdfPageRequest(const QString& path, int page, bool preview_size) const override;
     int PdfPageCount(const QString& path) override;
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;

@@ -242,5 +242,42 @@ TEST(TemplateData, FrameArtworkHasItsStrokeOutsideAndMatteInside)
     EXPECT_EQ(at(0.5, 0.5), QColor(Qt::blue));
 }
 
+TEST(TemplateData, AFrameGivesItsBackgroundOpaqueAndItsFitValuesOnlyWhenFittingToSize)
+{
+    STemplateFrame plain;
+    plain.contentOffsetX = 0.5f;
+    plain.contentOffsetY = 0.25f;
+    const CBackgroundSettings none = plain.GetBackgroundParams();
+    EXPECT_EQ(none.type, static_cast<int>(BackgroundType::Solid));
+    EXPECT_EQ(none.fillMode, 0);
+    EXPECT_TRUE(none.pictureData.isEmpty());
+    EXPECT_EQ(none.alpha, 255);
+    float x = -1, y = -1;
+    plain.ContentsModeValues(x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    plain.contentsMode = 1;
+    plain.ContentsModeValues(x, y);
+    EXPECT_EQ(x, 0.5f);
+    EXPECT_EQ(y, 0.25f);
+
+    STemplateFrame framed;
+    framed.width = 2;
+    framed.height = 3;
+    framed.hasBackground = true;
+    framed.backgroundExtraLeft = 0.25f;
+    framed.backgroundExtraRight = 0.5f;
+    framed.backgroundExtraTop = 0.0625f;
+    framed.backgroundExtraBottom = 0.125f;
+    framed.backgroundFrameWidth = 0;
+    const CBackgroundSettings outline = framed.GetBackgroundParams();
+    EXPECT_EQ(outline.type, static_cast<int>(BackgroundType::Frame));
+    EXPECT_EQ(outline.fillMode, 1);
+    EXPECT_EQ(outline.alpha, 255);
+    // Thousandths of an inch, rounded half up; a frame of no width draws one thousandth.
+    EXPECT_EQ(outline.pictureSize, QSize(2750, 3188));
+    EXPECT_EQ(outline.strokeWidth, 1);
+}
+
 } // namespace
 } // namespace ov::app

@@ -6,6 +6,7 @@
 #include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/canvas_placement.h"
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas/ui/ruler.h"
@@ -21,10 +22,12 @@
 #include "import/model/pdf/pdf_document.h"
 #include "import/model/relay/relay_listening_thread.h"
 #include "import/model/relay/relay_mailslot.h"
+#include "import/model/soft_proof.h"
 #include "import/ui/console_pdf_window.h"
 #include "import/ui/folders_browser.h"
 #include "import/ui/pdf_multi_pages_prompt.h"
 #include "layout/model/undo/layout_undo_stack.h"
+#include "layout/ui/templates/templates_wnd.h"
 #include "platform/paths.h"
 #include "printing/model/job_rebuild_run.h"
 #include "printing/model/printer_state.h"
@@ -272,6 +275,8 @@ void Cv10Window::ShowMessage(RegionMessage kind, const QString& text)
 {
     if (kind == RegionMessage::Warning)
         QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
+    else if (kind == RegionMessage::Error)
+        QMessageBox::critical(this, tr("Error"), text, QMessageBox::Ok);
     else
         QMessageBox::information(this, tr("Attention"), text, QMessageBox::Ok);
 }
@@ -378,9 +383,22 @@ void Cv10Window::RegionAcceptBackground(const ThreadData_AddBackground& request,
     scene_->OpenedPictures().ReplaceRegionImage(request, image);
 }
 
-void Cv10Window::AddTemplateWndBackground(const CImageDescription&) {}
+void Cv10Window::AddTemplateWndBackground(const CImageDescription& image)
+{
+    // A picture read after the editor closed has nobody to show it.
+    if (!templatesEditor_)
+        return;
+    const QImage picture = MakeSoftProofImage(image, {});
+    if (!picture.isNull())
+        templatesEditor_->AcceptTemplateBackgroundImage(image.filePath, picture);
+}
 
-void Cv10Window::DeployTemplate(CTemplateData*, const CImageDescription&, bool, bool) {}
+void Cv10Window::DeployTemplate(CTemplateData* pageTemplate, const CImageDescription& image, bool resetBackground,
+                                bool ensureVisible)
+{
+    ShowDeployedTemplate(scene_->Templates().AcceptDeployedTemplate(pageTemplate, image, resetBackground),
+                         ensureVisible);
+}
 
 void Cv10Window::DetachRegion(Cv10Region* region)
 {

@@ -44,6 +44,7 @@ class CanvasTextEditing;
 class CMainToolbar;
 class CPropertiesPalette;
 class CConsolePDFWindow;
+class CTemplatesWnd;
 class CICCEntity;
 class CJobRebuild;
 class CPreferencesDlg;
@@ -295,6 +296,8 @@ private:
     void RebuildJobOfCommandLine();
     /// The catalogue's printer, proofer and colorize profiles, which every picture's preview goes through.
     Cv10Region::PrinterColour CurrentPrinterColour() const;
+    /// A deployed template's background was added: shown when asked and the preferences keep new regions in view.
+    void ShowDeployedTemplate(const Cv10Region* background, bool ensureVisible);
     /// After the printer profile changed.
     void RefreshRegionColours();
     void SetDockable(QDockWidget& dock, bool dockable);
@@ -350,6 +353,8 @@ private:
     QDockWidget* undoDock_ = nullptr;
     CRollOfSettings* panel_ = nullptr;
     QPointer<CConsolePDFWindow> pdfBrowser_;
+    /// While the templates editor is open: it takes the background pictures that the opening thread reads for it.
+    QPointer<CTemplatesWnd> templatesEditor_;
     CUpgraderDlg* upgrader_ = nullptr;
     CPreferencesDlg* preferences_ = nullptr;
     /// The tonings that new pictures take, which the preferences choose.

@@ -462,8 +462,17 @@ void Cv10Window::OnEditTemplates()
     TemplatesEditorContext context{.preferences = context_.settings.Preferences, .borders = borderThumbnails_.get()};
     if (const Cv10Page* page = scene_ ? scene_->PageItem(0) : nullptr)
         context.firstPageSize = page->MarginsRect().size() / 1000;
+    context.requestBackground = [this](const QString& path) {
+        if (opening_)
+            opening_->QueueOperation(
+                ThreadData_AddBackground{.path = path,
+                                         .forTemplatesWindow = true,
+                                         .previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize});
+    };
     CTemplatesWnd editor(std::move(context), this);
+    templatesEditor_ = &editor;
     editor.exec();
+    templatesEditor_ = nullptr;
 }
 void Cv10Window::OnDownloadContent()
 {

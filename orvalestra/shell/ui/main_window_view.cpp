@@ -1,8 +1,10 @@
 // The main window's view of the layout: zoom, the fit of the pages into the view, the rulers, and the files that
 // are opened onto the layout, with what the opening thread hands back.
+#include "canvas/model/import_options.h"
 #include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -12,6 +14,8 @@
 #include "import/model/opening_operations.h"
 #include "import/model/opening_thread.h"
 #include "import/ui/console_pdf_window.h"
+#include "layout/model/templates/layout_templates.h"
+#include "shell/model/layout_stores.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel/roll_of_settings.h"
@@ -21,6 +25,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
 #include <QSettings>
 
 namespace ov::app {
@@ -271,11 +276,24 @@ void Cv10Window::SlotToAddRegion(CImageDescription inImage)
                "<p>Check that zip compression was not enabled when the file was saved.</p>")
                 .arg(inImage.filePath.toHtmlEscaped()));
     } else {
-        // The template modes place pictures through the templates, which come with a later part of the layout.
-        // A new picture shows its preview through the printer's colour plan, as it will print.
-        if (Cv10Region* region = scene_->AddRegion(inImage))
+        const int mode = context_.settings.Preferences.LayoutMode;
+        bool refilled = false;
+        if (mode == int(LayoutType::Template) || mode == int(LayoutType::LinkedTemplate)) {
+            // The pictures put into frames show their previews through the printer's colour plan, as they print.
+            const QList<Cv10Region*> before = scene_->Regions();
+            if (mode == int(LayoutType::Template))
+                scene_->Templates().PlaceImageInTemplate(inImage);
+            else
+                refilled = scene_->Templates().PlaceImageInLinkedTemplate(inImage);
+            const QSet<Cv10Region*> earlier(before.begin(), before.end());
+            for (Cv10Region* region : scene_->Regions())
+                if (!earlier.contains(region) && region->State().flags.has(RegionFlag::InTemplateFrame))
+                    region->RefreshProfilesAndPrepare(CurrentPrinterColour());
+        } else if (Cv10Region* region = scene_->AddRegion(inImage)) {
+            // A new picture shows its preview through the printer's colour plan, as it will print.
             region->RefreshProfilesAndPrepare(CurrentPrinterColour());
-        if (context_.settings.Preferences.DoLockZoomWhenAddingPages && scene_->LastRegion())
+        }
+        if (!refilled && context_.settings.Preferences.DoLockZoomWhenAddingPages && scene_->LastRegion())
             view_->ensureVisible(scene_->LastRegion()->sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
     }
     DoUpdateActions();
@@ -314,9 +332,19 @@ void Cv10Window::SlotRegionAcceptBackground(ThreadData_AddBackground* inAddBackg
         RegionAcceptBackground(*inAddBackgr, inImage);
 }
 
-void Cv10Window::SlotDeployTemplate(CImageDescription, bool)
+void Cv10Window::SlotDeployTemplate(CImageDescription inImage, bool ensureVisible)
 {
-    // Templates come with a later part of the layout; nothing asks for one before then.
+    const CTemplateData* deployed = context_.layout_stores->templates.Current();
+    if (!deployed)
+        return;
+    ShowDeployedTemplate(scene_->AddTemplateBackgroundRegion(inImage, *deployed), ensureVisible);
+}
+
+void Cv10Window::ShowDeployedTemplate(const Cv10Region* background, bool ensureVisible)
+{
+    if (background && ensureVisible && context_.settings.Preferences.DoLockZoomWhenAddingPages)
+        view_->ensureVisible(background->sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
+    DoUpdateActions();
 }
 
 } // namespace ov::app

@@ -135,6 +135,11 @@ public:
         backgrounds.push_back(std::move(request));
         return true;
     }
+    bool QueueDeployTemplates(SDeployTemplatesRequest request) override
+    {
+        deployRequests.push_back(std::move(request));
+        return true;
+    }
     bool QueueSubmitJob(SSubmitJobRequest job) override
     {
         jobs.push_back(std::move(job));
@@ -169,6 +174,7 @@ public:
     std::vector<SSubmitJobRequest> jobs;
     std::vector<SBorderRequest> borders;
     std::vector<ThreadData_AddBackground> backgrounds;
+    std::vector<SDeployTemplatesRequest> deployRequests;
     bool takesJobs = true;
 
     struct PasteRequest {

@@ -55,7 +55,8 @@ enum class RegionChange : unsigned {
 Q_DECLARE_FLAGS(RegionChanges, RegionChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RegionChanges)
 
-enum class RegionMessage { Attention, Warning };
+/// Attention and Warning tell of what a region refused or warn; Error, that an operation failed.
+enum class RegionMessage { Attention, Warning, Error };
 
 /// What the colour service gives a new region, and what a copy takes afresh: the printer, proofer and colorize
 /// profiles. Empty records stand for none chosen.

@@ -18,6 +18,9 @@ namespace ov::app {
 namespace {
 
 constexpr double kMilsPerInch = 1000.0;
+constexpr std::int32_t kOpaque = 255;
+/// A frame's background fills the area around the picture rather than fitting inside it.
+constexpr std::int32_t kFillArea = 1;
 
 bool is_empty(const STemplateFrame& frame)
 {
@@ -144,9 +147,9 @@ void CTemplateData::Rotate(bool counter_clockwise, QPointF origin)
             std::tie(top, right, bottom, left) = std::tuple(left, top, right, bottom);
         if (!frame->region)
             continue;
-        const bool fit_to_size = frame->contentsMode == 1;
-        const float dx = fit_to_size ? frame->contentOffsetX : 0;
-        const float dy = fit_to_size ? frame->contentOffsetY : 0;
+        float dx = 0;
+        float dy = 0;
+        frame->ContentsModeValues(dx, dy);
         // A region with a background of its own stands by its picture, the background's extents inside the frame.
         double ex = 0;
         double ey = 0;
@@ -322,6 +325,7 @@ void SyncGroupCrop(const FrameList& frames, const Cv10Region& source, float aspe
 CBackgroundSettings STemplateFrame::GetBackgroundParams() const
 {
     CBackgroundSettings settings;
+    settings.alpha = kOpaque;
     if (!hasBackground)
         return settings;
     settings.pictureData = backgroundSvg;
@@ -333,11 +337,19 @@ CBackgroundSettings STemplateFrame::GetBackgroundParams() const
     settings.type = static_cast<std::int32_t>(backgroundSolid ? BackgroundType::Solid : BackgroundType::Frame);
     settings.colour = backgroundColor;
     settings.matteColour = matteColor;
+    settings.fillMode = kFillArea;
     const auto half_up = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
     settings.pictureSize = QSize(half_up((width + backgroundExtraLeft + backgroundExtraRight) * kMilsPerInch),
                                  half_up((height + backgroundExtraTop + backgroundExtraBottom) * kMilsPerInch));
     settings.strokeWidth = std::max(backgroundFrameWidth * kMilsPerInch, 1.0);
     return settings;
+}
+
+void STemplateFrame::ContentsModeValues(float& x, float& y) const
+{
+    const bool fit_to_size = contentsMode == 1;
+    x = fit_to_size ? contentOffsetX : 0;
+    y = fit_to_size ? contentOffsetY : 0;
 }
 
 void CTemplateData::ReleaseFrameRegions(bool detach)

@@ -62,8 +62,11 @@ struct STemplateFrame {
     float contentOffsetY = 0;
 
     float aspect() const { return width / height; }
-    /// The frame's own background as a region's background record; the default record without one.
+    /// The frame's own background as a region's background record, opaque: a solid one that adds nothing and fills
+    /// nothing without a background of the frame's own.
     CBackgroundSettings GetBackgroundParams() const;
+    /// Where a picture fitted to size stands in the frame; 0 and 0 for a frame that crops and zooms, whatever it keeps.
+    void ContentsModeValues(float& x, float& y) const;
 };
 
 using FrameList = std::vector<std::unique_ptr<STemplateFrame>>;

@@ -206,6 +206,11 @@ void CRollOfSettings::BuildImageImports()
     SetItemWidget(PanelItem::ImageImportsChooser, imageImports_);
     connect(imageImports_, &CImageImportsChooser::SignalImageImportsChanged, this,
             &CRollOfSettings::SlotImageImportsChanged);
+    if (links_.scene) {
+        connect(layouts, &CLayoutsChooser::TemplateChanged, links_.scene, &Cv10RegionsScene::DeployTemplate);
+        connect(layouts, &CLayoutsChooser::SuperTemplateChanged, links_.scene, &Cv10RegionsScene::DeploySuperTemplate);
+        connect(layouts, &CLayoutsChooser::DropInLayout, links_.scene, &Cv10RegionsScene::ExitTemplateMode);
+    }
     imageImports_->SyncFromSettings();
 }
 

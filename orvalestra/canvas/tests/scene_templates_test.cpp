@@ -1,0 +1,392 @@
+// Templates deployed on the layout: the read, the request to the opening thread and its answer, pictures put into
+// their frames, fitted or filling them and turned as each frame says, another copy once they are full, linked
+// templates filled across their members, and the pictures of one group kept in step.
+#include "scene_fixture.h"
+
+#include "canvas/ui/canvas_templates.h"
+#include "layout/model/templates/layout_templates.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/model/templates/template_documents.h"
+#include "tests/support/support.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace ov::app {
+namespace {
+
+using testing::SceneFixture;
+using testing::wait_for;
+
+std::unique_ptr<STemplateFrame> Frame(float x, float y, float w, float h, std::int32_t group = -1)
+{
+    auto frame = std::make_unique<STemplateFrame>();
+    frame->x = x;
+    frame->y = y;
+    frame->width = w;
+    frame->height = h;
+    frame->groupReference = group;
+    return frame;
+}
+
+template <class... Frames>
+std::vector<std::unique_ptr<STemplateFrame>> FrameList(Frames... frames)
+{
+    std::vector<std::unique_ptr<STemplateFrame>> list;
+    (list.push_back(std::move(frames)), ...);
+    return list;
+}
+
+/// A picture of `width` by `height` inches with a small gray preview.
+CImageDescription Picture(double width, double height, const QString& name = QStringLiteral("/pictures/boat.tif"))
+{
+    CImageDescription d;
+    d.valid = 1;
+    d.sourceKind = 1;
+    d.widthInches = d.placedWidthInches = width;
+    d.heightInches = d.placedHeightInches = height;
+    d.previewColumns = static_cast<int>(width * 10);
+    d.previewRows = static_cast<int>(height * 10);
+    d.channels = 3;
+    d.bytesPerSample = 1;
+    d.previewPixels = QByteArray(d.previewColumns * d.previewRows * 3, '\x80');
+    d.filePath = name;
+    return d;
+}
+
+/// Where the opening thread placed a template: at (x, y) inches, the template's size.
+CImageDescription Placed(const SDeployTemplate& sent, double x, double y)
+{
+    CImageDescription d;
+    d.posX = x;
+    d.posY = y;
+    d.widthInches = d.placedWidthInches = sent.widthInches;
+    d.heightInches = d.placedHeightInches = sent.heightInches;
+    d.filePath = sent.name;
+    return d;
+}
+
+QRectF InchesOf(const QRectF& mils)
+{
+    return {mils.x() / 1000, mils.y() / 1000, mils.width() / 1000, mils.height() / 1000};
+}
+
+void ExpectRect(const QRectF& got, const QRectF& expected, const std::string& what)
+{
+    EXPECT_NEAR(got.x(), expected.x(), 1e-3) << what;
+    EXPECT_NEAR(got.y(), expected.y(), 1e-3) << what;
+    EXPECT_NEAR(got.width(), expected.width(), 1e-3) << what;
+    EXPECT_NEAR(got.height(), expected.height(), 1e-3) << what;
+}
+
+class SceneTemplates : public ::testing::Test {
+protected:
+    SceneTemplates()
+    {
+        f.settings.Preferences.LayoutMode = 3;
+        f.settings.Preferences.DoPrintCropMarks = false;
+        f.settings.Preferences.DoAutoCenter = false;
+    }
+
+    void WriteTemplate(const QString& name, CTemplateData& data)
+    {
+        ASSERT_EQ(CTemplateData::Write(data, QDir(TemplatesFolder()).filePath(name + ".xml")), 0);
+    }
+    /// A template of 6 × 8 inches with the frames given.
+    void WriteTemplate(const QString& name, std::vector<std::unique_ptr<STemplateFrame>> frames)
+    {
+        CTemplateData data;
+        data.frames = std::move(frames);
+        WriteTemplate(name, data);
+    }
+
+    /// Deploys the template and answers each placement the thread was asked for, from (1, 1) inch on, a template's
+    /// width and an inch apart.
+    std::vector<Cv10Region*> Deploy(const QString& name, bool linked = false)
+    {
+        const std::size_t asked = f.opening.deployRequests.size();
+        if (linked)
+            f.scene->DeploySuperTemplate(name);
+        else
+            f.scene->DeployTemplate(name);
+        std::vector<Cv10Region*> backgrounds;
+        if (f.opening.deployRequests.size() != asked + 1)
+            return backgrounds;
+        double x = 1;
+        for (const SDeployTemplate& sent : f.opening.deployRequests.back().templates) {
+            backgrounds.push_back(
+                f.scene->Templates().AcceptDeployedTemplate(sent.pageTemplate.get(), Placed(sent, x, 1), true));
+            x += sent.widthInches + 1;
+        }
+        return backgrounds;
+    }
+
+    int TemplateBackgrounds() const
+    {
+        int count = 0;
+        for (const Cv10Region* region : f.scene->Regions())
+            count += region->State().flags.has(RegionFlag::TemplateBackground) ? 1 : 0;
+        return count;
+    }
+
+    test::TempDataRoot root;
+    SceneFixture f;
+};
+
+TEST_F(SceneTemplates, ADeployedTemplateAsksTheThreadAndItsAnswerBecomesTheBackground)
+{
+    CTemplateData data;
+    data.width = 5;
+    data.height = 7;
+    data.frames.push_back(Frame(1, 1, 3, 2));
+    WriteTemplate("Poster", data);
+
+    f.scene->DeployTemplate("Poster");
+    ASSERT_EQ(f.opening.deployRequests.size(), 1u);
+    ASSERT_EQ(f.opening.deployRequests[0].templates.size(), 1u);
+    const SDeployTemplate& sent = f.opening.deployRequests[0].templates[0];
+    EXPECT_EQ(sent.widthInches, 5);
+    EXPECT_EQ(sent.heightInches, 7);
+    EXPECT_FALSE(sent.hasBackground);
+    ASSERT_NE(f.templates.Current(), nullptr);
+    EXPECT_NE(sent.pageTemplate.get(), f.templates.Current()) << "the thread carries a copy";
+
+    Cv10Region* background =
+        f.scene->Templates().AcceptDeployedTemplate(sent.pageTemplate.get(), Placed(sent, 2, 3), true);
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->State().flags.has(RegionFlag::TemplateBackground));
+    EXPECT_TRUE(f.scene->Regions().contains(background));
+    ExpectRect(InchesOf(background->sceneBoundingRect()), QRectF(2, 3, 5, 7), "the template's place and size");
+    // A template without a background of its own gets the transparent solid one.
+    EXPECT_EQ(background->State().framing.background.type, static_cast<int>(BackgroundType::Solid));
+    EXPECT_EQ(background->State().framing.background.colour.alpha(), 0);
+    ASSERT_NE(f.templates.BackgroundCopy(), nullptr);
+    EXPECT_EQ(f.scene->Templates().TemplateCopies("Poster.xml"), QList<Cv10Region*>{background});
+    // One answer makes one background.
+    EXPECT_EQ(f.scene->Templates().AcceptDeployedTemplate(sent.pageTemplate.get(), Placed(sent, 2, 3), true), nullptr);
+    EXPECT_TRUE(f.shell.messages.isEmpty());
+}
+
+TEST_F(SceneTemplates, ATemplateThatCannotBeReadIsRefusedByName)
+{
+    WriteTemplate("Poster", FrameList(Frame(1, 1, 3, 2)));
+    QFile damaged(QDir(TemplatesFolder()).filePath("Damaged.xml"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("<!DOCTYPE plist><plist version=\"1.0\"><dict><key>Template Width</key><real>0</real>");
+    damaged.close();
+    Deploy("Poster");
+    ASSERT_NE(f.templates.Current(), nullptr);
+
+    for (const QString& name : {QStringLiteral("Missing"), QStringLiteral("Damaged"), QStringLiteral("../Poster")}) {
+        f.scene->DeployTemplate(name);
+        EXPECT_EQ(f.templates.Current(), nullptr) << name.toStdString();
+        EXPECT_EQ(f.opening.deployRequests.size(), 1u) << name.toStdString();
+        EXPECT_EQ(f.shell.messages.takeLast(), "Can't deploy template " + name);
+    }
+    f.scene->DeploySuperTemplate("Missing");
+    EXPECT_EQ(f.templates.Linked(), nullptr);
+    EXPECT_EQ(f.opening.deployRequests.size(), 1u);
+    EXPECT_EQ(f.shell.messages, QStringList{"Can't deploy linked template Missing"});
+}
+
+TEST_F(SceneTemplates, ANewDeploymentTakesOutTheEmptyTemplatesAndDropsTheAnswersOfTheOldOne)
+{
+    WriteTemplate("Poster", FrameList(Frame(1, 1, 3, 2)));
+    WriteTemplate("Cards", FrameList(Frame(0.5f, 0.5f, 2, 2), Frame(3, 0.5f, 2, 2)));
+    const std::vector<Cv10Region*> first = Deploy("Poster");
+    ASSERT_EQ(first.size(), 1u);
+    f.scene->Templates().PlaceImageInTemplate(Picture(3, 2));
+    const QPointer<Cv10Region> copy = f.scene->Templates().FirstTemplateWithEmptyFrame();
+    ASSERT_NE(copy, nullptr) << "a full template deploys another copy at once";
+    EXPECT_EQ(TemplateBackgrounds(), 2);
+
+    f.scene->DeployTemplate("Poster");
+    const SDeployTemplate late = f.opening.deployRequests.back().templates[0];
+    Deploy("Cards");
+    // The copy that held nothing went; the one with a picture stays.
+    EXPECT_TRUE(f.scene->Regions().contains(first[0]));
+    EXPECT_TRUE(copy.isNull());
+    EXPECT_EQ(f.templates.Current()->name, "Cards.xml");
+    EXPECT_EQ(f.scene->Templates().AcceptDeployedTemplate(late.pageTemplate.get(), Placed(late, 1, 1), true), nullptr)
+        << "an answer for a template no longer deployed";
+
+    f.scene->ExitTemplateMode();
+    EXPECT_EQ(f.templates.Current(), nullptr);
+    EXPECT_EQ(TemplateBackgrounds(), 1);
+}
+
+TEST_F(SceneTemplates, APictureStandsInItsFrameFittedOrFillingItAndTurnedAsTheFrameSays)
+{
+    struct Case {
+        const char* name;
+        std::int32_t rotate;
+        std::int32_t mode;
+        QSizeF picture;
+        /// Inches from the frame's corner; the picture's shown size.
+        QRectF shown;
+        int rotation;
+        double keptWidth;
+        double keptHeight;
+    };
+    // A frame of 2 × 3 inches at (1, 0.5) in its template.
+    const Case cases[] = {
+        // A landscape picture turns a quarter to fill the portrait frame.
+        {"auto", 0, 0, {3, 2}, {0, 0, 2, 3}, 1, 1, 1},
+        {"clockwise", 2, 0, {3, 2}, {0, 0, 2, 3}, 3, 1, 1},
+        // Not turned, fitted: two thirds of its size, centred down the frame.
+        {"fitted", 1, 1, {3, 2}, {0, (3 - 4.0 / 3) / 2, 2, 4.0 / 3}, 0, 1, 1},
+        // Not turned, filling: half again as large, 2 / 4.5 of its width kept.
+        {"filled", 1, 0, {3, 2}, {0, 0, 2, 3}, 0, 2 / 4.5, 1},
+        {"half turn", 3, 0, {2, 3}, {0, 0, 2, 3}, 2, 1, 1},
+        {"same aspect", 0, 0, {4, 6}, {0, 0, 2, 3}, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto frame = Frame(1, 0.5f, 2, 3);
+        frame->contentsRotate = c.rotate;
+        frame->contentsMode = c.mode;
+        std::vector<std::unique_ptr<STemplateFrame>> frames;
+        frames.push_back(std::move(frame));
+        WriteTemplate(c.name, std::move(frames));
+        const std::vector<Cv10Region*> backgrounds = Deploy(c.name);
+        ASSERT_EQ(backgrounds.size(), 1u) << c.name;
+        Cv10Region* background = backgrounds[0];
+        const QPointF corner = InchesOf(background->sceneBoundingRect()).topLeft() + QPointF(1, 0.5);
+
+        f.scene->Templates().PlaceImageInTemplate(Picture(c.picture.width(), c.picture.height()));
+        STemplateFrame& slot = *background->TemplateFrames()->frames.front();
+        Cv10Region* framed = slot.region;
+        ASSERT_NE(framed, nullptr) << c.name;
+        EXPECT_TRUE(framed->State().flags.has(RegionFlag::InTemplateFrame)) << c.name;
+        EXPECT_EQ(framed->OwnerTemplateBackground(), background) << c.name;
+        ASSERT_TRUE(wait_for([&] { return framed->State().placement.rotation == c.rotation; })) << c.name;
+        framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+        ExpectRect(InchesOf(framed->sceneBoundingRect()), c.shown.translated(corner), c.name);
+        double l = 0, t = 0, w = 1, h = 1;
+        framed->GetCrop(l, t, w, h);
+        const bool quarter = c.rotation % 2 == 1;
+        EXPECT_NEAR(quarter ? h : w, c.keptWidth, 1e-6) << c.name;
+        EXPECT_NEAR(quarter ? w : h, c.keptHeight, 1e-6) << c.name;
+        f.scene->ExitTemplateMode();
+    }
+}
+
+TEST_F(SceneTemplates, PicturesFillOneFrameOrOneGroupEachAndAFullTemplateIsDeployedAgain)
+{
+    std::vector<std::unique_ptr<STemplateFrame>> frames;
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(Frame(0.25f + 1.5f * static_cast<float>(i), 0.5f, 1, 1));
+    WriteTemplate("Four", std::move(frames));
+
+    const Cv10Region* first = Deploy("Four").at(0);
+    for (int i = 0; i < 4; ++i)
+        f.scene->Templates().PlaceImageInTemplate(Picture(1, 1, QStringLiteral("/pictures/p%1.tif").arg(i)));
+    EXPECT_FALSE(HasEmptyFrame(first->TemplateFrames()->frames));
+    ASSERT_EQ(TemplateBackgrounds(), 2) << "the fourth picture deploys another copy at once";
+    Cv10Region* second = f.scene->Templates().FirstTemplateWithEmptyFrame();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(AllFramesEmpty(second->TemplateFrames()->frames));
+    f.scene->Templates().PlaceImageInTemplate(Picture(1, 1, QStringLiteral("/pictures/p4.tif")));
+    EXPECT_EQ(second->TemplateFrames()->frames.front()->region->State().source.description.filePath,
+              "/pictures/p4.tif");
+}
+
+TEST_F(SceneTemplates, APictureFillsEveryFrameOfTheNextGroup)
+{
+    std::vector<std::unique_ptr<STemplateFrame>> grouped;
+    for (int i = 0; i < 3; ++i)
+        grouped.push_back(Frame(0.25f + 1.5f * static_cast<float>(i), 0.5f, 1, 1, 0));
+    grouped.push_back(Frame(0.25f, 3, 1, 1, 1));
+    WriteTemplate("Grouped", std::move(grouped));
+    const Cv10Region* groups = Deploy("Grouped").at(0);
+    f.scene->Templates().PlaceImageInTemplate(Picture(1, 1, QStringLiteral("/pictures/a.tif")));
+    f.scene->Templates().PlaceImageInTemplate(Picture(1, 1, QStringLiteral("/pictures/b.tif")));
+    QStringList shown;
+    for (const auto& frame : groups->TemplateFrames()->frames)
+        shown << (frame->region ? frame->region->State().source.description.filePath : QString());
+    EXPECT_EQ(shown, (QStringList{"/pictures/a.tif", "/pictures/a.tif", "/pictures/a.tif", "/pictures/b.tif"}));
+}
+
+TEST_F(SceneTemplates, ALinkedTemplateFillsItsGroupInEveryMemberAndIsDeployedAgainWhenFull)
+{
+    WriteTemplate("Left", FrameList(Frame(0.5f, 0.5f, 2, 2, 2), Frame(3, 0.5f, 2, 2, 7)));
+    WriteTemplate("Right", FrameList(Frame(0.5f, 0.5f, 2, 2, 2)));
+    ASSERT_EQ(CLinkedTemplateData::Write({"Left", "Right"}, QDir(LinkedTemplatesFolder()).filePath("Pair.xml")), 1);
+    f.settings.Preferences.LayoutMode = 4;
+    const std::vector<Cv10Region*> members = Deploy("Pair", true);
+    ASSERT_EQ(members.size(), 2u);
+    ASSERT_NE(f.templates.Linked(), nullptr);
+    EXPECT_EQ(f.templates.Linked()->deployedBackgrounds.size(), 2);
+
+    // A member that stands on no page moves where there is room before it is filled.
+    members[1]->SetPosition(-50, -50);
+    ASSERT_EQ(members[1]->PageNumberAtPosition(), -1);
+    EXPECT_FALSE(f.scene->Templates().PlaceImageInLinkedTemplate(Picture(2, 2, QStringLiteral("/pictures/a.tif"))));
+    EXPECT_NE(members[1]->PageNumberAtPosition(), -1);
+    const auto holder = [](const Cv10Region* member, int index) {
+        const QPointer<Cv10Region>& region = member->TemplateFrames()->frames.at(index)->region;
+        return region ? region->State().source.description.filePath : QString();
+    };
+    EXPECT_EQ(holder(members[0], 0), "/pictures/a.tif");
+    EXPECT_EQ(holder(members[1], 0), "/pictures/a.tif");
+    EXPECT_EQ(holder(members[0], 1), "");
+
+    EXPECT_TRUE(f.scene->Templates().PlaceImageInLinkedTemplate(Picture(2, 2, QStringLiteral("/pictures/b.tif"))));
+    EXPECT_EQ(holder(members[0], 1), "/pictures/b.tif");
+    const CLinkedTemplateData* again = f.templates.Linked();
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->deployedBackgrounds.size(), 2);
+    for (const QPointer<Cv10Region>& copy : again->deployedBackgrounds) {
+        ASSERT_TRUE(copy);
+        EXPECT_NE(copy.data(), members[0]);
+        EXPECT_NE(copy.data(), members[1]);
+        EXPECT_TRUE(AllFramesEmpty(copy->TemplateFrames()->frames));
+    }
+}
+
+TEST_F(SceneTemplates, TheBorderedPicturesOfAGroupTakeTheChangedPlacementTurnedWhereTheyStandTurned)
+{
+    auto turned = Frame(0.5f, 0.5f, 2, 2, 0);
+    turned->contentsRotate = 4;
+    auto upright = Frame(3, 0.5f, 2, 2, 0);
+    upright->contentsRotate = 1;
+    auto same = Frame(0.5f, 3, 2, 2, 0);
+    same->contentsRotate = 4;
+    WriteTemplate("Squares", FrameList(std::move(turned), std::move(upright), std::move(same), Frame(3, 3, 2, 2, 0)));
+    const Cv10Region* background = Deploy("Squares").at(0);
+    f.scene->Templates().PlaceImageInTemplate(Picture(2, 2));
+    std::vector<Cv10Region*> framed;
+    for (const auto& frame : background->TemplateFrames()->frames)
+        framed.push_back(frame->region);
+    ASSERT_EQ(framed.size(), 4u);
+    for (Cv10Region* region : framed) {
+        ASSERT_NE(region, nullptr);
+        region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    }
+    // The frames keep their order: group, then top to bottom, then left to right.
+    ASSERT_TRUE(wait_for([&] { return framed[0]->State().placement.rotation == 1; }));
+    ASSERT_TRUE(wait_for([&] { return framed[2]->State().placement.rotation == 1; }));
+    ASSERT_EQ(framed[1]->State().placement.rotation, 0);
+    for (int i : {0, 1, 2}) {
+        ASSERT_TRUE(framed[i]->AssignBorder(Picture(2, 2, QStringLiteral("/borders/b.tif"))));
+        framed[i]->Tasks().Wait(RegionTasks::Slot::Preparation);
+    }
+
+    framed[0]->SetContentPlacement(0.125, 0.25, 0.5, 0.375);
+    f.scene->Templates().SyncGroupContentPlacement(*framed[0]);
+    const auto placement = [](const Cv10Region& region) {
+        float x = 0, y = 0, w = 0, h = 0;
+        region.GetContentPlacement(x, y, w, h);
+        return QRectF(x, y, w, h);
+    };
+    ExpectRect(placement(*framed[2]), QRectF(0.125, 0.25, 0.5, 0.375), "alike");
+    ExpectRect(placement(*framed[1]), QRectF(1 - 0.375 - 0.25, 0.125, 0.375, 0.5), "turned from code 1");
+    EXPECT_FALSE(framed[3]->State().flags.has(RegionFlag::Border)) << "a picture without a border is left alone";
+
+    framed[1]->SetContentPlacement(0.125, 0.25, 0.5, 0.375);
+    f.scene->Templates().SyncGroupContentPlacement(*framed[1]);
+    ExpectRect(placement(*framed[0]), QRectF(0.25, 1 - 0.5 - 0.125, 0.375, 0.5), "turned from code 0");
+}
+
+} // namespace
+} // namespace ov::app

@@ -355,15 +355,19 @@ TEST_F(ImportOptions, ASavedSchemeIsListedForItsTypeAndAppliedBack)
     test::screenshot(*panel_, "import_options");
 }
 
-TEST_F(ImportOptions, AStoredTemplateTypeStartsAsIsAndTheTemplateTypesWaitForTheirReaders)
+TEST_F(ImportOptions, AStoredTemplateTypeStartsAsIsAndTheTemplateTypesAreOfferedUnlessHidden)
 {
     preferences_.LayoutMode = 3;
     panel_->Layouts().SyncWithSettings();
     EXPECT_EQ(preferences_.LayoutMode, 0);
     EXPECT_EQ(panel_->Layouts().TypeBox().currentText(), "As is");
     const auto& model = dynamic_cast<QStandardItemModel&>(*panel_->Layouts().TypeBox().model());
+    EXPECT_TRUE(model.item(3)->isEnabled());
+    EXPECT_TRUE(model.item(4)->isEnabled());
+    panel_->Layouts().EnableTemplateModes(true);
     EXPECT_FALSE(model.item(3)->isEnabled());
     EXPECT_FALSE(model.item(4)->isEnabled());
+    EXPECT_TRUE(model.item(2)->isEnabled());
 }
 
 } // namespace

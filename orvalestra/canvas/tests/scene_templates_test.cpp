@@ -4,12 +4,16 @@
 #include "scene_fixture.h"
 
 #include "canvas/ui/canvas_templates.h"
+#include "canvas/ui/layouts_chooser.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
 #include "tests/support/support.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -386,6 +390,55 @@ TEST_F(SceneTemplates, TheBorderedPicturesOfAGroupTakeTheChangedPlacementTurnedW
     framed[1]->SetContentPlacement(0.125, 0.25, 0.5, 0.375);
     f.scene->Templates().SyncGroupContentPlacement(*framed[1]);
     ExpectRect(placement(*framed[0]), QRectF(0.25, 1 - 0.5 - 0.125, 0.375, 0.5), "turned from code 0");
+}
+
+TEST_F(SceneTemplates, TheTemplateTypesListTheTemplatesThatFitThePageAndDeployTheOneChosen)
+{
+    CTemplateData big;
+    big.width = 9;
+    WriteTemplate("big", big);
+    WriteTemplate("Beta", FrameList(Frame(1, 1, 2, 2)));
+    WriteTemplate("Alpha", FrameList(Frame(1, 1, 2, 2)));
+    ASSERT_EQ(CLinkedTemplateData::Write({"Alpha", "big"}, QDir(LinkedTemplatesFolder()).filePath("Wide.xml")), 1);
+    ASSERT_EQ(CLinkedTemplateData::Write({"Beta"}, QDir(LinkedTemplatesFolder()).filePath("Narrow.xml")), 1);
+    f.settings.Preferences.LayoutMode = 0;
+    CLayoutsChooser chooser(f.settings.Preferences, f.dir.path());
+    chooser.SetFirstPageSize([] { return std::optional<QSizeF>(QSizeF(8, 10)); });
+    QObject::connect(&chooser, &CLayoutsChooser::TemplateChanged, f.scene.get(), &Cv10RegionsScene::DeployTemplate);
+    QObject::connect(&chooser, &CLayoutsChooser::SuperTemplateChanged, f.scene.get(),
+                     &Cv10RegionsScene::DeploySuperTemplate);
+    QObject::connect(&chooser, &CLayoutsChooser::DropInLayout, f.scene.get(), &Cv10RegionsScene::ExitTemplateMode);
+    const auto choose = [](QComboBox& box, int index) {
+        box.setCurrentIndex(index);
+        emit box.activated(index);
+    };
+    const auto entries = [&chooser] {
+        QStringList shown;
+        const auto* model = qobject_cast<QStandardItemModel*>(chooser.SchemeBox().model());
+        for (int i = 0; i < chooser.SchemeBox().count(); ++i)
+            shown << chooser.SchemeBox().itemText(i) + (model->item(i)->isEnabled() ? "" : " [off]");
+        return shown;
+    };
+
+    choose(chooser.TypeBox(), 3);
+    EXPECT_EQ(entries(), (QStringList{"Alpha", "Beta", "big (too big) [off]"}));
+    ASSERT_EQ(f.opening.deployRequests.size(), 1u);
+    EXPECT_EQ(f.opening.deployRequests[0].templates.at(0).name, "Alpha.xml");
+    EXPECT_EQ(f.settings.Preferences.TemplateLayoutChosen, "Alpha");
+    choose(chooser.TypeBox(), 3);
+    EXPECT_EQ(f.opening.deployRequests.size(), 1u) << "the same type again deploys nothing";
+    choose(chooser.SchemeBox(), 1);
+    ASSERT_EQ(f.opening.deployRequests.size(), 2u);
+    EXPECT_EQ(f.templates.Current()->name, "Beta.xml");
+
+    choose(chooser.TypeBox(), 4);
+    EXPECT_EQ(entries(), (QStringList{"Narrow", "Wide (too big) [off]"}));
+    ASSERT_EQ(f.opening.deployRequests.size(), 3u);
+    EXPECT_EQ(f.templates.Linked()->TemplateNames(), QStringList{"Beta.xml"});
+
+    choose(chooser.TypeBox(), 0);
+    EXPECT_EQ(f.templates.Linked(), nullptr) << "another type ends template mode";
+    EXPECT_EQ(f.templates.Current(), nullptr);
 }
 
 } // namespace

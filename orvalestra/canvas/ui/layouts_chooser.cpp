@@ -1,16 +1,22 @@
 #include "canvas/ui/layouts_chooser.h"
 
 #include "canvas/model/import_options.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/model/templates/template_documents.h"
 #include "shell/records/app_preferences.h"
 #include "shell/ui/widget_helpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace ov::app {
 
@@ -45,8 +51,6 @@ CLayoutsChooser::CLayoutsChooser(SAppPreferences& preferences, QString layouts_f
     for (int type = 0; type < kLayoutTypeCount; ++type)
         type_->addItem(TypeText(type));
     scheme_->addItem(tr(" No name"));
-    // The template types list page templates and linked templates, whose readers the layout does not have yet.
-    EnableTemplateModes(true);
 
     auto* row = new QHBoxLayout(group);
     row->addWidget(type_);
@@ -65,10 +69,10 @@ QString CLayoutsChooser::CurrentLayoutTypeText() const
     return type_->currentText();
 }
 
-void CLayoutsChooser::EnableTemplateModes(bool)
+void CLayoutsChooser::EnableTemplateModes(bool disabled)
 {
     for (int type : {int(LayoutType::Template), int(LayoutType::LinkedTemplate)})
-        SetComboItemDisabled(*type_, type, true);
+        SetComboItemDisabled(*type_, type, disabled);
 }
 
 void CLayoutsChooser::SyncWithSettings()
@@ -100,8 +104,62 @@ void CLayoutsChooser::OnLayoutTypeChange()
         scheme_->setCurrentIndex(0);
         SetTypeTooltip(false);
         emit DropInLayout(type);
+    } else if (type == int(LayoutType::Template) && !(templateMode_ && !linked_)) {
+        EnterTemplateMode(false);
+    } else if (type == int(LayoutType::LinkedTemplate) && !(templateMode_ && linked_)) {
+        EnterTemplateMode(true);
     }
     emit SignalLayoutChanged(Summary());
+}
+
+void CLayoutsChooser::EnterTemplateMode(bool linked)
+{
+    SetTypeTooltip(false);
+    templateMode_ = true;
+    linked_ = linked;
+    FillTemplateList(linked);
+    emit DropInLayout(linked ? int(LayoutType::LinkedTemplate) : int(LayoutType::Template));
+    if (templateNames_.isEmpty())
+        return;
+    preferences_.TemplateLayoutChosen = templateNames_.front();
+    if (linked)
+        emit SuperTemplateChanged(templateNames_.front());
+    else
+        emit TemplateChanged(templateNames_.front());
+}
+
+void CLayoutsChooser::FillTemplateList(bool linked)
+{
+    scheme_->clear();
+    schemes_.clear();
+    templateNames_.clear();
+    const QDir folder(linked ? LinkedTemplatesFolder() : TemplatesFolder());
+    const std::optional<QSizeF> page = firstPageSize_ ? firstPageSize_() : std::nullopt;
+    const auto too_big = [&page](const CTemplateData& data) {
+        return page && (data.width > page->width() || data.height > page->height());
+    };
+    QFileInfoList files = folder.entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::NoSymLinks);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.fileName().compare(b.fileName(), Qt::CaseInsensitive) < 0;
+    });
+    for (const QFileInfo& file : files) {
+        const QString name = file.completeBaseName();
+        bool big = false;
+        if (linked) {
+            CLinkedTemplateData chain;
+            if (CLinkedTemplateData::Read(chain, file.filePath()) != 0)
+                big = std::any_of(chain.templates.begin(), chain.templates.end(),
+                                  [&](const std::unique_ptr<CTemplateData>& member) { return too_big(*member); });
+        } else {
+            CTemplateData data;
+            if (CTemplateData::Read(data, file.filePath()) != 0)
+                big = too_big(data);
+        }
+        templateNames_ << name;
+        scheme_->addItem(big ? tr("%1 (too big)").arg(name) : name);
+        if (big)
+            SetComboItemDisabled(*scheme_, scheme_->count() - 1, true);
+    }
 }
 
 void CLayoutsChooser::OnLayoutNameChange()
@@ -147,6 +205,8 @@ void CLayoutsChooser::TemplateWasSaved()
     if (!templateMode_)
         return;
     const QString current = scheme_->currentText();
+    const QSignalBlocker quiet(scheme_);
+    FillTemplateList(linked_);
     const int index = templateNames_.indexOf(current);
     if (index >= 0)
         scheme_->setCurrentIndex(index);

@@ -4,8 +4,11 @@
 
 #include "canvas/records/layout_scheme.h"
 
+#include <QSizeF>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -22,6 +25,11 @@ public:
     CLayoutsChooser(SAppPreferences& preferences, QString layouts_folder, QWidget* parent = nullptr);
 
     QString CurrentLayoutTypeText() const;
+    /// The first page inside its margins, inches, which a listed template must fit; none without a page.
+    void SetFirstPageSize(std::function<std::optional<QSizeF>()> first_page_size)
+    {
+        firstPageSize_ = std::move(first_page_size);
+    }
     /// Disables the template types, or enables them where they can be listed.
     void EnableTemplateModes(bool disabled);
     /// At start-up: a template type is not restored.
@@ -49,6 +57,11 @@ public slots:
 
 private:
     void RefreshSchemes();
+    /// Lists the page templates, or with `linked` the linked templates, each refused as too big where it would not
+    /// fit the first page.
+    void FillTemplateList(bool linked);
+    /// Template mode with the page templates, or with `linked` the linked ones: listed, and the first deployed.
+    void EnterTemplateMode(bool linked);
     void SetTypeTooltip(bool restored);
     QString Summary() const;
 
@@ -60,6 +73,7 @@ private:
     bool linked_ = false;
     std::vector<ListedScheme> schemes_;
     QStringList templateNames_;
+    std::function<std::optional<QSizeF>()> firstPageSize_;
 };
 
 } // namespace ov::app

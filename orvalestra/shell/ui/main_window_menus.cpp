@@ -5,6 +5,7 @@
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/properties_palette.h"
@@ -349,8 +350,11 @@ void Cv10Window::DoUpdateActions()
     for (const char* name : {"actionGamut", "actionSharpening", "actionBoundary", "actionFrame", "actionSolid",
                              "actionImage", "actionGalleryWrap"})
         EnableAction(name, plain);
+    const bool templates_hidden = os_driver && context_.settings.Preferences.HideTemplatesForVok;
     if (Action(QStringLiteral("actionTemplates")))
-        EnableAction("actionTemplates", !os_driver || !context_.settings.Preferences.HideTemplatesForVok);
+        EnableAction("actionTemplates", !templates_hidden);
+    if (panel_)
+        panel_->ImageImports().Layouts().EnableTemplateModes(templates_hidden);
     // The manuals are offered where the installation holds them.
     EnableAction("actionManual", shipped(manual_path(os_driver)));
     EnableAction("actionTroubleshooting", shipped(troubleshooting_path()));

@@ -18,6 +18,7 @@
 #include "colour/ui/local_profiles_widget.h"
 #include "colour/ui/profile_choice_pages.h"
 #include "contours/ui/cutter_settings.h"
+#include "layout/ui/page_item.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/settings.h"
@@ -206,6 +207,12 @@ void CRollOfSettings::BuildImageImports()
     SetItemWidget(PanelItem::ImageImportsChooser, imageImports_);
     connect(imageImports_, &CImageImportsChooser::SignalImageImportsChanged, this,
             &CRollOfSettings::SlotImageImportsChanged);
+    layouts->SetFirstPageSize([this]() -> std::optional<QSizeF> {
+        const Cv10Page* page = links_.scene ? links_.scene->PageItem(0) : nullptr;
+        if (!page)
+            return std::nullopt;
+        return page->MarginsRect().size() / 1000;
+    });
     if (links_.scene) {
         connect(layouts, &CLayoutsChooser::TemplateChanged, links_.scene, &Cv10RegionsScene::DeployTemplate);
         connect(layouts, &CLayoutsChooser::SuperTemplateChanged, links_.scene, &Cv10RegionsScene::DeploySuperTemplate);

@@ -1,3 +1,4 @@
+#include "canvas/ui/background_dialog.h"
 #include "canvas/ui/bg_frame_outline.h"
 #include "canvas/ui/frame_outline.h"
 #include "layout/model/region/cv10_region.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +35,23 @@ protected:
         settings.Preferences.MeasurementUnits = 0;
         TemplatesEditorContext context{.preferences = settings.Preferences, .firstPageSize = QSizeF(8, 10)};
         context.requestBackground = [this](const QString& path) { requested << path; };
+        // The background dialog itself, answered at once: a solid background, or cancelled.
+        context.runBackgroundDialog = [this](QWidget*, CTemplateData* page_template, FrameBackgroundTarget* frame) {
+            offered.push_back(frame ? std::optional(frame->FrameExtents()) : std::nullopt);
+            CAddBackgroundDlg dialog(settings.Preferences, nullptr, nullptr);
+            dialog.SetGalleryWrapEnabled(false);
+            dialog.SetPickersVisible(false);
+            if (frame)
+                dialog.SetupForTemplate(frame);
+            else
+                dialog.SetPageTemplate(page_template);
+            dialog.SetBackgroundType(1);
+            if (acceptBackground)
+                dialog.accept();
+            else
+                dialog.reject();
+            return acceptBackground;
+        };
         editor = std::make_unique<CTemplatesWnd>(std::move(context));
         editor->show();
     }
@@ -89,6 +108,9 @@ protected:
     QTemporaryDir dir;
     CGlobalSettings settings;
     QStringList requested;
+    /// The frame extents each run of the background dialog was offered; none for the page template's.
+    std::vector<std::optional<Extents>> offered;
+    bool acceptBackground = true;
     test::MessageBoxes boxes;
     std::unique_ptr<CTemplatesWnd> editor;
 };
@@ -242,6 +264,69 @@ TEST_F(TemplatesEditor, ABackgroundPictureIsAskedForByPathAndShownOnlyForItsTemp
     test::button(editor->TemplateTab(), QStringLiteral("Remove background")).click();
     EXPECT_FALSE(editor->CurrentTemplate()->hasBackground);
     EXPECT_EQ(editor->BackgroundOutline(), nullptr);
+}
+
+TEST_F(TemplatesEditor, TheBackgroundButtonsGiveTheTemplateAndAFrameABackgroundThroughTheDialog)
+{
+    settings.Preferences.BackgroundExtentLeft = settings.Preferences.BackgroundExtentRight = 0.5f;
+    settings.Preferences.BackgroundExtentTop = settings.Preferences.BackgroundExtentBottom = 0.5f;
+    settings.Preferences.BackgroundExtentsSymmetrical = true;
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0.5"));
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("0.5"));
+    CTemplateData& t = *editor->CurrentTemplate();
+    ASSERT_EQ(t.frames.size(), 2u);
+    // The second frame stands half an inch right of the first, which touches the template's corner.
+    ASSERT_FLOAT_EQ(t.frames[1]->x, 2.5f);
+
+    editor->SetCurrentFrame(editor->FrameOutlines()[1]);
+    QTabWidget& tabs = *editor->findChild<QTabWidget*>();
+    tabs.setCurrentWidget(&editor->FrameTab());
+    QAbstractButton& frame_button = test::button(editor->FrameTab(), QStringLiteral("Add Background..."));
+    ASSERT_TRUE(frame_button.isEnabled());
+    acceptBackground = false;
+    frame_button.click();
+    // Offered as far as the gap to its neighbour, the template's top and the preferences allow.
+    ASSERT_EQ(offered.size(), 1u);
+    ASSERT_TRUE(offered[0]);
+    EXPECT_DOUBLE_EQ(offered[0]->left, 0.5);
+    EXPECT_DOUBLE_EQ(offered[0]->right, 0.5);
+    EXPECT_DOUBLE_EQ(offered[0]->top, 0);
+    EXPECT_FALSE(t.frames[1]->hasBackground) << "cancelled";
+    EXPECT_EQ(t.frames[1]->backgroundExtraLeft, 0);
+    EXPECT_FLOAT_EQ(t.frames[1]->x, 2.5f);
+
+    t.frames[1]->y = 1;
+    editor->FrameOutlines()[1]->UpdateFromFrame();
+    acceptBackground = true;
+    frame_button.click();
+    ASSERT_TRUE(offered.back());
+    EXPECT_DOUBLE_EQ(offered.back()->top, 0.5);
+    EXPECT_DOUBLE_EQ(offered.back()->bottom, 0.5);
+    EXPECT_TRUE(t.frames[1]->hasBackground);
+    EXPECT_TRUE(t.frames[1]->backgroundSolid);
+    EXPECT_FLOAT_EQ(t.frames[1]->x, 2.5f) << "the frame proper stays";
+    EXPECT_EQ(frame_button.text(), QStringLiteral("Remove Background"));
+    frame_button.click();
+    EXPECT_FALSE(t.frames[1]->hasBackground);
+
+    tabs.setCurrentWidget(&editor->TemplateTab());
+    QAbstractButton& template_button = test::button(editor->TemplateTab(), QStringLiteral("Add background"));
+    ASSERT_TRUE(template_button.isEnabled());
+    const float width = t.width;
+    template_button.click();
+    ASSERT_EQ(offered.size(), 3u);
+    EXPECT_FALSE(offered.back()) << "the page template's own";
+    EXPECT_TRUE(t.hasBackground);
+    EXPECT_FLOAT_EQ(t.width, width + 1.0f) << "grown by its extents";
+    EXPECT_FLOAT_EQ(t.frames[0]->x, 0.5f);
+    EXPECT_NE(editor->BackgroundOutline(), nullptr);
+    EXPECT_EQ(template_button.text(), QStringLiteral("Remove background"));
+    template_button.click();
+    EXPECT_FALSE(t.hasBackground);
+    EXPECT_FLOAT_EQ(t.width, width);
+    EXPECT_FLOAT_EQ(t.frames[0]->x, 0);
+    EXPECT_TRUE(boxes.take().empty());
 }
 
 TEST_F(TemplatesEditor, ADamagedTemplateIsNotShown)

@@ -1,6 +1,7 @@
 // The main window's actions and menus, the rule that enables them, and the slots behind them that are not about the
 // view or files.
 #include "canvas/records/layout_scheme.h"
+#include "canvas/ui/background_dialog.h"
 #include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_page_items.h"
@@ -472,6 +473,16 @@ void Cv10Window::OnEditTemplates()
                 ThreadData_AddBackground{.path = path,
                                          .forTemplatesWindow = true,
                                          .previewBitmapSize = context_.settings.Preferences.PreviewBitmapSize});
+    };
+    context.runBackgroundDialog = [this](QWidget* parent, CTemplateData* page_template, FrameBackgroundTarget* frame) {
+        CAddBackgroundDlg dialog(context_.settings.Preferences, scene_, nullptr, parent);
+        dialog.SetPickersVisible(false);
+        dialog.SetGalleryWrapEnabled(false);
+        if (frame)
+            dialog.SetupForTemplate(frame);
+        else
+            dialog.SetPageTemplate(page_template);
+        return dialog.exec() == QDialog::Accepted;
     };
     CTemplatesWnd editor(std::move(context), this);
     templatesEditor_ = &editor;

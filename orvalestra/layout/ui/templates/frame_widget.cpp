@@ -348,9 +348,8 @@ void CFrameWidget::ShowFrame(CFrameOutline* outline)
     else
         ShowSwatch(frame.frameColor, true);
 
-    // A frame's background comes through the background dialog, which is not offered here yet; one it has can go.
     backgroundButton_->setText(frame.hasBackground ? tr("Remove Background") : tr("Add Background..."));
-    backgroundButton_->setEnabled(frame.hasBackground);
+    backgroundButton_->setEnabled(frame.hasBackground || editor_.Context().runBackgroundDialog);
     borderButton_->setEnabled(true);
     const QSignalBlocker quietMode(contentsModeCombo_);
     const QSignalBlocker quietRotate(contentsRotateCombo_);

@@ -55,7 +55,6 @@ CTemplateWidget::CTemplateWidget(CTemplatesWnd& editor, QWidget* parent)
     heightEdit_->setValidator(sizes);
     for (QPushButton* button : {saveButton_, deleteButton_, newButton_, backgroundButton_})
         ClearDefaultButton(*button);
-    // The background dialog is not offered here yet; a template's own background can be taken away.
     backgroundButton_->setEnabled(false);
 
     connect(newButton_, &QPushButton::clicked, this, &CTemplateWidget::OnNew);
@@ -79,7 +78,7 @@ void CTemplateWidget::ShowTemplate(float width, float height, const QString& nam
     heightEdit_->setText(Shown(height));
     nameEdit_->setText(name);
     backgroundButton_->setText(has_background ? tr("Remove background") : tr("Add background"));
-    backgroundButton_->setEnabled(has_background);
+    backgroundButton_->setEnabled(has_background || editor_.Context().runBackgroundDialog);
 }
 
 void CTemplateWidget::OnNew()
@@ -122,11 +121,18 @@ void CTemplateWidget::OnTemplateDimensions()
 void CTemplateWidget::OnAddBackground()
 {
     CTemplateData* t = editor_.CurrentTemplate();
-    if (!t || !t->hasBackground)
+    if (!t)
         return;
-    t->RemoveBackground();
+    if (t->hasBackground) {
+        t->RemoveBackground();
+    } else {
+        const auto& run = editor_.Context().runBackgroundDialog;
+        // The dialog grows the template by the background's extents and shifts its frames.
+        if (!run || !run(&editor_, t, nullptr) || !t->hasBackground)
+            return;
+    }
     editor_.SetTemplateSize(t->width, t->height);
-    ShowTemplate(t->width, t->height, t->name, false);
+    ShowTemplate(t->width, t->height, t->name, t->hasBackground);
     editor_.BuildScene();
 }
 

@@ -5,12 +5,16 @@
 #include <QSizeF>
 #include <QString>
 
+class QWidget;
+
 #include <functional>
 #include <optional>
 
 namespace ov::app {
 
+class CTemplateData;
 class CThumbnailsCache;
+class FrameBackgroundTarget;
 struct SAppPreferences;
 
 struct TemplatesEditorContext {
@@ -22,6 +26,11 @@ struct TemplatesEditorContext {
     /// Asks for a template background's picture, read away from this thread; the answer comes to
     /// `CTemplatesWnd::AcceptTemplateBackgroundImage` by the same path.
     std::function<void(const QString& path)> requestBackground;
+    /// Runs the background dialog modally over `parent` for `page_template`, or with `frame` for that frame of it,
+    /// which the dialog gives its background when accepted. True when accepted. Without one, backgrounds are only
+    /// taken away.
+    std::function<bool(QWidget* parent, CTemplateData* page_template, FrameBackgroundTarget* frame)>
+        runBackgroundDialog;
     /// The layouts chooser lists the templates anew.
     std::function<void()> templatesChanged;
 };

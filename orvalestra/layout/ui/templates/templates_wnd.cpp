@@ -343,10 +343,31 @@ void CTemplatesWnd::RemoveCurrentFrame()
 
 void CTemplatesWnd::ToggleFrameBackground()
 {
-    if (!currentFrame_ || !currentFrame_->Frame().hasBackground)
+    if (!currentFrame_)
         return;
-    currentFrame_->ClearBackground();
-    frameTab_->ShowFrame(currentFrame_);
+    CFrameOutline* outline = currentFrame_;
+    if (outline->Frame().hasBackground) {
+        outline->ClearBackground();
+    } else {
+        if (!context_.runBackgroundDialog)
+            return;
+        // The background starts as far out as the template's edges, the nearest frames and the preferred extents
+        // allow.
+        std::vector<FrameBox> others;
+        for (const CFrameOutline* other : frameOutlines_)
+            if (other && other != outline)
+                others.push_back(BoxOf(other->Frame()));
+        const QRectF frame(outline->FrameX(), outline->FrameY(), outline->FrameWidth(), outline->FrameHeight());
+        const SAppPreferences& prefs = context_.preferences;
+        const QSizeF extents =
+            DefaultFrameExtents(frame, NearestFrameGaps(frame, others), {templateWidth_, templateHeight_},
+                                {prefs.BackgroundExtentLeft, prefs.BackgroundExtentTop, prefs.BackgroundExtentRight,
+                                 prefs.BackgroundExtentBottom});
+        outline->SetBackgroundExtents(extents.width(), extents.height(), extents.width(), extents.height());
+        if (!context_.runBackgroundDialog(this, currentTemplate_.get(), outline))
+            outline->ClearBackground();
+    }
+    frameTab_->ShowFrame(outline);
 }
 
 void CTemplatesWnd::SetCurrentFrame(CFrameOutline* outline)

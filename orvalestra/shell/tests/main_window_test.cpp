@@ -1,5 +1,8 @@
 #include "../../colour/tests/profile_fixtures.h"
 #include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_templates.h"
+#include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
 #include "canvas/ui/regions_scene.h"
@@ -18,6 +21,8 @@
 #include "import/ui/folders_browser.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/model/templates/template_documents.h"
 #include "platform/paths.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_contexts.h"
@@ -821,6 +826,71 @@ TEST_F(MainWindow, ATemplateLayoutTypeIsNotRestoredAtStartUp)
     window->Panel().SelectPrinterSettingsByName("Epson9900");
     EXPECT_TRUE(boxes.take().empty()) << "no template mode holds the printer";
     EXPECT_EQ(printers_.CurrentPrinterIndex(), 1);
+}
+
+TEST_F(MainWindow, AChosenTemplateIsPlacedByTheOpeningThreadAndOpenedPicturesFillItsFramesTurnedToFit)
+{
+    Printers();
+    // Two portrait frames side by side, which landscape pictures fill turned a quarter.
+    CTemplateData poster;
+    poster.width = 5;
+    poster.height = 4;
+    for (const float x : {0.5f, 2.5f}) {
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = x;
+        frame->y = 0.5f;
+        frame->width = 2;
+        frame->height = 3;
+        poster.frames.push_back(std::move(frame));
+    }
+    ASSERT_EQ(CTemplateData::Write(poster, QDir(TemplatesFolder()).filePath("Poster.xml")), 0);
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    Cv10RegionsScene& scene = window->Scene();
+    const auto backgrounds = [&scene] {
+        QList<Cv10Region*> found;
+        for (Cv10Region* region : scene.Regions())
+            if (region->State().flags.has(RegionFlag::TemplateBackground))
+                found << region;
+        return found;
+    };
+
+    QComboBox& types = window->Panel().ImageImports().Layouts().TypeBox();
+    types.setCurrentIndex(3);
+    emit types.activated(3);
+    ASSERT_TRUE(test::process_until([&] { return backgrounds().size() == 1; }));
+    Cv10Region* background = backgrounds().front();
+    const QRectF placed = background->sceneBoundingRect();
+    EXPECT_NEAR(placed.width(), 5000, 1);
+    EXPECT_NEAR(placed.height(), 4000, 1);
+
+    const QString picture = QString::fromStdString((root_ / "wide.png").string());
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    window->OpenFile(picture);
+    window->OpenFile(picture);
+    const FrameList& frames = background->TemplateFrames()->frames;
+    ASSERT_TRUE(test::process_until([&] { return !HasEmptyFrame(frames); }));
+    // The last frame filled deploys another copy at once, at the first free place.
+    ASSERT_TRUE(test::process_until([&] { return backgrounds().size() == 2; }));
+    for (const auto& frame : frames) {
+        Cv10Region* framed = frame->region;
+        ASSERT_TRUE(test::process_until([&] { return framed->State().placement.rotation == 1; }));
+        const QRectF expected =
+            QRectF(frame->x, frame->y, frame->width, frame->height).translated(placed.topLeft() / 1000);
+        const QRectF got = framed->sceneBoundingRect();
+        EXPECT_NEAR(got.x() / 1000, expected.x(), 1e-3);
+        EXPECT_NEAR(got.y() / 1000, expected.y(), 1e-3);
+        EXPECT_NEAR(got.width() / 1000, expected.width(), 1e-3);
+        EXPECT_NEAR(got.height() / 1000, expected.height(), 1e-3);
+    }
+
+    // Another layout type ends template mode: the copy that holds no picture goes.
+    types.setCurrentIndex(0);
+    emit types.activated(0);
+    EXPECT_EQ(backgrounds(), QList<Cv10Region*>{background});
+    EXPECT_EQ(stores_.templates.Current(), nullptr);
 }
 
 TEST_F(MainWindow, AStoredPageSizeBeyondThePrintersListGivesItsFirstAndTheCustomSizeNamesItself)

@@ -147,6 +147,9 @@ CTextRegionAdvancedFeatures::CTextRegionAdvancedFeatures(const SAppPreferences& 
     grid->addWidget(shadow_, 2, 0, 3, 4);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    // Under the program's style sheet a plain widget paints no background of its own, and the editor's hatching
+    // would show through the titles.
+    setAttribute(Qt::WA_StyledBackground);
     FollowBackground();
 
     connect(text_, qOverload<const QColor&>(&qt::ColorComboBox::activated), this,

@@ -49,6 +49,9 @@ CTextRegionHeader::CTextRegionHeader(QWidget* parent) : QWidget(parent)
     row->addStretch();
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    // Under the program's style sheet a plain widget paints no background of its own, and the editor's hatching
+    // would show through the titles.
+    setAttribute(Qt::WA_StyledBackground);
 
     connect(ok, &QToolButton::clicked, this, &CTextRegionHeader::OnOKClicked);
     connect(cancel, &QToolButton::clicked, this, &CTextRegionHeader::OnCancelClicked);

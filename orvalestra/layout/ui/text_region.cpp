@@ -172,7 +172,10 @@ void CTextRegion::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     edit_->setFocus();
-    ScheduleUpdate();
+    // The editor takes its size as it opens: a new text that nothing was typed into yet has no region to lay out
+    // anew, and a blank one would stand in the layout.
+    if (region_ || !edit_->document()->isEmpty())
+        ScheduleUpdate();
 }
 
 void CTextRegion::OnTextChangesTimer()

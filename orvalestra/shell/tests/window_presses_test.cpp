@@ -325,10 +325,15 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
             continue;
         const QString name = "button " + (button->text().isEmpty() ? button->toolTip() : button->text()) + " in " +
                              button->parentWidget()->metaObject()->className();
-        if (!button->isEnabled())
+        if (!button->isEnabled()) {
             disabled.push_back(name.toStdString());
-        else
-            press(name, [&] { button->click(); });
+            continue;
+        }
+        // The shuffles before it may have laid the pictures out as this one would: they overlap again first.
+        if (const QList<Cv10Region*> regions = window_->Scene().Regions();
+            name.contains(QLatin1String("Shuffle")) && regions.size() >= 2)
+            regions[1]->setPos(regions[0]->pos() + QPointF(1000, 1000));
+        press(name, [&] { button->click(); });
     }
 
     EXPECT_THAT(idle, testing::IsEmpty()) << "pressed, and nothing changed or opened";

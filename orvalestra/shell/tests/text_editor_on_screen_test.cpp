@@ -1,0 +1,402 @@
+// The text editor in the layout program's own window, used as the user uses it: xdotool presses the X pointer on the
+// tool bar, the page and the page's menu, types the keys, drags the editor's handle and chooses from its colour box.
+// They run on a display at 100 % and at 200 % (text_editor_on_screen_test.py starts both); elsewhere they fail.
+#include "canvas/ui/main_toolbar.h"
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/ui/text_region.h"
+#include "layout/ui/text_region_advanced_features.h"
+#include "layout/ui/text_region_header.h"
+#include "printing/records/printer_table.h"
+#include "qt/color_combo_box.h"
+#include "shell/model/layout_stores.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/panel/roll_of_settings.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QUndoView>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace ov::app {
+namespace {
+
+constexpr const char* kPrinters =
+    "FILTER:tifraster:TIFF:tif\nFILTER:pngraster:PNG:png\n"
+    "PRINTER:127.0.0.1:Epson3880:Epson3880:127.0.0.1/9100:epson3880:spool/jobclient -p Epson3880:compress:NONE\n";
+
+/// Handles events for `milliseconds`, or until `condition` holds.
+bool HandleEvents(
+    int milliseconds, const std::function<bool()>& condition = [] { return false; })
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+class TextEditorOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            FAIL() << "needs a display: text_editor_on_screen_test.py gives one";
+        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool_.isEmpty())
+            FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
+        RegisterShellTypes();
+        root_.write("ov_config", kPrinters);
+        // Not the first run, whose arrangement of the docks a moment after the start takes the keyboard away.
+        store_.Preferences.InitialWindowsPositionsSet = true;
+        window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+        ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+        ASSERT_TRUE(HandleEvents(30000, [&] { return window_->Panel().isEnabled(); }));
+        window_->setGeometry(0, 0, 1400, 900);
+        window_->show();
+        ASSERT_TRUE(
+            HandleEvents(10000, [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }));
+        // A picture on the page, to click on while the editor is open.
+        CImageDescription picture;
+        picture.valid = 1;
+        picture.filePath = QStringLiteral("/pictures/harbour.png");
+        picture.previewColumns = picture.pixelColumns = 40;
+        picture.previewRows = picture.pixelRows = 30;
+        picture.widthInches = 2;
+        picture.heightInches = 1.5;
+        picture.posX = 1;
+        picture.posY = 1;
+        picture.channels = 3;
+        picture.bytesPerSample = 1;
+        picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+        picture_ = Scene().AddRegion(picture);
+        ASSERT_NE(picture_, nullptr);
+        Scene().SetActiveRegion(nullptr);
+        HandleEvents(300);
+        Xdotool({"windowraise", WindowId()});
+        Xdotool({"windowfocus", "--sync", WindowId()});
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        test::end_processes_in(root_.path());
+    }
+
+    Cv10RegionsScene& Scene() const { return window_->Scene(); }
+    Cv10RegionsView& View() const { return window_->View(); }
+    int UndoIndex() const { return window_->UndoDock().findChild<QUndoView*>()->stack()->index(); }
+    QString WindowId() const { return QString::number(window_->winId()); }
+    CTextRegion* Editor() const { return View().viewport()->findChild<CTextRegion*>(); }
+
+    /// Runs xdotool while the window goes on handling its events.
+    void Xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(xdotool_, arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(HandleEvents(30000, [&] { return process.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        HandleEvents(60);
+    }
+    /// The X server's coordinates of a point of the widget: the screen's pixels, twice the widget's at 200 %.
+    static QStringList At(const QWidget& widget, QPoint point)
+    {
+        const QPointF native = QPointF(widget.mapToGlobal(point)) * widget.window()->devicePixelRatioF();
+        // The pointer stops at the screen's edge, as it does for the user.
+        return {QString::number(std::max(0L, std::lround(native.x()))),
+                QString::number(std::max(0L, std::lround(native.y())))};
+    }
+    static QStringList At(const QWidget& widget) { return At(widget, widget.rect().center()); }
+    QStringList AtScene(QPointF scene_point) const { return At(*View().viewport(), View().mapFromScene(scene_point)); }
+    void Click(const QStringList& at, const char* button = "1")
+    {
+        // Not waiting for the move, which never comes when the pointer stands there already; the server takes the
+        // move and the press in their order all the same.
+        Xdotool(QStringList{"mousemove"} + at + QStringList{"click", button});
+    }
+    void Type(const QString& text) { Xdotool({"type", "--delay", "40", text}); }
+    void Keys(const QString& keys) { Xdotool({"key", "--delay", "40", keys}); }
+
+    static QToolButton& HeaderButton(const CTextRegion& editor, const QString& tip)
+    {
+        for (QToolButton* button : editor.Header().findChildren<QToolButton*>())
+            if (button->toolTip() == tip)
+                return *button;
+        throw std::runtime_error("no header button " + tip.toStdString());
+    }
+    /// The editor, opened by the tool bar's text tool and a click on the page, away from the picture.
+    CTextRegion* OpenFromToolBar()
+    {
+        const CMainToolbar& tools = window_->MainToolbar();
+        QAction* text_tool = nullptr;
+        for (QAction* action : tools.actions())
+            if (action->text() == QLatin1String("Add Text"))
+                text_tool = action;
+        if (!text_tool)
+            return nullptr;
+        Click(At(*tools.widgetForAction(text_tool)));
+        if (!text_tool->isChecked())
+            return nullptr;
+        Click(AtScene(QPointF(4500, 3000)));
+        HandleEvents(3000, [&] { return Editor() != nullptr; });
+        return Editor();
+    }
+    /// The region the editor made, once its timer has fired and the text is drawn.
+    Cv10Region* Rendered(const CTextRegion& editor)
+    {
+        HandleEvents(5000, [&] { return !editor.UpdatePending() && editor.Region(); });
+        HandleEvents(5000, [&] {
+            return editor.Region() && !editor.Region()->Tasks().IsRunning(RegionTasks::Slot::Preparation);
+        });
+        return editor.Region();
+    }
+    bool Closed() const
+    {
+        return HandleEvents(3000, [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return Editor() == nullptr;
+        });
+    }
+    /// The whole screen, the editor and its popups included, as NAME_100.png or NAME_200.png.
+    void Screenshot(const char* name) const
+    {
+        const QString folder = qEnvironmentVariable("OV_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        HandleEvents(200);
+        const int percent = static_cast<int>(std::lround(window_->devicePixelRatioF() * 100));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QStringLiteral("%1/%2_%3.png").arg(folder, QLatin1String(name)).arg(percent));
+    }
+
+    test::TempDataRoot root_;
+    test::TempDir dir_;
+    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
+    CGlobalSettings store_{files_};
+    CScreenInfo screens_;
+    LayoutStores stores_;
+    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
+    PrinterTable printers_;
+    std::unique_ptr<Cv10Window> window_;
+    Cv10Region* picture_ = nullptr;
+    QString xdotool_;
+};
+
+TEST_F(TextEditorOnScreen, TypedFromTheToolBarTheTextComesWithTheTimerAndCancelTakesItAway)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr) << "the text tool and a click on the page open the editor";
+    const int steps = UndoIndex();
+    // Each key, when the box takes it: how long after the first, and how many regions there were then.
+    QElapsedTimer since_first;
+    std::vector<std::pair<qint64, qsizetype>> keys;
+    QObject::connect(&editor->Box(), &QTextEdit::textChanged, [&] {
+        if (keys.empty())
+            since_first.start();
+        keys.emplace_back(since_first.elapsed(), Scene().Regions().size());
+    });
+    qint64 made_after = -1;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        if (made_after < 0 && Scene().Regions().size() > 1)
+            made_after = since_first.elapsed();
+    });
+    poll.start(2);
+    Type("Hello");
+    ASSERT_NE(Rendered(*editor), nullptr);
+    poll.stop();
+    ASSERT_EQ(keys.size(), 5U);
+    for (const auto& [after, regions] : keys)
+        EXPECT_TRUE(after >= 190 || regions == 1) << "a text region already " << after << " ms after the first key";
+    EXPECT_GE(made_after, 190) << "the region comes with the timer, 200 ms after the first key";
+    ASSERT_EQ(Scene().Regions().size(), 2);
+    EXPECT_EQ(editor->Region()->State().source.textSettings.text, "Hello");
+    Screenshot("text_editor_typed");
+
+    Click(At(HeaderButton(*editor, "Cancel")));
+    EXPECT_TRUE(Closed());
+    ASSERT_EQ(Scene().Regions().size(), 1);
+    EXPECT_EQ(Scene().Regions().first(), picture_);
+    EXPECT_EQ(UndoIndex(), steps) << "the text made and taken away leaves no undo step";
+}
+
+TEST_F(TextEditorOnScreen, FromThePageMenuCancelTakesTheTextAwayAfterAClickOnAnotherPicture)
+{
+    // The menu holds the events while it is open: its entry is chosen from a timer, once it shows.
+    QTimer poll;
+    bool chose = false;
+    poll.callOnTimeout([&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        poll.stop();
+        for (QAction* entry : menu->actions())
+            if (entry->text() == QLatin1String("Add Text") && entry->isEnabled()) {
+                Screenshot("text_page_menu");
+                Click(At(*menu, menu->actionGeometry(entry).center()));
+                chose = true;
+            }
+        if (!chose)
+            menu->close();
+    });
+    poll.start(100);
+    Click(AtScene(QPointF(5000, 4000)), "3");
+    HandleEvents(3000, [&] { return Editor() != nullptr; });
+    ASSERT_TRUE(chose) << "the page menu offers Add Text";
+    CTextRegion* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    const int steps = UndoIndex();
+    Type("Kept?");
+    Cv10Region* text = Rendered(*editor);
+    ASSERT_NE(text, nullptr);
+
+    Click(AtScene(picture_->sceneBoundingRect().center()));
+    ASSERT_EQ(Scene().CurrentRegion(), picture_) << "the click made the picture current";
+    ASSERT_NE(Editor(), nullptr) << "the editor stays open";
+    Click(At(HeaderButton(*editor, "Cancel")));
+    EXPECT_TRUE(Closed());
+    ASSERT_EQ(Scene().Regions().size(), 1) << "the text goes though another picture is current";
+    EXPECT_EQ(Scene().Regions().first(), picture_);
+    EXPECT_EQ(UndoIndex(), steps);
+}
+
+TEST_F(TextEditorOnScreen, OkWithinTheDelayIsIgnoredAndTheNextOneCloses)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr);
+    QElapsedTimer since_key;
+    qint64 ok_after = -1;
+    QObject::connect(&editor->Box(), &QTextEdit::textChanged, [&] { since_key.start(); });
+    QObject::connect(&editor->Header(), &CTextRegionHeader::SignalOKClicked, [&] {
+        if (ok_after < 0)
+            ok_after = since_key.elapsed();
+    });
+    // The pointer over OK, then the key and the press in one go, well within the delay.
+    Xdotool(QStringList{"mousemove"} + At(HeaderButton(*editor, "OK")));
+    Xdotool({"key", "x", "click", "1"});
+    ASSERT_GE(ok_after, 0) << "OK was pressed";
+    ASSERT_LT(ok_after, CTextRegion::kUpdateDelayMs);
+    EXPECT_NE(Editor(), nullptr) << "OK within the delay leaves the editor open";
+    Cv10Region* text = Rendered(*editor);
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(Editor(), nullptr);
+    Click(At(HeaderButton(*editor, "OK")));
+    EXPECT_TRUE(Closed());
+    ASSERT_EQ(Scene().Regions().size(), 2);
+    EXPECT_EQ(Scene().Regions().last()->State().source.textSettings.text, "x");
+}
+
+TEST_F(TextEditorOnScreen, ATabBecomesFourSpacesAndAnEmptiedBoxASpace)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr);
+    Type("a");
+    Keys("Tab");
+    Type("b");
+    Cv10Region* text = Rendered(*editor);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(editor->Box().toPlainText(), "a    b");
+    EXPECT_EQ(text->State().source.textSettings.text, "a    b");
+    Type("c");
+    Rendered(*editor);
+    EXPECT_EQ(editor->Box().toPlainText(), "a    bc") << "the caret stood after the spaces' b";
+
+    Keys("ctrl+a");
+    Keys("BackSpace");
+    Rendered(*editor);
+    EXPECT_EQ(editor->Box().toPlainText(), "");
+    EXPECT_EQ(text->State().source.textSettings.text, " ");
+}
+
+TEST_F(TextEditorOnScreen, ABackgroundColourChosenFromItsBoxTurnsTheTransparencyOff)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr);
+    Type("Sun");
+    Click(At(editor->Header().AdvancedButton()));
+    ASSERT_TRUE(HandleEvents(2000, [&] { return editor->Advanced().isVisible(); }));
+    QSlider& transparency = editor->Advanced().Transparency();
+    qt::ColorComboBox& background = editor->Advanced().BackgroundColours();
+    ASSERT_EQ(background.currentIndex(), background.findColor(Qt::white));
+    EXPECT_FALSE(transparency.isEnabled()) << "white is a background";
+
+    Click(At(background));
+    ASSERT_TRUE(HandleEvents(2000, [&] { return background.view()->isVisible(); }));
+    const auto choose = [&](int index) {
+        QAbstractItemView& list = *background.view();
+        list.scrollTo(list.model()->index(index, 0));
+        HandleEvents(200);
+        Click(At(*list.viewport(), list.visualRect(list.model()->index(index, 0)).center()));
+    };
+    choose(0);
+    ASSERT_EQ(background.currentIndex(), 0);
+    EXPECT_EQ(background.itemText(0), "Transparent");
+    EXPECT_TRUE(transparency.isEnabled()) << "a text over no background may be transparent";
+    // Half way along the slider, with a key that the slider takes.
+    Click(At(transparency));
+    Keys("Page_Up");
+    ASSERT_GT(transparency.value(), 0);
+
+    Click(At(background));
+    ASSERT_TRUE(HandleEvents(2000, [&] { return background.view()->isVisible(); }));
+    Screenshot("text_background_colours");
+    choose(background.findColor(Qt::yellow));
+    EXPECT_EQ(background.currentColor(), QColor(Qt::yellow));
+    EXPECT_FALSE(transparency.isEnabled());
+    EXPECT_EQ(transparency.value(), 0);
+    Cv10Region* text = Rendered(*editor);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->State().source.textSettings.backgroundColour, QColor(Qt::yellow));
+    EXPECT_EQ(text->State().source.textSettings.alpha, 255);
+    Screenshot("text_editor_advanced");
+}
+
+TEST_F(TextEditorOnScreen, TheRightHandleWidensTheEditorByTheDragButNeverBelowItsMinimum)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr);
+    const int width = editor->width();
+    const QPoint handle(editor->width() - 2, editor->height() / 2);
+    ASSERT_EQ(editor->HandleAt(handle), 3);
+    const auto drag = [&](QPoint from, int by) {
+        QStringList script = QStringList{"mousemove"} + At(*editor, from) + QStringList{"mousedown", "1"};
+        for (int step = 1; step <= 10; ++step)
+            script << "sleep"
+                   << "0.03"
+                   << "mousemove" << At(*editor, from + QPoint(by * step / 10, 0));
+        script << "sleep"
+               << "0.1"
+               << "mouseup"
+               << "1";
+        Xdotool(script);
+    };
+    drag(handle, 100);
+    EXPECT_EQ(editor->width(), width + 100);
+    Screenshot("text_editor_widened");
+    drag(QPoint(editor->width() - 2, editor->height() / 2), -1000);
+    EXPECT_EQ(editor->width(), editor->minimumWidth());
+}
+
+} // namespace
+} // namespace ov::app

@@ -39,7 +39,7 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
     thickness_ = thickness;
     extent_ = side;
     size_ = side * 1000;
-    svg_ = GenerateSvg(corner, shape_, side, length, cut, thickness);
+    svg_.clear();
     lines_ = Lines(corner, shape_, side, length, cut, thickness);
     penWidth_ = thickness * kPointsPerInch;
     side_ = side * kPointsPerInch;
@@ -70,6 +70,13 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
         anchor_ = {size_ - dx, size_ - dy};
         break;
     }
+}
+
+const QByteArray& CCropMark::Svg() const
+{
+    if (svg_.isEmpty())
+        svg_ = GenerateSvg(corner_, shape_, extent_, length_, cut_, thickness_);
+    return svg_;
 }
 
 std::array<QLineF, 2> CCropMark::Lines(int corner, int shape, double side, double length, double cut, double thickness)

@@ -39,7 +39,9 @@ public:
     double Size() const { return size_; }
     /// The point of the item that lies on the picture's corner, in scene units.
     QPointF Anchor() const { return anchor_; }
-    const QByteArray& Svg() const { return svg_; }
+    /// The drawing, made when first asked for: the canvas draws the lines themselves, and a rebuild of the marks of
+    /// hundreds of pictures makes no drawings.
+    const QByteArray& Svg() const;
     /// Draws the mark into `target` in the painter's coordinates: the drawing's two lines, made once.
     void RenderInto(QPainter& painter, const QRectF& target) const;
 
@@ -57,7 +59,7 @@ private:
     double cut_ = 0;
     double thickness_ = 0;
     QPointF anchor_;
-    QByteArray svg_;
+    mutable QByteArray svg_;
     /// The drawing's lines and pen, in its units (points), and the side of its square.
     std::array<QLineF, 2> lines_;
     DevicePicture picture_;

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QIODevice>
 #include <functional>
+#include <vector>
 
 namespace ov::qt {
 namespace {
@@ -19,6 +20,18 @@ bool find_key(QDomNode& node, QDomElement& value, const std::function<bool(const
     node = node.nextSibling();
     value = node.toElement();
     return true;
+}
+
+/// The elements of that name, taken once: the document's own list is made anew after every change to the document,
+/// and going through it while changing it would take time that grows with the square of their number.
+std::vector<QDomElement> elements_named(const QDomDocument& document, const QString& name)
+{
+    const QDomNodeList nodes = document.elementsByTagName(name);
+    std::vector<QDomElement> elements;
+    elements.reserve(static_cast<std::size_t>(nodes.size()));
+    for (int i = 0; i < nodes.size(); ++i)
+        elements.push_back(nodes.at(i).toElement());
+    return elements;
 }
 
 /// Parses `svg`, lets `change` edit it and writes it back; on a parse error only says so in the debug log.
@@ -133,21 +146,17 @@ QVariant PlistElementValue(const QDomElement& element, const QString& type)
 void PreserveSvgTextSpaces(QByteArray& svg)
 {
     edit_svg(svg, "", [](QDomDocument& document) {
-        const QDomNodeList texts = document.elementsByTagName("text");
-        for (int i = 0; i < texts.size(); ++i)
-            texts.at(i).toElement().setAttribute("xml:space", "preserve");
+        for (QDomElement& text : elements_named(document, "text"))
+            text.setAttribute("xml:space", "preserve");
     });
 }
 
 void ResetVectorEffectAttrib(QByteArray& svg)
 {
     edit_svg(svg, "ResetVectorEffectAttrib ", [](QDomDocument& document) {
-        const QDomNodeList groups = document.elementsByTagName("g");
-        for (int i = 0; i < groups.size(); ++i) {
-            QDomElement group = groups.at(i).toElement();
+        for (QDomElement& group : elements_named(document, "g"))
             if (group.attribute("vector-effect") == "non-scaling-stroke")
                 group.setAttribute("vector-effect", "none");
-        }
     });
 }
 

@@ -185,7 +185,7 @@ TEST(ContourCanvas, AnOpenContourLeavesOutTheWayBackToItsStart)
     const QPainterPath path = CContourCanvas::ContourPath(open, QRectF(0, 0, 100, 100), 100, 100);
     // Three sides: the left one, from (20, 80) back down to the start, is not drawn.
     EXPECT_EQ(path.elementCount(), 4);
-    EXPECT_EQ(QPointF(path.elementAt(3)), QPointF(20, 100 - 80 - 1));
+    EXPECT_EQ(QPointF(path.elementAt(3)), QPointF(20, 100 - 80));
 }
 
 TEST(ContourCanvas, AnArcAcrossTheLeftDirectionIsTheShortArc)
@@ -266,8 +266,10 @@ TEST(ContourCanvas, ContoursHideTheCutShapeUnlessBothAreCut)
         item.SetCells(Grid(1, 1, 1000, 1000, 0));
         item.SetGeometry(QRectF(0, 0, 1200, 1200), 100);
         const QImage image = Render(item);
-        // The contour, drawn over the cell grown by the spread: its left side at 100 + 0.2 × 1200 - 100.
-        EXPECT_TRUE(IsViolet(InkNear(image, QPointF(240, 600)))) << both;
+        // The contour lies on the picture's own cell, as the cutter cuts it, whatever the spread: its left side at
+        // 100 + 0.2 × 1000.
+        EXPECT_TRUE(IsViolet(InkNear(image, QPointF(300, 600)))) << both;
+        EXPECT_EQ(InkNear(image, QPointF(240, 600)).alpha(), 0) << both;
         EXPECT_EQ(IsViolet(InkNear(image, QPointF(0, 600))), both);
     }
 }

@@ -1,5 +1,7 @@
 #include "contours/ui/contour_canvas.h"
 
+#include "contours/records/contour_paths.h"
+
 #include "layout/ui/canvas_pens.h"
 
 #include <QPainter>
@@ -18,11 +20,6 @@ const QColor kViolet(128, 0, 255);
 QPen cut_pen(const QColor& colour, double width)
 {
     return QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-double degrees(double radians)
-{
-    return radians * 180.0 / std::numbers::pi;
 }
 
 /// The factor that stretches `extent` to `length`; a drawing without extent along an axis lies flat on its edge.
@@ -99,55 +96,7 @@ CContourCanvas::Visibility CContourCanvas::VisibilityOf(const CContourEntry& ent
 QPainterPath CContourCanvas::ContourPath(const CContourEntry& entry, const QRectF& target, double contour_width,
                                          double contour_height)
 {
-    QPainterPath path;
-    if (entry.segments.empty() || contour_width <= 0 || contour_height <= 0)
-        return path;
-    const double sx = target.width() / contour_width;
-    const double sy = target.height() / contour_height;
-    const double h = contour_height;
-    const auto x_of = [&](double x) { return x * sx + target.x(); };
-    const auto y_of = [&](double y) { return y * sy + target.y(); };
-    // Pixel rows count from the top, the contour's y from the bottom.
-    const auto row_of = [&](double y) { return y_of(h - std::trunc(y) - 1); };
-
-    const CContourSegment& first = entry.segments.front();
-    path.moveTo(x_of(std::trunc(first.x1 + 0.5)), row_of(first.y1));
-    // An open contour's last segment leads back to its start, which is not cut.
-    const std::size_t drawn = entry.isClosed ? entry.segments.size() : entry.segments.size() - 1;
-    for (std::size_t k = 0; k < drawn; ++k) {
-        const CContourSegment& s = entry.segments[k];
-        if (s.bulge == 0.0f) {
-            path.lineTo(x_of(std::trunc(s.x2)), y_of(std::trunc(h - 1 - s.y2)));
-            continue;
-        }
-        const double chord_x = s.x2 - s.x1;
-        const double chord_y = s.y2 - s.y1;
-        const double flat = 2.0 / s.bulge;
-        if (flat * flat > chord_x * chord_x + chord_y * chord_y) {
-            // The arc lies within a pixel of its chord.
-            path.lineTo(x_of(std::trunc(s.x2)), row_of(s.y2));
-            continue;
-        }
-        if (std::trunc(s.x1) == std::trunc(s.x2) && std::trunc(s.y1) == std::trunc(s.y2)) {
-            path.lineTo(x_of(std::trunc(s.x2)), row_of(s.y2));
-            continue;
-        }
-        const double left = std::trunc(s.cx - s.R);
-        const double top = std::trunc(s.cy + s.R);
-        const double right = std::trunc(s.cx + s.R);
-        const double bottom = std::trunc(s.cy - s.R);
-        const QRectF circle(x_of(left), y_of(h - top - 1), (right - left) * sx, (top - bottom) * sy);
-        const double start = degrees(std::atan2(s.y1 - s.cy, s.x1 - s.cx));
-        double sweep = degrees(std::atan2(s.y2 - s.cy, s.x2 - s.cx)) - start;
-        // The bulge says which way the arc turns: across the direction of ±180° the difference of the angles
-        // points the other way round.
-        if (s.bulge > 0 && sweep < -180)
-            sweep += 360;
-        else if (s.bulge < 0 && sweep > 180)
-            sweep -= 360;
-        path.arcTo(circle, start, sweep);
-    }
-    return path;
+    return ContourSegmentsPath(entry, target, contour_width, contour_height);
 }
 
 QPainterPath CContourCanvas::SvgPath(const std::vector<svg::OutlineShape>& shapes, const QRectF& box, int quarter_turns)
@@ -198,7 +147,9 @@ QPainterPath CContourCanvas::CutShapePath(const QRectF& cell) const
     if (c.cropped)
         shape = QRectF(cell.x() + cell.width() * c.cropLeft, cell.y() + cell.height() * c.cropTop,
                        cell.width() * c.cropWidth, cell.height() * c.cropHeight);
-    shape.adjust(-outset_, -outset_, outset_, outset_);
+    // The shape keeps its spread from the printed part, whatever the contours reach.
+    const double spread = info_.cutSpread * kMilsPerInch;
+    shape.adjust(-spread, -spread, spread, spread);
     switch (info_.cutShapeType) {
     case 0:
         path.addRect(shape);
@@ -225,8 +176,7 @@ void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     painter->fillRect(rect_, Qt::transparent);
     painter->setBrush(Qt::NoBrush);
 
-    const double contour_outset = info_.contourOutset * kMilsPerInch;
-    const double pad = outset_ - contour_outset;
+    const double spread = info_.cutSpread * kMilsPerInch;
     const bool has_contours = !info_.contours.entries.empty();
     const bool has_svg = !info_.svgShapes.empty();
     const SContouringParams& params = info_.parameters;
@@ -238,7 +188,8 @@ void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
     for (const QRectF& cell : CellRects()) {
         if (has_contours) {
-            const QRectF target = info_.contourOutset > info_.cutSpread ? cell : cell.adjusted(-pad, -pad, pad, pad);
+            // The contours' bitmap covers the picture's own box, as the job places them for the cutter.
+            const QRectF& target = cell;
             QPainterPath active;
             QPainterPath unselected;
             for (const CContourEntry& entry : info_.contours.entries) {
@@ -263,7 +214,7 @@ void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         if (has_svg) {
             painter->setPen(cut_pen(kViolet, wide));
             painter->drawPath(
-                SvgPath(info_.svgShapes, cell.adjusted(-outset_, -outset_, outset_, outset_), info_.svgQuarterTurns));
+                SvgPath(info_.svgShapes, cell.adjusted(-spread, -spread, spread, spread), info_.svgQuarterTurns));
         }
         if (info_.cutBoth || (!has_contours && !has_svg)) {
             painter->setPen(cut_pen(kViolet, wide));

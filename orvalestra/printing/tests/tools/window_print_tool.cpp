@@ -11,7 +11,9 @@
 //                  0 to 100}, typed into the wide-gamut panel by xdotool's presses and keys and given to the
 //                  picture}, ...],
 //    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them,
-//    "background_colour", "matte_colour": [red, green, blue] that the background and boundary dialogs start with}
+//    "background_colour", "matte_colour": [red, green, blue] that the background and boundary dialogs start with,
+//    "template": the name of a template of the data root, chosen as the layout type "Template" before the pictures
+//    open, so that they go into its frames as their frames put them, their other keys but "path" unused}
 // A picture's "background": {"type": 0 frame or 1 solid, "extents": [left, top, right, bottom], "thickness": inches}
 // and a "boundary": {"around": a picture's index, "extents": [...], "solid": true} are given through their dialogs,
 // opened by the Edit menu's entries and typed into by xdotool's presses and keys.
@@ -24,7 +26,10 @@
 #include "canvas/ui/background_dialog.h"
 #include "canvas/ui/boundary_area_dialog.h"
 #include "canvas/ui/canvas_backgrounds.h"
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/crop_mark.h"
+#include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
 #include "colour/core/profile_info.h"
@@ -51,6 +56,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,6 +74,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -281,8 +288,30 @@ int Run()
         return Fail(QStringLiteral("the panel did not restore its settings"));
     Cv10RegionsScene& scene = window.Scene();
 
+    // A template chosen in the panel's layout type, which the opening thread places; the pictures then fill its
+    // frames as they open, and stay as their frames put them.
+    const QString template_name = request["template"].toString();
+    const auto framed_count = [&scene] {
+        return std::count_if(scene.Regions().begin(), scene.Regions().end(), [](const Cv10Region* region) {
+            return region->State().flags.has(RegionFlag::InTemplateFrame);
+        });
+    };
+    if (!template_name.isEmpty()) {
+        QComboBox& types = panel.ImageImports().Layouts().TypeBox();
+        types.setCurrentIndex(3);
+        emit types.activated(3);
+        if (!WaitFor([&] { return scene.Templates().TemplateCopies(template_name + ".xml").size() == 1; }, 30000))
+            return Fail(QStringLiteral("the template %1 was not placed").arg(template_name));
+        for (const QJsonValue value : request["pictures"].toArray()) {
+            const auto before = framed_count();
+            window.OpenFile(value.toObject()["path"].toString());
+            if (!WaitFor([&] { return framed_count() > before; }, 30000))
+                return Fail(QStringLiteral("%1 went into no frame").arg(value.toObject()["path"].toString()));
+        }
+    }
+
     QJsonArray tonings;
-    for (const QJsonValue value : request["pictures"].toArray()) {
+    for (const QJsonValue value : template_name.isEmpty() ? request["pictures"].toArray() : QJsonArray()) {
         const QJsonObject picture = value.toObject();
         const qsizetype before = scene.Regions().size();
         const QString path = picture["path"].toString();

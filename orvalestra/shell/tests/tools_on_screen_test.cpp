@@ -1,6 +1,8 @@
-// The text editor in the layout program's own window, used as the user uses it: xdotool presses the X pointer on the
-// tool bar, the page and the page's menu, types the keys, drags the editor's handle and chooses from its colour box.
-// They run on a display at 100 % and at 200 % (text_editor_on_screen_test.py starts both); elsewhere they fail.
+// The text editor and the tool bar in the layout program's own window, used as the user uses them: xdotool presses the
+// X pointer on the tool bar, the page and the page's menu, types the keys, drags the editor's handle and the alignment
+// grid and chooses from the editor's colour box. They run on a display at 100 % and at 200 % (tools_on_screen_test.py
+// starts both); elsewhere they fail.
+#include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QProcess>
@@ -57,12 +60,12 @@ bool HandleEvents(
     return true;
 }
 
-class TextEditorOnScreen : public ::testing::Test {
+class WindowOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            FAIL() << "needs a display: text_editor_on_screen_test.py gives one";
+            FAIL() << "needs a display: tools_on_screen_test.py gives one";
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool_.isEmpty())
             FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
@@ -89,7 +92,11 @@ protected:
         picture.posY = 1;
         picture.channels = 3;
         picture.bytesPerSample = 1;
-        picture.previewPixels = QByteArray(40 * 30 * 3, char(90));
+        // A white top row over a gradient from left to right: each flip shows.
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                for (const int level : {y == 0 ? 255 : x * 6, y == 0 ? 255 : 60, y == 0 ? 255 : 200 - x * 4})
+                    picture.previewPixels.append(static_cast<char>(level));
         picture_ = Scene().AddRegion(picture);
         ASSERT_NE(picture_, nullptr);
         Scene().SetActiveRegion(nullptr);
@@ -149,10 +156,7 @@ protected:
     CTextRegion* OpenFromToolBar()
     {
         const CMainToolbar& tools = window_->MainToolbar();
-        QAction* text_tool = nullptr;
-        for (QAction* action : tools.actions())
-            if (action->text() == QLatin1String("Add Text"))
-                text_tool = action;
+        QAction* text_tool = ToolAction("Add Text");
         if (!text_tool)
             return nullptr;
         Click(At(*tools.widgetForAction(text_tool)));
@@ -201,7 +205,19 @@ protected:
     std::unique_ptr<Cv10Window> window_;
     Cv10Region* picture_ = nullptr;
     QString xdotool_;
+
+    QAction* ToolAction(const char* text) const
+    {
+        for (QAction* action : window_->MainToolbar().actions())
+            if (action->text() == QLatin1String(text))
+                return action;
+        return nullptr;
+    }
+    QStringList AtTool(const char* text) const { return At(*window_->MainToolbar().widgetForAction(ToolAction(text))); }
 };
+
+using TextEditorOnScreen = WindowOnScreen;
+using ToolBarOnScreen = WindowOnScreen;
 
 TEST_F(TextEditorOnScreen, TypedFromTheToolBarTheTextComesWithTheTimerAndCancelTakesItAway)
 {
@@ -396,6 +412,93 @@ TEST_F(TextEditorOnScreen, TheRightHandleWidensTheEditorByTheDragButNeverBelowIt
     Screenshot("text_editor_widened");
     drag(QPoint(editor->width() - 2, editor->height() / 2), -1000);
     EXPECT_EQ(editor->width(), editor->minimumWidth());
+}
+
+/// Compares pictures saved as raw 8-bit RGB: each after a flip is the one before it turned over as numpy turns it.
+constexpr const char* kFlipCheck = R"(
+import sys
+import numpy as np
+
+rows, columns = int(sys.argv[1]), int(sys.argv[2])
+def read(path):
+    return np.fromfile(path, dtype=np.uint8).reshape(rows, columns, 3)
+problems = []
+for before, after, how in zip(sys.argv[3::3], sys.argv[4::3], sys.argv[5::3]):
+    turned = read(before)[::-1] if how == "rows" else read(before)[:, ::-1]
+    if not np.array_equal(read(after), turned):
+        problems.append(f"{after} is not {before} with its {how} reversed")
+print("\n".join(problems), file=sys.stderr)
+sys.exit(1 if problems else 0)
+)";
+
+TEST_F(ToolBarOnScreen, TheFlipsTurnTheCurrentPicturesRowsOverAndThenItsColumns)
+{
+    Scene().SetActiveRegion(picture_);
+    const auto pixels = [&](const char* name) {
+        picture_->Tasks().Wait(RegionTasks::Slot::Preparation);
+        const QString path = QString::fromStdString((dir_ / name).string());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(picture_->State().source.description.previewPixels);
+        return path;
+    };
+    const QString before = pixels("before.rgb");
+    Click(AtTool("Flip Horizontally"));
+    ASSERT_TRUE(HandleEvents(5000, [&] { return picture_->State().placement.flipTopBottom; }));
+    const QString upside_down = pixels("upside_down.rgb");
+    Screenshot("tool_bar_flipped");
+    Click(AtTool("Flip Vertically"));
+    // Both flips are half a turn, which the picture keeps as such.
+    ASSERT_TRUE(HandleEvents(5000, [&] { return picture_->State().placement.rotation == 2; }));
+    EXPECT_FALSE(picture_->State().placement.flipTopBottom);
+    const QString both = pixels("both.rgb");
+
+    QProcess check;
+    check.start("/usr/bin/python3",
+                {"-c", kFlipCheck, "30", "40", before, upside_down, "rows", upside_down, both, "columns"});
+    ASSERT_TRUE(check.waitForFinished(60000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+}
+
+TEST_F(ToolBarOnScreen, TheAlignmentGridSendsTheCellTheDragEndsOverAndNothingOutsideOrForOnePicture)
+{
+    CImageDescription second = picture_->State().source.description;
+    second.posX = 4;
+    second.posY = 5;
+    Cv10Region* other = Scene().AddRegion(second);
+    ASSERT_NE(other, nullptr);
+    CAlignToolButton& button = window_->MainToolbar().AlignButton();
+    std::vector<uint> sent;
+    QObject::connect(&button, &CAlignToolButton::SignalAlignmentSelected, [&](uint code) { sent.push_back(code); });
+    const auto select = [&](std::initializer_list<Cv10Region*> regions) {
+        for (Cv10Region* region : Scene().Regions())
+            CanvasSelection::SetSelected(*region, std::find(regions.begin(), regions.end(), region) != regions.end());
+    };
+    select({picture_, other});
+    // The grid opens with its corner under the press, in cells of 32 pixels.
+    const QPoint press = button.rect().center();
+    const auto drag_to = [&](QPoint offset, const char* screenshot = nullptr) {
+        Xdotool(QStringList{"mousemove"} + At(button, press) + QStringList{"mousedown", "1"});
+        for (int step = 1; step <= 5; ++step)
+            Xdotool(QStringList{"mousemove"} + At(button, press + offset * step / 5));
+        if (screenshot)
+            Screenshot(screenshot);
+        Xdotool({"mouseup", "1"});
+    };
+    for (int code = 0; code < 6; ++code)
+        drag_to(QPoint((code % 3) * 32 + 16, (code / 3) * 32 + 16), code == 4 ? "tool_bar_alignment_grid" : nullptr);
+    EXPECT_EQ(sent, (std::vector<uint>{0, 1, 2, 3, 4, 5}));
+    for (const QPoint outside : {QPoint(100, 10), QPoint(10, 70), QPoint(-5, 10)})
+        drag_to(outside);
+    EXPECT_EQ(sent.size(), 6U) << "a drag ending outside the grid sends nothing";
+
+    select({other});
+    test::MessageBoxes boxes;
+    drag_to(QPoint(16, 16));
+    EXPECT_EQ(sent.size(), 6U) << "one picture is not aligned";
+    const std::vector<std::string> shown = boxes.await();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_NE(shown.front().find("Select more than one region"), std::string::npos) << shown.front();
 }
 
 } // namespace

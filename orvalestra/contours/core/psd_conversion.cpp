@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace ov::app {
 
 PsdConversionOutcome ConvertToPsd(const ConverterCall& call, ByteView contour_document,
@@ -71,6 +73,38 @@ PsdConversionOutcome ConvertToPsd(const ConverterCall& call, ByteView contour_do
     }
     outcome.code = 0;
     return outcome;
+}
+
+} // namespace ov::app
+
+namespace ov::app {
+namespace {
+
+bool ends_with_any_case(const std::string& text, std::string_view end)
+{
+    if (text.size() < end.size())
+        return false;
+    for (std::size_t i = 0; i < end.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::string ProposedContourName(const std::string& folder, const std::string& base_name, bool photoshop)
+{
+    constexpr std::string_view kSuffix = "_withContour";
+    std::string name = folder + base_name;
+    if (photoshop && !base_name.ends_with(kSuffix))
+        name += kSuffix;
+    return name;
+}
+
+std::string WithContourExtension(const std::string& name, bool photoshop)
+{
+    const std::string_view extension = photoshop ? ".psd" : ".ovcontour";
+    return ends_with_any_case(name, extension) ? name : name + std::string(extension);
 }
 
 } // namespace ov::app

@@ -26,3 +26,13 @@ PsdConversionOutcome ConvertToPsd(const ConverterCall& call, ByteView contour_do
                                   const Interrupter* stop = nullptr);
 
 } // namespace ov::app
+
+namespace ov::app {
+
+/// What the save dialog proposes: for a Photoshop document the picture's name with "_withContour" (unless it ends so
+/// already), for a contour file the name alone, each in its folder.
+std::string ProposedContourName(const std::string& folder, const std::string& base_name, bool photoshop);
+/// The name with ".psd" or ".ovcontour" unless it ends so already, in any letter case.
+std::string WithContourExtension(const std::string& name, bool photoshop);
+
+} // namespace ov::app

@@ -191,3 +191,23 @@ TEST(ContouringRules, KeptContoursCarryTheBitmapsSize)
 
 } // namespace
 } // namespace ov::app
+
+#include "contours/core/psd_conversion.h"
+
+namespace ov::app {
+namespace {
+
+TEST(SaveContourNames, ProposalsAndExtensions)
+{
+    EXPECT_EQ(ProposedContourName("/photos/", "photo", true), "/photos/photo_withContour");
+    EXPECT_EQ(ProposedContourName("/photos/", "photo_withContour", true), "/photos/photo_withContour");
+    EXPECT_EQ(ProposedContourName("/photos/", "photo_WITHCONTOUR", true), "/photos/photo_WITHCONTOUR_withContour");
+    EXPECT_EQ(ProposedContourName("/shapes/", "photo", false), "/shapes/photo");
+    EXPECT_EQ(WithContourExtension("/a/photo_withContour", true), "/a/photo_withContour.psd");
+    EXPECT_EQ(WithContourExtension("/a/photo.PSD", true), "/a/photo.PSD");
+    EXPECT_EQ(WithContourExtension("/a/cut.OVCONTOUR", false), "/a/cut.OVCONTOUR");
+    EXPECT_EQ(WithContourExtension("/a/cut.psd", false), "/a/cut.psd.ovcontour");
+}
+
+} // namespace
+} // namespace ov::app

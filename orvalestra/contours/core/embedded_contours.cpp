@@ -35,9 +35,9 @@ std::int32_t leading_number(std::string_view text)
 
 } // namespace
 
-CutOverrides CutOverridesOfName(std::string_view name)
+PathCutOverrides PathCutOverridesOfName(std::string_view name)
 {
-    CutOverrides overrides;
+    PathCutOverrides overrides;
     std::size_t found = std::string_view::npos;
     for (std::size_t at = 0; at + 6 <= name.size() && found == std::string_view::npos; ++at)
         if (starts_with_word(name.substr(at), "ovcut-"))
@@ -116,7 +116,7 @@ CContourSet ContoursFromCutPaths(const CutPathBlock& paths, std::int32_t width, 
         set.entries.resize(max_count);
     set.MarkAll(true);
     for (CContourEntry& entry : set.entries) {
-        const CutOverrides overrides = CutOverridesOfName(paths[static_cast<std::size_t>(entry.id)].name);
+        const PathCutOverrides overrides = PathCutOverridesOfName(paths[static_cast<std::size_t>(entry.id)].name);
         entry.force = overrides.force;
         entry.hangerSpacing = overrides.hangerSpacing;
         entry.hangerSize = overrides.hangerSize;

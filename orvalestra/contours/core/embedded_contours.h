@@ -13,17 +13,17 @@ namespace ov::app {
 inline constexpr float kCutPathTolerance = 0.25f;
 
 /// What a path group's name asks of the cutter for its contours; -1 where the job's setting holds.
-struct CutOverrides {
+struct PathCutOverrides {
     std::int32_t force = -1;
     std::int32_t hangerSpacing = -1;
     std::int32_t hangerSize = -1;
-    bool operator==(const CutOverrides&) const = default;
+    bool operator==(const PathCutOverrides&) const = default;
 };
 
 /// Read from the first "ovcut-" in the name, in any letter case: after the next ":" come up to three whole numbers
 /// separated by ":" (force, hanger spacing, hanger size), ending at the first field that is no number, or the word
 /// "tearoff" (hangers 16 apart, of size 4) or "punchout" (64 apart, of size 3).
-CutOverrides CutOverridesOfName(std::string_view name);
+PathCutOverrides PathCutOverridesOfName(std::string_view name);
 
 /// The subpaths of `paths` (fractions of the picture from its top left corner) on a picture of `width` × `height`
 /// pixels: largest first, holes kept, at most `max_count`, every entry marked as read from the file and given the

@@ -6,11 +6,11 @@
 namespace ov::app {
 namespace {
 
-TEST(CutOverrides, NamesAskForForceAndHangers)
+TEST(PathCutOverrides, NamesAskForForceAndHangers)
 {
     const struct {
         const char* name;
-        CutOverrides expected;
+        PathCutOverrides expected;
     } cases[] = {
         {"Shapes ovcut-a:12:8:2", {12, 8, 2}},
         {"OVCUT-part:TearOff", {-1, 16, 4}},
@@ -27,7 +27,7 @@ TEST(CutOverrides, NamesAskForForceAndHangers)
         {"ovcut", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CutOverridesOfName(c.name), c.expected) << c.name;
+        EXPECT_EQ(PathCutOverridesOfName(c.name), c.expected) << c.name;
 }
 
 /// A closed square of four straight cubics, in fractions of the picture, from (x, y) on.
@@ -63,8 +63,8 @@ TEST(FileContours, GroupsGiveIdsOverridesOpenLinesAndHoles)
     EXPECT_EQ(e[3].isClosed, 0);
     for (const CContourEntry& entry : e) {
         EXPECT_TRUE(entry.marked);
-        const CutOverrides got{entry.force, entry.hangerSpacing, entry.hangerSize};
-        EXPECT_EQ(got, (entry.id == 1 ? CutOverrides{12, 8, 2} : CutOverrides{}));
+        const PathCutOverrides got{entry.force, entry.hangerSpacing, entry.hangerSize};
+        EXPECT_EQ(got, (entry.id == 1 ? PathCutOverrides{12, 8, 2} : PathCutOverrides{}));
     }
     // y grows upward from the bottom edge: the line along 0.9 of the height from the top lies at 10 pixels.
     EXPECT_FLOAT_EQ(e[3].segments.front().y1, 10);

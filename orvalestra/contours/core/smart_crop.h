@@ -2,6 +2,8 @@
 // drags move, resize and zoom the frame, and the crop fractions that a frame or a requested size in inches gives.
 #pragma once
 
+#include "imaging/orientation.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -19,14 +21,7 @@ struct CropFrame {
     bool operator==(const CropFrame&) const = default;
 };
 
-/// The crop as fractions of the picture.
-struct CropFractions {
-    double left = 0;
-    double top = 0;
-    double width = 1;
-    double height = 1;
-    bool operator==(const CropFractions&) const = default;
-};
+using imaging::CropFractions;
 
 enum class CropHandle { None, TopLeft, Left, BottomLeft, Bottom, BottomRight, Right, TopRight, Top };
 enum class CropCursor { Arrow, SizeFDiag, SizeHor, SizeBDiag, SizeVer, SizeAll };

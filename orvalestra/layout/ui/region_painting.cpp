@@ -169,8 +169,10 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
     double bw = 0, bh = 0;
     bool wrap = false;
     if (background) {
-        bw = pictures_.backgroundWidth * pictures_.backgroundScaleX * bg.sizeFactorX * 1000;
-        bh = pictures_.backgroundHeight * pictures_.backgroundScaleY * bg.sizeFactorY * 1000;
+        // The background's size is its area, as the item's is; a picture background's scale is the one at which its
+        // picture fills that area, already in the area.
+        bw = pictures_.backgroundWidth * bg.sizeFactorX * 1000;
+        bh = pictures_.backgroundHeight * bg.sizeFactorY * 1000;
         const QRectF rect(0, 0, bw, bh);
         // A frame or solid background is a drawing, the region's own or the one its frame gave it.
         const bool drawn = kind == BackgroundType::Frame || kind == BackgroundType::Solid ||

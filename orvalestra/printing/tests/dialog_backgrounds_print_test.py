@@ -1,7 +1,8 @@
 """Backgrounds and a boundary given through their dialogs in the layout program's real window on a virtual display,
 typed into by xdotool, and printed by the panel's Print button through the real server, scheduler, engine and
-gateway to a TIFF file: a solid background, a frame on its matte and a solid boundary around a picture print where
-the canvas draws them, as far out as the typed extents reach, and in the colours the canvas shows."""
+gateway to a TIFF file: a solid background, a frame on its matte, a picture read by the opening thread and a solid
+boundary around a picture print where the canvas draws them, as far out as the typed extents reach, and in the
+colours the canvas shows."""
 
 import unittest
 
@@ -23,6 +24,9 @@ CASES = [
     {"name": "frame", "file": "frame.tif", "x": 4.5, "y": 1.0, "extents": [0.3, 0.3, 0.3, 0.3],
      "background": {"type": 0, "thickness": 0.1}},
     {"name": "boundary", "file": "bounded.tif", "x": 1.5, "y": 5.0, "extents": [0.5, 0.5, 0.5, 0.5]},
+    # A picture of the area's own shape, 3 by 2.2 inches, which fills it however it is fitted.
+    {"name": "picture", "file": "pictured.tif", "x": 4.8, "y": 5.0, "extents": [0.3, 0.3, 0.3, 0.3],
+     "background": {"type": 2, "file": "paper.tif"}},
 ]
 SIZE = (2.4, 1.6)
 
@@ -48,6 +52,10 @@ class DialogBackgroundsPrint(unittest.TestCase):
                      "y": on_dots(case["y"]), "width": SIZE[0], "height": SIZE[1]}
             if "background" in case:
                 entry["background"] = dict(case["background"], extents=case["extents"])
+                if "file" in case["background"]:
+                    shown = window.smooth_picture(300, 220)[::-1, ::-1].copy()
+                    entry["background"]["path"] = str(write_tiff(cls.studio.scratch / case["background"]["file"],
+                                                                 shown))
             pictures.append(entry)
         layout = {"pictures": pictures, "background_colour": RED, "matte_colour": GREEN,
                   "boundary": {"around": 2, "extents": CASES[2]["extents"], "solid": True}}

@@ -173,8 +173,6 @@ void Cv10Region::ShowBackground()
                                 g.pictureOffsetY, g.pictureScaleX, g.pictureScaleY, size_x,        size_y};
     shown.backgroundWidth = framing.description.widthInches;
     shown.backgroundHeight = framing.description.heightInches;
-    shown.backgroundScaleX = framing.description.scaleX;
-    shown.backgroundScaleY = framing.description.scaleY;
     if (!state_.flags.has(RegionFlag::Background))
         shown.background = QImage();
     SetPictures(std::move(shown));
@@ -517,9 +515,9 @@ void Cv10Region::UpdateStatusText()
         const auto shown = [unit](double inches, int decimals) {
             return QString::number(InchesToUserUnits(inches, unit), 'f', decimals);
         };
+        // Its area: a picture background's scale is the one at which its picture fills it.
         text += tr(", background %1 x %2 @ %3, %4")
-                    .arg(shown(background.widthInches * background.scaleX, 2),
-                         shown(background.heightInches * background.scaleY, 2),
+                    .arg(shown(background.widthInches, 2), shown(background.heightInches, 2),
                          shown(background.posX - page_origin.x(), 3), shown(background.posY - page_origin.y(), 3));
     }
     setToolTip(text);

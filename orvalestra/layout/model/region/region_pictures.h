@@ -37,11 +37,9 @@ struct RegionPictures {
         double sizeFactorX = 1;
         double sizeFactorY = 1;
     } backgroundGeometry;
-    /// The background picture's own size and scale, in inches.
+    /// The background's area, in inches.
     double backgroundWidth = 0;
     double backgroundHeight = 0;
-    double backgroundScaleX = 1;
-    double backgroundScaleY = 1;
     /// Grows whenever a picture changes, so that what painting derives from them (parsed drawings) is made anew.
     std::uint64_t generation = 0;
 };

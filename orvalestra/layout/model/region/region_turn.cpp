@@ -33,7 +33,6 @@ RegionPictures turned(RegionPictures shown, Turn turn)
     g.pictureHeight = picture.height;
     std::swap(g.sizeFactorX, g.sizeFactorY);
     std::swap(shown.backgroundWidth, shown.backgroundHeight);
-    std::swap(shown.backgroundScaleX, shown.backgroundScaleY);
     return shown;
 }
 

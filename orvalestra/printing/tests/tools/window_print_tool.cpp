@@ -14,7 +14,8 @@
 //    "background_colour", "matte_colour": [red, green, blue] that the background and boundary dialogs start with,
 //    "template": the name of a template of the data root, chosen as the layout type "Template" before the pictures
 //    open, so that they go into its frames as their frames put them, their other keys but "path" unused}
-// A picture's "background": {"type": 0 frame or 1 solid, "extents": [left, top, right, bottom], "thickness": inches}
+// A picture's "background": {"type": 0 frame, 1 solid or 2 picture, "extents": [left, top, right, bottom],
+// "thickness": inches, "path": the picture's file}
 // and a "boundary": {"around": a picture's index, "extents": [...], "solid": true} are given through their dialogs,
 // opened by the Edit menu's entries and typed into by xdotool's presses and keys.
 // Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
@@ -202,8 +203,10 @@ bool ClickButton(const QWidget& dialog, const QString& text)
 /// The background given to the current picture through the dialog of the Edit menu's entry of its kind.
 bool GiveBackground(Cv10Window& window, const QJsonObject& background)
 {
-    const bool frame = background["type"].toInt() == 0;
-    window.Action(frame ? QStringLiteral("actionFrame") : QStringLiteral("actionSolid"))->trigger();
+    const int type = background["type"].toInt();
+    const bool frame = type == 0;
+    const char* actions[] = {"actionFrame", "actionSolid", "actionImage"};
+    window.Action(QString::fromLatin1(actions[std::clamp(type, 0, 2)]))->trigger();
     CAddBackgroundDlg* dialog = window.Scene().Backgrounds().BackgroundDialog();
     if (!dialog || !QTest::qWaitForWindowExposed(dialog) || !real_input::Focus(*dialog))
         return false;
@@ -215,8 +218,13 @@ bool GiveBackground(Cv10Window& window, const QJsonObject& background)
         return false;
     if (frame && !TypeText(*FieldNamed(*dialog, "Thickness"), QString::number(background["thickness"].toDouble())))
         return false;
+    if (type == 2 && !TypeText(*FieldNamed(*dialog, "Path"), background["path"].toString()))
+        return false;
+    Cv10Region* region = dialog->Region();
     const QPointer<CAddBackgroundDlg> open(dialog);
-    return ClickButton(*dialog, QStringLiteral("OK")) && WaitFor([&] { return !open || !open->isVisible(); }, 10000);
+    // A picture background comes back from the opening thread once it has read the file.
+    return ClickButton(*dialog, QStringLiteral("OK")) && WaitFor([&] { return !open || !open->isVisible(); }, 10000) &&
+           WaitFor([&] { return region->State().flags.has(RegionFlag::Background); }, 30000);
 }
 
 /// A boundary around the current picture through the Edit menu's Boundary.

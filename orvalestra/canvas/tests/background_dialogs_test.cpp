@@ -6,6 +6,7 @@
 #include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_pointer_host.h"
+#include "canvas/ui/frame_background_target.h"
 #include "corrections/ui/color_swatch.h"
 #include "layout/model/templates/template_data.h"
 #include "qt/color_combo_box.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -345,6 +347,34 @@ TEST_F(BackgroundDialogs, AnImageBackgroundNeedsAFileAndIsReadForTheRegionAwayFr
     EXPECT_EQ(prefs().BackgroundType, 2);
 }
 
+TEST_F(BackgroundDialogs, BrowsingOffersThePictureKindsPatternByPatternAndFillsThePath)
+{
+    Cv10Region* region = Picture();
+    CAddBackgroundDlg& dialog = OpenBackground(*region, 2);
+    const QString sand = f.dir.filePath("sand.tif");
+    {
+        QFile file(sand);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QStringList filters;
+    bool hidden = false;
+    test::with_dialog([&] { test::click(dialog, "Image..."); },
+                      [&](QWidget& shown) {
+                          auto& files = dynamic_cast<QFileDialog&>(shown);
+                          hidden = !dialog.isVisible();
+                          filters = files.nameFilters();
+                          EXPECT_EQ(files.windowTitle(), "Open Background File");
+                          files.selectFile(sand);
+                          QMetaObject::invokeMethod(&files, "accept");
+                      },
+                      QFileDialog::staticMetaObject);
+    EXPECT_TRUE(hidden) << "the modeless dialog steps aside while the files are browsed";
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_EQ(filters.front(), "All supported images (*.tif *.tiff *.jpg *.jpeg *.psd)");
+    EXPECT_EQ(Field(dialog, "Path").text(), sand);
+}
+
 TEST_F(BackgroundDialogs, ARegionThatLeftTheLayoutMeanwhileGetsNothing)
 {
     Cv10Region* solid = Picture();
@@ -381,6 +411,62 @@ TEST_F(BackgroundDialogs, WithoutATargetTheDrawingIsForThreeInchesAndAPageTempla
     dialog.accept();
     EXPECT_TRUE(page.hasBackground);
     EXPECT_EQ(page.background.pictureSize, QSize(6750, 4750)) << "the template with its extents, in thousandths";
+}
+
+/// A template frame as the dialog sees it: what it was given, in order.
+class FrameTarget : public FrameBackgroundTarget {
+public:
+    QSizeF FrameSize() const override { return {2, 1}; }
+    Extents FrameExtents() const override { return {0.1, 0.2, 0.3, 0.4}; }
+    void SetBackgroundExtents(double left, double top, double right, double bottom) override
+    {
+        calls << QStringLiteral("extents %1 %2 %3 %4").arg(left).arg(top).arg(right).arg(bottom);
+    }
+    void SetBackground(const CBackgroundSettings& settings) override
+    {
+        calls << QStringLiteral("background %1").arg(settings.type);
+        given = settings;
+    }
+    QStringList calls;
+    CBackgroundSettings given;
+};
+
+TEST_F(BackgroundDialogs, AFrameOutlineTakesItsOwnExtentsAndADrawingOfItsFrame)
+{
+    FrameTarget outline;
+    prefs().BackgroundType = 2;
+    CAddBackgroundDlg dialog(prefs(), nullptr, nullptr);
+    dialog.SetPickersVisible(false);
+    dialog.SetGalleryWrapEnabled(false);
+    dialog.SetupForTemplate(&outline);
+    EXPECT_FALSE(Radio(dialog, "Image").isEnabled()) << "a frame's background is no picture";
+    EXPECT_TRUE(Radio(dialog, "Frame").isChecked());
+    EXPECT_EQ(Field(dialog, "Top").text(), "0.200");
+    EXPECT_EQ(Field(dialog, "Bottom").text(), "0.400");
+    dialog.accept();
+    EXPECT_THAT(outline.calls, ElementsAre("extents 0.1 0.2 0.3 0.4", "background 0"));
+    EXPECT_EQ(outline.given.pictureSize, QSize(2400, 1600)) << "the frame with its extents, in thousandths";
+    EXPECT_FALSE(outline.given.pictureData.isEmpty());
+}
+
+TEST_F(BackgroundDialogs, ADialogClosedWhilePickingEndsTheSampler)
+{
+    Cv10Region* region = Picture();
+    CAddBackgroundDlg& background = OpenBackground(*region, 0);
+    background.findChild<QToolButton*>("MattePicker")->click();
+    EXPECT_TRUE(f.scene->HasMode(SceneMode::ColourSampler));
+    background.reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(backgrounds().BackgroundDialog(), nullptr);
+    EXPECT_FALSE(f.scene->HasMode(SceneMode::ColourSampler));
+
+    backgrounds().ShowBoundaryDialog(*region);
+    Radio(*backgrounds().BoundaryDialog(), "Solid").click();
+    backgrounds().BoundaryDialog()->findChild<QToolButton*>("FillPicker")->click();
+    EXPECT_TRUE(f.scene->HasMode(SceneMode::ColourSampler));
+    backgrounds().BoundaryDialog()->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f.scene->HasMode(SceneMode::ColourSampler));
 }
 
 TEST_F(BackgroundDialogs, APageBoundaryIsRefusedAtAHundredthOfAnInchAndTakenAboveIt)

@@ -374,7 +374,7 @@ void CAddBackgroundDlg::OnBrowseButton()
         hide();
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open Background File"), QStringLiteral("/"),
-        tr("All supported images (*.tif;*.tiff;*.jpg;*.jpeg;*.psd);;TIFF (*.tif;*.tiff);;JPEG (*.jpg;*.jpeg);;"
+        tr("All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;"
            "Photoshop (*.psd)"));
     if (modeless)
         show();

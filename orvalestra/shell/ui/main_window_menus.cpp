@@ -484,6 +484,11 @@ void Cv10Window::OnEditTemplates()
             dialog.SetPageTemplate(page_template);
         return dialog.exec() == QDialog::Accepted;
     };
+    // A template saved or deleted in the editor is listed anew by the layout type that shows the templates.
+    context.templatesChanged = [this] {
+        if (panel_)
+            panel_->ImageImports().Layouts().TemplateWasSaved();
+    };
     CTemplatesWnd editor(std::move(context), this);
     templatesEditor_ = &editor;
     editor.exec();

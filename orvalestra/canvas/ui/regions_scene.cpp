@@ -19,6 +19,7 @@
 #include "canvas/ui/region_commands.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/region_colour_defaults.h"
+#include "contours/ui/smart_crop_window.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/undo/undo_commands.h"
@@ -136,6 +137,7 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
 
 void Cv10RegionsScene::Forget(Cv10Region& region)
 {
+    CloseSmartCropOf(region);
     page_layout_.Order().removeAll(&region);
     if (current_ == &region)
         current_ = nullptr;
@@ -185,6 +187,7 @@ void Cv10RegionsScene::Adopt(Cv10Region& region)
 
 void Cv10RegionsScene::TakeOut(Cv10Region& region)
 {
+    CloseSmartCropOf(region);
     region.hide();
     if (region.scene() == this)
         removeItem(&region);
@@ -226,10 +229,34 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
 {
     if (!region)
         return;
+    CloseSmartCropOf(*region);
     region->hide();
     page_layout_.Order().removeOne(region);
     if (current_ == region)
         current_ = nullptr;
+}
+
+void Cv10RegionsScene::OpenSmartCrop(Cv10Region& region, QWidget* parent)
+{
+    if (smart_crop_)
+        return;
+    smart_crop_ = new CSmartCropWnd(parent);
+    smart_crop_->SetRegion(&region);
+    smart_crop_->show();
+    smart_crop_->activateWindow();
+    smart_crop_->raise();
+    smart_crop_->setFocus();
+}
+
+CSmartCropWnd* Cv10RegionsScene::SmartCropWindow() const
+{
+    return smart_crop_;
+}
+
+void Cv10RegionsScene::CloseSmartCropOf(const Cv10Region& region)
+{
+    if (smart_crop_ && smart_crop_->Region() == &region)
+        smart_crop_->close();
 }
 
 QList<QPointer<Cv10Region>> Cv10RegionsScene::SeparationPlanes(const QUuid& group) const

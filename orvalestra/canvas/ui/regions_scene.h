@@ -43,6 +43,7 @@ class CanvasRegionMenu;
 class CanvasSelection;
 class CanvasTemplates;
 class CanvasUndoLayout;
+class CSmartCropWnd;
 class CTemplateData;
 class RegionCommands;
 struct STemplateFrame;
@@ -196,6 +197,11 @@ public:
     Cv10Region* DeleteCurrentRegion(bool with_undo);
     void DeleteAllRegions();
 
+    /// Opens the crop window on the region over `parent`; nothing opens while one is open. The window closes when its
+    /// region leaves the layout.
+    void OpenSmartCrop(Cv10Region& region, QWidget* parent);
+    CSmartCropWnd* SmartCropWindow() const;
+
 public slots:
     // The layouts chooser's template types.
     /// Template mode with the page template of that name: the empty templates of the one before go, and the
@@ -217,6 +223,8 @@ private:
     /// What every add ends with: into the scene and on top, placed, paged, and, with `connect_guides`, the only one
     /// selected and snapping to the guides.
     void PlaceNewRegion(Cv10Region& region, bool connect_guides);
+    /// A crop window must not outlive its region's place in the layout.
+    void CloseSmartCropOf(const Cv10Region& region);
 
     ProgramContext& context_;
     ShellHost& shell_;
@@ -242,6 +250,7 @@ private:
     std::unique_ptr<CanvasBackgrounds> backgrounds_;
 
     QPointer<Cv10Region> current_;
+    QPointer<CSmartCropWnd> smart_crop_;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;

@@ -3,6 +3,7 @@
 #include "canvas/core/page_grid.h"
 #include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/canvas_painting.h"
+#include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/canvas_undo_layout.h"
@@ -114,6 +115,11 @@ void Cv10Window::BuildPagesDock()
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);
     textEditing_ = new CanvasTextEditing(*scene_, *view_, this);
+    // A region's double click crops it by hand in a window over this one.
+    connect(&scene_->PointerHost(), &CanvasPointerHost::SmartCropRequested, this, [this](Cv10Region* region) {
+        if (region)
+            scene_->OpenSmartCrop(*region, this);
+    });
     connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, &scene_->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
     // The rulers mark where the pointer is; the corner sets the page grid.
     connect(view_, &Cv10RegionsView::SignalMousePos, this, &Cv10Window::OnMousePos);

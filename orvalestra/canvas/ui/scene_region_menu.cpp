@@ -5,9 +5,22 @@
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/region_commands.h"
+#include "layout/model/region/region_actions.h"
 #include "shell/model/shell_host.h"
 
 namespace ov::app {
+
+namespace {
+
+/// A picture with pixels of its own; texts and boundaries have none to correct.
+bool OpensCorrections(const Cv10Region& region)
+{
+    const RegionState& state = region.State();
+    return !state.flags.has(RegionFlag::Text) && !state.flags.has(RegionFlag::Boundary) &&
+           state.source.description.pixelColumns > 0 && state.source.description.pixelRows > 0;
+}
+
+} // namespace
 
 bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction action) const
 {
@@ -30,8 +43,15 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::BackgroundImage:
     case RegionAction::BackgroundGalleryWrap:
         return true;
+    case RegionAction::Tone:
+    case RegionAction::Cast:
+    case RegionAction::Histograms:
+    case RegionAction::Gamut:
+    case RegionAction::Sharpening:
+    case RegionAction::HighRes:
+        return shell_.OffersCorrections() && OpensCorrections(region);
     default:
-        // The corrections window is not part of the program yet.
+        // Contouring and separations are not part of the program yet.
         return false;
     }
 }
@@ -82,6 +102,17 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         return;
     case RegionAction::BackgroundGalleryWrap:
         backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::GalleryWrap));
+        return;
+    case RegionAction::HighRes:
+        shell_.OpenCorrections(region, std::nullopt);
+        return;
+    case RegionAction::Tone:
+    case RegionAction::Cast:
+    case RegionAction::Histograms:
+    case RegionAction::Gamut:
+    case RegionAction::Sharpening:
+        // The tool as the window of a colour printer numbers it; the window numbers it for its own mode.
+        shell_.OpenCorrections(region, CorrectionsTabOf(action, false));
         return;
     default:
         return;

@@ -2,6 +2,8 @@
 // makes the preview anew.
 #include "layout/model/region/cv10_region.h"
 
+#include "corrections/model/view_colours.h"
+
 #include <cmath>
 
 namespace ov::app {
@@ -80,6 +82,30 @@ void Cv10Region::SetSharpening(bool on, std::int32_t kernel, float amount)
 void Cv10Region::SetCorrections(const imaging::CCorrectionParams& corrections)
 {
     RestartPreview([this, corrections] { state_.corrections.corrections = corrections; });
+}
+
+void Cv10Region::TakeCorrectionsWindowSettings(const ViewSettings& settings, bool wide_gamut)
+{
+    RestartPreview([this, settings, wide_gamut] {
+        RegionCorrections& corrections = state_.corrections;
+        const bool toningOn = corrections.globalToningOn;
+        const std::array<float, 6> toning = corrections.toningValues;
+        const float blend = corrections.toningBlend;
+        corrections = settings.corrections;
+        if (wide_gamut)
+            return;
+        // Gray printing keeps the global toning it had and takes the window's gray toning.
+        corrections.globalToningOn = toningOn;
+        corrections.toningValues = toning;
+        corrections.toningBlend = blend;
+        RegionColour& colour = state_.colour;
+        colour.grayAB = settings.grayAB;
+        colour.grayRangeCount = settings.grayRangeCount;
+        colour.grayRanges = settings.grayRanges;
+        colour.contrastOn = settings.contrastOn;
+        colour.contrast = settings.contrast;
+    });
+    host_.Refresh(*this, RegionChange::Repaint);
 }
 
 void Cv10Region::SetProoferProfile(const CProfileInfo& profile)

@@ -29,6 +29,7 @@ CHiResThread::~CHiResThread()
 void CHiResThread::RespondToCancelEvent()
 {
     record_.cancel = true;
+    stop_.raise();
     quit();
 }
 
@@ -36,7 +37,15 @@ void CHiResThread::run()
 {
     if (!record_.InMemory() && !record_.InWorkFile())
         return;
-    outcome_ = ReadHiRes(call_, record_, [this](int percent) { emit ReportProgress(percent); });
+    try {
+        outcome_ = ReadHiRes(
+            call_, record_, [this](int percent) { emit ReportProgress(percent); }, Wait{.interrupter = &stop_});
+    } catch (const std::system_error& error) {
+        outcome_ = {.failure = error.what()};
+    }
+    // A read broken off by the cancel fails as a read; it is the cancel that ended it.
+    if (record_.cancel.load())
+        outcome_ = {.cancelled = true};
     if (!outcome_.failure.empty())
         qDebug().noquote() << QString::fromStdString(outcome_.failure);
 }

@@ -28,7 +28,8 @@ signals:
     void ReportProgress(int inPercent);
 
 public slots:
-    /// The pixels read so far stay; the run ends at the next 16th row.
+    /// The pixels read so far stay; the converter is ended at once, so that the run ends even while it waits for a
+    /// converter that says nothing.
     void RespondToCancelEvent();
 
 protected:
@@ -38,6 +39,7 @@ private:
     HiResDataRecord& record_;
     ConverterCall call_;
     HiResOutcome outcome_;
+    Interrupter stop_;
 };
 
 } // namespace ov::app

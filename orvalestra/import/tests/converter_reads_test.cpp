@@ -3,6 +3,7 @@
 
 #include "recording_import_host.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -102,4 +103,24 @@ TEST(HiResThread, FillsTheRecordAndCountsProgressUntilCancelled)
     cancelled.start();
     ASSERT_TRUE(pump_until([&] { return cancelled.isFinished(); }));
     EXPECT_TRUE(cancelled.outcome().cancelled);
+}
+
+TEST(HiResThread, ACancelEndsAConverterThatSaysNothingAtOnce)
+{
+    HiResDataRecord record;
+    record.width = 3;
+    record.height = 3;
+    record.channels = 3;
+    record.bytesPerSample = 1;
+    record.HoldInMemory();
+    // A converter that never writes a byte: only ending it ends the read.
+    CHiResThread thread(record, {"/bin/sleep", {"30"}});
+    thread.start();
+    QThread::msleep(200);
+    QElapsedTimer timer;
+    timer.start();
+    thread.RespondToCancelEvent();
+    ASSERT_TRUE(thread.wait(5000));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(thread.outcome().cancelled);
 }

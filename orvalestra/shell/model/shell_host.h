@@ -78,6 +78,12 @@ public:
     virtual bool EditTextInOpenEditor(Cv10Region&) { return false; }
     /// Loads a text region into the open text editor, or opens one for it.
     virtual void EditTextRegion(Cv10Region&) {}
+
+    /// Whether the window can open the corrections window.
+    virtual bool OffersCorrections() const { return false; }
+    /// Opens the corrections window on a picture and returns: on a tool (0 tone, 1 cast, 2 histograms, 3 gamut, 4
+    /// sharpening), or without one for the picture alone at full resolution.
+    virtual void OpenCorrections(Cv10Region&, std::optional<int> /*tool*/) {}
 };
 
 } // namespace ov::app

@@ -11,7 +11,9 @@
 
 #include <QThreadPool>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace ov::app {
 
@@ -37,6 +39,10 @@ struct ProgramContext {
     /// hands the application's own; a context made without one, as a test's, has a pool of its own, so that no work
     /// of another outlives it or waits for it.
     std::shared_ptr<QThreadPool> workers = std::make_shared<QThreadPool>();
+    /// How many bytes of full-resolution pixels the corrections window keeps in memory; a larger picture goes to a
+    /// work file. Allocation does not fail where memory is overcommitted, so the program sets half of what the system
+    /// can give without swapping; without a limit every picture goes to a work file.
+    std::optional<std::uint64_t> hires_memory_limit;
     /// The folder browsers' pictures, on threads that yield to the rest of the program and so share no other work.
     std::shared_ptr<QThreadPool> browser_pictures = std::make_shared<QThreadPool>();
 };

@@ -340,18 +340,7 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
     // Each waits for the part of the program that does its work, but the folder browser's Up: its folder is the
     // top of what it browses.
     std::vector<std::string> off = {
-        "region menu > Correct > Tone",
-        "region menu > Correct > Cast",
-        "region menu > Correct > Histograms",
-        "region menu > Correct > Narrow/Wide Gamut",
-        "region menu > Correct > Sharpening",
-        "region menu > High Res with Zoom in/out",
         "region menu > Contouring",
-        "Edit > Corrections > Tone",
-        "Edit > Corrections > Cast",
-        "Edit > Corrections > Histograms",
-        "Edit > Corrections > Narrow/Wide gamut",
-        "Edit > Corrections > Sharpening",
         "View > Size and Position Controls",
         "Help > Check for updates...",
         "Help > Download Additional Content...",
@@ -359,6 +348,12 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
         "Help > Manual",
         "Help > Remote support client...",
         "button Up to the parent folder in ov::app::CMyFoldersBrowser",
+        // By then the current region is a text, which has no pixels to correct.
+        "Edit > Corrections > Tone",
+        "Edit > Corrections > Cast",
+        "Edit > Corrections > Histograms",
+        "Edit > Corrections > Narrow/Wide gamut",
+        "Edit > Corrections > Sharpening",
     };
     // The manuals are offered where the installation holds them.
     for (const auto& [entry, file] : {std::pair{"Help > Manual", "Tarsh_Manual.pdf"},

@@ -3,6 +3,7 @@
 #include "layout/model/templates/layout_templates.h"
 #include "shell/model/layout_stores.h"
 
+#include "corrections/core/hires_data_record.h"
 #include "corrections/separations/records/separation_params.h"
 #include "import/model/opening_operations.h"
 #include "import/records/image_description.h"
@@ -39,6 +40,7 @@ int RunLayoutProgram(const QStringList& arguments)
                            .screens = screens,
                            .layout_stores = &stores,
                            .workers = std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool*) {})};
+    context.hires_memory_limit = HiResMemoryLimit();
     Cv10Window window(context, printers);
     auto* application = qobject_cast<C_OV_Application*>(QCoreApplication::instance());
     if (application)

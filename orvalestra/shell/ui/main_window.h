@@ -115,6 +115,8 @@ public:
     bool OffersTextEditing() const override { return textEditing_ != nullptr; }
     bool EditTextInOpenEditor(Cv10Region& region) override;
     void EditTextRegion(Cv10Region& region) override;
+    bool OffersCorrections() const override { return true; }
+    void OpenCorrections(Cv10Region& region, std::optional<int> tool) override;
 
     // ImportHost
     PlacementSnapshot TakePlacementSnapshot() override;

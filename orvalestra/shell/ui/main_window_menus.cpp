@@ -152,14 +152,13 @@ void Cv10Window::CreateActions()
     }
     Action("actionNormal")->setChecked(true);
 
-    // The correction windows come with a later part of the layout.
     const std::pair<const char*, QString> corrections[] = {{"actionTone", tr("Tone")},
                                                            {"actionCast", tr("Cast")},
                                                            {"actionHistograms", tr("Histograms")},
                                                            {"actionGamut", tr("Narrow/Wide gamut")},
                                                            {"actionSharpening", tr("Sharpening")}};
     for (int tab = 0; tab < 5; ++tab) {
-        QAction* action = MakeAction(corrections[tab].first, corrections[tab].second, nullptr, false);
+        QAction* action = MakeAction(corrections[tab].first, corrections[tab].second);
         connect(action, &QAction::triggered, this, [this, tab] { OnCorrection(tab); });
     }
     QAction* boundary = MakeAction("actionBoundary", tr("Boundary"), nullptr);
@@ -346,10 +345,13 @@ void Cv10Window::DoUpdateActions()
     const bool plain = region && !pdf && !flags.has(RegionFlag::SeparationPlane);
     EnableAction("actionCopy", region && !flags.has(RegionFlag::Boundary) && !pdf);
     EnableAction("actionPaste", !context_.layout_stores->clipboard.Empty());
+    // Texts and boundaries have no pixels to correct.
+    const bool corrects = plain && !flags.has(RegionFlag::Text) && !flags.has(RegionFlag::Boundary);
     for (const char* name : {"actionTone", "actionCast", "actionHistograms"})
-        EnableAction(name, plain && !os_driver);
-    for (const char* name : {"actionGamut", "actionSharpening", "actionBoundary", "actionFrame", "actionSolid",
-                             "actionImage", "actionGalleryWrap"})
+        EnableAction(name, corrects && !os_driver);
+    for (const char* name : {"actionGamut", "actionSharpening"})
+        EnableAction(name, corrects);
+    for (const char* name : {"actionBoundary", "actionFrame", "actionSolid", "actionImage", "actionGalleryWrap"})
         EnableAction(name, plain);
     const bool templates_hidden = os_driver && context_.settings.Preferences.HideTemplatesForVok;
     if (Action(QStringLiteral("actionTemplates")))
@@ -392,7 +394,6 @@ void Cv10Window::OnViewProperties()
 {
     palette_->setVisible(Action(QStringLiteral("actionSizeAndPosition"))->isChecked());
 }
-void Cv10Window::OnCorrection(int) {}
 void Cv10Window::OnAdd(int kind)
 {
     if (Cv10Region* region = scene_->CurrentRegion(); region && kind == 1)

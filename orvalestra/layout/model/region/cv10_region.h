@@ -37,6 +37,7 @@ class CTemplateData;
 class OpeningQueue;
 struct HiResDataRecord;
 struct PdfRasterSettings;
+struct ViewSettings;
 struct PdfRegionColours;
 struct SSpawnSeparationsRequest;
 
@@ -328,6 +329,9 @@ public:
     void ClearToning();
     void SetSharpening(bool on, std::int32_t kernel, float amount);
     void SetCorrections(const imaging::CCorrectionParams& corrections);
+    /// What the corrections window hands back as it closes, as one change: the corrections, the sharpening, and the
+    /// global toning of a colour printer (`wide_gamut`) or else the gray toning and contrast.
+    void TakeCorrectionsWindowSettings(const ViewSettings& settings, bool wide_gamut);
     /// Taken by the next preview; it starts none of its own.
     void SetProoferProfile(const CProfileInfo& profile);
     /// Takes the cast, saturation and tone curves of a corrections file and makes the preview anew; what the file

@@ -1,0 +1,204 @@
+// The corrections window on a region of a picture file, gathered through the product's converter, offscreen.
+#include "corrections/model/corrections_modes.h"
+#include "corrections/ui/cast_controls.h"
+#include "corrections/ui/common_controls.h"
+#include "corrections/ui/corrections_controls.h"
+#include "corrections/ui/corrections_scroll_area.h"
+#include "corrections/ui/corrections_view.h"
+#include "corrections/ui/corrections_window.h"
+#include "corrections/ui/probe_widget.h"
+#include "corrections_fixture.h"
+#include "layout/model/region/cv10_region.h"
+#include "shell/records/program_context.h"
+#include "tests/support/support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace ov::app {
+namespace {
+
+using namespace corrections_testing;
+
+constexpr int kWidth = 700;
+constexpr int kHeight = 300;
+
+QImage Shown(CCorrectionsHRRegion& view, const QRect& part)
+{
+    return view.grab(part).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(CorrectionsWindow, TheAfterPaneShowsTheRegionsPreviewAndTheSourcePaneThePictureUncorrected)
+{
+    Fixture fixture;
+    fixture.store.Preferences.HiResInitialZoom = 3;
+    const auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 100%");
+    // A work file holds the picture where the program sets no memory limit.
+    EXPECT_TRUE(window->Picture().InWorkFile());
+    const QRect part(0, 0, 400, 250);
+    const QImage preview = fixture.region->Pictures().preview.copy(part);
+    EXPECT_EQ(Shown(*window->AfterView(), part), preview);
+    EXPECT_NE(Shown(*window->SourceView(), part), preview);
+}
+
+TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
+{
+    Fixture fixture;
+    fixture.context.hires_memory_limit = std::uint64_t(1) << 30;
+    auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_TRUE(window->Picture().InMemory());
+    CCastControls& cast = *window->Toolset().CastPanel();
+    cast.HueButton(imaging::kRedSlot).click();
+    cast.CorrectionSlider(2).setValue(37);
+    emit cast.CorrectionSlider(2).sliderReleased();
+    const QImage before = Shown(*window->AfterView(), {0, 0, 300, 200});
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_NE(Shown(*window->AfterView(), {0, 0, 300, 200}), before) << "the after pane follows the cast";
+    EXPECT_EQ(fixture.region->State().corrections.corrections.cast.ColorData[2][imaging::kRedSlot], 0)
+        << "nothing reaches the region before the window closes";
+    window->close();
+    fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    const imaging::CCorrectionParams& taken = fixture.region->State().corrections.corrections;
+    EXPECT_FLOAT_EQ(taken.cast.ColorData[2][imaging::kRedSlot], 0.37f);
+    EXPECT_FLOAT_EQ(taken.cast.Saturation, 1.2f);
+    EXPECT_FLOAT_EQ(taken.tone.curves[imaging::kGradCurve].knots[1].y, 0.6f);
+
+    // The region goes under an open window: closing it writes nothing, and nothing reads the region.
+    window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    fixture.region.reset();
+    window->close();
+    window.reset();
+}
+
+TEST(CorrectionsWindow, APictureGoneSaysSoOnceAndClosesAsCancelled)
+{
+    Fixture fixture;
+    std::filesystem::remove(fixture.picture.filePath.toStdString());
+    const auto window = fixture.Open(ModeCorrections);
+    QStringList said;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            said.push_back(box->text());
+            box->accept();
+        }
+    });
+    answer.start(10);
+    ASSERT_TRUE(pump_until([&] { return !window->isVisible(); }));
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains("harbour.png")) << said[0].toStdString();
+    EXPECT_FALSE(window->Gathered());
+    EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.Saturation, 1.2f);
+}
+
+TEST(CorrectionsWindow, ZoomPresetsStepsAndScrollingFollowBothPanes)
+{
+    Fixture fixture;
+    const auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    // "To fit", the stored preset's default.
+    const QSize pane = window->SourceArea().viewport()->size();
+    EXPECT_NEAR(window->SourceView()->Zoom(), std::min(pane.width() / double(kWidth), pane.height() / double(kHeight)),
+                1e-9);
+
+    QMenu& menu = window->CommonControls().ZoomMenu();
+    menu.actions()[2]->trigger();
+    EXPECT_EQ(fixture.store.Preferences.HiResInitialZoom, 2);
+    EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 50%");
+    window->SetZoom(1);
+    for (int i = 0; i < 3; ++i)
+        window->CommonControls().ZoomInButton().click();
+    EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 195%");
+    EXPECT_EQ(window->AfterView()->Zoom(), window->SourceView()->Zoom());
+
+    window->SetZoom(4);
+    window->SourceArea().horizontalScrollBar()->setValue(123);
+    window->SourceArea().verticalScrollBar()->setValue(45);
+    EXPECT_EQ(window->AfterArea()->horizontalScrollBar()->value(), 123);
+    EXPECT_EQ(window->AfterArea()->verticalScrollBar()->value(), 45);
+    ASSERT_TRUE(Ready(*window));
+}
+
+TEST(CorrectionsWindow, TheProbeShowsBothPanesAndAPickChoosesTheCastSlot)
+{
+    Fixture fixture;
+    const auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    window->SetZoom(1);
+    CCorrectionsHRRegion& after = *window->AfterView();
+    // At 100 % the widget's pixels are the picture's: the pixel under (350, 150) and its neighbours.
+    QTest::mouseMove(&after, {350, 150});
+    const QPoint middle(350, 150);
+    QMouseEvent move(QEvent::MouseMove, middle, after.mapToGlobal(middle), Qt::NoButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(&after, &move);
+    CProbeWidget& probe = window->CommonControls().Probe();
+    EXPECT_EQ(probe.RawLabel(0).text().trimmed().toInt(), 350 * 255 / kWidth);
+    EXPECT_EQ(probe.RawLabel(1).text().trimmed().toInt(), 150 * 255 / kHeight);
+    EXPECT_FALSE(probe.BeforeLabel(0).text().trimmed().isEmpty());
+    EXPECT_FALSE(probe.AfterLabel(0).text().trimmed().isEmpty());
+    EXPECT_NE(probe.BeforeLabel(0).text(), probe.AfterLabel(0).text());
+    EXPECT_TRUE(probe.RawLabel(3).text().trimmed().isEmpty());
+
+    // The far right is red: least ink in the first channel. Its hue slot is the one the cast helpers say.
+    window->SelectTool(1);
+    CCastControls& cast = *window->Toolset().CastPanel();
+    EXPECT_EQ(window->Toolset().Stack()->currentWidget(), &cast);
+    QTest::mouseClick(&after, Qt::LeftButton, {}, {kWidth - 2, 10});
+    const std::array<float, 3>& picked = cast.Model().pick;
+    EXPECT_LT(picked[0], picked[1]);
+    const imaging::CastClass expected = imaging::ClassifyColorCast(
+        imaging::ColorCastParams::FromCastControls(cast.Set()), {picked[0], picked[1], picked[2]});
+    EXPECT_TRUE(cast.HueButton(expected.slot).isChecked());
+    EXPECT_EQ(cast.Model().pastel, expected.pastel);
+}
+
+TEST(CorrectionsWindow, ModesHaveTheirPanesToolsAndTitles)
+{
+    Fixture fixture;
+    fixture.store.Preferences.HiResInitialZoom = 3;
+    {
+        const auto window = fixture.Open(ModeHighResolution);
+        EXPECT_EQ(window->AfterView(), nullptr);
+        EXPECT_EQ(window->CommonControls().ToolSelector(), nullptr);
+        EXPECT_FALSE(window->Toolset().isVisible());
+        ASSERT_TRUE(Ready(*window));
+        const QSize pane = window->SourceArea().viewport()->size();
+        EXPECT_NEAR(window->SourceView()->Zoom(),
+                    std::min(pane.width() / double(kWidth), pane.height() / double(kHeight)), 1e-9)
+            << "the picture alone always opens fitted";
+        EXPECT_TRUE(window->windowTitle().startsWith("High resolution -- Zoom "));
+        window->close();
+    }
+    fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.Saturation, 1.2f);
+    {
+        const auto window = fixture.Open(ModeCorrectionsDriver);
+        QComboBox& tools = *window->CommonControls().ToolSelector();
+        ASSERT_EQ(tools.count(), 2);
+        EXPECT_EQ(tools.itemText(1), "Sharpening");
+        window->SelectTool(4);
+        EXPECT_EQ(window->Toolset().Stack()->currentWidget(), window->Toolset().Stack()->widget(1));
+        ASSERT_TRUE(Ready(*window));
+        EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 100%");
+    }
+}
+
+} // namespace
+} // namespace ov::app

@@ -1,0 +1,133 @@
+// The corrections window: a region's picture at full resolution, before and after the window's corrections as they
+// will print, with the side panel, the floating Toolset and the probe. It works on copies; closing it hands the after
+// set back to the region in the modes that correct. The region may go while the window is open (a hot-folder job
+// replacing it, say); closing then writes nothing.
+#pragma once
+
+#include "corrections/core/hires_data_record.h"
+#include "corrections/model/view_colours.h"
+#include "import/core/pdf_raster_request.h"
+#include "layout/records/region/region_records.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QProgressDialog;
+
+namespace ov::app {
+
+class CCommonControls;
+class CCorrectionsControls;
+class CCorrectionsHRRegion;
+class CCorrectionsScrollArea;
+class CHiResThread;
+class Cv10Region;
+struct PickedColour;
+struct ProgramContext;
+
+/// What the window reads besides its region: the program's context, and where the converters and the work files are.
+struct CorrectionsWindowSources {
+    ProgramContext& context;
+    ConverterList converters;
+    PdfRasterSettings pdf;
+    /// The data root's Tmp folder; made when a picture needs a work file.
+    std::filesystem::path workFolder;
+};
+
+class CCorrectionsHR : public QDialog {
+    Q_OBJECT
+
+public:
+    CCorrectionsHR(int mode, CorrectionsWindowSources sources, QWidget* parent = nullptr);
+    ~CCorrectionsHR() override;
+
+    /// Attaches the region and starts gathering its picture; the window is then opened with open().
+    void SetRegion(Cv10Region* region);
+    /// Shows a tool's page of the Toolset (0 tone, 1 cast, 2 histograms, 3 gamut, 4 sharpening), as the selector does.
+    void SelectTool(int tool);
+
+    int Mode() const { return mode_; }
+    CCommonControls& CommonControls() const { return *common_; }
+    CCorrectionsControls& Toolset() const { return *toolset_; }
+    /// Null until SetRegion; the after view only in modes 0 and 1.
+    CCorrectionsHRRegion* SourceView() const { return sourceView_; }
+    CCorrectionsHRRegion* AfterView() const { return afterView_; }
+    CCorrectionsScrollArea& SourceArea() const { return *sourceArea_; }
+    CCorrectionsScrollArea* AfterArea() const { return afterArea_; }
+    /// Null outside modes 0 to 2.
+    QCheckBox* IncludePrinterProfileBox() const { return includePrinterProfile_; }
+    QProgressDialog* GatheringDialog() const { return gathering_; }
+    const HiResDataRecord& Picture() const { return *picture_; }
+    /// The pixels are gathered and the views show them.
+    bool Gathered() const { return gathered_; }
+    const ViewSettings& AfterSettings() const { return after_; }
+
+public slots:
+    void ZoomIn();
+    void ZoomOut();
+    void SetZoom(double inZoom);
+    void ThreadFinished();
+    void RespondToToneChange();
+    void RespondToColorChange();
+    void RespondToHistogramsChange();
+    void RespondToSharpening(bool isEnable, int inRadius, float inMagnitude);
+    void RespondToWideGamut(bool inSet);
+    void RespondToNarrowGamut();
+    void OnIncludePrinterProfile(int inDoInclude);
+
+signals:
+    /// The pixels are gathered and both views have their colours.
+    void Ready();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPanes();
+    void FillPanels();
+    CCorrectionsHRRegion* MakeView(CCorrectionsScrollArea& area);
+    void GatherHiResData();
+    /// Ends the window as a cancelled one: one message first when there is one.
+    void FailGathering(const QString& message);
+    void StopGathering();
+    void ConnectPanels();
+    void ApplyZoom(double zoom, bool stepped, bool in);
+    void ShowColours(CCorrectionsHRRegion& view, const ViewSettings& settings);
+    void ShowAfter();
+    void WriteBack();
+    void OnColourPicked(const PickedColour& picked);
+
+    const int mode_;
+    CorrectionsWindowSources sources_;
+    QPointer<Cv10Region> region_;
+    /// The region as it was when the window opened, whose plan the views take with their own settings.
+    RegionState state_;
+    std::shared_ptr<jobcolour::ChainCache> chains_;
+    std::optional<imaging::Profile> monitor_;
+    ViewSettings before_;
+    ViewSettings after_;
+    QStringList shownMessages_;
+
+    CCorrectionsControls* toolset_ = nullptr;
+    CCommonControls* common_ = nullptr;
+    QGroupBox* sourceGroup_ = nullptr;
+    QGroupBox* afterGroup_ = nullptr;
+    CCorrectionsScrollArea* sourceArea_ = nullptr;
+    CCorrectionsScrollArea* afterArea_ = nullptr;
+    CCorrectionsHRRegion* sourceView_ = nullptr;
+    CCorrectionsHRRegion* afterView_ = nullptr;
+    QCheckBox* includePrinterProfile_ = nullptr;
+    QProgressDialog* gathering_ = nullptr;
+
+    std::unique_ptr<HiResDataRecord> picture_;
+    std::unique_ptr<CHiResThread> reader_;
+    bool cancelled_ = false;
+    bool gathered_ = false;
+};
+
+} // namespace ov::app

@@ -66,6 +66,12 @@ struct Fixture {
         for (int y = 0; y < height; ++y)
             std::memcpy(picture.previewPixels.data() + y * width * 3, image.constScanLine(y), width * 3);
         region = std::make_unique<Cv10Region>(host, picture);
+        // A printer profile, so that the picture goes through a whole chain: toning needs one.
+        CProfileInfo printer;
+        printer.valid = true;
+        printer.path = (test::build_dir() / "test_profiles/cmyk_printer.icm").string();
+        printer.fileName = "cmyk_printer.icm";
+        region->RefreshProfilesAndPrepare({.printer = printer});
         imaging::CCorrectionParams set;
         set.tone.curves[imaging::kGradCurve].knots = {{0, 0.05f}, {0.5f, 0.6f}, {1, 0.95f}};
         set.cast.Saturation = 1.2f;

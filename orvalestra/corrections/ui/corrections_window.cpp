@@ -168,8 +168,11 @@ void CCorrectionsHR::FillPanels()
 {
     const int channels = state_.source.description.channels;
     const RegionCorrections& corrections = after_.corrections;
-    if (CTonesGradation* tone = toolset_->TonePanel())
+    if (CTonesGradation* tone = toolset_->TonePanel()) {
+        // The graph draws the curves of the picture being corrected, which the window always has.
+        tone->Graph().SetRegionActiveSource([] { return true; });
         tone->SetChannels(channels, corrections.corrections.tone);
+    }
     if (CCastControls* cast = toolset_->CastPanel()) {
         cast->Set() = corrections.corrections;
         cast->Refresh();
@@ -245,7 +248,17 @@ void CCorrectionsHR::StopGathering()
         reader_->wait();
         reader_.reset();
     }
-    delete gathering_;
+    DropGatheringDialog();
+}
+
+void CCorrectionsHR::DropGatheringDialog()
+{
+    if (!gathering_)
+        return;
+    // Later: a modal progress dialog handles events inside its setValue, and the reader's end may come in there.
+    disconnect(gathering_, nullptr, this, nullptr);
+    gathering_->hide();
+    gathering_->deleteLater();
     gathering_ = nullptr;
 }
 
@@ -256,8 +269,7 @@ void CCorrectionsHR::ThreadFinished()
     reader_->wait();
     const HiResOutcome outcome = reader_->outcome();
     reader_.reset();
-    delete gathering_;
-    gathering_ = nullptr;
+    DropGatheringDialog();
     if (outcome.cancelled) {
         FailGathering({});
         return;

@@ -95,6 +95,7 @@ private:
     /// Ends the window as a cancelled one: one message first when there is one.
     void FailGathering(const QString& message);
     void StopGathering();
+    void DropGatheringDialog();
     void ConnectPanels();
     void ApplyZoom(double zoom, bool stepped, bool in);
     void ShowColours(CCorrectionsHRRegion& view, const ViewSettings& settings);

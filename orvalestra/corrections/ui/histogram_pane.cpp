@@ -43,9 +43,12 @@ void CHistogramPane::Render()
 
 void CHistogramPane::paintEvent(QPaintEvent* event)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
+    // A light ground whatever the style, so that black bars show as well as coloured ones.
+    painter.fillRect(rect(), QColor(0xe8, 0xe8, 0xe8));
     painter.drawImage(rect(), bars_);
+    painter.end();
+    QFrame::paintEvent(event);
 }
 
 } // namespace ov::app

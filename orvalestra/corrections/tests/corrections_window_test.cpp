@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -105,6 +107,27 @@ TEST(CorrectionsWindow, APictureGoneSaysSoOnceAndClosesAsCancelled)
     ASSERT_EQ(said.size(), 1);
     EXPECT_TRUE(said[0].contains("harbour.png")) << said[0].toStdString();
     EXPECT_FALSE(window->Gathered());
+    EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.Saturation, 1.2f);
+}
+
+TEST(CorrectionsWindow, ClosingWhileAConverterSaysNothingEndsAtOnceAndWritesNothing)
+{
+    Fixture fixture;
+    // A stand-in converter that never delivers a row.
+    const std::filesystem::path silent = fixture.dir.write("filters/silentraster", "#!/bin/sh\nexec sleep 60\n");
+    std::filesystem::permissions(silent, std::filesystem::perms::owner_all);
+    ConverterList converters{fixture.dir / "filters", {"", "", "", "", "", "", "silentraster"}};
+    auto window = std::make_unique<CCorrectionsHR>(
+        ModeCorrections, CorrectionsWindowSources{fixture.context, converters, {}, fixture.dir / "Tmp"});
+    window->show();
+    window->SetRegion(fixture.region.get());
+    ASSERT_TRUE(pump_until([&] { return window->GatheringDialog() && window->GatheringDialog()->isVisible(); }));
+    QElapsedTimer timer;
+    timer.start();
+    window->close();
+    window.reset();
+    EXPECT_LT(timer.elapsed(), 1000);
+    fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.Saturation, 1.2f);
 }
 

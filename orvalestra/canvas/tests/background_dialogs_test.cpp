@@ -393,7 +393,12 @@ TEST_F(BackgroundDialogs, ARegionThatLeftTheLayoutMeanwhileGetsNothing)
 
 TEST_F(BackgroundDialogs, WithoutATargetTheDrawingIsForThreeInchesAndAPageTemplateHasOneCropMode)
 {
+    // A stored kind that none is reads as a picture, and its controls are the picture's.
+    prefs().BackgroundType = 7;
     CAddBackgroundDlg alone(prefs(), nullptr, nullptr);
+    EXPECT_TRUE(Radio(alone, "Image").isChecked());
+    EXPECT_TRUE(Field(alone, "Path").isEnabled());
+    Radio(alone, "Solid").setChecked(true);
     alone.SetGalleryWrapEnabled(false);
     alone.SetPickersVisible(false);
     EXPECT_FALSE(Radio(alone, "Gallery Wrap").isEnabled());

@@ -172,9 +172,12 @@ CAddBackgroundDlg::CAddBackgroundDlg(SAppPreferences& preferences, Cv10RegionsSc
     swatch_->SetColor(prefs_.BackgroundColor);
     if (prefs_.BackgroundMatteColor.isValid())
         SelectMatte(prefs_.BackgroundMatteColor);
-    // Checking a type that is checked already toggles nothing: the controls follow it explicitly.
+    // Checking a type that is checked already toggles nothing: the controls follow the checked one explicitly.
     SetBackgroundType(prefs_.BackgroundType);
-    ApplyControls(prefs_.BackgroundType);
+    ApplyControls(frame_->isChecked()         ? static_cast<int>(BackgroundType::Frame)
+                  : solid_->isChecked()       ? static_cast<int>(BackgroundType::Solid)
+                  : galleryWrap_->isChecked() ? static_cast<int>(BackgroundType::GalleryWrap)
+                                              : static_cast<int>(BackgroundType::Image));
     symmetrical_->setChecked(prefs_.BackgroundExtentsSymmetrical);
     OnSymmetricalExtents(symmetrical_->isChecked());
     if (region_ && region_->State().flags.has(RegionFlag::Background))

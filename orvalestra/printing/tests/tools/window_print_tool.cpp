@@ -27,6 +27,7 @@
 #include "canvas/ui/background_dialog.h"
 #include "canvas/ui/boundary_area_dialog.h"
 #include "canvas/ui/canvas_backgrounds.h"
+#include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/crop_mark.h"
 #include "canvas/ui/image_imports_chooser.h"
@@ -37,6 +38,7 @@
 #include "colour/tests/tools/real_input.h"
 #include "colour/ui/color_shower.h"
 #include "colour/ui/wide_gamut_controls.h"
+#include "contours/ui/smart_crop_window.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
@@ -67,6 +69,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressDialog>
@@ -242,6 +246,39 @@ bool AddBoundary(Cv10Window& window, const QJsonObject& boundary)
     return ClickButton(*dialog, QStringLiteral("OK")) && WaitFor([&] { return !open || !open->isVisible(); }, 10000);
 }
 
+/// A left-button drag in the crop window from `from` by `by`, as the pointer makes it.
+void DragInCropWindow(CSmartCropWnd& window, QPoint from, QPoint by)
+{
+    const auto send = [&window](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
+}
+
+bool SmartCrop(Cv10RegionsScene& scene, Cv10Region& region, const QJsonObject& crop)
+{
+    scene.PointerHost().OpenSmartCrop(region);
+    CSmartCropWnd* window = scene.SmartCropWindow();
+    if (!window || !window->Palette())
+        return false;
+    const QList<QAction*> sizes = window->Palette()->PhotoSizesButton().menu()->actions();
+    const int row = crop["photo_size"].toInt(-1);
+    if (row >= 0) {
+        if (row >= sizes.size())
+            return false;
+        sizes[row]->trigger();
+    }
+    if (const QJsonArray move = crop["move"].toArray(); move.size() == 2)
+        DragInCropWindow(*window, window->Frame().center(), QPoint(move[0].toInt(), move[1].toInt()));
+    const QPointer<CSmartCropWnd> closing = window;
+    window->close();
+    return WaitFor([&closing] { return !closing || !closing->isVisible(); }, 5000);
+}
+
 QColor ColourOf(const QJsonValue& value, QColor otherwise)
 {
     const QJsonArray rgb = value.toArray();
@@ -377,6 +414,8 @@ int Run()
                 shown.append(value);
             tonings.append(shown);
         }
+        if (picture.contains("smart_crop") && !SmartCrop(scene, *region, picture["smart_crop"].toObject()))
+            return Fail(QStringLiteral("the smart crop window did not crop %1").arg(path));
         region->SetPosition(picture["x"].toDouble(), picture["y"].toDouble());
         if (picture.contains("background")) {
             scene.SetActiveRegion(region);

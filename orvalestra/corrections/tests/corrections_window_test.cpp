@@ -62,6 +62,7 @@ TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
 {
     Fixture fixture;
     fixture.context.hires_memory_limit = std::uint64_t(1) << 30;
+    fixture.store.Preferences.HiResInitialZoom = 3;
     auto window = fixture.Open(ModeCorrections);
     ASSERT_TRUE(Ready(*window));
     EXPECT_TRUE(window->Picture().InMemory());
@@ -72,6 +73,9 @@ TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
     const QImage before = Shown(*window->AfterView(), {0, 0, 300, 200});
     ASSERT_TRUE(Ready(*window));
     EXPECT_NE(Shown(*window->AfterView(), {0, 0, 300, 200}), before) << "the after pane follows the cast";
+    // What the pane shows of the picture; the tiles beyond it are not made.
+    const QRect whole = window->AfterView()->ShownRect();
+    const QImage corrected = Shown(*window->AfterView(), whole);
     EXPECT_EQ(fixture.region->State().corrections.corrections.cast.ColorData[2][imaging::kRedSlot], 0)
         << "nothing reaches the region before the window closes";
     window->close();
@@ -80,6 +84,8 @@ TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
     EXPECT_FLOAT_EQ(taken.cast.ColorData[2][imaging::kRedSlot], 0.37f);
     EXPECT_FLOAT_EQ(taken.cast.Saturation, 1.2f);
     EXPECT_FLOAT_EQ(taken.tone.curves[imaging::kGradCurve].knots[1].y, 0.6f);
+    // The region's preview, which the print matches, shows what the after pane showed.
+    EXPECT_EQ(fixture.region->Pictures().preview.copy(whole), corrected);
 
     // The region goes under an open window: closing it writes nothing, and nothing reads the region.
     window = fixture.Open(ModeCorrections);

@@ -10,7 +10,7 @@
 namespace ov::app {
 
 /// How far, in pixels, a flattened curve may stray from the path.
-inline constexpr float kCutPathTolerance = 0.25f;
+inline constexpr float kCutPathTolerance = 0.5f;
 
 /// What a path group's name asks of the cutter for its contours; -1 where the job's setting holds.
 struct PathCutOverrides {

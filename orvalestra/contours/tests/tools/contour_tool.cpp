@@ -19,7 +19,8 @@
 //   {"do": "topsd", "program": p, "arguments": [...], "target": p, "polylines": ..., "size": [w, h]}
 //                                                                             the converter's picture as a Photoshop
 //                                                                             document with the built set
-//   {"do": "psdcontours", "path": p, "size": [w, h]}                         the contours a Photoshop document gives
+//   {"do": "psdcontours", "path": p, "size": [w, h], "most": n}              the contours a Photoshop document gives
+//   {"do": "pdfcontours", "path": p, "page": k, "size": [w, h], "most": n}   the cut lines of a PDF page, from 0
 #include "contours/core/contour_geometry.h"
 #include "contours/core/contour_pass.h"
 #include "contours/core/psd_conversion.h"
@@ -115,7 +116,10 @@ QJsonObject json_of(const CContourSet& set)
                                    {"closed", entry.isClosed},
                                    {"id", entry.id},
                                    {"active", entry.active},
-                                   {"marked", entry.marked}});
+                                   {"marked", entry.marked},
+                                   {"force", entry.force},
+                                   {"hangerSpacing", entry.hangerSpacing},
+                                   {"hangerSize", entry.hangerSize}});
     }
     return {{"entries", entries}, {"size", QJsonArray{set.RefWidth, set.RefHeight}}, {"type", set.type}};
 }
@@ -220,11 +224,16 @@ QJsonObject answer(const QJsonObject& request)
                          [&](int percent) { reports.append(percent); });
         return {{"code", done.code}, {"message", QString::fromStdString(done.message)}, {"progress", reports}};
     }
-    if (what == "psdcontours") {
+    if (what == "psdcontours" || what == "pdfcontours") {
         CContourSet set;
         const QJsonArray size = request["size"].toArray();
-        const ContourReadResult read = ReadContoursViaPsdraster(ov::GetFiltersFolder(), request["path"].toString(),
-                                                                size.at(0).toInt(), size.at(1).toInt(), set, 100);
+        const QString path = request["path"].toString();
+        const auto most = static_cast<std::size_t>(request["most"].toInt(100));
+        const ContourReadResult read =
+            what == "pdfcontours" ? ReadContoursViaPdfraster(ov::GetFiltersFolder(), path, request["page"].toInt(-1),
+                                                             size.at(0).toInt(), size.at(1).toInt(), set, most)
+                                  : ReadContoursViaPsdraster(ov::GetFiltersFolder(), path, size.at(0).toInt(),
+                                                             size.at(1).toInt(), set, most);
         QJsonObject out = json_of(set);
         out["read"] = read == ContourReadResult::Read;
         return out;

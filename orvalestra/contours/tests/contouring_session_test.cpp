@@ -126,7 +126,8 @@ TEST_F(ContouringSessionTest, ClosingMidPassEndsTheTracer)
     std::this_thread::sleep_for(200ms);
     const auto closing = std::chrono::steady_clock::now();
     session.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+    // The tracer is killed at once: a few milliseconds, also under the sanitizers.
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 100ms);
 }
 
 TEST_F(ContouringSessionTest, ANewResolutionForgetsTheDrawing)

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <thread>
 
 namespace ov::app {
 namespace {
@@ -279,6 +280,40 @@ TEST(RegionFileContours, PlacingAPictureAndAssigningABorderReadTheirContours)
     ASSERT_TRUE(framed->AssignBorder(plain_border));
     Settle(*framed);
     EXPECT_EQ(cut.borderContours.count(), 0);
+}
+
+/// Converters that write nothing and never end.
+class HangingConverterHost : public testing::CanvasRegionHost {
+public:
+    explicit HangingConverterHost(const test::TempDir& folder) : folder_(folder.path())
+    {
+        for (const char* name : {"psdraster", "pdfraster"})
+            std::filesystem::permissions(folder.write(name, "#!/bin/sh\nexec sleep 60\n"),
+                                         std::filesystem::perms::owner_all);
+    }
+    std::filesystem::path FiltersFolder() const override { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+TEST(RegionFileContours, ARegionDeletedWhileItsConverterHangsEndsItAtOnce)
+{
+    test::TempDir folder;
+    const CContourSet block = BlockContour();
+    const std::filesystem::path psd = WritePsd(folder, "block.psd", &block);
+    test::TempDir filters;
+    HangingConverterHost host(filters);
+    auto* region = new Cv10Region(host, PsdPicture(psd));
+    host.scene.addItem(region);
+    region->ReadImageContours();
+    ASSERT_TRUE(region->Tasks().IsRunning(RegionTasks::Slot::Contour));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto deleting = std::chrono::steady_clock::now();
+    delete region;
+    const auto took = std::chrono::steady_clock::now() - deleting;
+    // The reading kills its converter at once: a few milliseconds, also under the sanitizers.
+    EXPECT_LT(took, std::chrono::milliseconds(100));
 }
 
 /// A page of 100 × 50 points with two cut rectangles in the spot colour that marks cut lines and a stroke in another.

@@ -9,7 +9,8 @@
 //                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255, "picture" and
 //                 "pixels": another picture of the same size,
 //                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
-//                 picture's top left, "background": {"colour": [r, g, b], "extra": inches on each side} for a
+//                 picture's top left, "file_contours": true for the cut lines its "picture", a Photoshop document,
+//                 keeps, "background": {"colour": [r, g, b], "extra": inches on each side} for a
 //                 solid background, or {"type": "wrap", "solid" or "frame", "extras": [left, top, right, bottom]
 //                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
 //                 0 for none, "border": {"picture": TIFF path, "width", "height": its pixels, "pixels": its bytes
@@ -29,6 +30,7 @@
 // prints {"blocks": [[left, top, width,
 // height], ...], "extents": [...]} with each block's position and the dots that all its copies cover.
 #include "contours/core/contour_set.h"
+#include "import/core/converter_runs.h"
 #include "layout/tests/hosts/canvas_item_hosts.h"
 #include "layout/ui/canvas_fonts.h"
 #include "printing/model/job_regions.h"
@@ -142,6 +144,8 @@ int Run()
         set_pixels(r["pixels"].toString(default_pixels));
         picture.widthInches = r["width"].toDouble();
         picture.heightInches = r["height"].toDouble();
+        // A Photoshop document is read for the cut lines it keeps, as its placement reads them.
+        picture.sourceKind = r["file_contours"].toBool() ? kBorderSourceKind : 1;
         auto* region = new Cv10Region(host, picture);
         host.scene.addItem(region);
         const auto wait = [&] { region->Tasks().Wait(RegionTasks::Slot::Preparation); };
@@ -191,6 +195,14 @@ int Run()
         }
         if (r.contains("svg_contour") && !region->AssignSvgContour(r["svg_contour"].toString()))
             return 1;
+        if (r["file_contours"].toBool()) {
+            region->ReadImageContours();
+            wait();
+            region->Tasks().Wait(RegionTasks::Slot::Contour);
+            QCoreApplication::processEvents();
+            if (region->State().cut.contours.count() == 0)
+                return 1;
+        }
         if (r["triangle_contour"].toBool())
             region->SetContour({}, Triangle(), {});
         const QJsonArray spacing = r["spacing"].toArray();

@@ -1,20 +1,23 @@
 """The online profile tab's work on the user-interface thread, in the real layout program offscreen, timed from
 inside it by the tints_stopwatch plugin: for four printers, the tab and the media index updater fetching from a
 loopback content server that sends 4 MB a second, 28 media archives of 1 MB and four printers' indexes of 5,000
-entries, until all is unpacked and the lists are filled; then 20 brands chosen by key in an index of 20,000 entries.
-And the colour tools' panels on their own, as the program has no window that holds them yet: the narrow-gamut strip's
-soft proof after a knot's tint changes, 50 different tints on a gray ink set; the tone graph's and a tint's hue
-field's move and repaint for each paced step of a drag."""
+entries, until all is unpacked and the lists are filled; then 20 brands chosen by key in an index of 20,000 entries;
+and paced drags over the tone graph and a tint's hue field in the corrections window of a photograph. And the
+narrow-gamut strip on its own, as the corrections window does not hand it its picture yet: its soft proof after a
+knot's tint changes, 50 different tints on a gray ink set."""
 
 import os
 import random
 import shutil
+import signal
 import subprocess
 import time
 import zipfile
 
 from data_root import DataRoot
 from harness import Row, limit
+from photograph import photograph
+from picture_files import write_tiff
 from product import BUILD, PRODUCT, SOURCE, TOOLS
 
 STRIP_MS = 50
@@ -82,8 +85,9 @@ class Server:
         self.process.wait()
 
 
-def run_program(root, mode, network, **stopwatch):
-    """Runs Orvalestra offscreen on the data root, the stopwatch in it in `mode`, and returns its figures."""
+def run_program(root, mode, network, *arguments, **stopwatch):
+    """Runs Orvalestra offscreen on the data root with `arguments`, the stopwatch in it in `mode`, and returns its
+    figures."""
     results = root.scratch / f"{mode}.txt"
     results.unlink(missing_ok=True)
     home, runtime = root.scratch / "home", root.scratch / "runtime"
@@ -93,10 +97,11 @@ def run_program(root, mode, network, **stopwatch):
                OV_NETWORK_SETTINGS=str(network), QT_PLUGIN_PATH=str(TOOLS / "plugins"),
                QT_QPA_GENERIC_PLUGINS=f"tints_stopwatch:{mode}", TINTS_STOPWATCH_RESULTS=str(results),
                **{f"TINTS_STOPWATCH_{name.upper()}": str(value) for name, value in stopwatch.items()})
-    subprocess.run([*PINNED, PRODUCT / "Orvalestra"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                   timeout=300, check=False)
+    ended = subprocess.run([*PINNED, PRODUCT / "Orvalestra", *arguments], env=env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=300, check=False).returncode
     if not results.exists():
-        raise RuntimeError(f"Orvalestra ended without the {mode} figures")
+        how = f"by {signal.Signals(-ended).name}" if ended < 0 else f"with {ended}"
+        raise RuntimeError(f"Orvalestra ended {how} without the {mode} figures")
     lines = results.read_text().splitlines()
     if lines and lines[0].startswith("failed "):
         raise RuntimeError(f"{mode}: {lines[0].removeprefix('failed ')}")
@@ -147,18 +152,41 @@ def refill_figures(big):
         return run_program(root, "refill", offline)
 
 
+def drag_figures(mode):
+    """A photograph opened on the current printer's data root, and a drag in its corrections window's Toolset."""
+    with DataRoot() as root:
+        root.install_printer(f"Printer{PRINTERS[0][0]}", PRINTERS[0][0])
+        offline = first_run(root)
+        picture = write_tiff(root.scratch / "photograph.tif", photograph(1200, 1600))
+        figures = run_program(root, mode, offline, picture)
+        assert figures["drag_paints"] >= 300, "the dragged part was not painted after each step"
+        return figures
+
+
 def measure(work):
     runtime = work / "runtime"
     runtime.mkdir(mode=0o700)
-    output = subprocess.check_output([*PINNED, TOOLS / "tints_panels", BUILD / "test_profiles"], text=True,
+    output = subprocess.check_output([*PINNED, TOOLS / "tints_strip", BUILD / "test_profiles"], text=True,
                                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime)))
-    panels = {name: float(value) for name, value in (line.split() for line in output.splitlines())}
+    strip = {name: float(value) for name, value in (line.split() for line in output.splitlines())}
     load = os.getloadavg()[0]
-    yield limit(f"panel alone: strip repainted after a knot's tint changes, median of 50 (load {load:.1f})",
-                panels["strip_median"], "ms", STRIP_MS)
-    yield limit("panel alone: the same, worst of 50", panels["strip_worst"], "ms", STRIP_MS)
-    yield limit("panel alone: tone graph drag step, 99th percentile of 300", panels["drag_p99"], "ms", FRAME_MS)
-    yield limit("panel alone: hue field drag step, 99th percentile of 300", panels["hue_drag_p99"], "ms", FRAME_MS)
+    yield limit(f"strip alone: repainted after a knot's tint changes, median of 50 (load {load:.1f})",
+                strip["strip_median"], "ms", STRIP_MS)
+    yield limit("strip alone: the same, worst of 50", strip["strip_worst"], "ms", STRIP_MS)
+    # The corrections window's drags come last: a window that fails leaves the rows before it standing.
+    yield from online_rows(work)
+    for mode, words in (("graph", "tone graph"), ("hue", "a shadow tint's hue field")):
+        drag = drag_figures(mode)
+        load = os.getloadavg()[0]
+        yield limit(f"Orvalestra, corrections window of a 2 MP photograph: {words} drag step, the move, the window's "
+                    f"answer and the repaint, 99th percentile of 300 (load {load:.1f})", drag["drag_p99"], "ms",
+                    FRAME_MS)
+        yield Row("Orvalestra: the same, worst step; the user-interface thread's longest stall during the drag",
+                  f"{drag['drag_worst']:.4g} ms; {drag['drag_stall']:.4g} ms")
+
+
+def online_rows(work):
+    """The online profile tab's rows; the content server needs pyftpdlib."""
     if subprocess.run([SERVER_PYTHON, "-c", "import pyftpdlib"], capture_output=True).returncode != 0:
         yield Row("Orvalestra: online profile tab and media index updater", "skipped: pyftpdlib missing")
         return

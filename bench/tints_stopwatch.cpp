@@ -21,11 +21,22 @@
 //               refill_median
 //               brands        the entries of the list it chose from
 //               brand_paints  how often that list was painted meanwhile
+//   graph, hue  once the picture that the program was started with is the current one, Edit's Tone or Narrow/Wide
+//             gamut entry; when the corrections window has the pixels, 300 steps of a drag, paced 16 ms, over the
+//             Toolset's tone graph, or over the shadow tint's hue field with the global tint ticked:
+//               drag_p99      the move until the window's answer and the repaint are done and the event loop is back
+//               drag_worst
+//               drag_stall    the longest the user-interface thread went without handling its events meanwhile
+//               drag_paints   how often the dragged part was painted
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QGroupBox>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTest>
@@ -49,6 +60,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRefills = 20;
 constexpr int kRefillPaceMs = 50;
 constexpr int kArrangeMs = 3000;
+constexpr int kDragSteps = 300;
+constexpr int kDragPaceMs = 16;
+constexpr int kOpenMs = 30000;
 constexpr int kGiveUpMs = 120000;
 
 double Ms(Clock::duration span)
@@ -90,6 +104,8 @@ private:
 };
 
 class Stopwatch : public QObject {
+    Q_OBJECT
+
 public:
     explicit Stopwatch(QString mode) : mode_(std::move(mode)), results_(Variable("TINTS_STOPWATCH_RESULTS"))
     {
@@ -139,6 +155,8 @@ private:
         } else if (mode_ == u"refill" && !refilling_ && brands_ && brands_->count() > 0) {
             refilling_ = true;
             QTimer::singleShot(kRefillPaceMs, this, &Stopwatch::Refill);
+        } else if ((mode_ == u"graph" || mode_ == u"hue") && firstFrame_) {
+            OpenCorrections();
         }
     }
 
@@ -159,6 +177,7 @@ private:
         if (event->type() == QEvent::Paint) {
             painted_ = painted_ || watched == window_;
             brandPaints_ += watched == brands_ && refilling_;
+            targetPaints_ += watched == target_;
         }
         return false;
     }
@@ -166,7 +185,7 @@ private:
     bool Begin()
     {
         window_->installEventFilter(this);
-        if (mode_ == u"arrange")
+        if (mode_ == u"arrange" || mode_ == u"graph" || mode_ == u"hue")
             return true;
         auto* chooser = window_->findChild<QWidget*>(QStringLiteral("CChooseProfileByName"));
         if (!chooser) {
@@ -201,9 +220,100 @@ private:
             }
     }
 
+    static QWidget* FindByClass(QObject& root, const char* name)
+    {
+        for (QWidget* widget : root.findChildren<QWidget*>())
+            if (qstrcmp(widget->metaObject()->className(), name) == 0 && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+    /// Edit's tone or gamut entry once the picture is the current one, as the user chooses it; then, when the window
+    /// has its pixels, the drag.
+    void OpenCorrections()
+    {
+        if (corrections_ || dragging_)
+            return;
+        QAction* entry = window_->findChild<QAction*>(mode_ == u"graph" ? QStringLiteral("actionTone")
+                                                                        : QStringLiteral("actionGamut"));
+        if (!entry || !entry->isEnabled()) {
+            if (Ms(Clock::now() - *loopStart_) > kOpenMs)
+                Fail(QStringLiteral("Edit's corrections entry stayed disabled: no picture became the current one"));
+            return;
+        }
+        entry->trigger();
+        for (QWidget* widget : window_->findChildren<QWidget*>())
+            if (qstrcmp(widget->metaObject()->className(), "ov::app::CCorrectionsHR") == 0)
+                corrections_ = widget;
+        if (!corrections_)
+            return Fail(QStringLiteral("no corrections window opened"));
+        connect(corrections_, SIGNAL(Ready()), this, SLOT(StartDrag()));
+    }
+
+    Q_SLOT void StartDrag()
+    {
+        dragging_ = true;
+        if (mode_ == u"hue") {
+            QWidget* wide = FindByClass(*corrections_, "ov::app::CWideGamutControls");
+            // The toning's group, whose title is its tick box: the space key ticks it.
+            QGroupBox* toning = wide ? wide->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            if (!toning || !toning->isCheckable())
+                return Fail(QStringLiteral("no wide-gamut panel with its toning group shows"));
+            if (!toning->isChecked())
+                QTest::keyClick(toning, Qt::Key_Space);
+            if (!toning->isChecked())
+                return Fail(QStringLiteral("the toning group took no tick"));
+        }
+        target_ = FindByClass(*corrections_, mode_ == u"graph" ? "ov::app::CToneGraphFrame" : "ov::app::QColorPicker");
+        if (!target_ || !target_->isEnabled())
+            return Fail(QStringLiteral("nothing to drag shows"));
+        target_->installEventFilter(this);
+        worst_ = 0;
+        QTest::mousePress(target_, Qt::LeftButton, {}, target_->rect().center());
+        QTimer::singleShot(kDragPaceMs, this, &Stopwatch::DragStep);
+    }
+
+    void DragStep()
+    {
+        if (!target_)
+            return Fail(QStringLiteral("the dragged part went"));
+        if (steps_.size() == kDragSteps) {
+            const double stall = worst_;
+            QTest::mouseRelease(target_, Qt::LeftButton, {}, target_->mapFromGlobal(QCursor::pos()));
+            std::vector<double> sorted = steps_;
+            std::sort(sorted.begin(), sorted.end());
+            return Finish({{"drag_p99", sorted[sorted.size() * 99 / 100]},
+                           {"drag_worst", sorted.back()},
+                           {"drag_stall", stall},
+                           {"drag_paints", static_cast<double>(targetPaints_)}});
+        }
+        // Across the part and back, a few pixels a step, as a hand moves.
+        const int step = static_cast<int>(steps_.size());
+        const QRect inside = target_->rect().adjusted(8, 8, -8, -8);
+        const QPoint at(inside.left() + (step * 5) % inside.width(), inside.top() + (step * 3) % inside.height());
+        const Clock::time_point moved = Clock::now();
+        QMouseEvent move(QEvent::MouseMove, at, target_->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target_, &move);
+        QTimer::singleShot(0, this, [this, moved] {
+            steps_.push_back(Ms(Clock::now() - moved));
+            QTimer::singleShot(kDragPaceMs, this, &Stopwatch::DragStep);
+        });
+    }
+
     /// What the fetch still waits for; empty when nothing.
     QString Waiting() const
     {
+        if (mode_ == u"graph" || mode_ == u"hue") {
+            QString shown;
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                shown =
+                    QStringLiteral(", a %1 \"%2\" shows").arg(modal->metaObject()->className(), modal->windowTitle());
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    shown += QStringLiteral(": ") + box->text();
+            }
+            return (corrections_ ? QStringLiteral("the corrections window's pixels") : QStringLiteral("Edit's entry")) +
+                   shown;
+        }
         if (mode_ != u"fetch")
             return mode_ == u"refill" ? QStringLiteral("the lists") : QString();
         if (updater_)
@@ -305,6 +415,11 @@ private:
     QPointer<QObject> updater_;
     std::optional<Clock::time_point> filledAt_;
     bool refilling_ = false;
+    QPointer<QWidget> corrections_;
+    QPointer<QWidget> target_;
+    bool dragging_ = false;
+    std::vector<double> steps_;
+    int targetPaints_ = 0;
     int brandPaints_ = 0;
     std::vector<double> refills_;
     bool finished_ = false;

@@ -5,13 +5,16 @@
 
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/layouts_chooser.h"
+#include "contours/ui/smart_crop_window.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
 #include "tests/support/support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -439,6 +442,43 @@ TEST_F(SceneTemplates, TheTemplateTypesListTheTemplatesThatFitThePageAndDeployTh
     choose(chooser.TypeBox(), 0);
     EXPECT_EQ(f.templates.Linked(), nullptr) << "another type ends template mode";
     EXPECT_EQ(f.templates.Current(), nullptr);
+}
+
+TEST_F(SceneTemplates, ACropInTheSmartCropWindowReachesTheOtherFramesOfTheGroup)
+{
+    // Two frames of one group hold the same picture, 3 by 2 inches in frames 2 by 2: each shows it cropped square.
+    WriteTemplate("Pair", FrameList(Frame(0.5f, 0.5f, 2, 2, 0), Frame(3, 0.5f, 2, 2, 0)));
+    const Cv10Region* background = Deploy("Pair").at(0);
+    f.scene->Templates().PlaceImageInTemplate(Picture(3, 2));
+    Cv10Region* first = background->TemplateFrames()->frames[0]->region;
+    const Cv10Region* second = background->TemplateFrames()->frames[1]->region;
+    ASSERT_TRUE(first && second);
+    first->MakeCurrent(0);
+    ASSERT_TRUE(wait_for([&] { return !first->Pictures().preview.isNull(); }));
+
+    f.scene->OpenSmartCrop(*first, nullptr);
+    CSmartCropWnd* window = f.scene->SmartCropWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Palette(), nullptr) << "a framed picture keeps its frame's proportions";
+    EXPECT_FALSE(CropAspectFree(window->Aspect()));
+    // The square frame moved to the picture's right edge.
+    const QPoint from = window->Frame().center();
+    for (const auto& [type, at, button, held] :
+         {std::tuple{QEvent::MouseMove, from, Qt::NoButton, Qt::MouseButtons()},
+          std::tuple{QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, from + QPoint(100, 0), Qt::NoButton, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, from + QPoint(100, 0), Qt::LeftButton, Qt::MouseButtons()}}) {
+        QMouseEvent event(type, at, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(window, &event);
+    }
+    double left = 0, top = 0, width = 0, height = 0;
+    first->GetCrop(left, top, width, height);
+    EXPECT_NEAR(left + width, 1, 0.05) << "the frame stops at the right edge";
+    double other_left = 0, other_top = 0, other_width = 0, other_height = 0;
+    second->GetCrop(other_left, other_top, other_width, other_height);
+    EXPECT_NEAR(other_left, left, 1e-6);
+    EXPECT_NEAR(other_width, width, 1e-6);
+    window->close();
 }
 
 } // namespace

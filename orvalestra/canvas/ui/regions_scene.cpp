@@ -22,6 +22,7 @@
 #include "contours/ui/smart_crop_window.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "layout/model/templates/template_data.h"
 #include "layout/model/undo/undo_commands.h"
 #include "layout/ui/canvas_fonts.h"
 #include "shell/model/layout_stores.h"
@@ -241,6 +242,23 @@ void Cv10RegionsScene::OpenSmartCrop(Cv10Region& region, QWidget* parent)
     if (smart_crop_)
         return;
     smart_crop_ = new CSmartCropWnd(parent);
+    smart_crop_->SetGroupSync(
+        {.crop =
+             [this](Cv10Region& cropped) {
+                 const CTemplateData* data = cropped.TemplateFrames();
+                 if (!data)
+                     return;
+                 // Every copy of the template shows the group's picture alike.
+                 const QList<Cv10Region*> copies = templates_->TemplateCopies(data->name);
+                 if (copies.isEmpty()) {
+                     SyncGroupCropOfRegion(data->frames, cropped);
+                     return;
+                 }
+                 const FrameGroup group = FrameOfRegion(data->frames, &cropped);
+                 for (const Cv10Region* copy : copies)
+                     SyncGroupCrop(copy->TemplateFrames()->frames, cropped, group.aspect, group.groupReference);
+             },
+         .placement = [this](Cv10Region& placed) { templates_->SyncGroupContentPlacement(placed); }});
     smart_crop_->SetRegion(&region);
     smart_crop_->show();
     smart_crop_->activateWindow();

@@ -1,7 +1,6 @@
 #include "contours/ui/smart_crop_window.h"
 
 #include "layout/model/region/cv10_region.h"
-#include "layout/model/templates/template_data.h"
 #include "printing/ui/photo_size_menu.h"
 #include "shell/core/units.h"
 #include "shell/records/screen_info.h"
@@ -285,11 +284,13 @@ void CSmartCropWnd::ApplyFrame()
     crop_ = CropOfFrame(frame_, WindowSize());
     if (CropAspectFree(aspect_)) {
         region_->SetCrop(crop_.left, crop_.top, crop_.width, crop_.height);
+        RefreshRegion();
         if (palette_)
             palette_->SetValues(static_cast<float>(region_->CroppedWidth()),
                                 static_cast<float>(region_->CroppedHeight()));
         return;
     }
+    const bool in_frame = region_->State().flags.has(RegionFlag::InTemplateFrame);
     if (border_mode_) {
         placement_[0] = static_cast<float>(crop_.left);
         placement_[1] = static_cast<float>(crop_.top);
@@ -297,14 +298,14 @@ void CSmartCropWnd::ApplyFrame()
         placement_[3] = static_cast<float>(crop_.height);
         region_->SetContentPlacement(placement_[0], placement_[1], placement_[2], placement_[3]);
         RefreshRegion();
+        if (in_frame && group_sync_.placement)
+            group_sync_.placement(*region_);
     } else {
         region_->SetCropFractions(static_cast<float>(crop_.left), static_cast<float>(crop_.top),
                                   static_cast<float>(crop_.width), static_cast<float>(crop_.height));
     }
-    // The other pictures of the frame's group take the same crop.
-    if (region_->State().flags.has(RegionFlag::InTemplateFrame))
-        if (const CTemplateData* frames = region_->TemplateFrames())
-            SyncGroupCropOfRegion(frames->frames, *region_);
+    if (in_frame && group_sync_.crop)
+        group_sync_.crop(*region_);
 }
 
 Qt::CursorShape CSmartCropWnd::HitTest(QPoint point)

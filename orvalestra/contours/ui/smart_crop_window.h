@@ -12,6 +12,8 @@
 #include <QPen>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QDoubleValidator;
@@ -90,6 +92,13 @@ public:
     CSmartCropPalette* Palette() const { return palette_; }
     /// The region's size at opening, for the palette's Reset.
     QSizeF SizeAtOpening() const;
+    /// What the layout does after a picture in a template frame changed: the other pictures of its frame group, in
+    /// every copy of the template, take its crop, and its place under its border.
+    struct GroupSync {
+        std::function<void(Cv10Region&)> crop;
+        std::function<void(Cv10Region&)> placement;
+    };
+    void SetGroupSync(GroupSync sync) { group_sync_ = std::move(sync); }
 
 public slots:
     /// Uncrops the region and gives it back its scale at opening.
@@ -117,6 +126,7 @@ private:
     void RefreshRegion();
 
     QPointer<Cv10Region> region_;
+    GroupSync group_sync_;
     bool border_mode_ = false;
     QImage preview_;
     QImage border_;

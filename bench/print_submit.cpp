@@ -67,7 +67,8 @@ int Run()
     BenchHost host;
     COpeningThread opening(host, ConverterList{});
     opening.Start();
-    Cv10RegionsScene scene(context, shell, opening);
+    LayoutPages pages(context);
+    Cv10RegionsScene scene(context, pages, shell, opening);
     scene.Printing().SetPrintSettingsSource([] {
         PrintJobSettings print;
         print.printer = "P";

@@ -60,7 +60,7 @@ public:
     {
         // Pictures stay where and as large as they are put.
         settings.Preferences.DoCropToPage = false;
-        scene = std::make_unique<Cv10RegionsScene>(context, shell, opening);
+        scene = std::make_unique<Cv10RegionsScene>(context, pages, shell, opening);
         scene->Painting().SetRegionPainter(&painter);
     }
     ~SceneFixture() { scene.reset(); }
@@ -98,6 +98,8 @@ public:
     TestShellHost shell;
     TestOpeningQueue opening;
     RecordingPainter painter;
+    /// The layout's pages, which the scene shows and which outlive it.
+    LayoutPages pages{context};
     std::unique_ptr<Cv10RegionsScene> scene;
 };
 

@@ -34,8 +34,9 @@
 #include <algorithm>
 
 namespace ov::app {
-Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent)
-    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening), page_layout_(context),
+Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, ShellHost& shell, OpeningQueue& opening,
+                                   QObject* parent)
+    : QGraphicsScene(parent), context_(context), shell_(shell), opening_(opening), page_layout_(pages),
       painting_(std::make_unique<CanvasPainting>(*this)),
       decorator_(*this, context.screens.LogicalDpi(), [this] { return Regions(); }),
       pointer_host_(std::make_unique<CanvasPointerHost>(*this)), interaction_(*pointer_host_),
@@ -80,6 +81,8 @@ Cv10RegionsScene::~Cv10RegionsScene()
         if (auto* region = dynamic_cast<Cv10Region*>(item); region && !region->parentItem())
             detached << region;
     qDeleteAll(detached);
+    // The pages outlive the scene: a change of their grid from now on reaches no page item.
+    page_layout_.disconnect(this);
     page_items_->Clear();
     guides_.reset();
 }

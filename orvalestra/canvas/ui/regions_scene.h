@@ -52,9 +52,11 @@ class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public Painte
     Q_OBJECT
 
 public:
-    Cv10RegionsScene(ProgramContext& context, ShellHost& shell, OpeningQueue& opening, QObject* parent = nullptr);
-    /// Takes every region out of the layout and deletes it; the shell's undo history goes first, since what it
-    /// holds refers to the scene.
+    /// Shows `pages`, which whoever owns the layout makes before the scene and keeps until after it.
+    Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, ShellHost& shell, OpeningQueue& opening,
+                     QObject* parent = nullptr);
+    /// Takes every region out of the layout and deletes it, and stops following the pages; the shell's undo history
+    /// goes first, since what it holds refers to the scene.
     ~Cv10RegionsScene() override;
 
     ProgramContext& Context() const { return context_; }
@@ -143,8 +145,8 @@ public:
     /// The book mode is the layout pages'.
     bool HasMode(SceneMode mode) const;
 
-    // The pages, which the scene shows: the page size, the grid, the frames and the regions' order are the layout
-    // pages'. The scene follows each change of their grid with its page items.
+    // The pages, which the scene shows and does not own: the page size, the grid, the frames and the regions' order
+    // are the layout pages'. The scene follows each change of their grid with its page items.
     LayoutPages& PageLayout() { return page_layout_; }
     const LayoutPages& PageLayout() const { return page_layout_; }
     /// The item that shows the page; null for an index outside the grid.
@@ -229,7 +231,7 @@ private:
     ProgramContext& context_;
     ShellHost& shell_;
     OpeningQueue& opening_;
-    LayoutPages page_layout_;
+    LayoutPages& page_layout_;
     std::unique_ptr<CanvasPainting> painting_;
     RegionDecorator decorator_;
     std::unique_ptr<CanvasPointerHost> pointer_host_;

@@ -179,9 +179,11 @@ Cv10Window::~Cv10Window()
 
     delete pdfBrowser_;
     genericBrowsers_.clear();
-    // The history refers to the scene's regions: it goes with the scene, and its stack after both.
+    // The history refers to the scene's regions: it goes with the scene, and its stack after both. The pages the
+    // scene showed go after it, so that no change of theirs reaches a window without a scene.
     delete scene_;
     scene_ = nullptr;
+    pages_.reset();
     undo_.reset();
     // The panel and the preferences hold the catalogue's pages; they go before the pages and the catalogue.
     delete preferences_;

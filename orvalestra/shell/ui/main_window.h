@@ -62,6 +62,7 @@ class CRulerFiller;
 class CThumbnailsCache;
 class Cv10RegionsScene;
 class Cv10RegionsView;
+class LayoutPages;
 class LayoutUndoStack;
 class PrinterState;
 class SceneRebuildTarget;
@@ -331,6 +332,8 @@ private:
     std::unique_ptr<CThumbnailsCache> borderThumbnails_;
 
     QProgressBar* progress_ = nullptr;
+    /// The layout's pages, which the scene shows: made before the scene, they go after it.
+    std::unique_ptr<LayoutPages> pages_;
     Cv10RegionsScene* scene_ = nullptr;
     Cv10RegionsView* view_ = nullptr;
     /// The text editor beside the scene.

@@ -99,10 +99,12 @@ void Cv10Window::BuildPagesDock()
     pagesDock_ = MakeDock(*this, tr("Pages"), "ImagesWindow", kLeftRight,
                           QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     pagesDock_->setFocusPolicy(Qt::StrongFocus);
-    scene_ = new Cv10RegionsScene(context_, *this, *opening_, pagesDock_);
-    scene_->PageLayout().SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
-    // The pages follow the printer state; the view, the rulers and the pictures that no page holds follow the pages.
-    connect(&scene_->PageLayout(), &LayoutPages::PageSizeTaken, this, &Cv10Window::FollowPageSize);
+    // The window owns the layout's pages; the scene shows them. The pages follow the printer state; the view, the
+    // rulers and the pictures that no page holds follow the pages.
+    pages_ = std::make_unique<LayoutPages>(context_);
+    pages_->SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
+    connect(pages_.get(), &LayoutPages::PageSizeTaken, this, &Cv10Window::FollowPageSize);
+    scene_ = new Cv10RegionsScene(context_, *pages_, *this, *opening_, pagesDock_);
     undo_ = std::make_unique<LayoutUndoStack>(scene_->UndoTarget());
     // A page's Shuffle opens its dialog over the window; the scene owns it.
     auto* shuffle = new CanvasShuffle(*scene_, this);

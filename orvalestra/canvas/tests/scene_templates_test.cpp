@@ -460,7 +460,7 @@ TEST_F(SceneTemplates, ACropInTheSmartCropWindowReachesTheOtherFramesOfTheGroup)
     CSmartCropWnd* window = f.scene->SmartCropWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Palette(), nullptr) << "a framed picture keeps its frame's proportions";
-    EXPECT_FALSE(CropAspectFree(window->Aspect()));
+    EXPECT_FALSE(AspectIsFree(window->Aspect()));
     // The square frame moved to the picture's right edge.
     const QPoint from = window->Frame().center();
     for (const auto& [type, at, button, held] :

@@ -242,7 +242,8 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
 
 void Cv10RegionsScene::OpenSmartCrop(Cv10Region& region, QWidget* parent)
 {
-    if (smart_crop_)
+    // The window shows the preview; until it is made there is nothing to crop on.
+    if (smart_crop_ || region.Pictures().preview.isNull())
         return;
     smart_crop_ = new CSmartCropWnd(parent);
     smart_crop_->SetGroupSync(

@@ -20,6 +20,8 @@
 #include <QRubberBand>
 #include <QSignalBlocker>
 
+#include <optional>
+
 namespace ov::app {
 namespace {
 
@@ -28,10 +30,52 @@ constexpr int kOutlinePhases = 10;
 /// A frame this small or smaller is drawn without shading, outline or handles, so that the picture stays visible.
 constexpr int kSmallestDrawnFrame = 5;
 constexpr float kSmallestSize = 0.1f;
+/// A handle is a square of this many pixels each side of its centre.
+constexpr int kHandleReach = 5;
 /// The proof modes whose layouts keep each picture's proportions.
 constexpr bool locks_aspect(int proof_mode)
 {
     return proof_mode == 3 || proof_mode == 6 || proof_mode == 7;
+}
+
+CropFrame frame_of(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect rect_of(const CropFrame& frame)
+{
+    return {frame.x, frame.y, frame.width, frame.height};
+}
+
+Qt::CursorShape shape_of(CropCursor cursor)
+{
+    switch (cursor) {
+    case CropCursor::SizeFDiag:
+        return Qt::SizeFDiagCursor;
+    case CropCursor::SizeHor:
+        return Qt::SizeHorCursor;
+    case CropCursor::SizeBDiag:
+        return Qt::SizeBDiagCursor;
+    case CropCursor::SizeVer:
+        return Qt::SizeVerCursor;
+    case CropCursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case CropCursor::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+/// A border's window on the picture as a frame: offsets and zooms are fractions of the border.
+QRect frame_of_placement(const float (&placement)[4], QSize window)
+{
+    const double w = window.width();
+    const double h = window.height();
+    const QPoint top_left(static_cast<int>(placement[0] * w), static_cast<int>(placement[1] * h));
+    const QPoint bottom_right(static_cast<int>((placement[0] + placement[2]) * w - 1),
+                              static_cast<int>((placement[1] + placement[3]) * h - 1));
+    return {top_left, bottom_right};
 }
 
 DisplayUnit units_of(const CSmartCropWnd* window)
@@ -58,6 +102,9 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     height_ = new QLineEdit(this);
     width_validator_ = new QDoubleValidator(0.1, 100, 3, this);
     height_validator_ = new QDoubleValidator(0.1, 100, 3, this);
+    // Narrow enough for the labels beside them in the palette's fixed width.
+    for (QLineEdit* edit : {width_, height_})
+        edit->setMaximumWidth(64);
     width_->setValidator(width_validator_);
     height_->setValidator(height_validator_);
     keep_ = new QCheckBox(tr("Keep size/aspect ratio"), this);
@@ -216,18 +263,18 @@ void CSmartCropWnd::SetRegion(Cv10Region* region)
     preview_ = pictures.preview;
 
     const CScreenInfo screens;
-    QSize shown;
     display_scale_ =
-        CropDisplayScale(preview_.size(), QSize(screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight()), shown);
+        FitToScreen(preview_.width(), preview_.height(), screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight())
+            .scale;
     const double s = display_scale_;
     if (border_mode_) {
         const QSize window(static_cast<int>(border_.width() * s), static_cast<int>(border_.height() * s));
         setFixedSize(window);
-        frame_ = FrameOfPlacement(placement_[0], placement_[1], placement_[2], placement_[3], window);
+        frame_ = frame_of_placement(placement_, window);
     } else {
         const QSize window(static_cast<int>(preview_.width() * s + 0.5), static_cast<int>(preview_.height() * s + 0.5));
         setFixedSize(window);
-        frame_ = FrameOfCrop(crop_, window);
+        frame_ = rect_of(FrameOfFractions(crop_, window.width(), window.height()));
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
@@ -249,12 +296,15 @@ void CSmartCropWnd::SetAspect(float aspect)
 
 void CSmartCropWnd::SetCropSize(float width, float height)
 {
-    if (width < kSmallestSize || height < kSmallestSize || !region_)
+    if (!region_)
+        return;
+    const RegionPlacement& p = region_->State().placement;
+    const std::optional<CropFractions> crop = CentredCrop(p.naturalWidth, p.naturalHeight, width, height);
+    if (!crop)
         return;
     aspect_ = width / height;
-    const RegionPlacement& p = region_->State().placement;
-    crop_ = CentredCropForSize(p.naturalWidth, p.naturalHeight, width, height);
-    frame_ = FrameOfCrop(crop_, WindowSize());
+    crop_ = *crop;
+    frame_ = rect_of(FrameOfFractions(crop_, QWidget::width(), QWidget::height()));
     region_->SetCrop(crop_.left, crop_.top, crop_.width, crop_.height);
     region_->SetImageHeight(height);
     region_->SetImageWidth(width);
@@ -281,8 +331,8 @@ void CSmartCropWnd::RefreshRegion()
 
 void CSmartCropWnd::ApplyFrame()
 {
-    crop_ = CropOfFrame(frame_, WindowSize());
-    if (CropAspectFree(aspect_)) {
+    crop_ = FractionsOfFrame(frame_of(frame_), width(), height());
+    if (AspectIsFree(aspect_)) {
         region_->SetCrop(crop_.left, crop_.top, crop_.width, crop_.height);
         RefreshRegion();
         if (palette_)
@@ -312,9 +362,9 @@ Qt::CursorShape CSmartCropWnd::HitTest(QPoint point)
 {
     if (pressed_)
         return cursor_;
-    const CropHit hit = HitTestCropFrame(frame_, point, CropAspectFree(aspect_), control_held_);
+    const CropHit hit = HitTestFrame(frame_of(frame_), point.x(), point.y(), AspectIsFree(aspect_), control_held_);
     handle_ = hit.handle;
-    return hit.cursor;
+    return shape_of(hit.cursor);
 }
 
 void CSmartCropWnd::mousePressEvent(QMouseEvent* event)
@@ -326,10 +376,12 @@ void CSmartCropWnd::mousePressEvent(QMouseEvent* event)
         moving_ = false;
         resizing_ = false;
         zooming_ = true;
-        zoom_.frame = frame_;
-        zoom_.fx = (at.x() - frame_.left()) / (border_.width() * static_cast<double>(placement_[2]));
-        zoom_.fy = (at.y() - frame_.top()) / (border_.height() * static_cast<double>(placement_[3]));
-        zoom_.pressGlobalY = event->globalPos().y();
+        zoom_frame_ = frame_;
+        zoom_fx_ =
+            static_cast<float>((at.x() - frame_.left()) / (border_.width() * static_cast<double>(placement_[2])));
+        zoom_fy_ =
+            static_cast<float>((at.y() - frame_.top()) / (border_.height() * static_cast<double>(placement_[3])));
+        zoom_press_y_ = event->globalPos().y();
         zoom_press_ = at;
         return;
     }
@@ -339,7 +391,7 @@ void CSmartCropWnd::mousePressEvent(QMouseEvent* event)
     } else {
         band_origin_ = at;
         moving_ = frame_.contains(at);
-        if (!moving_ && CropAspectFree(aspect_)) {
+        if (!moving_ && AspectIsFree(aspect_)) {
             if (!rubber_band_)
                 rubber_band_ = new QRubberBand(QRubberBand::Rectangle, this);
             band_drawn_ = false;
@@ -371,11 +423,11 @@ void CSmartCropWnd::mouseMoveEvent(QMouseEvent* event)
         return;
     const QPoint delta = global - last_;
     if (zooming_)
-        frame_ = ZoomCropFrame(zoom_, global.y());
+        frame_ = rect_of(ZoomFrame(frame_of(zoom_frame_), zoom_fx_, zoom_fy_, zoom_press_y_, global.y()));
     else if (moving_)
-        frame_ = MoveCropFrame(frame_, delta, WindowSize(), border_mode_);
+        frame_ = rect_of(MoveFrame(frame_of(frame_), delta.x(), delta.y(), width(), height(), border_mode_));
     else if (resizing_)
-        frame_ = ResizeCropFrame(frame_, handle_, delta, WindowSize(), border_mode_);
+        frame_ = rect_of(ResizeFrame(frame_of(frame_), handle_, delta.x(), delta.y(), width(), height(), border_mode_));
     last_ = global;
     update();
 }
@@ -388,7 +440,7 @@ void CSmartCropWnd::mouseReleaseEvent(QMouseEvent* event)
     if (rubber_band_) {
         rubber_band_->hide();
         // A click that drew no band uncrops: the frame takes the whole picture again.
-        frame_ = FrameOfRubberBand(band_drawn_ ? rubber_band_->geometry() : QRect(), WindowSize());
+        frame_ = rect_of(FrameOfBand(frame_of(band_drawn_ ? rubber_band_->geometry() : QRect()), width(), height()));
         delete rubber_band_;
         rubber_band_ = nullptr;
         update();
@@ -434,8 +486,8 @@ void CSmartCropWnd::paintEvent(QPaintEvent*)
     if (zooming_) {
         painter.setPen(QPen(Qt::black));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(zoom_press_.x() - kCropHandleReach, zoom_press_.y() - kCropHandleReach, 2 * kCropHandleReach,
-                         2 * kCropHandleReach);
+        painter.drawRect(zoom_press_.x() - kHandleReach, zoom_press_.y() - kHandleReach, 2 * kHandleReach,
+                         2 * kHandleReach);
     }
 }
 
@@ -451,13 +503,13 @@ void CSmartCropWnd::DrawHandles(QPainter& painter) const
     const int mid_y = (y + bottom) / 2;
     const auto square = [&](int cx, int cy) {
         // A one-pixel outline round 11 pixels each way.
-        painter.drawRect(cx - kCropHandleReach, cy - kCropHandleReach, 2 * kCropHandleReach, 2 * kCropHandleReach);
+        painter.drawRect(cx - kHandleReach, cy - kHandleReach, 2 * kHandleReach, 2 * kHandleReach);
     };
     square(x, mid_y);
     square(mid_x, bottom);
     square(right, mid_y);
     square(mid_x, y);
-    if (CropAspectFree(aspect_) && !border_mode_) {
+    if (AspectIsFree(aspect_) && !border_mode_) {
         square(x, y);
         square(x, bottom);
         square(right, bottom);

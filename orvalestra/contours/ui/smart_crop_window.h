@@ -3,7 +3,7 @@
 // or picks a photo size, which locks the frame's proportions. Every change reaches the region at once.
 #pragma once
 
-#include "contours/model/smart_crop_frame.h"
+#include "contours/core/smart_crop.h"
 
 #include <QBasicTimer>
 #include <QBrush>
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPen>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -120,6 +121,8 @@ private:
     Qt::CursorShape HitTest(QPoint point);
     void DrawHandles(QPainter& painter) const;
     QSize WindowSize() const { return size(); }
+    int width_of_window() const { return width(); }
+    int height_of_window() const { return height(); }
     /// Hands the frame to the region as its crop or, in border mode, its place under the border.
     void ApplyFrame();
     /// Crop marks, label, cut line, palettes and settings follow the region's new size.
@@ -154,7 +157,12 @@ private:
     double display_scale_ = 1;
     double scale_x_at_opening_ = 1;
     double scale_y_at_opening_ = 1;
-    CropZoomAnchor zoom_;
+    /// Where a zoom drag began: the frame then, the press point as fractions of the picture under it, and the
+    /// press's global row and window point.
+    QRect zoom_frame_;
+    float zoom_fx_ = 0;
+    float zoom_fy_ = 0;
+    int zoom_press_y_ = 0;
     QPoint zoom_press_;
 };
 

@@ -80,6 +80,18 @@ TEST(SmartCrop, FramesNeverShrinkBelowAPixel)
         }
 }
 
+TEST(SmartCrop, OverlappingSquaresGoInOrderAndAnOvershootEndsAtTheFixedCorner)
+{
+    // On a tiny frame every square holds the point: the first in order wins, the left edge once corners are off.
+    EXPECT_EQ(HitTestFrame({0, 0, 3, 3}, 1, 1, true, false).handle, CropHandle::TopLeft);
+    EXPECT_EQ(HitTestFrame({0, 0, 3, 3}, 1, 1, false, false).handle, CropHandle::Left);
+    const CropFrame f{40, 20, 100, 50}; // right 139, bottom 69
+    EXPECT_EQ(ResizeFrame(f, CropHandle::Top, 0, 60, 200, 100, false), (CropFrame{138, 69, 2, 1}));
+    EXPECT_EQ(ResizeFrame(f, CropHandle::Left, 200, 0, 200, 100, false), (CropFrame{139, 69, 1, 1}));
+    EXPECT_EQ(ResizeFrame(f, CropHandle::TopLeft, 150, 80, 200, 100, false), (CropFrame{139, 69, 1, 1}));
+    EXPECT_EQ(ResizeFrame(f, CropHandle::BottomRight, -300, -300, 200, 100, true), (CropFrame{40, 20, 1, 1}));
+}
+
 TEST(SmartCrop, ZoomGrowsAboutThePressPointAsThePointerRises)
 {
     const CropFrame at_press{100, 100, 200, 100};

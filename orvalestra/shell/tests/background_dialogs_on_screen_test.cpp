@@ -87,9 +87,17 @@ protected:
         window_->setGeometry(screen.adjusted(20, 20, -20, -20));
         ASSERT_TRUE(input::HandleEventsUntil([&] { return window_->isVisible(); }, 10000));
         Cv10RegionsScene& scene = window_->Scene();
-        first_ = scene.AddRegion(Picture("/pictures/sea.png", qRgb(40, 90, 200), 1, 1));
-        second_ = scene.AddRegion(Picture("/pictures/sand.png", qRgb(230, 180, 60), 5, 1));
-        ASSERT_TRUE(first_ && second_);
+        // Handed over as the opening thread hands the window the files it read, so that the previews come.
+        const auto opened = [&](const CImageDescription& picture) {
+            window_->AddRegion(picture);
+            Cv10Region* region = scene.LastRegion();
+            return region && input::HandleEventsUntil([&] { return !region->Pictures().preview.isNull(); }, 10000)
+                       ? region
+                       : nullptr;
+        };
+        first_ = opened(Picture("/pictures/sea.png", qRgb(40, 90, 200), 1, 1));
+        second_ = opened(Picture("/pictures/sand.png", qRgb(230, 180, 60), 5, 1));
+        ASSERT_TRUE(first_ && second_) << "a picture's preview did not come";
         scene.SetActiveRegion(first_);
         window_->DoUpdateActions();
         window_->FitSceneToView();

@@ -97,7 +97,7 @@ protected:
             for (int x = 0; x < 40; ++x)
                 for (const int level : {y == 0 ? 255 : x * 6, y == 0 ? 255 : 60, y == 0 ? 255 : 200 - x * 4})
                     picture.previewPixels.append(static_cast<char>(level));
-        picture_ = Scene().AddRegion(picture);
+        picture_ = Opened(picture);
         ASSERT_NE(picture_, nullptr);
         Scene().SetActiveRegion(nullptr);
         HandleEvents(300);
@@ -151,6 +151,16 @@ protected:
             if (button->toolTip() == tip)
                 return *button;
         throw std::runtime_error("no header button " + tip.toStdString());
+    }
+    /// The region of `picture`, handed to the window as the opening thread hands it a file it read, once its preview
+    /// is there to be drawn; none when no preview came.
+    Cv10Region* Opened(const CImageDescription& picture)
+    {
+        window_->AddRegion(picture);
+        Cv10Region* region = Scene().LastRegion();
+        if (!region || !HandleEvents(10000, [&] { return !region->Pictures().preview.isNull(); }))
+            return nullptr;
+        return region;
     }
     /// The editor, opened by the tool bar's text tool and a click on the page, away from the picture.
     CTextRegion* OpenFromToolBar()
@@ -465,7 +475,7 @@ TEST_F(ToolBarOnScreen, TheAlignmentGridSendsTheCellTheDragEndsOverAndNothingOut
     CImageDescription second = picture_->State().source.description;
     second.posX = 4;
     second.posY = 5;
-    Cv10Region* other = Scene().AddRegion(second);
+    Cv10Region* other = Opened(second);
     ASSERT_NE(other, nullptr);
     CAlignToolButton& button = window_->MainToolbar().AlignButton();
     std::vector<uint> sent;

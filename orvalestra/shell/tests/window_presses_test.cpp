@@ -136,9 +136,16 @@ protected:
         window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
         ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
         window_->resize(1400, 900);
-        // Two pictures that overlap, so that stacking them shows.
-        first_ = window_->Scene().AddRegion(Picture("/pictures/harbour.png", 60));
-        second_ = window_->Scene().AddRegion(Picture("/pictures/dunes.png", 200));
+        // Two pictures that overlap, so that stacking them shows, handed over as the opening thread hands the window
+        // the files it read: their previews come, and no press is taken for one that makes them.
+        const auto opened = [&](const CImageDescription& picture) {
+            window_->AddRegion(picture);
+            Cv10Region* region = window_->Scene().LastRegion();
+            return region && test::process_until([&] { return !region->Pictures().preview.isNull(); }) ? region
+                                                                                                       : nullptr;
+        };
+        first_ = opened(Picture("/pictures/harbour.png", 60));
+        second_ = opened(Picture("/pictures/dunes.png", 200));
         ASSERT_NE(first_, nullptr);
         ASSERT_NE(second_, nullptr);
         second_->setPos(first_->pos() + QPointF(1000, 1000));

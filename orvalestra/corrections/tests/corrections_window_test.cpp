@@ -78,7 +78,12 @@ TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
     const QImage corrected = Shown(*window->AfterView(), whole);
     EXPECT_EQ(fixture.region->State().corrections.corrections.cast.ColorData[2][imaging::kRedSlot], 0)
         << "nothing reaches the region before the window closes";
+    std::vector<std::pair<Cv10Region*, bool>> written;
+    QObject::connect(window.get(), &CCorrectionsHR::CorrectionsWritten,
+                     [&](Cv10Region* region, bool with_toning) { written.emplace_back(region, with_toning); });
     window->close();
+    // Once, so that the picture's frame group takes the set too, a colour printer's toning with it.
+    EXPECT_EQ(written, (std::vector<std::pair<Cv10Region*, bool>>{{fixture.region.get(), true}}));
     fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
     const imaging::CCorrectionParams& taken = fixture.region->State().corrections.corrections;
     EXPECT_FLOAT_EQ(taken.cast.ColorData[2][imaging::kRedSlot], 0.37f);

@@ -496,6 +496,7 @@ void CCorrectionsHR::WriteBack()
         corrections.globalToningOn = panel->GlobalGroup().isChecked();
     }
     region_->TakeCorrectionsWindowSettings(settings, wide);
+    emit CorrectionsWritten(region_.data(), wide);
     // Once for each closing: a closed window stays open no longer, but a close that Qt repeats writes nothing new.
     cancelled_ = true;
 }

@@ -83,6 +83,9 @@ public slots:
 signals:
     /// The pixels are gathered and both views have their colours.
     void Ready();
+    /// Closing handed the window's corrections to the region; with `with_toning` its global toning too, else its
+    /// gray toning. The other pictures of its template frame group take them as well.
+    void CorrectionsWritten(Cv10Region* region, bool with_toning);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 // The corrections window, opened on a picture from its menu or from Edit's corrections.
 #include "shell/ui/main_window.h"
 
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/regions_scene.h"
 #include "corrections/model/corrections_modes.h"
 #include "corrections/ui/corrections_window.h"
@@ -23,6 +24,9 @@ void Cv10Window::OpenCorrections(Cv10Region& region, std::optional<int> tool)
                                       this);
     // Modal to this window, and gone once it has closed; the opener returns at once.
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    connect(window, &CCorrectionsHR::CorrectionsWritten, this, [this](Cv10Region* corrected, bool with_toning) {
+        scene_->Templates().SyncGroupMembers(*corrected, with_toning);
+    });
     window->SetRegion(&region);
     if (tool)
         window->SelectTool(*tool);

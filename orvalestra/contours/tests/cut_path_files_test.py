@@ -1,7 +1,9 @@
 """Cut lines that picture files carry, read through the real converters: Photoshop documents whose saved paths are
 written here by the format's rules, and a PDF whose second page of three strokes its cut lines in a cut colour. Each
-contour must follow its path's Béziers, computed here, within half a pixel, and take the cut overrides of its name."""
+contour must follow its path's Béziers, computed here, within half a pixel, and take the cut overrides of its name,
+which a region that places the document carries into its job."""
 
+import base64
 import json
 import struct
 import subprocess
@@ -13,9 +15,11 @@ import numpy as np
 
 from pdf_files import Pdf, spot
 from picture_files import write_psd
+from printing import Studio
 from product import TOOLS
 
 TOOL = TOOLS / "contour_tool"
+JOB_TOOL = TOOLS / "page_job_tool"
 # The picture's size as the layout reads it; the document's own pixels may be fewer.
 WIDTH, HEIGHT = 400, 300
 KAPPA = 0.5523
@@ -131,7 +135,7 @@ class CutPathFiles(unittest.TestCase):
         self.assertLess(distances_to_polyline(line, curve).max(), 0.01, what)
         self.assertLessEqual(distances_to_polyline(curve, line).max(), 0.5, what)
 
-    def test_a_photoshop_documents_paths_give_their_contours_and_the_overrides_of_their_names(self):
+    def shapes_document(self):
         outer, hole = ellipse(0.3, 0.45, 0.22, 0.3), ellipse(0.3, 0.45, 0.08, 0.1, turn=0.4)
         lumps, inside = lumpy(0.75, 0.35, 0.12, 5, seed=4), ellipse(0.75, 0.35, 0.03, 0.04)
         line = wave(0.9, 5)
@@ -143,6 +147,10 @@ class CutPathFiles(unittest.TestCase):
         # The clipping path's name and a thumbnail-free document: resources that are not paths are passed by.
         resources.append((2999, b"", b"\x05Shape\x00\x00"))
         psd = write_psd(self.folder / "shapes.psd", np.full((30, 40, 3), 200, np.uint8), 3, resources=resources)
+        return psd, paths, (outer, hole, lumps, line, inside)
+
+    def test_a_photoshop_documents_paths_give_their_contours_and_the_overrides_of_their_names(self):
+        psd, paths, (outer, hole, lumps, line, inside) = self.shapes_document()
 
         got = ask({"do": "psdcontours", "path": str(psd), "size": [WIDTH, HEIGHT]})
         self.assertTrue(got["read"])
@@ -171,6 +179,23 @@ class CutPathFiles(unittest.TestCase):
         # The layout reads no more than it asks for, the largest kept.
         few = ask({"do": "psdcontours", "path": str(psd), "size": [WIDTH, HEIGHT], "most": 2})["entries"]
         self.assertEqual([(e["id"], e["interior"]) for e in few], [(0, 0), (1, 0)])
+
+    def test_a_placed_document_takes_its_paths_and_their_overrides_into_the_job(self):
+        psd, _, _ = self.shapes_document()
+        studio = self.enterContext(Studio())
+        pixels = np.full((HEIGHT, WIDTH, 3), 200, np.uint8)
+        request = {"picture": str(psd), "width": WIDTH, "height": HEIGHT,
+                   "pixels": base64.b64encode(pixels.tobytes()).decode(),
+                   "source_profile": str(studio.colour / "sRGB Color Space Profile.icm"),
+                   "printer_profile": str(studio.colour / "defaultprinter.icm"), "folder": str(studio.scratch),
+                   "regions": [{"x": 1, "y": 1, "width": 4, "height": 3, "file_contours": True}],
+                   "cutter": {"connection": "USB", "model": 1}}
+        subprocess.run([JOB_TOOL], input=json.dumps(request), capture_output=True, text=True, check=True)
+        lines = (studio.scratch / "job.txt").read_text().splitlines()
+        # Force, hanger spacing, hanger size and whether the line is closed, of each contour the region read. The
+        # two holes are smaller than a contour of an inch at 64 pixels an inch, which is not cut; an open line is.
+        settings = [[int(v) for v in line.split()[4:]] for line in lines if line.startswith("CONTOUR:")]
+        self.assertEqual(sorted(settings), [[-1, 16, 4, 1], [12, 8, 2, 1], [20, -1, -1, 0]])
 
     def test_a_pdf_gives_the_cut_lines_of_the_page_asked_for(self):
         inks = f"/ColorSpace << /Cut {spot('ovcut-kiss:3')} /Die {spot('ovcut-1:7')} /Other {spot('Orange')} >>"

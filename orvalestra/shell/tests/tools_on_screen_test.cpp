@@ -1,7 +1,7 @@
 // The text editor and the tool bar in the layout program's own window, used as the user uses them: xdotool presses the
-// X pointer on the tool bar, the page and the page's menu, types the keys, drags the editor's handle and the alignment
-// grid and chooses from the editor's colour box. They run on a display at 100 % and at 200 % (tools_on_screen_test.py
-// starts both); elsewhere they fail.
+// X pointer on the tool bar, the page, the page's menu and the delete questions, types the keys, drags the editor's
+// handle and the alignment grid and chooses from the editor's colour box. They run on a display at 100 % and at 200 %
+// (tools_on_screen_test.py starts both); elsewhere they fail.
 #include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/regions_scene.h"
@@ -16,16 +16,19 @@
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel/roll_of_settings.h"
+#include "shell/ui/warning_dialog.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
@@ -38,6 +41,7 @@
 #include <QUndoView>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace ov::app {
 namespace {
@@ -509,6 +513,71 @@ TEST_F(ToolBarOnScreen, TheAlignmentGridSendsTheCellTheDragEndsOverAndNothingOut
     const std::vector<std::string> shown = boxes.await();
     ASSERT_EQ(shown.size(), 1U);
     EXPECT_NE(shown.front().find("Select more than one region"), std::string::npos) << shown.front();
+}
+
+TEST_F(ToolBarOnScreen, TheDeletesAskUntilTheirQuestionIsTickedAwayAndThenDeleteAtOnce)
+{
+    // The question holds the events while it is open: it is answered from a timer, by the pointer, once it shows.
+    struct Answer {
+        bool tick = false;
+        const char* button = "OK";
+    };
+    std::vector<QString> asked;
+    std::optional<Answer> answer;
+    QTimer poll;
+    poll.callOnTimeout([&] {
+        auto* question = qobject_cast<CWarningDoNotShowAgainDlg*>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        // A question that should not have come is cancelled, and so deletes nothing.
+        const Answer given = std::exchange(answer, std::nullopt).value_or(Answer{.button = "Cancel"});
+        asked.push_back(question->findChild<QLabel*>()->text());
+        if (given.tick)
+            Click(At(*question->findChild<QCheckBox*>()));
+        Screenshot("tool_bar_delete_question");
+        Click(At(test::button(*question, QString::fromLatin1(given.button))));
+    });
+    poll.start(100);
+    const auto press = [&](const char* tool, std::optional<Answer> given) {
+        asked.clear();
+        answer = given;
+        Click(AtTool(tool));
+        HandleEvents(1000, [&] { return !asked.empty() && !QApplication::activeModalWidget(); });
+        HandleEvents(300);
+        return asked;
+    };
+    SAppPreferences& preferences = context_.settings.Preferences;
+    CImageDescription description = picture_->State().source.description;
+    description.posX = 4;
+    Cv10Region* other = Opened(description);
+    ASSERT_NE(other, nullptr);
+
+    // Cancelled with the box ticked: nothing goes, and the question is asked again.
+    Scene().SetActiveRegion(picture_);
+    EXPECT_EQ(press("Delete Region", Answer{.tick = true, .button = "Cancel"}),
+              std::vector<QString>{"Delete selected image?"});
+    EXPECT_EQ(Scene().Regions().size(), 2);
+    EXPECT_FALSE(preferences.DoNotShowDeleteRegion) << "a cancel does not switch the question off";
+    EXPECT_EQ(press("Delete Region", Answer{.tick = true}), std::vector<QString>{"Delete selected image?"});
+    EXPECT_EQ(Scene().Regions(), QList<Cv10Region*>{other});
+    EXPECT_TRUE(preferences.DoNotShowDeleteRegion);
+    Scene().SetActiveRegion(other);
+    EXPECT_TRUE(press("Delete Region", std::nullopt).empty()) << "ticked away, the question is not asked";
+    EXPECT_TRUE(Scene().Regions().isEmpty());
+
+    // Delete All has a question of its own, still asked; ticked away, it goes too.
+    for (const double x : {1.0, 4.0}) {
+        description.posX = x;
+        ASSERT_NE(Opened(description), nullptr);
+    }
+    Scene().SetActiveRegion(nullptr);
+    EXPECT_EQ(press("Delete All Regions", Answer{.tick = true}),
+              std::vector<QString>{"Delete ALL images on all pages?"});
+    EXPECT_TRUE(Scene().Regions().isEmpty());
+    EXPECT_TRUE(preferences.DoNotShowDeleteAllRegions);
+    ASSERT_NE(Opened(description), nullptr);
+    EXPECT_TRUE(press("Delete All Regions", std::nullopt).empty());
+    EXPECT_TRUE(Scene().Regions().isEmpty());
 }
 
 } // namespace

@@ -384,8 +384,6 @@ void Cv10Window::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-// The slots below that do nothing wait for the windows that later parts of the program bring; their actions stay off
-// until then.
 void Cv10Window::OnViewTools()
 {
     toolbar_->setVisible(Action(QStringLiteral("actionTools"))->isChecked());

@@ -94,6 +94,9 @@ TEST(FitToMarginsDialog, ShowsItsMinimumsRoundedUpInTheUnitAndRefusesLessUnround
     };
     const Case cases[] = {
         {{1.24, 0, 0, 0}, DisplayUnit::Inches, "1.24", "1.2", "1.24"},
+        // 1.234 inches go up to 1.24, which is 3.1496 centimetres, shown as 3.15.
+        {{1.234, 0, 0, 0}, DisplayUnit::Inches, "1.24", "1.2", "1.24"},
+        {{1.234, 0, 0, 0}, DisplayUnit::Centimetres, "3.15", "3.1", "3.15"},
         // 0.12 inch is 0.3048 centimetre.
         {{0.12, 0, 0, 0}, DisplayUnit::Centimetres, "0.31", "0.3", "0.31"},
         {{0.5, 0, 0, 0}, DisplayUnit::Centimetres, "1.27", "1.2", "1.28"},

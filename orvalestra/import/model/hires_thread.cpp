@@ -23,7 +23,14 @@ CHiResThread::CHiResThread(HiResDataRecord& record, ConverterCall call) : record
 CHiResThread::~CHiResThread()
 {
     wait();
+    const std::lock_guard lock(mutex_);
     qDebug().noquote() << "Deleting" << objectName();
+}
+
+HiResOutcome CHiResThread::outcome() const
+{
+    const std::lock_guard lock(mutex_);
+    return outcome_;
 }
 
 void CHiResThread::RespondToCancelEvent()
@@ -37,17 +44,20 @@ void CHiResThread::run()
 {
     if (!record_.InMemory() && !record_.InWorkFile())
         return;
+    HiResOutcome outcome;
     try {
-        outcome_ = ReadHiRes(
+        outcome = ReadHiRes(
             call_, record_, [this](int percent) { emit ReportProgress(percent); }, Wait{.interrupter = &stop_});
     } catch (const std::system_error& error) {
-        outcome_ = {.failure = error.what()};
+        outcome = {.failure = error.what()};
     }
     // A read broken off by the cancel fails as a read; it is the cancel that ended it.
     if (record_.cancel.load())
-        outcome_ = {.cancelled = true};
-    if (!outcome_.failure.empty())
-        qDebug().noquote() << QString::fromStdString(outcome_.failure);
+        outcome = {.cancelled = true};
+    if (!outcome.failure.empty())
+        qDebug().noquote() << QString::fromStdString(outcome.failure);
+    const std::lock_guard lock(mutex_);
+    outcome_ = std::move(outcome);
 }
 
 } // namespace ov::app

@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <mutex>
+
 namespace ov::app {
 
 /// The run that delivers the record's picture: a PDF page through the PDF converter at full resolution, else the
@@ -22,7 +24,7 @@ public:
     ~CHiResThread() override;
 
     /// How the last run ended.
-    const HiResOutcome& outcome() const { return outcome_; }
+    HiResOutcome outcome() const;
 
 signals:
     void ReportProgress(int inPercent);
@@ -38,6 +40,9 @@ protected:
 private:
     HiResDataRecord& record_;
     ConverterCall call_;
+    /// The thread's end is told through the toolkit's own locks, which the thread checker does not see; this one it
+    /// does.
+    mutable std::mutex mutex_;
     HiResOutcome outcome_;
     Interrupter stop_;
 };

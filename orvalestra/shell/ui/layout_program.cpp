@@ -8,6 +8,7 @@
 #include "import/model/opening_operations.h"
 #include "import/records/image_description.h"
 #include "printing/records/printer_table.h"
+#include "qt/application.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/program_context.h"
 #include "shell/records/screen_info.h"
@@ -51,6 +52,17 @@ int RunLayoutProgram(const QStringList& arguments)
     if (application)
         application->SetMainWindow(nullptr);
     return code;
+}
+
+int RunLayoutApplication(int argc, char** argv, const std::function<int()>& body)
+{
+    constexpr qt::ProgramIdentity kIdentity{.program = "Orvalestra",
+                                            .settings_name = "Orvalestra 12.0",
+                                            .version = "12.0.22",
+                                            .icon = ":/shell/orvalestra.svg"};
+    return qt::run_application(
+        argc, argv, kIdentity,
+        [](int& count, char** vector) { return std::make_unique<C_OV_Application>(count, vector); }, body);
 }
 
 } // namespace ov::app

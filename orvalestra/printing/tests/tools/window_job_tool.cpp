@@ -8,13 +8,11 @@
 #include "layout_request.h"
 #include "printing/model/printer_state.h"
 #include "printing/records/printer_table.h"
-#include "qt/application.h"
 #include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/ov_application.h"
 #include "shell/ui/panel/roll_of_settings.h"
 
 namespace ov::app {
@@ -68,12 +66,5 @@ int Run()
 
 int main(int argc, char** argv)
 {
-    constexpr ov::qt::ProgramIdentity kIdentity{.program = "Orvalestra",
-                                                .settings_name = "Orvalestra 12.0",
-                                                .version = "12.0.22",
-                                                .icon = ":/shell/orvalestra.svg"};
-    return ov::qt::run_application(
-        argc, argv, kIdentity,
-        [](int& count, char** vector) { return std::make_unique<ov::app::C_OV_Application>(count, vector); },
-        [] { return ov::app::Run(); });
+    return ov::app::RunLayoutApplication(argc, argv, [] { return ov::app::Run(); });
 }

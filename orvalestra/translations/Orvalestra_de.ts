@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CCorrectionsHR</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Korrekturen</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Bild vorher</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Hohe Auflösung</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Ausgangsbild</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Konturerstellung</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separationen</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>bei 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>bei 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>bei 100%</translation>
+    </message>
+    <message>
+        <source>%1 has no pixels to correct.</source>
+        <translation>%1 hat keine Pixel, die korrigiert werden können.</translation>
+    </message>
+    <message>
+        <source>There is no room for the full-resolution pixels of %1, neither in memory nor in the work folder.</source>
+        <translation>Für die Pixel von %1 in voller Auflösung ist weder im Speicher noch im Arbeitsordner Platz.</translation>
+    </message>
+    <message>
+        <source>The full-resolution pixels of %1 could not be read.</source>
+        <translation>Die Pixel von %1 in voller Auflösung konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSizeDlg</name>
     <message>
         <source>Enter proper dimensions</source>
@@ -45,6 +100,53 @@
     <message>
         <source>Substrate </source>
         <translation>Bedruckstoff </translation>
+    </message>
+</context>
+<context>
+    <name>CLayoutsChooser</name>
+    <message>
+        <source>As is</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Images opened as is</source>
+        <translation>Bilder werden unverändert geöffnet</translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation>Zum Einpassen drehen</translation>
+    </message>
+    <message>
+        <source>Orvalestra will try to place images trying to rotate them if necessary</source>
+        <translation>Orvalestra versucht, die Bilder zu platzieren, und dreht sie bei Bedarf</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Auf Größe einpassen</translation>
+    </message>
+    <message>
+        <source>Images opened in proof sheet grid</source>
+        <translation>Bilder werden im Kontaktbogenraster geöffnet</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen template</source>
+        <translation>Bilder werden nach der gewählten Vorlage geöffnet</translation>
+    </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Verknüpfte Vorlage</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen link of templates</source>
+        <translation>Bilder werden nach der gewählten Vorlagenverknüpfung geöffnet</translation>
+    </message>
+    <message>
+        <source>Orvalestra will place images trying to rotate them if necessary</source>
+        <translation>Orvalestra platziert die Bilder und dreht sie bei Bedarf</translation>
     </message>
 </context>
 <context>
@@ -501,6 +603,14 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
         <source>Load Snapshot</source>
         <translation>Schnappschuss laden</translation>
     </message>
+    <message>
+        <source>Click on the circle for all colors</source>
+        <translation>Auf den Kreis klicken für alle Farben</translation>
+    </message>
+    <message>
+        <source>Click on the circle for pastel colors</source>
+        <translation>Auf den Kreis klicken für Pastellfarben</translation>
+    </message>
 </context>
 <context>
     <name>RebuildJob</name>
@@ -519,6 +629,231 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     <message>
         <source>Couldn&apos;t open %1</source>
         <translation>%1 konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent angewendet</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Eingebettetes Profil angewendet</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Externes Profil angewendet</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Kein Profil angewendet</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBackgroundDlg</name>
+    <message>
+        <source>Add Background</source>
+        <translation>Hintergrund hinzufügen</translation>
+    </message>
+    <message>
+        <source>Background type:</source>
+        <translation>Hintergrundart:</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfläche</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Galeriekante</translation>
+    </message>
+    <message>
+        <source>Distance From Image Edge:</source>
+        <translation>Abstand vom Bildrand:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Frame and Solid Fill Parameters:</source>
+        <translation>Parameter für Rahmen und Vollfläche:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Frame Thickness:</source>
+        <translation>Rahmenstärke:</translation>
+    </message>
+    <message>
+        <source>Matte Color:</source>
+        <translation>Passepartoutfarbe:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Image Parameters:</source>
+        <translation>Bildparameter:</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Choose image to use as a background.</source>
+        <translation>Bild wählen, das als Hintergrund dient.</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Zuschnitt:</translation>
+    </message>
+    <message>
+        <source>Crop mode for background image.</source>
+        <translation>Zuschnittmodus für das Hintergrundbild.</translation>
+    </message>
+    <message>
+        <source>Defines how the background image will be cropped or scaled to fit into the provided area.</source>
+        <translation>Legt fest, wie das Hintergrundbild zugeschnitten oder skaliert wird, um in die vorgesehene Fläche zu passen.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Zuschneiden und zoomen</translation>
+    </message>
+    <message>
+        <source>Accomodate without crop</source>
+        <translation>Ohne Zuschnitt einpassen</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Deckend</translation>
+    </message>
+    <message>
+        <source>Open Background File</source>
+        <translation>Hintergrunddatei öffnen</translation>
+    </message>
+    <message>
+        <source>All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</source>
+        <translation>Alle unterstützten Bilder (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Please choose file to use as a background image</source>
+        <translation>Bitte eine Datei wählen, die als Hintergrundbild dient</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBoundaryAreaDlg</name>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Begrenzung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Boundary fill:</source>
+        <translation>Füllung der Begrenzung:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vollfläche</translation>
+    </message>
+    <message>
+        <source>Boundary dimensions</source>
+        <translation>Maße der Begrenzung</translation>
+    </message>
+    <message>
+        <source>Define by size:</source>
+        <translation>Nach Größe festlegen:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Define from image edge:</source>
+        <translation>Vom Bildrand aus festlegen:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Boundary color:</source>
+        <translation>Farbe der Begrenzung:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Farbe...</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Please provide dimensions of the boundary area.</source>
+        <translation>Bitte die Maße der Begrenzungsfläche angeben.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +958,21 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CAlignToolButton</name>
+    <message>
+        <source>Click and drag to align selected images.</source>
+        <translation>Klicken und ziehen, um die gewählten Bilder auszurichten.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Select more than one region, then choose an alignment option to align them to the first one selected.</source>
+        <translation>Mehr als einen Bereich wählen und dann eine Ausrichtung wählen, um sie am zuerst gewählten auszurichten.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CAnnotationChooser</name>
     <message>
         <source>Off</source>
@@ -687,6 +1037,49 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     <message>
         <source>Font:</source>
         <translation>Schrift:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCastControls</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Farbauswahl</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Color Saturation</source>
+        <translation>Farbsättigung</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -783,6 +1176,216 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CChooseProfileByName</name>
+    <message>
+        <source>Ink:</source>
+        <translation>Tinte:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Matt</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Brand:</source>
+        <translation>Marke:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Display Lighting:</source>
+        <translation>Betrachtungslicht:</translation>
+    </message>
+    <message>
+        <source>Idle..</source>
+        <translation>Bereit..</translation>
+    </message>
+    <message>
+        <source>Download and Apply</source>
+        <translation>Herunterladen und anwenden</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Zu Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is offline and will not be able to download profiles or update the index file.</source>
+        <translation>Profile Sorbin ist offline und kann keine Profile herunterladen und die Indexdatei nicht aktualisieren.</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Für diese Installation ist kein Inhaltsserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>%1 von %2 heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Verbindung wird hergestellt..</translation>
+    </message>
+    <message>
+        <source>Could not login: %1</source>
+        <translation>Anmeldung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Bei %1 angemeldet.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of contents at %1.</source>
+        <translation>Inhaltsliste von %1 wird abgerufen.</translation>
+    </message>
+    <message>
+        <source>Could not get list of indices: %1</source>
+        <translation>Indexliste konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Indexliste abgerufen..</translation>
+    </message>
+    <message>
+        <source>No index found online for current printer.</source>
+        <translation>Für den aktuellen Drucker wurde online kein Index gefunden.</translation>
+    </message>
+    <message>
+        <source>Index file for %1 is up to date.</source>
+        <translation>Die Indexdatei für %1 ist aktuell.</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>%1 wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Download von %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Can not connect to the internet. Profile Sorbin will not be able to download profiles or update the index file.</source>
+        <translation>Keine Verbindung zum Internet. Profile Sorbin kann keine Profile herunterladen und die Indexdatei nicht aktualisieren.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Indices were parsed for %1 profiles..</source>
+        <translation>Indizes für %1 Profile gelesen..</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Tageslicht</translation>
+    </message>
+    <message>
+        <source>Mixed (warm)</source>
+        <translation>Gemischt (warm)</translation>
+    </message>
+    <message>
+        <source>Mixed (cool)</source>
+        <translation>Gemischt (kühl)</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Glühlampe</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Keine Profildatei zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is turned off. Turn it on in Preferences and try again. You must be connected to the internet for this feature to work.</source>
+        <translation>Profile Sorbin ist ausgeschaltet. Schalten Sie es in den Einstellungen ein und versuchen Sie es erneut. Für diese Funktion ist eine Internetverbindung nötig.</translation>
+    </message>
+    <message>
+        <source>The chosen profile does not exist locally and will be downloaded.</source>
+        <translation>Das gewählte Profil ist lokal nicht vorhanden und wird heruntergeladen.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCommonControls</name>
+    <message>
+        <source>Set Zoom</source>
+        <translation>Zoom festlegen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Tone/Gradation</source>
+        <translation>Tonwert/Gradation</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Farbstich</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>Tools:</source>
+        <translation>Werkzeuge:</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CConsolePDFWindow</name>
     <message>
         <source>PDF Browser</source>
@@ -791,6 +1394,252 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     <message>
         <source>High resolution preview:</source>
         <translation>Hochauflösende Vorschau:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CContouringControls</name>
+    <message>
+        <source>Contour:</source>
+        <translation>Kontur:</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Umhüllung</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Min. Diameter</source>
+        <translation>Min. Durchmesser</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Kerbe</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Erweitert:</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Exclude Interiors</source>
+        <translation>Innenbereiche ausschließen</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Details:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Contour Correction Tools:</source>
+        <translation>Werkzeuge zur Konturkorrektur:</translation>
+    </message>
+    <message>
+        <source>Drawing Tool</source>
+        <translation>Zeichenwerkzeug</translation>
+    </message>
+    <message>
+        <source>Marquee Fill Tool</source>
+        <translation>Auswahlrechteck-Füllwerkzeug</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tools:</source>
+        <translation>Werkzeuge zur Konturauswahl:</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tool</source>
+        <translation>Konturauswahlwerkzeug</translation>
+    </message>
+    <message>
+        <source>Reject Contour</source>
+        <translation>Kontur verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert Contour</source>
+        <translation>Kontur zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Contour Cut Control:</source>
+        <translation>Steuerung des Konturschnitts:</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> Zehntelmillimeter</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Anstanzen</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Breite der Haltestege in Zehntelmillimetern. Voreinstellung: 3 Zehntelmillimeter. Null entspricht „Anstanzen“.</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Stegabstand:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Stegbreite:</translation>
+    </message>
+    <message>
+        <source>The contours cannot be traced: %1</source>
+        <translation>Die Konturen können nicht ermittelt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsControls</name>
+    <message>
+        <source>Toolset</source>
+        <translation>Werkzeugsatz</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsHR</name>
+    <message>
+        <source>Image After</source>
+        <translation>Bild nachher</translation>
+    </message>
+    <message>
+        <source>Narrow Gamut</source>
+        <translation>Kleiner Farbumfang</translation>
+    </message>
+    <message>
+        <source>Wide Gamut</source>
+        <translation>Großer Farbumfang</translation>
+    </message>
+    <message>
+        <source>Include Printer Profile</source>
+        <translation>Druckerprofil einbeziehen</translation>
+    </message>
+    <message>
+        <source>Gathering high
+resolution data..</source>
+        <translation>Daten in hoher
+Auflösung werden gesammelt..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown: %1</source>
+        <translation>Die Farben des Bildes können nicht angezeigt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCropMarksChooser</name>
+    <message>
+        <source>Print crop marks</source>
+        <translation>Schnittmarken drucken</translation>
+    </message>
+    <message>
+        <source>Size and shape:</source>
+        <translation>Größe und Form:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Cut:</source>
+        <translation>Schnitt:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetrisch</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>Side:</source>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vorschau:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Kreuzend</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1828,208 @@ Der horizontale Mindestrand beträgt %L1 %2, der vertikale %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CFrameWidget</name>
+    <message>
+        <source>No border</source>
+        <translation>Keine Bordüre</translation>
+    </message>
+    <message>
+        <source>No borders were found with such aspect ratio.</source>
+        <translation>Es wurden keine Bordüren mit diesem Seitenverhältnis gefunden.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Neuer Rahmen</translation>
+    </message>
+    <message>
+        <source>Remove Frame</source>
+        <translation>Rahmen entfernen</translation>
+    </message>
+    <message>
+        <source>Add background...</source>
+        <translation>Hintergrund...</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordüre</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Gruppenfarbe</translation>
+    </message>
+    <message>
+        <source>Add/Remove frame:</source>
+        <translation>Rahmen hinzufügen/entfernen:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Gutter X:</source>
+        <translation>Abstand X:</translation>
+    </message>
+    <message>
+        <source>Gutter Y:</source>
+        <translation>Abstand Y:</translation>
+    </message>
+    <message>
+        <source>Edit frame:</source>
+        <translation>Rahmen bearbeiten:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Contents mode:</source>
+        <translation>Inhaltsmodus:</translation>
+    </message>
+    <message>
+        <source>Contents rotate:</source>
+        <translation>Inhalt drehen:</translation>
+    </message>
+    <message>
+        <source>Crop and Zoom</source>
+        <translation>Zuschnitt und Zoom</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Auf Größe einpassen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>No rotate</source>
+        <translation>Nicht drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CW</source>
+        <translation>90° im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>180° drehen</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CCW</source>
+        <translation>90° gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation>Gruppen:</translation>
+    </message>
+    <message>
+        <source>Same image for all frames</source>
+        <translation>Gleiches Bild für alle Rahmen</translation>
+    </message>
+    <message>
+        <source>Unique images for all frames</source>
+        <translation>Eigenes Bild für jeden Rahmen</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>No borders were found with the same aspect ratio as current frame</source>
+        <translation>Es wurden keine Bordüren mit dem Seitenverhältnis des aktuellen Rahmens gefunden</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Hintergrund...</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFtpProfileLoader</name>
+    <message>
+        <source>Downloading profile</source>
+        <translation>Profil wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Für diese Installation ist kein Inhaltsserver eingerichtet.</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Keine Profildatei zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Verbindung wird hergestellt..</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Bei %1 angemeldet.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Indexliste abgerufen..</translation>
+    </message>
+    <message>
+        <source>Download incomplete. Please try again.</source>
+        <translation>Download unvollständig. Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Downloaded.</source>
+        <translation>Heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>Keine Verbindung zum FTP-Server möglich.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file: %1.</source>
+        <translation>Die Datei konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>%1 von %2 heruntergeladen</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CGeneralPreferences</name>
     <message>
         <source>Inches</source>
@@ -1050,10 +2101,208 @@ Der horizontale Mindestrand beträgt %L1 %2, der vertikale %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CHistogramsControls</name>
+    <message>
+        <source>Use log-scale</source>
+        <translation>Logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CICCEntity</name>
     <message>
         <source>No profile found..</source>
         <translation>Kein Profil gefunden..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CImageImportsChooser</name>
+    <message>
+        <source>Bounding box:</source>
+        <translation>Begrenzungsrahmen:</translation>
+    </message>
+    <message>
+        <source>Photo Sizes</source>
+        <translation>Fotoformate</translation>
+    </message>
+    <message>
+        <source>Max Width:</source>
+        <translation>Max. Breite:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum width for images</source>
+        <translation>Maximale Bildbreite erzwingen</translation>
+    </message>
+    <message>
+        <source>Max Height:</source>
+        <translation>Max. Höhe:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum height for images</source>
+        <translation>Maximale Bildhöhe erzwingen</translation>
+    </message>
+    <message>
+        <source>Center automatically</source>
+        <translation>Automatisch zentrieren</translation>
+    </message>
+    <message>
+        <source>Place single image in the center of each page.</source>
+        <translation>Einzelnes Bild in der Mitte jeder Seite platzieren.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Zuschneiden und zoomen</translation>
+    </message>
+    <message>
+        <source>Enlarge and crop images to optimize their placement on the page.</source>
+        <translation>Bilder vergrößern und zuschneiden, um ihre Platzierung auf der Seite zu optimieren.</translation>
+    </message>
+    <message>
+        <source>Auto flow</source>
+        <translation>Automatischer Fluss</translation>
+    </message>
+    <message>
+        <source>Add new pages as necessary</source>
+        <translation>Bei Bedarf neue Seiten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Place holders</source>
+        <translation>Platzhalter</translation>
+    </message>
+    <message>
+        <source>Visually indicate how images will be placed on the page.</source>
+        <translation>Zeigt an, wie die Bilder auf der Seite platziert werden.</translation>
+    </message>
+    <message>
+        <source>Fit oversized images</source>
+        <translation>Übergroße Bilder einpassen</translation>
+    </message>
+    <message>
+        <source>Shrink images larger than printable area to fit page without rotation.</source>
+        <translation>Bilder, die größer als der druckbare Bereich sind, ohne Drehung auf die Seite verkleinern.</translation>
+    </message>
+    <message>
+        <source>Crop to Page</source>
+        <translation>Auf Seite zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop images larger than printable area to fit page, keep scale at 100%.</source>
+        <translation>Bilder, die größer als der druckbare Bereich sind, auf die Seite zuschneiden, Maßstab bei 100% halten.</translation>
+    </message>
+    <message>
+        <source>Crop image at:</source>
+        <translation>Bild zuschneiden an:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Crop only at left side</source>
+        <translation>Nur links zuschneiden</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Links und rechts</translation>
+    </message>
+    <message>
+        <source>Crop symmetrically at left and right</source>
+        <translation>Links und rechts symmetrisch zuschneiden</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Crop only at right side</source>
+        <translation>Nur rechts zuschneiden</translation>
+    </message>
+    <message>
+        <source>Gutter:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>L-R:</source>
+        <translation>L-R:</translation>
+    </message>
+    <message>
+        <source>T-B:</source>
+        <translation>O-U:</translation>
+    </message>
+    <message>
+        <source>Page Origin:</source>
+        <translation>Seitenursprung:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Lock as %1%2 x %3%4</source>
+        <translation>Fest auf %1%2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Lock width at %1%2</source>
+        <translation>Breite fest auf %1%2</translation>
+    </message>
+    <message>
+        <source>Lock height at %1%2</source>
+        <translation>Höhe fest auf %1%2</translation>
+    </message>
+    <message>
+        <source>, L-R %1, T-B %2</source>
+        <translation>, L-R %1, O-U %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Could not save the layout scheme %1.</source>
+        <translation>Das Layoutschema %1 konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +2348,104 @@ Der horizontale Mindestrand beträgt %L1 %2, der vertikale %L3 %4</translation>
     <message>
         <source>Printer profile: %1</source>
         <translation>Druckerprofil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLayoutsChooser</name>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Layout type</source>
+        <translation>Layoutart</translation>
+    </message>
+    <message>
+        <source>Layout scheme</source>
+        <translation>Layoutschema</translation>
+    </message>
+    <message>
+        <source> No name</source>
+        <translation> Ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 (too big)</source>
+        <translation>%1 (zu groß)</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Ohne Namen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLinksWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&lt;Enter template name&gt;</source>
+        <translation>&lt;Vorlagenname eingeben&gt;</translation>
+    </message>
+    <message>
+        <source>Drag standalone templates here to create
+a linked template. Drag templates back
+to unlink them.</source>
+        <translation>Einzelne Vorlagen hierher ziehen, um eine
+verknüpfte Vorlage zu erstellen. Vorlagen
+zurückziehen, um die Verknüpfung aufzuheben.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Saved linked templates:</source>
+        <translation>Gespeicherte verknüpfte Vorlagen:</translation>
+    </message>
+    <message>
+        <source>New Linked Template</source>
+        <translation>Neue verknüpfte Vorlage</translation>
+    </message>
+    <message>
+        <source>No name provided</source>
+        <translation>Kein Name angegeben</translation>
+    </message>
+    <message>
+        <source>Please provide the name for linked template.</source>
+        <translation>Bitte einen Namen für die verknüpfte Vorlage angeben.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Ungültiger Name</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
+        <translation>Der Name einer verknüpften Vorlage darf kein &quot;/&quot; enthalten.</translation>
+    </message>
+    <message>
+        <source>No templates selected</source>
+        <translation>Keine Vorlagen gewählt</translation>
+    </message>
+    <message>
+        <source>Please select templates to link.</source>
+        <translation>Bitte die zu verknüpfenden Vorlagen wählen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save linked template %1</source>
+        <translation>Die verknüpfte Vorlage %1 kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2547,73 @@ Der horizontale Mindestrand beträgt %L1 %2, der vertikale %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CMainToolbar</name>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>An Ränder anpassen</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>An Seite anpassen</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Auf Seite zentrieren</translation>
+    </message>
+    <message>
+        <source>Restore Original Size</source>
+        <translation>Originalgröße wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Delete Region</source>
+        <translation>Bereich löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Regions</source>
+        <translation>Alle Bereiche löschen</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete selected image?</source>
+        <translation>Gewähltes Bild löschen?</translation>
+    </message>
+    <message>
+        <source>Delete ALL images on all pages?</source>
+        <translation>ALLE Bilder auf allen Seiten löschen?</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CMediaDlg</name>
     <message>
         <source>Printer Specific Options</source>
@@ -1285,6 +2699,69 @@ Der horizontale Mindestrand beträgt %L1 %2, der vertikale %L3 %4</translation>
     <message>
         <source>Size of the icons..</source>
         <translation>Symbolgröße..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CNarrowGamutControls</name>
+    <message>
+        <source>Number of split ranges:</source>
+        <translation>Anzahl der Teilbereiche:</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Eins</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Contrast Cut/Boost:</source>
+        <translation>Kontrast senken/anheben:</translation>
+    </message>
+    <message>
+        <source>Save Tint pickers&apos; settings</source>
+        <translation>Einstellungen der Tönungswähler speichern</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The tint pickers&apos; settings could not be saved to %1.</source>
+        <translation>Die Einstellungen der Tönungswähler konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Load Tint pickers&apos; settings</source>
+        <translation>Einstellungen der Tönungswähler laden</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut data.</source>
+        <translation>Die gewählte Datei enthält keine Daten für kleinen Farbumfang.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +3195,25 @@ in den Druckertreiber-Einstellungen aus</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CProbeWidget</name>
+    <message>
+        <source>Probe:</source>
+        <translation>Messpunkt:</translation>
+    </message>
+    <message>
+        <source>Raw value</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Before (%)</source>
+        <translation>Vorher (%)</translation>
+    </message>
+    <message>
+        <source>After (%)</source>
+        <translation>Nachher (%)</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CProfileInfo</name>
     <message>
         <source>No Embedded Profile</source>
@@ -1733,6 +3229,108 @@ in den Druckertreiber-Einstellungen aus</translation>
     <message>
         <source>Favorites</source>
         <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesProperties</name>
+    <message>
+        <source>Embedded:</source>
+        <translation>Eingebettet:</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Zugewiesen:</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Rendering Intent:</translation>
+    </message>
+    <message>
+        <source>Output Intent:</source>
+        <translation>Output Intent:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Graustufen:</translation>
+    </message>
+    <message>
+        <source>Proofer:</source>
+        <translation>Proof:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Apply (%1)</source>
+        <translation>Anwenden (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Using embedded</source>
+        <translation>Eingebettetes wird verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPropertiesPalette</name>
+    <message>
+        <source>Image X</source>
+        <translation>Bild X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Guide Position</source>
+        <translation>Hilfslinienposition</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tight Shuffle</source>
+        <translation>Eng anordnen</translation>
+    </message>
+    <message>
+        <source>Cut Shuffle</source>
+        <translation>Schnittgerecht anordnen</translation>
+    </message>
+    <message>
+        <source>Easy Cut Shuffle</source>
+        <translation>Einfach schnittgerecht anordnen</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +3443,88 @@ in den Druckertreiber-Einstellungen aus</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSaveContourDlg</name>
+    <message>
+        <source>Save Contour</source>
+        <translation>Kontur speichern</translation>
+    </message>
+    <message>
+        <source>Save raster and contour as a PSD-file</source>
+        <translation>Raster und Kontur als PSD-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save contour only</source>
+        <translation>Nur Kontur speichern</translation>
+    </message>
+    <message>
+        <source>Choose folder..</source>
+        <translation>Ordner wählen..</translation>
+    </message>
+    <message>
+        <source>Choose folder to save a file</source>
+        <translation>Ordner zum Speichern der Datei wählen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the file to save.</source>
+        <translation>Bitte den Namen der zu speichernden Datei eingeben.</translation>
+    </message>
+    <message>
+        <source>The contour could not be written to %1.</source>
+        <translation>Die Kontur konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CScaleProperties</name>
+    <message>
+        <source>Size and Position</source>
+        <translation>Größe und Position</translation>
+    </message>
+    <message>
+        <source>X Pos:</source>
+        <translation>X-Pos.:</translation>
+    </message>
+    <message>
+        <source>Y Pos:</source>
+        <translation>Y-Pos.:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>H Scale:</source>
+        <translation>H-Skalierung:</translation>
+    </message>
+    <message>
+        <source>V Scale:</source>
+        <translation>V-Skalierung:</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>Proportionen beibehalten</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 x %2 @ %3, %4</source>
+        <translation>%1 x %2 @ %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSearchCriteriaPopup</name>
     <message>
         <source>Search Criteria</source>
@@ -1884,6 +3564,44 @@ der Quellprofile ein.</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSharpeningControls</name>
+    <message>
+        <source>Use Sharpening</source>
+        <translation>Schärfen verwenden</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Magnitude:</source>
+        <translation>Stärke:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShuffleSimpleDlg</name>
+    <message>
+        <source>Cut</source>
+        <translation>Schnittgerecht</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Eng</translation>
+    </message>
+    <message>
+        <source>Easy Cut</source>
+        <translation>Einfach schnittgerecht</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Zufällig anordnen</translation>
+    </message>
+    <message>
+        <source>Shuffle algorithm</source>
+        <translation>Anordnungsverfahren</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSizeSliderPopup</name>
     <message>
         <source>Size of icons</source>
@@ -1908,6 +3626,347 @@ der Quellprofile ein.</translation>
     <message>
         <source>Font:</source>
         <translation>Schrift:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropPalette</name>
+    <message>
+        <source>Crop Palette</source>
+        <translation>Zuschnittpalette</translation>
+    </message>
+    <message>
+        <source>Photo sizes</source>
+        <translation>Fotoformate</translation>
+    </message>
+    <message>
+        <source>Keep size/aspect ratio</source>
+        <translation>Größe/Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Keep size and aspect ratio of crop frame</source>
+        <translation>Größe und Seitenverhältnis des Zuschnittrahmens beibehalten</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropWnd</name>
+    <message>
+        <source>Smart Crop</source>
+        <translation>Intelligenter Zuschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CStepAndRepeatProperties</name>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Mehrfachnutzen</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Schritt:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Zwischenraum:</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Wiederholen:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Half drop</source>
+        <translation>Halb versetzt</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Verschoben</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Step %1 time(s), Repeat %2 time(s)</source>
+        <translation>Schritt %1 Mal, Wiederholung %2 Mal</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Kachelabstand</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Kachelgeometrie</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Hintergrund hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Hintergrund hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplatesWnd</name>
+    <message>
+        <source>Templates Editor</source>
+        <translation>Vorlageneditor</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read template %1</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Current template contains no frames! Add frames to template before saving it.</source>
+        <translation>Die aktuelle Vorlage enthält keine Rahmen! Fügen Sie der Vorlage vor dem Speichern Rahmen hinzu.</translation>
+    </message>
+    <message>
+        <source>Please provide the name for the template.</source>
+        <translation>Bitte einen Namen für die Vorlage angeben.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save template %1</source>
+        <translation>Die Vorlage %1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
+        <translation>In der Vorlage ist kein Platz für einen neuen Rahmen! Löschen Sie vorhandene Rahmen oder verkleinern Sie den hinzuzufügenden Rahmen.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegion</name>
+    <message>
+        <source>Choose font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionAdvancedFeatures</name>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparenz:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Schlagschatten</translation>
+    </message>
+    <message>
+        <source>Set distance for shifting drop shadow in percent from base font size.</source>
+        <translation>Abstand für den Versatz des Schlagschattens in Prozent der Grundschriftgröße festlegen.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionHeader</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose font</source>
+        <translation>Schrift wählen</translation>
+    </message>
+    <message>
+        <source>Font..</source>
+        <translation>Schrift..</translation>
+    </message>
+    <message>
+        <source>Advanced features..</source>
+        <translation>Erweiterte Funktionen..</translation>
+    </message>
+    <message>
+        <source>Advanced..</source>
+        <translation>Erweitert..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CToneGraphFrame</name>
+    <message>
+        <source>Out: %1</source>
+        <translation>Aus: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTonesGradation</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparencyProperties</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Deckend</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Opaque at %1 percent</source>
+        <translation>Deckend zu %1 Prozent</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +4092,61 @@ der Quellprofile ein.</translation>
     <message>
         <source>Do not show this message again</source>
         <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWideGamutControls</name>
+    <message>
+        <source>Global tint:</source>
+        <translation>Globale Tönung:</translation>
+    </message>
+    <message>
+        <source>Highlight tint:</source>
+        <translation>Tönung der Lichter:</translation>
+    </message>
+    <message>
+        <source>Shadow tint:</source>
+        <translation>Tönung der Schatten:</translation>
+    </message>
+    <message>
+        <source>Split tones</source>
+        <translation>Teiltonung</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Speichern...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Tönung:</translation>
+    </message>
+    <message>
+        <source>Load Global Toning Settings</source>
+        <translation>Globale Tönungseinstellungen laden</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut data.</source>
+        <translation>Die gewählte Datei enthält keine Daten für großen Farbumfang.</translation>
+    </message>
+    <message>
+        <source>Save Global Toning Settings</source>
+        <translation>Globale Tönungseinstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The global toning settings could not be saved to %1.</source>
+        <translation>Die globalen Tönungseinstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +4290,18 @@ Möchten Sie es verwenden?</translation>
     <message>
         <source>Delete Images</source>
         <translation>Bilder löschen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy template %1</source>
+        <translation>Die Vorlage %1 kann nicht angewendet werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy linked template %1</source>
+        <translation>Die verknüpfte Vorlage %1 kann nicht angewendet werden</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +4626,50 @@ Möchten Sie es verwenden?</translation>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Fehler: Die Datei %1 konnte nicht geöffnet werden.&lt;/p&gt;&lt;p&gt;Prüfen Sie Dateiname und Pfad auf unzulässige Zeichen.&lt;/p&gt;&lt;p&gt;Prüfen Sie, dass beim Speichern der Datei keine ZIP-Komprimierung aktiviert war.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Auftrag %1 wurde nicht auf %2 gedruckt: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Druck fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Der Auftrag wurde in eine Datei in %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Der Auftrag wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Could not save the color correction data to %1.</source>
+        <translation>Die Farbkorrekturdaten konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds no color correction data that could be read.</source>
+        <translation>%1 enthält keine lesbaren Farbkorrekturdaten.</translation>
+    </message>
+    <message>
+        <source>Could not create ./layouts folder.</source>
+        <translation>Der Ordner ./layouts konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Layout speichern</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Diese Bilder sind größer als eine Seite dieses Druckers: %1. Sie stehen oben links auf der ersten Seite und werden nur teilweise gedruckt.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Fehler: Die Datei %1 konnte nicht geöffnet werden.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::DisplayTexts</name>
@@ -2561,6 +4731,85 @@ Möchten Sie es verwenden?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::qt::ColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Dunkelrot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Dunkelgrün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Dunkelblau</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Dunkelcyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Dark magenta</source>
+        <translation>Dunkelmagenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Dark yellow</source>
+        <translation>Dunkelgelb</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Graustufen</translation>
+    </message>
+    <message>
+        <source>Dark gray</source>
+        <translation>Dunkelgrau</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Benutzerdefinierte Farbe %1</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Weitere...</translation>
     </message>
 </context>
 </TS>

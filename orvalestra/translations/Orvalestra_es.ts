@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CCorrectionsHR</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Correcciones</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Imagen antes</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Alta resolución</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Imagen de origen</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Contorneado</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separaciones</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>al 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>al 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>al 100%</translation>
+    </message>
+    <message>
+        <source>%1 has no pixels to correct.</source>
+        <translation>%1 no tiene píxeles que corregir.</translation>
+    </message>
+    <message>
+        <source>There is no room for the full-resolution pixels of %1, neither in memory nor in the work folder.</source>
+        <translation>No hay espacio para los píxeles a resolución completa de %1, ni en memoria ni en la carpeta de trabajo.</translation>
+    </message>
+    <message>
+        <source>The full-resolution pixels of %1 could not be read.</source>
+        <translation>No se pudieron leer los píxeles a resolución completa de %1.</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSizeDlg</name>
     <message>
         <source>Enter proper dimensions</source>
@@ -45,6 +100,53 @@
     <message>
         <source>Substrate </source>
         <translation>Sustrato </translation>
+    </message>
+</context>
+<context>
+    <name>CLayoutsChooser</name>
+    <message>
+        <source>As is</source>
+        <translation>Tal cual</translation>
+    </message>
+    <message>
+        <source>Images opened as is</source>
+        <translation>Las imágenes se abren tal cual</translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation>Girar para ajustar</translation>
+    </message>
+    <message>
+        <source>Orvalestra will try to place images trying to rotate them if necessary</source>
+        <translation>Orvalestra intentará colocar las imágenes girándolas si es necesario</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajustar al tamaño</translation>
+    </message>
+    <message>
+        <source>Images opened in proof sheet grid</source>
+        <translation>Las imágenes se abren en una cuadrícula de hoja de contactos</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen template</source>
+        <translation>Las imágenes se abren según la plantilla elegida</translation>
+    </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Plantilla enlazada</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen link of templates</source>
+        <translation>Las imágenes se abren según el enlace de plantillas elegido</translation>
+    </message>
+    <message>
+        <source>Orvalestra will place images trying to rotate them if necessary</source>
+        <translation>Orvalestra colocará las imágenes girándolas si es necesario</translation>
     </message>
 </context>
 <context>
@@ -501,6 +603,14 @@ las formas de muestra del sitio web de Orvalestra?</translation>
         <source>Load Snapshot</source>
         <translation>Cargar instantánea</translation>
     </message>
+    <message>
+        <source>Click on the circle for all colors</source>
+        <translation>Haga clic en el círculo para todos los colores</translation>
+    </message>
+    <message>
+        <source>Click on the circle for pastel colors</source>
+        <translation>Haga clic en el círculo para colores pastel</translation>
+    </message>
 </context>
 <context>
     <name>RebuildJob</name>
@@ -519,6 +629,231 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     <message>
         <source>Couldn&apos;t open %1</source>
         <translation>No se pudo abrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent aplicado</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Perfil incrustado aplicado</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Perfil externo aplicado</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Ningún perfil aplicado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBackgroundDlg</name>
+    <message>
+        <source>Add Background</source>
+        <translation>Añadir fondo</translation>
+    </message>
+    <message>
+        <source>Background type:</source>
+        <translation>Tipo de fondo:</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Color sólido</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Borde de galería</translation>
+    </message>
+    <message>
+        <source>Distance From Image Edge:</source>
+        <translation>Distancia desde el borde de la imagen:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Abajo:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Simétrico</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Arriba:</translation>
+    </message>
+    <message>
+        <source>Frame and Solid Fill Parameters:</source>
+        <translation>Parámetros de marco y relleno sólido:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Frame Thickness:</source>
+        <translation>Grosor del marco:</translation>
+    </message>
+    <message>
+        <source>Matte Color:</source>
+        <translation>Color del paspartú:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Image Parameters:</source>
+        <translation>Parámetros de imagen:</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Imagen...</translation>
+    </message>
+    <message>
+        <source>Choose image to use as a background.</source>
+        <translation>Elija la imagen que se usará como fondo.</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Recorte:</translation>
+    </message>
+    <message>
+        <source>Crop mode for background image.</source>
+        <translation>Modo de recorte de la imagen de fondo.</translation>
+    </message>
+    <message>
+        <source>Defines how the background image will be cropped or scaled to fit into the provided area.</source>
+        <translation>Define cómo se recorta o escala la imagen de fondo para que encaje en el área prevista.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Recortar y ampliar</translation>
+    </message>
+    <message>
+        <source>Accomodate without crop</source>
+        <translation>Acomodar sin recortar</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparencia:</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>Open Background File</source>
+        <translation>Abrir archivo de fondo</translation>
+    </message>
+    <message>
+        <source>All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</source>
+        <translation>Todas las imágenes admitidas (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Please choose file to use as a background image</source>
+        <translation>Elija el archivo que se usará como imagen de fondo</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBoundaryAreaDlg</name>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Añadir límite</translation>
+    </message>
+    <message>
+        <source>Boundary fill:</source>
+        <translation>Relleno del límite:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Color sólido</translation>
+    </message>
+    <message>
+        <source>Boundary dimensions</source>
+        <translation>Dimensiones del límite</translation>
+    </message>
+    <message>
+        <source>Define by size:</source>
+        <translation>Definir por tamaño:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Define from image edge:</source>
+        <translation>Definir desde el borde de la imagen:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Abajo:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Simétrico</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Arriba:</translation>
+    </message>
+    <message>
+        <source>Boundary color:</source>
+        <translation>Color del límite:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Color...</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Please provide dimensions of the boundary area.</source>
+        <translation>Indique las dimensiones del área de límite.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +958,21 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CAlignToolButton</name>
+    <message>
+        <source>Click and drag to align selected images.</source>
+        <translation>Haga clic y arrastre para alinear las imágenes seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Select more than one region, then choose an alignment option to align them to the first one selected.</source>
+        <translation>Seleccione más de una región y elija una opción de alineación para alinearlas con la primera seleccionada.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CAnnotationChooser</name>
     <message>
         <source>Off</source>
@@ -687,6 +1037,49 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     <message>
         <source>Font:</source>
         <translation>Fuente:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCastControls</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Selección de color</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Corrección de color</translation>
+    </message>
+    <message>
+        <source>Color Saturation</source>
+        <translation>Saturación de color</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
 </context>
 <context>
@@ -783,6 +1176,216 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CChooseProfileByName</name>
+    <message>
+        <source>Ink:</source>
+        <translation>Tinta:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Fotográfico</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Mate</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Híbrido</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Brand:</source>
+        <translation>Marca:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Display Lighting:</source>
+        <translation>Iluminación de visualización:</translation>
+    </message>
+    <message>
+        <source>Idle..</source>
+        <translation>Inactivo..</translation>
+    </message>
+    <message>
+        <source>Download and Apply</source>
+        <translation>Descargar y aplicar</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Añadir a Favoritos</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is offline and will not be able to download profiles or update the index file.</source>
+        <translation>Profile Sorbin está sin conexión y no podrá descargar perfiles ni actualizar el archivo de índice.</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>No hay ningún servidor de contenidos configurado para esta instalación.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Descargados %1 de %2</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Conectando..</translation>
+    </message>
+    <message>
+        <source>Could not login: %1</source>
+        <translation>No se pudo iniciar sesión: %1</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Sesión iniciada en %1.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of contents at %1.</source>
+        <translation>Obteniendo la lista de contenidos de %1.</translation>
+    </message>
+    <message>
+        <source>Could not get list of indices: %1</source>
+        <translation>No se pudo obtener la lista de índices: %1</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Lista de índices obtenida..</translation>
+    </message>
+    <message>
+        <source>No index found online for current printer.</source>
+        <translation>No se encontró ningún índice en línea para la impresora actual.</translation>
+    </message>
+    <message>
+        <source>Index file for %1 is up to date.</source>
+        <translation>El archivo de índice de %1 está actualizado.</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Descargando %1...</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Descarga de %1 cancelada.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 descargado.</translation>
+    </message>
+    <message>
+        <source>Can not connect to the internet. Profile Sorbin will not be able to download profiles or update the index file.</source>
+        <translation>No se puede conectar a Internet. Profile Sorbin no podrá descargar perfiles ni actualizar el archivo de índice.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Indices were parsed for %1 profiles..</source>
+        <translation>Índices analizados para %1 perfiles..</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Luz diurna</translation>
+    </message>
+    <message>
+        <source>Mixed (warm)</source>
+        <translation>Mixta (cálida)</translation>
+    </message>
+    <message>
+        <source>Mixed (cool)</source>
+        <translation>Mixta (fría)</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungsteno</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>No hay ningún archivo de perfil que descargar.</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is turned off. Turn it on in Preferences and try again. You must be connected to the internet for this feature to work.</source>
+        <translation>Profile Sorbin está desactivado. Actívelo en Preferencias e inténtelo de nuevo. Esta función requiere conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>The chosen profile does not exist locally and will be downloaded.</source>
+        <translation>El perfil elegido no existe localmente y se descargará.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCommonControls</name>
+    <message>
+        <source>Set Zoom</source>
+        <translation>Fijar zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Tone/Gradation</source>
+        <translation>Tono/gradación</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Dominante</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogramas</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Enfoque</translation>
+    </message>
+    <message>
+        <source>Tools:</source>
+        <translation>Herramientas:</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CConsolePDFWindow</name>
     <message>
         <source>PDF Browser</source>
@@ -791,6 +1394,252 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     <message>
         <source>High resolution preview:</source>
         <translation>Vista previa en alta resolución:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2.</source>
+        <translation>No se pudo abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>el archivo está dañado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CContouringControls</name>
+    <message>
+        <source>Contour:</source>
+        <translation>Contorno:</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Contorno</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Envolvente</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Min. Diameter</source>
+        <translation>Diámetro mín.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Muesca</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avanzado:</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Exclude Interiors</source>
+        <translation>Excluir interiores</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Detalles:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extremo</translation>
+    </message>
+    <message>
+        <source>Contour Correction Tools:</source>
+        <translation>Herramientas de corrección de contorno:</translation>
+    </message>
+    <message>
+        <source>Drawing Tool</source>
+        <translation>Herramienta de dibujo</translation>
+    </message>
+    <message>
+        <source>Marquee Fill Tool</source>
+        <translation>Herramienta de relleno por marco</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tools:</source>
+        <translation>Herramientas de selección de contorno:</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tool</source>
+        <translation>Herramienta de selección de contorno</translation>
+    </message>
+    <message>
+        <source>Reject Contour</source>
+        <translation>Descartar contorno</translation>
+    </message>
+    <message>
+        <source>Revert Contour</source>
+        <translation>Revertir contorno</translation>
+    </message>
+    <message>
+        <source>Contour Cut Control:</source>
+        <translation>Control del corte de contorno:</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> décimas de mm</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Medio corte</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Tamaño del puente, en décimas de milímetro. El valor predeterminado es 3 décimas de mm. Cero corresponde a «Medio corte».</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Separación de puentes:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Fuerza:</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Tamaño de puentes:</translation>
+    </message>
+    <message>
+        <source>The contours cannot be traced: %1</source>
+        <translation>No se pueden trazar los contornos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsControls</name>
+    <message>
+        <source>Toolset</source>
+        <translation>Conjunto de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsHR</name>
+    <message>
+        <source>Image After</source>
+        <translation>Imagen después</translation>
+    </message>
+    <message>
+        <source>Narrow Gamut</source>
+        <translation>Gama reducida</translation>
+    </message>
+    <message>
+        <source>Wide Gamut</source>
+        <translation>Gama amplia</translation>
+    </message>
+    <message>
+        <source>Include Printer Profile</source>
+        <translation>Incluir perfil de impresora</translation>
+    </message>
+    <message>
+        <source>Gathering high
+resolution data..</source>
+        <translation>Recopilando datos de
+alta resolución..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown: %1</source>
+        <translation>No se pueden mostrar los colores de la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCropMarksChooser</name>
+    <message>
+        <source>Print crop marks</source>
+        <translation>Imprimir marcas de corte</translation>
+    </message>
+    <message>
+        <source>Size and shape:</source>
+        <translation>Tamaño y forma:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Grosor:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Cut:</source>
+        <translation>Corte:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distancia:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Simétrico</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Arriba:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Abajo:</translation>
+    </message>
+    <message>
+        <source>Side:</source>
+        <translation>Lado:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Vista previa:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Exterior</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Interior</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Cruzado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1828,208 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CFrameWidget</name>
+    <message>
+        <source>No border</source>
+        <translation>Sin borde</translation>
+    </message>
+    <message>
+        <source>No borders were found with such aspect ratio.</source>
+        <translation>No se encontraron bordes con esa relación de aspecto.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Añadir marco</translation>
+    </message>
+    <message>
+        <source>Remove Frame</source>
+        <translation>Quitar marco</translation>
+    </message>
+    <message>
+        <source>Add background...</source>
+        <translation>Añadir fondo...</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Añadir grupo</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Color del grupo</translation>
+    </message>
+    <message>
+        <source>Add/Remove frame:</source>
+        <translation>Añadir/quitar marco:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Gutter X:</source>
+        <translation>Medianil X:</translation>
+    </message>
+    <message>
+        <source>Gutter Y:</source>
+        <translation>Medianil Y:</translation>
+    </message>
+    <message>
+        <source>Edit frame:</source>
+        <translation>Editar marco:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Contents mode:</source>
+        <translation>Modo del contenido:</translation>
+    </message>
+    <message>
+        <source>Contents rotate:</source>
+        <translation>Rotación del contenido:</translation>
+    </message>
+    <message>
+        <source>Crop and Zoom</source>
+        <translation>Recortar y ampliar</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajustar al tamaño</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>No rotate</source>
+        <translation>Sin girar</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CW</source>
+        <translation>Girar 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Girar 180°</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CCW</source>
+        <translation>Girar 90° en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation>Grupos:</translation>
+    </message>
+    <message>
+        <source>Same image for all frames</source>
+        <translation>La misma imagen para todos los marcos</translation>
+    </message>
+    <message>
+        <source>Unique images for all frames</source>
+        <translation>Una imagen distinta para cada marco</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No borders were found with the same aspect ratio as current frame</source>
+        <translation>No se encontraron bordes con la misma relación de aspecto que el marco actual</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Añadir fondo...</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFtpProfileLoader</name>
+    <message>
+        <source>Downloading profile</source>
+        <translation>Descargando perfil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>No hay ningún servidor de contenidos configurado para esta instalación.</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>No hay ningún archivo de perfil que descargar.</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Conectando..</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Sesión iniciada en %1.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Lista de índices obtenida..</translation>
+    </message>
+    <message>
+        <source>Download incomplete. Please try again.</source>
+        <translation>Descarga incompleta. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Downloaded.</source>
+        <translation>Descargado.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>No se puede conectar con el servidor FTP.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file: %1.</source>
+        <translation>No se pudo guardar el archivo: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Descargados %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CGeneralPreferences</name>
     <message>
         <source>Inches</source>
@@ -1050,10 +2101,208 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CHistogramsControls</name>
+    <message>
+        <source>Use log-scale</source>
+        <translation>Usar escala logarítmica</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CICCEntity</name>
     <message>
         <source>No profile found..</source>
         <translation>No se encontró ningún perfil..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CImageImportsChooser</name>
+    <message>
+        <source>Bounding box:</source>
+        <translation>Cuadro delimitador:</translation>
+    </message>
+    <message>
+        <source>Photo Sizes</source>
+        <translation>Tamaños de foto</translation>
+    </message>
+    <message>
+        <source>Max Width:</source>
+        <translation>Ancho máx.:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum width for images</source>
+        <translation>Imponer un ancho máximo a las imágenes</translation>
+    </message>
+    <message>
+        <source>Max Height:</source>
+        <translation>Alto máx.:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum height for images</source>
+        <translation>Imponer un alto máximo a las imágenes</translation>
+    </message>
+    <message>
+        <source>Center automatically</source>
+        <translation>Centrar automáticamente</translation>
+    </message>
+    <message>
+        <source>Place single image in the center of each page.</source>
+        <translation>Colocar una sola imagen en el centro de cada página.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Recortar y ampliar</translation>
+    </message>
+    <message>
+        <source>Enlarge and crop images to optimize their placement on the page.</source>
+        <translation>Ampliar y recortar las imágenes para optimizar su colocación en la página.</translation>
+    </message>
+    <message>
+        <source>Auto flow</source>
+        <translation>Flujo automático</translation>
+    </message>
+    <message>
+        <source>Add new pages as necessary</source>
+        <translation>Añadir páginas nuevas según sea necesario</translation>
+    </message>
+    <message>
+        <source>Place holders</source>
+        <translation>Marcadores de posición</translation>
+    </message>
+    <message>
+        <source>Visually indicate how images will be placed on the page.</source>
+        <translation>Indicar visualmente cómo se colocarán las imágenes en la página.</translation>
+    </message>
+    <message>
+        <source>Fit oversized images</source>
+        <translation>Ajustar imágenes demasiado grandes</translation>
+    </message>
+    <message>
+        <source>Shrink images larger than printable area to fit page without rotation.</source>
+        <translation>Reducir las imágenes mayores que el área imprimible para que quepan en la página sin girarlas.</translation>
+    </message>
+    <message>
+        <source>Crop to Page</source>
+        <translation>Recortar a la página</translation>
+    </message>
+    <message>
+        <source>Crop images larger than printable area to fit page, keep scale at 100%.</source>
+        <translation>Recortar las imágenes mayores que el área imprimible para que quepan en la página, manteniendo la escala al 100%.</translation>
+    </message>
+    <message>
+        <source>Crop image at:</source>
+        <translation>Recortar la imagen por:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Crop only at left side</source>
+        <translation>Recortar solo por la izquierda</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Izquierda y derecha</translation>
+    </message>
+    <message>
+        <source>Crop symmetrically at left and right</source>
+        <translation>Recortar simétricamente por la izquierda y la derecha</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Crop only at right side</source>
+        <translation>Recortar solo por la derecha</translation>
+    </message>
+    <message>
+        <source>Gutter:</source>
+        <translation>Medianil:</translation>
+    </message>
+    <message>
+        <source>L-R:</source>
+        <translation>I-D:</translation>
+    </message>
+    <message>
+        <source>T-B:</source>
+        <translation>S-I:</translation>
+    </message>
+    <message>
+        <source>Page Origin:</source>
+        <translation>Origen de la página:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Lock as %1%2 x %3%4</source>
+        <translation>Bloquear en %1%2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Lock width at %1%2</source>
+        <translation>Bloquear el ancho en %1%2</translation>
+    </message>
+    <message>
+        <source>Lock height at %1%2</source>
+        <translation>Bloquear el alto en %1%2</translation>
+    </message>
+    <message>
+        <source>, L-R %1, T-B %2</source>
+        <translation>, I-D %1, S-I %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Could not save the layout scheme %1.</source>
+        <translation>No se pudo guardar el esquema de composición %1.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +2348,104 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     <message>
         <source>Printer profile: %1</source>
         <translation>Perfil de impresora: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLayoutsChooser</name>
+    <message>
+        <source>Layout:</source>
+        <translation>Composición:</translation>
+    </message>
+    <message>
+        <source>Layout type</source>
+        <translation>Tipo de composición</translation>
+    </message>
+    <message>
+        <source>Layout scheme</source>
+        <translation>Esquema de composición</translation>
+    </message>
+    <message>
+        <source> No name</source>
+        <translation> Sin nombre</translation>
+    </message>
+    <message>
+        <source>%1 (too big)</source>
+        <translation>%1 (demasiado grande)</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sin nombre</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLinksWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>&lt;Enter template name&gt;</source>
+        <translation>&lt;Introduzca el nombre de la plantilla&gt;</translation>
+    </message>
+    <message>
+        <source>Drag standalone templates here to create
+a linked template. Drag templates back
+to unlink them.</source>
+        <translation>Arrastre aquí plantillas independientes para
+crear una plantilla enlazada. Arrástrelas de
+vuelta para desenlazarlas.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Saved linked templates:</source>
+        <translation>Plantillas enlazadas guardadas:</translation>
+    </message>
+    <message>
+        <source>New Linked Template</source>
+        <translation>Nueva plantilla enlazada</translation>
+    </message>
+    <message>
+        <source>No name provided</source>
+        <translation>No se indicó ningún nombre</translation>
+    </message>
+    <message>
+        <source>Please provide the name for linked template.</source>
+        <translation>Indique el nombre de la plantilla enlazada.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Nombre no válido</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
+        <translation>El nombre de una plantilla enlazada no puede contener &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>No templates selected</source>
+        <translation>No hay plantillas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Please select templates to link.</source>
+        <translation>Seleccione las plantillas que desea enlazar.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save linked template %1</source>
+        <translation>No se puede guardar la plantilla enlazada %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2547,73 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CMainToolbar</name>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Girar en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Girar en sentido horario</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>Ajustar a los márgenes</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar a la página</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Centrar en la página</translation>
+    </message>
+    <message>
+        <source>Restore Original Size</source>
+        <translation>Restaurar el tamaño original</translation>
+    </message>
+    <message>
+        <source>Delete Region</source>
+        <translation>Eliminar región</translation>
+    </message>
+    <message>
+        <source>Delete All Regions</source>
+        <translation>Eliminar todas las regiones</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Delete selected image?</source>
+        <translation>¿Eliminar la imagen seleccionada?</translation>
+    </message>
+    <message>
+        <source>Delete ALL images on all pages?</source>
+        <translation>¿Eliminar TODAS las imágenes de todas las páginas?</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CMediaDlg</name>
     <message>
         <source>Printer Specific Options</source>
@@ -1285,6 +2699,69 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     <message>
         <source>Size of the icons..</source>
         <translation>Tamaño de los iconos..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CNarrowGamutControls</name>
+    <message>
+        <source>Number of split ranges:</source>
+        <translation>Número de rangos divididos:</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Uno</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Contrast Cut/Boost:</source>
+        <translation>Reducir/aumentar contraste:</translation>
+    </message>
+    <message>
+        <source>Save Tint pickers&apos; settings</source>
+        <translation>Guardar los ajustes de los selectores de tinte</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The tint pickers&apos; settings could not be saved to %1.</source>
+        <translation>No se pudieron guardar los ajustes de los selectores de tinte en %1.</translation>
+    </message>
+    <message>
+        <source>Load Tint pickers&apos; settings</source>
+        <translation>Cargar los ajustes de los selectores de tinte</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut data.</source>
+        <translation>El archivo seleccionado no contiene datos de gama reducida.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +3195,25 @@ en los ajustes del controlador de la impresora</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CProbeWidget</name>
+    <message>
+        <source>Probe:</source>
+        <translation>Sonda:</translation>
+    </message>
+    <message>
+        <source>Raw value</source>
+        <translation>Valor bruto</translation>
+    </message>
+    <message>
+        <source>Before (%)</source>
+        <translation>Antes (%)</translation>
+    </message>
+    <message>
+        <source>After (%)</source>
+        <translation>Después (%)</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CProfileInfo</name>
     <message>
         <source>No Embedded Profile</source>
@@ -1733,6 +3229,108 @@ en los ajustes del controlador de la impresora</translation>
     <message>
         <source>Favorites</source>
         <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesProperties</name>
+    <message>
+        <source>Embedded:</source>
+        <translation>Incrustado:</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Asignado:</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Propósito:</translation>
+    </message>
+    <message>
+        <source>Output Intent:</source>
+        <translation>Output Intent:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Gris:</translation>
+    </message>
+    <message>
+        <source>Proofer:</source>
+        <translation>Prueba:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Apply (%1)</source>
+        <translation>Aplicar (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Using embedded</source>
+        <translation>Usando el incrustado</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPropertiesPalette</name>
+    <message>
+        <source>Image X</source>
+        <translation>Imagen X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>Al</translation>
+    </message>
+    <message>
+        <source>Guide Position</source>
+        <translation>Posición de la guía</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tight Shuffle</source>
+        <translation>Reordenación ajustada</translation>
+    </message>
+    <message>
+        <source>Cut Shuffle</source>
+        <translation>Reordenación para corte</translation>
+    </message>
+    <message>
+        <source>Easy Cut Shuffle</source>
+        <translation>Reordenación para corte fácil</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +3443,88 @@ en los ajustes del controlador de la impresora</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSaveContourDlg</name>
+    <message>
+        <source>Save Contour</source>
+        <translation>Guardar contorno</translation>
+    </message>
+    <message>
+        <source>Save raster and contour as a PSD-file</source>
+        <translation>Guardar ráster y contorno como archivo PSD</translation>
+    </message>
+    <message>
+        <source>Save contour only</source>
+        <translation>Guardar solo el contorno</translation>
+    </message>
+    <message>
+        <source>Choose folder..</source>
+        <translation>Elegir carpeta..</translation>
+    </message>
+    <message>
+        <source>Choose folder to save a file</source>
+        <translation>Elija la carpeta donde guardar el archivo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the file to save.</source>
+        <translation>Introduzca el nombre del archivo que desea guardar.</translation>
+    </message>
+    <message>
+        <source>The contour could not be written to %1.</source>
+        <translation>No se pudo escribir el contorno en %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CScaleProperties</name>
+    <message>
+        <source>Size and Position</source>
+        <translation>Tamaño y posición</translation>
+    </message>
+    <message>
+        <source>X Pos:</source>
+        <translation>Pos. X:</translation>
+    </message>
+    <message>
+        <source>Y Pos:</source>
+        <translation>Pos. Y:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>H Scale:</source>
+        <translation>Escala H:</translation>
+    </message>
+    <message>
+        <source>V Scale:</source>
+        <translation>Escala V:</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>%1 x %2 @ %3, %4</source>
+        <translation>%1 x %2 @ %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSearchCriteriaPopup</name>
     <message>
         <source>Search Criteria</source>
@@ -1884,6 +3564,44 @@ negro de los perfiles de origen.</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSharpeningControls</name>
+    <message>
+        <source>Use Sharpening</source>
+        <translation>Usar enfoque</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Magnitude:</source>
+        <translation>Intensidad:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShuffleSimpleDlg</name>
+    <message>
+        <source>Cut</source>
+        <translation>Para corte</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Easy Cut</source>
+        <translation>Para corte fácil</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Reordenar al azar</translation>
+    </message>
+    <message>
+        <source>Shuffle algorithm</source>
+        <translation>Algoritmo de reordenación</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSizeSliderPopup</name>
     <message>
         <source>Size of icons</source>
@@ -1908,6 +3626,347 @@ negro de los perfiles de origen.</translation>
     <message>
         <source>Font:</source>
         <translation>Fuente:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropPalette</name>
+    <message>
+        <source>Crop Palette</source>
+        <translation>Paleta de recorte</translation>
+    </message>
+    <message>
+        <source>Photo sizes</source>
+        <translation>Tamaños de foto</translation>
+    </message>
+    <message>
+        <source>Keep size/aspect ratio</source>
+        <translation>Mantener tamaño/relación de aspecto</translation>
+    </message>
+    <message>
+        <source>Keep size and aspect ratio of crop frame</source>
+        <translation>Mantener el tamaño y la relación de aspecto del marco de recorte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropWnd</name>
+    <message>
+        <source>Smart Crop</source>
+        <translation>Recorte inteligente</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CStepAndRepeatProperties</name>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Paso y repetición</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Paso:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Espacio:</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Half drop</source>
+        <translation>Medio salto</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Desplazado</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Step %1 time(s), Repeat %2 time(s)</source>
+        <translation>Paso %1 vez/veces, repetición %2 vez/veces</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Separación del mosaico</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Geometría del mosaico</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Añadir fondo...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Quitar fondo</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Añadir fondo</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplatesWnd</name>
+    <message>
+        <source>Templates Editor</source>
+        <translation>Editor de plantillas</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Plantillas</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Plantilla</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read template %1</source>
+        <translation>No se puede leer la plantilla %1</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Definido por el usuario</translation>
+    </message>
+    <message>
+        <source>Current template contains no frames! Add frames to template before saving it.</source>
+        <translation>¡La plantilla actual no contiene marcos! Añada marcos a la plantilla antes de guardarla.</translation>
+    </message>
+    <message>
+        <source>Please provide the name for the template.</source>
+        <translation>Indique el nombre de la plantilla.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save template %1</source>
+        <translation>No se puede guardar la plantilla %1</translation>
+    </message>
+    <message>
+        <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
+        <translation>¡No hay espacio en la plantilla para añadir un marco nuevo! Elimine marcos existentes o reduzca el tamaño del marco que desea añadir.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegion</name>
+    <message>
+        <source>Choose font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionAdvancedFeatures</name>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparencia:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alineación:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Sombra paralela</translation>
+    </message>
+    <message>
+        <source>Set distance for shifting drop shadow in percent from base font size.</source>
+        <translation>Defina la distancia de desplazamiento de la sombra paralela en porcentaje del tamaño de fuente base.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distancia:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ángulo:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionHeader</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Font..</source>
+        <translation>Fuente..</translation>
+    </message>
+    <message>
+        <source>Advanced features..</source>
+        <translation>Funciones avanzadas..</translation>
+    </message>
+    <message>
+        <source>Advanced..</source>
+        <translation>Avanzado..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CToneGraphFrame</name>
+    <message>
+        <source>Out: %1</source>
+        <translation>Salida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTonesGradation</name>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradación</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparencyProperties</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparente</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Opaque at %1 percent</source>
+        <translation>Opaco al %1 por ciento</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +4092,61 @@ negro de los perfiles de origen.</translation>
     <message>
         <source>Do not show this message again</source>
         <translation>No volver a mostrar este mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWideGamutControls</name>
+    <message>
+        <source>Global tint:</source>
+        <translation>Tinte global:</translation>
+    </message>
+    <message>
+        <source>Highlight tint:</source>
+        <translation>Tinte de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow tint:</source>
+        <translation>Tinte de sombras:</translation>
+    </message>
+    <message>
+        <source>Split tones</source>
+        <translation>Virado partido</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Restablecer...</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Tinte:</translation>
+    </message>
+    <message>
+        <source>Load Global Toning Settings</source>
+        <translation>Cargar ajustes de tinte global</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut data.</source>
+        <translation>El archivo seleccionado no contiene datos de gama amplia.</translation>
+    </message>
+    <message>
+        <source>Save Global Toning Settings</source>
+        <translation>Guardar ajustes de tinte global</translation>
+    </message>
+    <message>
+        <source>The global toning settings could not be saved to %1.</source>
+        <translation>No se pudieron guardar los ajustes de tinte global en %1.</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +4290,18 @@ Do you want to use it?</source>
     <message>
         <source>Delete Images</source>
         <translation>Eliminar imágenes</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy template %1</source>
+        <translation>No se puede aplicar la plantilla %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy linked template %1</source>
+        <translation>No se puede aplicar la plantilla enlazada %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +4626,50 @@ Do you want to use it?</source>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Error: no se pudo abrir el archivo %1.&lt;/p&gt;&lt;p&gt;Compruebe que el nombre o la ruta del archivo no contengan caracteres no válidos.&lt;/p&gt;&lt;p&gt;Compruebe que no se activó la compresión zip al guardar el archivo.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>El trabajo %1 no se imprimió en %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>El trabajo se imprimió en un archivo en %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>El trabajo se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Could not save the color correction data to %1.</source>
+        <translation>No se pudieron guardar los datos de corrección de color en %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no color correction data that could be read.</source>
+        <translation>%1 no contiene datos de corrección de color legibles.</translation>
+    </message>
+    <message>
+        <source>Could not create ./layouts folder.</source>
+        <translation>No se pudo crear la carpeta ./layouts.</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Guardar composición</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Estas imágenes son mayores que una página de esta impresora: %1. Quedan arriba a la izquierda de la primera página y solo se imprimen en parte.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Error: no se pudo abrir el archivo %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::DisplayTexts</name>
@@ -2561,6 +4731,85 @@ Do you want to use it?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::qt::ColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Rojo oscuro</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Verde oscuro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Azul oscuro</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Cian oscuro</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Dark magenta</source>
+        <translation>Magenta oscuro</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Dark yellow</source>
+        <translation>Amarillo oscuro</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark gray</source>
+        <translation>Gris oscuro</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Color personalizado %1</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Más...</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CCorrectionsHR</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Image avant</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Haute résolution</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Image source</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Détourage</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Séparations</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>à 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>à 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>à 100%</translation>
+    </message>
+    <message>
+        <source>%1 has no pixels to correct.</source>
+        <translation>%1 n&apos;a aucun pixel à corriger.</translation>
+    </message>
+    <message>
+        <source>There is no room for the full-resolution pixels of %1, neither in memory nor in the work folder.</source>
+        <translation>Il n&apos;y a de place pour les pixels en pleine résolution de %1 ni en mémoire ni dans le dossier de travail.</translation>
+    </message>
+    <message>
+        <source>The full-resolution pixels of %1 could not be read.</source>
+        <translation>Impossible de lire les pixels en pleine résolution de %1.</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSizeDlg</name>
     <message>
         <source>Enter proper dimensions</source>
@@ -45,6 +100,53 @@
     <message>
         <source>Substrate </source>
         <translation>Support </translation>
+    </message>
+</context>
+<context>
+    <name>CLayoutsChooser</name>
+    <message>
+        <source>As is</source>
+        <translation>Tel quel</translation>
+    </message>
+    <message>
+        <source>Images opened as is</source>
+        <translation>Les images sont ouvertes telles quelles</translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation>Pivoter pour ajuster</translation>
+    </message>
+    <message>
+        <source>Orvalestra will try to place images trying to rotate them if necessary</source>
+        <translation>Orvalestra tentera de placer les images en les faisant pivoter si nécessaire</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajuster à la taille</translation>
+    </message>
+    <message>
+        <source>Images opened in proof sheet grid</source>
+        <translation>Les images sont ouvertes en grille de planche contact</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen template</source>
+        <translation>Les images sont ouvertes selon le modèle choisi</translation>
+    </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Modèle lié</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen link of templates</source>
+        <translation>Les images sont ouvertes selon la liaison de modèles choisie</translation>
+    </message>
+    <message>
+        <source>Orvalestra will place images trying to rotate them if necessary</source>
+        <translation>Orvalestra placera les images en les faisant pivoter si nécessaire</translation>
     </message>
 </context>
 <context>
@@ -501,6 +603,14 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
         <source>Load Snapshot</source>
         <translation>Charger un instantané</translation>
     </message>
+    <message>
+        <source>Click on the circle for all colors</source>
+        <translation>Cliquez sur le cercle pour toutes les couleurs</translation>
+    </message>
+    <message>
+        <source>Click on the circle for pastel colors</source>
+        <translation>Cliquez sur le cercle pour les couleurs pastel</translation>
+    </message>
 </context>
 <context>
     <name>RebuildJob</name>
@@ -519,6 +629,231 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     <message>
         <source>Couldn&apos;t open %1</source>
         <translation>Impossible d&apos;ouvrir %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Intention de sortie (Output Intent) appliquée</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Profil incorporé appliqué</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Profil externe appliqué</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Aucun profil appliqué</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBackgroundDlg</name>
+    <message>
+        <source>Add Background</source>
+        <translation>Ajouter un fond</translation>
+    </message>
+    <message>
+        <source>Background type:</source>
+        <translation>Type de fond :</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Uni</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Bords galerie</translation>
+    </message>
+    <message>
+        <source>Distance From Image Edge:</source>
+        <translation>Distance au bord de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Droite :</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Bas :</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symétrique</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Gauche :</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Haut :</translation>
+    </message>
+    <message>
+        <source>Frame and Solid Fill Parameters:</source>
+        <translation>Paramètres du cadre et de l&apos;aplat :</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Frame Thickness:</source>
+        <translation>Épaisseur du cadre :</translation>
+    </message>
+    <message>
+        <source>Matte Color:</source>
+        <translation>Couleur du passe-partout :</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Image Parameters:</source>
+        <translation>Paramètres de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Image...</translation>
+    </message>
+    <message>
+        <source>Choose image to use as a background.</source>
+        <translation>Choisissez l&apos;image à utiliser comme fond.</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Recadrage :</translation>
+    </message>
+    <message>
+        <source>Crop mode for background image.</source>
+        <translation>Mode de recadrage de l&apos;image de fond.</translation>
+    </message>
+    <message>
+        <source>Defines how the background image will be cropped or scaled to fit into the provided area.</source>
+        <translation>Définit comment l&apos;image de fond est recadrée ou mise à l&apos;échelle pour tenir dans la zone prévue.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Recadrer et zoomer</translation>
+    </message>
+    <message>
+        <source>Accomodate without crop</source>
+        <translation>Ajuster sans recadrer</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Open Background File</source>
+        <translation>Ouvrir le fichier de fond</translation>
+    </message>
+    <message>
+        <source>All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</source>
+        <translation>Toutes les images prises en charge (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please choose file to use as a background image</source>
+        <translation>Veuillez choisir le fichier à utiliser comme image de fond</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBoundaryAreaDlg</name>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Ajouter une limite</translation>
+    </message>
+    <message>
+        <source>Boundary fill:</source>
+        <translation>Remplissage de la limite :</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Uni</translation>
+    </message>
+    <message>
+        <source>Boundary dimensions</source>
+        <translation>Dimensions de la limite</translation>
+    </message>
+    <message>
+        <source>Define by size:</source>
+        <translation>Définir par la taille :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Define from image edge:</source>
+        <translation>Définir depuis le bord de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Droite :</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Bas :</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symétrique</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Gauche :</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Haut :</translation>
+    </message>
+    <message>
+        <source>Boundary color:</source>
+        <translation>Couleur de la limite :</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Couleur...</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Please provide dimensions of the boundary area.</source>
+        <translation>Veuillez indiquer les dimensions de la zone de limite.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +958,21 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CAlignToolButton</name>
+    <message>
+        <source>Click and drag to align selected images.</source>
+        <translation>Cliquez et faites glisser pour aligner les images sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Select more than one region, then choose an alignment option to align them to the first one selected.</source>
+        <translation>Sélectionnez plusieurs zones, puis choisissez une option d&apos;alignement pour les aligner sur la première sélectionnée.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CAnnotationChooser</name>
     <message>
         <source>Off</source>
@@ -687,6 +1037,49 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     <message>
         <source>Font:</source>
         <translation>Police :</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCastControls</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Sélection de couleur</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Color Saturation</source>
+        <translation>Saturation des couleurs</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
 </context>
 <context>
@@ -783,6 +1176,216 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CChooseProfileByName</name>
+    <message>
+        <source>Ink:</source>
+        <translation>Encre :</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Mat</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybride</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Brand:</source>
+        <translation>Marque :</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Display Lighting:</source>
+        <translation>Éclairage de visualisation :</translation>
+    </message>
+    <message>
+        <source>Idle..</source>
+        <translation>Inactif..</translation>
+    </message>
+    <message>
+        <source>Download and Apply</source>
+        <translation>Télécharger et appliquer</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is offline and will not be able to download profiles or update the index file.</source>
+        <translation>Profile Sorbin est hors ligne et ne pourra ni télécharger de profils ni mettre à jour le fichier d&apos;index.</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Aucun serveur de contenu n&apos;est configuré pour cette installation.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>%1 sur %2 téléchargés</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Connexion..</translation>
+    </message>
+    <message>
+        <source>Could not login: %1</source>
+        <translation>Connexion impossible : %1</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Connecté à %1.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of contents at %1.</source>
+        <translation>Récupération de la liste des contenus sur %1.</translation>
+    </message>
+    <message>
+        <source>Could not get list of indices: %1</source>
+        <translation>Impossible d&apos;obtenir la liste des index : %1</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Liste des index obtenue..</translation>
+    </message>
+    <message>
+        <source>No index found online for current printer.</source>
+        <translation>Aucun index en ligne trouvé pour l&apos;imprimante actuelle.</translation>
+    </message>
+    <message>
+        <source>Index file for %1 is up to date.</source>
+        <translation>Le fichier d&apos;index de %1 est à jour.</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Téléchargement de %1...</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Téléchargement de %1 annulé.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 téléchargé.</translation>
+    </message>
+    <message>
+        <source>Can not connect to the internet. Profile Sorbin will not be able to download profiles or update the index file.</source>
+        <translation>Connexion à Internet impossible. Profile Sorbin ne pourra ni télécharger de profils ni mettre à jour le fichier d&apos;index.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Indices were parsed for %1 profiles..</source>
+        <translation>Index analysés pour %1 profils..</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Mixed (warm)</source>
+        <translation>Mixte (chaud)</translation>
+    </message>
+    <message>
+        <source>Mixed (cool)</source>
+        <translation>Mixte (froid)</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungstène</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Aucun fichier de profil à télécharger.</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is turned off. Turn it on in Preferences and try again. You must be connected to the internet for this feature to work.</source>
+        <translation>Profile Sorbin est désactivé. Activez-le dans les Préférences et réessayez. Cette fonction nécessite une connexion à Internet.</translation>
+    </message>
+    <message>
+        <source>The chosen profile does not exist locally and will be downloaded.</source>
+        <translation>Le profil choisi n&apos;existe pas localement et sera téléchargé.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCommonControls</name>
+    <message>
+        <source>Set Zoom</source>
+        <translation>Définir le zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Tone/Gradation</source>
+        <translation>Tons/gradation</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Dominante</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogrammes</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Tools:</source>
+        <translation>Outils :</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CConsolePDFWindow</name>
     <message>
         <source>PDF Browser</source>
@@ -791,6 +1394,252 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     <message>
         <source>High resolution preview:</source>
         <translation>Aperçu haute résolution :</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CContouringControls</name>
+    <message>
+        <source>Contour:</source>
+        <translation>Contour :</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Enveloppe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Min. Diameter</source>
+        <translation>Diamètre min.</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Encoche</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancé :</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Exclude Interiors</source>
+        <translation>Exclure les intérieurs</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Détails :</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>Contour Correction Tools:</source>
+        <translation>Outils de correction du contour :</translation>
+    </message>
+    <message>
+        <source>Drawing Tool</source>
+        <translation>Outil de dessin</translation>
+    </message>
+    <message>
+        <source>Marquee Fill Tool</source>
+        <translation>Outil de remplissage par rectangle</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tools:</source>
+        <translation>Outils de sélection du contour :</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tool</source>
+        <translation>Outil de sélection de contour</translation>
+    </message>
+    <message>
+        <source>Reject Contour</source>
+        <translation>Rejeter le contour</translation>
+    </message>
+    <message>
+        <source>Revert Contour</source>
+        <translation>Rétablir le contour</translation>
+    </message>
+    <message>
+        <source>Contour Cut Control:</source>
+        <translation>Contrôle de la découpe du contour :</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> dixièmes de mm</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Mi-chair</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Taille des ponts, en dixièmes de millimètre. La valeur par défaut est de 3 dixièmes de mm. Zéro correspond à « Mi-chair ».</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Espacement des ponts :</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Force :</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Taille des ponts :</translation>
+    </message>
+    <message>
+        <source>The contours cannot be traced: %1</source>
+        <translation>Impossible de tracer les contours : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsControls</name>
+    <message>
+        <source>Toolset</source>
+        <translation>Jeu d&apos;outils</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsHR</name>
+    <message>
+        <source>Image After</source>
+        <translation>Image après</translation>
+    </message>
+    <message>
+        <source>Narrow Gamut</source>
+        <translation>Gamut réduit</translation>
+    </message>
+    <message>
+        <source>Wide Gamut</source>
+        <translation>Gamut étendu</translation>
+    </message>
+    <message>
+        <source>Include Printer Profile</source>
+        <translation>Inclure le profil d&apos;imprimante</translation>
+    </message>
+    <message>
+        <source>Gathering high
+resolution data..</source>
+        <translation>Collecte des données
+haute résolution..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown: %1</source>
+        <translation>Impossible d&apos;afficher les couleurs de l&apos;image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCropMarksChooser</name>
+    <message>
+        <source>Print crop marks</source>
+        <translation>Imprimer les traits de coupe</translation>
+    </message>
+    <message>
+        <source>Size and shape:</source>
+        <translation>Taille et forme :</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Épaisseur :</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Cut:</source>
+        <translation>Coupe :</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symétrique</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Haut :</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Bas :</translation>
+    </message>
+    <message>
+        <source>Side:</source>
+        <translation>Côté :</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Aperçu :</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Extérieur</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Intérieur</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Croisé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1828,208 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
 </context>
 <context>
+    <name>ov::app::CFrameWidget</name>
+    <message>
+        <source>No border</source>
+        <translation>Aucune bordure</translation>
+    </message>
+    <message>
+        <source>No borders were found with such aspect ratio.</source>
+        <translation>Aucune bordure trouvée avec ce rapport d&apos;aspect.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Ajouter un cadre</translation>
+    </message>
+    <message>
+        <source>Remove Frame</source>
+        <translation>Retirer le cadre</translation>
+    </message>
+    <message>
+        <source>Add background...</source>
+        <translation>Ajouter un fond...</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Ajouter un groupe</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Couleur du groupe</translation>
+    </message>
+    <message>
+        <source>Add/Remove frame:</source>
+        <translation>Ajouter/retirer un cadre :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Gutter X:</source>
+        <translation>Gouttière X :</translation>
+    </message>
+    <message>
+        <source>Gutter Y:</source>
+        <translation>Gouttière Y :</translation>
+    </message>
+    <message>
+        <source>Edit frame:</source>
+        <translation>Modifier le cadre :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Contents mode:</source>
+        <translation>Mode du contenu :</translation>
+    </message>
+    <message>
+        <source>Contents rotate:</source>
+        <translation>Rotation du contenu :</translation>
+    </message>
+    <message>
+        <source>Crop and Zoom</source>
+        <translation>Recadrer et zoomer</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Ajuster à la taille</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>No rotate</source>
+        <translation>Sans rotation</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CW</source>
+        <translation>Pivoter de 90° dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Pivoter de 180°</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CCW</source>
+        <translation>Pivoter de 90° dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation>Groupes :</translation>
+    </message>
+    <message>
+        <source>Same image for all frames</source>
+        <translation>Même image pour tous les cadres</translation>
+    </message>
+    <message>
+        <source>Unique images for all frames</source>
+        <translation>Image différente pour chaque cadre</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No borders were found with the same aspect ratio as current frame</source>
+        <translation>Aucune bordure trouvée avec le même rapport d&apos;aspect que le cadre actuel</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Retirer le fond</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Ajouter un fond...</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFtpProfileLoader</name>
+    <message>
+        <source>Downloading profile</source>
+        <translation>Téléchargement du profil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Aucun serveur de contenu n&apos;est configuré pour cette installation.</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Aucun fichier de profil à télécharger.</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Connexion..</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Connecté à %1.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Téléchargement...</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Liste des index obtenue..</translation>
+    </message>
+    <message>
+        <source>Download incomplete. Please try again.</source>
+        <translation>Téléchargement incomplet. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Downloaded.</source>
+        <translation>Téléchargé.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>Connexion au serveur FTP impossible.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file: %1.</source>
+        <translation>Impossible d&apos;enregistrer le fichier : %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>%1 sur %2 téléchargés</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CGeneralPreferences</name>
     <message>
         <source>Inches</source>
@@ -1050,10 +2101,208 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
 </context>
 <context>
+    <name>ov::app::CHistogramsControls</name>
+    <message>
+        <source>Use log-scale</source>
+        <translation>Échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CICCEntity</name>
     <message>
         <source>No profile found..</source>
         <translation>Aucun profil trouvé..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CImageImportsChooser</name>
+    <message>
+        <source>Bounding box:</source>
+        <translation>Cadre de délimitation :</translation>
+    </message>
+    <message>
+        <source>Photo Sizes</source>
+        <translation>Formats photo</translation>
+    </message>
+    <message>
+        <source>Max Width:</source>
+        <translation>Largeur max. :</translation>
+    </message>
+    <message>
+        <source>Enforce maximum width for images</source>
+        <translation>Imposer une largeur maximale aux images</translation>
+    </message>
+    <message>
+        <source>Max Height:</source>
+        <translation>Hauteur max. :</translation>
+    </message>
+    <message>
+        <source>Enforce maximum height for images</source>
+        <translation>Imposer une hauteur maximale aux images</translation>
+    </message>
+    <message>
+        <source>Center automatically</source>
+        <translation>Centrer automatiquement</translation>
+    </message>
+    <message>
+        <source>Place single image in the center of each page.</source>
+        <translation>Placer une image unique au centre de chaque page.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Recadrer et zoomer</translation>
+    </message>
+    <message>
+        <source>Enlarge and crop images to optimize their placement on the page.</source>
+        <translation>Agrandir et recadrer les images pour optimiser leur placement sur la page.</translation>
+    </message>
+    <message>
+        <source>Auto flow</source>
+        <translation>Flux automatique</translation>
+    </message>
+    <message>
+        <source>Add new pages as necessary</source>
+        <translation>Ajouter de nouvelles pages si nécessaire</translation>
+    </message>
+    <message>
+        <source>Place holders</source>
+        <translation>Espaces réservés</translation>
+    </message>
+    <message>
+        <source>Visually indicate how images will be placed on the page.</source>
+        <translation>Indiquer visuellement comment les images seront placées sur la page.</translation>
+    </message>
+    <message>
+        <source>Fit oversized images</source>
+        <translation>Ajuster les images trop grandes</translation>
+    </message>
+    <message>
+        <source>Shrink images larger than printable area to fit page without rotation.</source>
+        <translation>Réduire les images plus grandes que la zone imprimable pour tenir dans la page sans rotation.</translation>
+    </message>
+    <message>
+        <source>Crop to Page</source>
+        <translation>Recadrer à la page</translation>
+    </message>
+    <message>
+        <source>Crop images larger than printable area to fit page, keep scale at 100%.</source>
+        <translation>Recadrer les images plus grandes que la zone imprimable pour tenir dans la page, en gardant l&apos;échelle à 100%.</translation>
+    </message>
+    <message>
+        <source>Crop image at:</source>
+        <translation>Recadrer l&apos;image à :</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Crop only at left side</source>
+        <translation>Recadrer uniquement à gauche</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Gauche et droite</translation>
+    </message>
+    <message>
+        <source>Crop symmetrically at left and right</source>
+        <translation>Recadrer symétriquement à gauche et à droite</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Crop only at right side</source>
+        <translation>Recadrer uniquement à droite</translation>
+    </message>
+    <message>
+        <source>Gutter:</source>
+        <translation>Gouttière :</translation>
+    </message>
+    <message>
+        <source>L-R:</source>
+        <translation>G-D :</translation>
+    </message>
+    <message>
+        <source>T-B:</source>
+        <translation>H-B :</translation>
+    </message>
+    <message>
+        <source>Page Origin:</source>
+        <translation>Origine de la page :</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Lock as %1%2 x %3%4</source>
+        <translation>Verrouiller à %1%2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Lock width at %1%2</source>
+        <translation>Verrouiller la largeur à %1%2</translation>
+    </message>
+    <message>
+        <source>Lock height at %1%2</source>
+        <translation>Verrouiller la hauteur à %1%2</translation>
+    </message>
+    <message>
+        <source>, L-R %1, T-B %2</source>
+        <translation>, G-D %1, H-B %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Could not save the layout scheme %1.</source>
+        <translation>Impossible d&apos;enregistrer le schéma de mise en page %1.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +2348,104 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     <message>
         <source>Printer profile: %1</source>
         <translation>Profil d&apos;imprimante : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLayoutsChooser</name>
+    <message>
+        <source>Layout:</source>
+        <translation>Mise en page :</translation>
+    </message>
+    <message>
+        <source>Layout type</source>
+        <translation>Type de mise en page</translation>
+    </message>
+    <message>
+        <source>Layout scheme</source>
+        <translation>Schéma de mise en page</translation>
+    </message>
+    <message>
+        <source> No name</source>
+        <translation> Sans nom</translation>
+    </message>
+    <message>
+        <source>%1 (too big)</source>
+        <translation>%1 (trop grand)</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Sans nom</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLinksWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&lt;Enter template name&gt;</source>
+        <translation>&lt;Saisissez le nom du modèle&gt;</translation>
+    </message>
+    <message>
+        <source>Drag standalone templates here to create
+a linked template. Drag templates back
+to unlink them.</source>
+        <translation>Faites glisser ici des modèles indépendants pour
+créer un modèle lié. Faites-les glisser en
+retour pour les délier.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Saved linked templates:</source>
+        <translation>Modèles liés enregistrés :</translation>
+    </message>
+    <message>
+        <source>New Linked Template</source>
+        <translation>Nouveau modèle lié</translation>
+    </message>
+    <message>
+        <source>No name provided</source>
+        <translation>Aucun nom indiqué</translation>
+    </message>
+    <message>
+        <source>Please provide the name for linked template.</source>
+        <translation>Veuillez indiquer le nom du modèle lié.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Nom non valide</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
+        <translation>Le nom d&apos;un modèle lié ne peut pas contenir « / ».</translation>
+    </message>
+    <message>
+        <source>No templates selected</source>
+        <translation>Aucun modèle sélectionné</translation>
+    </message>
+    <message>
+        <source>Please select templates to link.</source>
+        <translation>Veuillez sélectionner les modèles à lier.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save linked template %1</source>
+        <translation>Impossible d&apos;enregistrer le modèle lié %1</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2547,73 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
 </context>
 <context>
+    <name>ov::app::CMainToolbar</name>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Pivoter dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Pivoter dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>Ajuster aux marges</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Centrer sur la page</translation>
+    </message>
+    <message>
+        <source>Restore Original Size</source>
+        <translation>Rétablir la taille d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Delete Region</source>
+        <translation>Supprimer la zone</translation>
+    </message>
+    <message>
+        <source>Delete All Regions</source>
+        <translation>Supprimer toutes les zones</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Delete selected image?</source>
+        <translation>Supprimer l&apos;image sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>Delete ALL images on all pages?</source>
+        <translation>Supprimer TOUTES les images de toutes les pages ?</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CMediaDlg</name>
     <message>
         <source>Printer Specific Options</source>
@@ -1285,6 +2699,69 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     <message>
         <source>Size of the icons..</source>
         <translation>Taille des icônes..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CNarrowGamutControls</name>
+    <message>
+        <source>Number of split ranges:</source>
+        <translation>Nombre de plages de partage :</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Un</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Contrast Cut/Boost:</source>
+        <translation>Réduire/renforcer le contraste :</translation>
+    </message>
+    <message>
+        <source>Save Tint pickers&apos; settings</source>
+        <translation>Enregistrer les réglages des sélecteurs de teinte</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The tint pickers&apos; settings could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer les réglages des sélecteurs de teinte dans %1.</translation>
+    </message>
+    <message>
+        <source>Load Tint pickers&apos; settings</source>
+        <translation>Charger les réglages des sélecteurs de teinte</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut data.</source>
+        <translation>Le fichier sélectionné ne contient aucune donnée de gamut réduit.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +3195,25 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CProbeWidget</name>
+    <message>
+        <source>Probe:</source>
+        <translation>Sonde :</translation>
+    </message>
+    <message>
+        <source>Raw value</source>
+        <translation>Valeur brute</translation>
+    </message>
+    <message>
+        <source>Before (%)</source>
+        <translation>Avant (%)</translation>
+    </message>
+    <message>
+        <source>After (%)</source>
+        <translation>Après (%)</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CProfileInfo</name>
     <message>
         <source>No Embedded Profile</source>
@@ -1733,6 +3229,108 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     <message>
         <source>Favorites</source>
         <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesProperties</name>
+    <message>
+        <source>Embedded:</source>
+        <translation>Incorporé :</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Attribué :</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Mode de rendu :</translation>
+    </message>
+    <message>
+        <source>Output Intent:</source>
+        <translation>Intention de sortie (Output Intent) :</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMJN :</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Niveaux de gris :</translation>
+    </message>
+    <message>
+        <source>Proofer:</source>
+        <translation>Épreuve :</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manquant</translation>
+    </message>
+    <message>
+        <source>Apply (%1)</source>
+        <translation>Appliquer (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Using embedded</source>
+        <translation>Profil incorporé utilisé</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPropertiesPalette</name>
+    <message>
+        <source>Image X</source>
+        <translation>Image X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Guide Position</source>
+        <translation>Position du repère</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tight Shuffle</source>
+        <translation>Mélange serré</translation>
+    </message>
+    <message>
+        <source>Cut Shuffle</source>
+        <translation>Mélange pour découpe</translation>
+    </message>
+    <message>
+        <source>Easy Cut Shuffle</source>
+        <translation>Mélange pour découpe facile</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +3443,88 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSaveContourDlg</name>
+    <message>
+        <source>Save Contour</source>
+        <translation>Enregistrer le contour</translation>
+    </message>
+    <message>
+        <source>Save raster and contour as a PSD-file</source>
+        <translation>Enregistrer la trame et le contour dans un fichier PSD</translation>
+    </message>
+    <message>
+        <source>Save contour only</source>
+        <translation>Enregistrer uniquement le contour</translation>
+    </message>
+    <message>
+        <source>Choose folder..</source>
+        <translation>Choisir un dossier..</translation>
+    </message>
+    <message>
+        <source>Choose folder to save a file</source>
+        <translation>Choisissez le dossier où enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the file to save.</source>
+        <translation>Veuillez saisir le nom du fichier à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The contour could not be written to %1.</source>
+        <translation>Impossible d&apos;écrire le contour dans %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CScaleProperties</name>
+    <message>
+        <source>Size and Position</source>
+        <translation>Taille et position</translation>
+    </message>
+    <message>
+        <source>X Pos:</source>
+        <translation>Pos. X :</translation>
+    </message>
+    <message>
+        <source>Y Pos:</source>
+        <translation>Pos. Y :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>H Scale:</source>
+        <translation>Échelle H :</translation>
+    </message>
+    <message>
+        <source>V Scale:</source>
+        <translation>Échelle V :</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message>
+        <source>%1 x %2 @ %3, %4</source>
+        <translation>%1 x %2 @ %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSearchCriteriaPopup</name>
     <message>
         <source>Search Criteria</source>
@@ -1884,6 +3564,44 @@ noir des profils source.</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSharpeningControls</name>
+    <message>
+        <source>Use Sharpening</source>
+        <translation>Utiliser la netteté</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Rayon :</translation>
+    </message>
+    <message>
+        <source>Magnitude:</source>
+        <translation>Intensité :</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShuffleSimpleDlg</name>
+    <message>
+        <source>Cut</source>
+        <translation>Découpe</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Serré</translation>
+    </message>
+    <message>
+        <source>Easy Cut</source>
+        <translation>Découpe facile</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Mélanger</translation>
+    </message>
+    <message>
+        <source>Shuffle algorithm</source>
+        <translation>Algorithme de mélange</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSizeSliderPopup</name>
     <message>
         <source>Size of icons</source>
@@ -1908,6 +3626,347 @@ noir des profils source.</translation>
     <message>
         <source>Font:</source>
         <translation>Police :</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropPalette</name>
+    <message>
+        <source>Crop Palette</source>
+        <translation>Palette de recadrage</translation>
+    </message>
+    <message>
+        <source>Photo sizes</source>
+        <translation>Formats photo</translation>
+    </message>
+    <message>
+        <source>Keep size/aspect ratio</source>
+        <translation>Conserver la taille/le rapport d&apos;aspect</translation>
+    </message>
+    <message>
+        <source>Keep size and aspect ratio of crop frame</source>
+        <translation>Conserver la taille et le rapport d&apos;aspect du cadre de recadrage</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropWnd</name>
+    <message>
+        <source>Smart Crop</source>
+        <translation>Recadrage intelligent</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CStepAndRepeatProperties</name>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Pas :</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Espacement :</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Répéter :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>Half drop</source>
+        <translation>Demi-décalage</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Glissé</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Step %1 time(s), Repeat %2 time(s)</source>
+        <translation>Pas %1 fois, répétition %2 fois</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Espacement de la mosaïque</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Géométrie de la mosaïque</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Ajouter un fond...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Retirer le fond</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Ajouter un fond</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplatesWnd</name>
+    <message>
+        <source>Templates Editor</source>
+        <translation>Éditeur de modèles</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Modèles</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liaisons</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read template %1</source>
+        <translation>Impossible de lire le modèle %1</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Défini par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Current template contains no frames! Add frames to template before saving it.</source>
+        <translation>Le modèle actuel ne contient aucun cadre ! Ajoutez des cadres au modèle avant de l&apos;enregistrer.</translation>
+    </message>
+    <message>
+        <source>Please provide the name for the template.</source>
+        <translation>Veuillez indiquer le nom du modèle.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save template %1</source>
+        <translation>Impossible d&apos;enregistrer le modèle %1</translation>
+    </message>
+    <message>
+        <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
+        <translation>Il n&apos;y a pas de place dans le modèle pour un nouveau cadre ! Supprimez des cadres existants ou réduisez la taille du cadre à ajouter.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegion</name>
+    <message>
+        <source>Choose font</source>
+        <translation>Choisir la police</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionAdvancedFeatures</name>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte :</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fond :</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Alignement :</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Ombre portée</translation>
+    </message>
+    <message>
+        <source>Set distance for shifting drop shadow in percent from base font size.</source>
+        <translation>Définit la distance de décalage de l&apos;ombre portée en pourcentage de la taille de police de base.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionHeader</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Font..</source>
+        <translation>Police..</translation>
+    </message>
+    <message>
+        <source>Advanced features..</source>
+        <translation>Fonctions avancées..</translation>
+    </message>
+    <message>
+        <source>Advanced..</source>
+        <translation>Avancé..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CToneGraphFrame</name>
+    <message>
+        <source>Out: %1</source>
+        <translation>Sortie : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTonesGradation</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradation</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparencyProperties</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparence</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Opaque at %1 percent</source>
+        <translation>Opaque à %1 pour cent</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +4092,61 @@ noir des profils source.</translation>
     <message>
         <source>Do not show this message again</source>
         <translation>Ne plus afficher ce message</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWideGamutControls</name>
+    <message>
+        <source>Global tint:</source>
+        <translation>Teinte globale :</translation>
+    </message>
+    <message>
+        <source>Highlight tint:</source>
+        <translation>Teinte des hautes lumières :</translation>
+    </message>
+    <message>
+        <source>Shadow tint:</source>
+        <translation>Teinte des ombres :</translation>
+    </message>
+    <message>
+        <source>Split tones</source>
+        <translation>Virage partiel</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Enregistrer...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Réinitialiser...</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>Load Global Toning Settings</source>
+        <translation>Charger les réglages de teinte globale</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut data.</source>
+        <translation>Le fichier sélectionné ne contient aucune donnée de gamut étendu.</translation>
+    </message>
+    <message>
+        <source>Save Global Toning Settings</source>
+        <translation>Enregistrer les réglages de teinte globale</translation>
+    </message>
+    <message>
+        <source>The global toning settings could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer les réglages de teinte globale dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +4290,18 @@ Voulez-vous l&apos;utiliser ?</translation>
     <message>
         <source>Delete Images</source>
         <translation>Supprimer les images</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy template %1</source>
+        <translation>Impossible d&apos;appliquer le modèle %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy linked template %1</source>
+        <translation>Impossible d&apos;appliquer le modèle lié %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +4626,50 @@ Voulez-vous l&apos;utiliser ?</translation>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Erreur : impossible d&apos;ouvrir le fichier %1.&lt;/p&gt;&lt;p&gt;Vérifiez que le nom ou le chemin du fichier ne contient pas de caractères interdits.&lt;/p&gt;&lt;p&gt;Vérifiez que la compression zip n&apos;était pas activée lors de l&apos;enregistrement du fichier.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>La tâche %1 n&apos;a pas été imprimée sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>La tâche a été imprimée dans un fichier dans %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>La tâche a été imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Could not save the color correction data to %1.</source>
+        <translation>Impossible d&apos;enregistrer les données de correction des couleurs dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no color correction data that could be read.</source>
+        <translation>%1 ne contient aucune donnée de correction des couleurs lisible.</translation>
+    </message>
+    <message>
+        <source>Could not create ./layouts folder.</source>
+        <translation>Impossible de créer le dossier ./layouts.</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Enregistrer la mise en page</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Ces images sont plus grandes qu&apos;une page de cette imprimante : %1. Elles sont placées en haut à gauche de la première page et ne s&apos;impriment qu&apos;en partie.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Erreur : impossible d&apos;ouvrir le fichier %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::DisplayTexts</name>
@@ -2561,6 +4731,85 @@ Voulez-vous l&apos;utiliser ?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::qt::ColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Rouge foncé</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Cyan foncé</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Dark magenta</source>
+        <translation>Magenta foncé</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Dark yellow</source>
+        <translation>Jaune foncé</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Dark gray</source>
+        <translation>Gris foncé</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Gris clair</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Couleur personnalisée %1</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Plus...</translation>
     </message>
 </context>
 </TS>

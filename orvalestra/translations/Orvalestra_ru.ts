@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>CCorrectionsHR</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Коррекция</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Изображение до</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Высокое разрешение</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Исходное изображение</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Построение контура</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Цветоделение</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>при 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>при 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>при 100%</translation>
+    </message>
+    <message>
+        <source>%1 has no pixels to correct.</source>
+        <translation>В %1 нет пикселей для коррекции.</translation>
+    </message>
+    <message>
+        <source>There is no room for the full-resolution pixels of %1, neither in memory nor in the work folder.</source>
+        <translation>Для пикселей %1 в полном разрешении нет места ни в памяти, ни в рабочей папке.</translation>
+    </message>
+    <message>
+        <source>The full-resolution pixels of %1 could not be read.</source>
+        <translation>Не удалось прочитать пиксели %1 в полном разрешении.</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSizeDlg</name>
     <message>
         <source>Enter proper dimensions</source>
@@ -45,6 +100,53 @@
     <message>
         <source>Substrate </source>
         <translation>Материал </translation>
+    </message>
+</context>
+<context>
+    <name>CLayoutsChooser</name>
+    <message>
+        <source>As is</source>
+        <translation>Как есть</translation>
+    </message>
+    <message>
+        <source>Images opened as is</source>
+        <translation>Изображения открываются как есть</translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation>Поворачивать для размещения</translation>
+    </message>
+    <message>
+        <source>Orvalestra will try to place images trying to rotate them if necessary</source>
+        <translation>Orvalestra попытается разместить изображения, при необходимости поворачивая их</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Подогнать по размеру</translation>
+    </message>
+    <message>
+        <source>Images opened in proof sheet grid</source>
+        <translation>Изображения открываются сеткой контактного листа</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen template</source>
+        <translation>Изображения открываются по выбранному шаблону</translation>
+    </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Связанный шаблон</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen link of templates</source>
+        <translation>Изображения открываются по выбранной связке шаблонов</translation>
+    </message>
+    <message>
+        <source>Orvalestra will place images trying to rotate them if necessary</source>
+        <translation>Orvalestra разместит изображения, при необходимости поворачивая их</translation>
     </message>
 </context>
 <context>
@@ -502,6 +604,14 @@ the sample shapes from Orvalestra web-site?</source>
         <source>Load Snapshot</source>
         <translation>Загрузить снимок</translation>
     </message>
+    <message>
+        <source>Click on the circle for all colors</source>
+        <translation>Щёлкните по кругу для всех цветов</translation>
+    </message>
+    <message>
+        <source>Click on the circle for pastel colors</source>
+        <translation>Щёлкните по кругу для пастельных цветов</translation>
+    </message>
 </context>
 <context>
     <name>RebuildJob</name>
@@ -520,6 +630,231 @@ the sample shapes from Orvalestra web-site?</source>
     <message>
         <source>Couldn&apos;t open %1</source>
         <translation>Не удалось открыть %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Применён Output Intent</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Применён встроенный профиль</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Применён внешний профиль</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Профиль не применён</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBackgroundDlg</name>
+    <message>
+        <source>Add Background</source>
+        <translation>Добавить фон</translation>
+    </message>
+    <message>
+        <source>Background type:</source>
+        <translation>Тип фона:</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная заливка</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Галерейная натяжка</translation>
+    </message>
+    <message>
+        <source>Distance From Image Edge:</source>
+        <translation>Расстояние от края изображения:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Справа:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Снизу:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Симметрично</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Слева:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Сверху:</translation>
+    </message>
+    <message>
+        <source>Frame and Solid Fill Parameters:</source>
+        <translation>Параметры рамки и сплошной заливки:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Цвет...</translation>
+    </message>
+    <message>
+        <source>Frame Thickness:</source>
+        <translation>Толщина рамки:</translation>
+    </message>
+    <message>
+        <source>Matte Color:</source>
+        <translation>Цвет паспарту:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Image Parameters:</source>
+        <translation>Параметры изображения:</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Изображение...</translation>
+    </message>
+    <message>
+        <source>Choose image to use as a background.</source>
+        <translation>Выберите изображение для фона.</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Кадрирование:</translation>
+    </message>
+    <message>
+        <source>Crop mode for background image.</source>
+        <translation>Режим кадрирования фонового изображения.</translation>
+    </message>
+    <message>
+        <source>Defines how the background image will be cropped or scaled to fit into the provided area.</source>
+        <translation>Определяет, как фоновое изображение кадрируется или масштабируется, чтобы поместиться в отведённую область.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Кадрировать и масштабировать</translation>
+    </message>
+    <message>
+        <source>Accomodate without crop</source>
+        <translation>Вписать без кадрирования</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Прозрачность:</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>Open Background File</source>
+        <translation>Открыть файл фона</translation>
+    </message>
+    <message>
+        <source>All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</source>
+        <translation>Все поддерживаемые изображения (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please choose file to use as a background image</source>
+        <translation>Выберите файл для фонового изображения</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBoundaryAreaDlg</name>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Добавить границу</translation>
+    </message>
+    <message>
+        <source>Boundary fill:</source>
+        <translation>Заливка границы:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Сплошная заливка</translation>
+    </message>
+    <message>
+        <source>Boundary dimensions</source>
+        <translation>Размеры границы</translation>
+    </message>
+    <message>
+        <source>Define by size:</source>
+        <translation>Задать размером:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Define from image edge:</source>
+        <translation>Задать от края изображения:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Справа:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Снизу:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Симметрично</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Слева:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Сверху:</translation>
+    </message>
+    <message>
+        <source>Boundary color:</source>
+        <translation>Цвет границы:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Цвет...</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Внимание</translation>
+    </message>
+    <message>
+        <source>Please provide dimensions of the boundary area.</source>
+        <translation>Укажите размеры области границы.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +959,21 @@ the sample shapes from Orvalestra web-site?</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CAlignToolButton</name>
+    <message>
+        <source>Click and drag to align selected images.</source>
+        <translation>Щёлкните и перетащите, чтобы выровнять выбранные изображения.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Select more than one region, then choose an alignment option to align them to the first one selected.</source>
+        <translation>Выберите несколько областей, затем вариант выравнивания, чтобы выровнять их по первой выбранной.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CAnnotationChooser</name>
     <message>
         <source>Off</source>
@@ -688,6 +1038,49 @@ the sample shapes from Orvalestra web-site?</source>
     <message>
         <source>Font:</source>
         <translation>Шрифт:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCastControls</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Выбор цвета</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Цветокоррекция</translation>
+    </message>
+    <message>
+        <source>Color Saturation</source>
+        <translation>Насыщенность цвета</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
     </message>
 </context>
 <context>
@@ -784,6 +1177,216 @@ the sample shapes from Orvalestra web-site?</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CChooseProfileByName</name>
+    <message>
+        <source>Ink:</source>
+        <translation>Чернила:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Фото</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Матовая</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Гибридная</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Brand:</source>
+        <translation>Марка:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Бумага:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Display Lighting:</source>
+        <translation>Освещение при просмотре:</translation>
+    </message>
+    <message>
+        <source>Idle..</source>
+        <translation>Ожидание..</translation>
+    </message>
+    <message>
+        <source>Download and Apply</source>
+        <translation>Загрузить и применить</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is offline and will not be able to download profiles or update the index file.</source>
+        <translation>Profile Sorbin не в сети и не сможет загружать профили и обновлять индексный файл.</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Для этой установки не настроен сервер содержимого.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Загружено %1 из %2</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Подключение..</translation>
+    </message>
+    <message>
+        <source>Could not login: %1</source>
+        <translation>Не удалось войти: %1</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Выполнен вход на %1.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of contents at %1.</source>
+        <translation>Получение списка содержимого на %1.</translation>
+    </message>
+    <message>
+        <source>Could not get list of indices: %1</source>
+        <translation>Не удалось получить список индексов: %1</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Список индексов получен..</translation>
+    </message>
+    <message>
+        <source>No index found online for current printer.</source>
+        <translation>Для текущего принтера индекс в сети не найден.</translation>
+    </message>
+    <message>
+        <source>Index file for %1 is up to date.</source>
+        <translation>Индексный файл для %1 актуален.</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Загрузка %1...</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Загрузка %1 отменена.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 загружен.</translation>
+    </message>
+    <message>
+        <source>Can not connect to the internet. Profile Sorbin will not be able to download profiles or update the index file.</source>
+        <translation>Нет подключения к интернету. Profile Sorbin не сможет загружать профили и обновлять индексный файл.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Не удаётся сохранить файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>Indices were parsed for %1 profiles..</source>
+        <translation>Разобраны индексы для профилей: %1..</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Дневной свет</translation>
+    </message>
+    <message>
+        <source>Mixed (warm)</source>
+        <translation>Смешанное (тёплое)</translation>
+    </message>
+    <message>
+        <source>Mixed (cool)</source>
+        <translation>Смешанное (холодное)</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Лампа накаливания</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Люминесцентное</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Нет файла профиля для загрузки.</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is turned off. Turn it on in Preferences and try again. You must be connected to the internet for this feature to work.</source>
+        <translation>Profile Sorbin выключен. Включите его в параметрах и повторите попытку. Для этой функции нужно подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>The chosen profile does not exist locally and will be downloaded.</source>
+        <translation>Выбранного профиля нет на компьютере, он будет загружен.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCommonControls</name>
+    <message>
+        <source>Set Zoom</source>
+        <translation>Задать масштаб</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Tone/Gradation</source>
+        <translation>Тон/градация</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Цветовой оттенок</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Гистограммы</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Резкость</translation>
+    </message>
+    <message>
+        <source>Tools:</source>
+        <translation>Инструменты:</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CConsolePDFWindow</name>
     <message>
         <source>PDF Browser</source>
@@ -792,6 +1395,252 @@ the sample shapes from Orvalestra web-site?</source>
     <message>
         <source>High resolution preview:</source>
         <translation>Просмотр в высоком разрешении:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2.</source>
+        <translation>Не удалось открыть %1: %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CContouringControls</name>
+    <message>
+        <source>Contour:</source>
+        <translation>Контур:</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Контур</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Огибающая</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Min. Diameter</source>
+        <translation>Мин. диаметр</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Выемка</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Дополнительно:</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Exclude Interiors</source>
+        <translation>Исключить внутренние области</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Детализация:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычное</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Предельная</translation>
+    </message>
+    <message>
+        <source>Contour Correction Tools:</source>
+        <translation>Инструменты коррекции контура:</translation>
+    </message>
+    <message>
+        <source>Drawing Tool</source>
+        <translation>Инструмент рисования</translation>
+    </message>
+    <message>
+        <source>Marquee Fill Tool</source>
+        <translation>Инструмент заливки рамкой</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tools:</source>
+        <translation>Инструменты выбора контура:</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tool</source>
+        <translation>Инструмент выбора контура</translation>
+    </message>
+    <message>
+        <source>Reject Contour</source>
+        <translation>Отклонить контур</translation>
+    </message>
+    <message>
+        <source>Revert Contour</source>
+        <translation>Вернуть контур</translation>
+    </message>
+    <message>
+        <source>Contour Cut Control:</source>
+        <translation>Управление резкой по контуру:</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> десятых мм</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Надсечка</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Размер перемычки в десятых долях миллиметра. По умолчанию 3 десятых мм. Ноль соответствует режиму «Надсечка».</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Шаг перемычек:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Усилие:</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Размер перемычек:</translation>
+    </message>
+    <message>
+        <source>The contours cannot be traced: %1</source>
+        <translation>Не удаётся построить контуры: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsControls</name>
+    <message>
+        <source>Toolset</source>
+        <translation>Набор инструментов</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsHR</name>
+    <message>
+        <source>Image After</source>
+        <translation>Изображение после</translation>
+    </message>
+    <message>
+        <source>Narrow Gamut</source>
+        <translation>Узкий охват</translation>
+    </message>
+    <message>
+        <source>Wide Gamut</source>
+        <translation>Широкий охват</translation>
+    </message>
+    <message>
+        <source>Include Printer Profile</source>
+        <translation>Учитывать профиль принтера</translation>
+    </message>
+    <message>
+        <source>Gathering high
+resolution data..</source>
+        <translation>Сбор данных
+высокого разрешения..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown: %1</source>
+        <translation>Не удаётся показать цвета изображения: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCropMarksChooser</name>
+    <message>
+        <source>Print crop marks</source>
+        <translation>Печатать метки обреза</translation>
+    </message>
+    <message>
+        <source>Size and shape:</source>
+        <translation>Размер и форма:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Толщина:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Длина:</translation>
+    </message>
+    <message>
+        <source>Cut:</source>
+        <translation>Рез:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Расстояние:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Симметрично</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Сверху:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Снизу:</translation>
+    </message>
+    <message>
+        <source>Side:</source>
+        <translation>Сторона:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Просмотр:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Снаружи</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Внутри</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Пересекающиеся</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
     </message>
 </context>
 <context>
@@ -980,6 +1829,208 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CFrameWidget</name>
+    <message>
+        <source>No border</source>
+        <translation>Без обрамления</translation>
+    </message>
+    <message>
+        <source>No borders were found with such aspect ratio.</source>
+        <translation>Обрамления с таким соотношением сторон не найдены.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Добавить рамку</translation>
+    </message>
+    <message>
+        <source>Remove Frame</source>
+        <translation>Удалить рамку</translation>
+    </message>
+    <message>
+        <source>Add background...</source>
+        <translation>Добавить фон...</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Обрамление</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Добавить группу</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Цвет группы</translation>
+    </message>
+    <message>
+        <source>Add/Remove frame:</source>
+        <translation>Добавить/удалить рамку:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Gutter X:</source>
+        <translation>Промежуток X:</translation>
+    </message>
+    <message>
+        <source>Gutter Y:</source>
+        <translation>Промежуток Y:</translation>
+    </message>
+    <message>
+        <source>Edit frame:</source>
+        <translation>Изменить рамку:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Contents mode:</source>
+        <translation>Режим содержимого:</translation>
+    </message>
+    <message>
+        <source>Contents rotate:</source>
+        <translation>Поворот содержимого:</translation>
+    </message>
+    <message>
+        <source>Crop and Zoom</source>
+        <translation>Обрезка и масштаб</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Подогнать по размеру</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>No rotate</source>
+        <translation>Без поворота</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CW</source>
+        <translation>Повернуть на 90° по часовой</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Повернуть на 180°</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CCW</source>
+        <translation>Повернуть на 90° против часовой</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation>Группы:</translation>
+    </message>
+    <message>
+        <source>Same image for all frames</source>
+        <translation>Одно изображение для всех рамок</translation>
+    </message>
+    <message>
+        <source>Unique images for all frames</source>
+        <translation>Своё изображение для каждой рамки</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>No borders were found with the same aspect ratio as current frame</source>
+        <translation>Обрамления с соотношением сторон текущей рамки не найдены</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Удалить фон</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Добавить фон...</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFtpProfileLoader</name>
+    <message>
+        <source>Downloading profile</source>
+        <translation>Загрузка профиля</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Для этой установки не настроен сервер содержимого.</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Нет файла профиля для загрузки.</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Подключение..</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Выполнен вход на %1.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Список индексов получен..</translation>
+    </message>
+    <message>
+        <source>Download incomplete. Please try again.</source>
+        <translation>Загрузка не завершена. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Downloaded.</source>
+        <translation>Загружено.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>Не удаётся подключиться к FTP-серверу.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file: %1.</source>
+        <translation>Не удалось сохранить файл: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Загружено %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CGeneralPreferences</name>
     <message>
         <source>Inches</source>
@@ -1051,10 +2102,208 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CHistogramsControls</name>
+    <message>
+        <source>Use log-scale</source>
+        <translation>Логарифмическая шкала</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CICCEntity</name>
     <message>
         <source>No profile found..</source>
         <translation>Профиль не найден..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CImageImportsChooser</name>
+    <message>
+        <source>Bounding box:</source>
+        <translation>Ограничивающая рамка:</translation>
+    </message>
+    <message>
+        <source>Photo Sizes</source>
+        <translation>Размеры фото</translation>
+    </message>
+    <message>
+        <source>Max Width:</source>
+        <translation>Макс. ширина:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum width for images</source>
+        <translation>Ограничить максимальную ширину изображений</translation>
+    </message>
+    <message>
+        <source>Max Height:</source>
+        <translation>Макс. высота:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum height for images</source>
+        <translation>Ограничить максимальную высоту изображений</translation>
+    </message>
+    <message>
+        <source>Center automatically</source>
+        <translation>Центрировать автоматически</translation>
+    </message>
+    <message>
+        <source>Place single image in the center of each page.</source>
+        <translation>Помещать одно изображение в центр каждой страницы.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Кадрировать и масштабировать</translation>
+    </message>
+    <message>
+        <source>Enlarge and crop images to optimize their placement on the page.</source>
+        <translation>Увеличивать и кадрировать изображения для лучшего размещения на странице.</translation>
+    </message>
+    <message>
+        <source>Auto flow</source>
+        <translation>Автоперетекание</translation>
+    </message>
+    <message>
+        <source>Add new pages as necessary</source>
+        <translation>Добавлять новые страницы при необходимости</translation>
+    </message>
+    <message>
+        <source>Place holders</source>
+        <translation>Заполнители</translation>
+    </message>
+    <message>
+        <source>Visually indicate how images will be placed on the page.</source>
+        <translation>Наглядно показывать, как изображения будут размещены на странице.</translation>
+    </message>
+    <message>
+        <source>Fit oversized images</source>
+        <translation>Вписывать слишком большие изображения</translation>
+    </message>
+    <message>
+        <source>Shrink images larger than printable area to fit page without rotation.</source>
+        <translation>Уменьшать изображения больше области печати до размера страницы без поворота.</translation>
+    </message>
+    <message>
+        <source>Crop to Page</source>
+        <translation>Обрезать по странице</translation>
+    </message>
+    <message>
+        <source>Crop images larger than printable area to fit page, keep scale at 100%.</source>
+        <translation>Обрезать изображения больше области печати по странице, сохраняя масштаб 100%.</translation>
+    </message>
+    <message>
+        <source>Crop image at:</source>
+        <translation>Обрезать изображение:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Crop only at left side</source>
+        <translation>Обрезать только слева</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Слева и справа</translation>
+    </message>
+    <message>
+        <source>Crop symmetrically at left and right</source>
+        <translation>Обрезать симметрично слева и справа</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Crop only at right side</source>
+        <translation>Обрезать только справа</translation>
+    </message>
+    <message>
+        <source>Gutter:</source>
+        <translation>Промежуток:</translation>
+    </message>
+    <message>
+        <source>L-R:</source>
+        <translation>Л-П:</translation>
+    </message>
+    <message>
+        <source>T-B:</source>
+        <translation>В-Н:</translation>
+    </message>
+    <message>
+        <source>Page Origin:</source>
+        <translation>Начало страницы:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> см</translation>
+    </message>
+    <message>
+        <source>Lock as %1%2 x %3%4</source>
+        <translation>Зафиксировать %1%2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Lock width at %1%2</source>
+        <translation>Зафиксировать ширину %1%2</translation>
+    </message>
+    <message>
+        <source>Lock height at %1%2</source>
+        <translation>Зафиксировать высоту %1%2</translation>
+    </message>
+    <message>
+        <source>, L-R %1, T-B %2</source>
+        <translation>, Л-П %1, В-Н %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Could not save the layout scheme %1.</source>
+        <translation>Не удалось сохранить схему макета %1.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +2349,104 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     <message>
         <source>Printer profile: %1</source>
         <translation>Профиль принтера: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLayoutsChooser</name>
+    <message>
+        <source>Layout:</source>
+        <translation>Макет:</translation>
+    </message>
+    <message>
+        <source>Layout type</source>
+        <translation>Тип макета</translation>
+    </message>
+    <message>
+        <source>Layout scheme</source>
+        <translation>Схема макета</translation>
+    </message>
+    <message>
+        <source> No name</source>
+        <translation> Без имени</translation>
+    </message>
+    <message>
+        <source>%1 (too big)</source>
+        <translation>%1 (слишком большой)</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Без имени</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLinksWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>&lt;Enter template name&gt;</source>
+        <translation>&lt;Введите имя шаблона&gt;</translation>
+    </message>
+    <message>
+        <source>Drag standalone templates here to create
+a linked template. Drag templates back
+to unlink them.</source>
+        <translation>Перетащите сюда отдельные шаблоны, чтобы
+создать связанный шаблон. Перетащите их
+обратно, чтобы разорвать связь.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Saved linked templates:</source>
+        <translation>Сохранённые связанные шаблоны:</translation>
+    </message>
+    <message>
+        <source>New Linked Template</source>
+        <translation>Новый связанный шаблон</translation>
+    </message>
+    <message>
+        <source>No name provided</source>
+        <translation>Имя не указано</translation>
+    </message>
+    <message>
+        <source>Please provide the name for linked template.</source>
+        <translation>Укажите имя связанного шаблона.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Недопустимое имя</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
+        <translation>Имя связанного шаблона не может содержать «/».</translation>
+    </message>
+    <message>
+        <source>No templates selected</source>
+        <translation>Шаблоны не выбраны</translation>
+    </message>
+    <message>
+        <source>Please select templates to link.</source>
+        <translation>Выберите шаблоны для связывания.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save linked template %1</source>
+        <translation>Не удаётся сохранить связанный шаблон %1</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +2548,73 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CMainToolbar</name>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Повернуть против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Повернуть по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>Вписать в поля</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Вписать в страницу</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Центрировать на странице</translation>
+    </message>
+    <message>
+        <source>Restore Original Size</source>
+        <translation>Восстановить исходный размер</translation>
+    </message>
+    <message>
+        <source>Delete Region</source>
+        <translation>Удалить область</translation>
+    </message>
+    <message>
+        <source>Delete All Regions</source>
+        <translation>Удалить все области</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>Delete selected image?</source>
+        <translation>Удалить выбранное изображение?</translation>
+    </message>
+    <message>
+        <source>Delete ALL images on all pages?</source>
+        <translation>Удалить ВСЕ изображения на всех страницах?</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CMediaDlg</name>
     <message>
         <source>Printer Specific Options</source>
@@ -1286,6 +2700,69 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     <message>
         <source>Size of the icons..</source>
         <translation>Размер значков..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CNarrowGamutControls</name>
+    <message>
+        <source>Number of split ranges:</source>
+        <translation>Число диапазонов разбиения:</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Один</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Два</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Три</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Загрузить...</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Contrast Cut/Boost:</source>
+        <translation>Снижение/усиление контраста:</translation>
+    </message>
+    <message>
+        <source>Save Tint pickers&apos; settings</source>
+        <translation>Сохранить настройки выбора тонирования</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The tint pickers&apos; settings could not be saved to %1.</source>
+        <translation>Не удалось сохранить настройки выбора тонирования в %1.</translation>
+    </message>
+    <message>
+        <source>Load Tint pickers&apos; settings</source>
+        <translation>Загрузить настройки выбора тонирования</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut data.</source>
+        <translation>Выбранный файл не содержит данных узкого охвата.</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +3196,25 @@ Off in printer driver&apos;s settings</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CProbeWidget</name>
+    <message>
+        <source>Probe:</source>
+        <translation>Пробник:</translation>
+    </message>
+    <message>
+        <source>Raw value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Before (%)</source>
+        <translation>До (%)</translation>
+    </message>
+    <message>
+        <source>After (%)</source>
+        <translation>После (%)</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CProfileInfo</name>
     <message>
         <source>No Embedded Profile</source>
@@ -1734,6 +3230,108 @@ Off in printer driver&apos;s settings</source>
     <message>
         <source>Favorites</source>
         <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesProperties</name>
+    <message>
+        <source>Embedded:</source>
+        <translation>Встроенный:</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Назначенный:</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Метод рендеринга:</translation>
+    </message>
+    <message>
+        <source>Output Intent:</source>
+        <translation>Output Intent:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Оттенки серого:</translation>
+    </message>
+    <message>
+        <source>Proofer:</source>
+        <translation>Цветопроба:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Apply (%1)</source>
+        <translation>Применить (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Игнорировать</translation>
+    </message>
+    <message>
+        <source>Using embedded</source>
+        <translation>Используется встроенный</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPropertiesPalette</name>
+    <message>
+        <source>Image X</source>
+        <translation>Изображение X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Guide Position</source>
+        <translation>Положение направляющей</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Tight Shuffle</source>
+        <translation>Плотное перемешивание</translation>
+    </message>
+    <message>
+        <source>Cut Shuffle</source>
+        <translation>Перемешивание для резки</translation>
+    </message>
+    <message>
+        <source>Easy Cut Shuffle</source>
+        <translation>Перемешивание для простой резки</translation>
     </message>
 </context>
 <context>
@@ -1846,6 +3444,88 @@ Off in printer driver&apos;s settings</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CSaveContourDlg</name>
+    <message>
+        <source>Save Contour</source>
+        <translation>Сохранить контур</translation>
+    </message>
+    <message>
+        <source>Save raster and contour as a PSD-file</source>
+        <translation>Сохранить растр и контур в файл PSD</translation>
+    </message>
+    <message>
+        <source>Save contour only</source>
+        <translation>Сохранить только контур</translation>
+    </message>
+    <message>
+        <source>Choose folder..</source>
+        <translation>Выбрать папку..</translation>
+    </message>
+    <message>
+        <source>Choose folder to save a file</source>
+        <translation>Выберите папку для сохранения файла</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the file to save.</source>
+        <translation>Введите имя файла для сохранения.</translation>
+    </message>
+    <message>
+        <source>The contour could not be written to %1.</source>
+        <translation>Не удалось записать контур в %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CScaleProperties</name>
+    <message>
+        <source>Size and Position</source>
+        <translation>Размер и положение</translation>
+    </message>
+    <message>
+        <source>X Pos:</source>
+        <translation>Поз. X:</translation>
+    </message>
+    <message>
+        <source>Y Pos:</source>
+        <translation>Поз. Y:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>H Scale:</source>
+        <translation>Масштаб по гор.:</translation>
+    </message>
+    <message>
+        <source>V Scale:</source>
+        <translation>Масштаб по верт.:</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>%1 x %2 @ %3, %4</source>
+        <translation>%1 x %2 @ %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSearchCriteriaPopup</name>
     <message>
         <source>Search Criteria</source>
@@ -1885,6 +3565,44 @@ point of the source profiles.</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CSharpeningControls</name>
+    <message>
+        <source>Use Sharpening</source>
+        <translation>Использовать резкость</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Радиус:</translation>
+    </message>
+    <message>
+        <source>Magnitude:</source>
+        <translation>Сила:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShuffleSimpleDlg</name>
+    <message>
+        <source>Cut</source>
+        <translation>Для резки</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Плотно</translation>
+    </message>
+    <message>
+        <source>Easy Cut</source>
+        <translation>Для простой резки</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Перемешать</translation>
+    </message>
+    <message>
+        <source>Shuffle algorithm</source>
+        <translation>Алгоритм перемешивания</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSizeSliderPopup</name>
     <message>
         <source>Size of icons</source>
@@ -1909,6 +3627,347 @@ point of the source profiles.</source>
     <message>
         <source>Font:</source>
         <translation>Шрифт:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropPalette</name>
+    <message>
+        <source>Crop Palette</source>
+        <translation>Палитра кадрирования</translation>
+    </message>
+    <message>
+        <source>Photo sizes</source>
+        <translation>Размеры фото</translation>
+    </message>
+    <message>
+        <source>Keep size/aspect ratio</source>
+        <translation>Сохранять размер/соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Keep size and aspect ratio of crop frame</source>
+        <translation>Сохранять размер и соотношение сторон рамки кадрирования</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropWnd</name>
+    <message>
+        <source>Smart Crop</source>
+        <translation>Умное кадрирование</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CStepAndRepeatProperties</name>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Мультипликация</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Промежуток:</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Повтор:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Плитка</translation>
+    </message>
+    <message>
+        <source>Half drop</source>
+        <translation>Полусдвиг</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Step %1 time(s), Repeat %2 time(s)</source>
+        <translation>Шаг: %1 раз, повтор: %2 раз</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Интервал мозаики</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Геометрия мозаики</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Добавить фон...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Удалить фон</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Добавить фон</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplatesWnd</name>
+    <message>
+        <source>Templates Editor</source>
+        <translation>Редактор шаблонов</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Шаблоны</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Связки</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read template %1</source>
+        <translation>Не удаётся прочитать шаблон %1</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>Current template contains no frames! Add frames to template before saving it.</source>
+        <translation>В текущем шаблоне нет рамок! Добавьте рамки в шаблон перед сохранением.</translation>
+    </message>
+    <message>
+        <source>Please provide the name for the template.</source>
+        <translation>Укажите имя шаблона.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save template %1</source>
+        <translation>Не удаётся сохранить шаблон %1</translation>
+    </message>
+    <message>
+        <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
+        <translation>В шаблоне нет места для новой рамки! Удалите существующие рамки или уменьшите размер добавляемой.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegion</name>
+    <message>
+        <source>Choose font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionAdvancedFeatures</name>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Прозрачность:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Выравнивание:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Падающая тень</translation>
+    </message>
+    <message>
+        <source>Set distance for shifting drop shadow in percent from base font size.</source>
+        <translation>Задаёт смещение падающей тени в процентах от базового размера шрифта.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Расстояние:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Угол:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionHeader</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Choose font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+    <message>
+        <source>Font..</source>
+        <translation>Шрифт..</translation>
+    </message>
+    <message>
+        <source>Advanced features..</source>
+        <translation>Дополнительные функции..</translation>
+    </message>
+    <message>
+        <source>Advanced..</source>
+        <translation>Дополнительно..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CToneGraphFrame</name>
+    <message>
+        <source>Out: %1</source>
+        <translation>Выход: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTonesGradation</name>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Градация</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparencyProperties</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Прозрачность</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Прозрачный</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Непрозрачный</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Opaque at %1 percent</source>
+        <translation>Непрозрачность %1 процентов</translation>
     </message>
 </context>
 <context>
@@ -2034,6 +4093,61 @@ point of the source profiles.</source>
     <message>
         <source>Do not show this message again</source>
         <translation>Больше не показывать это сообщение</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWideGamutControls</name>
+    <message>
+        <source>Global tint:</source>
+        <translation>Общее тонирование:</translation>
+    </message>
+    <message>
+        <source>Highlight tint:</source>
+        <translation>Тонирование светов:</translation>
+    </message>
+    <message>
+        <source>Shadow tint:</source>
+        <translation>Тонирование теней:</translation>
+    </message>
+    <message>
+        <source>Split tones</source>
+        <translation>Раздельное тонирование</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Загрузить...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Сохранить...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Сбросить...</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Тонирование:</translation>
+    </message>
+    <message>
+        <source>Load Global Toning Settings</source>
+        <translation>Загрузить настройки общего тонирования</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut data.</source>
+        <translation>Выбранный файл не содержит данных широкого охвата.</translation>
+    </message>
+    <message>
+        <source>Save Global Toning Settings</source>
+        <translation>Сохранить настройки общего тонирования</translation>
+    </message>
+    <message>
+        <source>The global toning settings could not be saved to %1.</source>
+        <translation>Не удалось сохранить настройки общего тонирования в %1.</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +4291,18 @@ Do you want to use it?</source>
     <message>
         <source>Delete Images</source>
         <translation>Удалить изображения</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy template %1</source>
+        <translation>Не удаётся применить шаблон %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy linked template %1</source>
+        <translation>Не удаётся применить связанный шаблон %1</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Перемещение</translation>
     </message>
 </context>
 <context>
@@ -2501,6 +4627,50 @@ Do you want to use it?</source>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ошибка: не удалось открыть файл %1.&lt;/p&gt;&lt;p&gt;Проверьте, нет ли недопустимых символов в имени файла или пути.&lt;/p&gt;&lt;p&gt;Убедитесь, что при сохранении файла не было включено сжатие zip.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Задание %1 не напечатано на %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Задание напечатано в файл в %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Задание напечатано на %1.</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Напечатано</translation>
+    </message>
+    <message>
+        <source>Could not save the color correction data to %1.</source>
+        <translation>Не удалось сохранить данные цветокоррекции в %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no color correction data that could be read.</source>
+        <translation>%1 не содержит читаемых данных цветокоррекции.</translation>
+    </message>
+    <message>
+        <source>Could not create ./layouts folder.</source>
+        <translation>Не удалось создать папку ./layouts.</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Сохранить макет</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Эти изображения больше страницы этого принтера: %1. Они стоят в левом верхнем углу первой страницы и печатаются лишь частично.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ошибка: не удалось открыть файл %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::DisplayTexts</name>
@@ -2562,6 +4732,85 @@ Do you want to use it?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::qt::ColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Тёмно-красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Тёмно-зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Тёмно-синий</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Голубой</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Тёмно-голубой</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Пурпурный</translation>
+    </message>
+    <message>
+        <source>Dark magenta</source>
+        <translation>Тёмно-пурпурный</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Dark yellow</source>
+        <translation>Тёмно-жёлтый</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Dark gray</source>
+        <translation>Тёмно-серый</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Светло-серый</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Особый цвет %1</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Другие...</translation>
     </message>
 </context>
 </TS>

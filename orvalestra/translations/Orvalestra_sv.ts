@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv" sourcelanguage="en">
 <context>
+    <name>CCorrectionsHR</name>
+    <message>
+        <source>Corrections</source>
+        <translation>Korrigeringar</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Bild före</translation>
+    </message>
+    <message>
+        <source>High resolution</source>
+        <translation>Hög upplösning</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Källbild</translation>
+    </message>
+    <message>
+        <source>Contouring</source>
+        <translation>Konturering</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separationer</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>vid 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>vid 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>vid 100%</translation>
+    </message>
+    <message>
+        <source>%1 has no pixels to correct.</source>
+        <translation>%1 har inga pixlar att korrigera.</translation>
+    </message>
+    <message>
+        <source>There is no room for the full-resolution pixels of %1, neither in memory nor in the work folder.</source>
+        <translation>Det finns inte plats för pixlarna i full upplösning för %1, varken i minnet eller i arbetsmappen.</translation>
+    </message>
+    <message>
+        <source>The full-resolution pixels of %1 could not be read.</source>
+        <translation>Pixlarna i full upplösning för %1 kunde inte läsas.</translation>
+    </message>
+</context>
+<context>
     <name>CCustomSizeDlg</name>
     <message>
         <source>Enter proper dimensions</source>
@@ -45,6 +100,53 @@
     <message>
         <source>Substrate </source>
         <translation>Substrat </translation>
+    </message>
+</context>
+<context>
+    <name>CLayoutsChooser</name>
+    <message>
+        <source>As is</source>
+        <translation>Som de är</translation>
+    </message>
+    <message>
+        <source>Images opened as is</source>
+        <translation>Bilderna öppnas som de är</translation>
+    </message>
+    <message>
+        <source>Rotate to fit</source>
+        <translation>Rotera för att passa</translation>
+    </message>
+    <message>
+        <source>Orvalestra will try to place images trying to rotate them if necessary</source>
+        <translation>Orvalestra försöker placera bilderna och roterar dem vid behov</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Anpassa till storlek</translation>
+    </message>
+    <message>
+        <source>Images opened in proof sheet grid</source>
+        <translation>Bilderna öppnas i ett kontaktkartsrutnät</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mall</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen template</source>
+        <translation>Bilderna öppnas enligt den valda mallen</translation>
+    </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Länkad mall</translation>
+    </message>
+    <message>
+        <source>Images opened in accordance with chosen link of templates</source>
+        <translation>Bilderna öppnas enligt den valda mallänken</translation>
+    </message>
+    <message>
+        <source>Orvalestra will place images trying to rotate them if necessary</source>
+        <translation>Orvalestra placerar bilderna och roterar dem vid behov</translation>
     </message>
 </context>
 <context>
@@ -501,6 +603,14 @@ exempelformerna från Orvalestras webbplats?</translation>
         <source>Load Snapshot</source>
         <translation>Läs in ögonblicksbild</translation>
     </message>
+    <message>
+        <source>Click on the circle for all colors</source>
+        <translation>Klicka på cirkeln för alla färger</translation>
+    </message>
+    <message>
+        <source>Click on the circle for pastel colors</source>
+        <translation>Klicka på cirkeln för pastellfärger</translation>
+    </message>
 </context>
 <context>
     <name>RebuildJob</name>
@@ -519,6 +629,231 @@ exempelformerna från Orvalestras webbplats?</translation>
     <message>
         <source>Couldn&apos;t open %1</source>
         <translation>%1 kunde inte öppnas</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app</name>
+    <message>
+        <source>No image selected</source>
+        <translation>Ingen bild vald</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent tillämpad</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Inbäddad profil tillämpad</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Extern profil tillämpad</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Ingen profil tillämpad</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBackgroundDlg</name>
+    <message>
+        <source>Add Background</source>
+        <translation>Lägg till bakgrund</translation>
+    </message>
+    <message>
+        <source>Background type:</source>
+        <translation>Bakgrundstyp:</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Enfärgad</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Gallery Wrap</source>
+        <translation>Gallerikant</translation>
+    </message>
+    <message>
+        <source>Distance From Image Edge:</source>
+        <translation>Avstånd från bildkanten:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Höger:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Nederkant:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetriskt</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Vänster:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Överkant:</translation>
+    </message>
+    <message>
+        <source>Frame and Solid Fill Parameters:</source>
+        <translation>Parametrar för ram och heltäckande fyllning:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Färg...</translation>
+    </message>
+    <message>
+        <source>Frame Thickness:</source>
+        <translation>Ramtjocklek:</translation>
+    </message>
+    <message>
+        <source>Matte Color:</source>
+        <translation>Passepartoutfärg:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Genomskinlig</translation>
+    </message>
+    <message>
+        <source>Image Parameters:</source>
+        <translation>Bildparametrar:</translation>
+    </message>
+    <message>
+        <source>Image...</source>
+        <translation>Bild...</translation>
+    </message>
+    <message>
+        <source>Choose image to use as a background.</source>
+        <translation>Välj bilden som ska användas som bakgrund.</translation>
+    </message>
+    <message>
+        <source>Crop:</source>
+        <translation>Beskärning:</translation>
+    </message>
+    <message>
+        <source>Crop mode for background image.</source>
+        <translation>Beskärningsläge för bakgrundsbilden.</translation>
+    </message>
+    <message>
+        <source>Defines how the background image will be cropped or scaled to fit into the provided area.</source>
+        <translation>Anger hur bakgrundsbilden beskärs eller skalas för att passa i det angivna området.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Beskär och zooma</translation>
+    </message>
+    <message>
+        <source>Accomodate without crop</source>
+        <translation>Anpassa utan beskärning</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Genomskinlighet:</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Ogenomskinlig</translation>
+    </message>
+    <message>
+        <source>Open Background File</source>
+        <translation>Öppna bakgrundsfil</translation>
+    </message>
+    <message>
+        <source>All supported images (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</source>
+        <translation>Alla bilder som stöds (*.tif *.tiff *.jpg *.jpeg *.psd);;TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd)</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Observera</translation>
+    </message>
+    <message>
+        <source>Please choose file to use as a background image</source>
+        <translation>Välj en fil att använda som bakgrundsbild</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CAddBoundaryAreaDlg</name>
+    <message>
+        <source>Add Boundary</source>
+        <translation>Lägg till avgränsning</translation>
+    </message>
+    <message>
+        <source>Boundary fill:</source>
+        <translation>Avgränsningens fyllning:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Genomskinlig</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Enfärgad</translation>
+    </message>
+    <message>
+        <source>Boundary dimensions</source>
+        <translation>Avgränsningens mått</translation>
+    </message>
+    <message>
+        <source>Define by size:</source>
+        <translation>Ange efter storlek:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Define from image edge:</source>
+        <translation>Ange från bildkanten:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Höger:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Nederkant:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetriskt</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Vänster:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Överkant:</translation>
+    </message>
+    <message>
+        <source>Boundary color:</source>
+        <translation>Avgränsningens färg:</translation>
+    </message>
+    <message>
+        <source>Color...</source>
+        <translation>Färg...</translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation>Observera</translation>
+    </message>
+    <message>
+        <source>Please provide dimensions of the boundary area.</source>
+        <translation>Ange måtten för avgränsningsområdet.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +958,21 @@ exempelformerna från Orvalestras webbplats?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CAlignToolButton</name>
+    <message>
+        <source>Click and drag to align selected images.</source>
+        <translation>Klicka och dra för att justera de markerade bilderna.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Select more than one region, then choose an alignment option to align them to the first one selected.</source>
+        <translation>Markera mer än ett område och välj sedan ett justeringsalternativ för att justera dem efter det först markerade.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CAnnotationChooser</name>
     <message>
         <source>Off</source>
@@ -687,6 +1037,49 @@ exempelformerna från Orvalestras webbplats?</translation>
     <message>
         <source>Font:</source>
         <translation>Teckensnitt:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCastControls</name>
+    <message>
+        <source>Color Selection</source>
+        <translation>Färgval</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Color Correction</source>
+        <translation>Färgkorrigering</translation>
+    </message>
+    <message>
+        <source>Color Saturation</source>
+        <translation>Färgmättnad</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
     </message>
 </context>
 <context>
@@ -783,6 +1176,216 @@ exempelformerna från Orvalestras webbplats?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CChooseProfileByName</name>
+    <message>
+        <source>Ink:</source>
+        <translation>Bläck:</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Matt</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Färg:</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gråskala</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Brand:</source>
+        <translation>Märke:</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papper:</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Kvalitet:</translation>
+    </message>
+    <message>
+        <source>Display Lighting:</source>
+        <translation>Visningsbelysning:</translation>
+    </message>
+    <message>
+        <source>Idle..</source>
+        <translation>Vilar..</translation>
+    </message>
+    <message>
+        <source>Download and Apply</source>
+        <translation>Hämta och tillämpa</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>Lägg till i favoriter</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is offline and will not be able to download profiles or update the index file.</source>
+        <translation>Profile Sorbin är offline och kan inte hämta profiler eller uppdatera indexfilen.</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Ingen innehållsserver är inställd för den här installationen.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Hämtat %1 av %2</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Ansluter..</translation>
+    </message>
+    <message>
+        <source>Could not login: %1</source>
+        <translation>Kunde inte logga in: %1</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Inloggad på %1.</translation>
+    </message>
+    <message>
+        <source>Acquiring list of contents at %1.</source>
+        <translation>Hämtar innehållslistan på %1.</translation>
+    </message>
+    <message>
+        <source>Could not get list of indices: %1</source>
+        <translation>Kunde inte hämta listan över index: %1</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Listan över index hämtad..</translation>
+    </message>
+    <message>
+        <source>No index found online for current printer.</source>
+        <translation>Inget index hittades online för den aktuella skrivaren.</translation>
+    </message>
+    <message>
+        <source>Index file for %1 is up to date.</source>
+        <translation>Indexfilen för %1 är aktuell.</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Hämtar %1...</translation>
+    </message>
+    <message>
+        <source>Canceled download of %1.</source>
+        <translation>Hämtningen av %1 avbröts.</translation>
+    </message>
+    <message>
+        <source>Downloaded %1.</source>
+        <translation>%1 har hämtats.</translation>
+    </message>
+    <message>
+        <source>Can not connect to the internet. Profile Sorbin will not be able to download profiles or update the index file.</source>
+        <translation>Det går inte att ansluta till internet. Profile Sorbin kan inte hämta profiler eller uppdatera indexfilen.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Filen %1 kan inte sparas: %2.</translation>
+    </message>
+    <message>
+        <source>Indices were parsed for %1 profiles..</source>
+        <translation>Index lästa för %1 profiler..</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Tillämpa</translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>Dagsljus</translation>
+    </message>
+    <message>
+        <source>Mixed (warm)</source>
+        <translation>Blandat (varmt)</translation>
+    </message>
+    <message>
+        <source>Mixed (cool)</source>
+        <translation>Blandat (kallt)</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Glödlampa</translation>
+    </message>
+    <message>
+        <source>Fluorescent</source>
+        <translation>Lysrör</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Ingen profilfil att hämta.</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin is turned off. Turn it on in Preferences and try again. You must be connected to the internet for this feature to work.</source>
+        <translation>Profile Sorbin är avstängt. Slå på det i Inställningar och försök igen. Funktionen kräver en internetanslutning.</translation>
+    </message>
+    <message>
+        <source>The chosen profile does not exist locally and will be downloaded.</source>
+        <translation>Den valda profilen finns inte lokalt och kommer att hämtas.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCommonControls</name>
+    <message>
+        <source>Set Zoom</source>
+        <translation>Ange zoom</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Tone/Gradation</source>
+        <translation>Ton/gradering</translation>
+    </message>
+    <message>
+        <source>Cast</source>
+        <translation>Färgstick</translation>
+    </message>
+    <message>
+        <source>Histograms</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Sharpening</source>
+        <translation>Skärpa</translation>
+    </message>
+    <message>
+        <source>Tools:</source>
+        <translation>Verktyg:</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CConsolePDFWindow</name>
     <message>
         <source>PDF Browser</source>
@@ -791,6 +1394,252 @@ exempelformerna från Orvalestras webbplats?</translation>
     <message>
         <source>High resolution preview:</source>
         <translation>Förhandsvisning i hög upplösning:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2.</source>
+        <translation>Kunde inte öppna %1: %2.</translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation>filen är skadad</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CContouringControls</name>
+    <message>
+        <source>Contour:</source>
+        <translation>Kontur:</translation>
+    </message>
+    <message>
+        <source>Contour</source>
+        <translation>Kontur</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Omslutning</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Min. Diameter</source>
+        <translation>Min. diameter</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Förskjutning</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Skåra</translation>
+    </message>
+    <message>
+        <source>Advanced:</source>
+        <translation>Avancerat:</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Tröskelvärde</translation>
+    </message>
+    <message>
+        <source>Exclude Interiors</source>
+        <translation>Uteslut inre områden</translation>
+    </message>
+    <message>
+        <source>Details:</source>
+        <translation>Detaljer:</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>Contour Correction Tools:</source>
+        <translation>Verktyg för konturkorrigering:</translation>
+    </message>
+    <message>
+        <source>Drawing Tool</source>
+        <translation>Ritverktyg</translation>
+    </message>
+    <message>
+        <source>Marquee Fill Tool</source>
+        <translation>Verktyg för fyllning med markeringsram</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Tillämpa</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tools:</source>
+        <translation>Verktyg för konturval:</translation>
+    </message>
+    <message>
+        <source>Contour Selection Tool</source>
+        <translation>Verktyg för konturval</translation>
+    </message>
+    <message>
+        <source>Reject Contour</source>
+        <translation>Förkasta kontur</translation>
+    </message>
+    <message>
+        <source>Revert Contour</source>
+        <translation>Återställ kontur</translation>
+    </message>
+    <message>
+        <source>Contour Cut Control:</source>
+        <translation>Styrning av konturskärning:</translation>
+    </message>
+    <message>
+        <source> tenths of mm</source>
+        <translation> tiondels mm</translation>
+    </message>
+    <message>
+        <source>Kiss Cut</source>
+        <translation>Anstansning</translation>
+    </message>
+    <message>
+        <source>Value of hanger size, expressed in tenths of millimeter. Default is 3 tenths of mm. Zero corresponds to &quot;Kiss cut&quot;.</source>
+        <translation>Bryggornas storlek i tiondels millimeter. Standard är 3 tiondels mm. Noll motsvarar ”Anstansning”.</translation>
+    </message>
+    <message>
+        <source>Hanger Space:</source>
+        <translation>Bryggavstånd:</translation>
+    </message>
+    <message>
+        <source>Force:</source>
+        <translation>Kraft:</translation>
+    </message>
+    <message>
+        <source>Hanger Size:</source>
+        <translation>Bryggstorlek:</translation>
+    </message>
+    <message>
+        <source>The contours cannot be traced: %1</source>
+        <translation>Konturerna kan inte spåras: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsControls</name>
+    <message>
+        <source>Toolset</source>
+        <translation>Verktygsuppsättning</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCorrectionsHR</name>
+    <message>
+        <source>Image After</source>
+        <translation>Bild efter</translation>
+    </message>
+    <message>
+        <source>Narrow Gamut</source>
+        <translation>Smalt färgomfång</translation>
+    </message>
+    <message>
+        <source>Wide Gamut</source>
+        <translation>Brett färgomfång</translation>
+    </message>
+    <message>
+        <source>Include Printer Profile</source>
+        <translation>Inkludera skrivarprofil</translation>
+    </message>
+    <message>
+        <source>Gathering high
+resolution data..</source>
+        <translation>Samlar in data i
+hög upplösning..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>The picture&apos;s colours cannot be shown: %1</source>
+        <translation>Bildens färger kan inte visas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CCropMarksChooser</name>
+    <message>
+        <source>Print crop marks</source>
+        <translation>Skriv ut skärmärken</translation>
+    </message>
+    <message>
+        <source>Size and shape:</source>
+        <translation>Storlek och form:</translation>
+    </message>
+    <message>
+        <source>Thickness:</source>
+        <translation>Tjocklek:</translation>
+    </message>
+    <message>
+        <source>Length:</source>
+        <translation>Längd:</translation>
+    </message>
+    <message>
+        <source>Cut:</source>
+        <translation>Skärning:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Avstånd:</translation>
+    </message>
+    <message>
+        <source>Symmetrical</source>
+        <translation>Symmetriskt</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Överkant:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Nederkant:</translation>
+    </message>
+    <message>
+        <source>Side:</source>
+        <translation>Sida:</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Förhandsvisning:</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Utanför</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innanför</translation>
+    </message>
+    <message>
+        <source>Crossing</source>
+        <translation>Korsande</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1828,208 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CFrameWidget</name>
+    <message>
+        <source>No border</source>
+        <translation>Ingen bård</translation>
+    </message>
+    <message>
+        <source>No borders were found with such aspect ratio.</source>
+        <translation>Inga bårder med det bildförhållandet hittades.</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Add Frame</source>
+        <translation>Lägg till ram</translation>
+    </message>
+    <message>
+        <source>Remove Frame</source>
+        <translation>Ta bort ram</translation>
+    </message>
+    <message>
+        <source>Add background...</source>
+        <translation>Lägg till bakgrund...</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Bård</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Lägg till grupp</translation>
+    </message>
+    <message>
+        <source>Group Color</source>
+        <translation>Gruppfärg</translation>
+    </message>
+    <message>
+        <source>Add/Remove frame:</source>
+        <translation>Lägg till/ta bort ram:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Gutter X:</source>
+        <translation>Mellanrum X:</translation>
+    </message>
+    <message>
+        <source>Gutter Y:</source>
+        <translation>Mellanrum Y:</translation>
+    </message>
+    <message>
+        <source>Edit frame:</source>
+        <translation>Redigera ram:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Contents mode:</source>
+        <translation>Innehållsläge:</translation>
+    </message>
+    <message>
+        <source>Contents rotate:</source>
+        <translation>Rotera innehåll:</translation>
+    </message>
+    <message>
+        <source>Crop and Zoom</source>
+        <translation>Beskär och zooma</translation>
+    </message>
+    <message>
+        <source>Fit to size</source>
+        <translation>Anpassa till storlek</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>No rotate</source>
+        <translation>Rotera inte</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CW</source>
+        <translation>Rotera 90° medurs</translation>
+    </message>
+    <message>
+        <source>Rotate 180°</source>
+        <translation>Rotera 180°</translation>
+    </message>
+    <message>
+        <source>Rotate 90° CCW</source>
+        <translation>Rotera 90° moturs</translation>
+    </message>
+    <message>
+        <source>Groups:</source>
+        <translation>Grupper:</translation>
+    </message>
+    <message>
+        <source>Same image for all frames</source>
+        <translation>Samma bild för alla ramar</translation>
+    </message>
+    <message>
+        <source>Unique images for all frames</source>
+        <translation>Unik bild för varje ram</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupp %1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>No borders were found with the same aspect ratio as current frame</source>
+        <translation>Inga bårder med samma bildförhållande som den aktuella ramen hittades</translation>
+    </message>
+    <message>
+        <source>Remove Background</source>
+        <translation>Ta bort bakgrund</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Lägg till bakgrund...</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CFtpProfileLoader</name>
+    <message>
+        <source>Downloading profile</source>
+        <translation>Hämtar profil</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>No content server is set up for this installation.</source>
+        <translation>Ingen innehållsserver är inställd för den här installationen.</translation>
+    </message>
+    <message>
+        <source>No profile file to download.</source>
+        <translation>Ingen profilfil att hämta.</translation>
+    </message>
+    <message>
+        <source>Connecting..</source>
+        <translation>Ansluter..</translation>
+    </message>
+    <message>
+        <source>Logged onto %1.</source>
+        <translation>Inloggad på %1.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Hämtar...</translation>
+    </message>
+    <message>
+        <source>Got list of indices..</source>
+        <translation>Listan över index hämtad..</translation>
+    </message>
+    <message>
+        <source>Download incomplete. Please try again.</source>
+        <translation>Hämtningen är ofullständig. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Downloaded.</source>
+        <translation>Hämtad.</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server.</source>
+        <translation>Det går inte att ansluta till FTP-servern.</translation>
+    </message>
+    <message>
+        <source>Unable to save the file: %1.</source>
+        <translation>Filen kunde inte sparas: %1.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloaded %1 out of %2</source>
+        <translation>Hämtat %1 av %2</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CGeneralPreferences</name>
     <message>
         <source>Inches</source>
@@ -1050,10 +2101,208 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CHistogramsControls</name>
+    <message>
+        <source>Use log-scale</source>
+        <translation>Logaritmisk skala</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CICCEntity</name>
     <message>
         <source>No profile found..</source>
         <translation>Ingen profil hittades..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CImageImportsChooser</name>
+    <message>
+        <source>Bounding box:</source>
+        <translation>Begränsningsram:</translation>
+    </message>
+    <message>
+        <source>Photo Sizes</source>
+        <translation>Fotostorlekar</translation>
+    </message>
+    <message>
+        <source>Max Width:</source>
+        <translation>Max. bredd:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum width for images</source>
+        <translation>Tvinga fram största bredd för bilder</translation>
+    </message>
+    <message>
+        <source>Max Height:</source>
+        <translation>Max. höjd:</translation>
+    </message>
+    <message>
+        <source>Enforce maximum height for images</source>
+        <translation>Tvinga fram största höjd för bilder</translation>
+    </message>
+    <message>
+        <source>Center automatically</source>
+        <translation>Centrera automatiskt</translation>
+    </message>
+    <message>
+        <source>Place single image in the center of each page.</source>
+        <translation>Placera en enskild bild mitt på varje sida.</translation>
+    </message>
+    <message>
+        <source>Crop and zoom</source>
+        <translation>Beskär och zooma</translation>
+    </message>
+    <message>
+        <source>Enlarge and crop images to optimize their placement on the page.</source>
+        <translation>Förstora och beskär bilderna för att optimera deras placering på sidan.</translation>
+    </message>
+    <message>
+        <source>Auto flow</source>
+        <translation>Automatiskt flöde</translation>
+    </message>
+    <message>
+        <source>Add new pages as necessary</source>
+        <translation>Lägg till nya sidor vid behov</translation>
+    </message>
+    <message>
+        <source>Place holders</source>
+        <translation>Platshållare</translation>
+    </message>
+    <message>
+        <source>Visually indicate how images will be placed on the page.</source>
+        <translation>Visa hur bilderna kommer att placeras på sidan.</translation>
+    </message>
+    <message>
+        <source>Fit oversized images</source>
+        <translation>Anpassa för stora bilder</translation>
+    </message>
+    <message>
+        <source>Shrink images larger than printable area to fit page without rotation.</source>
+        <translation>Förminska bilder som är större än utskriftsområdet så att de passar på sidan utan rotation.</translation>
+    </message>
+    <message>
+        <source>Crop to Page</source>
+        <translation>Beskär till sidan</translation>
+    </message>
+    <message>
+        <source>Crop images larger than printable area to fit page, keep scale at 100%.</source>
+        <translation>Beskär bilder som är större än utskriftsområdet så att de passar på sidan, med skalan kvar på 100%.</translation>
+    </message>
+    <message>
+        <source>Crop image at:</source>
+        <translation>Beskär bilden vid:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Crop only at left side</source>
+        <translation>Beskär bara till vänster</translation>
+    </message>
+    <message>
+        <source>Left and Right</source>
+        <translation>Vänster och höger</translation>
+    </message>
+    <message>
+        <source>Crop symmetrically at left and right</source>
+        <translation>Beskär symmetriskt till vänster och höger</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Crop only at right side</source>
+        <translation>Beskär bara till höger</translation>
+    </message>
+    <message>
+        <source>Gutter:</source>
+        <translation>Mellanrum:</translation>
+    </message>
+    <message>
+        <source>L-R:</source>
+        <translation>V-H:</translation>
+    </message>
+    <message>
+        <source>T-B:</source>
+        <translation>Ö-N:</translation>
+    </message>
+    <message>
+        <source>Page Origin:</source>
+        <translation>Sidans origo:</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source>Lock as %1%2 x %3%4</source>
+        <translation>Lås till %1%2 x %3%4</translation>
+    </message>
+    <message>
+        <source>Lock width at %1%2</source>
+        <translation>Lås bredden till %1%2</translation>
+    </message>
+    <message>
+        <source>Lock height at %1%2</source>
+        <translation>Lås höjden till %1%2</translation>
+    </message>
+    <message>
+        <source>, L-R %1, T-B %2</source>
+        <translation>, V-H %1, Ö-N %2</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Could not save the layout scheme %1.</source>
+        <translation>Layoutschemat %1 kunde inte sparas.</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +2348,104 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     <message>
         <source>Printer profile: %1</source>
         <translation>Skrivarprofil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLayoutsChooser</name>
+    <message>
+        <source>Layout:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>Layout type</source>
+        <translation>Layouttyp</translation>
+    </message>
+    <message>
+        <source>Layout scheme</source>
+        <translation>Layoutschema</translation>
+    </message>
+    <message>
+        <source> No name</source>
+        <translation> Namnlös</translation>
+    </message>
+    <message>
+        <source>%1 (too big)</source>
+        <translation>%1 (för stor)</translation>
+    </message>
+    <message>
+        <source>No Name</source>
+        <translation>Namnlös</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CLinksWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>&lt;Enter template name&gt;</source>
+        <translation>&lt;Ange mallens namn&gt;</translation>
+    </message>
+    <message>
+        <source>Drag standalone templates here to create
+a linked template. Drag templates back
+to unlink them.</source>
+        <translation>Dra fristående mallar hit för att skapa
+en länkad mall. Dra tillbaka mallarna
+för att ta bort länken.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Saved linked templates:</source>
+        <translation>Sparade länkade mallar:</translation>
+    </message>
+    <message>
+        <source>New Linked Template</source>
+        <translation>Ny länkad mall</translation>
+    </message>
+    <message>
+        <source>No name provided</source>
+        <translation>Inget namn angivet</translation>
+    </message>
+    <message>
+        <source>Please provide the name for linked template.</source>
+        <translation>Ange ett namn för den länkade mallen.</translation>
+    </message>
+    <message>
+        <source>Invalid name</source>
+        <translation>Ogiltigt namn</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
+        <translation>En länkad malls namn får inte innehålla &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>No templates selected</source>
+        <translation>Inga mallar markerade</translation>
+    </message>
+    <message>
+        <source>Please select templates to link.</source>
+        <translation>Markera mallarna som ska länkas.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save linked template %1</source>
+        <translation>Den länkade mallen %1 kan inte sparas</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +2547,73 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CMainToolbar</name>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zooma in</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zooma ut</translation>
+    </message>
+    <message>
+        <source>Rotate Counter-Clockwise</source>
+        <translation>Rotera moturs</translation>
+    </message>
+    <message>
+        <source>Rotate Clockwise</source>
+        <translation>Rotera medurs</translation>
+    </message>
+    <message>
+        <source>Flip Horizontally</source>
+        <translation>Vänd vågrätt</translation>
+    </message>
+    <message>
+        <source>Flip Vertically</source>
+        <translation>Vänd lodrätt</translation>
+    </message>
+    <message>
+        <source>Fit to Margins</source>
+        <translation>Anpassa till marginaler</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Anpassa till sidan</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Centrera på sidan</translation>
+    </message>
+    <message>
+        <source>Restore Original Size</source>
+        <translation>Återställ ursprunglig storlek</translation>
+    </message>
+    <message>
+        <source>Delete Region</source>
+        <translation>Ta bort område</translation>
+    </message>
+    <message>
+        <source>Delete All Regions</source>
+        <translation>Ta bort alla områden</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Lägg till text</translation>
+    </message>
+    <message>
+        <source>Delete selected image?</source>
+        <translation>Ta bort den markerade bilden?</translation>
+    </message>
+    <message>
+        <source>Delete ALL images on all pages?</source>
+        <translation>Ta bort ALLA bilder på alla sidor?</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CMediaDlg</name>
     <message>
         <source>Printer Specific Options</source>
@@ -1285,6 +2699,69 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     <message>
         <source>Size of the icons..</source>
         <translation>Ikonstorlek..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CNarrowGamutControls</name>
+    <message>
+        <source>Number of split ranges:</source>
+        <translation>Antal delade intervall:</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>Noll</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ett</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Två</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Spara...</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Läs in...</translation>
+    </message>
+    <message>
+        <source>ATC</source>
+        <translation>ATC</translation>
+    </message>
+    <message>
+        <source>Contrast Cut/Boost:</source>
+        <translation>Sänk/höj kontrast:</translation>
+    </message>
+    <message>
+        <source>Save Tint pickers&apos; settings</source>
+        <translation>Spara toningsväljarnas inställningar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>The tint pickers&apos; settings could not be saved to %1.</source>
+        <translation>Toningsväljarnas inställningar kunde inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>Load Tint pickers&apos; settings</source>
+        <translation>Läs in toningsväljarnas inställningar</translation>
+    </message>
+    <message>
+        <source>Selected file contains no narrow gamut data.</source>
+        <translation>Den valda filen innehåller inga data för smalt färgomfång.</translation>
     </message>
 </context>
 <context>
@@ -1718,6 +3195,25 @@ i skrivardrivrutinens inställningar</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CProbeWidget</name>
+    <message>
+        <source>Probe:</source>
+        <translation>Mätpunkt:</translation>
+    </message>
+    <message>
+        <source>Raw value</source>
+        <translation>Råvärde</translation>
+    </message>
+    <message>
+        <source>Before (%)</source>
+        <translation>Före (%)</translation>
+    </message>
+    <message>
+        <source>After (%)</source>
+        <translation>Efter (%)</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CProfileInfo</name>
     <message>
         <source>No Embedded Profile</source>
@@ -1733,6 +3229,108 @@ i skrivardrivrutinens inställningar</translation>
     <message>
         <source>Favorites</source>
         <translation>Favoriter</translation>
+    </message>
+    <message>
+        <source>Profile Sorbin</source>
+        <translation>Profile Sorbin</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CProfilesProperties</name>
+    <message>
+        <source>Embedded:</source>
+        <translation>Inbäddad:</translation>
+    </message>
+    <message>
+        <source>Assigned:</source>
+        <translation>Tilldelad:</translation>
+    </message>
+    <message>
+        <source>Intent:</source>
+        <translation>Återgivningsmetod:</translation>
+    </message>
+    <message>
+        <source>Output Intent:</source>
+        <translation>Output Intent:</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>CMYK:</source>
+        <translation>CMYK:</translation>
+    </message>
+    <message>
+        <source>Gray:</source>
+        <translation>Gråskala:</translation>
+    </message>
+    <message>
+        <source>Proofer:</source>
+        <translation>Provtryck:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Saknas</translation>
+    </message>
+    <message>
+        <source>Apply (%1)</source>
+        <translation>Tillämpa (%1)</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Using embedded</source>
+        <translation>Använder inbäddad</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CPropertiesPalette</name>
+    <message>
+        <source>Image X</source>
+        <translation>Bild X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Guide Position</source>
+        <translation>Stödlinjens position</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Tight Shuffle</source>
+        <translation>Tät blandning</translation>
+    </message>
+    <message>
+        <source>Cut Shuffle</source>
+        <translation>Blandning för skärning</translation>
+    </message>
+    <message>
+        <source>Easy Cut Shuffle</source>
+        <translation>Blandning för enkel skärning</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +3443,88 @@ i skrivardrivrutinens inställningar</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSaveContourDlg</name>
+    <message>
+        <source>Save Contour</source>
+        <translation>Spara kontur</translation>
+    </message>
+    <message>
+        <source>Save raster and contour as a PSD-file</source>
+        <translation>Spara raster och kontur som PSD-fil</translation>
+    </message>
+    <message>
+        <source>Save contour only</source>
+        <translation>Spara bara konturen</translation>
+    </message>
+    <message>
+        <source>Choose folder..</source>
+        <translation>Välj mapp..</translation>
+    </message>
+    <message>
+        <source>Choose folder to save a file</source>
+        <translation>Välj mapp att spara filen i</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Please enter the name of the file to save.</source>
+        <translation>Ange namnet på filen som ska sparas.</translation>
+    </message>
+    <message>
+        <source>The contour could not be written to %1.</source>
+        <translation>Konturen kunde inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved: %1</source>
+        <translation>Bilden kunde inte sparas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CScaleProperties</name>
+    <message>
+        <source>Size and Position</source>
+        <translation>Storlek och position</translation>
+    </message>
+    <message>
+        <source>X Pos:</source>
+        <translation>X-pos:</translation>
+    </message>
+    <message>
+        <source>Y Pos:</source>
+        <translation>Y-pos:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>H Scale:</source>
+        <translation>Vågrät skala:</translation>
+    </message>
+    <message>
+        <source>V Scale:</source>
+        <translation>Lodrät skala:</translation>
+    </message>
+    <message>
+        <source>Constrain Proportions</source>
+        <translation>Behåll proportioner</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ingen bild vald</translation>
+    </message>
+    <message>
+        <source>%1 x %2 @ %3, %4</source>
+        <translation>%1 x %2 @ %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSearchCriteriaPopup</name>
     <message>
         <source>Search Criteria</source>
@@ -1884,6 +3564,44 @@ för källprofilerna.</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSharpeningControls</name>
+    <message>
+        <source>Use Sharpening</source>
+        <translation>Använd skärpa</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radie:</translation>
+    </message>
+    <message>
+        <source>Magnitude:</source>
+        <translation>Styrka:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CShuffleSimpleDlg</name>
+    <message>
+        <source>Cut</source>
+        <translation>Skärning</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <translation>Tät</translation>
+    </message>
+    <message>
+        <source>Easy Cut</source>
+        <translation>Enkel skärning</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>Blanda</translation>
+    </message>
+    <message>
+        <source>Shuffle algorithm</source>
+        <translation>Blandningsalgoritm</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CSizeSliderPopup</name>
     <message>
         <source>Size of icons</source>
@@ -1908,6 +3626,347 @@ för källprofilerna.</translation>
     <message>
         <source>Font:</source>
         <translation>Teckensnitt:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropPalette</name>
+    <message>
+        <source>Crop Palette</source>
+        <translation>Beskärningspalett</translation>
+    </message>
+    <message>
+        <source>Photo sizes</source>
+        <translation>Fotostorlekar</translation>
+    </message>
+    <message>
+        <source>Keep size/aspect ratio</source>
+        <translation>Behåll storlek/bildförhållande</translation>
+    </message>
+    <message>
+        <source>Keep size and aspect ratio of crop frame</source>
+        <translation>Behåll beskärningsramens storlek och bildförhållande</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSmartCropWnd</name>
+    <message>
+        <source>Smart Crop</source>
+        <translation>Smart beskärning</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CStepAndRepeatProperties</name>
+    <message>
+        <source>Step and Repeat</source>
+        <translation>Steg och upprepa</translation>
+    </message>
+    <message>
+        <source>Step:</source>
+        <translation>Steg:</translation>
+    </message>
+    <message>
+        <source>Space:</source>
+        <translation>Mellanrum:</translation>
+    </message>
+    <message>
+        <source>Repeat:</source>
+        <translation>Upprepa:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Tile</source>
+        <translation>Sida vid sida</translation>
+    </message>
+    <message>
+        <source>Half drop</source>
+        <translation>Halvt förskjutet</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <translation>Förskjutet</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Läge:</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ingen bild vald</translation>
+    </message>
+    <message>
+        <source>Step %1 time(s), Repeat %2 time(s)</source>
+        <translation>Steg %1 gång(er), upprepa %2 gång(er)</translation>
+    </message>
+    <message>
+        <source>Tile Spacing</source>
+        <translation>Plattavstånd</translation>
+    </message>
+    <message>
+        <source>Tile Geometry</source>
+        <translation>Plattgeometri</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplateWidget</name>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Add Background...</source>
+        <translation>Lägg till bakgrund...</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Namn:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Remove background</source>
+        <translation>Ta bort bakgrund</translation>
+    </message>
+    <message>
+        <source>Add background</source>
+        <translation>Lägg till bakgrund</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTemplatesWnd</name>
+    <message>
+        <source>Templates Editor</source>
+        <translation>Mallredigerare</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Mallar</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Mall</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Ram</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Länkar</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read template %1</source>
+        <translation>Mallen %1 kan inte läsas</translation>
+    </message>
+    <message>
+        <source>User Defined</source>
+        <translation>Användardefinierat</translation>
+    </message>
+    <message>
+        <source>Current template contains no frames! Add frames to template before saving it.</source>
+        <translation>Den aktuella mallen innehåller inga ramar! Lägg till ramar i mallen innan du sparar den.</translation>
+    </message>
+    <message>
+        <source>Please provide the name for the template.</source>
+        <translation>Ange ett namn för mallen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save template %1</source>
+        <translation>Mallen %1 kan inte sparas</translation>
+    </message>
+    <message>
+        <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
+        <translation>Det finns inte plats för en ny ram i mallen! Ta bort befintliga ramar eller minska storleken på ramen som ska läggas till.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegion</name>
+    <message>
+        <source>Choose font</source>
+        <translation>Välj teckensnitt</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionAdvancedFeatures</name>
+    <message>
+        <source>Transparent</source>
+        <translation>Genomskinlig</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Transparency:</source>
+        <translation>Genomskinlighet:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Bakgrund:</translation>
+    </message>
+    <message>
+        <source>Alignment:</source>
+        <translation>Justering:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrera</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Drop Shadow</source>
+        <translation>Skugga</translation>
+    </message>
+    <message>
+        <source>Set distance for shifting drop shadow in percent from base font size.</source>
+        <translation>Anger skuggans förskjutning i procent av grundteckenstorleken.</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Avstånd:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Vinkel:</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTextRegionHeader</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Choose font</source>
+        <translation>Välj teckensnitt</translation>
+    </message>
+    <message>
+        <source>Font..</source>
+        <translation>Teckensnitt..</translation>
+    </message>
+    <message>
+        <source>Advanced features..</source>
+        <translation>Avancerade funktioner..</translation>
+    </message>
+    <message>
+        <source>Advanced..</source>
+        <translation>Avancerat..</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CToneGraphFrame</name>
+    <message>
+        <source>Out: %1</source>
+        <translation>Ut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTonesGradation</name>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Gradering</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CTransparencyProperties</name>
+    <message>
+        <source>Transparency</source>
+        <translation>Transparens</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Genomskinlig</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Ogenomskinlig</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ingen bild vald</translation>
+    </message>
+    <message>
+        <source>Opaque at %1 percent</source>
+        <translation>Ogenomskinlig till %1 procent</translation>
     </message>
 </context>
 <context>
@@ -2033,6 +4092,61 @@ för källprofilerna.</translation>
     <message>
         <source>Do not show this message again</source>
         <translation>Visa inte det här meddelandet igen</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CWideGamutControls</name>
+    <message>
+        <source>Global tint:</source>
+        <translation>Global toning:</translation>
+    </message>
+    <message>
+        <source>Highlight tint:</source>
+        <translation>Toning av högdagrar:</translation>
+    </message>
+    <message>
+        <source>Shadow tint:</source>
+        <translation>Toning av skuggor:</translation>
+    </message>
+    <message>
+        <source>Split tones</source>
+        <translation>Delad toning</translation>
+    </message>
+    <message>
+        <source>Load...</source>
+        <translation>Läs in...</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Spara...</translation>
+    </message>
+    <message>
+        <source>Reset...</source>
+        <translation>Återställ...</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Toning:</translation>
+    </message>
+    <message>
+        <source>Load Global Toning Settings</source>
+        <translation>Läs in inställningar för global toning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Selected file contains no wide gamut data.</source>
+        <translation>Den valda filen innehåller inga data för brett färgomfång.</translation>
+    </message>
+    <message>
+        <source>Save Global Toning Settings</source>
+        <translation>Spara inställningar för global toning</translation>
+    </message>
+    <message>
+        <source>The global toning settings could not be saved to %1.</source>
+        <translation>Inställningarna för global toning kunde inte sparas i %1.</translation>
     </message>
 </context>
 <context>
@@ -2176,6 +4290,18 @@ Vill du använda den?</translation>
     <message>
         <source>Delete Images</source>
         <translation>Ta bort bilder</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy template %1</source>
+        <translation>Mallen %1 kan inte tillämpas</translation>
+    </message>
+    <message>
+        <source>Can&apos;t deploy linked template %1</source>
+        <translation>Den länkade mallen %1 kan inte tillämpas</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Flytta</translation>
     </message>
 </context>
 <context>
@@ -2500,6 +4626,50 @@ Vill du använda den?</translation>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;Check for illegal characters in the file&apos;s name or path.&lt;/p&gt;&lt;p&gt;Check that zip compression was not enabled when the file was saved.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Fel: filen %1 kunde inte öppnas.&lt;/p&gt;&lt;p&gt;Kontrollera att filnamnet eller sökvägen inte innehåller otillåtna tecken.&lt;/p&gt;&lt;p&gt;Kontrollera att zip-komprimering inte var aktiverad när filen sparades.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Jobbet %1 skrevs inte ut på %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Utskriften misslyckades</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Jobbet skrevs ut till en fil i %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Jobbet skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskrivet</translation>
+    </message>
+    <message>
+        <source>Could not save the color correction data to %1.</source>
+        <translation>Färgkorrigeringsdata kunde inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds no color correction data that could be read.</source>
+        <translation>%1 innehåller inga läsbara färgkorrigeringsdata.</translation>
+    </message>
+    <message>
+        <source>Could not create ./layouts folder.</source>
+        <translation>Mappen ./layouts kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Spara layout</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Dessa bilder är större än en sida för den här skrivaren: %1. De står överst till vänster på första sidan och skrivs bara ut delvis.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Fel: filen %1 kunde inte öppnas.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::DisplayTexts</name>
@@ -2561,6 +4731,85 @@ Vill du använda den?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::qt::ColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Vit</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Dark red</source>
+        <translation>Mörkröd</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Dark green</source>
+        <translation>Mörkgrön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Dark blue</source>
+        <translation>Mörkblå</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Dark cyan</source>
+        <translation>Mörk cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Dark magenta</source>
+        <translation>Mörk magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Dark yellow</source>
+        <translation>Mörkgul</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gråskala</translation>
+    </message>
+    <message>
+        <source>Dark gray</source>
+        <translation>Mörkgrå</translation>
+    </message>
+    <message>
+        <source>Light gray</source>
+        <translation>Ljusgrå</translation>
+    </message>
+    <message>
+        <source>Custom color %1</source>
+        <translation>Egen färg %1</translation>
+    </message>
+    <message>
+        <source>More...</source>
+        <translation>Fler...</translation>
     </message>
 </context>
 </TS>

@@ -10,8 +10,6 @@ import numpy as np
 from PIL import Image
 
 from picture_files import write_tiff
-from printing import Studio
-from requirements import require_programs
 from screen_colours import MEAN_DELTA_E, TAIL_DELTA_E, lab, unit
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "printing" / "tests"))
@@ -28,13 +26,7 @@ PICTURE = (3.0, 1.5)
 class SmartCropPrint(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not window.TOOL.exists():
-            raise unittest.SkipTest("this build has no layout program")
-        require_programs("Xvfb", "xdotool", "tificc")
-        cls.display = window.Display()
-        cls.addClassCleanup(cls.display.close)
-        cls.studio = Studio("epson3880")
-        cls.addClassCleanup(cls.studio.close)
+        window.open_window_studio(cls, "epson3880")
         # Hues change across the whole width, so that a crop shifted by a pixel of the preview shows.
         picture = window.smooth_picture(1080, 540)
         entry = {"path": str(write_tiff(cls.studio.scratch / "field.tif", picture)),

@@ -11,8 +11,7 @@ from PIL import Image
 
 import window_print_test as window
 from picture_files import write_tiff
-from printing import Studio, read_tiff
-from requirements import require_programs
+from printing import read_tiff
 from screen_colours import MEAN_DELTA_E, lab, unit
 
 PRINTER_PROFILE = "rgb_printer.icm"
@@ -38,13 +37,7 @@ def on_dots(inches):
 class DialogBackgroundsPrint(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not window.TOOL.exists():
-            raise unittest.SkipTest("this build has no layout program")
-        require_programs("Xvfb", "xdotool", "tificc")
-        cls.display = window.Display()
-        cls.addClassCleanup(cls.display.close)
-        cls.studio = Studio("epson3880")
-        cls.addClassCleanup(cls.studio.close)
+        window.open_window_studio(cls, "epson3880")
         picture = window.smooth_picture(864, 576)
         pictures = []
         for case in CASES:

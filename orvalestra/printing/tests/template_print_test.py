@@ -14,8 +14,6 @@ from PIL import Image
 
 import window_print_test as window
 from picture_files import write_tiff
-from printing import Studio
-from requirements import require_programs
 from screen_colours import MEAN_DELTA_E, lab, unit
 
 PRINTER_PROFILE = "rgb_printer.icm"
@@ -40,13 +38,7 @@ def template_document(frames):
 class TemplatePrint(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not window.TOOL.exists():
-            raise unittest.SkipTest("this build has no layout program")
-        require_programs("Xvfb", "xdotool", "tificc")
-        cls.display = window.Display()
-        cls.addClassCleanup(cls.display.close)
-        cls.studio = Studio("epson3880")
-        cls.addClassCleanup(cls.studio.close)
+        window.open_window_studio(cls, "epson3880")
         folder = cls.studio.path / "templates"
         folder.mkdir(parents=True, exist_ok=True)
         (folder / "Poster.xml").write_bytes(template_document([FILLED, FITTED]))

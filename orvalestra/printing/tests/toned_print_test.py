@@ -13,8 +13,7 @@ from PIL import Image, ImageCms
 
 import window_print_test as window
 from picture_files import write_tiff
-from printing import Studio, read_tiff
-from requirements import require_programs
+from printing import read_tiff
 from screen_colours import MEAN_DELTA_E, TAIL_DELTA_E, D50, lab, unit
 
 PRINTER_PROFILE = "matrix_printer.icm"
@@ -97,13 +96,7 @@ def delta_e(a, b):
 class TonedPrint(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not window.TOOL.exists():
-            raise unittest.SkipTest("this build has no layout program")
-        require_programs("Xvfb", "xdotool", "tificc")
-        cls.display = window.Display()
-        cls.addClassCleanup(cls.display.close)
-        cls.studio = Studio("epson3880")
-        cls.addClassCleanup(cls.studio.close)
+        window.open_window_studio(cls, "epson3880")
         cls.picture = window.smooth_picture()
         pictures = []
         for number, (case, (x, y)) in enumerate(zip(CASES, PLACES)):

@@ -60,6 +60,18 @@ CASES = [dict(case, x=MARGIN + round((case["x"] - MARGIN) * 360) / 360,
               y=MARGIN + round((case["y"] - MARGIN) * 360) / 360) for case in CASES]
 
 
+def open_window_studio(case, printer, *programs):
+    """Skips the test class `case` in a build without the layout program or on a machine without the programs its
+    prints need, and else gives it a virtual display and a studio of `printer`, both closed after the class."""
+    if not TOOL.exists():
+        raise unittest.SkipTest("this build has no layout program")
+    require_programs("Xvfb", "xdotool", "tificc", *programs)
+    case.display = Display()
+    case.addClassCleanup(case.display.close)
+    case.studio = Studio(printer)
+    case.addClassCleanup(case.studio.close)
+
+
 def smooth_picture(width=1080, height=720):
     """Hues and lightness changing slowly across and down, nowhere near the paper's white; at 3 by 2 inches it has
     as many pixels as the print has dots, so that print and preview show it unscaled."""

@@ -1899,11 +1899,11 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     </message>
     <message>
         <source>Contents mode:</source>
-        <translation>Modo del contenido:</translation>
+        <translation>Contenido:</translation>
     </message>
     <message>
         <source>Contents rotate:</source>
-        <translation>Rotación del contenido:</translation>
+        <translation>Rotación:</translation>
     </message>
     <message>
         <source>Crop and Zoom</source>
@@ -1939,11 +1939,11 @@ El margen horizontal mínimo es %L1 %2 y el vertical, %L3 %4</translation>
     </message>
     <message>
         <source>Same image for all frames</source>
-        <translation>La misma imagen para todos los marcos</translation>
+        <translation>Misma imagen en cada marco</translation>
     </message>
     <message>
         <source>Unique images for all frames</source>
-        <translation>Una imagen distinta para cada marco</translation>
+        <translation>Imagen distinta en cada marco</translation>
     </message>
     <message>
         <source>Group %1</source>

@@ -1879,11 +1879,11 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
     <message>
         <source>Gutter X:</source>
-        <translation>Gouttière X :</translation>
+        <translation>Espace X :</translation>
     </message>
     <message>
         <source>Gutter Y:</source>
-        <translation>Gouttière Y :</translation>
+        <translation>Espace Y :</translation>
     </message>
     <message>
         <source>Edit frame:</source>
@@ -1899,11 +1899,11 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
     <message>
         <source>Contents mode:</source>
-        <translation>Mode du contenu :</translation>
+        <translation>Contenu :</translation>
     </message>
     <message>
         <source>Contents rotate:</source>
-        <translation>Rotation du contenu :</translation>
+        <translation>Rotation :</translation>
     </message>
     <message>
         <source>Crop and Zoom</source>
@@ -1939,11 +1939,11 @@ La marge horizontale minimale est de %L1 %2, la verticale de %L3 %4</translation
     </message>
     <message>
         <source>Same image for all frames</source>
-        <translation>Même image pour tous les cadres</translation>
+        <translation>Même image dans chaque cadre</translation>
     </message>
     <message>
         <source>Unique images for all frames</source>
-        <translation>Image différente pour chaque cadre</translation>
+        <translation>Une image par cadre</translation>
     </message>
     <message>
         <source>Group %1</source>

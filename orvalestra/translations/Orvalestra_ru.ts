@@ -1880,11 +1880,11 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
     <message>
         <source>Gutter X:</source>
-        <translation>Промежуток X:</translation>
+        <translation>Зазор X:</translation>
     </message>
     <message>
         <source>Gutter Y:</source>
-        <translation>Промежуток Y:</translation>
+        <translation>Зазор Y:</translation>
     </message>
     <message>
         <source>Edit frame:</source>
@@ -1900,11 +1900,11 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
     <message>
         <source>Contents mode:</source>
-        <translation>Режим содержимого:</translation>
+        <translation>Содержимое:</translation>
     </message>
     <message>
         <source>Contents rotate:</source>
-        <translation>Поворот содержимого:</translation>
+        <translation>Поворот:</translation>
     </message>
     <message>
         <source>Crop and Zoom</source>
@@ -1940,11 +1940,11 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
     <message>
         <source>Same image for all frames</source>
-        <translation>Одно изображение для всех рамок</translation>
+        <translation>Одно фото для всех рамок</translation>
     </message>
     <message>
         <source>Unique images for all frames</source>
-        <translation>Своё изображение для каждой рамки</translation>
+        <translation>Своё фото в каждой рамке</translation>
     </message>
     <message>
         <source>Group %1</source>
@@ -2255,7 +2255,7 @@ Minimum horizontal margin is %L1 %2, vertical is %L3 %4</source>
     </message>
     <message>
         <source>Gutter:</source>
-        <translation>Промежуток:</translation>
+        <translation>Зазор:</translation>
     </message>
     <message>
         <source>L-R:</source>

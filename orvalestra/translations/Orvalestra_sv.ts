@@ -1903,7 +1903,7 @@ Minsta horisontella marginal är %L1 %2, vertikala %L3 %4</translation>
     </message>
     <message>
         <source>Contents rotate:</source>
-        <translation>Rotera innehåll:</translation>
+        <translation>Rotering:</translation>
     </message>
     <message>
         <source>Crop and Zoom</source>

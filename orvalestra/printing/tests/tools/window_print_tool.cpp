@@ -43,6 +43,7 @@
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/records/region/text_settings.h"
+#include "layout_request.h"
 #include "printing/model/job_regions.h"
 #include "printing/model/layout_job.h"
 #include "printing/records/printer_table.h"
@@ -59,12 +60,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,24 +77,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
 namespace ov::app {
 namespace {
 
-bool WaitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > milliseconds)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using layout_request::Fail;
+using layout_request::Read;
+using layout_request::WaitFor;
+using layout_request::Write;
 
 std::vector<QProgressDialog*> ShownProgressDialogs()
 {
@@ -125,13 +115,6 @@ public:
 private:
     std::function<void(QObject*)> shown_;
 };
-
-void Write(const QJsonObject& object)
-{
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 /// The tints typed into the wide-gamut panel by real presses and keys, and what it gives for them: shadow L*, a*,
 /// b*, highlight L*, a*, b* and the blend. Empty when the display took no input.
@@ -283,17 +266,9 @@ QColor ColourOf(const QJsonValue& value, QColor otherwise)
     return rgb.size() == 3 ? QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : otherwise;
 }
 
-int Fail(const QString& why)
-{
-    Write({{"failure", why}});
-    return 1;
-}
-
 int Run()
 {
-    QFile input;
-    input.open(stdin, QIODevice::ReadOnly);
-    const QJsonObject request = QJsonDocument::fromJson(input.readAll()).object();
+    const QJsonObject request = Read();
     const QDir folder(request["folder"].toString());
     const QString printer_name = request["printer"].toString();
 

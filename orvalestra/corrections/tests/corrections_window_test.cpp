@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -28,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace ov::app {
 namespace {
@@ -140,6 +143,21 @@ TEST(CorrectionsWindow, ClosingWhileAConverterSaysNothingEndsAtOnceAndWritesNoth
     EXPECT_LT(timer.elapsed(), 1000);
     fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.Saturation, 1.2f);
+}
+
+TEST(CorrectionsWindow, AGatheringThatEndsInsideItsProgressDialogsUpdateLeavesTheDialogWhole)
+{
+    Fixture fixture;
+    const auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(pump_until([&] { return window->GatheringDialog() && window->GatheringDialog()->isVisible(); }));
+    const QPointer<QProgressDialog> dialog = window->GatheringDialog();
+    // The reader reports and ends while nothing is handled here: its reports then come first, and the modal dialog's
+    // update handles the reader's end inside itself.
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_EQ(window->GatheringDialog(), nullptr);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST(CorrectionsWindow, ZoomPresetsStepsAndScrollingFollowBothPanes)

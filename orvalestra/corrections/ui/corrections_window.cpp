@@ -255,10 +255,12 @@ void CCorrectionsHR::DropGatheringDialog()
 {
     if (!gathering_)
         return;
-    // Later: a modal progress dialog handles events inside its setValue, and the reader's end may come in there.
+    // A modal progress dialog handles events inside its setValue, and the reader's end may come in there: a deferred
+    // delete would then run before that setValue returns into the dialog. It stays, hidden, until the window goes.
     disconnect(gathering_, nullptr, this, nullptr);
+    if (reader_)
+        disconnect(reader_.get(), nullptr, gathering_, nullptr);
     gathering_->hide();
-    gathering_->deleteLater();
     gathering_ = nullptr;
 }
 

@@ -632,29 +632,6 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     </message>
 </context>
 <context>
-    <name>ov::app</name>
-    <message>
-        <source>No image selected</source>
-        <translation>Kein Bild ausgewählt</translation>
-    </message>
-    <message>
-        <source>Output Intent Applied</source>
-        <translation>Output Intent angewendet</translation>
-    </message>
-    <message>
-        <source>Embedded profile applied</source>
-        <translation>Eingebettetes Profil angewendet</translation>
-    </message>
-    <message>
-        <source>External profile applied</source>
-        <translation>Externes Profil angewendet</translation>
-    </message>
-    <message>
-        <source>No profile applied</source>
-        <translation>Kein Profil angewendet</translation>
-    </message>
-</context>
-<context>
     <name>ov::app::CAddBackgroundDlg</name>
     <message>
         <source>Add Background</source>
@@ -3288,6 +3265,26 @@ in den Druckertreiber-Einstellungen aus</translation>
     <message>
         <source>Using embedded</source>
         <translation>Eingebettetes wird verwendet</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent angewendet</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Eingebettetes Profil angewendet</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Externes Profil angewendet</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Kein Profil angewendet</translation>
     </message>
 </context>
 <context>

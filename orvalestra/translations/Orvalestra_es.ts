@@ -632,29 +632,6 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     </message>
 </context>
 <context>
-    <name>ov::app</name>
-    <message>
-        <source>No image selected</source>
-        <translation>Ninguna imagen seleccionada</translation>
-    </message>
-    <message>
-        <source>Output Intent Applied</source>
-        <translation>Output Intent aplicado</translation>
-    </message>
-    <message>
-        <source>Embedded profile applied</source>
-        <translation>Perfil incrustado aplicado</translation>
-    </message>
-    <message>
-        <source>External profile applied</source>
-        <translation>Perfil externo aplicado</translation>
-    </message>
-    <message>
-        <source>No profile applied</source>
-        <translation>Ningún perfil aplicado</translation>
-    </message>
-</context>
-<context>
     <name>ov::app::CAddBackgroundDlg</name>
     <message>
         <source>Add Background</source>
@@ -3288,6 +3265,26 @@ en los ajustes del controlador de la impresora</translation>
     <message>
         <source>Using embedded</source>
         <translation>Usando el incrustado</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent aplicado</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Perfil incrustado aplicado</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Perfil externo aplicado</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Ningún perfil aplicado</translation>
     </message>
 </context>
 <context>

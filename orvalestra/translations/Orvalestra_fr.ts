@@ -632,29 +632,6 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     </message>
 </context>
 <context>
-    <name>ov::app</name>
-    <message>
-        <source>No image selected</source>
-        <translation>Aucune image sélectionnée</translation>
-    </message>
-    <message>
-        <source>Output Intent Applied</source>
-        <translation>Intention de sortie (Output Intent) appliquée</translation>
-    </message>
-    <message>
-        <source>Embedded profile applied</source>
-        <translation>Profil incorporé appliqué</translation>
-    </message>
-    <message>
-        <source>External profile applied</source>
-        <translation>Profil externe appliqué</translation>
-    </message>
-    <message>
-        <source>No profile applied</source>
-        <translation>Aucun profil appliqué</translation>
-    </message>
-</context>
-<context>
     <name>ov::app::CAddBackgroundDlg</name>
     <message>
         <source>Add Background</source>
@@ -3288,6 +3265,26 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     <message>
         <source>Using embedded</source>
         <translation>Profil incorporé utilisé</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image sélectionnée</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Intention de sortie (Output Intent) appliquée</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Profil incorporé appliqué</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Profil externe appliqué</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Aucun profil appliqué</translation>
     </message>
 </context>
 <context>

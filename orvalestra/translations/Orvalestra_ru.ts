@@ -633,29 +633,6 @@ the sample shapes from Orvalestra web-site?</source>
     </message>
 </context>
 <context>
-    <name>ov::app</name>
-    <message>
-        <source>No image selected</source>
-        <translation>Изображение не выбрано</translation>
-    </message>
-    <message>
-        <source>Output Intent Applied</source>
-        <translation>Применён Output Intent</translation>
-    </message>
-    <message>
-        <source>Embedded profile applied</source>
-        <translation>Применён встроенный профиль</translation>
-    </message>
-    <message>
-        <source>External profile applied</source>
-        <translation>Применён внешний профиль</translation>
-    </message>
-    <message>
-        <source>No profile applied</source>
-        <translation>Профиль не применён</translation>
-    </message>
-</context>
-<context>
     <name>ov::app::CAddBackgroundDlg</name>
     <message>
         <source>Add Background</source>
@@ -3289,6 +3266,26 @@ Off in printer driver&apos;s settings</source>
     <message>
         <source>Using embedded</source>
         <translation>Используется встроенный</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Применён Output Intent</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Применён встроенный профиль</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Применён внешний профиль</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Профиль не применён</translation>
     </message>
 </context>
 <context>

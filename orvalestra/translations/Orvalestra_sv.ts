@@ -632,29 +632,6 @@ exempelformerna från Orvalestras webbplats?</translation>
     </message>
 </context>
 <context>
-    <name>ov::app</name>
-    <message>
-        <source>No image selected</source>
-        <translation>Ingen bild vald</translation>
-    </message>
-    <message>
-        <source>Output Intent Applied</source>
-        <translation>Output Intent tillämpad</translation>
-    </message>
-    <message>
-        <source>Embedded profile applied</source>
-        <translation>Inbäddad profil tillämpad</translation>
-    </message>
-    <message>
-        <source>External profile applied</source>
-        <translation>Extern profil tillämpad</translation>
-    </message>
-    <message>
-        <source>No profile applied</source>
-        <translation>Ingen profil tillämpad</translation>
-    </message>
-</context>
-<context>
     <name>ov::app::CAddBackgroundDlg</name>
     <message>
         <source>Add Background</source>
@@ -3288,6 +3265,26 @@ i skrivardrivrutinens inställningar</translation>
     <message>
         <source>Using embedded</source>
         <translation>Använder inbäddad</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ingen bild vald</translation>
+    </message>
+    <message>
+        <source>Output Intent Applied</source>
+        <translation>Output Intent tillämpad</translation>
+    </message>
+    <message>
+        <source>Embedded profile applied</source>
+        <translation>Inbäddad profil tillämpad</translation>
+    </message>
+    <message>
+        <source>External profile applied</source>
+        <translation>Extern profil tillämpad</translation>
+    </message>
+    <message>
+        <source>No profile applied</source>
+        <translation>Ingen profil tillämpad</translation>
     </message>
 </context>
 <context>

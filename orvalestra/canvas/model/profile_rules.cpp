@@ -29,16 +29,17 @@ PdfProfileBox PdfBoxOf(const CProfileInfo& profile)
 
 QString ProfilesSummary(const ProfilesState& state)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("CProfilesProperties", text); };
+    // The summary stands in the profiles palette's header, so it speaks with the palette's texts; the context is
+    // written out at each text for the catalogue tools to find.
     if (!state.region)
-        return tr("No image selected");
+        return QCoreApplication::translate("ov::app::CProfilesProperties", "No image selected");
     if (state.pdfPage)
-        return tr("Output Intent Applied");
+        return QCoreApplication::translate("ov::app::CProfilesProperties", "Output Intent Applied");
     if (state.usesEmbedded)
-        return tr("Embedded profile applied");
+        return QCoreApplication::translate("ov::app::CProfilesProperties", "Embedded profile applied");
     if (state.assigned)
-        return tr("External profile applied");
-    return tr("No profile applied");
+        return QCoreApplication::translate("ov::app::CProfilesProperties", "External profile applied");
+    return QCoreApplication::translate("ov::app::CProfilesProperties", "No profile applied");
 }
 
 } // namespace ov::app

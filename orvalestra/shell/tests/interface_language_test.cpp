@@ -1,4 +1,5 @@
 #include "canvas/model/page_rules.h"
+#include "canvas/model/profile_rules.h"
 #include "colour/ui/profile_box.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/interaction/region_menu.h"
@@ -60,7 +61,8 @@ QString SubmenuTitle(RegionAction first)
 TEST(InterfaceLanguage, EachLanguageTranslatesTheTextsOfEveryKindOfLookUp)
 {
     // One text of each way the program looks its texts up: a window's own, a panel row from a table, a function's
-    // context, a table of menu entries, a list run through the "QObject" context, and the page counts' endings.
+    // context, a table of menu entries, a list run through the "QObject" context, the page counts' endings, and a
+    // model's summary that speaks with a palette's texts.
     struct Case {
         const char* language;
         const char* row;
@@ -70,23 +72,27 @@ TEST(InterfaceLanguage, EachLanguageTranslatesTheTextsOfEveryKindOfLookUp)
         const char* intent;
         const char* pages;
         const char* morePages;
+        const char* profiles;
     };
     const Case cases[] = {
         {"German", "Druckerprofil", "2 KiB", "Exemplare:", "Spiegeln", "Relativ farbmetrisch",
-         "Seiten: 3 insgesamt - 3 Spalten, 1 Zeile", "Seiten: 42 insgesamt - 21 Spalten, 2 Zeilen"},
+         "Seiten: 3 insgesamt - 3 Spalten, 1 Zeile", "Seiten: 42 insgesamt - 21 Spalten, 2 Zeilen",
+         "Externes Profil angewendet"},
         {"spanish", "Perfil de impresora", "2 KiB", "Copias:", "Reflejar", "Colorimétrico relativo",
-         "Páginas: 3 en total - 3 columnas, 1 fila", "Páginas: 42 en total - 21 columnas, 2 filas"},
+         "Páginas: 3 en total - 3 columnas, 1 fila", "Páginas: 42 en total - 21 columnas, 2 filas",
+         "Perfil externo aplicado"},
         {"FRENCH", "Profil d'imprimante", "2 Kio", "Copies :", "Miroir", "Colorimétrie relative",
-         "Pages : 3 au total - 3 colonnes, 1 ligne", "Pages : 42 au total - 21 colonnes, 2 lignes"},
+         "Pages : 3 au total - 3 colonnes, 1 ligne", "Pages : 42 au total - 21 colonnes, 2 lignes",
+         "Profil externe appliqué"},
         {"Russian", "Профиль принтера", "2 КиБ", "Копии:", "Отразить", "Относительный колориметрический",
          "Страниц: всего 3 - по горизонтали 3 листа, по вертикали 1 лист",
-         "Страниц: всего 42 - по горизонтали 21 лист, по вертикали 2 листа"},
+         "Страниц: всего 42 - по горизонтали 21 лист, по вертикали 2 листа", "Применён внешний профиль"},
         {"Swedish", "Skrivarprofil", "2 KiB", "Kopior:", "Spegla", "Relativ kolorimetrisk",
-         "Sidor: totalt 3 - 3 kolumner, 1 rad", "Sidor: totalt 42 - 21 kolumner, 2 rader"},
+         "Sidor: totalt 3 - 3 kolumner, 1 rad", "Sidor: totalt 42 - 21 kolumner, 2 rader", "Extern profil tillämpad"},
         {"English", "Printer Profile", "2 KiBs", "Copies:", "Mirror", "Relative Colorimetric",
-         "Pages: 3 total - 3 columns, 1 row", "Pages: 42 total - 21 columns, 2 rows"},
+         "Pages: 3 total - 3 columns, 1 row", "Pages: 42 total - 21 columns, 2 rows", "External profile applied"},
         {" German", "Printer Profile", "2 KiBs", "Copies:", "Mirror", "Relative Colorimetric",
-         "Pages: 3 total - 3 columns, 1 row", "Pages: 42 total - 21 columns, 2 rows"},
+         "Pages: 3 total - 3 columns, 1 row", "Pages: 42 total - 21 columns, 2 rows", "External profile applied"},
     };
     for (const Case& c : cases) {
         const Language language(c.language);
@@ -97,6 +103,7 @@ TEST(InterfaceLanguage, EachLanguageTranslatesTheTextsOfEveryKindOfLookUp)
         EXPECT_THAT(Translated(IntentNames()), Contains(QString::fromUtf8(c.intent))) << c.language;
         EXPECT_EQ(PageStatisticsTitle(3, 3, 1), QString::fromUtf8(c.pages)) << c.language;
         EXPECT_EQ(PageStatisticsTitle(42, 21, 2), QString::fromUtf8(c.morePages)) << c.language;
+        EXPECT_EQ(ProfilesSummary({.region = true, .assigned = true}), QString::fromUtf8(c.profiles)) << c.language;
     }
 }
 

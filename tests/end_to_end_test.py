@@ -43,11 +43,6 @@ def centres(position):
     return [(top + height * row // 4, left + width * column // 4) for row in (1, 3) for column in (1, 3)]
 
 
-def add_example_profiles(studio):
-    for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-        (studio.colour / name).write_bytes((studio.colour / stand_in).read_bytes())
-
-
 class Examples(unittest.TestCase):
     """Each example is printed once from this computer and once through the listener, once to each kind of output."""
 
@@ -55,7 +50,7 @@ class Examples(unittest.TestCase):
         self.sink = self.enterContext(TcpSink())
         self.studio = self.enterContext(Studio("epson3880", self.sink.device))
         self.picture = quarters(self.studio.scratch)
-        add_example_profiles(self.studio)
+        self.studio.add_example_profiles()
 
     def print_example(self, name, over_tcp, **header):
         text = example(name, **header)
@@ -119,7 +114,7 @@ class StylusPro10000(unittest.TestCase):
     def test_the_relay_job_prints_on_each_build(self):
         for program in "gw_stylus10600", "gw_stylus10000":
             with self.subTest(program), TcpSink() as sink, Studio(program, sink.device) as studio:
-                add_example_profiles(studio)
+                studio.add_example_profiles()
                 named = example("relay-job.txt").replace(EXAMPLES["relay-job.txt"][0], bytes(quarters(studio.scratch)))
                 studio.run(PRODUCT / "spool/jobclient", "-p", PRINTER, studio.request(named))
                 left, log = studio.wait_for_queue()

@@ -81,6 +81,11 @@ class Studio(DataRoot):
         self.colour = self.path / "color"
         shutil.copytree(TEST_PROFILES, self.colour, dirs_exist_ok=True)
 
+    def add_example_profiles(self):
+        """The source and printer profiles that example jobs name, as copies of test profiles of the same kinds."""
+        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
+            (self.colour / name).write_bytes((self.colour / stand_in).read_bytes())
+
     def request(self, description, job=1):
         """Writes a description where the engine can be pointed at it."""
         path = self.scratch / f"d-{job}"

@@ -44,8 +44,7 @@ class PrintAndCut(unittest.TestCase):
         studio = self.enterContext(Studio())
         gateway = StandInGateway(studio.scratch / "older", "gw_stylus10000")
         studio.install_printer("Older", gateway.path)
-        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-            (studio.colour / name).write_bytes((studio.colour / stand_in).read_bytes())
+        studio.add_example_profiles()
         pixels = triangle_picture()
         tiff = write_tiff(studio.scratch / "triangle.tif", pixels)
         mirrored = np.ascontiguousarray(pixels[:, ::-1])

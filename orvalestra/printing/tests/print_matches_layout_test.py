@@ -75,8 +75,7 @@ def near(mask, by):
 class PrintMatchesLayout(unittest.TestCase):
     def test_each_picture_prints_where_and_as_the_layout_shows_it(self):
         studio = self.enterContext(Studio("epson3880"))
-        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-            (studio.colour / name).write_bytes((studio.colour / stand_in).read_bytes())
+        studio.add_example_profiles()
         pixels = picture()
         tiff = write_tiff(studio.scratch / "quarters.tif", pixels)
         prints = studio.scratch / "prints"

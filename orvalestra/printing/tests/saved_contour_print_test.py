@@ -47,8 +47,7 @@ class SavedContourPrint(unittest.TestCase):
         studio = self.enterContext(Studio())
         gateway = StandInGateway(studio.scratch / "older", "gw_stylus10000")
         studio.install_printer("Older", gateway.path)
-        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-            (studio.colour / name).write_bytes((studio.colour / stand_in).read_bytes())
+        studio.add_example_profiles()
         profile = (studio.colour / "sRGB.icc").read_bytes()
         rgb = np.full((HEIGHT, WIDTH, 3), 190, np.uint8)
         rgb[20:60, 20:100] = 30

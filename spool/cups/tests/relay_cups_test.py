@@ -100,8 +100,7 @@ class RelayQueue(unittest.TestCase):
         require_programs("/usr/sbin/cupsd", "/usr/lib/cups/filter/gstoraster")
         self.sink = self.enterContext(TcpSink())
         self.studio = self.enterContext(Studio("epson3880", self.sink.device))
-        for name, stand_in in [("sRGB.icc", "sRGB Color Space Profile.icm"), ("luster3880.icc", "defaultprinter.icm")]:
-            (self.studio.colour / name).write_bytes((self.studio.colour / stand_in).read_bytes())
+        self.studio.add_example_profiles()
         # The backend runs in CUPS's environment: it finds the listener's port in the data root.
         (self.studio.path / "settings.ini").write_text(f"[Spooler]\nTcpmuxPort={self.studio.port}\n")
         # CUPS's filters run as another user, who must reach the queue's PPD.

@@ -8,16 +8,8 @@
         <translation>Korrekturen</translation>
     </message>
     <message>
-        <source>Image Before</source>
-        <translation>Bild vorher</translation>
-    </message>
-    <message>
         <source>High resolution</source>
         <translation>Hohe Auflösung</translation>
-    </message>
-    <message>
-        <source>Source Image</source>
-        <translation>Ausgangsbild</translation>
     </message>
     <message>
         <source>Contouring</source>
@@ -26,22 +18,6 @@
     <message>
         <source>Separations</source>
         <translation>Separationen</translation>
-    </message>
-    <message>
-        <source>To fit</source>
-        <translation>Einpassen</translation>
-    </message>
-    <message>
-        <source>at 25%</source>
-        <translation>bei 25%</translation>
-    </message>
-    <message>
-        <source>at 50%</source>
-        <translation>bei 50%</translation>
-    </message>
-    <message>
-        <source>at 100%</source>
-        <translation>bei 100%</translation>
     </message>
     <message>
         <source>%1 has no pixels to correct.</source>
@@ -610,6 +586,22 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     <message>
         <source>Click on the circle for pastel colors</source>
         <translation>Auf den Kreis klicken für Pastellfarben</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>bei 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>bei 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>bei 100%</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1542,14 @@ Auflösung werden gesammelt..</translation>
     <message>
         <source>The picture&apos;s colours cannot be shown: %1</source>
         <translation>Die Farben des Bildes können nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Bild vorher</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Ausgangsbild</translation>
     </message>
 </context>
 <context>

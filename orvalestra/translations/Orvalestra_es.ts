@@ -8,16 +8,8 @@
         <translation>Correcciones</translation>
     </message>
     <message>
-        <source>Image Before</source>
-        <translation>Imagen antes</translation>
-    </message>
-    <message>
         <source>High resolution</source>
         <translation>Alta resolución</translation>
-    </message>
-    <message>
-        <source>Source Image</source>
-        <translation>Imagen de origen</translation>
     </message>
     <message>
         <source>Contouring</source>
@@ -26,22 +18,6 @@
     <message>
         <source>Separations</source>
         <translation>Separaciones</translation>
-    </message>
-    <message>
-        <source>To fit</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <source>at 25%</source>
-        <translation>al 25%</translation>
-    </message>
-    <message>
-        <source>at 50%</source>
-        <translation>al 50%</translation>
-    </message>
-    <message>
-        <source>at 100%</source>
-        <translation>al 100%</translation>
     </message>
     <message>
         <source>%1 has no pixels to correct.</source>
@@ -610,6 +586,22 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     <message>
         <source>Click on the circle for pastel colors</source>
         <translation>Haga clic en el círculo para colores pastel</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>al 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>al 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>al 100%</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1542,14 @@ alta resolución..</translation>
     <message>
         <source>The picture&apos;s colours cannot be shown: %1</source>
         <translation>No se pueden mostrar los colores de la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Imagen antes</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Imagen de origen</translation>
     </message>
 </context>
 <context>

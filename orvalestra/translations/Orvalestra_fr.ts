@@ -8,16 +8,8 @@
         <translation>Corrections</translation>
     </message>
     <message>
-        <source>Image Before</source>
-        <translation>Image avant</translation>
-    </message>
-    <message>
         <source>High resolution</source>
         <translation>Haute résolution</translation>
-    </message>
-    <message>
-        <source>Source Image</source>
-        <translation>Image source</translation>
     </message>
     <message>
         <source>Contouring</source>
@@ -26,22 +18,6 @@
     <message>
         <source>Separations</source>
         <translation>Séparations</translation>
-    </message>
-    <message>
-        <source>To fit</source>
-        <translation>Ajuster</translation>
-    </message>
-    <message>
-        <source>at 25%</source>
-        <translation>à 25%</translation>
-    </message>
-    <message>
-        <source>at 50%</source>
-        <translation>à 50%</translation>
-    </message>
-    <message>
-        <source>at 100%</source>
-        <translation>à 100%</translation>
     </message>
     <message>
         <source>%1 has no pixels to correct.</source>
@@ -610,6 +586,22 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     <message>
         <source>Click on the circle for pastel colors</source>
         <translation>Cliquez sur le cercle pour les couleurs pastel</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>à 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>à 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>à 100%</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1542,14 @@ haute résolution..</translation>
     <message>
         <source>The picture&apos;s colours cannot be shown: %1</source>
         <translation>Impossible d&apos;afficher les couleurs de l&apos;image : %1</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Image avant</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Image source</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,8 @@
         <translation>Коррекция</translation>
     </message>
     <message>
-        <source>Image Before</source>
-        <translation>Изображение до</translation>
-    </message>
-    <message>
         <source>High resolution</source>
         <translation>Высокое разрешение</translation>
-    </message>
-    <message>
-        <source>Source Image</source>
-        <translation>Исходное изображение</translation>
     </message>
     <message>
         <source>Contouring</source>
@@ -26,22 +18,6 @@
     <message>
         <source>Separations</source>
         <translation>Цветоделение</translation>
-    </message>
-    <message>
-        <source>To fit</source>
-        <translation>По размеру</translation>
-    </message>
-    <message>
-        <source>at 25%</source>
-        <translation>при 25%</translation>
-    </message>
-    <message>
-        <source>at 50%</source>
-        <translation>при 50%</translation>
-    </message>
-    <message>
-        <source>at 100%</source>
-        <translation>при 100%</translation>
     </message>
     <message>
         <source>%1 has no pixels to correct.</source>
@@ -611,6 +587,22 @@ the sample shapes from Orvalestra web-site?</source>
     <message>
         <source>Click on the circle for pastel colors</source>
         <translation>Щёлкните по кругу для пастельных цветов</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>при 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>при 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>при 100%</translation>
     </message>
 </context>
 <context>
@@ -1551,6 +1543,14 @@ resolution data..</source>
     <message>
         <source>The picture&apos;s colours cannot be shown: %1</source>
         <translation>Не удаётся показать цвета изображения: %1</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Изображение до</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Исходное изображение</translation>
     </message>
 </context>
 <context>

@@ -8,16 +8,8 @@
         <translation>Korrigeringar</translation>
     </message>
     <message>
-        <source>Image Before</source>
-        <translation>Bild före</translation>
-    </message>
-    <message>
         <source>High resolution</source>
         <translation>Hög upplösning</translation>
-    </message>
-    <message>
-        <source>Source Image</source>
-        <translation>Källbild</translation>
     </message>
     <message>
         <source>Contouring</source>
@@ -26,22 +18,6 @@
     <message>
         <source>Separations</source>
         <translation>Separationer</translation>
-    </message>
-    <message>
-        <source>To fit</source>
-        <translation>Anpassa</translation>
-    </message>
-    <message>
-        <source>at 25%</source>
-        <translation>vid 25%</translation>
-    </message>
-    <message>
-        <source>at 50%</source>
-        <translation>vid 50%</translation>
-    </message>
-    <message>
-        <source>at 100%</source>
-        <translation>vid 100%</translation>
     </message>
     <message>
         <source>%1 has no pixels to correct.</source>
@@ -610,6 +586,22 @@ exempelformerna från Orvalestras webbplats?</translation>
     <message>
         <source>Click on the circle for pastel colors</source>
         <translation>Klicka på cirkeln för pastellfärger</translation>
+    </message>
+    <message>
+        <source>To fit</source>
+        <translation>Anpassa</translation>
+    </message>
+    <message>
+        <source>at 25%</source>
+        <translation>vid 25%</translation>
+    </message>
+    <message>
+        <source>at 50%</source>
+        <translation>vid 50%</translation>
+    </message>
+    <message>
+        <source>at 100%</source>
+        <translation>vid 100%</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1542,14 @@ hög upplösning..</translation>
     <message>
         <source>The picture&apos;s colours cannot be shown: %1</source>
         <translation>Bildens färger kan inte visas: %1</translation>
+    </message>
+    <message>
+        <source>Image Before</source>
+        <translation>Bild före</translation>
+    </message>
+    <message>
+        <source>Source Image</source>
+        <translation>Källbild</translation>
     </message>
 </context>
 <context>

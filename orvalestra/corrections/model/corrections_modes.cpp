@@ -10,24 +10,26 @@ namespace {
 
 constexpr char kContext[] = "CCorrectionsHR";
 
+// Each text is marked in the context it is looked up in: the titles here, the panes' captions by the window itself,
+// and the zoom menu's entries in "QObject".
 constexpr CorrectionsModeTraits kModes[] = {
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Image Before"), true,
-     true, true, "HiResCorrectionsWindow"},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Image Before"), true,
-     true, true, "HiResCorrectionsWindow"},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "High resolution"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
-     true, false, "HiResZoomOnlyWindow"},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Contouring"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
-     false, false, "HiResContouringWindow"},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Separations"), QT_TRANSLATE_NOOP("CCorrectionsHR", "Source Image"), false,
-     false, false, "HiResSeparationsWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("ov::app::CCorrectionsHR", "Image Before"),
+     true, true, true, "HiResCorrectionsWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Corrections"), QT_TRANSLATE_NOOP("ov::app::CCorrectionsHR", "Image Before"),
+     true, true, true, "HiResCorrectionsWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "High resolution"),
+     QT_TRANSLATE_NOOP("ov::app::CCorrectionsHR", "Source Image"), false, true, false, "HiResZoomOnlyWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Contouring"), QT_TRANSLATE_NOOP("ov::app::CCorrectionsHR", "Source Image"),
+     false, false, false, "HiResContouringWindow"},
+    {QT_TRANSLATE_NOOP("CCorrectionsHR", "Separations"), QT_TRANSLATE_NOOP("ov::app::CCorrectionsHR", "Source Image"),
+     false, false, false, "HiResSeparationsWindow"},
 };
 
 constexpr ZoomPreset kPresets[] = {
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "To fit"), -1.0},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 25%"), 0.25},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 50%"), 0.5},
-    {QT_TRANSLATE_NOOP("CCorrectionsHR", "at 100%"), 1.0},
+    {QT_TRANSLATE_NOOP("QObject", "To fit"), -1.0},
+    {QT_TRANSLATE_NOOP("QObject", "at 25%"), 0.25},
+    {QT_TRANSLATE_NOOP("QObject", "at 50%"), 0.5},
+    {QT_TRANSLATE_NOOP("QObject", "at 100%"), 1.0},
 };
 
 } // namespace

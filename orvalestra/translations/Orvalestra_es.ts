@@ -31,6 +31,10 @@
         <source>The full-resolution pixels of %1 could not be read.</source>
         <translation>No se pudieron leer los píxeles a resolución completa de %1.</translation>
     </message>
+    <message>
+        <source>%1 -- Zoom %2%</source>
+        <translation>%1 -- Zoom %2%</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSizeDlg</name>

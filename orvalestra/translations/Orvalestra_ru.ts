@@ -31,6 +31,10 @@
         <source>The full-resolution pixels of %1 could not be read.</source>
         <translation>Не удалось прочитать пиксели %1 в полном разрешении.</translation>
     </message>
+    <message>
+        <source>%1 -- Zoom %2%</source>
+        <translation>%1 -- Масштаб %2%</translation>
+    </message>
 </context>
 <context>
     <name>CCustomSizeDlg</name>

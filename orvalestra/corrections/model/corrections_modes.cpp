@@ -69,7 +69,7 @@ double InitialZoom(int mode, int stored_index, ViewSize pane, ViewSize display)
 
 QString ZoomTitle(int mode, double zoom)
 {
-    return QCoreApplication::translate(kContext, "%1 -- Zoom %2%")
+    return QCoreApplication::translate("CCorrectionsHR", "%1 -- Zoom %2%")
         .arg(ModeTitle(mode))
         .arg(static_cast<int>(zoom * 100));
 }

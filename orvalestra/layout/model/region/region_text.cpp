@@ -59,8 +59,10 @@ QByteArray render_text_picture(const CTextSettings& settings)
     painter.setPen(settings.textColour);
     painter.drawText(drawing.text, flags, settings.text);
     painter.end();
-    // Runs of spaces stay as they were typed.
-    qt::PreserveSvgTextSpaces(svg);
+    // Runs of spaces stay as they were typed. The generator marks each text element so itself; the document is parsed
+    // and written anew only when one lacks the mark, as that takes longer than drawing the text.
+    if (svg.count("<text ") != svg.count("xml:space=\"preserve\""))
+        qt::PreserveSvgTextSpaces(svg);
     return svg;
 }
 

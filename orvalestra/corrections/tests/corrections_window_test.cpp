@@ -1,4 +1,8 @@
 // The corrections window on a region of a picture file, gathered through the product's converter, offscreen.
+#include "colour/model/icc_entity.h"
+#include "colour/model/profile_choice_source.h"
+#include "colour/ui/narrow_gamut_controls.h"
+#include "colour/ui/tint_pickers_view.h"
 #include "corrections/model/corrections_modes.h"
 #include "corrections/ui/cast_controls.h"
 #include "corrections/ui/common_controls.h"
@@ -10,12 +14,14 @@
 #include "corrections_fixture.h"
 #include "layout/model/region/cv10_region.h"
 #include "shell/records/program_context.h"
+#include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -250,6 +256,84 @@ TEST(CorrectionsWindow, ModesHaveTheirPanesToolsAndTitles)
         ASSERT_TRUE(Ready(*window));
         EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 100%");
     }
+}
+
+/// A print setup whose printer profile carries gray data, so that the Toolset shows the narrow-gamut panel.
+class GrayPrinterChoices : public ProfileChoiceSource {
+public:
+    CProfileInfo CurrentPrinterProfile() const override
+    {
+        CProfileInfo printer;
+        printer.valid = true;
+        printer.hasGrayData = true;
+        printer.path = (test::build_dir() / "test_profiles/gray_printer_qmgd.icm").string();
+        printer.fileName = printer.description = "gray_printer_qmgd.icm";
+        return printer;
+    }
+    CProfileInfo DefaultProoferProfile() const override { return {}; }
+    CProfileInfo DefaultColorizeProfile() const override { return {}; }
+    CProfileInfo DefaultRgbProfile() const override { return {}; }
+    CProfileInfo DefaultCmykProfile() const override { return {}; }
+    CProfileInfo DefaultGrayProfile() const override { return {}; }
+    CProfileInfo DefaultPdfRgbProfile() const override { return {}; }
+    CProfileInfo DefaultPdfCmykProfile() const override { return {}; }
+    CProfileInfo DefaultPdfGrayProfile() const override { return {}; }
+    int ProoferIntent() const override { return 0; }
+    int EmbeddedProfileAction() const override { return 0; }
+    int PdfOutputIntentAction() const override { return 0; }
+    int ShadowPoint() const override { return 100; }
+    SourceIntents Intents() const override { return {}; }
+    void RestoreIntents() override {}
+    void SelectPrinterProfileByPath(const QString&) override {}
+    void ApplyPrintSettings(const SavedJobColourSettings&) override {}
+};
+
+/// Red over blue down the strip's middle tones, where a warm toning shows most; and the most either way anywhere.
+std::pair<double, int> Warmth(const QImage& strip)
+{
+    double middle = 0;
+    int most = 0;
+    for (int row = 0; row < strip.height(); ++row) {
+        const QColor colour = strip.pixelColor(strip.width() / 2, row);
+        most = std::max(most, std::abs(colour.red() - colour.blue()));
+        if (row > strip.height() / 4 && row < strip.height() * 3 / 4)
+            middle += colour.red() - colour.blue();
+    }
+    return {middle / (strip.height() / 2), most};
+}
+
+TEST(CorrectionsWindow, TheNarrowGamutStripShowsTheShownPicturesToningAndFollowsItsEdits)
+{
+    Fixture fixture;
+    fixture.store.Preferences.HiResInitialZoom = 3;
+    GrayPrinterChoices choices;
+    CICCEntity catalogue(fixture.context, ProfileFolders{});
+    catalogue.SetChoiceSource(&choices);
+    catalogue.PrinterChanged();
+    ASSERT_TRUE(catalogue.GetPrinterProfileGrayFlag());
+    fixture.context.profiles = &catalogue;
+    {
+        const auto window = fixture.Open(ModeCorrections);
+        CNarrowGamutControls* panel = window->Toolset().NarrowGamutPanel();
+        ASSERT_NE(panel, nullptr);
+        CTintPickersView& strip = panel->PickersView();
+        EXPECT_TRUE(strip.TintImage().isNull()) << "no proof before the picture is shown";
+        ASSERT_TRUE(Ready(*window));
+        ASSERT_FALSE(strip.TintImage().isNull()) << "the shown picture's proof replaces the plain ramp";
+        EXPECT_NE(strip.TintImage(), strip.RampImage());
+        EXPECT_LE(Warmth(strip.TintImage()).second, 6) << "the neutral toning stays gray";
+
+        // Warm tints typed for the two middle knots: the strip shows them at once.
+        for (const int edit : {2, 3, 4, 5})
+            test::type_into(*panel->KnotEdit(edit), edit % 2 ? "90" : "85");
+        EXPECT_GT(Warmth(strip.TintImage()).first, 4) << "a warm toning shows red over blue in the middle tones";
+
+        // No ranges: one tint, the first knot's, which is still neutral; the strip is gray again.
+        panel->RangeButton(0).click();
+        EXPECT_LE(Warmth(strip.TintImage()).second, 6);
+        window->close();
+    }
+    fixture.context.profiles = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "corrections/ui/corrections_window.h"
 
 #include "colour/model/icc_entity.h"
+#include "colour/model/job_colour_record.h"
 #include "colour/ui/narrow_gamut_controls.h"
 #include "colour/ui/sharpening_controls.h"
 #include "colour/ui/tone_graph_frame.h"
@@ -189,6 +190,7 @@ void CCorrectionsHR::FillPanels()
     if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel()) {
         narrow->SetQuadTintParams(after_.grayAB.data(), after_.grayRangeCount, after_.grayRanges.data());
         narrow->SetContrast(after_.contrastOn, after_.contrast);
+        narrow->SetToningProofSource(this);
     }
     toolset_->adjustSize();
 }
@@ -295,6 +297,8 @@ void CCorrectionsHR::ThreadFinished()
     ShowColours(*sourceView_, before_);
     if (afterView_)
         ShowAfter();
+    if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel())
+        narrow->UpdatePickers();
     const int stored = sources_.context.settings.Preferences.HiResInitialZoom;
     const QSize pane = sourceArea_->viewport()->size();
     SetZoom(InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize()));
@@ -315,8 +319,26 @@ void CCorrectionsHR::ConnectPanels()
         connect(sharpening, &CSharpeningControls::SignalParamsChanged, this, &CCorrectionsHR::RespondToSharpening);
     if (CWideGamutControls* wide = toolset_->WideGamutPanel())
         connect(wide, &CWideGamutControls::GlobalToningChanged, this, &CCorrectionsHR::RespondToWideGamut);
-    if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel())
+    if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel()) {
         connect(narrow, &CNarrowGamutControls::SignalTintChanged, this, &CCorrectionsHR::RespondToNarrowGamut);
+        // The strip proofs on the catalogue's printer profile of the moment.
+        if (CICCEntity* catalogue = sources_.context.profiles)
+            connect(catalogue, &CICCEntity::SignalPrinterProfileChanged, narrow, &CNarrowGamutControls::UpdatePickers);
+    }
+}
+
+std::optional<JobRegionRecord> CCorrectionsHR::ShownRecord() const
+{
+    if (!gathered_)
+        return std::nullopt;
+    // Only the toning and contrast reach the strip: the ramp is a drawn sRGB picture, not the picture's pixels, so
+    // the picture's own profiles and corrections have no part in it.
+    const JobRegionRecord shown = PreviewRecordOf(ViewState(state_, after_), JobBlock::Image);
+    JobRegionRecord record;
+    record.toning = shown.toning;
+    record.toning.global = false;
+    record.profiles.contrast = shown.profiles.contrast;
+    return record;
 }
 
 void CCorrectionsHR::ShowColours(CCorrectionsHRRegion& view, const ViewSettings& settings)

@@ -4,6 +4,7 @@
 // replacing it, say); closing then writes nothing.
 #pragma once
 
+#include "colour/model/toning_proof.h"
 #include "corrections/core/hires_data_record.h"
 #include "corrections/model/view_colours.h"
 #include "import/core/pdf_raster_request.h"
@@ -39,7 +40,7 @@ struct CorrectionsWindowSources {
     std::filesystem::path workFolder;
 };
 
-class CCorrectionsHR : public QDialog {
+class CCorrectionsHR : public QDialog, public ToningProofSource {
     Q_OBJECT
 
 public:
@@ -66,6 +67,9 @@ public:
     /// The pixels are gathered and the views show them.
     bool Gathered() const { return gathered_; }
     const ViewSettings& AfterSettings() const { return after_; }
+    /// The after pane's toning, contrast and shadow point for the narrow-gamut strip; nothing until it shows the
+    /// picture.
+    std::optional<JobRegionRecord> ShownRecord() const override;
 
 public slots:
     void ZoomIn();

@@ -3,7 +3,7 @@ inside it by the tints_stopwatch plugin: for four printers, the tab and the medi
 loopback content server that sends 4 MB a second, 28 media archives of 1 MB and four printers' indexes of 5,000
 entries, until all is unpacked and the lists are filled; then 20 brands chosen by key in an index of 20,000 entries;
 and paced drags over the tone graph and a tint's hue field in the corrections window of a photograph. And the
-narrow-gamut strip on its own, as the corrections window does not hand it its picture yet: its soft proof after a
+narrow-gamut strip on its own, outside the program, until the benchmark sets up a printer with gray inks: its soft proof after a
 knot's tint changes, 50 different tints on a gray ink set."""
 
 import os

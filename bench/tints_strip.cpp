@@ -1,4 +1,5 @@
-// Times the narrow-gamut strip on its own, offscreen: the corrections window does not hand it its picture yet. Prints
+// Times the narrow-gamut strip on its own, offscreen, outside the program, which shows it only for a printer with gray
+// inks. Prints
 // lines of "NAME VALUE", milliseconds:
 //   strip_median / strip_worst   a knot's tint changed until the strip holds its new soft proof, over 50 different
 //                                tints one after the other, on a gray ink set

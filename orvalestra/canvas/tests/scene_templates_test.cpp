@@ -114,9 +114,9 @@ protected:
     {
         const std::size_t asked = f.opening.deployRequests.size();
         if (linked)
-            f.scene->DeploySuperTemplate(name);
+            f.scene->Templates().DeploySuperTemplate(name);
         else
-            f.scene->DeployTemplate(name);
+            f.scene->Templates().DeployTemplate(name);
         std::vector<Cv10Region*> backgrounds;
         if (f.opening.deployRequests.size() != asked + 1)
             return backgrounds;
@@ -149,7 +149,7 @@ TEST_F(SceneTemplates, ADeployedTemplateAsksTheThreadAndItsAnswerBecomesTheBackg
     data.frames.push_back(Frame(1, 1, 3, 2));
     WriteTemplate("Poster", data);
 
-    f.scene->DeployTemplate("Poster");
+    f.scene->Templates().DeployTemplate("Poster");
     ASSERT_EQ(f.opening.deployRequests.size(), 1u);
     ASSERT_EQ(f.opening.deployRequests[0].templates.size(), 1u);
     const SDeployTemplate& sent = f.opening.deployRequests[0].templates[0];
@@ -186,12 +186,12 @@ TEST_F(SceneTemplates, ATemplateThatCannotBeReadIsRefusedByName)
     ASSERT_NE(f.templates.Current(), nullptr);
 
     for (const QString& name : {QStringLiteral("Missing"), QStringLiteral("Damaged"), QStringLiteral("../Poster")}) {
-        f.scene->DeployTemplate(name);
+        f.scene->Templates().DeployTemplate(name);
         EXPECT_EQ(f.templates.Current(), nullptr) << name.toStdString();
         EXPECT_EQ(f.opening.deployRequests.size(), 1u) << name.toStdString();
         EXPECT_EQ(f.shell.messages.takeLast(), "Can't deploy template " + name);
     }
-    f.scene->DeploySuperTemplate("Missing");
+    f.scene->Templates().DeploySuperTemplate("Missing");
     EXPECT_EQ(f.templates.Linked(), nullptr);
     EXPECT_EQ(f.opening.deployRequests.size(), 1u);
     EXPECT_EQ(f.shell.messages, QStringList{"Can't deploy linked template Missing"});
@@ -208,7 +208,7 @@ TEST_F(SceneTemplates, ANewDeploymentTakesOutTheEmptyTemplatesAndDropsTheAnswers
     ASSERT_NE(copy, nullptr) << "a full template deploys another copy at once";
     EXPECT_EQ(TemplateBackgrounds(), 2);
 
-    f.scene->DeployTemplate("Poster");
+    f.scene->Templates().DeployTemplate("Poster");
     const SDeployTemplate late = f.opening.deployRequests.back().templates[0];
     Deploy("Cards");
     // The copy that held nothing went; the one with a picture stays.
@@ -218,7 +218,7 @@ TEST_F(SceneTemplates, ANewDeploymentTakesOutTheEmptyTemplatesAndDropsTheAnswers
     EXPECT_EQ(f.scene->Templates().AcceptDeployedTemplate(late.pageTemplate.get(), Placed(late, 1, 1), true), nullptr)
         << "an answer for a template no longer deployed";
 
-    f.scene->ExitTemplateMode();
+    f.scene->Templates().ExitTemplateMode();
     EXPECT_EQ(f.templates.Current(), nullptr);
     EXPECT_EQ(TemplateBackgrounds(), 1);
 }
@@ -274,7 +274,7 @@ TEST_F(SceneTemplates, APictureStandsInItsFrameFittedOrFillingItAndTurnedAsTheFr
         const bool quarter = c.rotation % 2 == 1;
         EXPECT_NEAR(quarter ? h : w, c.keptWidth, 1e-6) << c.name;
         EXPECT_NEAR(quarter ? w : h, c.keptHeight, 1e-6) << c.name;
-        f.scene->ExitTemplateMode();
+        f.scene->Templates().ExitTemplateMode();
     }
 }
 
@@ -407,10 +407,12 @@ TEST_F(SceneTemplates, TheTemplateTypesListTheTemplatesThatFitThePageAndDeployTh
     f.settings.Preferences.LayoutMode = 0;
     CLayoutsChooser chooser(f.settings.Preferences, f.dir.path());
     chooser.SetFirstPageSize([] { return std::optional<QSizeF>(QSizeF(8, 10)); });
-    QObject::connect(&chooser, &CLayoutsChooser::TemplateChanged, f.scene.get(), &Cv10RegionsScene::DeployTemplate);
-    QObject::connect(&chooser, &CLayoutsChooser::SuperTemplateChanged, f.scene.get(),
-                     &Cv10RegionsScene::DeploySuperTemplate);
-    QObject::connect(&chooser, &CLayoutsChooser::DropInLayout, f.scene.get(), &Cv10RegionsScene::ExitTemplateMode);
+    CanvasTemplates& templates = f.scene->Templates();
+    QObject::connect(&chooser, &CLayoutsChooser::TemplateChanged,
+                     [&templates](const QString& name) { templates.DeployTemplate(name); });
+    QObject::connect(&chooser, &CLayoutsChooser::SuperTemplateChanged,
+                     [&templates](const QString& name) { templates.DeploySuperTemplate(name); });
+    QObject::connect(&chooser, &CLayoutsChooser::DropInLayout, [&templates] { templates.ExitTemplateMode(); });
     const auto choose = [](QComboBox& box, int index) {
         box.setCurrentIndex(index);
         emit box.activated(index);

@@ -1,9 +1,11 @@
 #include "canvas/ui/canvas_templates.h"
 
+#include "canvas/ui/canvas_guides.h"
 #include "canvas/ui/canvas_placement.h"
 #include "canvas/ui/regions_scene.h"
 #include "import/model/opening_queue.h"
 #include "import/model/placement.h"
+#include "layout/model/templates/frame_fill.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
@@ -89,7 +91,55 @@ Cv10Region* CanvasTemplates::AcceptDeployedTemplate(CTemplateData* data, const C
         return nullptr;
     if (reset_background)
         data->ResetBackground();
-    return scene_.AddTemplateBackgroundRegion(placed, *data);
+    return AddTemplateBackgroundRegion(placed, *data);
+}
+
+Cv10Region* CanvasTemplates::AddTemplateBackgroundRegion(const CImageDescription& description,
+                                                         const CTemplateData& data)
+{
+    auto* region = new Cv10Region(scene_, description, data);
+    scene_.PlaceNewRegion(*region, true);
+    SetTemplateBackgroundCopy(*region);
+    if (CLinkedTemplateData* linked = scene_.Context().layout_stores->templates.Linked())
+        linked->deployedBackgrounds << region;
+    return region;
+}
+
+Cv10Region* CanvasTemplates::AddFrameRegion(const CImageDescription& description, Cv10Region& background,
+                                            STemplateFrame& frame)
+{
+    double bx = 0, by = 0, bw = 0, bh = 0;
+    background.GetExtent(bx, by, bw, bh);
+    const FrameFill fill = FillFrame(frame, QPointF(bx, by), QSizeF(description.widthInches, description.heightInches));
+    CImageDescription placed = description;
+    placed.posX = fill.origin.x();
+    placed.posY = fill.origin.y();
+    placed.scaleX = placed.scaleY = fill.scale;
+    // The scale is the frame's, whatever the import settings would make of the picture.
+    placed.fitted = 1;
+    placed.fitScale = fill.scale;
+    placed.cropX = fill.cropLeft;
+    placed.cropY = fill.cropTop;
+    placed.cropWidth = fill.cropWidth;
+    placed.cropHeight = fill.cropHeight;
+    // A quarter turn waits until the region is current, which turns it as the frame asks; a half turn is the frame's
+    // own choice.
+    const bool quarter = fill.turn == FrameTurn::QuarterClockwise || fill.turn == FrameTurn::QuarterCounterClockwise;
+    placed.rotateToCell = quarter ? 1 : 0;
+    placed.placedRotated = 0;
+
+    auto* region = new Cv10Region(scene_, placed, frame.GetBackgroundParams(), frame.borderImageName);
+    scene_.Adopt(*region);
+    region->show();
+    scene_.PageLayout().Order().append(region);
+    frame.region = region;
+    frame.dropTargetMark = false;
+    region->SetTemplateBackground(&background);
+    region->MakeCurrent(frame.contentsRotate);
+    scene_.PageLayout().UpdateRegionPages(*region);
+    scene_.Guides().Connect(*region);
+    scene_.update();
+    return region;
 }
 
 Cv10Region* CanvasTemplates::FirstTemplateWithEmptyFrame() const
@@ -139,7 +189,7 @@ void CanvasTemplates::FillNextGroup(Cv10Region& target, const CImageDescription&
             qDebug() << "No frame to target";
             continue;
         }
-        scene_.AddFrameRegion(description, target, *frame);
+        AddFrameRegion(description, target, *frame);
     }
 }
 
@@ -211,7 +261,7 @@ bool CanvasTemplates::PlaceImageInLinkedTemplate(const CImageDescription& descri
                 break;
             if (frame->groupReference != group)
                 continue;
-            scene_.AddFrameRegion(description, *member, *frame);
+            AddFrameRegion(description, *member, *frame);
             placed_ungrouped = group == kNoGroup;
         }
         if (placed_ungrouped)

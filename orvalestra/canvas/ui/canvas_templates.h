@@ -35,6 +35,14 @@ public:
     /// default background when `reset_background`. None when the copy belongs to a deployment that is over.
     Cv10Region* AcceptDeployedTemplate(CTemplateData* data, const CImageDescription& placed, bool reset_background);
 
+    /// The background of a deployed template: `data`'s frames at the place and size that `description` gives, with
+    /// its picture cropped as the description says. It becomes the background that template mode deploys again and,
+    /// in linked-template mode, a member of the linked template.
+    Cv10Region* AddTemplateBackgroundRegion(const CImageDescription& description, const CTemplateData& data);
+    /// The picture of `description` put into `frame` of `background`, fitted or filling it as the frame says, and
+    /// turned as it says once it is current.
+    Cv10Region* AddFrameRegion(const CImageDescription& description, Cv10Region& background, STemplateFrame& frame);
+
     /// Puts the picture into the next frame group of the deployed templates, and deploys another copy of the
     /// template once none has an empty frame left.
     void PlaceImageInTemplate(const CImageDescription& description);

@@ -44,9 +44,7 @@ class CanvasSelection;
 class CanvasTemplates;
 class CanvasUndoLayout;
 class CSmartCropWnd;
-class CTemplateData;
 class RegionCommands;
-struct STemplateFrame;
 
 class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public PaintedOver {
     Q_OBJECT
@@ -189,30 +187,16 @@ public:
     /// A region that a saved job's entry rebuilt, placed as that entry says: on top, paged, shown in the palette.
     Cv10Region* AddRebuiltRegion(std::unique_ptr<Cv10Region> region);
     Cv10Region* CloneRegion(const Cv10Region* source, int first_page, bool leave_template_mode);
-    /// The background of a deployed template: `data`'s frames at the place and size that `description` gives, with
-    /// its picture cropped as the description says. It becomes the background that template mode deploys again and,
-    /// in linked-template mode, a member of the linked template.
-    Cv10Region* AddTemplateBackgroundRegion(const CImageDescription& description, const CTemplateData& data);
-    /// The picture of `description` put into `frame` of `background`, fitted or filling it as the frame says, and
-    /// turned as it says once it is current.
-    Cv10Region* AddFrameRegion(const CImageDescription& description, Cv10Region& background, STemplateFrame& frame);
     Cv10Region* DeleteCurrentRegion(bool with_undo);
     void DeleteAllRegions();
+    /// What every add ends with: into the scene and on top, placed, paged, and, with `connect_guides`, the only one
+    /// selected and snapping to the guides.
+    void PlaceNewRegion(Cv10Region& region, bool connect_guides);
 
     /// Opens the crop window on the region over `parent`; nothing opens while one is open. The window closes when its
     /// region leaves the layout.
     void OpenSmartCrop(Cv10Region& region, QWidget* parent);
     CSmartCropWnd* SmartCropWindow() const;
-
-public slots:
-    // The layouts chooser's template types.
-    /// Template mode with the page template of that name: the empty templates of the one before go, and the
-    /// template is placed on the pages.
-    void DeployTemplate(QString inTemplateName);
-    /// The same with the linked template of that name, each of its templates placed in turn.
-    void DeploySuperTemplate(QString inTemplateName);
-    /// Template mode ends: the templates that hold no picture go, and the template data with them.
-    void ExitTemplateMode();
 
 protected:
     /// A drag counts as taken only where a page or region takes it.
@@ -222,9 +206,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    /// What every add ends with: into the scene and on top, placed, paged, and, with `connect_guides`, the only one
-    /// selected and snapping to the guides.
-    void PlaceNewRegion(Cv10Region& region, bool connect_guides);
     /// A crop window must not outlive its region's place in the layout.
     void CloseSmartCropOf(const Cv10Region& region);
 

@@ -6,7 +6,6 @@
 #include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/canvas_undo_layout.h"
-#include "layout/model/templates/frame_fill.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/region_states.h"
@@ -140,54 +139,6 @@ Cv10Region* Cv10RegionsScene::CloneRegion(const Cv10Region* source, int first_pa
     return copy;
 }
 
-Cv10Region* Cv10RegionsScene::AddTemplateBackgroundRegion(const CImageDescription& description,
-                                                          const CTemplateData& data)
-{
-    auto* region = new Cv10Region(*this, description, data);
-    PlaceNewRegion(*region, true);
-    templates_->SetTemplateBackgroundCopy(*region);
-    if (CLinkedTemplateData* linked = context_.layout_stores->templates.Linked())
-        linked->deployedBackgrounds << region;
-    return region;
-}
-
-Cv10Region* Cv10RegionsScene::AddFrameRegion(const CImageDescription& description, Cv10Region& background,
-                                             STemplateFrame& frame)
-{
-    double bx = 0, by = 0, bw = 0, bh = 0;
-    background.GetExtent(bx, by, bw, bh);
-    const FrameFill fill = FillFrame(frame, QPointF(bx, by), QSizeF(description.widthInches, description.heightInches));
-    CImageDescription placed = description;
-    placed.posX = fill.origin.x();
-    placed.posY = fill.origin.y();
-    placed.scaleX = placed.scaleY = fill.scale;
-    // The scale is the frame's, whatever the import settings would make of the picture.
-    placed.fitted = 1;
-    placed.fitScale = fill.scale;
-    placed.cropX = fill.cropLeft;
-    placed.cropY = fill.cropTop;
-    placed.cropWidth = fill.cropWidth;
-    placed.cropHeight = fill.cropHeight;
-    // A quarter turn waits until the region is current, which turns it as the frame asks; a half turn is the frame's
-    // own choice.
-    const bool quarter = fill.turn == FrameTurn::QuarterClockwise || fill.turn == FrameTurn::QuarterCounterClockwise;
-    placed.rotateToCell = quarter ? 1 : 0;
-    placed.placedRotated = 0;
-
-    auto* region = new Cv10Region(*this, placed, frame.GetBackgroundParams(), frame.borderImageName);
-    Adopt(*region);
-    region->show();
-    page_layout_.Order().append(region);
-    frame.region = region;
-    frame.dropTargetMark = false;
-    region->SetTemplateBackground(&background);
-    region->MakeCurrent(frame.contentsRotate);
-    page_layout_.UpdateRegionPages(*region);
-    guides_->Connect(*region);
-    update();
-    return region;
-}
-
 Cv10Region* Cv10RegionsScene::DeleteCurrentRegion(bool with_undo)
 {
     Cv10Region* region = current_;
@@ -278,21 +229,6 @@ void Cv10RegionsScene::DeleteAllRegions()
         templates_->RebuildLinkedTemplateBackgrounds();
     for (QGraphicsView* view : views())
         view->ensureVisible(QRectF(0, 0, 100, 100), 50, 50);
-}
-
-void Cv10RegionsScene::DeployTemplate(QString inTemplateName)
-{
-    templates_->DeployTemplate(inTemplateName);
-}
-
-void Cv10RegionsScene::DeploySuperTemplate(QString inTemplateName)
-{
-    templates_->DeploySuperTemplate(inTemplateName);
-}
-
-void Cv10RegionsScene::ExitTemplateMode()
-{
-    templates_->ExitTemplateMode();
 }
 
 } // namespace ov::app

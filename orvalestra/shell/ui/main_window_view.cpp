@@ -337,7 +337,7 @@ void Cv10Window::SlotDeployTemplate(CImageDescription inImage, bool ensureVisibl
     const CTemplateData* deployed = context_.layout_stores->templates.Current();
     if (!deployed)
         return;
-    ShowDeployedTemplate(scene_->AddTemplateBackgroundRegion(inImage, *deployed), ensureVisible);
+    ShowDeployedTemplate(scene_->Templates().AddTemplateBackgroundRegion(inImage, *deployed), ensureVisible);
 }
 
 void Cv10Window::ShowDeployedTemplate(const Cv10Region* background, bool ensureVisible)

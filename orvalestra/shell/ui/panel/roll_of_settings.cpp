@@ -3,6 +3,7 @@
 
 #include "canvas/records/layout_scheme.h"
 #include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/crop_marks_chooser.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
@@ -214,9 +215,12 @@ void CRollOfSettings::BuildImageImports()
         return page->MarginsRect().size() / 1000;
     });
     if (links_.scene) {
-        connect(layouts, &CLayoutsChooser::TemplateChanged, links_.scene, &Cv10RegionsScene::DeployTemplate);
-        connect(layouts, &CLayoutsChooser::SuperTemplateChanged, links_.scene, &Cv10RegionsScene::DeploySuperTemplate);
-        connect(layouts, &CLayoutsChooser::DropInLayout, links_.scene, &Cv10RegionsScene::ExitTemplateMode);
+        Cv10RegionsScene* scene = links_.scene;
+        connect(layouts, &CLayoutsChooser::TemplateChanged, scene,
+                [scene](const QString& name) { scene->Templates().DeployTemplate(name); });
+        connect(layouts, &CLayoutsChooser::SuperTemplateChanged, scene,
+                [scene](const QString& name) { scene->Templates().DeploySuperTemplate(name); });
+        connect(layouts, &CLayoutsChooser::DropInLayout, scene, [scene] { scene->Templates().ExitTemplateMode(); });
     }
     imageImports_->SyncFromSettings();
 }

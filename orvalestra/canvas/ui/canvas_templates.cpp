@@ -316,7 +316,7 @@ void CanvasTemplates::SyncGroupMembers(Cv10Region& region, bool with_toning)
     for (const std::unique_ptr<STemplateFrame>& frame : frames->frames)
         if (Cv10Region* member = frame->region;
             member && member != &region && frame->groupReference == source->groupReference)
-            member->CopyCorrectionsFrom(region, with_toning);
+            member->CopyCorrectionsFrom(region.State(), with_toning);
 }
 
 void CanvasTemplates::RemoveEmptyTemplates()

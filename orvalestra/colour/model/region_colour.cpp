@@ -2,8 +2,6 @@
 // makes the preview anew.
 #include "layout/model/region/cv10_region.h"
 
-#include "corrections/model/view_colours.h"
-
 #include <cmath>
 
 namespace ov::app {
@@ -84,30 +82,6 @@ void Cv10Region::SetCorrections(const imaging::CCorrectionParams& corrections)
     RestartPreview([this, corrections] { state_.corrections.corrections = corrections; });
 }
 
-void Cv10Region::TakeCorrectionsWindowSettings(const ViewSettings& settings, bool wide_gamut)
-{
-    RestartPreview([this, settings, wide_gamut] {
-        RegionCorrections& corrections = state_.corrections;
-        const bool toningOn = corrections.globalToningOn;
-        const std::array<float, 6> toning = corrections.toningValues;
-        const float blend = corrections.toningBlend;
-        corrections = settings.corrections;
-        if (wide_gamut)
-            return;
-        // Gray printing keeps the global toning it had and takes the window's gray toning.
-        corrections.globalToningOn = toningOn;
-        corrections.toningValues = toning;
-        corrections.toningBlend = blend;
-        RegionColour& colour = state_.colour;
-        colour.grayAB = settings.grayAB;
-        colour.grayRangeCount = settings.grayRangeCount;
-        colour.grayRanges = settings.grayRanges;
-        colour.contrastOn = settings.contrastOn;
-        colour.contrast = settings.contrast;
-    });
-    host_.Refresh(*this, RegionChange::Repaint);
-}
-
 void Cv10Region::SetProoferProfile(const CProfileInfo& profile)
 {
     // Read by the next preview, which the palette's following change starts.
@@ -115,11 +89,8 @@ void Cv10Region::SetProoferProfile(const CProfileInfo& profile)
     state_.colour.prooferProfile = profile;
 }
 
-void Cv10Region::CopyCorrectionsFrom(const Cv10Region& source, bool with_toning)
+void Cv10Region::CopyCorrectionsFrom(const RegionState& from, bool with_toning)
 {
-    if (&source == this)
-        return;
-    const RegionState& from = source.State();
     RestartPreview([this, from_corrections = from.corrections, from_colour = from.colour, with_toning] {
         RegionCorrections& corrections = state_.corrections;
         corrections.corrections = from_corrections.corrections;

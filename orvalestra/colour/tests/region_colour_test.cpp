@@ -68,7 +68,7 @@ TEST(RegionColour, CopiedCorrectionsWithToningTakeAWholeBlendAndWithoutItTheGray
     Cv10Region toned(host, Picture());
     // A preview of the old settings is still being made while they are copied.
     toned.SetOpacity(200);
-    toned.CopyCorrectionsFrom(source, true);
+    toned.CopyCorrectionsFrom(source.State(), true);
     toned.Tasks().Wait(RegionTasks::Slot::Preparation);
     const RegionState& got = toned.State();
     EXPECT_FLOAT_EQ(got.corrections.corrections.cast.Saturation, 0.5f);
@@ -80,7 +80,7 @@ TEST(RegionColour, CopiedCorrectionsWithToningTakeAWholeBlendAndWithoutItTheGray
     EXPECT_FALSE(toned.Pictures().preview.isNull());
 
     Cv10Region gray(host, Picture());
-    gray.CopyCorrectionsFrom(source, false);
+    gray.CopyCorrectionsFrom(source.State(), false);
     gray.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_FALSE(gray.State().corrections.globalToningOn);
     EXPECT_EQ(gray.State().colour.grayAB[2], 1000);

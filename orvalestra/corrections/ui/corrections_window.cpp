@@ -519,7 +519,10 @@ void CCorrectionsHR::WriteBack()
         corrections.toningBlend = static_cast<float>(blend);
         corrections.globalToningOn = panel->GlobalGroup().isChecked();
     }
-    region_->TakeCorrectionsWindowSettings(settings, wide);
+    // A colour printer's picture takes the window's global toning; a gray printer's keeps its own and takes the gray
+    // toning and contrast.
+    region_->CopyCorrectionsFrom(ViewState(region_->State(), settings), wide);
+    region_->Host().Refresh(*region_, RegionChange::Repaint);
     emit CorrectionsWritten(region_.data(), wide);
     // Once for each closing: a closed window stays open no longer, but a close that Qt repeats writes nothing new.
     cancelled_ = true;

@@ -37,7 +37,6 @@ class CTemplateData;
 class OpeningQueue;
 struct HiResDataRecord;
 struct PdfRasterSettings;
-struct ViewSettings;
 struct PdfRegionColours;
 struct SSpawnSeparationsRequest;
 
@@ -329,9 +328,6 @@ public:
     void ClearToning();
     void SetSharpening(bool on, std::int32_t kernel, float amount);
     void SetCorrections(const imaging::CCorrectionParams& corrections);
-    /// What the corrections window hands back as it closes, as one change: the corrections, the sharpening, and the
-    /// global toning of a colour printer (`wide_gamut`) or else the gray toning and contrast.
-    void TakeCorrectionsWindowSettings(const ViewSettings& settings, bool wide_gamut);
     /// Taken by the next preview; it starts none of its own.
     void SetProoferProfile(const CProfileInfo& profile);
     /// Takes the cast, saturation and tone curves of a corrections file and makes the preview anew; what the file
@@ -347,9 +343,11 @@ public:
     /// Hands the separations dialog's planes, their samples and parameters to the opening thread, which puts the
     /// planes in place of this region. False when the queue could not be taken in time.
     bool QueueSeparationOpen(OpeningQueue& queue, SSpawnSeparationsRequest planes);
-    /// A group member takes another's corrections and sharpening; with `with_toning` its toning (a whole blend),
-    /// else its gray toning and contrast. The preview is made anew once a preparation reading them has finished.
-    void CopyCorrectionsFrom(const Cv10Region& source, bool with_toning);
+    /// Takes the corrections and sharpening of `from`, as one change; with `with_toning` its toning (a whole blend),
+    /// else its gray toning and contrast, the region's own toning staying. A group member takes another's so, and a
+    /// picture what the corrections window hands back. The preview is made anew once a preparation reading them has
+    /// finished.
+    void CopyCorrectionsFrom(const RegionState& from, bool with_toning);
     /// What the PDF colour-space dialog sets: a profile that is not `valid` is none.
     struct PdfColourSpaces {
         std::int32_t rgbIntent = 0;

@@ -3,6 +3,7 @@
 // templates filled across their members, and the pictures of one group kept in step.
 #include "scene_fixture.h"
 
+#include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/layouts_chooser.h"
 #include "contours/ui/smart_crop_window.h"
@@ -458,8 +459,8 @@ TEST_F(SceneTemplates, ACropInTheSmartCropWindowReachesTheOtherFramesOfTheGroup)
     first->MakeCurrent(0);
     ASSERT_TRUE(wait_for([&] { return !first->Pictures().preview.isNull(); }));
 
-    f.scene->OpenSmartCrop(*first, nullptr);
-    CSmartCropWnd* window = f.scene->SmartCropWindow();
+    f.scene->SmartCrop().Open(*first, nullptr);
+    CSmartCropWnd* window = f.scene->SmartCrop().Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Palette(), nullptr) << "a framed picture keeps its frame's proportions";
     EXPECT_FALSE(AspectIsFree(window->Aspect()));

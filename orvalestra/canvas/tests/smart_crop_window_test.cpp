@@ -1,5 +1,6 @@
 // The smart crop window on a region of the canvas: one window at a time, the palette's photo size, drags that crop,
 // a click that uncrops, and the window going with its region.
+#include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/regions_scene.h"
 #include "contours/ui/smart_crop_window.h"
 #include "scene_fixture.h"
@@ -44,8 +45,8 @@ protected:
 
     CSmartCropWnd& Open(Cv10Region& region)
     {
-        f.scene->OpenSmartCrop(region, nullptr);
-        CSmartCropWnd* window = f.scene->SmartCropWindow();
+        f.scene->SmartCrop().Open(region, nullptr);
+        CSmartCropWnd* window = f.scene->SmartCrop().Window();
         EXPECT_NE(window, nullptr);
         return *window;
     }
@@ -76,7 +77,7 @@ protected:
     static bool WindowGone(SceneFixture& fixture)
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return fixture.scene->SmartCropWindow() == nullptr;
+        return fixture.scene->SmartCrop().Window() == nullptr;
     }
 
     SceneFixture f;
@@ -89,8 +90,8 @@ TEST_F(SmartCropOnCanvas, OneWindowAtATimeThatAPhotoSizeCropsAndThatGoesWithItsR
     CSmartCropWnd& window = Open(field);
     EXPECT_EQ(window.size(), QSize(kPreviewWidth, kPreviewHeight));
     EXPECT_EQ(window.Frame(), QRect(0, 0, kPreviewWidth, kPreviewHeight));
-    f.scene->OpenSmartCrop(other, nullptr);
-    EXPECT_EQ(f.scene->SmartCropWindow(), &window);
+    f.scene->SmartCrop().Open(other, nullptr);
+    EXPECT_EQ(f.scene->SmartCrop().Window(), &window);
     EXPECT_EQ(window.Region(), &field);
 
     QTest::keyClick(&window, Qt::Key_Escape);

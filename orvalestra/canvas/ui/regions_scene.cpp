@@ -13,13 +13,13 @@
 #include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_region_menu.h"
 #include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/region_colour_defaults.h"
-#include "contours/ui/smart_crop_window.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
@@ -47,7 +47,8 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, 
       opened_(std::make_unique<CanvasOpenedPictures>(*this)), guides_(std::make_unique<CanvasGuides>(*this)),
       commands_(std::make_unique<RegionCommands>(*this)), region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
       printing_(std::make_unique<CanvasPrintAction>(*this, opening)),
-      backgrounds_(std::make_unique<CanvasBackgrounds>(*this)), templates_(std::make_unique<CanvasTemplates>(*this))
+      backgrounds_(std::make_unique<CanvasBackgrounds>(*this)), smart_crop_(std::make_unique<CanvasSmartCrop>(*this)),
+      templates_(std::make_unique<CanvasTemplates>(*this))
 {
     // Labels, page numbers and texts name the fonts that layouts name; they draw and print in the faces that
     // measure alike.
@@ -141,7 +142,7 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
 
 void Cv10RegionsScene::Forget(Cv10Region& region)
 {
-    CloseSmartCropOf(region);
+    smart_crop_->CloseOf(region);
     page_layout_.Order().removeAll(&region);
     if (current_ == &region)
         current_ = nullptr;
@@ -191,7 +192,7 @@ void Cv10RegionsScene::Adopt(Cv10Region& region)
 
 void Cv10RegionsScene::TakeOut(Cv10Region& region)
 {
-    CloseSmartCropOf(region);
+    smart_crop_->CloseOf(region);
     region.hide();
     if (region.scene() == this)
         removeItem(&region);
@@ -233,52 +234,11 @@ void Cv10RegionsScene::DetachRegion(Cv10Region* region)
 {
     if (!region)
         return;
-    CloseSmartCropOf(*region);
+    smart_crop_->CloseOf(*region);
     region->hide();
     page_layout_.Order().removeOne(region);
     if (current_ == region)
         current_ = nullptr;
-}
-
-void Cv10RegionsScene::OpenSmartCrop(Cv10Region& region, QWidget* parent)
-{
-    // The window shows the preview; until it is made there is nothing to crop on.
-    if (smart_crop_ || region.Pictures().preview.isNull())
-        return;
-    smart_crop_ = new CSmartCropWnd(parent);
-    smart_crop_->SetGroupSync(
-        {.crop =
-             [this](Cv10Region& cropped) {
-                 const CTemplateData* data = cropped.TemplateFrames();
-                 if (!data)
-                     return;
-                 // Every copy of the template shows the group's picture alike.
-                 const QList<Cv10Region*> copies = templates_->TemplateCopies(data->name);
-                 if (copies.isEmpty()) {
-                     SyncGroupCropOfRegion(data->frames, cropped);
-                     return;
-                 }
-                 const FrameGroup group = FrameOfRegion(data->frames, &cropped);
-                 for (const Cv10Region* copy : copies)
-                     SyncGroupCrop(copy->TemplateFrames()->frames, cropped, group.aspect, group.groupReference);
-             },
-         .placement = [this](Cv10Region& placed) { templates_->SyncGroupContentPlacement(placed); }});
-    smart_crop_->SetRegion(&region);
-    smart_crop_->show();
-    smart_crop_->activateWindow();
-    smart_crop_->raise();
-    smart_crop_->setFocus();
-}
-
-CSmartCropWnd* Cv10RegionsScene::SmartCropWindow() const
-{
-    return smart_crop_;
-}
-
-void Cv10RegionsScene::CloseSmartCropOf(const Cv10Region& region)
-{
-    if (smart_crop_ && smart_crop_->Region() == &region)
-        smart_crop_->close();
 }
 
 QList<QPointer<Cv10Region>> Cv10RegionsScene::SeparationPlanes(const QUuid& group) const

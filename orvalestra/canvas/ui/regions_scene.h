@@ -41,9 +41,9 @@ class CanvasPrintAction;
 class CanvasRefreshes;
 class CanvasRegionMenu;
 class CanvasSelection;
+class CanvasSmartCrop;
 class CanvasTemplates;
 class CanvasUndoLayout;
-class CSmartCropWnd;
 class RegionCommands;
 
 class Cv10RegionsScene : public QGraphicsScene, public RegionHost, public PaintedOver {
@@ -77,6 +77,8 @@ public:
     CanvasPlacement& Placement() const { return *placement_; }
     CanvasClipboard& Clipboard() const { return *clipboard_; }
     CanvasTemplates& Templates() const { return *templates_; }
+    /// The smart crop window, open on one picture at a time.
+    CanvasSmartCrop& SmartCrop() const { return *smart_crop_; }
     CanvasOpenedPictures& OpenedPictures() const { return *opened_; }
     /// The background and boundary dialogs, and the colours picked for them.
     CanvasBackgrounds& Backgrounds() const { return *backgrounds_; }
@@ -193,11 +195,6 @@ public:
     /// selected and snapping to the guides.
     void PlaceNewRegion(Cv10Region& region, bool connect_guides);
 
-    /// Opens the crop window on the region over `parent`; nothing opens while one is open. The window closes when its
-    /// region leaves the layout.
-    void OpenSmartCrop(Cv10Region& region, QWidget* parent);
-    CSmartCropWnd* SmartCropWindow() const;
-
 protected:
     /// A drag counts as taken only where a page or region takes it.
     void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
@@ -206,9 +203,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    /// A crop window must not outlive its region's place in the layout.
-    void CloseSmartCropOf(const Cv10Region& region);
-
     ProgramContext& context_;
     ShellHost& shell_;
     OpeningQueue& opening_;
@@ -233,10 +227,11 @@ private:
     std::unique_ptr<CanvasBackgrounds> backgrounds_;
 
     QPointer<Cv10Region> current_;
-    QPointer<CSmartCropWnd> smart_crop_;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;
+    /// Outlives the templates, whose last regions close their crop window as they go.
+    std::unique_ptr<CanvasSmartCrop> smart_crop_;
     /// Last, so that the regions it lets go at the end go first.
     std::unique_ptr<CanvasTemplates> templates_;
 };

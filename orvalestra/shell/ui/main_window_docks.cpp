@@ -5,6 +5,7 @@
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/main_toolbar.h"
@@ -120,7 +121,7 @@ void Cv10Window::BuildPagesDock()
     // A region's double click crops it by hand in a window over this one.
     connect(&scene_->PointerHost(), &CanvasPointerHost::SmartCropRequested, this, [this](Cv10Region* region) {
         if (region)
-            scene_->OpenSmartCrop(*region, this);
+            scene_->SmartCrop().Open(*region, this);
     });
     connect(view_, &Cv10RegionsView::SignalAddGuideFromDrag, &scene_->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
     // The rulers mark where the pointer is; the corner sets the page grid.

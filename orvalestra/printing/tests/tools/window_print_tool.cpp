@@ -28,6 +28,7 @@
 #include "canvas/ui/boundary_area_dialog.h"
 #include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_pointer_host.h"
+#include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/crop_mark.h"
 #include "canvas/ui/image_imports_chooser.h"
@@ -243,7 +244,7 @@ void DragInCropWindow(CSmartCropWnd& window, QPoint from, QPoint by)
 bool SmartCrop(Cv10RegionsScene& scene, Cv10Region& region, const QJsonObject& crop)
 {
     scene.PointerHost().OpenSmartCrop(region);
-    CSmartCropWnd* window = scene.SmartCropWindow();
+    CSmartCropWnd* window = scene.SmartCrop().Window();
     if (!window || !window->Palette())
         return false;
     const QList<QAction*> sizes = window->Palette()->PhotoSizesButton().menu()->actions();

@@ -11,7 +11,6 @@
 #include "shell/records/app_preferences.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -52,31 +51,14 @@ CAddBackgroundDlg::CAddBackgroundDlg(SAppPreferences& preferences, Cv10RegionsSc
         typeRow->addWidget(button);
 
     auto* distances = new QGroupBox(tr("Distance From Image Edge:"), this);
-    leftField_ = MakeExtentField(distances, "Left");
-    topField_ = MakeExtentField(distances, "Top");
-    rightField_ = MakeExtentField(distances, "Right");
-    bottomField_ = MakeExtentField(distances, "Bottom");
-    rightLabel_ = new QLabel(tr("Right:"), distances);
-    bottomLabel_ = new QLabel(tr("Bottom:"), distances);
-    symmetrical_ = new QCheckBox(tr("Symmetrical"), distances);
-    auto* extents = new QGridLayout(distances);
-    extents->addWidget(new QLabel(tr("Left:"), distances), 0, 0);
-    extents->addWidget(leftField_, 0, 1);
-    extents->addWidget(new QLabel(tr("Top:"), distances), 0, 2);
-    extents->addWidget(topField_, 0, 3);
-    extents->addWidget(rightLabel_, 1, 0);
-    extents->addWidget(rightField_, 1, 1);
-    extents->addWidget(bottomLabel_, 1, 2);
-    extents->addWidget(bottomField_, 1, 3);
-    extents->addWidget(symmetrical_, 2, 0, 1, 4);
+    extents_ =
+        new ExtentFields(*distances, prefs_, {tr("Left:"), tr("Top:"), tr("Right:"), tr("Bottom:"), tr("Symmetrical")});
 
     fillGroup_ = new QGroupBox(tr("Frame and Solid Fill Parameters:"), this);
-    colourButton_ = new QPushButton(tr("Color..."), fillGroup_);
-    colourButton_->setAutoDefault(false);
-    swatch_ = new CColorSwatch(fillGroup_);
-    swatch_->setObjectName(QStringLiteral("Swatch"));
-    swatch_->setMinimumSize(48, 20);
-    fillPicker_ = MakePickerButton(fillGroup_, "FillPicker");
+    colour_ = new ColourChooser(*fillGroup_, tr("Color..."), prefs_.BackgroundColor);
+    colourButton_ = &colour_->Button();
+    swatch_ = &colour_->Swatch();
+    fillPicker_ = &colour_->Picker();
     thicknessLabel_ = new QLabel(tr("Frame Thickness:"), fillGroup_);
     thicknessField_ = MakeExtentField(fillGroup_, "Thickness");
     matteLabel_ = new QLabel(tr("Matte Color:"), fillGroup_);
@@ -140,36 +122,24 @@ CAddBackgroundDlg::CAddBackgroundDlg(SAppPreferences& preferences, Cv10RegionsSc
     layout->addWidget(imageGroup_);
     layout->addLayout(opacity);
     layout->addWidget(buttons);
-    setTabOrder(leftField_, rightField_);
-    setTabOrder(rightField_, topField_);
-    setTabOrder(topField_, bottomField_);
-    setTabOrder(bottomField_, buttons);
+    extents_->ChainTabOrder(buttons);
 
     connect(frame_, &QRadioButton::toggled, this, &CAddBackgroundDlg::OnFrameToggled);
     connect(solid_, &QRadioButton::toggled, this, &CAddBackgroundDlg::OnSolidToggled);
     connect(image_, &QRadioButton::toggled, this, &CAddBackgroundDlg::OnImageToggled);
     connect(galleryWrap_, &QRadioButton::toggled, this, &CAddBackgroundDlg::OnGalleryWrapToggled);
-    connect(colourButton_, &QPushButton::clicked, this, &CAddBackgroundDlg::OnColorButton);
     connect(browse_, &QPushButton::clicked, this, &CAddBackgroundDlg::OnBrowseButton);
     connect(fillPicker_, &QToolButton::toggled, this, &CAddBackgroundDlg::OnForegroundPicker);
     connect(mattePicker_, &QToolButton::toggled, this, &CAddBackgroundDlg::OnBackgroundPicker);
-    connect(symmetrical_, &QCheckBox::toggled, this, &CAddBackgroundDlg::OnSymmetricalExtents);
-    connect(topField_, &QLineEdit::editingFinished, this, &CAddBackgroundDlg::OnTopEditingFinished);
-    connect(leftField_, &QLineEdit::editingFinished, this, &CAddBackgroundDlg::OnLeftEditingFinished);
+    connect(&extents_->Symmetrical(), &QCheckBox::toggled, this,
+            [this](bool on) { prefs_.BackgroundExtentsSymmetrical = on; });
     // A colour from the list's dialog that it lacks joins the list.
     connect(matte_, &qt::ColorComboBox::activated, this, [this](const QColor& colour) { SelectMatte(colour); });
 
-    left_ = prefs_.BackgroundExtentLeft;
-    top_ = prefs_.BackgroundExtentTop;
-    right_ = prefs_.BackgroundExtentRight;
-    bottom_ = prefs_.BackgroundExtentBottom;
     thickness_ = prefs_.BackgroundFrameThickness;
-    ShowLength(*leftField_, left_);
-    ShowLength(*topField_, top_);
-    ShowLength(*rightField_, right_);
-    ShowLength(*bottomField_, bottom_);
+    extents_->Show({prefs_.BackgroundExtentLeft, prefs_.BackgroundExtentTop, prefs_.BackgroundExtentRight,
+                    prefs_.BackgroundExtentBottom});
     ShowLength(*thicknessField_, thickness_);
-    swatch_->SetColor(prefs_.BackgroundColor);
     if (prefs_.BackgroundMatteColor.isValid())
         SelectMatte(prefs_.BackgroundMatteColor);
     // Checking a type that is checked already toggles nothing: the controls follow the checked one explicitly.
@@ -178,8 +148,8 @@ CAddBackgroundDlg::CAddBackgroundDlg(SAppPreferences& preferences, Cv10RegionsSc
                   : solid_->isChecked()       ? static_cast<int>(BackgroundType::Solid)
                   : galleryWrap_->isChecked() ? static_cast<int>(BackgroundType::GalleryWrap)
                                               : static_cast<int>(BackgroundType::Image));
-    symmetrical_->setChecked(prefs_.BackgroundExtentsSymmetrical);
-    OnSymmetricalExtents(symmetrical_->isChecked());
+    extents_->Symmetrical().setChecked(prefs_.BackgroundExtentsSymmetrical);
+    extents_->FollowSymmetrical();
     if (region_ && region_->State().flags.has(RegionFlag::Background))
         LoadFromRegion();
 }
@@ -229,11 +199,7 @@ void CAddBackgroundDlg::SetupForTemplate(FrameBackgroundTarget* outline)
 {
     outline_ = outline;
     if (outline_) {
-        const Extents extents = outline_->FrameExtents();
-        ShowLength(*leftField_, extents.left);
-        ShowLength(*topField_, extents.top);
-        ShowLength(*rightField_, extents.right);
-        ShowLength(*bottomField_, extents.bottom);
+        extents_->Show(outline_->FrameExtents());
     }
     image_->setEnabled(false);
     if (!frame_->isChecked() && !solid_->isChecked())
@@ -268,10 +234,7 @@ void CAddBackgroundDlg::LoadFromRegion()
     }
     if (record.matteColour.isValid())
         SelectMatte(record.matteColour);
-    ShowLength(*leftField_, record.extraLeft);
-    ShowLength(*topField_, record.extraTop);
-    ShowLength(*rightField_, record.extraRight);
-    ShowLength(*bottomField_, record.extraBottom);
+    extents_->Show({record.extraLeft, record.extraTop, record.extraRight, record.extraBottom});
     transparency_->setValue(kOpaque - record.alpha);
 }
 
@@ -291,8 +254,8 @@ void CAddBackgroundDlg::ApplyControls(int type)
     for (QWidget* control : std::initializer_list<QWidget*>{browse_, path_, cropLabel_, crop_})
         control->setEnabled(on.image);
     if (on.forceSymmetrical)
-        symmetrical_->setChecked(true);
-    symmetrical_->setEnabled(on.symmetrical);
+        extents_->Symmetrical().setChecked(true);
+    extents_->Symmetrical().setEnabled(on.symmetrical);
     transparency_->setEnabled(on.transparency);
 }
 
@@ -334,40 +297,6 @@ void CAddBackgroundDlg::ShowLength(QLineEdit& field, double inches) const
 double CAddBackgroundDlg::ReadLength(const QLineEdit& field) const
 {
     return ExtentInches(field, prefs_.Units());
-}
-
-void CAddBackgroundDlg::OnSymmetricalExtents(bool on)
-{
-    prefs_.BackgroundExtentsSymmetrical = on;
-    if (on) {
-        top_ = bottom_ = static_cast<float>(ReadLength(*topField_));
-        left_ = right_ = static_cast<float>(ReadLength(*leftField_));
-        rightField_->setText(ShortestExtentText(right_, prefs_.Units()));
-        bottomField_->setText(ShortestExtentText(bottom_, prefs_.Units()));
-    }
-    for (QWidget* control : std::initializer_list<QWidget*>{rightField_, bottomField_, rightLabel_, bottomLabel_})
-        control->setEnabled(!on);
-}
-
-void CAddBackgroundDlg::OnTopEditingFinished()
-{
-    if (symmetrical_->isChecked())
-        bottomField_->setText(topField_->text());
-}
-
-void CAddBackgroundDlg::OnLeftEditingFinished()
-{
-    if (symmetrical_->isChecked())
-        rightField_->setText(leftField_->text());
-}
-
-void CAddBackgroundDlg::OnColorButton()
-{
-    const QColor chosen = QColorDialog::getColor(swatch_->Color(), this);
-    if (!chosen.isValid())
-        return;
-    swatch_->SetColor(chosen);
-    prefs_.BackgroundColor = chosen;
 }
 
 void CAddBackgroundDlg::OnBrowseButton()
@@ -431,8 +360,7 @@ void CAddBackgroundDlg::SetColor(const SColourSample& sample)
     const QColor colour = ColourOfSample(sample);
     if (colour.isValid()) {
         if (pickerTarget_ == PickerTarget::Fill) {
-            swatch_->SetColor(colour);
-            prefs_.BackgroundColor = colour;
+            colour_->Take(colour);
         } else {
             SelectMatte(colour);
             prefs_.BackgroundMatteColor = colour;
@@ -460,15 +388,11 @@ void CAddBackgroundDlg::accept()
                                  QMessageBox::Ok);
         return;
     }
-    if (symmetrical_->isChecked()) {
-        bottomField_->setText(topField_->text());
-        rightField_->setText(leftField_->text());
-    }
-    left_ = prefs_.BackgroundExtentLeft = static_cast<float>(ReadLength(*leftField_));
-    top_ = prefs_.BackgroundExtentTop = static_cast<float>(ReadLength(*topField_));
-    right_ = prefs_.BackgroundExtentRight = static_cast<float>(ReadLength(*rightField_));
-    bottom_ = prefs_.BackgroundExtentBottom = static_cast<float>(ReadLength(*bottomField_));
-    const Extents extents{left_, top_, right_, bottom_};
+    const Extents extents = extents_->Read();
+    left_ = prefs_.BackgroundExtentLeft = static_cast<float>(extents.left);
+    top_ = prefs_.BackgroundExtentTop = static_cast<float>(extents.top);
+    right_ = prefs_.BackgroundExtentRight = static_cast<float>(extents.right);
+    bottom_ = prefs_.BackgroundExtentBottom = static_cast<float>(extents.bottom);
 
     Cv10Region* region = regionMode_ ? LiveRegion() : nullptr;
     QSizeF picture(3, 3);

@@ -9,7 +9,6 @@
 #include <QPointer>
 
 class QAbstractButton;
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -26,9 +25,11 @@ class ColorComboBox;
 namespace ov::app {
 
 class CColorSwatch;
+class ColourChooser;
 class CTemplateData;
 class Cv10Region;
 class Cv10RegionsScene;
+class ExtentFields;
 class FrameBackgroundTarget;
 struct SAppPreferences;
 
@@ -67,13 +68,9 @@ private slots:
     void OnSolidToggled(bool on);
     void OnImageToggled(bool on);
     void OnGalleryWrapToggled(bool on);
-    void OnColorButton();
     void OnBrowseButton();
     void OnForegroundPicker(bool on);
     void OnBackgroundPicker(bool on);
-    void OnSymmetricalExtents(bool on);
-    void OnTopEditingFinished();
-    void OnLeftEditingFinished();
 
 private:
     void LoadFromRegion();
@@ -106,14 +103,9 @@ private:
     QRadioButton* solid_;
     QRadioButton* image_;
     QRadioButton* galleryWrap_;
-    QLineEdit* leftField_;
-    QLineEdit* topField_;
-    QLineEdit* rightField_;
-    QLineEdit* bottomField_;
-    QLabel* rightLabel_;
-    QLabel* bottomLabel_;
-    QCheckBox* symmetrical_;
+    ExtentFields* extents_;
     QGroupBox* fillGroup_;
+    ColourChooser* colour_;
     QPushButton* colourButton_;
     CColorSwatch* swatch_;
     QToolButton* fillPicker_;

@@ -8,9 +8,7 @@
 #include "shell/records/app_preferences.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,34 +65,17 @@ CAddBoundaryAreaDlg::CAddBoundaryAreaDlg(SAppPreferences& preferences, Cv10Regio
     byExtent_ = new QGroupBox(tr("Define from image edge:"), dimensions);
     byExtent_->setObjectName(QStringLiteral("ByExtent"));
     byExtent_->setCheckable(true);
-    leftField_ = MakeExtentField(byExtent_, "Left");
-    topField_ = MakeExtentField(byExtent_, "Top");
-    rightField_ = MakeExtentField(byExtent_, "Right");
-    bottomField_ = MakeExtentField(byExtent_, "Bottom");
-    rightLabel_ = new QLabel(tr("Right:"), byExtent_);
-    bottomLabel_ = new QLabel(tr("Bottom:"), byExtent_);
-    symmetrical_ = new QCheckBox(tr("Symmetrical"), byExtent_);
-    auto* extents = new QGridLayout(byExtent_);
-    extents->addWidget(new QLabel(tr("Left:"), byExtent_), 0, 0);
-    extents->addWidget(leftField_, 0, 1);
-    extents->addWidget(new QLabel(tr("Top:"), byExtent_), 0, 2);
-    extents->addWidget(topField_, 0, 3);
-    extents->addWidget(rightLabel_, 1, 0);
-    extents->addWidget(rightField_, 1, 1);
-    extents->addWidget(bottomLabel_, 1, 2);
-    extents->addWidget(bottomField_, 1, 3);
-    extents->addWidget(symmetrical_, 2, 0, 1, 4);
+    extents_ =
+        new ExtentFields(*byExtent_, prefs_, {tr("Left:"), tr("Top:"), tr("Right:"), tr("Bottom:"), tr("Symmetrical")});
     auto* dimensionsColumn = new QVBoxLayout(dimensions);
     dimensionsColumn->addWidget(bySize_);
     dimensionsColumn->addWidget(byExtent_);
 
     colourGroup_ = new QGroupBox(tr("Boundary color:"), this);
-    colourButton_ = new QPushButton(tr("Color..."), colourGroup_);
-    colourButton_->setAutoDefault(false);
-    swatch_ = new CColorSwatch(colourGroup_);
-    swatch_->setObjectName(QStringLiteral("Swatch"));
-    swatch_->setMinimumSize(48, 20);
-    picker_ = MakePickerButton(colourGroup_, "FillPicker");
+    colour_ = new ColourChooser(*colourGroup_, tr("Color..."), prefs_.BackgroundColor);
+    colourButton_ = &colour_->Button();
+    swatch_ = &colour_->Swatch();
+    picker_ = &colour_->Picker();
     auto* colourRow = new QHBoxLayout(colourGroup_);
     colourRow->addWidget(colourButton_);
     colourRow->addWidget(swatch_, 1);
@@ -109,37 +90,23 @@ CAddBoundaryAreaDlg::CAddBoundaryAreaDlg(SAppPreferences& preferences, Cv10Regio
     layout->addWidget(dimensions);
     layout->addWidget(colourGroup_);
     layout->addWidget(buttons);
-    setTabOrder(leftField_, rightField_);
-    setTabOrder(rightField_, topField_);
-    setTabOrder(topField_, bottomField_);
-    setTabOrder(bottomField_, buttons);
+    extents_->ChainTabOrder(buttons);
 
     connect(solid_, &QRadioButton::toggled, this, &CAddBoundaryAreaDlg::OnSolidToggled);
     connect(transparent_, &QRadioButton::toggled, this, &CAddBoundaryAreaDlg::OnTransparentToggled);
-    connect(colourButton_, &QPushButton::clicked, this, &CAddBoundaryAreaDlg::OnColorButton);
     connect(picker_, &QToolButton::toggled, this, &CAddBoundaryAreaDlg::OnForegroundPicker);
-    connect(symmetrical_, &QCheckBox::toggled, this, &CAddBoundaryAreaDlg::OnSymmetricalExtents);
-    connect(topField_, &QLineEdit::editingFinished, this, &CAddBoundaryAreaDlg::OnTopEditingFinished);
-    connect(leftField_, &QLineEdit::editingFinished, this, &CAddBoundaryAreaDlg::OnLeftEditingFinished);
     connect(bySize_, &QGroupBox::toggled, this, &CAddBoundaryAreaDlg::OnDefineBySizeToggled);
     connect(byExtent_, &QGroupBox::toggled, this, &CAddBoundaryAreaDlg::OnDefineByExtentToggled);
 
     width_ = prefs_.BoundaryWidth;
     height_ = prefs_.BoundaryHeight;
-    left_ = prefs_.BackgroundExtentLeft;
-    top_ = prefs_.BackgroundExtentTop;
-    right_ = prefs_.BackgroundExtentRight;
-    bottom_ = prefs_.BackgroundExtentBottom;
     ShowLength(*widthField_, width_);
     ShowLength(*heightField_, height_);
-    ShowLength(*leftField_, left_);
-    ShowLength(*topField_, top_);
-    ShowLength(*rightField_, right_);
-    ShowLength(*bottomField_, bottom_);
+    extents_->Show({prefs_.BackgroundExtentLeft, prefs_.BackgroundExtentTop, prefs_.BackgroundExtentRight,
+                    prefs_.BackgroundExtentBottom});
     transparent_->setChecked(true);
-    symmetrical_->setChecked(false);
-    EnableExtentFields(false);
-    swatch_->SetColor(prefs_.BackgroundColor);
+    extents_->Symmetrical().setChecked(false);
+    extents_->SetEnabled(false);
 }
 
 CAddBoundaryAreaDlg::~CAddBoundaryAreaDlg()
@@ -162,7 +129,7 @@ void CAddBoundaryAreaDlg::SetDefineBySize(bool by_size)
         byExtent_->setChecked(false);
         byExtent_->setCheckable(false);
         byExtent_->setEnabled(false);
-        EnableExtentFields(false);
+        extents_->SetEnabled(false);
     } else {
         bySize_->setCheckable(true);
         byExtent_->setCheckable(true);
@@ -170,18 +137,7 @@ void CAddBoundaryAreaDlg::SetDefineBySize(bool by_size)
         byExtent_->setEnabled(true);
         bySize_->setChecked(false);
         byExtent_->setChecked(true);
-        EnableExtentFields(true);
-    }
-}
-
-void CAddBoundaryAreaDlg::EnableExtentFields(bool enabled)
-{
-    for (QLineEdit* field : {leftField_, topField_, rightField_, bottomField_})
-        field->setEnabled(enabled);
-    // Fields that the symmetrical extents fill stay off.
-    if (enabled && symmetrical_->isChecked()) {
-        rightField_->setEnabled(false);
-        bottomField_->setEnabled(false);
+        extents_->SetEnabled(true);
     }
 }
 
@@ -193,7 +149,7 @@ void CAddBoundaryAreaDlg::OnDefineBySizeToggled(bool on)
         const QSignalBlocker quiet(byExtent_);
         byExtent_->setChecked(!on);
     }
-    EnableExtentFields(byExtent_->isChecked());
+    extents_->SetEnabled(byExtent_->isChecked());
 }
 
 void CAddBoundaryAreaDlg::OnDefineByExtentToggled(bool on)
@@ -204,7 +160,7 @@ void CAddBoundaryAreaDlg::OnDefineByExtentToggled(bool on)
         const QSignalBlocker quiet(bySize_);
         bySize_->setChecked(!on);
     }
-    EnableExtentFields(byExtent_->isChecked());
+    extents_->SetEnabled(byExtent_->isChecked());
 }
 
 void CAddBoundaryAreaDlg::OnTransparentToggled(bool on)
@@ -214,7 +170,7 @@ void CAddBoundaryAreaDlg::OnTransparentToggled(bool on)
     colourGroup_->setEnabled(false);
     colourButton_->setEnabled(false);
     swatch_->setEnabled(false);
-    symmetrical_->setEnabled(true);
+    extents_->Symmetrical().setEnabled(true);
 }
 
 void CAddBoundaryAreaDlg::OnSolidToggled(bool on)
@@ -224,7 +180,7 @@ void CAddBoundaryAreaDlg::OnSolidToggled(bool on)
     colourGroup_->setEnabled(true);
     colourButton_->setEnabled(true);
     swatch_->setEnabled(true);
-    symmetrical_->setEnabled(true);
+    extents_->Symmetrical().setEnabled(true);
 }
 
 void CAddBoundaryAreaDlg::ShowLength(QLineEdit& field, double inches) const
@@ -235,42 +191,6 @@ void CAddBoundaryAreaDlg::ShowLength(QLineEdit& field, double inches) const
 double CAddBoundaryAreaDlg::ReadLength(const QLineEdit& field) const
 {
     return ExtentInches(field, prefs_.Units());
-}
-
-void CAddBoundaryAreaDlg::OnSymmetricalExtents(bool on)
-{
-    if (on) {
-        top_ = bottom_ = static_cast<float>(ReadLength(*topField_));
-        left_ = right_ = static_cast<float>(ReadLength(*leftField_));
-        rightField_->setText(ShortestExtentText(right_, prefs_.Units()));
-        bottomField_->setText(ShortestExtentText(bottom_, prefs_.Units()));
-    }
-    const bool editable = !on && leftField_->isEnabled();
-    for (QWidget* control : std::initializer_list<QWidget*>{rightField_, bottomField_})
-        control->setEnabled(editable);
-    rightLabel_->setEnabled(!on);
-    bottomLabel_->setEnabled(!on);
-}
-
-void CAddBoundaryAreaDlg::OnTopEditingFinished()
-{
-    if (symmetrical_->isChecked())
-        bottomField_->setText(topField_->text());
-}
-
-void CAddBoundaryAreaDlg::OnLeftEditingFinished()
-{
-    if (symmetrical_->isChecked())
-        rightField_->setText(leftField_->text());
-}
-
-void CAddBoundaryAreaDlg::OnColorButton()
-{
-    const QColor chosen = QColorDialog::getColor(swatch_->Color(), this);
-    if (!chosen.isValid())
-        return;
-    swatch_->SetColor(chosen);
-    prefs_.BackgroundColor = chosen;
 }
 
 void CAddBoundaryAreaDlg::OnForegroundPicker(bool on)
@@ -293,10 +213,7 @@ void CAddBoundaryAreaDlg::CancelPicking()
 void CAddBoundaryAreaDlg::SetColor(const SColourSample& sample)
 {
     const QColor colour = ColourOfSample(sample);
-    if (colour.isValid()) {
-        swatch_->SetColor(colour);
-        prefs_.BackgroundColor = colour;
-    }
+    colour_->Take(colour);
     const bool was_sampling = sampling_;
     CancelPicking();
     if (was_sampling)
@@ -316,15 +233,11 @@ void CAddBoundaryAreaDlg::accept()
     const bool single = scene_.SelectedRegionCount() < 2;
     width_ = static_cast<float>(ReadLength(*widthField_));
     height_ = static_cast<float>(ReadLength(*heightField_));
-    if (symmetrical_->isChecked()) {
-        bottomField_->setText(topField_->text());
-        rightField_->setText(leftField_->text());
-    }
-    left_ = prefs_.BackgroundExtentLeft = static_cast<float>(ReadLength(*leftField_));
-    top_ = prefs_.BackgroundExtentTop = static_cast<float>(ReadLength(*topField_));
-    right_ = prefs_.BackgroundExtentRight = static_cast<float>(ReadLength(*rightField_));
-    bottom_ = prefs_.BackgroundExtentBottom = static_cast<float>(ReadLength(*bottomField_));
-    const Extents extents{left_, top_, right_, bottom_};
+    const Extents extents = extents_->Read();
+    prefs_.BackgroundExtentLeft = static_cast<float>(extents.left);
+    prefs_.BackgroundExtentTop = static_cast<float>(extents.top);
+    prefs_.BackgroundExtentRight = static_cast<float>(extents.right);
+    prefs_.BackgroundExtentBottom = static_cast<float>(extents.bottom);
     const QSizeF size(width_, height_);
     const bool by_size = sizeOnly_ || bySize_->isChecked();
     // A boundary of no size holds nothing, whichever way it was defined.

@@ -10,7 +10,6 @@
 #include <QPointF>
 #include <QPointer>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,8 +20,10 @@ class QToolButton;
 namespace ov::app {
 
 class CColorSwatch;
+class ColourChooser;
 class Cv10Region;
 class Cv10RegionsScene;
+class ExtentFields;
 struct SAppPreferences;
 
 class CAddBoundaryAreaDlg : public QDialog {
@@ -51,27 +52,18 @@ public slots:
 private slots:
     void OnSolidToggled(bool on);
     void OnTransparentToggled(bool on);
-    void OnColorButton();
     void OnForegroundPicker(bool on);
-    void OnSymmetricalExtents(bool on);
-    void OnTopEditingFinished();
-    void OnLeftEditingFinished();
     void OnDefineBySizeToggled(bool on);
     void OnDefineByExtentToggled(bool on);
 
 private:
     void ShowLength(QLineEdit& field, double inches) const;
     double ReadLength(const QLineEdit& field) const;
-    void EnableExtentFields(bool enabled);
     void Refuse();
 
     SAppPreferences& prefs_;
     Cv10RegionsScene& scene_;
     QPointer<Cv10Region> target_;
-    float left_ = 0;
-    float right_ = 0;
-    float top_ = 0;
-    float bottom_ = 0;
     float width_ = 0;
     float height_ = 0;
     QPointF corner_;
@@ -84,14 +76,9 @@ private:
     QGroupBox* byExtent_;
     QLineEdit* widthField_;
     QLineEdit* heightField_;
-    QLineEdit* leftField_;
-    QLineEdit* topField_;
-    QLineEdit* rightField_;
-    QLineEdit* bottomField_;
-    QLabel* rightLabel_;
-    QLabel* bottomLabel_;
-    QCheckBox* symmetrical_;
+    ExtentFields* extents_;
     QGroupBox* colourGroup_;
+    ColourChooser* colour_;
     QPushButton* colourButton_;
     CColorSwatch* swatch_;
     QToolButton* picker_;

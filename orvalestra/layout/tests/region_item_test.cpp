@@ -306,6 +306,38 @@ TEST(RegionItem, ABorderGivenDuringATurnKeepsItsPixelsAndFitsTheTurnedPicture)
     EXPECT_EQ(region.State().border->description.previewPixels, border.previewPixels);
 }
 
+TEST(RegionItem, AnUnwaitedTurnHasItsBoxAtOnceAndItsPixelsAsATurnOnTheSpotHasThem)
+{
+    TestHost host;
+    QImage shown(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            shown.setPixel(x, y, qRgb(x * 8, y * 12, 40));
+    RegionPictures pictures;
+    pictures.preview = shown;
+    Cv10Region on_the_spot(host, picture(30, 20));
+    on_the_spot.SetPictures(pictures);
+    on_the_spot.RotateQuarter(false);
+    for (const int rotation : {3, 1}) {
+        Cv10Region unwaited(host, picture(30, 20));
+        unwaited.SetPictures(pictures);
+        unwaited.SetRotation(rotation);
+        // The box stands turned before the pixels are, which come from the preparation slot.
+        EXPECT_EQ(unwaited.State().placement.rotation, rotation);
+        EXPECT_EQ(unwaited.boundingRect().size(), QSizeF(200, 300));
+        unwaited.Tasks().Wait(RegionTasks::Slot::Preparation);
+        if (rotation == 3) {
+            EXPECT_EQ(unwaited.State().shape(), on_the_spot.State().shape());
+            EXPECT_EQ(unwaited.State().source.description.previewPixels,
+                      on_the_spot.State().source.description.previewPixels);
+            EXPECT_EQ(unwaited.State().source.description.previewColumns, 20);
+            EXPECT_EQ(unwaited.Pictures().preview, on_the_spot.Pictures().preview);
+        } else {
+            EXPECT_EQ(unwaited.Pictures().preview, shown.transformed(QTransform().rotate(-90)));
+        }
+    }
+}
+
 TEST(RegionItem, ThePackingsTurnHappensOnceAndTurnsBackOnce)
 {
     TestHost host;
@@ -322,6 +354,8 @@ TEST(RegionItem, ThePackingsTurnHappensOnceAndTurnsBackOnce)
         EXPECT_EQ(region.State().placement.autoTurned, step.turned);
         EXPECT_TRUE(region.Pages().columnSplits.empty());
     }
+    // The pixels follow the geometry from the preparation slot: turned and turned back, they are the first ones.
+    region.Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_EQ(region.State().source.description.previewPixels, start.source.description.previewPixels);
 
     // Once forgotten, the turned orientation stays when the packing leaves the region unturned; a copy starts

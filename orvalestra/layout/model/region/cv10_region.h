@@ -299,10 +299,10 @@ public:
     void Rotate(bool counter_clockwise);
     /// Turns pixels and geometry at once, on the calling thread.
     void RotateQuarter(bool counter_clockwise);
-    /// Turns to a wanted rotation, as undo and redo do.
+    /// Turns to a wanted rotation, as undo and redo do: the geometry at once, the pixels in the preparation slot.
     void SetRotation(int rotation);
     /// The packing's quarter turn: clockwise once when `turned` and not yet turned, back when no longer; then the
-    /// tooltip, decorations and pages follow, the page splits made anew.
+    /// tooltip, decorations and pages follow, the page splits made anew. The pixels follow from the preparation slot.
     void SetRotated(bool turned);
     // Colour.
     /// Makes the preview anew in the preparation slot, through the print's own colour plan; a preview still being
@@ -488,6 +488,14 @@ private:
     /// Carries out `then` once the running preparation is applied, or now when none runs.
     void AfterPreparation(std::function<void()> then);
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
+    /// Turns the geometry now and the pixels in the preparation slot, for turns that many regions take at once.
+    void TurnWithoutWaiting(Turn turn);
+    /// The pixels that a turn made, into a region whose geometry turned already.
+    void ApplyTurnedPictures(const TurnPictures& pictures, const RegionPictures& shown);
+    /// The unturned pixels taken out of the state, to go once the turned ones are in.
+    std::vector<QByteArray> TakeUnturnedPixels(const TurnPictures& pictures);
+    /// Lets large pixel blocks go on a thread of their own.
+    static void ReleaseAside(std::vector<QByteArray> unturned);
     /// The item settings that every kind but the separation plane starts with.
     void InitItem(const QString& name, qreal z);
     /// A region with a background is as large as its background.

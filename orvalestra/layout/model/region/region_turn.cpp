@@ -38,10 +38,8 @@ RegionPictures turned(RegionPictures shown, Turn turn)
 
 } // namespace
 
-void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
+std::vector<QByteArray> Cv10Region::TakeUnturnedPixels(const TurnPictures& pictures)
 {
-    // Giving back the pages of a large picture takes the system a while: the unturned pixels go on a thread of their
-    // own, so that the GUI thread does not wait for it.
     std::vector<QByteArray> unturned;
     const auto take = [&unturned](QByteArray& bytes) { unturned.push_back(std::exchange(bytes, QByteArray())); };
     take(state_.source.description.previewPixels);
@@ -52,13 +50,24 @@ void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& s
     }
     take(state_.framing.description.previewPixels);
     take(state_.framing.description.previewAlpha);
+    return unturned;
+}
 
+void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
+{
+    std::vector<QByteArray> unturned = TakeUnturnedPixels(pictures);
     prepareGeometryChange();
     apply_turn(state_, pictures, turn);
     PlaceItem();
     SetPictures(shown);
     host_.Refresh(*this, RegionChange::Geometry);
+    ReleaseAside(std::move(unturned));
+}
 
+void Cv10Region::ReleaseAside(std::vector<QByteArray> unturned)
+{
+    // Giving back the pages of a large picture takes the system a while: the unturned pixels go on a thread of their
+    // own, so that the GUI thread does not wait for it.
     std::size_t bytes = 0;
     for (const QByteArray& block : unturned)
         bytes += static_cast<std::size_t>(block.size());
@@ -167,6 +176,49 @@ void Cv10Region::Mirror(bool horizontal)
         });
 }
 
+void Cv10Region::TurnWithoutWaiting(Turn turn)
+{
+    struct Snapshot {
+        TurnPictures pictures;
+        RegionPictures shown;
+        RegionPainter* painter = nullptr;
+    };
+    auto snapshot = std::make_shared<Snapshot>();
+    tasks_.Restart(
+        RegionTasks::Slot::Preparation,
+        [this, snapshot, turn] {
+            *snapshot = {pictures_of(state_), pictures_, host_.Painter()};
+            // The box turns now; until the pixels follow, the region shows no picture rather than the unturned one
+            // stretched into it.
+            RegionPictures waiting = pictures_;
+            waiting.preview = waiting.background = waiting.border = QImage();
+            prepareGeometryChange();
+            turn_geometry(state_, turn);
+            PlaceItem();
+            SetPictures(turned(std::move(waiting), turn));
+            host_.Refresh(*this, RegionChange::Geometry);
+        },
+        [this, turn, snapshot]() -> RegionTasks::Completion {
+            RegionPictures shown = turned(snapshot->shown, turn);
+            // The turned preview goes into its work file here, away from the GUI thread.
+            if (snapshot->painter)
+                shown.preview = snapshot->painter->Hold(shown.preview);
+            // The geometry turned already: nothing waits for this part.
+            return [this, pictures = turned(snapshot->pictures, turn), shown = std::move(shown)] {
+                ApplyTurnedPictures(pictures, shown);
+            };
+        });
+}
+
+void Cv10Region::ApplyTurnedPictures(const TurnPictures& pictures, const RegionPictures& shown)
+{
+    std::vector<QByteArray> unturned = TakeUnturnedPixels(pictures);
+    put_back_pictures(state_, pictures);
+    SetPictures(shown);
+    host_.Refresh(*this, RegionChange::Repaint);
+    ReleaseAside(std::move(unturned));
+}
+
 void Cv10Region::SetRotation(int rotation)
 {
     const int current = state_.placement.rotation;
@@ -174,10 +226,10 @@ void Cv10Region::SetRotation(int rotation)
     if (wanted == current)
         return;
     if ((wanted - current + 4) % 4 == 2) {
-        RotateQuarter(false);
-        RotateQuarter(false);
+        TurnWithoutWaiting(Turn::Clockwise);
+        TurnWithoutWaiting(Turn::Clockwise);
     } else {
-        RotateQuarter(wanted == (current + 1) % 4);
+        TurnWithoutWaiting(wanted == (current + 1) % 4 ? Turn::CounterClockwise : Turn::Clockwise);
     }
 }
 
@@ -185,10 +237,10 @@ void Cv10Region::SetRotated(bool turned)
 {
     RegionPlacement& p = state_.placement;
     if (turned && !p.autoTurned) {
-        RotateQuarter(false);
+        TurnWithoutWaiting(Turn::Clockwise);
         state_.placement.autoTurned = true;
     } else if (!turned && p.autoTurned) {
-        RotateQuarter(true);
+        TurnWithoutWaiting(Turn::CounterClockwise);
         state_.placement.autoTurned = false;
     }
     UpdateStatusText();

@@ -266,6 +266,11 @@ void put_back(CImageDescription& description, const PixelSnapshot& pixels)
     description.previewAlpha = pixels.alpha;
     description.previewColumns = pixels.width;
     description.previewRows = pixels.height;
+}
+
+/// A description's sizes a quarter turn on.
+void turn_sizes(CImageDescription& description)
+{
     std::swap(description.pixelColumns, description.pixelRows);
     std::swap(description.widthInches, description.heightInches);
 }
@@ -299,6 +304,12 @@ TurnPictures turned(const TurnPictures& pictures, Turn turn)
 
 void apply_turn(RegionState& state, const TurnPictures& pictures, Turn turn)
 {
+    put_back_pictures(state, pictures);
+    turn_geometry(state, turn);
+}
+
+void put_back_pictures(RegionState& state, const TurnPictures& pictures)
+{
     put_back(state.source.description, pictures.picture);
     if (state.border && pictures.border)
         put_back(state.border->description, *pictures.border);
@@ -308,6 +319,14 @@ void apply_turn(RegionState& state, const TurnPictures& pictures, Turn turn)
     state.cut.contouringData = pictures.contouringData;
     state.cut.borderContours = pictures.borderContours;
     state.cut.borderContouringData = pictures.borderContouringData;
+}
+
+void turn_geometry(RegionState& state, Turn turn)
+{
+    turn_sizes(state.source.description);
+    if (state.border)
+        turn_sizes(state.border->description);
+    turn_sizes(state.framing.description);
     if (!state.cut.svgContour.empty())
         state.cut.contourRotated = (state.cut.contourRotated + (turn == Turn::CounterClockwise ? 1 : 3)) % 4;
 

@@ -60,6 +60,11 @@ TurnPictures turned(const TurnPictures& pictures, Turn turn);
 /// Puts turned pictures in place and turns every value of the state that depends on the orientation with them: the
 /// shape, the SVG contour's turn, and the background's extents, which keep the background where it stands.
 void apply_turn(RegionState& state, const TurnPictures& turned_pictures, Turn turn);
+/// The values of a state that a quarter turn changes besides its pixels and contours: the shape, the descriptions'
+/// sizes, the SVG contour's turn and the background's extents. What `apply_turn` does but `put_back_pictures`.
+void turn_geometry(RegionState& state, Turn turn);
+/// Puts turned pixels and contours in place, in a state whose geometry is turned already.
+void put_back_pictures(RegionState& state, const TurnPictures& turned_pictures);
 /// The whole quarter turn of a state, on the calling thread.
 RegionState quarter_turn(RegionState state, Turn turn);
 

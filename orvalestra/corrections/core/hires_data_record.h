@@ -18,8 +18,8 @@ struct HiResDataRecord {
     std::string path;
     /// The region's source kind.
     std::int32_t kind = 0;
-    /// Pixel size of the source; for a PDF page read through the converter, exchanged when the region lies turned by a
-    /// quarter.
+    /// Pixel size of the picture as the region lies, its sides exchanged when the region is turned by a quarter: the
+    /// size of the turned pixels held here.
     std::int32_t width = 0;
     std::int32_t height = 0;
     /// 1 gray, 3 RGB, 4 CMYK.

@@ -79,6 +79,13 @@ struct Fixture {
         region->Tasks().Wait(RegionTasks::Slot::Preparation);
     }
 
+    /// Lays the picture on its side, as placing it on a page may: the region then holds it turned, the file not.
+    void Turn(bool counter_clockwise)
+    {
+        region->RotateQuarter(counter_clockwise);
+        region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    }
+
     std::unique_ptr<CCorrectionsHR> Open(int mode)
     {
         auto window = std::make_unique<CCorrectionsHR>(

@@ -67,6 +67,35 @@ TEST(CorrectionsWindow, TheAfterPaneShowsTheRegionsPreviewAndTheSourcePaneThePic
     EXPECT_NE(Shown(*window->SourceView(), part), preview);
 }
 
+TEST(CorrectionsWindow, ATurnedPictureGathersAndShowsAsTheRegionLies)
+{
+    for (const bool counter_clockwise : {false, true}) {
+        SCOPED_TRACE(counter_clockwise ? "counter-clockwise" : "clockwise");
+        Fixture fixture;
+        fixture.Turn(counter_clockwise);
+        fixture.store.Preferences.HiResInitialZoom = 3;
+        const auto window = fixture.Open(ModeCorrections);
+        // A gathering that fails says so in a message box, which is answered here so that the test ends.
+        QStringList said;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said.push_back(box->text());
+                box->accept();
+            }
+        });
+        answer.start(10);
+        ASSERT_TRUE(Ready(*window)) << said.join('\n').toStdString();
+        EXPECT_TRUE(said.isEmpty());
+        EXPECT_EQ(window->SourceView()->DisplaySize(), (ViewSize{kHeight, kWidth}));
+        // The whole width of the turned picture and enough of its height that a turn the wrong way shows.
+        const QRect part(0, 0, kHeight, 400);
+        const QImage preview = fixture.region->Pictures().preview;
+        ASSERT_EQ(preview.size(), QSize(kHeight, kWidth));
+        EXPECT_EQ(Shown(*window->AfterView(), part), preview.copy(part));
+    }
+}
+
 TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
 {
     Fixture fixture;

@@ -421,13 +421,18 @@ HiResOutcome ReadHiResData(InputStream& in, HiResDataRecord& record, const Progr
     ConverterStreamReader reader(in);
     try {
         const ConverterRasterHeader& header = reader.ReadHeader();
-        if (header.data_columns != record.width || header.data_rows != record.height ||
-            header.colour_samples() != record.channels || header.bytes_per_sample != record.bytesPerSample)
-            return {.failure = fmt::format(
-                        "Error: the converter delivered {} x {} pixels of {} channels and {} bytes a "
-                        "sample, not the {} x {} pixels of {} channels and {} bytes expected.",
-                        header.data_columns, header.data_rows, header.colour_samples(), header.bytes_per_sample,
-                        record.width, record.height, record.channels, record.bytesPerSample)};
+        // The record holds the picture as the region lies; the converter delivers the file as it stands, which a
+        // quarter turn lays on its side.
+        const bool quarter = record.rotation == 1 || record.rotation == 3;
+        const std::int32_t columns = quarter ? record.height : record.width;
+        const std::int32_t rows = quarter ? record.width : record.height;
+        if (header.data_columns != columns || header.data_rows != rows || header.colour_samples() != record.channels ||
+            header.bytes_per_sample != record.bytesPerSample)
+            return {.failure =
+                        fmt::format("Error: the converter delivered {} x {} pixels of {} channels and {} bytes a "
+                                    "sample, not the {} x {} pixels of {} channels and {} bytes expected.",
+                                    header.data_columns, header.data_rows, header.colour_samples(),
+                                    header.bytes_per_sample, columns, rows, record.channels, record.bytesPerSample)};
         read_leading_blocks(in, reader, false);
     } catch (const StreamError& error) {
         return {.failure = fmt::format("Error: couldn't read the header of the hi res data: {}.", error.what())};
@@ -436,7 +441,7 @@ HiResOutcome ReadHiResData(InputStream& in, HiResDataRecord& record, const Progr
     const ConverterRasterHeader& header = reader.header();
     const std::size_t pixel_bytes = static_cast<std::size_t>(record.channels * record.bytesPerSample);
     Bytes stream_row(reader.RowBytes());
-    Bytes flat_row(header.alpha ? static_cast<std::size_t>(record.width) * pixel_bytes : 0);
+    Bytes flat_row(header.alpha ? static_cast<std::size_t>(header.data_columns) * pixel_bytes : 0);
     const Paper paper = PaperOf(header);
     TurnedWriter writer(record, header.data_rows, header.data_columns, pixel_bytes, band_bytes);
     HiResOutcome outcome;

@@ -126,8 +126,9 @@ struct HiResOutcome {
 /// Turned work files are written in bands of at most this many bytes of stream rows.
 inline constexpr std::uint64_t kHiResBandBytes = std::uint64_t(64) << 20;
 
-/// Reads a stream at the record's size into its memory or work file, turned by its rotation code and flattened over
-/// the paper when the stream has alpha. A stream of another size, channel count or depth fails. Progress stops below
+/// Reads a stream into the record's memory or work file, turned by its rotation code and flattened over the paper when
+/// the stream has alpha. The stream carries the picture unturned: one that, so turned, differs from the record's size,
+/// or has another channel count or depth, fails. Progress stops below
 /// 98 percent; the record's cancel flag is looked at every 16 rows.
 HiResOutcome ReadHiResData(InputStream& in, HiResDataRecord& record, const ProgressReport& progress = {},
                            std::uint64_t band_bytes = kHiResBandBytes);

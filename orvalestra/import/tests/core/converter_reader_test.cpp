@@ -324,8 +324,9 @@ TEST(HiResRead, FillsMemoryAndWorkFilesTurnedAndFlattened)
                                         << c.band_bytes);
         Stream s = picture_stream(7, 11, c.samples, c.bytes, c.alpha);
         HiResDataRecord record;
-        record.width = 7;
-        record.height = 11;
+        // The record holds the picture as it lies turned.
+        record.width = c.rotation % 2 ? 11 : 7;
+        record.height = c.rotation % 2 ? 7 : 11;
         record.channels = c.samples - c.alpha;
         record.bytesPerSample = c.bytes;
         record.rotation = c.rotation;

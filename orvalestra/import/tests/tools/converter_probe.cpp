@@ -72,11 +72,13 @@ int main(int argc, char** argv)
     }
     if (command == "hires" && argc == 12) {
         HiResDataRecord record;
-        record.width = number(argv[5]);
-        record.height = number(argv[6]);
         record.channels = number(argv[7]);
         record.bytesPerSample = number(argv[8]);
         record.rotation = number(argv[9]);
+        // The file's own size, laid as the region lies.
+        const bool quarter = record.rotation % 2 != 0;
+        record.width = number(argv[quarter ? 6 : 5]);
+        record.height = number(argv[quarter ? 5 : 6]);
         if (std::string_view(argv[10]) == "file")
             record.HoldInWorkFile(std::filesystem::path(argv[11]).parent_path());
         else

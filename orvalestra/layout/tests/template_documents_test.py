@@ -125,11 +125,12 @@ class Documents(unittest.TestCase):
         self.assertEqual(again.read_bytes(), first)
 
     def test_another_writers_document_reads_to_its_values(self):
-        frames = {f"Frame_{n}": {"Frame X": x, "Frame Y": 1.5, "Frame Width": 2.25, "Frame Height": 3.0,
+        # plistlib writes a Python int as <integer>: whole sizes still read as reals, and no frame is dropped.
+        frames = {f"Frame_{n}": {"Frame X": x, "Frame Y": 1.5, "Frame Width": 2.25, "Frame Height": 3,
                                  "Group Reference": g, "Frame Color red": 7, "Unknown": "pair",
                                  "Has Background": True}  # a boolean is the wrong type: no background
-                  for n, (x, g) in enumerate(((4.0, 1), (1.0, 1), (9.0, -1)))}
-        document = {"Template Width": 10.1, "Template Height": 7.0, "Comment": ["an", "array"], **frames,
+                  for n, (x, g) in enumerate(((4.0, 1), (1, 1), (9.0, -1)))}
+        document = {"Template Width": 10.1, "Template Height": 7, "Comment": ["an", "array"], **frames,
                     "Frame X": 99.0}
         text = plistlib.dumps(document, fmt=plistlib.FMT_XML)
         text = text.replace(b"<dict>", b"<dict><!-- written elsewhere -->", 1)
@@ -142,7 +143,9 @@ class Documents(unittest.TestCase):
         self.assertEqual((record["width"], record["height"]), (f32(10.1), 7.0))
         self.assertFalse(record["hasBackground"])
         # Ungrouped first, then by y and x; colours start white.
+        self.assertIn(b"<integer>7</integer>", text)
         self.assertEqual([(f["groupReference"], f["x"]) for f in record["frames"]], [(-1, 9.0), (1, 1.0), (1, 4.0)])
+        self.assertEqual({(f["width"], f["height"]) for f in record["frames"]}, {(2.25, 3.0)})
         self.assertEqual(record["frames"][0]["frameColor"], [7, 255, 255, 255])
         self.assertFalse(any(f["hasBackground"] for f in record["frames"]))
 

@@ -103,12 +103,21 @@ bool Replace(const QString& path, const QByteArray& text)
     }
 }
 
-/// One dictionary's pairs: each key of the table takes its value when the value element has the expected type.
+/// One dictionary's pairs: each key of the table takes its value when the value element has the expected type. A
+/// real takes a whole number too: other writers put whole sizes down as integers, and a frame must not vanish for it.
 struct Pair {
     QString key;
     QString type;
     std::function<void(const QString&)> apply;
 };
+
+QVariant PairText(const QDomElement& value, const Pair& pair)
+{
+    QVariant text = qt::PlistElementValue(value, pair.type);
+    if (!text.isValid() && pair.type == kReal)
+        text = qt::PlistElementValue(value, kInteger);
+    return text;
+}
 
 /// Walks the nodes of `dict` once. A key of `pairs` (exact text) takes its value; a key containing `nested` (when
 /// given) hands its value element to `on_nested`; everything else, comments included, is passed over.
@@ -123,7 +132,7 @@ void WalkDict(const QDomElement& dict, const std::vector<Pair>& pairs, const QSt
             if (!qt::PlistFindKey(node, pair.key, value))
                 continue;
             matched = true;
-            const QVariant text = qt::PlistElementValue(value, pair.type);
+            const QVariant text = PairText(value, pair);
             if (text.isValid())
                 pair.apply(text.toString());
             break;

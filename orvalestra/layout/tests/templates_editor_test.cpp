@@ -234,6 +234,32 @@ TEST_F(TemplatesEditor, GroupsColourTheirFrames)
     EXPECT_EQ(editor->FrameTab().GroupColors().size(), 2);
 }
 
+TEST_F(TemplatesEditor, AFrameShowsItsOwnGroupEvenBeyondTheGroupsListedSoFar)
+{
+    // A tab starts with "Group 0" and "Group 1" (values 2 and 3); a file may name later groups.
+    CTemplateData grouped;
+    float x = 0;
+    for (const int group : {2, 5, 1 << 30}) {
+        auto frame = Frame(x += 1.5f, 1, 1, 1);
+        frame->groupReference = group;
+        grouped.frames.push_back(std::move(frame));
+    }
+    WriteTemplate("Grouped.xml", grouped);
+    editor->ReloadTemplateList({});
+    Select(QStringLiteral("Grouped"));
+    QComboBox& groups = *editor->FrameTab().findChildren<QComboBox*>()[2];
+    // A damaged file's huge group is shown as no group rather than listed.
+    for (const auto& [group, shown] :
+         {std::pair{2, "Group 0"}, std::pair{5, "Group 3"}, std::pair{2, "Group 0"}, std::pair{1 << 30, ""}}) {
+        for (CFrameOutline* outline : editor->FrameOutlines())
+            if (outline->Frame().groupReference == group)
+                editor->SetCurrentFrame(outline);
+        EXPECT_EQ(groups.currentText(), QString::fromLatin1(shown)) << group;
+    }
+    EXPECT_EQ(groups.count(), 6);
+    EXPECT_EQ(editor->FrameTab().GroupColors().size(), 4);
+}
+
 TEST_F(TemplatesEditor, ABackgroundPictureIsAskedForByPathAndShownOnlyForItsTemplate)
 {
     CTemplateData pictured;

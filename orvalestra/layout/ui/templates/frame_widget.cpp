@@ -30,6 +30,8 @@ namespace {
 constexpr int kSameImage = 0;
 constexpr int kUniqueImages = 1;
 constexpr int kFirstGroupEntry = 2;
+/// Groups a shown frame may add to the list; a damaged file's huge group value must not fill it without end.
+constexpr int kMostListedGroups = 1000;
 /// Frames are more than a tenth of an inch each way.
 constexpr float kSmallestFrame = 0.1f;
 
@@ -341,7 +343,12 @@ void CFrameWidget::ShowFrame(CFrameOutline* outline)
 
     {
         const QSignalBlocker quiet(groupCombo_);
-        groupCombo_->setCurrentIndex(GroupEntryOf(frame.groupReference));
+        // A template read from a file may name groups this tab has not listed yet: list them, or the list would
+        // show no group at all for the frame.
+        const int entry = GroupEntryOf(frame.groupReference);
+        while (groupCombo_->count() <= entry && entry < kFirstGroupEntry + kMostListedGroups)
+            AddGroupEntry();
+        groupCombo_->setCurrentIndex(entry);
     }
     if (frame.groupReference == 0)
         ShowSwatch(kNoGroup, false);

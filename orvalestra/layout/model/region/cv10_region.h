@@ -490,12 +490,6 @@ private:
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
     /// Turns the geometry now and the pixels in the preparation slot, for turns that many regions take at once.
     void TurnWithoutWaiting(Turn turn);
-    /// The pixels that a turn made, into a region whose geometry turned already.
-    void ApplyTurnedPictures(const TurnPictures& pictures, const RegionPictures& shown);
-    /// The unturned pixels taken out of the state, to go once the turned ones are in.
-    std::vector<QByteArray> TakeUnturnedPixels(const TurnPictures& pictures);
-    /// Lets large pixel blocks go on a thread of their own.
-    static void ReleaseAside(std::vector<QByteArray> unturned);
     /// The item settings that every kind but the separation plane starts with.
     void InitItem(const QString& name, qreal z);
     /// A region with a background is as large as its background.

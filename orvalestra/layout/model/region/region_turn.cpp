@@ -36,35 +36,24 @@ RegionPictures turned(RegionPictures shown, Turn turn)
     return shown;
 }
 
-} // namespace
-
-std::vector<QByteArray> Cv10Region::TakeUnturnedPixels(const TurnPictures& pictures)
+/// The unturned pixels taken out of the state, to go once the turned ones are in.
+std::vector<QByteArray> take_unturned_pixels(RegionState& state, const TurnPictures& pictures)
 {
     std::vector<QByteArray> unturned;
     const auto take = [&unturned](QByteArray& bytes) { unturned.push_back(std::exchange(bytes, QByteArray())); };
-    take(state_.source.description.previewPixels);
-    take(state_.source.description.previewAlpha);
-    if (state_.border && pictures.border) {
-        take(state_.border->description.previewPixels);
-        take(state_.border->description.previewAlpha);
+    take(state.source.description.previewPixels);
+    take(state.source.description.previewAlpha);
+    if (state.border && pictures.border) {
+        take(state.border->description.previewPixels);
+        take(state.border->description.previewAlpha);
     }
-    take(state_.framing.description.previewPixels);
-    take(state_.framing.description.previewAlpha);
+    take(state.framing.description.previewPixels);
+    take(state.framing.description.previewAlpha);
     return unturned;
 }
 
-void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
-{
-    std::vector<QByteArray> unturned = TakeUnturnedPixels(pictures);
-    prepareGeometryChange();
-    apply_turn(state_, pictures, turn);
-    PlaceItem();
-    SetPictures(shown);
-    host_.Refresh(*this, RegionChange::Geometry);
-    ReleaseAside(std::move(unturned));
-}
-
-void Cv10Region::ReleaseAside(std::vector<QByteArray> unturned)
+/// Lets large pixel blocks go on a thread of their own.
+void release_aside(std::vector<QByteArray> unturned)
 {
     // Giving back the pages of a large picture takes the system a while: the unturned pixels go on a thread of their
     // own, so that the GUI thread does not wait for it.
@@ -78,6 +67,19 @@ void Cv10Region::ReleaseAside(std::vector<QByteArray> unturned)
     } catch (const std::system_error&) {
         // Released here after all.
     }
+}
+
+} // namespace
+
+void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
+{
+    std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
+    prepareGeometryChange();
+    apply_turn(state_, pictures, turn);
+    PlaceItem();
+    SetPictures(shown);
+    host_.Refresh(*this, RegionChange::Geometry);
+    release_aside(std::move(unturned));
 }
 
 void Cv10Region::Rotate(bool counter_clockwise)
@@ -205,18 +207,13 @@ void Cv10Region::TurnWithoutWaiting(Turn turn)
                 shown.preview = snapshot->painter->Hold(shown.preview);
             // The geometry turned already: nothing waits for this part.
             return [this, pictures = turned(snapshot->pictures, turn), shown = std::move(shown)] {
-                ApplyTurnedPictures(pictures, shown);
+                std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
+                put_back_pictures(state_, pictures);
+                SetPictures(shown);
+                host_.Refresh(*this, RegionChange::Repaint);
+                release_aside(std::move(unturned));
             };
         });
-}
-
-void Cv10Region::ApplyTurnedPictures(const TurnPictures& pictures, const RegionPictures& shown)
-{
-    std::vector<QByteArray> unturned = TakeUnturnedPixels(pictures);
-    put_back_pictures(state_, pictures);
-    SetPictures(shown);
-    host_.Refresh(*this, RegionChange::Repaint);
-    ReleaseAside(std::move(unturned));
 }
 
 void Cv10Region::SetRotation(int rotation)

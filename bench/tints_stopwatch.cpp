@@ -432,9 +432,9 @@ class TintsStopwatchPlugin : public QGenericPlugin {
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "tints_stopwatch.json")
 
 public:
-    QObject* create(const QString& key, const QString& specification) override
+    QObject* create(const QString& key, const QString& arguments) override
     {
-        return key == u"tints_stopwatch" ? new Stopwatch(specification) : nullptr;
+        return key == u"tints_stopwatch" ? new Stopwatch(arguments) : nullptr;
     }
 };
 

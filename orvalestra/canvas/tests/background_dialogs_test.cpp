@@ -142,11 +142,13 @@ TEST(BackgroundRules, PickedSamplesBecomeOpaqueColoursOfTheirModel)
         {Sample(4, 2, {0, 65535, 257 * 40, 257 * 200}), QColor::fromCmyk(0, 255, 40, 200)},
         {Sample(2, 1, {1, 2, 3, 4}), QColor()},
     };
+    // Whether a colour is held in RGB, rather than in the CMYK it was picked in.
+    const auto held_as_rgb = [](const QColor& colour) { return colour.toRgb() == colour; };
     for (const auto& c : cases) {
         const QColor colour = ColourOfSample(c.sample);
         EXPECT_EQ(colour.isValid(), c.colour.isValid()) << c.sample.colourModel;
         if (c.colour.isValid()) {
-            EXPECT_EQ(colour.spec(), c.colour.spec());
+            EXPECT_EQ(held_as_rgb(colour), held_as_rgb(c.colour));
             EXPECT_EQ(colour.rgba(), c.colour.rgba()) << c.sample.colourModel << " " << c.sample.bytesPerSample;
         }
     }

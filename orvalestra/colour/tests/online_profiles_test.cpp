@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <exception>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -564,9 +565,21 @@ protected:
     /// Runs the dialog to its end while `drive` acts on it.
     static void run(CFtpProfileLoader& loader, const std::function<void(CFtpProfileLoader&)>& drive = {})
     {
+        // A failure inside the dialog's own loop ends it and is raised here: out of a Qt event handler, an exception
+        // would end the whole program and leave its loopback servers behind.
+        std::exception_ptr failure;
         if (drive)
-            QTimer::singleShot(0, &loader, [&] { drive(loader); });
+            QTimer::singleShot(0, &loader, [&] {
+                try {
+                    drive(loader);
+                } catch (...) {
+                    failure = std::current_exception();
+                    loader.reject();
+                }
+            });
         loader.exec();
+        if (failure)
+            std::rethrow_exception(failure);
     }
 };
 

@@ -70,6 +70,17 @@ std::vector<std::string> split_addendum(std::string_view text)
     return words;
 }
 
+std::string addendum_word(std::string_view word)
+{
+    std::string quoted = "\"";
+    for (const char c : word) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 FilmOptions separation_options(const JobSeparation& plane)
 {
     std::vector<std::string> options = split_addendum(plane.addendum);

@@ -49,5 +49,7 @@ std::string gray_profile_name(const JobRegionRecord& block, JobColours& colours)
 
 /// Words between blanks. Double quotes keep blanks in a word, and a backslash escapes a quote or a backslash.
 std::vector<std::string> split_addendum(std::string_view text);
+/// One word as `split_addendum` gives it back: between double quotes, a quote or a backslash inside escaped.
+std::string addendum_word(std::string_view word);
 
 } // namespace ov::jobcolour

@@ -29,6 +29,9 @@ TEST(FilmOptions, AskForEveryPlaneOfTheGroupAndFindTheirOwn)
     EXPECT_EQ(white.plane, (FilmPlane{1, 2}));
     EXPECT_THAT(white.options, ElementsAre("-separ", "-sc", "Gold", "-wuc", "Gold", "1", "-whiteUC", "-0.01"));
     EXPECT_THAT(split_addendum(R"(-sc "a \"b\" \\c")"), ElementsAre("-sc", R"(a "b" \c)"));
+    // A word written for the addendum comes back as it was, whatever it holds.
+    for (const std::string word : {"\xC3\x89mail \"$(x)", R"(back\slash \" end\)", ""})
+        EXPECT_THAT(split_addendum("-sc " + addendum_word(word)), ElementsAre("-sc", word)) << word;
 
     // The addendum comes from outside: an option that writes a file, or one cut short, is refused.
     for (const char* hostile : {"-sc Cyan -outfile /tmp/x", "-wuc Gold", "Cyan"})

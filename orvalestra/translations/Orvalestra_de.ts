@@ -3545,6 +3545,117 @@ in den Druckertreiber-Einstellungen aus</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSeparationsControls</name>
+    <message>
+        <source>Separations:</source>
+        <translation>Separationen:</translation>
+    </message>
+    <message>
+        <source>Exclude CMYK</source>
+        <translation>CMYK ausschließen</translation>
+    </message>
+    <message>
+        <source>Render preview at printer dpi</source>
+        <translation>Vorschau in Druckerauflösung</translation>
+    </message>
+    <message>
+        <source>Convert to Grayscale</source>
+        <translation>In Graustufen umwandeln</translation>
+    </message>
+    <message>
+        <source>Dot Gain:</source>
+        <translation>Tonwertzunahme:</translation>
+    </message>
+    <message>
+        <source>All rows as current</source>
+        <translation>Alle Zeilen wie die aktuelle</translation>
+    </message>
+    <message>
+        <source>Produce white undercolor</source>
+        <translation>Weiß unterlegen</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> Pt</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>White Color:</source>
+        <translation>Weiße Farbe:</translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation>Unterfüllung:</translation>
+    </message>
+    <message>
+        <source>Use recommended LPI and angle</source>
+        <translation>Empfohlene LPI und Winkel verwenden</translation>
+    </message>
+    <message>
+        <source>Mesh count:</source>
+        <translation>Gewebefeinheit:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Save Separations Settings</source>
+        <translation>Separationseinstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The separations settings could not be written to %1.</source>
+        <translation>Die Separationseinstellungen konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Choose Separations Settings</source>
+        <translation>Separationseinstellungen wählen</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separationen</translation>
+    </message>
+    <message>
+        <source>The separations could not be placed on the layout.</source>
+        <translation>Die Separationen konnten nicht ins Layout gesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsHRRegion</name>
+    <message>
+        <source>Analyzing separations..</source>
+        <translation>Separationen werden analysiert..</translation>
+    </message>
+    <message>
+        <source>Rendering high
+resolution separations..</source>
+        <translation>Separationen in hoher
+Auflösung werden berechnet..</translation>
+    </message>
+    <message>
+        <source>The separations of %1 need more memory than is free: they are not shown.</source>
+        <translation>Die Separationen von %1 brauchen mehr Speicher, als frei ist: Sie werden nicht gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsTableModel</name>
+    <message>
+        <source>Include</source>
+        <translation>Einschließen</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CShadowPointChooser</name>
     <message>
         <source>No image selected</source>

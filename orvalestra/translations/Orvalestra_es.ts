@@ -3545,6 +3545,117 @@ en los ajustes del controlador de la impresora</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSeparationsControls</name>
+    <message>
+        <source>Separations:</source>
+        <translation>Separaciones:</translation>
+    </message>
+    <message>
+        <source>Exclude CMYK</source>
+        <translation>Excluir CMYK</translation>
+    </message>
+    <message>
+        <source>Render preview at printer dpi</source>
+        <translation>Vista previa a los ppp de la impresora</translation>
+    </message>
+    <message>
+        <source>Convert to Grayscale</source>
+        <translation>Convertir a escala de grises</translation>
+    </message>
+    <message>
+        <source>Dot Gain:</source>
+        <translation>Ganancia de punto:</translation>
+    </message>
+    <message>
+        <source>All rows as current</source>
+        <translation>Todas las filas como la actual</translation>
+    </message>
+    <message>
+        <source>Produce white undercolor</source>
+        <translation>Producir base blanca</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>White Color:</source>
+        <translation>Color blanco:</translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation>Reducción:</translation>
+    </message>
+    <message>
+        <source>Use recommended LPI and angle</source>
+        <translation>Usar LPI y ángulo recomendados</translation>
+    </message>
+    <message>
+        <source>Mesh count:</source>
+        <translation>Malla:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Save Separations Settings</source>
+        <translation>Guardar ajustes de separaciones</translation>
+    </message>
+    <message>
+        <source>The separations settings could not be written to %1.</source>
+        <translation>No se pudieron escribir los ajustes de separaciones en %1.</translation>
+    </message>
+    <message>
+        <source>Choose Separations Settings</source>
+        <translation>Elegir ajustes de separaciones</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separaciones</translation>
+    </message>
+    <message>
+        <source>The separations could not be placed on the layout.</source>
+        <translation>No se pudieron colocar las separaciones en el diseño.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsHRRegion</name>
+    <message>
+        <source>Analyzing separations..</source>
+        <translation>Analizando separaciones..</translation>
+    </message>
+    <message>
+        <source>Rendering high
+resolution separations..</source>
+        <translation>Generando separaciones
+de alta resolución..</translation>
+    </message>
+    <message>
+        <source>The separations of %1 need more memory than is free: they are not shown.</source>
+        <translation>Las separaciones de %1 necesitan más memoria de la que hay libre: no se muestran.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsTableModel</name>
+    <message>
+        <source>Include</source>
+        <translation>Incluir</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CShadowPointChooser</name>
     <message>
         <source>No image selected</source>

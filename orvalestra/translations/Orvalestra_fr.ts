@@ -3545,6 +3545,117 @@ dans les paramètres du pilote d&apos;imprimante</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSeparationsControls</name>
+    <message>
+        <source>Separations:</source>
+        <translation>Séparations :</translation>
+    </message>
+    <message>
+        <source>Exclude CMYK</source>
+        <translation>Exclure CMJN</translation>
+    </message>
+    <message>
+        <source>Render preview at printer dpi</source>
+        <translation>Aperçu à la résolution de l’imprimante</translation>
+    </message>
+    <message>
+        <source>Convert to Grayscale</source>
+        <translation>Convertir en niveaux de gris</translation>
+    </message>
+    <message>
+        <source>Dot Gain:</source>
+        <translation>Engraissement :</translation>
+    </message>
+    <message>
+        <source>All rows as current</source>
+        <translation>Toutes les lignes comme l’actuelle</translation>
+    </message>
+    <message>
+        <source>Produce white undercolor</source>
+        <translation>Produire une sous-couche blanche</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>Rendre</translation>
+    </message>
+    <message>
+        <source>White Color:</source>
+        <translation>Couleur blanche :</translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation>Réduction :</translation>
+    </message>
+    <message>
+        <source>Use recommended LPI and angle</source>
+        <translation>Utiliser la linéature et l’angle recommandés</translation>
+    </message>
+    <message>
+        <source>Mesh count:</source>
+        <translation>Maillage :</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Save Separations Settings</source>
+        <translation>Enregistrer les réglages de séparation</translation>
+    </message>
+    <message>
+        <source>The separations settings could not be written to %1.</source>
+        <translation>Les réglages de séparation n’ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>Choose Separations Settings</source>
+        <translation>Choisir les réglages de séparation</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Séparations</translation>
+    </message>
+    <message>
+        <source>The separations could not be placed on the layout.</source>
+        <translation>Les séparations n’ont pas pu être placées dans la mise en page.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsHRRegion</name>
+    <message>
+        <source>Analyzing separations..</source>
+        <translation>Analyse des séparations..</translation>
+    </message>
+    <message>
+        <source>Rendering high
+resolution separations..</source>
+        <translation>Rendu des séparations
+en haute résolution..</translation>
+    </message>
+    <message>
+        <source>The separations of %1 need more memory than is free: they are not shown.</source>
+        <translation>Les séparations de %1 demandent plus de mémoire qu’il n’en reste : elles ne sont pas affichées.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsTableModel</name>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CShadowPointChooser</name>
     <message>
         <source>No image selected</source>

@@ -3546,6 +3546,117 @@ Off in printer driver&apos;s settings</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CSeparationsControls</name>
+    <message>
+        <source>Separations:</source>
+        <translation>Цветоделение:</translation>
+    </message>
+    <message>
+        <source>Exclude CMYK</source>
+        <translation>Исключить CMYK</translation>
+    </message>
+    <message>
+        <source>Render preview at printer dpi</source>
+        <translation>Просмотр в разрешении принтера</translation>
+    </message>
+    <message>
+        <source>Convert to Grayscale</source>
+        <translation>Преобразовать в оттенки серого</translation>
+    </message>
+    <message>
+        <source>Dot Gain:</source>
+        <translation>Растискивание:</translation>
+    </message>
+    <message>
+        <source>All rows as current</source>
+        <translation>Все строки как текущая</translation>
+    </message>
+    <message>
+        <source>Produce white undercolor</source>
+        <translation>Создать белую подложку</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> пт</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>Построить</translation>
+    </message>
+    <message>
+        <source>White Color:</source>
+        <translation>Белый цвет:</translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation>Сужение:</translation>
+    </message>
+    <message>
+        <source>Use recommended LPI and angle</source>
+        <translation>Рекомендуемые LPI и угол</translation>
+    </message>
+    <message>
+        <source>Mesh count:</source>
+        <translation>Сетка:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Save Separations Settings</source>
+        <translation>Сохранить настройки цветоделения</translation>
+    </message>
+    <message>
+        <source>The separations settings could not be written to %1.</source>
+        <translation>Не удалось записать настройки цветоделения в %1.</translation>
+    </message>
+    <message>
+        <source>Choose Separations Settings</source>
+        <translation>Выбрать настройки цветоделения</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Цветоделение</translation>
+    </message>
+    <message>
+        <source>The separations could not be placed on the layout.</source>
+        <translation>Не удалось поместить цветоделение в макет.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsHRRegion</name>
+    <message>
+        <source>Analyzing separations..</source>
+        <translation>Анализ цветоделения..</translation>
+    </message>
+    <message>
+        <source>Rendering high
+resolution separations..</source>
+        <translation>Построение цветоделения
+в высоком разрешении..</translation>
+    </message>
+    <message>
+        <source>The separations of %1 need more memory than is free: they are not shown.</source>
+        <translation>Для цветоделения %1 нужно больше памяти, чем свободно: оно не показано.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsTableModel</name>
+    <message>
+        <source>Include</source>
+        <translation>Включить</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CShadowPointChooser</name>
     <message>
         <source>No image selected</source>

@@ -3545,6 +3545,117 @@ i skrivardrivrutinens inställningar</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CSeparationsControls</name>
+    <message>
+        <source>Separations:</source>
+        <translation>Separationer:</translation>
+    </message>
+    <message>
+        <source>Exclude CMYK</source>
+        <translation>Uteslut CMYK</translation>
+    </message>
+    <message>
+        <source>Render preview at printer dpi</source>
+        <translation>Förhandsvisning i skrivarens upplösning</translation>
+    </message>
+    <message>
+        <source>Convert to Grayscale</source>
+        <translation>Konvertera till gråskala</translation>
+    </message>
+    <message>
+        <source>Dot Gain:</source>
+        <translation>Punktförstoring:</translation>
+    </message>
+    <message>
+        <source>All rows as current</source>
+        <translation>Alla rader som den aktuella</translation>
+    </message>
+    <message>
+        <source>Produce white undercolor</source>
+        <translation>Skapa vitt underlag</translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation> pt</translation>
+    </message>
+    <message>
+        <source>Render</source>
+        <translation>Rendera</translation>
+    </message>
+    <message>
+        <source>White Color:</source>
+        <translation>Vit färg:</translation>
+    </message>
+    <message>
+        <source>Choke:</source>
+        <translation>Krympning:</translation>
+    </message>
+    <message>
+        <source>Use recommended LPI and angle</source>
+        <translation>Använd rekommenderad LPI och vinkel</translation>
+    </message>
+    <message>
+        <source>Mesh count:</source>
+        <translation>Väv:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Läs in</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+    <message>
+        <source>Save Separations Settings</source>
+        <translation>Spara separationsinställningar</translation>
+    </message>
+    <message>
+        <source>The separations settings could not be written to %1.</source>
+        <translation>Separationsinställningarna kunde inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <source>Choose Separations Settings</source>
+        <translation>Välj separationsinställningar</translation>
+    </message>
+    <message>
+        <source>Separations</source>
+        <translation>Separationer</translation>
+    </message>
+    <message>
+        <source>The separations could not be placed on the layout.</source>
+        <translation>Separationerna kunde inte placeras i layouten.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsHRRegion</name>
+    <message>
+        <source>Analyzing separations..</source>
+        <translation>Analyserar separationer..</translation>
+    </message>
+    <message>
+        <source>Rendering high
+resolution separations..</source>
+        <translation>Renderar separationer
+i hög upplösning..</translation>
+    </message>
+    <message>
+        <source>The separations of %1 need more memory than is free: they are not shown.</source>
+        <translation>Separationerna av %1 behöver mer minne än det som är ledigt: de visas inte.</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::CSeparationsTableModel</name>
+    <message>
+        <source>Include</source>
+        <translation>Ta med</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CShadowPointChooser</name>
     <message>
         <source>No image selected</source>

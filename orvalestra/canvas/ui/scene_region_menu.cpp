@@ -5,6 +5,7 @@
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/region_commands.h"
+#include "import/core/converter_runs.h"
 #include "layout/model/region/region_actions.h"
 #include "shell/model/shell_host.h"
 
@@ -50,8 +51,13 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::Sharpening:
     case RegionAction::HighRes:
         return shell_.OffersCorrections() && OpensCorrections(region);
+    case RegionAction::GenerateSeparations:
+        // A plane is separated already.
+        return shell_.OffersCorrections() && OpensCorrections(region) &&
+               region.State().source.description.sourceKind == kPdfPageSourceKind &&
+               !region.State().flags.has(RegionFlag::SeparationPlane);
     default:
-        // Contouring and separations are not part of the program yet.
+        // Contouring is not part of the program yet.
         return false;
     }
 }
@@ -105,6 +111,9 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         return;
     case RegionAction::HighRes:
         shell_.OpenCorrections(region, std::nullopt);
+        return;
+    case RegionAction::GenerateSeparations:
+        shell_.OpenSeparations(region);
         return;
     case RegionAction::Tone:
     case RegionAction::Cast:

@@ -38,7 +38,8 @@ public:
     double Zoom() const { return zoom_; }
     /// Within the views' limits; the widget takes the size of the tiles at that zoom.
     void SetZoom(double zoom);
-    ViewSize DisplaySize() const { return {picture_.width, picture_.height}; }
+    /// The size of what the view shows at zoom 1.
+    virtual ViewSize DisplaySize() const { return {picture_.width, picture_.height}; }
     /// The crop as fractions of the picture; the whole picture draws no frame.
     void SetCrop(const QRectF& crop);
 

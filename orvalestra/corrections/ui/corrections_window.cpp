@@ -16,8 +16,11 @@
 #include "corrections/ui/corrections_view.h"
 #include "corrections/ui/histograms_controls.h"
 #include "corrections/ui/probe_widget.h"
+#include "corrections/ui/separations/separations_controls.h"
+#include "corrections/ui/separations/separations_view.h"
 #include "import/model/hires_thread.h"
 #include "layout/model/region/cv10_region.h"
+#include "printing/records/print_setup.h"
 #include "shell/records/program_context.h"
 #include "shell/ui/window_states.h"
 
@@ -30,6 +33,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,6 +44,7 @@ namespace ov::app {
 namespace {
 
 constexpr float kDefaultBlend = 50;
+constexpr char kSplitterStateKey[] = "SeparationsSplitterState";
 
 } // namespace
 
@@ -61,6 +67,8 @@ CCorrectionsHR::~CCorrectionsHR()
     StopGathering();
     if (region_)
         SaveWindowState(sources_.context, QString::fromLatin1(TraitsOf(mode_).windowStateKey), *this);
+    if (splitter_)
+        sources_.context.settings.settings().setValue(QLatin1String(kSplitterStateKey), splitter_->saveState());
     delete sourceArea_;
     delete afterArea_;
     delete toolset_;
@@ -109,8 +117,37 @@ void CCorrectionsHR::BuildPanes()
     auto* side = new QVBoxLayout;
     side->addWidget(common_, 0, Qt::AlignTop | Qt::AlignHCenter);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(grid, 100);
-    layout->addLayout(side, 1);
+    if (mode_ != ModeSeparations) {
+        layout->addLayout(grid, 100);
+        layout->addLayout(side, 1);
+        return;
+    }
+
+    CPrintSetup& setup = sources_.context.settings.PrintSetup;
+    separations_ = new CSeparationsControls({.setup = setup,
+                                             .profiles = sources_.context.profiles,
+                                             .settingsFolder = sources_.separationSettingsFolder,
+                                             .opening = sources_.opening},
+                                            this);
+    side->addWidget(separations_, 1, Qt::AlignTop);
+    side->addStretch();
+    side->setContentsMargins(2, 2, 2, 2);
+    side->setSpacing(8);
+    splitter_ = new QSplitter(this);
+    auto* panes = new QWidget(splitter_);
+    panes->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    panes->setLayout(grid);
+    auto* column = new QWidget(splitter_);
+    column->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    column->setLayout(side);
+    splitter_->addWidget(panes);
+    splitter_->addWidget(column);
+    splitter_->setSizes({800, 100});
+    if (const QByteArray state =
+            sources_.context.settings.settings().value(QLatin1String(kSplitterStateKey)).toByteArray();
+        !state.isEmpty())
+        splitter_->restoreState(state);
+    layout->addWidget(splitter_);
 }
 
 void CCorrectionsHR::SetRegion(Cv10Region* region)
@@ -129,6 +166,10 @@ void CCorrectionsHR::SetRegion(Cv10Region* region)
     after_ = AfterViewSettings(state_);
     FillPanels();
 
+    if (mode_ == ModeSeparations) {
+        ShowSeparations();
+        return;
+    }
     const QImage preview = region->Pictures().preview;
     sourceView_ = MakeView(*sourceArea_);
     if (afterArea_) {
@@ -163,6 +204,43 @@ CCorrectionsHRRegion* CCorrectionsHR::MakeView(CCorrectionsScrollArea& area)
     connect(view, &CCorrectionsHRRegion::SetProbedInput, &probe, &CProbeWidget::SetInput);
     connect(view, &CCorrectionsHRRegion::SetProbedOutput, &probe, &CProbeWidget::SetOutput);
     return view;
+}
+
+void CCorrectionsHR::ShowSeparations()
+{
+    // The planes come from the converter in the view's own fetches: nothing is gathered.
+    const int stored = sources_.context.settings.Preferences.HiResInitialZoom;
+    const CPrintSetup& setup = sources_.context.settings.PrintSetup;
+    separationsView_ =
+        new CSeparationsHRRegion(*sources_.context.workers, *picture_,
+                                 {.region = state_,
+                                  .run = {.filtersFolder = sources_.pdf.filters_folder, .chains = chains_},
+                                  .printerDpi = sources_.pdf.printer_dpi,
+                                  .profiles = sources_.context.profiles,
+                                  .dotGainProfile = setup.SeparationsDotGainProfile});
+    sourceView_ = separationsView_;
+    sourceArea_->SetView(separationsView_);
+    connect(separationsView_, &CSeparationsHRRegion::planesNamesAcquired, separations_,
+            &CSeparationsControls::OnPlanesNamesAcquired);
+    connect(separations_, &CSeparationsControls::OnSeparationSelected, separationsView_,
+            &CSeparationsHRRegion::SeparationActivated);
+    connect(separations_, &CSeparationsControls::ConvertToGrayscale, separationsView_,
+            &CSeparationsHRRegion::ConvertToGrayscale);
+    connect(separations_, &CSeparationsControls::UsePrinterResolution, separationsView_,
+            &CSeparationsHRRegion::UsePrinterResolution);
+    connect(separations_, &CSeparationsControls::RenderWhiteUnderColor, separationsView_,
+            &CSeparationsHRRegion::StartRenderingWhiteUC);
+    // The stored preset once the planes are there; a fit is made for each new size.
+    connect(separationsView_, &CSeparationsHRRegion::FitRequested, this, [this, stored] {
+        const bool first = !gathered_;
+        gathered_ = true;
+        const QSize pane = sourceArea_->viewport()->size();
+        SetZoom(first ? InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize()) : -1.0);
+        if (first)
+            emit Ready();
+    });
+    separations_->SetRegions(separationsView_, region_.data());
+    separationsView_->PrepareRendering();
 }
 
 void CCorrectionsHR::FillPanels()

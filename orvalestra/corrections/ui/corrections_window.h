@@ -19,6 +19,7 @@
 class QCheckBox;
 class QGroupBox;
 class QProgressDialog;
+class QSplitter;
 
 namespace ov::app {
 
@@ -27,7 +28,10 @@ class CCorrectionsControls;
 class CCorrectionsHRRegion;
 class CCorrectionsScrollArea;
 class CHiResThread;
+class CSeparationsControls;
+class CSeparationsHRRegion;
 class Cv10Region;
+class OpeningQueue;
 struct PickedColour;
 struct ProgramContext;
 
@@ -38,6 +42,10 @@ struct CorrectionsWindowSources {
     PdfRasterSettings pdf;
     /// The data root's Tmp folder; made when a picture needs a work file.
     std::filesystem::path workFolder;
+    /// The data root's "Separation settings" folder.
+    std::filesystem::path separationSettingsFolder;
+    /// Where applied separations are placed; null where nothing is placed.
+    OpeningQueue* opening = nullptr;
 };
 
 class CCorrectionsHR : public QDialog, public ToningProofSource {
@@ -63,6 +71,10 @@ public:
     /// Null outside modes 0 to 2.
     QCheckBox* IncludePrinterProfileBox() const { return includePrinterProfile_; }
     QProgressDialog* GatheringDialog() const { return gathering_; }
+    /// Mode 4 only, else null.
+    CSeparationsControls* SeparationsControls() const { return separations_; }
+    CSeparationsHRRegion* SeparationsView() const { return separationsView_; }
+    QSplitter* Splitter() const { return splitter_; }
     const HiResDataRecord& Picture() const { return *picture_; }
     /// The pixels are gathered and the views show them.
     bool Gathered() const { return gathered_; }
@@ -96,6 +108,7 @@ protected:
 
 private:
     void BuildPanes();
+    void ShowSeparations();
     void FillPanels();
     CCorrectionsHRRegion* MakeView(CCorrectionsScrollArea& area);
     void GatherHiResData();
@@ -121,6 +134,9 @@ private:
     ViewSettings after_;
     QStringList shownMessages_;
 
+    QSplitter* splitter_ = nullptr;
+    CSeparationsControls* separations_ = nullptr;
+    CSeparationsHRRegion* separationsView_ = nullptr;
     CCorrectionsControls* toolset_ = nullptr;
     CCommonControls* common_ = nullptr;
     QGroupBox* sourceGroup_ = nullptr;

@@ -84,6 +84,8 @@ public:
     /// Opens the corrections window on a picture and returns: on a tool (0 tone, 1 cast, 2 histograms, 3 gamut, 4
     /// sharpening), or without one for the picture alone at full resolution.
     virtual void OpenCorrections(Cv10Region&, std::optional<int> /*tool*/) {}
+    /// Opens the corrections window on a PDF page's separations and returns.
+    virtual void OpenSeparations(Cv10Region&) {}
 };
 
 } // namespace ov::app

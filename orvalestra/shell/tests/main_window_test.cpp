@@ -1697,5 +1697,49 @@ TEST_F(MainWindow, StoredItemStatesExpandTheirRows)
     EXPECT_EQ(window->Panel().SaveItemStates(), 3);
 }
 
+TEST_F(MainWindow, TheAppliedPlanesOfAPageAreOneSetThatASizeEditOfOneResizesAndUndoOfADeletedPlaneRestores)
+{
+    Printers();
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    const CImageDescription page = grey_picture(40, 20);
+    Cv10Region* source = window->Scene().AddRegion(page);
+    ASSERT_NE(source, nullptr);
+    SSeparationParams params;
+    params.width = 40;
+    params.height = 20;
+    for (const char* name : {"Cyan", "Gold", "Black"})
+        window->SpawnSeparation(source, page, 0, name, QByteArray(40 * 20, '\x80'), params, {});
+    window->FinishSeparations(source, true);
+    QList<Cv10Region*> planes;
+    for (Cv10Region* region : window->Scene().Regions())
+        if (region->State().flags.has(RegionFlag::SeparationPlane))
+            planes << region;
+    ASSERT_EQ(planes.size(), 3);
+    const QUuid group = planes[0]->State().separation.separationGroup;
+    ASSERT_FALSE(group.isNull()) << "the planes placed together are linked";
+    EXPECT_EQ(window->Scene().SeparationPlanes(group).size(), 3);
+    planes[2]->RotateQuarter(false);
+
+    const auto size = [](const Cv10Region& region) {
+        CRegionGeometry geometry;
+        region.GetGeometry(geometry);
+        return std::pair(geometry.width, geometry.height);
+    };
+    CRegionGeometry edited;
+    planes[0]->GetGeometry(edited);
+    edited.width = 8;
+    planes[0]->ApplyGeometry(edited, true, false);
+    EXPECT_EQ(size(*planes[0]), std::pair(8.0, 4.0));
+    EXPECT_EQ(size(*planes[1]), std::pair(8.0, 4.0));
+    EXPECT_EQ(size(*planes[2]), std::pair(4.0, 8.0)) << "the turned plane takes the width as its height";
+
+    window->Scene().SetActiveRegion(planes[1]);
+    ASSERT_EQ(window->Scene().DeleteCurrentRegion(true), planes[1]);
+    EXPECT_EQ(window->Scene().SeparationPlanes(group).size(), 2);
+    window->findChild<QAction*>("actionUndo")->trigger();
+    EXPECT_EQ(window->Scene().SeparationPlanes(group).size(), 3);
+}
+
 } // namespace
 } // namespace ov::app

@@ -416,8 +416,11 @@ void Cv10Window::SpawnSeparation(Cv10Region* reference, const CImageDescription&
     scene_->AddSeparationRegion(*reference, image, {index, name, planeBytes, params, whiteUC});
 }
 
-void Cv10Window::FinishSeparations(Cv10Region* reference, bool)
+void Cv10Window::FinishSeparations(Cv10Region* reference, bool hadPlanes)
 {
+    // The planes of one separation are one set: a size change of one reaches them all.
+    if (hadPlanes)
+        scene_->LinkPendingSeparationRegions();
     if (reference && !scene_->ContainsRegion(*reference))
         scene_->OpenedPictures().DeleteLater(reference);
 }

@@ -118,6 +118,7 @@ public:
     void EditTextRegion(Cv10Region& region) override;
     bool OffersCorrections() const override { return true; }
     void OpenCorrections(Cv10Region& region, std::optional<int> tool) override;
+    void OpenSeparations(Cv10Region& region) override;
 
     // ImportHost
     PlacementSnapshot TakePlacementSnapshot() override;

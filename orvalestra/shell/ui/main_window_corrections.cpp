@@ -1,4 +1,5 @@
-// The corrections window, opened on a picture from its menu or from Edit's corrections.
+// The corrections window, opened on a picture from its menu or from Edit's corrections, and on a PDF page's
+// separations from its menu.
 #include "shell/ui/main_window.h"
 
 #include "canvas/ui/canvas_templates.h"
@@ -30,6 +31,21 @@ void Cv10Window::OpenCorrections(Cv10Region& region, std::optional<int> tool)
     window->SetRegion(&region);
     if (tool)
         window->SelectTool(*tool);
+    window->open();
+}
+
+void Cv10Window::OpenSeparations(Cv10Region& region)
+{
+    auto* window = new CCorrectionsHR(ModeSeparations,
+                                      {.context = context_,
+                                       .converters = ConverterList{GetFiltersFolder(), printers_.Filters()},
+                                       .pdf = PdfSettings(),
+                                       .workFolder = data_root() / "Tmp",
+                                       .separationSettingsFolder = data_root() / "Separation settings",
+                                       .opening = &scene_->Opening()},
+                                      this);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->SetRegion(&region);
     window->open();
 }
 

@@ -224,11 +224,13 @@ TEST(SeparationsWindow, ThePagesInksArePlanesOfTheirPatchesAndApplyHandsThemOnWi
         EXPECT_EQ(view.SelectedPlane(), 4);
         const QPoint gold = Turned(15, 67, turns);
         const QImage shown = window->SeparationsView()->grab().toImage();
-        const double zoom = view.Zoom();
+        // In device pixels, which a display's scale may make more than one to a widget pixel.
+        const double zoom = view.Zoom() * shown.devicePixelRatio();
         EXPECT_NEAR(
             qGray(shown.pixel(static_cast<int>((gold.x() + 0.5) * zoom), static_cast<int>((gold.y() + 0.5) * zoom))),
             191, 1);
 
+        pump_until([] { return false; }, std::chrono::milliseconds(200));
         test::screenshot(*window, turns ? "separations_table_turned" : "separations_table");
 
         // "230 mesh": every plane at 46 lines an inch, 22.5 degrees, round dots; so is the print setup.
@@ -281,6 +283,7 @@ TEST(SeparationsWindow, ApplyHandsOnTheGrayRenderingOnceItHasComeWithTheSizeOfWh
     ASSERT_TRUE(Settled(*window));
     ASSERT_TRUE(view.GrayscaleShown());
     EXPECT_EQ(view.DotGainSize(), QSize(2 * kPageWidth, 2 * kPageHeight));
+    pump_until([] { return false; }, std::chrono::milliseconds(200));
     test::screenshot(*window, "separations_grayscale");
     panel.GrayscaleGroup().setChecked(false);
     emit panel.GrayscaleGroup().clicked(false);

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -231,14 +232,22 @@ void CCorrectionsHR::ShowSeparations()
     connect(separations_, &CSeparationsControls::RenderWhiteUnderColor, separationsView_,
             &CSeparationsHRRegion::StartRenderingWhiteUC);
     // The stored preset once the planes are there; a fit is made for each new size.
-    connect(separationsView_, &CSeparationsHRRegion::FitRequested, this, [this, stored] {
-        const bool first = !gathered_;
-        gathered_ = true;
-        const QSize pane = sourceArea_->viewport()->size();
-        SetZoom(first ? InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize()) : -1.0);
-        if (first)
-            emit Ready();
-    });
+    // After the layouts have taken the panel's new table, so that the pane has its final size.
+    connect(
+        separationsView_, &CSeparationsHRRegion::FitRequested, this,
+        [this, stored] {
+            const bool first = !gathered_;
+            gathered_ = true;
+            // Each level of widgets lays itself out in an event of its own.
+            for (int level = 0; level < 4; ++level)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QSize pane = sourceArea_->viewport()->size();
+            SetZoom(first ? InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize())
+                          : -1.0);
+            if (first)
+                emit Ready();
+        },
+        Qt::QueuedConnection);
     separations_->SetRegions(separationsView_, region_.data());
     separationsView_->PrepareRendering();
 }

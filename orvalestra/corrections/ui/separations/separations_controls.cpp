@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -164,6 +165,19 @@ void CSeparationsControls::Refresh()
     model_->Refresh();
 }
 
+void CSeparationsControls::FitTable()
+{
+    // Every column and up to eight rows show without scrolling; the side column takes the table's width.
+    constexpr int kRowsShown = 8;
+    const int frame = 2 * table_->frameWidth();
+    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() + frame +
+                      table_->verticalScrollBar()->sizeHint().width();
+    const int rows = std::min(model_->rowCount(), kRowsShown);
+    const int height = table_->horizontalHeader()->height() + frame +
+                       std::max(rows, 1) * table_->verticalHeader()->defaultSectionSize();
+    table_->setMinimumSize(width, height);
+}
+
 void CSeparationsControls::OnPlanesNamesAcquired(QStringList inNames)
 {
     if (!whiteListFilled_) {
@@ -201,6 +215,7 @@ void CSeparationsControls::ApplyPlaneNames(const QStringList& names)
     }
     Refresh();
     table_->resizeColumnsToContents();
+    FitTable();
     table_->selectRow(0);
     table_->setFocus(Qt::OtherFocusReason);
 }
@@ -280,6 +295,7 @@ void CSeparationsControls::OnProduceWhiteUC(bool inValue)
     model_->SetWhiteColumnsShown(inValue);
     Refresh();
     table_->resizeColumnsToContents();
+    FitTable();
     if (inValue)
         OnRenderWhiteUC();
     else

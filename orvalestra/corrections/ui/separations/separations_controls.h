@@ -90,6 +90,7 @@ private:
     void ApplyPlaneNames(const QStringList& names);
     void ApplyExcludeCMYK(bool exclude);
     void Refresh();
+    void FitTable();
     void OnDotGainSettled(bool arrived);
     QString SettingsFolder() const;
 

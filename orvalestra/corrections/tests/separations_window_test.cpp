@@ -16,11 +16,15 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <fstream>
@@ -113,11 +117,12 @@ struct PageFixture {
     ColourHost host;
     RecordingQueue queue;
     std::filesystem::path filters = test::product_dir() / "filters";
+    std::filesystem::path page_path = dir / "pages/patches page.pdf";
     std::unique_ptr<Cv10Region> region;
 
     PageFixture()
     {
-        const std::filesystem::path path = dir / "pages/patches page.pdf";
+        const std::filesystem::path& path = page_path;
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << PatchPage();
         CImageDescription page;
@@ -155,6 +160,38 @@ struct PageFixture {
         return window;
     }
 };
+
+/// Ghostscript's own separation of the page at 90 pixels an inch: one gray plane for each name, read back through the
+/// product's TIFF converter. Nothing where Ghostscript is not installed.
+std::optional<std::vector<Bytes>> GhostscriptPlanes(const std::filesystem::path& page, const test::TempDir& folder,
+                                                    const QStringList& names)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty())
+        return std::nullopt;
+    const std::filesystem::path composite = folder / "gs" / "p.tif";
+    std::filesystem::create_directories(composite.parent_path());
+    const int done = QProcess::execute(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=tiffsep", "-r90",
+                                                              "-o", QString::fromStdString(composite.string()),
+                                                              QString::fromStdString(page.string())});
+    EXPECT_EQ(done, 0);
+    const ConverterList converters = product_converters();
+    const auto tiff = std::ranges::find(converters.names, "tifraster") - converters.names.begin();
+    std::vector<Bytes> planes;
+    for (const QString& name : names) {
+        // Ghostscript writes a byte past ASCII in a file name as %XX.
+        std::string file = "p(";
+        for (const char c : name.toStdString())
+            file += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c)
+                                                         : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        file += ").tif";
+        const ConverterCall call = ImageConverterCall(converters, static_cast<std::size_t>(tiff),
+                                                      (composite.parent_path() / file).string(), false, false);
+        const std::optional<ConverterPicture> read = ReadTurnedPicture(call, 0, {});
+        EXPECT_TRUE(read && read->channels == 1) << file;
+        planes.push_back(read ? read->pixels : Bytes());
+    }
+    return planes;
+}
 
 /// Until the view holds no running fetch and no gray rendering is pending.
 bool Settled(CCorrectionsHR& window)
@@ -218,6 +255,24 @@ TEST(SeparationsWindow, ThePagesInksArePlanesOfTheirPatchesAndApplyHandsThemOnWi
                 EXPECT_NEAR(planes.screen[plane][static_cast<std::size_t>(at.y() * lying.width + at.x())], expected, 1)
                     << Rows(panel).value(static_cast<int>(plane)).toStdString() << " at " << patch.x << "," << patch.y;
             }
+
+        // Ghostscript separates the page alike, but for a level of rounding; its edges may fall a pixel apart.
+        if (turns == 0) {
+            const std::optional<std::vector<Bytes>> gs = GhostscriptPlanes(fixture.page_path, fixture.dir, Rows(panel));
+            if (!gs)
+                ADD_FAILURE() << "gs is not installed";
+            for (std::size_t plane = 0; gs && plane < gs->size(); ++plane) {
+                ASSERT_EQ((*gs)[plane].size(), planes.screen[plane].size());
+                int differing = 0;
+                for (int y = 0; y < kPageHeight; ++y)
+                    for (int x = 0; x < kPageWidth; ++x) {
+                        const bool edge = x % 30 == 0 || x % 30 == 29 || y == 44 || y == 45;
+                        const std::size_t at = static_cast<std::size_t>(y * kPageWidth + x);
+                        differing += !edge && std::abs((*gs)[plane][at] - planes.screen[plane][at]) > 1;
+                    }
+                EXPECT_EQ(differing, 0) << Rows(panel)[static_cast<int>(plane)].toStdString();
+            }
+        }
 
         // The view shows the chosen plane as it is.
         panel.Table().selectRow(4);
@@ -363,6 +418,28 @@ TEST(SeparationsWindow, ClosingWhileTheConverterRendersEndsItAtOnce)
         EXPECT_LT(closing.elapsed(), 1000);
         EXPECT_TRUE(fixture.queue.requests.empty()) << "closing places nothing";
     }
+}
+
+TEST(SeparationsWindow, PlanesTooLargeForTheFreeMemoryAreRefusedWithAMessage)
+{
+    PageFixture fixture;
+    // A million pixels a side of six planes: terabytes, which no computer here has free.
+    fixture.filters = fixture.dir
+                          .write("huge/pdfraster",
+                                 "#!/usr/bin/python3\nimport struct, sys\n"
+                                 "sys.stdout.buffer.write(struct.pack('>10i2f', 1000000, 1000000, 4, 1, 0, 0, 0, 0, "
+                                 "1000000, 1000000, 1.0, 1.0) + struct.pack('<i', 6))\n")
+                          .parent_path();
+    std::filesystem::permissions(fixture.filters / "pdfraster", std::filesystem::perms::owner_all);
+    test::MessageBoxes boxes;
+    const auto window = fixture.Open();
+    const std::vector<std::string> said = boxes.await();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_THAT(said[0], ::testing::HasSubstr("need more memory than is free"));
+    EXPECT_THAT(said[0], ::testing::HasSubstr("patches page.pdf"));
+    ASSERT_TRUE(Settled(*window));
+    EXPECT_EQ(window->SeparationsControls()->Model().rowCount(), 0);
+    EXPECT_TRUE(window->SeparationsView()->Planes().screen.empty());
 }
 
 } // namespace

@@ -1509,6 +1509,17 @@ Beispielformen von der Orvalestra-Website herunterladen?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CContouringHRRegion</name>
+    <message>
+        <source>Reject Selected Contours</source>
+        <translation>Ausgewählte Konturen verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert Rejected Contours</source>
+        <translation>Verworfene Konturen zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CCorrectionsControls</name>
     <message>
         <source>Toolset</source>

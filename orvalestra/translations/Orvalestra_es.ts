@@ -1509,6 +1509,17 @@ las formas de muestra del sitio web de Orvalestra?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CContouringHRRegion</name>
+    <message>
+        <source>Reject Selected Contours</source>
+        <translation>Descartar los contornos seleccionados</translation>
+    </message>
+    <message>
+        <source>Revert Rejected Contours</source>
+        <translation>Revertir los contornos descartados</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CCorrectionsControls</name>
     <message>
         <source>Toolset</source>

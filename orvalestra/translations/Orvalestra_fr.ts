@@ -1509,6 +1509,17 @@ les formes d&apos;exemple depuis le site web d&apos;Orvalestra ?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CContouringHRRegion</name>
+    <message>
+        <source>Reject Selected Contours</source>
+        <translation>Rejeter les contours sélectionnés</translation>
+    </message>
+    <message>
+        <source>Revert Rejected Contours</source>
+        <translation>Rétablir les contours rejetés</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CCorrectionsControls</name>
     <message>
         <source>Toolset</source>

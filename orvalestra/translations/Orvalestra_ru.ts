@@ -1510,6 +1510,17 @@ the sample shapes from Orvalestra web-site?</source>
     </message>
 </context>
 <context>
+    <name>ov::app::CContouringHRRegion</name>
+    <message>
+        <source>Reject Selected Contours</source>
+        <translation>Отклонить выбранные контуры</translation>
+    </message>
+    <message>
+        <source>Revert Rejected Contours</source>
+        <translation>Вернуть отклонённые контуры</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CCorrectionsControls</name>
     <message>
         <source>Toolset</source>

@@ -1509,6 +1509,17 @@ exempelformerna från Orvalestras webbplats?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::CContouringHRRegion</name>
+    <message>
+        <source>Reject Selected Contours</source>
+        <translation>Förkasta markerade konturer</translation>
+    </message>
+    <message>
+        <source>Revert Rejected Contours</source>
+        <translation>Återställ förkastade konturer</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::CCorrectionsControls</name>
     <message>
         <source>Toolset</source>

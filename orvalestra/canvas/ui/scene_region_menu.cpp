@@ -50,6 +50,7 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::Gamut:
     case RegionAction::Sharpening:
     case RegionAction::HighRes:
+    case RegionAction::Contouring:
         return shell_.OffersCorrections() && OpensCorrections(region);
     case RegionAction::GenerateSeparations:
         // A plane is separated already.
@@ -57,7 +58,6 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
                region.State().source.description.sourceKind == kPdfPageSourceKind &&
                !region.State().flags.has(RegionFlag::SeparationPlane);
     default:
-        // Contouring is not part of the program yet.
         return false;
     }
 }
@@ -114,6 +114,9 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         return;
     case RegionAction::GenerateSeparations:
         shell_.OpenSeparations(region);
+        return;
+    case RegionAction::Contouring:
+        shell_.OpenContouring(region);
         return;
     case RegionAction::Tone:
     case RegionAction::Cast:

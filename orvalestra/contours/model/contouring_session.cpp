@@ -54,7 +54,7 @@ bool ContouringSession::Busy() const
 
 void ContouringSession::ClearOverlay()
 {
-    if (!overlay_.isNull())
+    if (!overlay_size_.isEmpty())
         ResizeOverlay(params_.ContourWidth, params_.ContourHeight);
     overlay_drawn_ = false;
 }
@@ -63,11 +63,20 @@ void ContouringSession::ResizeOverlay(std::int32_t width, std::int32_t height)
 {
     overlay_drawn_ = false;
     overlay_ = QImage();
+    overlay_size_ = QSize();
     if (width < 1 || height < 1)
         return;
-    overlay_ = QImage(width, height, QImage::Format_ARGB32);
-    overlay_.fill(Qt::transparent);
+    overlay_size_ = QSize(width, height);
     overlay_dpi_ = static_cast<std::int32_t>(std::trunc(params_.Dpi));
+}
+
+QImage& ContouringSession::Overlay()
+{
+    if (overlay_.isNull() && !overlay_size_.isEmpty()) {
+        overlay_ = QImage(overlay_size_, QImage::Format_ARGB32);
+        overlay_.fill(Qt::transparent);
+    }
+    return overlay_;
 }
 
 void ContouringSession::StartPass()

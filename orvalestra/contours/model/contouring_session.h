@@ -36,10 +36,13 @@ public:
     /// What a closed window hands back to the layout region.
     CContourSet Kept() const { return ContoursToKeep(sets_, params_); }
 
-    /// Transparent where nothing was drawn, of the bitmap's size; null before the size is known.
-    QImage& Overlay() { return overlay_; }
+    /// Transparent where nothing was drawn, of the bitmap's size; null before the size is known. It is made when it is
+    /// first asked for, so that a picture nobody draws on costs no picture's worth of transparent pixels.
+    QImage& Overlay();
     /// Painting on the overlay says so here, and the next pass traces it as ink.
     void OverlayDrawn() { overlay_drawn_ = true; }
+    /// Whether anything was drawn since the overlay was last made.
+    bool IsOverlayDrawn() const { return overlay_drawn_; }
     /// Forgets what was drawn.
     void ClearOverlay();
 
@@ -62,6 +65,7 @@ private:
     SContouringParams params_;
     std::shared_ptr<const TraceBitmapCache> cache_;
     QImage overlay_;
+    QSize overlay_size_;
     bool overlay_drawn_ = false;
     std::int32_t overlay_dpi_ = 0;
     bool failure_said_ = false;

@@ -42,13 +42,12 @@ struct Fixture {
     CImageDescription picture;
     std::unique_ptr<Cv10Region> region;
 
-    explicit Fixture(int columns = 700, int rows = 300) : width(columns), height(rows)
+    explicit Fixture(int columns = 700, int rows = 300) : Fixture(Gradients(columns, rows)) {}
+
+    /// A picture of 100 pixels an inch.
+    explicit Fixture(const QImage& shown) : width(shown.width()), height(shown.height())
     {
-        QImage image(width, height, QImage::Format_RGB888);
-        std::mt19937 random(3);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, random() % 256));
+        const QImage image = shown.convertToFormat(QImage::Format_RGB888);
         const std::filesystem::path path = dir / "pictures/harbour.png";
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
@@ -77,6 +76,17 @@ struct Fixture {
         set.cast.Saturation = 1.2f;
         region->SetCorrections(set);
         region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    }
+
+    /// Red across, green down and noise in blue.
+    static QImage Gradients(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB888);
+        std::mt19937 random(3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb(x * 255 / width, y * 255 / height, random() % 256));
+        return image;
     }
 
     /// Lays the picture on its side, as placing it on a page may: the region then holds it turned, the file not.

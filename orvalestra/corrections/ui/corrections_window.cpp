@@ -7,6 +7,8 @@
 #include "colour/ui/tone_graph_frame.h"
 #include "colour/ui/tones_gradation.h"
 #include "colour/ui/wide_gamut_controls.h"
+#include "contours/ui/contouring_controls.h"
+#include "contours/ui/contouring_window_mode.h"
 #include "corrections/model/corrections_modes.h"
 #include "corrections/model/hires_gathering.h"
 #include "corrections/ui/cast_controls.h"
@@ -53,7 +55,7 @@ CCorrectionsHR::CCorrectionsHR(int mode, CorrectionsWindowSources sources, QWidg
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       mode_(mode >= ModeCorrections && mode <= ModeSeparations ? mode : ModeCorrections), sources_(std::move(sources)),
-      picture_(std::make_unique<HiResDataRecord>())
+      picture_(std::make_shared<HiResDataRecord>())
 {
     setObjectName(QStringLiteral("Combined HiRes Corrections"));
     setSizeGripEnabled(true);
@@ -117,6 +119,13 @@ void CCorrectionsHR::BuildPanes()
     grid->setRowStretch(1, 100);
     auto* side = new QVBoxLayout;
     side->addWidget(common_, 0, Qt::AlignTop | Qt::AlignHCenter);
+    if (mode_ == ModeContouring) {
+        contouring_ = new ContouringWindowMode(*this, sources_.context.settings.Preferences);
+        side->addWidget(&contouring_->Controls(), 100, Qt::AlignTop);
+        side->addStretch(1);
+        side->setContentsMargins(2, 2, 2, 2);
+        side->setSpacing(8);
+    }
     auto* layout = new QHBoxLayout(this);
     if (mode_ != ModeSeparations) {
         layout->addLayout(grid, 100);
@@ -199,7 +208,10 @@ void CCorrectionsHR::SetRegion(Cv10Region* region)
 
 CCorrectionsHRRegion* CCorrectionsHR::MakeView(CCorrectionsScrollArea& area)
 {
-    auto* view = new CCorrectionsHRRegion(*sources_.context.workers, *picture_, region_->Pictures().preview);
+    QThreadPool& pool = *sources_.context.workers;
+    const QImage& preview = region_->Pictures().preview;
+    CCorrectionsHRRegion* view = contouring_ ? contouring_->MakeView(pool, *picture_, preview)
+                                             : new CCorrectionsHRRegion(pool, *picture_, preview);
     area.SetView(view);
     CProbeWidget& probe = common_->Probe();
     connect(view, &CCorrectionsHRRegion::SetProbedInput, &probe, &CProbeWidget::SetInput);
@@ -384,6 +396,11 @@ void CCorrectionsHR::ThreadFinished()
     ShowColours(*sourceView_, before_);
     if (afterView_)
         ShowAfter();
+    if (contouring_ && region_)
+        contouring_->Start(*region_, picture_, sourceView_->Colours(),
+                           {.sourcePath = QString::fromStdString(picture_->path),
+                            .converter = HiResCallFor(*picture_, sources_.converters, sources_.pdf),
+                            .preferences = &sources_.context.settings.Preferences});
     if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel())
         narrow->UpdatePickers();
     const int stored = sources_.context.settings.Preferences.HiResInitialZoom;
@@ -583,12 +600,21 @@ void CCorrectionsHR::OnIncludePrinterProfile(int inDoInclude)
 
 void CCorrectionsHR::closeEvent(QCloseEvent* event)
 {
+    if (contouring_ && !contouring_->ReadyToClose()) {
+        event->ignore();
+        return;
+    }
     WriteBack();
     QDialog::closeEvent(event);
 }
 
 void CCorrectionsHR::WriteBack()
 {
+    if (contouring_) {
+        if (region_)
+            contouring_->WriteBack(*region_);
+        return;
+    }
     if (!region_ || cancelled_ || !afterView_ || (mode_ != ModeCorrections && mode_ != ModeCorrectionsDriver))
         return;
     ViewSettings settings = after_;

@@ -30,6 +30,7 @@ class CCorrectionsScrollArea;
 class CHiResThread;
 class CSeparationsControls;
 class CSeparationsHRRegion;
+class ContouringWindowMode;
 class Cv10Region;
 class OpeningQueue;
 struct PickedColour;
@@ -75,6 +76,8 @@ public:
     CSeparationsControls* SeparationsControls() const { return separations_; }
     CSeparationsHRRegion* SeparationsView() const { return separationsView_; }
     QSplitter* Splitter() const { return splitter_; }
+    /// The contouring panel and pane; null outside mode 3.
+    ContouringWindowMode* Contouring() const { return contouring_; }
     const HiResDataRecord& Picture() const { return *picture_; }
     /// The pixels are gathered and the views show them.
     bool Gathered() const { return gathered_; }
@@ -147,8 +150,10 @@ private:
     CCorrectionsHRRegion* afterView_ = nullptr;
     QCheckBox* includePrinterProfile_ = nullptr;
     QProgressDialog* gathering_ = nullptr;
+    ContouringWindowMode* contouring_ = nullptr;
 
-    std::unique_ptr<HiResDataRecord> picture_;
+    /// Shared with the contouring passes, which end before the views go.
+    std::shared_ptr<HiResDataRecord> picture_;
     std::unique_ptr<CHiResThread> reader_;
     bool cancelled_ = false;
     bool gathered_ = false;

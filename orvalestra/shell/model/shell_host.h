@@ -86,6 +86,8 @@ public:
     virtual void OpenCorrections(Cv10Region&, std::optional<int> /*tool*/) {}
     /// Opens the corrections window on a PDF page's separations and returns.
     virtual void OpenSeparations(Cv10Region&) {}
+    /// Opens the corrections window on a picture to trace, edit and save its cut contours, and returns.
+    virtual void OpenContouring(Cv10Region&) {}
 };
 
 } // namespace ov::app

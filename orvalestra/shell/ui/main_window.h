@@ -119,6 +119,7 @@ public:
     bool OffersCorrections() const override { return true; }
     void OpenCorrections(Cv10Region& region, std::optional<int> tool) override;
     void OpenSeparations(Cv10Region& region) override;
+    void OpenContouring(Cv10Region& region) override;
 
     // ImportHost
     PlacementSnapshot TakePlacementSnapshot() override;
@@ -294,6 +295,8 @@ private:
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
     void OpenInPdfBrowser(const QString& path);
+    /// The corrections window in `mode` on a picture, modal to this window; `tool` is the Toolset page to show.
+    void OpenCorrectionsWindow(Cv10Region& region, int mode, std::optional<int> tool);
     /// The layout as a saved job is rebuilt into, from the menu or from the command line.
     std::unique_ptr<SceneRebuildTarget> MakeRebuildTarget();
     /// The job that "--rebuild" named, once the panel shows the printer's settings, which the job's then replace.

@@ -1,5 +1,5 @@
-// The corrections window, opened on a picture from its menu or from Edit's corrections, and on a PDF page's
-// separations from its menu.
+// The corrections window, opened on a picture from its menu or from Edit's corrections, to correct or to contour, and
+// on a PDF page's separations from its menu.
 #include "shell/ui/main_window.h"
 
 #include "canvas/ui/canvas_templates.h"
@@ -17,11 +17,28 @@ void Cv10Window::OpenCorrections(Cv10Region& region, std::optional<int> tool)
     const int mode = !tool                                ? ModeHighResolution
                      : printerState_->IsOSDriverPrinter() ? ModeCorrectionsDriver
                                                           : ModeCorrections;
+    OpenCorrectionsWindow(region, mode, tool);
+}
+
+void Cv10Window::OpenContouring(Cv10Region& region)
+{
+    OpenCorrectionsWindow(region, ModeContouring, std::nullopt);
+}
+
+void Cv10Window::OpenSeparations(Cv10Region& region)
+{
+    OpenCorrectionsWindow(region, ModeSeparations, std::nullopt);
+}
+
+void Cv10Window::OpenCorrectionsWindow(Cv10Region& region, int mode, std::optional<int> tool)
+{
     auto* window = new CCorrectionsHR(mode,
                                       {.context = context_,
                                        .converters = ConverterList{GetFiltersFolder(), printers_.Filters()},
                                        .pdf = PdfSettings(),
-                                       .workFolder = data_root() / "Tmp"},
+                                       .workFolder = data_root() / "Tmp",
+                                       .separationSettingsFolder = data_root() / "Separation settings",
+                                       .opening = &scene_->Opening()},
                                       this);
     // Modal to this window, and gone once it has closed; the opener returns at once.
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
@@ -31,21 +48,6 @@ void Cv10Window::OpenCorrections(Cv10Region& region, std::optional<int> tool)
     window->SetRegion(&region);
     if (tool)
         window->SelectTool(*tool);
-    window->open();
-}
-
-void Cv10Window::OpenSeparations(Cv10Region& region)
-{
-    auto* window = new CCorrectionsHR(ModeSeparations,
-                                      {.context = context_,
-                                       .converters = ConverterList{GetFiltersFolder(), printers_.Filters()},
-                                       .pdf = PdfSettings(),
-                                       .workFolder = data_root() / "Tmp",
-                                       .separationSettingsFolder = data_root() / "Separation settings",
-                                       .opening = &scene_->Opening()},
-                                      this);
-    connect(window, &QDialog::finished, window, &QObject::deleteLater);
-    window->SetRegion(&region);
     window->open();
 }
 

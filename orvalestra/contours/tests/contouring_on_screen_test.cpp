@@ -1,0 +1,191 @@
+// The corrections window's contouring mode on a display, driven with the X pointer and keys: a detail chosen and an
+// offset typed, the pencil joining two disks, a marquee filled, a band selecting and D rejecting, each traced; and the
+// save dialog opened from the panel. It saves screenshots of each. It runs on a display (contouring_on_screen_test.py
+// gives one); elsewhere it fails.
+#include "../../corrections/tests/corrections_fixture.h"
+#include "contours/ui/contouring_controls.h"
+#include "contours/ui/contouring_window_mode.h"
+#include "contours/ui/save_contour_dialog.h"
+#include "corrections/model/corrections_modes.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
+
+namespace ov::app {
+namespace {
+
+using namespace corrections_testing;
+
+void ScreenShot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("OV_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString suffix = scale.isEmpty() || scale == "1" ? QString() : "_x" + scale;
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + suffix + ".png");
+}
+
+/// Four disks of radius 60 at 100 pixels an inch, two of them 50 pixels apart, on 6 x 4 inches.
+QImage Disks()
+{
+    QImage image(600, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPoint centre : {QPoint(100, 100), QPoint(270, 100), QPoint(100, 290), QPoint(300, 290)})
+        painter.drawEllipse(centre, 60, 60);
+    return image;
+}
+
+class ContouringOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            FAIL() << "needs a display: contouring_on_screen_test.py gives one";
+        xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xdotool_.isEmpty())
+            FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
+        if (std::system("command -v potrace >/dev/null") != 0)
+            GTEST_SKIP() << "potrace is not installed";
+    }
+
+    void Xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(xdotool_, arguments);
+        ASSERT_TRUE(process.waitForFinished(10000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    static void Settle(int ms = 150)
+    {
+        pump_until([] { return false; }, std::chrono::milliseconds(ms));
+    }
+
+    void MoveTo(const QWidget& widget, QPoint at)
+    {
+        const QPoint screen = widget.mapToGlobal(at) * widget.devicePixelRatioF();
+        Xdotool({"mousemove", QString::number(screen.x()), QString::number(screen.y())});
+        Settle();
+    }
+    void Click(const QWidget& widget, QPoint at)
+    {
+        MoveTo(widget, at);
+        Xdotool({"click", "1"});
+        Settle();
+    }
+    void Click(const QWidget& widget) { Click(widget, widget.rect().center()); }
+    void Drag(const QWidget& widget, QPoint from, QPoint to)
+    {
+        MoveTo(widget, from);
+        Xdotool({"mousedown", "1"});
+        Settle();
+        for (int step = 1; step <= 8; ++step)
+            MoveTo(widget, from + (to - from) * step / 8);
+        Xdotool({"mouseup", "1"});
+        Settle();
+    }
+    void Keys(const QStringList& keys)
+    {
+        Xdotool(QStringList{"key", "--delay", "30"} + keys);
+        Settle();
+    }
+
+    template <class Widget>
+    Widget& Child(ContouringWindowMode& mode, const char* name)
+    {
+        auto* widget = mode.Controls().findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+
+    static bool Traced(ContouringSession& session)
+    {
+        return pump_until([&] { return !session.Busy(); }, std::chrono::seconds(20));
+    }
+
+    QString xdotool_;
+};
+
+TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
+{
+    Fixture fixture(Disks());
+    fixture.store.Preferences.HiResInitialZoom = 3;
+    SContouringData data;
+    data.Threshold = 0.5f;
+    data.MinimalContourDiameter = 0.2f;
+    fixture.region->SetContour(data, {}, {});
+    const auto window = fixture.Open(ModeContouring);
+    window->resize(1400, 800);
+    ASSERT_TRUE(Ready(*window));
+    ContouringWindowMode& mode = *window->Contouring();
+    CContouringHRRegion& view = *mode.View();
+    ASSERT_TRUE(pump_until([&] { return view.Session() && mode.Controls().isEnabled(); }));
+    ContouringSession& session = *view.Session();
+    const auto shown = [&] { return session.Sets().Shown().count(); };
+
+    // High detail, and an offset typed into its field.
+    Click(Child<QRadioButton>(mode, "High"));
+    QDoubleSpinBox& offset = Child<QDoubleSpinBox>(mode, "offset");
+    Click(offset);
+    Keys({"ctrl+a", "0", "period", "0", "5", "Tab"});
+    EXPECT_FLOAT_EQ(session.Params().Dpi, 127);
+    ASSERT_TRUE(Traced(session));
+    EXPECT_FLOAT_EQ(session.Params().Offset, 0.05f);
+    EXPECT_EQ(shown(), 4);
+    ScreenShot("contouring_traced");
+
+    // The pencil joins the upper two disks.
+    Click(Child<QToolButton>(mode, "pencil"));
+    Drag(view, {100, 100}, {270, 100});
+    Click(Child<QPushButton>(mode, "apply"));
+    ASSERT_TRUE(Traced(session));
+    EXPECT_EQ(shown(), 3);
+    // A marquee on the right is one more.
+    Click(Child<QToolButton>(mode, "marquee"));
+    Drag(view, {450, 60}, {550, 160});
+    Click(Child<QPushButton>(mode, "apply"));
+    ASSERT_TRUE(Traced(session));
+    EXPECT_EQ(shown(), 4);
+    ScreenShot("contouring_drawn");
+
+    // A band over the lower two selects them, and D rejects them.
+    Click(Child<QToolButton>(mode, "select"));
+    Drag(view, {20, 210}, {380, 380});
+    int selected = session.Sets().Shown().CountSelected();
+    EXPECT_EQ(selected, 2);
+    ScreenShot("contouring_selected");
+    Keys({"d"});
+    EXPECT_EQ(session.Sets().Shown().CountSelectedRejected(), 2);
+    ScreenShot("contouring_rejected");
+    Click(view, {580, 390});
+    EXPECT_EQ(session.Sets().Shown().CountSelected(), 0);
+    ScreenShot("contouring_after_rejecting");
+
+    // The panel's Save opens the save dialog over the window; Cancel leaves it.
+    QTimer::singleShot(500, [this] {
+        auto* dialog = qobject_cast<CSaveContourDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ScreenShot("contouring_save_dialog");
+        dialog->reject();
+    });
+    Click(Child<QPushButton>(mode, "save"));
+    window->close();
+    EXPECT_EQ(fixture.region->State().cut.contours.CountCuttable(), 2);
+}
+
+} // namespace
+} // namespace ov::app

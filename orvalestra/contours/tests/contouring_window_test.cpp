@@ -1,0 +1,250 @@
+// The corrections window in its contouring mode on a region of a picture file with two black disks, offscreen: the
+// panel drives the passes, the pane's tools edit what is traced and shown, and closing hands the contours back.
+#include "../../corrections/tests/corrections_fixture.h"
+#include "contours/records/contour_colours.h"
+#include "contours/ui/contouring_controls.h"
+#include "contours/ui/contouring_window_mode.h"
+#include "corrections/model/corrections_modes.h"
+#include "corrections/ui/corrections_scroll_area.h"
+
+#include <QDoubleSpinBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <numbers>
+
+namespace ov::app {
+namespace {
+
+using namespace corrections_testing;
+
+/// Disks of radius 40 round (80, 100) and (220, 100), 60 pixels apart, on 3 x 2 inches at 100 pixels an inch.
+constexpr int kRadius = 40;
+constexpr QPoint kLeft{80, 100};
+constexpr QPoint kRight{220, 100};
+
+QImage TwoDisks()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPoint centre : {kLeft, kRight})
+        painter.drawEllipse(centre, kRadius, kRadius);
+    return image;
+}
+
+/// The area of a disk of `radius` picture pixels on the bitmap at 64 pixels an inch, grown by `grown_in` inches.
+double DiskArea(double radius, double grown_in = 0)
+{
+    const double r = radius * 0.64 + grown_in * 64;
+    return std::numbers::pi * r * r;
+}
+
+class ContouringWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v potrace >/dev/null") != 0)
+            GTEST_SKIP() << "potrace is not installed";
+        fixture.store.Preferences.HiResInitialZoom = 3;
+        SContouringData data;
+        data.Threshold = 0.5f;
+        data.MinimalContourDiameter = 0.2f;
+        fixture.region->SetContour(data, {}, {});
+        window = fixture.Open(ModeContouring);
+        ASSERT_TRUE(Ready(*window));
+        mode = window->Contouring();
+        ASSERT_NE(mode, nullptr);
+        view = mode->View();
+        ASSERT_TRUE(pump_until([&] { return view->Session() && mode->Controls().isEnabled(); }));
+    }
+
+    template <class Widget>
+    Widget& Child(const char* name)
+    {
+        auto* widget = mode->Controls().findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return *widget;
+    }
+
+    /// The panel's parameters traced: the pass they start has ended.
+    bool Traced()
+    {
+        ContouringSession& session = *view->Session();
+        return pump_until([&] { return !session.Busy(); }, std::chrono::seconds(20));
+    }
+
+    const CContourSet& Shown() const { return view->Session()->Sets().Shown(); }
+
+    int CountLooks(ContourLook look) const
+    {
+        int count = 0;
+        for (const CContourEntry& entry : Shown().entries)
+            count += LookOf(entry, view->Session()->Params()) == look;
+        return count;
+    }
+
+    /// Pixels of the pane within a few steps of `colour`.
+    int PixelsOf(const QColor& colour)
+    {
+        const QImage shot = view->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor seen = shot.pixelColor(x, y);
+                count += std::abs(seen.red() - colour.red()) < 40 && std::abs(seen.green() - colour.green()) < 40 &&
+                         std::abs(seen.blue() - colour.blue()) < 40;
+            }
+        return count;
+    }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step) {
+            const QPoint at = from + (to - from) * step / 10;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(view, &move);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    }
+
+    Fixture fixture{TwoDisks()};
+    std::unique_ptr<CCorrectionsHR> window;
+    ContouringWindowMode* mode = nullptr;
+    CContouringHRRegion* view = nullptr;
+};
+
+TEST_F(ContouringWindow, ChangesInQuickSuccessionTraceTheLastOnceAndClosingHandsItBack)
+{
+    EXPECT_EQ(window->windowTitle(), "Contouring -- Zoom 100%");
+    EXPECT_EQ(Shown().count(), 0) << "opening traces nothing";
+    QSignalSpy started(view->Session(), &ContouringSession::StartBars);
+    QDoubleSpinBox& offset = Child<QDoubleSpinBox>("offset");
+    for (const double inches : {0.05, 0.1, 0.125})
+        offset.setValue(inches);
+    ASSERT_TRUE(Traced());
+    EXPECT_EQ(started.count(), 1);
+    const CContourSet& result = view->Session()->Sets().result;
+    ASSERT_EQ(result.count(), 2);
+    for (const CContourEntry& entry : result.entries)
+        EXPECT_NEAR(entry.area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125));
+    EXPECT_GT(PixelsOf(ContourColorViolet()), 100) << "the traced contours are drawn";
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    const RegionCutData& cut = fixture.region->State().cut;
+    EXPECT_FLOAT_EQ(cut.contouringData.Offset, 0.125f);
+    EXPECT_EQ(cut.contouringData.ContourWidth, 192);
+    EXPECT_EQ(cut.contouringData.ContourHeight, 128);
+    // The post-processed set carries the bitmap's size, which the job divides by.
+    EXPECT_EQ(cut.contours.RefWidth, 192);
+    EXPECT_EQ(cut.contours.RefHeight, 128);
+    ASSERT_EQ(cut.contours.count(), 2);
+    EXPECT_NEAR(cut.contours.entries[0].area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125));
+}
+
+TEST_F(ContouringWindow, AClosePendingAPassWaitsForItsContours)
+{
+    Child<QDoubleSpinBox>("offset").setValue(0.125);
+    ASSERT_TRUE(view->Session()->Busy());
+    window->close();
+    EXPECT_TRUE(window->isVisible()) << "the window waits for the pass";
+    EXPECT_FALSE(mode->Controls().isEnabled());
+    ASSERT_TRUE(pump_until([&] { return !window->isVisible(); }, std::chrono::seconds(20)));
+    const RegionCutData& cut = fixture.region->State().cut;
+    EXPECT_FLOAT_EQ(cut.contouringData.Offset, 0.125f);
+    ASSERT_EQ(cut.contours.count(), 2);
+    for (const CContourEntry& entry : cut.contours.entries)
+        EXPECT_NEAR(entry.area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125))
+            << "the stored contours have the stored offset";
+}
+
+TEST_F(ContouringWindow, DrawingAndFillingTraceAsInkUntilTheDetailChanges)
+{
+    QPushButton& apply = Child<QPushButton>("apply");
+    apply.click();
+    ASSERT_TRUE(Traced());
+    ASSERT_EQ(Shown().count(), 2);
+
+    // The pencil joins the disks: one outline round both.
+    Child<QToolButton>("pencil").click();
+    EXPECT_EQ(view->CurrentTool(), CContouringControls::kDrawing);
+    Drag(kLeft, kRight);
+    apply.click();
+    ASSERT_TRUE(Traced());
+    ASSERT_EQ(Shown().count(), 1);
+    EXPECT_GT(Shown().entries[0].area, 2 * DiskArea(kRadius));
+
+    // A marquee filled where nothing was is one more outline, of the band's size.
+    Child<QToolButton>("marquee").click();
+    EXPECT_EQ(view->CurrentTool(), CContouringControls::kMarqueeFill);
+    Drag({130, 150}, {170, 190});
+    apply.click();
+    ASSERT_TRUE(Traced());
+    ASSERT_EQ(Shown().count(), 2);
+    const auto band = std::find_if(Shown().entries.begin(), Shown().entries.end(),
+                                   [](const CContourEntry& entry) { return entry.area < DiskArea(kRadius); });
+    ASSERT_NE(band, Shown().entries.end());
+    EXPECT_NEAR(band->area, 40 * 0.64 * 40 * 0.64, 60);
+
+    // Another detail is another bitmap, on which nothing was drawn: the two disks again.
+    Child<QRadioButton>("High").click();
+    ASSERT_TRUE(Traced());
+    EXPECT_EQ(view->Session()->Params().ContourWidth, 300) << "127 pixels an inch would enlarge the picture";
+    ASSERT_EQ(Shown().count(), 2);
+}
+
+TEST_F(ContouringWindow, ABandSelectsAndKeysRejectAndRevert)
+{
+    Child<QPushButton>("apply").click();
+    ASSERT_TRUE(Traced());
+    ASSERT_EQ(Shown().count(), 2);
+    QToolButton& reject = Child<QToolButton>("reject");
+    QToolButton& revert = Child<QToolButton>("revert");
+    Child<QToolButton>("select").click();
+    // A band over the right disk's left edge alone.
+    Drag({175, 60}, {195, 140});
+    EXPECT_EQ(CountLooks(ContourLook::Selected), 1);
+    EXPECT_TRUE(reject.isEnabled());
+    EXPECT_FALSE(revert.isEnabled());
+    Drag({10, 10}, {290, 190});
+    EXPECT_EQ(CountLooks(ContourLook::Selected), 2);
+    EXPECT_GT(PixelsOf(ContourColorRed()), 100);
+
+    QTest::keyClick(view, Qt::Key_D);
+    EXPECT_EQ(CountLooks(ContourLook::SelectedRejected), 2);
+    EXPECT_GT(PixelsOf(ContourColorAzure()), 100) << "rejected and selected shows azure";
+    EXPECT_FALSE(reject.isEnabled());
+    EXPECT_TRUE(revert.isEnabled());
+    // A click far from both deselects them, and rejected they are gone.
+    QTest::mouseClick(view, Qt::LeftButton, {}, {150, 10});
+    EXPECT_EQ(CountLooks(ContourLook::Hidden), 2);
+    EXPECT_LT(PixelsOf(ContourColorAzure()), 20);
+
+    // A click on the left disk's edge selects it alone; R takes it back.
+    QTest::mouseClick(view, Qt::LeftButton, {}, kLeft - QPoint(kRadius, 0));
+    EXPECT_EQ(CountLooks(ContourLook::SelectedRejected), 1);
+    QTest::keyClick(view, Qt::Key_R);
+    EXPECT_EQ(CountLooks(ContourLook::Selected), 1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, {150, 10});
+    EXPECT_EQ(CountLooks(ContourLook::Traced), 1);
+
+    // The rejected one is kept but not cut.
+    window->close();
+    const CContourSet& kept = fixture.region->State().cut.contours;
+    ASSERT_EQ(kept.count(), 2);
+    EXPECT_EQ(kept.CountCuttable(), 1);
+}
+
+} // namespace
+} // namespace ov::app

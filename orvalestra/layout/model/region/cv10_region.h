@@ -485,8 +485,6 @@ private:
     PdfRasterSettings PdfRenderSettings() const;
     /// Queues each message of a preview to the host, once for each text in the region's life.
     void ShowMessages(const QStringList& messages);
-    /// Carries out `then` once the running preparation is applied, or now when none runs.
-    void AfterPreparation(std::function<void()> then);
     void ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn);
     /// Turns the geometry now and the pixels in the preparation slot, for turns that many regions take at once.
     void TurnWithoutWaiting(Turn turn);

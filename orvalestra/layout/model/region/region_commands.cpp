@@ -71,7 +71,7 @@ void Cv10Region::FinishPlacement()
 {
     if (tasks_.IsRunning(RegionTasks::Slot::Preparation)) {
         // Goes on from the running preparation's completion rather than from a loop of events here.
-        AfterPreparation([this] { FinishPlacement(); });
+        tasks_.AfterApplied(RegionTasks::Slot::Preparation, this, [this] { FinishPlacement(); });
         return;
     }
     if (host_.ActiveRegion() != this)

@@ -111,7 +111,8 @@ void Cv10Region::ReadImageContours()
                 return RegionTasks::Completion{};
             return RegionTasks::Completion([this, contours = std::move(contours)] {
                 // A turn in the preparation slot turns the contours that were there when it began.
-                AfterPreparation([this, contours] { ApplyImageContours(contours); });
+                tasks_.AfterApplied(RegionTasks::Slot::Preparation, this,
+                                    [this, contours] { ApplyImageContours(contours); });
             });
         });
 }
@@ -148,16 +149,17 @@ void Cv10Region::ReadBorderContours()
     const std::int32_t height = across ? description.previewColumns : description.previewRows;
     const std::filesystem::path folder = host_.FiltersFolder();
     const QString path = description.filePath;
-    tasks_.RestartStoppable(RegionTasks::Slot::Contour, {},
-                            [this, folder, path, width, height](const Interrupter& stop) {
-                                CContourSet contours;
-                                if (ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours,
-                                                             &stop) != ContourReadResult::Read)
-                                    return RegionTasks::Completion{};
-                                return RegionTasks::Completion([this, path, contours = std::move(contours)] {
-                                    AfterPreparation([this, path, contours] { ApplyBorderContours(path, contours); });
-                                });
-                            });
+    tasks_.RestartStoppable(
+        RegionTasks::Slot::Contour, {}, [this, folder, path, width, height](const Interrupter& stop) {
+            CContourSet contours;
+            if (ReadContoursViaPsdraster(folder, path, width, height, contours, kMostFileContours, &stop) !=
+                ContourReadResult::Read)
+                return RegionTasks::Completion{};
+            return RegionTasks::Completion([this, path, contours = std::move(contours)] {
+                tasks_.AfterApplied(RegionTasks::Slot::Preparation, this,
+                                    [this, path, contours] { ApplyBorderContours(path, contours); });
+            });
+        });
 }
 
 void Cv10Region::ApplyBorderContours(const QString& path, CContourSet contours)

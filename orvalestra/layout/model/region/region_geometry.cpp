@@ -204,7 +204,7 @@ void Cv10Region::CropToPage()
 {
     if (tasks_.IsRunning(RegionTasks::Slot::Preparation)) {
         // Crops what the running turn leaves, once its completion is applied.
-        AfterPreparation([this] { CropToPage(); });
+        tasks_.AfterApplied(RegionTasks::Slot::Preparation, this, [this] { CropToPage(); });
         return;
     }
     constexpr auto kRefused = static_cast<std::uint32_t>(RegionFlag::ExchangeImage) |

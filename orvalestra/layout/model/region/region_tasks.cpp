@@ -91,6 +91,24 @@ bool RegionTasks::IsRunning(Slot slot) const
     return current && !current->isFinished();
 }
 
+void RegionTasks::AfterApplied(Slot slot, QObject* context, std::function<void()> then)
+{
+    if (!IsRunning(slot)) {
+        then();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &RegionTasks::Finished, context,
+                          [slot, context, connection, then = std::move(then)](Slot finished) mutable {
+                              if (finished != slot)
+                                  return;
+                              disconnect(*connection);
+                              // Queued, so that it runs from the event loop and never inside a wait that another
+                              // change started.
+                              QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+                          });
+}
+
 void RegionTasks::Wait(Slot slot)
 {
     // A completion may start the slot again; that task too is waited for and applied.

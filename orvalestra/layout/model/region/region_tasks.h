@@ -43,6 +43,9 @@ public:
     /// Waits for both slots and drops their results.
     void Stop();
     bool IsRunning(Slot slot) const;
+    /// Carries out `then` once the slot's running task is applied, or now when none runs. Later, it runs from the
+    /// event loop, never inside a wait that another change started; not at all once `context` is gone.
+    void AfterApplied(Slot slot, QObject* context, std::function<void()> then);
 
 signals:
     /// After a task's completion was applied.

@@ -105,24 +105,6 @@ void Cv10Region::Rotate(bool counter_clockwise)
         });
 }
 
-void Cv10Region::AfterPreparation(std::function<void()> then)
-{
-    if (!tasks_.IsRunning(RegionTasks::Slot::Preparation)) {
-        then();
-        return;
-    }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&tasks_, &RegionTasks::Finished, this,
-                          [this, connection, then = std::move(then)](RegionTasks::Slot slot) mutable {
-                              if (slot != RegionTasks::Slot::Preparation)
-                                  return;
-                              disconnect(*connection);
-                              // Queued, so that it runs from the event loop and never inside a wait that another
-                              // change started.
-                              QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
-                          });
-}
-
 void Cv10Region::RotateQuarter(bool counter_clockwise)
 {
     tasks_.Wait(RegionTasks::Slot::Preparation);

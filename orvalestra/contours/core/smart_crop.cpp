@@ -78,6 +78,11 @@ DisplayFit FitToScreen(int width, int height, int screen_width, int screen_heigh
     return fit;
 }
 
+ScreenPlace PlaceOnScreen(int x, int y, int width, int height, int screen_width, int screen_height)
+{
+    return {std::max(0, std::min(x, screen_width - width)), std::max(0, std::min(y, screen_height - height))};
+}
+
 CropFrame MoveFrame(const CropFrame& frame, int dx, int dy, int width, int height, bool border_mode)
 {
     if (!border_mode) {

@@ -48,6 +48,15 @@ struct DisplayFit {
 };
 DisplayFit FitToScreen(int width, int height, int screen_width, int screen_height);
 
+struct ScreenPlace {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScreenPlace&) const = default;
+};
+/// Where a window of `width` × `height` that would stand at (`x`, `y`) goes so that it lies on the screen: moved left
+/// and up as far as it passes the right and bottom edges, and never past the top left corner.
+ScreenPlace PlaceOnScreen(int x, int y, int width, int height, int screen_width, int screen_height);
+
 /// The frame moved by (dx, dy); outside border mode it stays inside the window of `width` × `height`.
 CropFrame MoveFrame(const CropFrame& frame, int dx, int dy, int width, int height, bool border_mode);
 /// The frame resized by a drag of `handle` by (dx, dy): edge handles keep the proportions, corners move their two

@@ -1,7 +1,8 @@
 """The smart crop window in the real layout program on a virtual display, driven by xdotool: a double click opens it
 on a landscape picture, the palette's first photo size crops it to 8 by 10 inches, centred and full height, as the
 frame's rules give it, and the frame follows drags without leaving the picture; Escape leaves it open, a second
-double click opens no other, and deleting the picture closes it."""
+double click opens no other, and deleting the picture closes it. At a scale of 1 and of 2: the window works in its own
+pixels, which at 2 are two of the screen's each way."""
 
 import os
 import subprocess
@@ -45,15 +46,14 @@ class SmartCropOnScreen(unittest.TestCase):
         require_programs("Xvfb", "xdotool", "xprop")
         self.root = self.enterContext(DataRoot())
         self.root.install_printer("Epson9900", "epson9900")
-        self.display = Display()
-        self.addCleanup(self.display.close)
 
     def windows(self, title):
         return [w for w, t in self.display.windows(title) if t == title]
 
     def shot(self, name):
         if os.environ.get("OV_SCREENSHOTS"):
-            Image.fromarray(self.display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / f"{name}.png")
+            suffix = "" if self.scale == 1 else f"_x{self.scale}"
+            Image.fromarray(self.display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / f"{name}{suffix}.png")
 
     def xdotool(self, *arguments):
         return self.display.run("xdotool", *map(str, arguments))
@@ -91,10 +91,10 @@ class SmartCropOnScreen(unittest.TestCase):
         return bool((np.abs(pixels - pixels[pixels.shape[0] // 2, 1]).max(axis=-1) > 40).any())
 
     def assert_frame_columns(self, window, first, last):
-        """Waits until the plain run lies within a pixel of `first` to `last`."""
+        """Waits until the plain run lies within one of the window's pixels of `first` to `last` (screen pixels)."""
         def near():
             seen = self.unshaded_columns(window)
-            return seen is not None and abs(seen[0] - first) <= 1 and abs(seen[1] - last) <= 1
+            return seen is not None and abs(seen[0] - first) <= self.scale and abs(seen[1] - last) <= self.scale
         try:
             wait_until(near, f"the frame's inside at columns {first} to {last}", seconds=10)
         except TimeoutError:
@@ -102,7 +102,17 @@ class SmartCropOnScreen(unittest.TestCase):
 
     def test_a_photo_size_crops_centred_and_the_frame_stays_in_the_picture(self):
         picture = write_tiff(self.root.scratch / "field.tif", np.full((*PICTURE, 3), COLOUR, np.uint8), dpi=200)
-        program = subprocess.Popen([PRODUCT / "Orvalestra", picture], env=self.display.env(self.root.env),
+        for scale in (1, 2):
+            with self.subTest(scale=scale):
+                self.scale = scale
+                self.display = Display()
+                self.addCleanup(self.display.close)
+                self.crop_and_close(picture)
+
+    def crop_and_close(self, picture):
+        s = self.scale
+        program = subprocess.Popen([PRODUCT / "Orvalestra", picture],
+                                   env=dict(self.display.env(self.root.env), QT_SCALE_FACTOR=str(s)),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: program.poll() is None and program.kill())
         main = wait_until(lambda: self.windows(MAIN_WINDOW), "the window")[0]
@@ -129,13 +139,14 @@ class SmartCropOnScreen(unittest.TestCase):
         self.xdotool("click", "1")
         self.xdotool("sleep", "1")
         self.xdotool("key", "Down", "Return")
-        x, _, w, _ = expected_frame(width, height, PICTURE[1], PICTURE[0], 8, 10)
-        self.assert_frame_columns(crop, x + 1, x + w - 2)
+        # In the window's own pixels, then on the screen: the outline covers the frame's edge pixels, inside them.
+        x, _, w, _ = (s * value for value in expected_frame(width // s, height // s, PICTURE[1], PICTURE[0], 8, 10))
+        self.assert_frame_columns(crop, x + s, x + w - s - 1)
         self.shot("smart_crop_8x10")
 
         # Moved far right, the frame stops at the picture's edge.
         self.drag(crop, (x + w // 2, height // 4), (x + w // 2 + 2 * width, height // 4))
-        self.assert_frame_columns(crop, width - w + 1, width - 2)
+        self.assert_frame_columns(crop, width - w + s, width - s - 1)
         # Its left edge, dragged past the right one, leaves a frame of a pixel, too small to draw; dragged back out
         # from the window's corner, where that pixel lies, it grows again.
         self.drag(crop, (width - w, height // 2), (width + 50, height // 2))

@@ -130,8 +130,12 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     connect(keep_, &QCheckBox::stateChanged, this, &CSmartCropPalette::OnKeepAR);
 
     setFixedSize(150, 150);
-    if (window)
-        move(window->x() + window->width() + 20, window->y());
+    if (window) {
+        const CScreenInfo screens;
+        const ScreenPlace place = PlaceOnScreen(window->x() + window->width() + 20, window->y(), width(), height(),
+                                                screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight());
+        move(place.x, place.y);
+    }
 }
 
 void CSmartCropPalette::SetValues(float width, float height)
@@ -277,6 +281,11 @@ void CSmartCropWnd::SetRegion(Cv10Region* region)
         frame_ = rect_of(FrameOfFractions(crop_, window.width(), window.height()));
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // A window that fits the screen may still run past its edge from where it stands: at a scale of 2 the screen has a
+    // quarter of the room.
+    const ScreenPlace place =
+        PlaceOnScreen(x(), y(), width(), height(), screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight());
+    move(place.x, place.y);
 
     const bool in_frame = state.flags.has(RegionFlag::InTemplateFrame);
     if (in_frame || locks_aspect(region->Host().Preferences().ProofMode))

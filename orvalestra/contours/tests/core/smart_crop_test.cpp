@@ -38,6 +38,14 @@ TEST(SmartCrop, PreviewsHalveUntilTheyFitTheScreen)
     EXPECT_EQ(FitToScreen(1700, 900, 1920, 1080), (DisplayFit{1, 1700, 900}));
 }
 
+TEST(SmartCrop, AWindowPastTheScreensEdgeMovesBackOntoIt)
+{
+    EXPECT_EQ(PlaceOnScreen(200, 200, 600, 300, 1920, 1080), (ScreenPlace{200, 200}));
+    EXPECT_EQ(PlaceOnScreen(200, 200, 600, 400, 960, 540), (ScreenPlace{200, 140}));
+    EXPECT_EQ(PlaceOnScreen(820, 200, 150, 150, 960, 540), (ScreenPlace{810, 200}));
+    EXPECT_EQ(PlaceOnScreen(200, 200, 1000, 600, 960, 540), (ScreenPlace{0, 0}));
+}
+
 TEST(SmartCrop, MovesStayInsideTheWindowOutsideBorderMode)
 {
     EXPECT_EQ(MoveFrame(kFrame, -500, 20, 400, 300, false), (CropFrame{0, 70, 201, 101}));

@@ -1718,6 +1718,10 @@ TEST_F(MainWindow, TheAppliedPlanesOfAPageAreOneSetThatASizeEditOfOneResizesAndU
     ASSERT_EQ(planes.size(), 3);
     const QUuid group = planes[0]->State().separation.separationGroup;
     ASSERT_FALSE(group.isNull()) << "the planes placed together are linked";
+    // Each shows its film: the plane's own gray, not the page's colours.
+    const QImage film = planes[1]->Pictures().preview;
+    ASSERT_EQ(film.size(), QSize(40, 20));
+    EXPECT_EQ(film.pixel(7, 3), qRgb(0x80, 0x80, 0x80));
     EXPECT_EQ(window->Scene().SeparationPlanes(group).size(), 3);
     planes[2]->RotateQuarter(false);
 

@@ -187,6 +187,13 @@ Cv10Region::Cv10Region(RegionHost& host, const Cv10Region& source, const CImageD
     state_.placement.pixelWidth = columns;
     state_.placement.pixelHeight = rows;
     state_.colour.inputProfile.valid = false;
+    // The layout shows the film the plane prints as: its ink dark on white, not the page it was cut from.
+    if (columns > 0 && rows > 0) {
+        separation.preview = QImage(reinterpret_cast<const uchar*>(picture.previewPixels.constData()), columns, rows,
+                                    columns, QImage::Format_Grayscale8)
+                                 .copy();
+        pictures_.preview = separation.preview.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     SetPosition(placed.x(), placed.y());
     if (host_.Preferences().DoAutoCenter)
         state_.flags.set(RegionFlag::CentrePending);

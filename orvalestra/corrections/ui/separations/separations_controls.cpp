@@ -65,6 +65,8 @@ CSeparationsControls::CSeparationsControls(SeparationPanelSources sources, QWidg
         dotGain_->addItems(sources_.profiles->GetGrayPrinterProfileNames());
     if (const QString& chosen = sources_.setup.SeparationsDotGainProfile; !chosen.isEmpty())
         dotGain_->setCurrentIndex(dotGain_->findText(chosen));
+    // Without a gray printer profile there is nothing to render the page through.
+    grayscale_->setEnabled(dotGain_->count() > 0);
     auto* grayLayout = new QHBoxLayout(grayscale_);
     grayLayout->addWidget(new QLabel(tr("Dot Gain:"), grayscale_));
     grayLayout->addWidget(dotGain_, 100);
@@ -194,7 +196,7 @@ void CSeparationsControls::OnPlanesNamesAcquired(QStringList inNames)
         excludeCMYK_->setChecked(true);
         ApplyExcludeCMYK(true);
     }
-    if (sources_.setup.SeparationsConvertToGray) {
+    if (sources_.setup.SeparationsConvertToGray && grayscale_->isEnabled()) {
         grayscale_->setChecked(true);
         OnConvertToGrayscale(true);
     }

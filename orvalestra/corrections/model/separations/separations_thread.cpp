@@ -14,6 +14,8 @@ CSeparationsThread::~CSeparationsThread()
 {
     Stop();
     wait();
+    // The run's last step is under the lock: taken here, its writes are seen as done before the members go.
+    const std::lock_guard lock(mutex_);
 }
 
 void CSeparationsThread::Stop()

@@ -2,9 +2,9 @@
 inside it by the tints_stopwatch plugin: for four printers, the tab and the media index updater fetching from a
 loopback content server that sends 4 MB a second, 28 media archives of 1 MB and four printers' indexes of 5,000
 entries, until all is unpacked and the lists are filled; then 20 brands chosen by key in an index of 20,000 entries;
-and paced drags over the tone graph and a tint's hue field in the corrections window of a photograph. And the
-narrow-gamut strip on its own, outside the program, until the benchmark sets up a printer with gray inks: its soft proof after a
-knot's tint changes, 50 different tints on a gray ink set."""
+paced drags over the tone graph and a tint's hue field in the corrections window of a photograph; and, on a printer
+profile with gray inks, the narrow-gamut strip of that window repainting after picker clicks, handle releases and
+typed knots."""
 
 import os
 import random
@@ -21,6 +21,10 @@ from picture_files import write_tiff
 from product import BUILD, PRODUCT, SOURCE, TOOLS
 
 STRIP_MS = 50
+# A printer profile with gray-conversion data, which gives the corrections window its narrow-gamut panel: the build's
+# test profile, copied into the data root's colour folder and chosen for the printer by its description.
+GRAY_INKS = BUILD / "test_profiles/gray_printer_qmgd.icm"
+GRAY_INKS_NAME = "Test Toned Gray Printer"
 FRAME_MS = 16.7
 STALL_MS = 16
 FILL_MS = 250
@@ -163,26 +167,46 @@ def drag_figures(mode):
         return figures
 
 
+def strip_figures():
+    """A photograph opened on the current printer's data root, its printer profile one with gray inks, and the strip
+    of the narrow-gamut panel in its corrections window."""
+    with DataRoot() as root:
+        printer = f"Printer{PRINTERS[0][0]}"
+        root.install_printer(printer, PRINTERS[0][0])
+        colour = root.path / "color"
+        colour.mkdir(exist_ok=True)
+        shutil.copy(GRAY_INKS, colour)
+        settings = root.scratch / "config/Quillmere Software"
+        settings.mkdir(parents=True)
+        (settings / "Orvalestra 12.0.ini").write_text(f"[{printer}]\nPrinterProfile={GRAY_INKS_NAME}\n")
+        offline = first_run(root)
+        picture = write_tiff(root.scratch / "photograph.tif", photograph(1200, 1600))
+        figures = run_program(root, "strip", offline, picture)
+        assert figures["strip_toned"] == 1, "the strip does not show the typed tints"
+        return figures
+
+
 def measure(work):
-    runtime = work / "runtime"
-    runtime.mkdir(mode=0o700)
-    output = subprocess.check_output([*PINNED, TOOLS / "tints_strip", BUILD / "test_profiles"], text=True,
-                                     env=dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime)))
-    strip = {name: float(value) for name, value in (line.split() for line in output.splitlines())}
-    load = os.getloadavg()[0]
-    yield limit(f"strip alone: repainted after a knot's tint changes, median of 50 (load {load:.1f})",
-                strip["strip_median"], "ms", STRIP_MS)
-    yield limit("strip alone: the same, worst of 50", strip["strip_worst"], "ms", STRIP_MS)
-    # The corrections window's drags come last: a window that fails leaves the rows before it standing.
+    # The corrections window comes last: a window that fails leaves the rows before it standing.
     yield from online_rows(work)
+    strip = strip_figures()
+    load = os.getloadavg()[0]
+    for name, words in (("click", "a knot's picker clicked"), ("release", "a range handle released after a drag"),
+                        ("typed", "a key typed into a knot's field")):
+        yield limit(f"Orvalestra, corrections window of a 2 MP photograph on a gray ink set: {words}, until the strip "
+                    f"has repainted, worst of 50 (load {load:.1f})", strip[f"{name}_worst"], "ms", STRIP_MS)
+    yield Row("Orvalestra: the same, median of the 150; the longest stall of the user-interface thread meanwhile, and "
+              "while the window opened", f"{strip['strip_median']:.4g} ms; {strip['strip_stall']:.4g} ms; "
+              f"{strip['open_stall']:.4g} ms")
     for mode, words in (("graph", "tone graph"), ("hue", "a shadow tint's hue field")):
         drag = drag_figures(mode)
         load = os.getloadavg()[0]
         yield limit(f"Orvalestra, corrections window of a 2 MP photograph: {words} drag step, the move, the window's "
                     f"answer and the repaint, 99th percentile of 300 (load {load:.1f})", drag["drag_p99"], "ms",
                     FRAME_MS)
-        yield Row("Orvalestra: the same, worst step; the user-interface thread's longest stall during the drag",
-                  f"{drag['drag_worst']:.4g} ms; {drag['drag_stall']:.4g} ms")
+        yield Row("Orvalestra: the same, worst step; the longest stall of the user-interface thread during the drag, "
+                  "and while the window opened",
+                  f"{drag['drag_worst']:.4g} ms; {drag['drag_stall']:.4g} ms; {drag['open_stall']:.4g} ms")
 
 
 def online_rows(work):

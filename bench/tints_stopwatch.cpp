@@ -22,22 +22,40 @@
 //               brands        the entries of the list it chose from
 //               brand_paints  how often that list was painted meanwhile
 //   graph, hue  once the picture that the program was started with is the current one, Edit's Tone or Narrow/Wide
-//             gamut entry; when the corrections window has the pixels, 300 steps of a drag, paced 16 ms, over the
-//             Toolset's tone graph, or over the shadow tint's hue field with the global tint ticked:
+//             gamut entry; when the corrections window has the pixels and has painted them, 300 steps of a drag, paced
+//             16 ms, over the Toolset's tone graph, or over the shadow tint's hue field with the global tint ticked:
 //               drag_p99      the move until the window's answer and the repaint are done and the event loop is back
 //               drag_worst
 //               drag_stall    the longest the user-interface thread went without handling its events meanwhile
 //               drag_paints   how often the dragged part was painted
+//               open_stall    the longest the user-interface thread went without handling its events from the main
+//                             window's first frame until the corrections window had painted its pixels, its opening
+//                             among them
+//   strip     once the picture is the current one, Edit's Narrow/Wide gamut entry on a printer profile with gray data;
+//             when the corrections window has painted its pixels and three ranges show, 50 clicks on the knots'
+//             pickers, 50 handles released after a drag and 50 keys typed into the knots' fields, one after the other,
+//             each paced 50 ms after the strip's repaint:
+//               click_worst, release_worst, typed_worst
+//                             the event until the strip has painted again, the window's answer and the new soft
+//                             proof before it, and the event loop is back
+//               strip_median  of all 150
+//               strip_stall   the longest the user-interface thread went without handling its events meanwhile
+//               strip_toned   1 when the strip shows the ramp toned at the end, as the typed tints make it
+//               open_stall    as above
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QTest>
 #include <QThread>
@@ -45,9 +63,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -64,6 +85,11 @@ constexpr int kDragSteps = 300;
 constexpr int kDragPaceMs = 16;
 constexpr int kOpenMs = 30000;
 constexpr int kGiveUpMs = 120000;
+constexpr int kStripEvents = 50;
+constexpr int kStripPaceMs = 50;
+constexpr int kRepaintGiveUpMs = 10000;
+/// The item type of the strip's handles, the first user type plus one.
+constexpr int kHandleType = QGraphicsItem::UserType + 1;
 
 double Ms(Clock::duration span)
 {
@@ -155,7 +181,7 @@ private:
         } else if (mode_ == u"refill" && !refilling_ && brands_ && brands_->count() > 0) {
             refilling_ = true;
             QTimer::singleShot(kRefillPaceMs, this, &Stopwatch::Refill);
-        } else if ((mode_ == u"graph" || mode_ == u"hue") && firstFrame_) {
+        } else if (InCorrections() && firstFrame_) {
             OpenCorrections();
         }
     }
@@ -178,14 +204,18 @@ private:
             painted_ = painted_ || watched == window_;
             brandPaints_ += watched == brands_ && refilling_;
             targetPaints_ += watched == target_;
+            stripPaints_ += strip_ && watched == strip_->viewport();
+            panePaints_ += watched == pane_;
         }
         return false;
     }
 
+    bool InCorrections() const { return mode_ == u"graph" || mode_ == u"hue" || mode_ == u"strip"; }
+
     bool Begin()
     {
         window_->installEventFilter(this);
-        if (mode_ == u"arrange" || mode_ == u"graph" || mode_ == u"hue")
+        if (mode_ == u"arrange" || InCorrections())
             return true;
         auto* chooser = window_->findChild<QWidget*>(QStringLiteral("CChooseProfileByName"));
         if (!chooser) {
@@ -250,9 +280,26 @@ private:
         connect(corrections_, SIGNAL(Ready()), this, SLOT(StartDrag()));
     }
 
+    /// The window lays out and paints its panes once it has the pixels; the user's events come after that frame.
     Q_SLOT void StartDrag()
     {
         dragging_ = true;
+        pane_ = FindByClass(*corrections_, "ov::app::CCorrectionsHRRegion");
+        if (!pane_)
+            return Fail(QStringLiteral("the corrections window shows no pane"));
+        pane_->installEventFilter(this);
+        AfterPaint(panePaints_, panePaints_, Clock::now(), QStringLiteral("the corrections window's pane"),
+                   [this](double) {
+                       QTimer::singleShot(kStripPaceMs, this, [this] {
+                           openStall_ = worst_;
+                           worst_ = 0;
+                           mode_ == u"strip" ? StartStrip() : StartMove();
+                       });
+                   });
+    }
+
+    void StartMove()
+    {
         if (mode_ == u"hue") {
             QWidget* wide = FindByClass(*corrections_, "ov::app::CWideGamutControls");
             // The toning's group, whose title is its tick box: the space key ticks it.
@@ -268,9 +315,178 @@ private:
         if (!target_ || !target_->isEnabled())
             return Fail(QStringLiteral("nothing to drag shows"));
         target_->installEventFilter(this);
-        worst_ = 0;
         QTest::mousePress(target_, Qt::LeftButton, {}, target_->rect().center());
         QTimer::singleShot(kDragPaceMs, this, &Stopwatch::DragStep);
+    }
+
+    /// The narrow-gamut panel with three ranges; then the first of the strip's events.
+    void StartStrip()
+    {
+        panel_ = FindByClass(*corrections_, "ov::app::CNarrowGamutControls");
+        if (!panel_)
+            return Fail(QStringLiteral("no narrow-gamut panel shows: the printer profile has no gray data"));
+        strip_ = qobject_cast<QGraphicsView*>(FindByClass(*panel_, "ov::app::CTintPickersView"));
+        if (!strip_)
+            return Fail(QStringLiteral("the narrow-gamut panel shows no strip"));
+        strip_->viewport()->installEventFilter(this);
+        if (Handles().size() < 2) {
+            QRadioButton* three = nullptr;
+            for (QRadioButton* button : panel_->findChildren<QRadioButton*>())
+                if (button->text().remove(u'&') == u"Three")
+                    three = button;
+            if (!three)
+                return Fail(QStringLiteral("the panel has no button for three ranges"));
+            QTest::mouseClick(three, Qt::LeftButton, {}, QPoint(three->height() / 2, three->height() / 2));
+            if (Handles().size() < 2)
+                return Fail(QStringLiteral("three ranges give the strip %1 handles").arg(Handles().size()));
+        }
+        QTimer::singleShot(kStripPaceMs, this, &Stopwatch::StripStep);
+    }
+
+    /// The strip's handles, top first.
+    std::vector<QGraphicsItem*> Handles() const
+    {
+        std::vector<QGraphicsItem*> handles;
+        for (QGraphicsItem* item : strip_->scene()->items())
+            if (item->type() == kHandleType)
+                handles.push_back(item);
+        std::sort(handles.begin(), handles.end(), [](auto* a, auto* b) { return a->y() < b->y(); });
+        return handles;
+    }
+
+    std::vector<QWidget*> Pickers() const
+    {
+        std::vector<QWidget*> pickers;
+        for (QWidget* widget : panel_->findChildren<QWidget*>())
+            if (qstrcmp(widget->metaObject()->className(), "ov::app::CRoundGrayTint") == 0 && widget->isVisible())
+                pickers.push_back(widget);
+        return pickers;
+    }
+
+    void SendMouse(QEvent::Type type, QWidget* to, QPoint at, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, to->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(to, &event);
+    }
+
+    /// One event of the three kinds in turn, each its own tint or limits.
+    void StripStep()
+    {
+        if (!strip_ || !panel_)
+            return Fail(QStringLiteral("the strip went"));
+        const int step = static_cast<int>(stripTimes_[0].size() + stripTimes_[1].size() + stripTimes_[2].size());
+        if (step == 3 * kStripEvents)
+            return FinishStrip();
+        const int kind = step % 3;
+        const int round = step / 3;
+        if (kind == 0) {
+            // A click on a knot's disc, around its middle, where each point is another tint.
+            const std::vector<QWidget*> pickers = Pickers();
+            if (pickers.empty())
+                return Fail(QStringLiteral("the panel shows no tint picker"));
+            QWidget* picker = pickers[static_cast<std::size_t>(round) % pickers.size()];
+            const double angle = round * 2.4;
+            const double reach = picker->width() * (0.1 + 0.03 * (round % 10));
+            const QPoint at = picker->rect().center() + QPoint(static_cast<int>(reach * std::cos(angle)),
+                                                               static_cast<int>(reach * std::sin(angle)));
+            const int before = stripPaints_;
+            const Clock::time_point clicked = Clock::now();
+            QTest::mouseClick(picker, Qt::LeftButton, {}, at);
+            return AwaitStrip(kind, before, clicked);
+        }
+        if (kind == 1) {
+            // A handle taken and moved a little up or down; the release after the pace is what is timed.
+            const std::vector<QGraphicsItem*> handles = Handles();
+            if (handles.size() < 2)
+                return Fail(QStringLiteral("the strip has %1 handles").arg(handles.size()));
+            QGraphicsItem* handle = handles[static_cast<std::size_t>(round) % 2];
+            QWidget* viewport = strip_->viewport();
+            const QPoint from = strip_->mapFromScene(handle->scenePos());
+            const QPoint to = from + QPoint(0, round % 4 < 2 ? 9 : -9);
+            SendMouse(QEvent::MouseButtonPress, viewport, from, Qt::LeftButton);
+            SendMouse(QEvent::MouseMove, viewport, from + (to - from) / 2, Qt::LeftButton);
+            SendMouse(QEvent::MouseMove, viewport, to, Qt::LeftButton);
+            QTimer::singleShot(kStripPaceMs, this, [this, kind, to] {
+                if (!strip_)
+                    return Fail(QStringLiteral("the strip went"));
+                const int before = stripPaints_;
+                const Clock::time_point released = Clock::now();
+                SendMouse(QEvent::MouseButtonRelease, strip_->viewport(), to, Qt::NoButton);
+                AwaitStrip(kind, before, released);
+            });
+            return;
+        }
+        // A key typed into a knot's field: two digits a value, each key its own change; the first selects what
+        // was there.
+        const QList<QLineEdit*> fields = panel_->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fields.isEmpty())
+            return Fail(QStringLiteral("the panel shows no knot field"));
+        QLineEdit* field = fields[round / 2 % fields.size()];
+        const int value = 20 + (round / 2 * 37) % 61;
+        const bool first = round % 2 == 0;
+        if (first)
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        const int digit = first ? value / 10 : value % 10;
+        const QString before_text = field->text();
+        const int before = stripPaints_;
+        const Clock::time_point typed = Clock::now();
+        QTest::keyClick(field, static_cast<Qt::Key>(Qt::Key_0 + digit));
+        if (field->text() == before_text)
+            return Fail(QStringLiteral("the knot's field took no key: %1").arg(before_text));
+        AwaitStrip(kind, before, typed);
+    }
+
+    /// Hands `done` the time since `from` once `paints` has grown past `before`. The repaint that an event asks for is
+    /// posted at a lower priority than a timer due at once, so the check comes again until the paint has come.
+    void AfterPaint(const int& paints, int before, Clock::time_point from, const QString& what,
+                    std::function<void(double)> done)
+    {
+        QTimer::singleShot(0, this, [this, &paints, before, from, what, done = std::move(done)]() mutable {
+            if (paints == before) {
+                if (Ms(Clock::now() - from) > kRepaintGiveUpMs)
+                    return Fail(QStringLiteral("%1 was not painted again").arg(what));
+                return AfterPaint(paints, before, from, what, std::move(done));
+            }
+            done(Ms(Clock::now() - from));
+        });
+    }
+
+    /// Stamps the event's time once the strip has painted after it; the next event follows at the pace.
+    void AwaitStrip(int kind, int paints, Clock::time_point from)
+    {
+        AfterPaint(stripPaints_, paints, from, QStringLiteral("the strip"), [this, kind](double ms) {
+            if (!strip_)
+                return Fail(QStringLiteral("the strip went"));
+            stripTimes_[static_cast<std::size_t>(kind)].push_back(ms);
+            QTimer::singleShot(kStripPaceMs, this, &Stopwatch::StripStep);
+        });
+    }
+
+    void FinishStrip()
+    {
+        // The typed tints lie far from neutral: a toned ramp differs between its channels.
+        const QImage shown = strip_->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int spread = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                spread =
+                    std::max({spread, std::abs(qRed(pixel) - qBlue(pixel)), std::abs(qGreen(pixel) - qBlue(pixel))});
+            }
+        std::vector<double> all;
+        std::array<double, 3> worst{};
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            all.insert(all.end(), stripTimes_[kind].begin(), stripTimes_[kind].end());
+            worst[kind] = *std::max_element(stripTimes_[kind].begin(), stripTimes_[kind].end());
+        }
+        std::sort(all.begin(), all.end());
+        Finish({{"click_worst", worst[0]},
+                {"release_worst", worst[1]},
+                {"typed_worst", worst[2]},
+                {"strip_median", all[all.size() / 2]},
+                {"strip_stall", worst_},
+                {"open_stall", openStall_},
+                {"strip_toned", spread > 8 ? 1.0 : 0.0}});
     }
 
     void DragStep()
@@ -285,17 +501,19 @@ private:
             return Finish({{"drag_p99", sorted[sorted.size() * 99 / 100]},
                            {"drag_worst", sorted.back()},
                            {"drag_stall", stall},
+                           {"open_stall", openStall_},
                            {"drag_paints", static_cast<double>(targetPaints_)}});
         }
         // Across the part and back, a few pixels a step, as a hand moves.
         const int step = static_cast<int>(steps_.size());
         const QRect inside = target_->rect().adjusted(8, 8, -8, -8);
         const QPoint at(inside.left() + (step * 5) % inside.width(), inside.top() + (step * 3) % inside.height());
+        const int before = targetPaints_;
         const Clock::time_point moved = Clock::now();
         QMouseEvent move(QEvent::MouseMove, at, target_->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target_, &move);
-        QTimer::singleShot(0, this, [this, moved] {
-            steps_.push_back(Ms(Clock::now() - moved));
+        AfterPaint(targetPaints_, before, moved, QStringLiteral("the dragged part"), [this](double ms) {
+            steps_.push_back(ms);
             QTimer::singleShot(kDragPaceMs, this, &Stopwatch::DragStep);
         });
     }
@@ -303,7 +521,7 @@ private:
     /// What the fetch still waits for; empty when nothing.
     QString Waiting() const
     {
-        if (mode_ == u"graph" || mode_ == u"hue") {
+        if (InCorrections()) {
             QString shown;
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 shown =
@@ -362,13 +580,13 @@ private:
         const int before = brands_->currentIndex();
         if (before + 1 >= brands_->count())
             return Fail(QStringLiteral("too few brands: %1").arg(brands_->count()));
+        const int paints = brandPaints_;
         const Clock::time_point pressed = Clock::now();
         QTest::keyClick(brands_, Qt::Key_Down);
         if (brands_->currentIndex() != before + 1)
             return Fail(QStringLiteral("the Down key chose no other brand"));
-        // Posted events, the repaint among them, are handled before a timer that is due at once.
-        QTimer::singleShot(0, this, [this, pressed] {
-            refills_.push_back(Ms(Clock::now() - pressed));
+        AfterPaint(brandPaints_, paints, pressed, QStringLiteral("the brand list"), [this](double ms) {
+            refills_.push_back(ms);
             QTimer::singleShot(kRefillPaceMs, this, &Stopwatch::Refill);
         });
     }
@@ -417,6 +635,13 @@ private:
     bool refilling_ = false;
     QPointer<QWidget> corrections_;
     QPointer<QWidget> target_;
+    QPointer<QWidget> panel_;
+    QPointer<QWidget> pane_;
+    int panePaints_ = 0;
+    double openStall_ = 0;
+    QPointer<QGraphicsView> strip_;
+    int stripPaints_ = 0;
+    std::array<std::vector<double>, 3> stripTimes_;
     bool dragging_ = false;
     std::vector<double> steps_;
     int targetPaints_ = 0;

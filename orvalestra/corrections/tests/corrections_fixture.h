@@ -107,7 +107,8 @@ struct Fixture {
     }
 };
 
-/// Until the pixels are gathered and each pane has painted every tile it shows.
+/// Until the pixels are gathered, the after pane has the colours of the latest change and each pane has painted every
+/// tile it shows.
 inline bool Ready(CCorrectionsHR& window)
 {
     return pump_until([&] {
@@ -117,7 +118,7 @@ inline bool Ready(CCorrectionsHR& window)
             view->repaint();
             return view->PaintedEveryTile();
         };
-        return window.Gathered() && painted(window.SourceView()) && painted(window.AfterView());
+        return window.Gathered() && !window.Planning() && painted(window.SourceView()) && painted(window.AfterView());
     });
 }
 

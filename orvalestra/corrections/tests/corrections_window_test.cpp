@@ -96,6 +96,34 @@ TEST(CorrectionsWindow, ATurnedPictureGathersAndShowsAsTheRegionLies)
     }
 }
 
+TEST(CorrectionsWindow, ChangesFasterThanTheirPlansEndWithTheLastOneShown)
+{
+    Fixture fixture;
+    fixture.store.Preferences.HiResInitialZoom = 3;
+    const auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    CCastControls& cast = *window->Toolset().CastPanel();
+    cast.HueButton(imaging::kRedSlot).click();
+    QSlider& slider = cast.CorrectionSlider(2);
+    const auto release_at = [&](int value) {
+        slider.setValue(value);
+        emit slider.sliderReleased();
+    };
+    const QRect part(0, 0, 300, 200);
+    // Three changes before any plan is back: the pane ends with the third.
+    for (const int value : {10, 90, 37})
+        release_at(value);
+    EXPECT_TRUE(window->Planning());
+    ASSERT_TRUE(Ready(*window));
+    const QImage burst = Shown(*window->AfterView(), part);
+    release_at(90);
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_NE(Shown(*window->AfterView(), part), burst);
+    release_at(37);
+    ASSERT_TRUE(Ready(*window));
+    EXPECT_EQ(Shown(*window->AfterView(), part), burst);
+}
+
 TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
 {
     Fixture fixture;

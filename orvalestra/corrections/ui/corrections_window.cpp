@@ -23,6 +23,7 @@
 #include "import/model/hires_thread.h"
 #include "layout/model/region/cv10_region.h"
 #include "printing/records/print_setup.h"
+#include "qt/background.h"
 #include "shell/records/program_context.h"
 #include "shell/ui/window_states.h"
 
@@ -48,6 +49,25 @@ namespace {
 
 constexpr float kDefaultBlend = 50;
 constexpr char kSplitterStateKey[] = "SeparationsSplitterState";
+
+struct PlannedColours {
+    std::optional<ViewColours> colours;
+    QStringList messages;
+};
+
+PlannedColours PlanOrSayWhy(const RegionState& region, const ViewSettings& settings, int bytes_per_sample,
+                            const std::shared_ptr<jobcolour::ChainCache>& chains,
+                            const std::optional<imaging::Profile>& monitor)
+{
+    PlannedColours planned;
+    try {
+        planned.colours = PlanViewColours(region, settings, bytes_per_sample, chains, monitor, planned.messages);
+    } catch (const std::exception& error) {
+        planned.messages.push_back(
+            CCorrectionsHR::tr("The picture's colours cannot be shown: %1").arg(QString::fromUtf8(error.what())));
+    }
+    return planned;
+}
 
 } // namespace
 
@@ -394,8 +414,10 @@ void CCorrectionsHR::ThreadFinished()
     if (afterView_)
         afterView_->PrepareRendering();
     ShowColours(*sourceView_, before_);
-    if (afterView_)
-        ShowAfter();
+    if (afterView_) {
+        afterView_->SetPickSet(after_.corrections.corrections);
+        ShowColours(*afterView_, after_);
+    }
     if (contouring_ && region_)
         contouring_->Start(*region_, picture_, sourceView_->Colours(),
                            {.sourcePath = QString::fromStdString(picture_->path),
@@ -447,12 +469,14 @@ std::optional<JobRegionRecord> CCorrectionsHR::ShownRecord() const
 
 void CCorrectionsHR::ShowColours(CCorrectionsHRRegion& view, const ViewSettings& settings)
 {
-    QStringList messages;
-    try {
-        view.SetColours(PlanViewColours(state_, settings, picture_->bytesPerSample, chains_, monitor_, messages));
-    } catch (const std::exception& error) {
-        messages.push_back(tr("The picture's colours cannot be shown: %1").arg(QString::fromUtf8(error.what())));
-    }
+    const PlannedColours planned = PlanOrSayWhy(state_, settings, picture_->bytesPerSample, chains_, monitor_);
+    if (planned.colours)
+        view.SetColours(*planned.colours);
+    ShowMessages(planned.messages);
+}
+
+void CCorrectionsHR::ShowMessages(const QStringList& messages)
+{
     // Each message once in the window's life: a change that meets the same fault again says nothing more.
     for (const QString& message : messages)
         if (!shownMessages_.contains(message)) {
@@ -464,7 +488,31 @@ void CCorrectionsHR::ShowColours(CCorrectionsHRRegion& view, const ViewSettings&
 void CCorrectionsHR::ShowAfter()
 {
     afterView_->SetPickSet(after_.corrections.corrections);
-    ShowColours(*afterView_, after_);
+    // A new toning builds new colour chains, which takes longer than a frame of a drag: the plan is made off this
+    // thread, one at a time, and a change that comes meanwhile is planned from the settings of the moment once the
+    // plan before it is shown.
+    afterChanged_ = true;
+    if (!afterPlanning_)
+        PlanAfter();
+}
+
+void CCorrectionsHR::PlanAfter()
+{
+    afterChanged_ = false;
+    afterPlanning_ = true;
+    qt::run_in_background(
+        this,
+        [state = state_, settings = after_, bytes = picture_->bytesPerSample, chains = chains_, monitor = monitor_] {
+            return PlanOrSayWhy(state, settings, bytes, chains, monitor);
+        },
+        [this](const PlannedColours& planned) {
+            afterPlanning_ = false;
+            if (planned.colours && afterView_)
+                afterView_->SetColours(*planned.colours);
+            if (afterChanged_)
+                PlanAfter();
+            ShowMessages(planned.messages);
+        });
 }
 
 void CCorrectionsHR::OnColourPicked(const PickedColour& picked)
@@ -587,8 +635,8 @@ void CCorrectionsHR::RespondToNarrowGamut()
     narrow->GetQuadTintParams(after_.grayAB.data(), &after_.grayRangeCount, after_.grayRanges.data());
     after_.contrastOn = narrow->IsContrastUsed();
     after_.contrast = narrow->GetContrast();
-    ShowAfter();
     narrow->UpdatePickers();
+    ShowAfter();
 }
 
 void CCorrectionsHR::OnIncludePrinterProfile(int inDoInclude)

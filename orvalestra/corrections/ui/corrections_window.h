@@ -81,6 +81,8 @@ public:
     const HiResDataRecord& Picture() const { return *picture_; }
     /// The pixels are gathered and the views show them.
     bool Gathered() const { return gathered_; }
+    /// The after view's colours for the latest change are still being planned: the view shows the last ones.
+    bool Planning() const { return afterPlanning_; }
     const ViewSettings& AfterSettings() const { return after_; }
     /// The after pane's toning, contrast and shadow point for the narrow-gamut strip; nothing until it shows the
     /// picture.
@@ -122,7 +124,10 @@ private:
     void ConnectPanels();
     void ApplyZoom(double zoom, bool stepped, bool in);
     void ShowColours(CCorrectionsHRRegion& view, const ViewSettings& settings);
+    void ShowMessages(const QStringList& messages);
+    /// After a change: the after view takes colours planned off this thread from the settings of the moment.
     void ShowAfter();
+    void PlanAfter();
     void WriteBack();
     void OnColourPicked(const PickedColour& picked);
 
@@ -136,6 +141,9 @@ private:
     ViewSettings before_;
     ViewSettings after_;
     QStringList shownMessages_;
+    bool afterPlanning_ = false;
+    /// A change came while the after view's colours were planned: its plan follows.
+    bool afterChanged_ = false;
 
     QSplitter* splitter_ = nullptr;
     CSeparationsControls* separations_ = nullptr;

@@ -1,0 +1,119 @@
+"""The films of a separated PDF page printed through the real print server, scheduler, engine and gateway: a page of
+cyan, magenta, yellow and black patches, the spot "Gold" at 25, 50 and 100 % and a spot named with an accent, a quote
+and a shell's substitution, separated as the separations window does, each plane placed as Apply places it with the
+screen of "230 mesh" (46 lines an inch at 22.5 degrees, round dots). Each film covers its patches as the plane says,
+is screened at that ruling and angle, lies in register with the others to a dot, and the accented spot prints."""
+
+import json
+import math
+import subprocess
+import unittest
+
+import numpy as np
+
+from printing import Studio, read_tiff
+from product import PRODUCT, TOOLS
+
+TOOL = TOOLS / "separation_films_tool"
+ACCENTED = "\u00c9mail \"$(x)"
+DPI = 360
+# Patches of 24 points on a page of 144 x 72 points: (ink row, column, row, tint).
+PATCHES = [(0, 0, 0, 1.0), (1, 1, 0, 1.0), (2, 2, 0, 1.0), (3, 3, 0, 1.0),
+           (4, 0, 1, 0.25), (4, 1, 1, 0.5), (4, 2, 1, 1.0), (5, 3, 1, 1.0)]
+PATCH = 24 / 72 * DPI
+
+
+def patch_page():
+    """The page, written as its bytes are: the spots as Separation colour spaces over DeviceCMYK."""
+    def separation(name, tint):
+        return (f"[/Separation /{name} /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [{tint}] "
+                "/N 1 >>]")
+    content = ("1 0 0 0 k 0 36 24 36 re f 0 1 0 0 k 24 36 24 36 re f 0 0 1 0 k 48 36 24 36 re f "
+               "0 0 0 1 k 72 36 24 36 re f /A cs 0.25 scn 0 0 24 36 re f 0.5 scn 24 0 24 36 re f 1 scn 48 0 24 36 re f "
+               "/B cs 1 scn 72 0 24 36 re f")
+    objects = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Count 1 /Kids [3 0 R] >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 144 72] /Contents 4 0 R /Resources << /ColorSpace << "
+               f"/A {separation('Gold', '0 0.2 0.9 0')} /B {separation('#C3#89mail#20#22$#28x#29', '0.5 0 0.5 0')} "
+               ">> >> >>",
+               f"<< /Length {len(content)} >>\nstream\n{content}\nendstream"]
+    pdf, offsets = b"%PDF-1.6\n", []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(pdf))
+        pdf += f"{number} 0 obj\n{body}\nendobj\n".encode()
+    table = len(pdf)
+    pdf += f"xref\n0 {len(objects) + 1}\n0000000000 65535 f \n".encode()
+    pdf += b"".join(f"{offset:010d} 00000 n \n".encode() for offset in offsets)
+    pdf += f"trailer\n<< /Size {len(objects) + 1} /Root 1 0 R >>\nstartxref\n{table}\n%%EOF\n".encode()
+    return pdf
+
+
+def screen_peak(inked):
+    """The strongest ruling of a halftoned patch: lines an inch and degrees from the horizontal, 0 to 90."""
+    samples = inked.astype(float) - inked.mean()
+    size = 512
+    spectrum = np.abs(np.fft.rfft2(samples, s=(size, size)))
+    spectrum[0, 0] = 0
+    down, across = np.unravel_index(np.argmax(spectrum), spectrum.shape)
+    down = down - size if down > size // 2 else down
+    return math.hypot(across, down) / size * DPI, math.degrees(math.atan2(-down, across)) % 90
+
+
+class SeparationFilmsPrint(unittest.TestCase):
+    def test_each_film_prints_its_plane_screened_at_the_mesh_and_in_register(self):
+        with Studio("epson3880") as studio:
+            page = studio.scratch / "patches.pdf"
+            page.write_bytes(patch_page())
+            prints = studio.scratch / "prints"
+            prints.mkdir()
+            request = {"pdf": str(page), "spots": ["Gold", ACCENTED], "turns": 0, "mesh": 46,
+                       "filters": str(PRODUCT / "filters"), "print_to": str(prints), "folder": str(studio.scratch)}
+            answer = json.loads(subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True,
+                                               check=True).stdout)
+            job = (studio.scratch / "job.txt").read_text(encoding="utf-8")
+            self.assertEqual(job.count("HALFTONE_PARAMS: 10 46 22.5\n"), 6)
+            studio.print_through_queue(job.encode("utf-8"))
+            [printed] = prints.iterdir()
+            sheet = read_tiff(printed)
+        inked = sheet[..., :3].min(axis=2) < 128
+        films = answer["planes"]
+        self.assertEqual([film["name"] for film in films], ["Cyan", "Magenta", "Yellow", "Black", "Gold", ACCENTED])
+        for plane, film in enumerate(films):
+            left, top, width, height = (film[key] for key in ("left", "top", "width", "height"))
+            self.assertEqual((width, height), (2 * DPI, DPI))
+            own = inked[top:top + height, left:left + width]
+            expected = np.zeros_like(own, dtype=float)
+            for ink, column, row, tint in PATCHES:
+                if ink == plane:
+                    expected[round(row * 1.5 * PATCH):round((row + 1) * 1.5 * PATCH),
+                             round(column * PATCH):round((column + 1) * PATCH)] = tint
+            with self.subTest(film=film["name"]):
+                # Away from its patches' edges a film covers each patch as its tint says, within 3 %, and nothing else.
+                for ink, column, row, tint in [p for p in PATCHES if p[0] == plane]:
+                    inside = own[round(row * 1.5 * PATCH) + 8:round((row + 1) * 1.5 * PATCH) - 8,
+                                 round(column * PATCH) + 8:round((column + 1) * PATCH) - 8]
+                    self.assertAlmostEqual(inside.mean(), tint, delta=0.03)
+                self.assertEqual(own[expected == 0].sum(), 0, "ink outside the film's patches")
+                # A solid patch is in register with the page to a dot on every side.
+                solid = next((column, row) for ink, column, row, tint in PATCHES if ink == plane and tint == 1)
+                rows, columns = np.nonzero(own)
+                near = (np.abs(columns - (solid[0] + 0.5) * PATCH) < PATCH / 2 + 4) & \
+                       (np.abs(rows - (solid[1] + 0.5) * 1.5 * PATCH) < 1.5 * PATCH / 2 + 4)
+                box = (columns[near].min(), rows[near].min(), columns[near].max() + 1, rows[near].max() + 1)
+                wanted = (solid[0] * PATCH, solid[1] * 1.5 * PATCH, (solid[0] + 1) * PATCH, (solid[1] + 1) * 1.5 * PATCH)
+                # A side where a lighter patch of the same ink adjoins has that patch's screen dots against it.
+                adjoined = any(ink == plane and row == solid[1] and column == solid[0] - 1
+                               for ink, column, row, tint in PATCHES)
+                for side, (got, want) in enumerate(zip(box, wanted)):
+                    if not (side == 0 and adjoined):
+                        self.assertLessEqual(abs(got - want), 1, f"{box} against {wanted}")
+        # The half-tint of Gold shows the screen: 46 lines an inch at 22.5 degrees (or its right angle).
+        gold = films[4]
+        half = inked[gold["top"] + round(1.5 * PATCH) + 4:gold["top"] + gold["height"] - 4,
+                     gold["left"] + round(PATCH) + 4:gold["left"] + round(2 * PATCH) - 4]
+        ruling, angle = screen_peak(half)
+        self.assertAlmostEqual(ruling, 46, delta=1.5)
+        self.assertAlmostEqual(angle, 22.5, delta=1.5)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <fcntl.h>
@@ -15,6 +16,9 @@
 
 namespace ov {
 namespace {
+
+/// The most written to a child at once, and the pipe's size asked for a large input.
+constexpr std::size_t kRoomyPipe = std::size_t(1) << 20;
 
 class SpawnSettings {
 public:
@@ -234,6 +238,13 @@ Captured run_captured(Command command, std::string_view input, Wait wait)
     command.input = command.output = Redirect::Piped;
     Child child(command);
     Captured result;
+    // Large inputs (a picture to trace) go in large writes: a write takes what the pipe holds, and a roomier pipe
+    // wakes the child less often. Only this end of the pipe stops blocking.
+    if (child.input && !input.empty()) {
+        ::fcntl(child.input.get(), F_SETFL, ::fcntl(child.input.get(), F_GETFL) | O_NONBLOCK);
+        if (input.size() > kRoomyPipe)
+            ::fcntl(child.input.get(), F_SETPIPE_SZ, static_cast<int>(kRoomyPipe));
+    }
     const int timeout = wait.timeout.count() > INT_MAX ? -1 : static_cast<int>(wait.timeout.count());
     while (child.input || child.output || child.error) {
         if (child.input && input.empty()) {
@@ -252,8 +263,11 @@ Captured run_captured(Command command, std::string_view input, Wait wait)
                                     command.program.string());
         if (watched[0].revents) {
             // A child that stops reading says what it thinks of its input through its exit code.
-            const ssize_t count = ::write(child.input.get(), input.data(), std::min<size_t>(input.size(), PIPE_BUF));
-            input.remove_prefix(count < 0 ? input.size() : static_cast<std::size_t>(count));
+            const ssize_t count = ::write(child.input.get(), input.data(), std::min(input.size(), kRoomyPipe));
+            if (count >= 0)
+                input.remove_prefix(static_cast<std::size_t>(count));
+            else if (errno != EAGAIN && errno != EINTR)
+                input = {};
         }
         if (watched[1].revents)
             collect(child.output, result.output);

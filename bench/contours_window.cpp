@@ -1,0 +1,212 @@
+// Times the contouring of a picture in the layout program's own window, offscreen, started as the program starts it
+// on the data root of its environment with the picture that the first argument names: its region's "Contouring"
+// entry opens the corrections window, and the panel's Detail is set to Extreme and its Threshold to 50 %. Then, each
+// from the moment its pass starts (the changes having stopped for 300 ms) until the pane has painted its contours,
+// in milliseconds:
+//   threshold_median / threshold_worst   a Threshold change, over 5
+//   offset_median / offset_worst         the same with an offset of 1/8 inch and a notch of 0.03 inch, over 5
+//   detail_median / detail_worst         Detail from Normal to Extreme, over 3
+//   stall_worst                          the longest the GUI thread went without handling its events meanwhile
+//   contours                             the outlines shown at Extreme
+// Ends with 1, and says why on the error stream, when the window does not start or a step does not happen. With
+// CONTOURS_WINDOW_TRACE set, each stall over 16 ms goes to the error stream with the step and its phase.
+#include "canvas/ui/regions_scene.h"
+#include "contours/ui/contouring_controls.h"
+#include "contours/ui/contouring_window_mode.h"
+#include "corrections/ui/corrections_window.h"
+#include "layout/model/region/cv10_region.h"
+#include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/screen_info.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/panel/roll_of_settings.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace ov::app {
+namespace {
+
+/// Handles events as the program's own loop does, sleeping between them, so that waiting takes no processor from the
+/// passes: a timer looks at the condition every few milliseconds.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    look.start(5);
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+int Fail(const char* why)
+{
+    fmt::print(stderr, "{}\n", why);
+    return 1;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int Run(const QString& picture)
+{
+    RegisterShellTypes();
+    CScreenInfo screens;
+    CGlobalSettings settings;
+    PrinterTable printers;
+    LayoutStores stores;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
+    Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
+    if (!window.StartUp({QStringLiteral("Orvalestra"), picture}))
+        return Fail("the window did not start");
+    if (!WaitFor([&] { return window.Panel().isEnabled(); }, 30000))
+        return Fail("the panel did not restore its settings");
+    window.resize(1920, 1080);
+    Cv10RegionsScene& scene = window.Scene();
+    const auto opened = [&] {
+        return scene.Regions().size() == 1 &&
+               !scene.Regions().front()->Tasks().IsRunning(RegionTasks::Slot::Preparation) &&
+               !scene.Regions().front()->Pictures().preview.isNull();
+    };
+    if (!WaitFor(opened, 120000))
+        return Fail("the picture was not laid out");
+    Cv10Region& region = *scene.Regions().front();
+    if (!scene.OffersAction(region, RegionAction::Contouring))
+        return Fail("the region's menu does not offer contouring");
+    scene.CarryOutAction(region, RegionAction::Contouring);
+    auto* corrections = window.findChild<CCorrectionsHR*>();
+    if (!corrections || !corrections->Contouring())
+        return Fail("no contouring window opened");
+    ContouringWindowMode& mode = *corrections->Contouring();
+    if (!WaitFor([&] { return mode.View() && mode.View()->Session() && mode.Controls().isEnabled(); }, 120000))
+        return Fail("the contouring window did not gather its picture");
+    CContouringHRRegion& view = *mode.View();
+    ContouringSession& session = *view.Session();
+    CContouringControls& panel = mode.Controls();
+    auto* normal = panel.findChild<QRadioButton*>(QStringLiteral("Normal"));
+    auto* extreme = panel.findChild<QRadioButton*>(QStringLiteral("Extreme"));
+    auto* threshold = panel.findChild<QSpinBox*>(QStringLiteral("threshold"));
+    auto* offset = panel.findChild<QDoubleSpinBox*>(QStringLiteral("offset"));
+    auto* notch = panel.findChild<QDoubleSpinBox*>(QStringLiteral("notch"));
+    if (!normal || !extreme || !threshold || !offset || !notch)
+        return Fail("the contouring panel lacks its fields");
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 started = -1;
+    QObject::connect(&session, &ContouringSession::StartBars, [&] { started = clock.nsecsElapsed(); });
+    // A timer of a millisecond notes the longest wait between its calls.
+    double stall = 0;
+    qint64 last = clock.nsecsElapsed();
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    const char* phase = "start";
+    int step = 0;
+    const bool trace = qEnvironmentVariableIsSet("CONTOURS_WINDOW_TRACE");
+    tick.callOnTimeout([&] {
+        const qint64 now = clock.nsecsElapsed();
+        const double gap = static_cast<double>(now - last) / 1e6;
+        if (trace && gap > 16)
+            fmt::print(stderr, "stall {:.1f} ms at {:.1f} ms in {} {}\n", gap, static_cast<double>(now) / 1e6, phase,
+                       step);
+        stall = std::max(stall, gap);
+        last = now;
+    });
+    // One change, from its pass's start until the pane painted what it gave.
+    const auto pass = [&](const std::function<void()>& change) -> std::optional<double> {
+        started = -1;
+        ++step;
+        phase = "change";
+        change();
+        phase = "pass";
+        if (!WaitFor([&] { return started >= 0 && !session.Busy(); }, 120000))
+            return std::nullopt;
+        phase = "repaint";
+        view.repaint();
+        phase = "between";
+        return static_cast<double>(clock.nsecsElapsed() - started) / 1e6;
+    };
+
+    threshold->setValue(50);
+    if (!pass([&] { extreme->click(); }))
+        return Fail("the first pass did not end");
+    last = clock.nsecsElapsed();
+    tick.start(1);
+    std::vector<double> thresholds, offsets, details;
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<double> took = pass([&] { threshold->setValue(threshold->value() == 50 ? 49 : 50); });
+        if (!took)
+            return Fail("a threshold's pass did not end");
+        thresholds.push_back(*took);
+    }
+    const int contours = session.Sets().Shown().count();
+    if (!pass([&] {
+            offset->setValue(0.125);
+            notch->setValue(0.03);
+        }))
+        return Fail("the offset's pass did not end");
+    for (int i = 0; i < 5; ++i) {
+        const std::optional<double> took = pass([&] { threshold->setValue(threshold->value() == 50 ? 49 : 50); });
+        if (!took)
+            return Fail("a threshold's pass with offset did not end");
+        offsets.push_back(*took);
+    }
+    if (!pass([&] {
+            offset->setValue(0);
+            notch->setValue(0);
+        }))
+        return Fail("the pass without offset did not end");
+    for (int i = 0; i < 3; ++i) {
+        if (!pass([&] { normal->click(); }))
+            return Fail("a pass at Normal did not end");
+        const std::optional<double> took = pass([&] { extreme->click(); });
+        if (!took)
+            return Fail("a pass at Extreme did not end");
+        details.push_back(*took);
+    }
+    tick.stop();
+    fmt::print("threshold_median {:.2f}\nthreshold_worst {:.2f}\n", Median(thresholds),
+               *std::max_element(thresholds.begin(), thresholds.end()));
+    fmt::print("offset_median {:.2f}\noffset_worst {:.2f}\n", Median(offsets),
+               *std::max_element(offsets.begin(), offsets.end()));
+    fmt::print("detail_median {:.2f}\ndetail_worst {:.2f}\n", Median(details),
+               *std::max_element(details.begin(), details.end()));
+    fmt::print("stall_worst {:.2f}\ncontours {}\n", stall, contours);
+    corrections->reject();
+    return 0;
+}
+
+} // namespace
+} // namespace ov::app
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        fmt::print(stderr, "usage: contours_window PICTURE\n");
+        return 2;
+    }
+    return ov::app::Run(QString::fromLocal8Bit(argv[1]));
+}

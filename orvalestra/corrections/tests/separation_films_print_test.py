@@ -58,58 +58,68 @@ def screen_peak(inked):
     return math.hypot(across, down) / size * DPI, math.degrees(math.atan2(-down, across)) % 90
 
 
+def patch_box(column, row, turns):
+    """A patch's pixels on its film, [left, top, right, bottom), the page turned counter-clockwise `turns` times."""
+    left, top = round(column * PATCH), round(row * 1.5 * PATCH)
+    right, bottom = round((column + 1) * PATCH), round((row + 1) * 1.5 * PATCH)
+    return (top, 2 * DPI - right, bottom, 2 * DPI - left) if turns % 2 else (left, top, right, bottom)
+
+
+def print_films(turns):
+    """The printed sheet's inked dots and the tool's answer, the page's planes placed turned `turns` times."""
+    with Studio("epson3880") as studio:
+        page = studio.scratch / "patches.pdf"
+        page.write_bytes(patch_page())
+        prints = studio.scratch / "prints"
+        prints.mkdir()
+        request = {"pdf": str(page), "spots": ["Gold", ACCENTED], "turns": turns, "mesh": 46,
+                   "filters": str(PRODUCT / "filters"), "print_to": str(prints), "folder": str(studio.scratch)}
+        answer = json.loads(subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True,
+                                           check=True).stdout)
+        job = (studio.scratch / "job.txt").read_text(encoding="utf-8")
+        assert job.count("HALFTONE_PARAMS: 10 46 22.5\n") == 6, job
+        studio.print_through_queue(job.encode("utf-8"))
+        [printed] = prints.iterdir()
+        return read_tiff(printed)[..., :3].min(axis=2) < 128, answer
+
+
 class SeparationFilmsPrint(unittest.TestCase):
     def test_each_film_prints_its_plane_screened_at_the_mesh_and_in_register(self):
-        with Studio("epson3880") as studio:
-            page = studio.scratch / "patches.pdf"
-            page.write_bytes(patch_page())
-            prints = studio.scratch / "prints"
-            prints.mkdir()
-            request = {"pdf": str(page), "spots": ["Gold", ACCENTED], "turns": 0, "mesh": 46,
-                       "filters": str(PRODUCT / "filters"), "print_to": str(prints), "folder": str(studio.scratch)}
-            answer = json.loads(subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True,
-                                               check=True).stdout)
-            job = (studio.scratch / "job.txt").read_text(encoding="utf-8")
-            self.assertEqual(job.count("HALFTONE_PARAMS: 10 46 22.5\n"), 6)
-            studio.print_through_queue(job.encode("utf-8"))
-            [printed] = prints.iterdir()
-            sheet = read_tiff(printed)
-        inked = sheet[..., :3].min(axis=2) < 128
+        for turns in (0, 1):
+            with self.subTest(turns=turns):
+                self.check_films(turns)
+
+    def check_films(self, turns):
+        inked, answer = print_films(turns)
         films = answer["planes"]
         self.assertEqual([film["name"] for film in films], ["Cyan", "Magenta", "Yellow", "Black", "Gold", ACCENTED])
         for plane, film in enumerate(films):
             left, top, width, height = (film[key] for key in ("left", "top", "width", "height"))
-            self.assertEqual((width, height), (2 * DPI, DPI))
+            self.assertEqual((width, height), (DPI, 2 * DPI) if turns % 2 else (2 * DPI, DPI))
             own = inked[top:top + height, left:left + width]
-            expected = np.zeros_like(own, dtype=float)
-            for ink, column, row, tint in PATCHES:
-                if ink == plane:
-                    expected[round(row * 1.5 * PATCH):round((row + 1) * 1.5 * PATCH),
-                             round(column * PATCH):round((column + 1) * PATCH)] = tint
+            boxes = [(patch_box(column, row, turns), tint) for ink, column, row, tint in PATCHES if ink == plane]
+            outside = np.ones_like(own)
             with self.subTest(film=film["name"]):
                 # Away from its patches' edges a film covers each patch as its tint says, within 3 %, and nothing else.
-                for ink, column, row, tint in [p for p in PATCHES if p[0] == plane]:
-                    inside = own[round(row * 1.5 * PATCH) + 8:round((row + 1) * 1.5 * PATCH) - 8,
-                                 round(column * PATCH) + 8:round((column + 1) * PATCH) - 8]
-                    self.assertAlmostEqual(inside.mean(), tint, delta=0.03)
-                self.assertEqual(own[expected == 0].sum(), 0, "ink outside the film's patches")
-                # A solid patch is in register with the page to a dot on every side.
-                solid = next((column, row) for ink, column, row, tint in PATCHES if ink == plane and tint == 1)
+                for (x0, y0, x1, y1), tint in boxes:
+                    self.assertAlmostEqual(own[y0 + 8:y1 - 8, x0 + 8:x1 - 8].mean(), tint, delta=0.03)
+                    outside[y0:y1, x0:x1] = False
+                self.assertEqual(own[outside].sum(), 0, "ink outside the film's patches")
+                # A solid patch is in register with the page to a dot on every side but one where a lighter patch
+                # of the same ink adjoins, whose screen dots stand against it.
+                solid = next(box for box, tint in boxes if tint == 1)
                 rows, columns = np.nonzero(own)
-                near = (np.abs(columns - (solid[0] + 0.5) * PATCH) < PATCH / 2 + 4) & \
-                       (np.abs(rows - (solid[1] + 0.5) * 1.5 * PATCH) < 1.5 * PATCH / 2 + 4)
-                box = (columns[near].min(), rows[near].min(), columns[near].max() + 1, rows[near].max() + 1)
-                wanted = (solid[0] * PATCH, solid[1] * 1.5 * PATCH, (solid[0] + 1) * PATCH, (solid[1] + 1) * 1.5 * PATCH)
-                # A side where a lighter patch of the same ink adjoins has that patch's screen dots against it.
-                adjoined = any(ink == plane and row == solid[1] and column == solid[0] - 1
-                               for ink, column, row, tint in PATCHES)
-                for side, (got, want) in enumerate(zip(box, wanted)):
-                    if not (side == 0 and adjoined):
-                        self.assertLessEqual(abs(got - want), 1, f"{box} against {wanted}")
+                near = (columns >= solid[0] - 4) & (columns < solid[2] + 4) & (rows >= solid[1] - 4) & \
+                       (rows < solid[3] + 4)
+                found = (columns[near].min(), rows[near].min(), columns[near].max() + 1, rows[near].max() + 1)
+                for side in range(4):
+                    adjoined = any(box != solid and box[(side + 2) % 4] == solid[side] for box, tint in boxes)
+                    if not adjoined:
+                        self.assertLessEqual(abs(found[side] - solid[side]), 1, f"{found} against {solid}")
         # The half-tint of Gold shows the screen: 46 lines an inch at 22.5 degrees (or its right angle).
         gold = films[4]
-        half = inked[gold["top"] + round(1.5 * PATCH) + 4:gold["top"] + gold["height"] - 4,
-                     gold["left"] + round(PATCH) + 4:gold["left"] + round(2 * PATCH) - 4]
+        x0, y0, x1, y1 = patch_box(1, 1, turns)
+        half = inked[gold["top"] + y0 + 4:gold["top"] + y1 - 4, gold["left"] + x0 + 4:gold["left"] + x1 - 4]
         ruling, angle = screen_peak(half)
         self.assertAlmostEqual(ruling, 46, delta=1.5)
         self.assertAlmostEqual(angle, 22.5, delta=1.5)

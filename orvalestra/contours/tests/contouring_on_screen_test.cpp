@@ -1,7 +1,7 @@
-// The corrections window's contouring mode on a display, driven with the X pointer and keys: a detail chosen and an
-// offset typed, the pencil joining two disks, a marquee filled, a band selecting and D rejecting, each traced; and the
-// save dialog opened from the panel. It saves screenshots of each. It runs on a display (contouring_on_screen_test.py
-// gives one); elsewhere it fails.
+// The corrections window's contouring mode on a display, driven with the X pointer and keys, over a picture with a
+// contour of its file: a detail chosen and an offset typed, the pencil joining two disks, a marquee filled, a band
+// selecting and D rejecting, each traced; and the save dialog opened from the panel. It saves screenshots of each. It
+// runs on a display (contouring_on_screen_test.py gives one); elsewhere it fails.
 #include "../../corrections/tests/corrections_fixture.h"
 #include "contours/ui/contouring_controls.h"
 #include "contours/ui/contouring_window_mode.h"
@@ -127,7 +127,19 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     SContouringData data;
     data.Threshold = 0.5f;
     data.MinimalContourDiameter = 0.2f;
-    fixture.region->SetContour(data, {}, {});
+    // A contour of the picture's file, loaded with it: a box round the empty lower right, which every pass keeps.
+    CContourSet loaded;
+    loaded.RefWidth = 600;
+    loaded.RefHeight = 400;
+    CContourEntry box;
+    const float corners[][2] = {{430, 40}, {560, 40}, {560, 160}, {430, 160}};
+    for (int k = 0; k < 4; ++k)
+        box.segments.push_back(
+            {.x1 = corners[k][0], .y1 = corners[k][1], .x2 = corners[(k + 1) % 4][0], .y2 = corners[(k + 1) % 4][1]});
+    box.area = 130 * 120;
+    box.marked = true;
+    loaded.entries = {box};
+    fixture.region->SetContour(data, loaded, {});
     const auto window = fixture.Open(ModeContouring);
     window->resize(1400, 800);
     ASSERT_TRUE(Ready(*window));
@@ -145,7 +157,7 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     EXPECT_FLOAT_EQ(session.Params().Dpi, 127);
     ASSERT_TRUE(Traced(session));
     EXPECT_FLOAT_EQ(session.Params().Offset, 0.05f);
-    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(shown(), 5);
     ScreenShot("contouring_traced");
 
     // The pencil joins the upper two disks.
@@ -153,13 +165,13 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     Drag(view, {100, 100}, {270, 100});
     Click(Child<QPushButton>(mode, "apply"));
     ASSERT_TRUE(Traced(session));
-    EXPECT_EQ(shown(), 3);
+    EXPECT_EQ(shown(), 4);
     // A marquee on the right is one more.
     Click(Child<QToolButton>(mode, "marquee"));
     Drag(view, {450, 60}, {550, 160});
     Click(Child<QPushButton>(mode, "apply"));
     ASSERT_TRUE(Traced(session));
-    EXPECT_EQ(shown(), 4);
+    EXPECT_EQ(shown(), 5);
     ScreenShot("contouring_drawn");
 
     // A band over the lower two selects them, and D rejects them.
@@ -184,7 +196,7 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     });
     Click(Child<QPushButton>(mode, "save"));
     window->close();
-    EXPECT_EQ(fixture.region->State().cut.contours.CountCuttable(), 2);
+    EXPECT_EQ(fixture.region->State().cut.contours.CountCuttable(), 3);
 }
 
 } // namespace

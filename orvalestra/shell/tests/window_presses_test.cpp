@@ -347,10 +347,13 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
     // Each waits for the part of the program that does its work, but the folder browser's Up: its folder is the
     // top of what it browses.
     std::vector<std::string> off = {
-        "region menu > Contouring",        "View > Size and Position Controls",
-        "Help > Check for updates...",     "Help > Download Additional Content...",
-        "Help > Troubleshooting",          "Help > Manual",
-        "Help > Remote support client...", "button Up to the parent folder in ov::app::CMyFoldersBrowser",
+        "View > Size and Position Controls",
+        "Help > Check for updates...",
+        "Help > Download Additional Content...",
+        "Help > Troubleshooting",
+        "Help > Manual",
+        "Help > Remote support client...",
+        "button Up to the parent folder in ov::app::CMyFoldersBrowser",
     };
     // The manuals are offered where the installation holds them.
     for (const auto& [entry, file] : {std::pair{"Help > Manual", "Tarsh_Manual.pdf"},

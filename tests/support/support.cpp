@@ -2,15 +2,16 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <netinet/in.h>
-#include <sched.h>
 #include <spawn.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -88,32 +89,49 @@ ScopedEnv::~ScopedEnv()
         ::unsetenv(name_.c_str());
 }
 
+namespace {
+
+/// The calling thread's privileges, through the kernel's own interface, which the C library does not wrap.
+struct ThreadPrivileges {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+
+    bool read() { return ::syscall(SYS_capget, &header, sets.data()) == 0; }
+    bool write() { return ::syscall(SYS_capset, &header, sets.data()) == 0; }
+    std::uint32_t& effective(int privilege) { return sets.at(CAP_TO_INDEX(privilege)).effective; }
+};
+
+} // namespace
+
 ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder))
 {
-    if (::geteuid() != 0) {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    // Root writes into any folder whatever its modes, by a privilege that each thread holds for itself and may set
+    // aside while keeping the right to take it up again.
+    ThreadPrivileges privileges;
+    if (!privileges.read()) {
+        failure_ = std::string("cannot read this thread's privileges: ") + std::strerror(errno);
         return;
     }
-    // Root writes into any folder whatever its modes. The mount stays out of the system's own namespace: with every
-    // mount private, nothing done here reaches another process.
-    if (::unshare(CLONE_NEWNS) != 0)
-        failure_ = std::string("this system lets no test make a mount namespace: ") + std::strerror(errno);
-    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        failure_ = "the root folder is no mount point, so a test's mount could not be kept to itself";
-    else if (::mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-             ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-        failure_ = "cannot mount " + folder_.string() + " read-only: " + std::strerror(errno);
-    mounted_ = !failure_;
+    std::uint32_t& effective = privileges.effective(CAP_DAC_OVERRIDE);
+    if ((effective & CAP_TO_MASK(CAP_DAC_OVERRIDE)) == 0)
+        return;
+    effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    if (!privileges.write())
+        failure_ =
+            std::string("cannot set aside the privilege of writing past a folder's modes: ") + std::strerror(errno);
+    overriding_ = !failure_;
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
-    if (::geteuid() != 0) {
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, ignored);
-    } else if (mounted_) {
-        ::umount2(folder_.c_str(), MNT_DETACH);
+    ThreadPrivileges privileges;
+    if (overriding_ && privileges.read()) {
+        privileges.effective(CAP_DAC_OVERRIDE) |= CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        privileges.write();
     }
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, ignored);
 }
 
 ReservedPort::ReservedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))

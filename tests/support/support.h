@@ -84,9 +84,10 @@ private:
     ScopedEnv temporary_{"TMPDIR", folder_.path().string()};
 };
 
-/// Keeps a folder from being written while it lives, by root too: for a user through its modes, for root through a
-/// read-only mount of the folder on itself, in a mount namespace of the calling thread's own that no other process
-/// sees. The calling thread and the children that it starts meet it; the test writes from that thread.
+/// Keeps a folder from being written while it lives, by root too: through its modes, which root meets as any owner
+/// once the calling thread has set aside its privilege of writing past them (CAP_DAC_OVERRIDE). The privilege is the
+/// thread's own, so only that thread meets the folder as read-only, not the other threads nor the programs it starts;
+/// the test writes from that thread.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder);
@@ -99,7 +100,7 @@ public:
 
 private:
     std::filesystem::path folder_;
-    bool mounted_ = false;
+    bool overriding_ = false;
     std::optional<std::string> failure_;
 };
 

@@ -212,27 +212,62 @@ bool on_path(const std::string& program)
     return false;
 }
 
+/// The root that a test's root part runs as, and why there is none.
+struct RootInReach {
+    enum class Way { itself, user_namespace, sudo, none } way = Way::none;
+    std::string why_none;
+};
+
+const RootInReach& root_in_reach()
+{
+    // Asked once: the answer holds for the whole test program.
+    static const RootInReach reach = []() -> RootInReach {
+        if (::geteuid() == 0)
+            return {.way = RootInReach::Way::itself};
+        // The probe takes the highest id that a command may be given, so that a block too short to stand for the
+        // users of a whole system counts as none.
+        std::string why_no_namespace;
+        if (!on_path("newuidmap") || !on_path("newgidmap"))
+            why_no_namespace = "newuidmap is not installed (package uidmap)";
+        else if (run_to_end({"unshare", "--map-auto", "--map-root-user", "--", "setpriv", "--reuid=65534",
+                             "--regid=65534", "--clear-groups", "true"},
+                            true) != 0)
+            why_no_namespace = "no user namespace maps this user's subordinate ids (/etc/subuid and /etc/subgid give "
+                               "it no block of 65535, or this is a chroot, in which the system makes none)";
+        else
+            return {.way = RootInReach::Way::user_namespace};
+        if (!on_path("sudo"))
+            return {.why_none = why_no_namespace + ", and sudo is not installed"};
+        if (run_to_end({"sudo", "-n", "true"}, true) != 0)
+            return {.why_none = why_no_namespace + ", and sudo would ask for a password"};
+        return {.way = RootInReach::Way::sudo};
+    }();
+    return reach;
+}
+
 } // namespace
 
 std::optional<std::string> why_root_is_out_of_reach()
 {
-    // Asked once: sudo's answer holds for the whole test program.
-    static const std::optional<std::string> why = []() -> std::optional<std::string> {
-        if (::geteuid() == 0)
-            return std::nullopt;
-        if (!on_path("sudo"))
-            return "sudo is not installed";
-        if (run_to_end({"sudo", "-n", "true"}, true) != 0)
-            return "sudo would ask for a password";
-        return std::nullopt;
-    }();
-    return why;
+    const RootInReach& reach = root_in_reach();
+    if (reach.way == RootInReach::Way::none)
+        return reach.why_none;
+    return std::nullopt;
 }
 
 std::vector<std::string> as_root(std::vector<std::string> command)
 {
-    if (::geteuid() != 0)
+    switch (root_in_reach().way) {
+    case RootInReach::Way::user_namespace:
+        command.insert(command.begin(), {"unshare", "--map-auto", "--map-root-user", "--"});
+        break;
+    case RootInReach::Way::sudo:
         command.insert(command.begin(), {"sudo", "-n", "--"});
+        break;
+    case RootInReach::Way::itself:
+    case RootInReach::Way::none:
+        break;
+    }
     return command;
 }
 

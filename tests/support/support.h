@@ -112,15 +112,20 @@ class TempDataRoot : public TempDir {
 /// Kills the processes that were started in this data root, detached ones included.
 void end_processes_in(const std::filesystem::path& data_root);
 
-/// Why this process can act as root neither itself nor through `sudo -n`; nothing when it can. A test whose part
-/// needs root skips with this reason, so that a user whom sudo lets in without a password runs the whole of it.
+/// Why no root that may act as other users is in reach of this process; nothing when one is. The first of these that
+/// can be had serves: the process itself as root; the root of a user namespace of this user's own, made by util-linux's
+/// `unshare`, in which this user is root and the other ids up to 65535 stand for the user's subordinate ids
+/// (/etc/subuid, /etc/subgid), which no other user has; root through `sudo -n`. A test whose part needs one skips with
+/// this reason, so that a user who has subordinate ids, or whom sudo lets in without a password, runs the whole of it.
 std::optional<std::string> why_root_is_out_of_reach();
 
-/// The program and arguments that run `command` as root: the command as it stands for root, else through `sudo -n`,
-/// which passes the standard streams on, but not the environment: paths are given whole.
+/// The program and arguments that run `command` as that root: it may take any user's and group's id up to 65534, and
+/// give this user's files to them. In a user namespace the test's own user is 0 to it, and ids of the system's users
+/// mean the subordinate ids in their place: a command that gives files back reads their owner from them first. Through
+/// sudo the environment does not pass on: paths are given whole.
 std::vector<std::string> as_root(std::vector<std::string> command);
 
-/// Runs `command` as root to its end; its exit code, or 128 plus the signal that ended it.
+/// Runs `command` as that root to its end; its exit code, or 128 plus the signal that ended it.
 int run_as_root(std::vector<std::string> command);
 
 /// Polls `condition`; false when it did not come true in time.

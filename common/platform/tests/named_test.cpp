@@ -80,7 +80,7 @@ TEST_F(Named, SlotOfADeadHolderComesFree)
     EXPECT_EQ(mine.claim_slot(2), 0);
 }
 
-/// Sends `text` to the mailslot file `path` as the user and group `id`, from a probe that root starts.
+/// Sends `text` to the mailslot file `path` as the user and group `id`, from a probe started as root (`test::as_root`).
 int send_as(const std::filesystem::path& path, const std::string& text, uid_t id)
 {
     return test::run_as_root(
@@ -98,7 +98,7 @@ TEST_F(Named, MailslotPassesFromAKilledOwnerAndHearsOnlyTrustedSenders)
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'a'}});
 
     if (const auto why = test::why_root_is_out_of_reach())
-        GTEST_SKIP() << "sending as another user needs root: " << *why;
+        GTEST_SKIP() << "sending as another user needs root or subordinate ids: " << *why;
     ASSERT_EQ(send_as(data_folder("run") / "relay.mailslot", "b", 65534), 0);
     ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("c"))));
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'c'}});

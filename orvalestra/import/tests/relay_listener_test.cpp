@@ -151,7 +151,7 @@ private:
 /// message names holds up nothing.
 TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
 {
-    // Only root can give a page another owner; everything else holds for any user.
+    // Only root (the system's or a user namespace's) can give a page another owner; everything else holds for any user.
     const std::optional<std::string> no_root = test::why_root_is_out_of_reach();
     const test::TempDataRoot root;
     const test::TempDir elsewhere;
@@ -213,7 +213,7 @@ TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
                   1)
             << path;
     if (no_root)
-        GTEST_SKIP() << "another user's page needs root to make, and " << *no_root << ": that case was left out";
+        GTEST_SKIP() << "another user's page was left out, as it needs root or subordinate ids: " << *no_root;
 }
 
 TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)

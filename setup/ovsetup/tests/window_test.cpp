@@ -52,7 +52,8 @@ bool is_listener_up()
 }
 
 /// A CUPS scheduler of the test's own, whose backends and filters are the system's and the relay's. It runs as root,
-/// as the system's does, through sudo for a user, and its folder belongs to root while it runs.
+/// as the system's does: for a user, as the root of a user namespace of the user's own, in which the user's files are
+/// root's, or through sudo. Its folder belongs to that root while it runs.
 class TestScheduler {
 public:
     explicit TestScheduler(const fs::path& folder) : home_(folder / "cups")
@@ -70,7 +71,7 @@ public:
                 }
         }
         // CUPS runs as root only programs that root alone may change, and so does not list a backend in a user's
-        // tree: there the scheduler gets a copy of the product of its own, which root makes.
+        // tree: there the scheduler gets a copy of the product of its own, which its root makes.
         fs::path product = test::product_dir();
         std::string copied;
         if (!only_root_may_write(product / "spool/cups/orvalestra-relay")) {
@@ -88,8 +89,7 @@ public:
                                  "TempDir {0}/spool/tmp\nServerBin {1}\nErrorLog {0}/error_log\n"
                                  "AccessLog {0}/access_log\nPageLog {0}/page_log\n",
                                  home_.string(), server_bin.string()));
-        const std::vector<std::string> command = test::as_root(
-            {"/bin/sh", "-c", kRunAsRoot, "sh", home_, fmt::format("{}:{}", ::getuid(), ::getgid()), copied});
+        const std::vector<std::string> command = test::as_root({"/bin/sh", "-c", kRunAsRoot, "sh", home_, copied});
         scheduler_.emplace(Command{.program = command.front(),
                                    .arguments = {command.begin() + 1, command.end()},
                                    .input = Redirect::Piped,
@@ -116,20 +116,26 @@ public:
         if (!fs::exists("/usr/sbin/cupsd"))
             return "cupsd is not installed";
         if (const std::optional<std::string> why = test::why_root_is_out_of_reach())
-            return "a CUPS scheduler that runs backends as root needs root, and " + *why;
+            return "a CUPS scheduler that runs backends as root needs root or subordinate ids: " + *why;
         return std::nullopt;
     }
 
 private:
     static constexpr const char* kSystemServerBin = "/usr/lib/cups";
-    /// Takes the folder ($1) for root, copies the product ($3) into it if asked, runs the scheduler until its input
-    /// ends, then gives everything in the folder to the test's user and group ($2).
+    /// Takes the folder ($1) for root, copies the product ($2) into it if asked, runs the scheduler until its input
+    /// ends, then gives everything in the folder back to its owner, who is 0 to a user namespace's root. There the
+    /// system's programs belong to nobody, and CUPS would run none of them: the scheduler gets copies of those that
+    /// can be read.
     static constexpr const char* kRunAsRoot =
-        R"(chown -hR 0:0 "$1" && { [ -z "$3" ] || cp -R "$3" "$1/product"; } &&
+        R"sh(owner=$(stat -c %u:%g "$1") && chown -hR 0:0 "$1" && { [ -z "$2" ] || cp -R "$2" "$1/product"; } &&
+           for program in "$1"/serverbin/*/*; do
+               [ "$(stat -L -c %u "$program")" = 0 ] || ! cp "$program" "$program.copy" 2>/dev/null ||
+                   mv -f "$program.copy" "$program"
+           done &&
            { /usr/sbin/cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf" & }
            cat >/dev/null
            kill $! 2>/dev/null; wait
-           chown -hR "$2" "$1")";
+           chown -hR "$owner" "$1")sh";
 
     fs::path home_;
     std::optional<Child> scheduler_;

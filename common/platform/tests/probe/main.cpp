@@ -1,5 +1,6 @@
 // The other process of the platform tests: takes the object named, says "held", and keeps it until its input ends.
-// "send-as USER GROUP PATH TEXT", run as root, sends TEXT to the mailslot file PATH as that user and group instead.
+// "send-as USER GROUP PATH TEXT", run as root (the system's or a user namespace's), sends TEXT to the mailslot file
+// PATH as that user and group instead.
 #include "platform/mailslot.h"
 #include "platform/named.h"
 #include "platform/program.h"

@@ -55,6 +55,10 @@ void type_into(QWidget& field, const QString& text)
 bool process_until(const std::function<bool()>& condition)
 {
     return eventually([&] {
+        // Inside the delivery of a posted event (a drive started by a timer due at once, say), processing events
+        // under GLib's dispatcher takes only what is posted after that delivery began: an event already queued behind
+        // it, such as a worker's report, would wait for the drive to end, which waits for it.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         return condition();
     });

@@ -2,6 +2,7 @@
 // product's PDF converter, offscreen.
 #include "colour/model/icc_entity.h"
 #include "corrections/model/corrections_modes.h"
+#include "corrections/model/separations/separation_calls.h"
 #include "corrections/separations/records/dot_shapes.h"
 #include "corrections/ui/separations/separations_controls.h"
 #include "corrections/ui/separations/separations_table_model.h"
@@ -9,6 +10,7 @@
 #include "corrections_fixture.h"
 #include "import/model/opening_operations.h"
 #include "import/model/opening_queue.h"
+#include "platform/paths.h"
 #include "printing/records/print_setup.h"
 #include "tests/support/qt/widgets.h"
 
@@ -25,8 +27,10 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 namespace ov::app {
@@ -379,6 +383,122 @@ TEST(SeparationsWindow, ApplyHandsOnTheGrayRenderingOnceItHasComeWithTheSizeOfWh
     const auto at = [&](int x, int y) { return static_cast<unsigned char>(raster[y * kPageWidth + x]); };
     EXPECT_GE(at(150, 45), 250);
     EXPECT_LT(at(105, 22), at(15, 67));
+}
+
+/// The value of an option in a converter call; empty when the call lacks it.
+std::string OptionOf(const ConverterCall& call, std::string_view option)
+{
+    const auto found = std::ranges::find(call.arguments, option);
+    return found != call.arguments.end() && found + 1 != call.arguments.end() ? *(found + 1) : std::string();
+}
+
+/// littleCMS's own answer for each line of `values` through the profiles, as numbers.
+std::vector<std::vector<double>> Transicc(const std::string& from, const std::string& to, const std::string& intent,
+                                          const std::vector<std::string>& values, const test::TempDir& dir)
+{
+    const std::filesystem::path input = dir.write("transicc input", fmt::format("{}\n", fmt::join(values, "\n")));
+    QProcess run;
+    run.setStandardInputFile(QString::fromStdString(input.string()));
+    run.start(QStringLiteral("transicc"), {"-n", QString::fromStdString("-t" + intent),
+                                           QString::fromStdString("-i" + from), QString::fromStdString("-o" + to)});
+    EXPECT_TRUE(run.waitForFinished(30000));
+    std::vector<std::vector<double>> answers;
+    for (const QByteArray& line : run.readAllStandardOutput().split('\n')) {
+        std::vector<double> numbers;
+        for (const QByteArray& word : line.simplified().split(' ')) {
+            bool number = false;
+            const double value = word.toDouble(&number);
+            if (number)
+                numbers.push_back(value);
+        }
+        // Only the answers: the banner holds words as well as numbers.
+        if (!numbers.empty() && static_cast<qsizetype>(numbers.size()) == line.simplified().count(' ') + 1)
+            answers.push_back(std::move(numbers));
+    }
+    EXPECT_EQ(answers.size(), values.size()) << "transicc answered " << run.readAllStandardError().toStdString();
+    return answers;
+}
+
+TEST(SeparationsWindow, TheGrayRenderingIsThePageThroughTheGrayProfileAsLittleCmsConvertsIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("transicc")).isEmpty())
+        GTEST_SKIP() << "transicc (liblcms2-utils) is not installed";
+    // The product's blend profile in the data root, where an installation has it, for this test alone.
+    const std::filesystem::path blend = data_root() / "color" / "DefCmykBlend.icm";
+    ASSERT_FALSE(std::filesystem::exists(blend));
+    std::filesystem::create_directories(blend.parent_path());
+    std::filesystem::copy_file(test::product_dir() / "tmpl/color/DefCmykBlend.icm", blend);
+    struct Removed {
+        const std::filesystem::path& file;
+        ~Removed()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+    } removed{blend};
+    PageFixture fixture;
+    const auto window = fixture.Open();
+    ASSERT_TRUE(Settled(*window));
+    CSeparationsControls& panel = *window->SeparationsControls();
+    panel.GrayscaleGroup().setChecked(true);
+    emit panel.GrayscaleGroup().clicked(true);
+    ASSERT_TRUE(Settled(*window));
+    const CSeparationsHRRegion& view = *window->SeparationsView();
+    ASSERT_TRUE(view.GrayscaleShown());
+    ASSERT_EQ(view.DotGainSize(), QSize(kPageWidth, kPageHeight));
+    const QByteArray& raster = view.DotGainRaster();
+
+    // The page's DeviceCMYK goes through the block's CMYK profile, or without one through the converter's blend
+    // profile, by the CMYK intent, into the gray printer profile.
+    const std::string gray = (test::build_dir() / "test_profiles/gray_lab_printer.icm").string();
+    const ConverterCall call =
+        DotGainCall(fixture.region->State(), gray, SeparationRunSettings{.filtersFolder = fixture.filters});
+    ASSERT_EQ(OptionOf(call, "-pp"), gray);
+    std::string cmyk = OptionOf(call, "-bcp");
+    if (cmyk.empty())
+        cmyk = blend.string();
+    const std::string intent = OptionOf(call, "-bci").empty() ? "0" : OptionOf(call, "-bci");
+
+    // Each patch's CMYK in percent: the process inks, then Gold's and the accented spot's alternates at their tints.
+    const std::vector<std::array<double, 4>> inks = {
+        {100, 0, 0, 0}, {0, 100, 0, 0}, {0, 0, 100, 0}, {0, 0, 0, 100}, {0, 5, 22.5, 0},
+        {0, 10, 45, 0}, {0, 20, 90, 0}, {50, 0, 50, 0}, {0, 0, 0, 0},
+    };
+    std::vector<std::string> lines;
+    for (const auto& ink : inks)
+        lines.push_back(fmt::format("{} {} {} {}", ink[0], ink[1], ink[2], ink[3]));
+    const std::vector<std::vector<double>> expected_gray = Transicc(cmyk, gray, intent, lines, fixture.dir);
+    ASSERT_EQ(expected_gray.size(), std::size(kPatches));
+
+    // Compared as lightness through the gray profile: the rendering's level, and littleCMS's unrounded one with, under
+    // the perceptual intent, the gray curve's ends stretched over the whole range of lightness (its black is L* 0),
+    // which littleCMS does not do.
+    std::vector<std::string> levels = {"0", "255"};
+    for (std::size_t i = 0; i < std::size(kPatches); ++i) {
+        const Patch& patch = kPatches[i];
+        levels.push_back(std::to_string(static_cast<unsigned char>(raster[patch.y * kPageWidth + patch.x])));
+        levels.push_back(fmt::format("{}", expected_gray[i].at(0)));
+    }
+    const std::vector<std::vector<double>> lightness = Transicc(gray, "*Lab", "1", levels, fixture.dir);
+    ASSERT_EQ(lightness.size(), levels.size());
+    const double black = lightness[0].at(0);
+    const double paper = lightness[1].at(0);
+    double sum = 0;
+    double worst = 0;
+    for (std::size_t i = 0; i < std::size(kPatches); ++i) {
+        const double rendered = lightness[2 + 2 * i].at(0);
+        double expected = lightness[3 + 2 * i].at(0);
+        if (intent == "0")
+            expected = black + expected * (paper - black) / 100;
+        const double delta = std::abs(rendered - expected);
+        EXPECT_LE(delta, 2.5) << "patch at " << kPatches[i].x << "," << kPatches[i].y << ": level " << levels[2 + 2 * i]
+                              << " is L* " << rendered << ", littleCMS's " << expected;
+        sum += delta;
+        worst = std::max(worst, delta);
+    }
+    std::printf("gray rendering: mean ΔL* %.3f, worst %.3f over %zu patches\n", sum / std::size(kPatches), worst,
+                std::size(kPatches));
+    EXPECT_LE(sum / std::size(kPatches), 0.5) << "worst " << worst;
 }
 
 TEST(SeparationsWindow, ClosingWhileTheConverterRendersEndsItAtOnce)

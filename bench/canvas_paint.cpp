@@ -1,8 +1,9 @@
 // Times the canvas's painting with 200 pictures on a 44 x 60 inch roll page, offscreen: the layout scene and view with
 // their rulers, laid out as the main window lays them out, at 1920 x 1080. The pictures are stand-ins made here, not
 // by the converters, at the size that the preview reader makes: 1536 pixels on the long side (the default preview
-// size), both sides rounded up to a multiple of 4. Prints lines of "NAME VALUE" for each of the four setups (marks and
-// labels or none, at the roll's width or the whole page fitted):
+// size), both sides rounded up to a multiple of 4. Prints lines of "NAME VALUE" for each of the five setups (marks and
+// labels or none, at the roll's width or the whole page fitted, and "contours_whole": marks, labels and a traced cut
+// contour of 1,000 segments round each picture, the page fitted):
 //   drag_p99_SETUP / drag_median_SETUP    ms: a pointer move dragging one picture, delivered to the scene (snapping
 //                                         against the press's smart guides) and the view repainted, over 600 moves
 //   zoom_p99_SETUP / zoom_median_SETUP    ms: a zoom step of 1.25, or back, with the rulers, repainted, ten each way
@@ -36,6 +37,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <unistd.h>
 #include <vector>
 
@@ -115,6 +118,33 @@ public:
     CRuler vertical;
 };
 
+/// A traced cut contour of 1,000 straight segments round the ellipse inscribed in a picture of `width` × `height`.
+CContourSet ThousandSegmentContour(int width, int height)
+{
+    constexpr int kSegments = 1000;
+    CContourSet set;
+    set.RefWidth = width;
+    set.RefHeight = height;
+    CContourEntry entry;
+    const auto at = [&](int k) {
+        const double a = 2 * std::numbers::pi * k / kSegments;
+        return std::pair{static_cast<float>(width / 2.0 * (1 + 0.95 * std::cos(a))),
+                         static_cast<float>(height / 2.0 * (1 + 0.95 * std::sin(a)))};
+    };
+    for (int k = 0; k < kSegments; ++k) {
+        const auto [x1, y1] = at(k);
+        const auto [x2, y2] = at(k + 1);
+        entry.segments.push_back({.x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
+    }
+    entry.area = static_cast<float>(std::numbers::pi * width * height / 4 * 0.95 * 0.95);
+    entry.sign = 1;
+    set.entries = {entry};
+    set.contouringData.MinimalContourDiameter = 0;
+    set.contouringData.ContourWidth = width;
+    set.contouringData.ContourHeight = height;
+    return set;
+}
+
 void send_mouse(QGraphicsScene& scene, QEvent::Type type, QPointF at, QPointF pressed)
 {
     QGraphicsSceneMouseEvent event(type);
@@ -137,7 +167,7 @@ struct Figures {
     double peak_beside_previews = 0;
 };
 
-Figures run(bool decorations, bool whole_page, bool drags_only)
+Figures run(bool decorations, bool contours, bool whole_page, bool drags_only)
 {
     testing::SceneFixture f;
     Cv10RegionsScene& scene = *f.scene;
@@ -175,6 +205,10 @@ Figures run(bool decorations, bool whole_page, bool drags_only)
         RegionPictures pictures;
         pictures.preview = ov::bench::stand_in_photograph(pw, ph, random, 12);
         region->SetPictures(std::move(pictures));
+        if (contours) {
+            const CContourSet contour = ThousandSegmentContour(pw, ph);
+            region->SetContour(contour.contouringData, contour, {});
+        }
         regions.push_back(region);
     }
     scene.Refreshes().RespondToCropMarks();
@@ -262,24 +296,32 @@ int main(int argc, char** argv)
     MapCanvasFonts();
     const bool drags_only = qgetenv("CANVAS_PAINT_ONLY") == "drag";
     const QList<QByteArray> chosen = qgetenv("CANVAS_PAINT_SETUPS").split(',');
-    for (const bool decorations : {false, true}) {
-        for (const bool whole : {false, true}) {
-            const std::string setup = std::string(decorations ? "marks" : "plain") + (whole ? "_whole" : "_width");
-            if (qEnvironmentVariableIsSet("CANVAS_PAINT_SETUPS") && !chosen.contains(QByteArray::fromStdString(setup)))
-                continue;
-            const Figures f = run(decorations, whole, drags_only);
-            fmt::print("drag_p99_{} {:.2f}\n", setup, percentile(f.drag, 0.99));
-            fmt::print("drag_median_{} {:.2f}\n", setup, percentile(f.drag, 0.5));
-            if (drags_only)
-                continue;
-            fmt::print("zoom_p99_{} {:.2f}\n", setup, percentile(f.zoom, 0.99));
-            fmt::print("zoom_median_{} {:.2f}\n", setup, percentile(f.zoom, 0.5));
-            fmt::print("refine_p99_{} {:.2f}\n", setup, percentile(f.refine, 0.99));
-            if (decorations && whole) {
-                fmt::print("memory_prepared {:.1f}\n", f.prepared);
-                fmt::print("memory_peak {:.1f}\n", f.peak);
-                fmt::print("memory_peak_beside_previews {:.1f}\n", f.peak_beside_previews);
-            }
+    struct Setup {
+        const char* name;
+        bool decorations;
+        bool contours;
+        bool whole;
+    };
+    constexpr Setup kSetups[] = {{"plain_width", false, false, false},
+                                 {"plain_whole", false, false, true},
+                                 {"marks_width", true, false, false},
+                                 {"marks_whole", true, false, true},
+                                 {"contours_whole", true, true, true}};
+    for (const Setup& setup : kSetups) {
+        if (qEnvironmentVariableIsSet("CANVAS_PAINT_SETUPS") && !chosen.contains(setup.name))
+            continue;
+        const Figures f = run(setup.decorations, setup.contours, setup.whole, drags_only);
+        fmt::print("drag_p99_{} {:.2f}\n", setup.name, percentile(f.drag, 0.99));
+        fmt::print("drag_median_{} {:.2f}\n", setup.name, percentile(f.drag, 0.5));
+        if (drags_only)
+            continue;
+        fmt::print("zoom_p99_{} {:.2f}\n", setup.name, percentile(f.zoom, 0.99));
+        fmt::print("zoom_median_{} {:.2f}\n", setup.name, percentile(f.zoom, 0.5));
+        fmt::print("refine_p99_{} {:.2f}\n", setup.name, percentile(f.refine, 0.99));
+        if (setup.decorations && !setup.contours && setup.whole) {
+            fmt::print("memory_prepared {:.1f}\n", f.prepared);
+            fmt::print("memory_peak {:.1f}\n", f.peak);
+            fmt::print("memory_peak_beside_previews {:.1f}\n", f.peak_beside_previews);
         }
     }
     return 0;

@@ -1,6 +1,7 @@
-"""The canvas's painting with 200 stand-in pictures of 1536 pixels (as the preview reader makes them) on a 44 x 60 inch roll page: the layout scene and
-view with their rulers, offscreen at 1920 x 1080. A drag move of a picture, delivered and repainted, and one zoom step
-of 1.25, with and without crop marks and labels, at the roll's width and with the whole page fitted; and what showing
+"""The canvas's painting with 200 stand-in pictures of 1536 pixels (as the preview reader makes them) on a 44 x 60 inch
+roll page: the layout scene and view with their rulers, offscreen at 1920 x 1080. A drag move of a picture, delivered
+and repainted, and one zoom step of 1.25, with and without crop marks and labels (and with them and a traced cut
+contour of 1,000 segments round each picture), at the roll's width and with the whole page fitted; and what showing
 the pictures, zoomed to 8 times and back, adds to the memory."""
 
 import os
@@ -23,7 +24,8 @@ def measure(work):
     load = os.getloadavg()[0]
     for setup, words in (("plain_width", "at the roll's width"), ("plain_whole", "the page fitted"),
                          ("marks_width", "marks and labels, at the roll's width"),
-                         ("marks_whole", "marks and labels, the page fitted")):
+                         ("marks_whole", "marks and labels, the page fitted"),
+                         ("contours_whole", "marks, labels and a 1,000-segment cut contour each, the page fitted")):
         yield limit(f"drag frame, 99th percentile, {words} (load {load:.1f})", figures[f"drag_p99_{setup}"], "ms",
                     DRAG_MS)
         yield limit(f"zoom step, 99th percentile, {words} (load {load:.1f})", figures[f"zoom_p99_{setup}"], "ms",

@@ -16,8 +16,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QElapsedTimer>
+
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace ov::app {
 namespace {
@@ -244,6 +247,46 @@ TEST_F(ContouringWindow, ABandSelectsAndKeysRejectAndRevert)
     const CContourSet& kept = fixture.region->State().cut.contours;
     ASSERT_EQ(kept.count(), 2);
     EXPECT_EQ(kept.CountCuttable(), 1);
+}
+
+/// Gray noise, 2400 x 1600: its tracing at Extreme takes long enough to stop in the middle of it.
+QImage Noise()
+{
+    QImage image(2400, 1600, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int v = static_cast<int>(random() % 256);
+            image.setPixel(x, y, qRgb(v, v, v));
+        }
+    return image;
+}
+
+TEST(ContouringWindowMidPass, ClosingTheWindowEndsItsTracerAtOnce)
+{
+    if (std::system("command -v potrace >/dev/null") != 0)
+        GTEST_SKIP() << "potrace is not installed";
+    Fixture fixture(Noise());
+    SContouringData data;
+    data.Threshold = 0.5f;
+    data.Dpi = 254;
+    data.MinimalContourDiameter = 0;
+    fixture.region->SetContour(data, {}, {});
+    auto window = fixture.Open(ModeContouring);
+    ASSERT_TRUE(Ready(*window));
+    CContouringHRRegion& view = *window->Contouring()->View();
+    ASSERT_TRUE(pump_until([&] { return view.Session() != nullptr; }));
+    ContouringSession& session = *view.Session();
+    QSignalSpy started(&session, &ContouringSession::StartBars);
+    window->Contouring()->Controls().findChild<QPushButton*>("apply")->click();
+    ASSERT_TRUE(session.RunPendingNow()) << "the pass runs";
+    // Into the tracing, past the bitmap's making.
+    pump_until([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(session.Busy()) << "the pass ended before it could be stopped";
+    QElapsedTimer timer;
+    timer.start();
+    window.reset();
+    EXPECT_LT(timer.elapsed(), 100);
 }
 
 } // namespace

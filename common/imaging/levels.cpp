@@ -86,6 +86,9 @@ void SetChannelGamma(ToneCurve& curve, double gamma)
     if (curve.knots.size() < 3)
         return;
     const Normalised n = Normalise(curve);
+    // End knots of one input or one output leave nothing to scale the inner knots within.
+    if (n.x_range == 0 || n.y_range == 0)
+        return;
     const double power = gamma / MeanGamma(n);
     for (std::size_t i = 1; i + 1 < curve.knots.size(); ++i) {
         double Y = std::pow(n.Y[i], power);

@@ -18,7 +18,8 @@ constexpr double kLevelsScale = 4;
 /// The mean over the inner knots of log Y / log X, the knots normalised to the unit square between the end knots (Y
 /// turned over for a curve that falls); 1 with fewer than three knots or no finite quotient.
 double EstimateGamma(const ToneCurve& curve);
-/// Raises the normalised outputs of the inner knots so that the estimate becomes `gamma`; the end knots stay.
+/// Raises the normalised outputs of the inner knots so that the estimate becomes `gamma`; the end knots stay. A curve
+/// whose end knots share their input or their output is left as it is.
 void SetChannelGamma(ToneCurve& curve, double gamma);
 /// The gamma of a mid position, which is first kept within 0.05 to 0.95.
 double GammaOfMidPoint(double mid);

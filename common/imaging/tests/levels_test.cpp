@@ -54,6 +54,12 @@ TEST(Levels, TheMidPointIsAGammaOnTheInnerKnots)
     EXPECT_EQ(GammaOfMidPoint(0.01), GammaOfMidPoint(0.05));
     EXPECT_EQ(EstimateGamma(ToneCurve{.knots = {{0, 0}, {1, 1}}}), 1);
 
+    // A curve whose ends give one output (the tone panel drags an end knot anywhere) keeps its knots.
+    CToneCurves flat;
+    flat.curves[kGradCurve].knots = {{0, 1}, {0.5f, 0.75f}, {1, 1}};
+    ASSERT_TRUE(MoveLevelsMarker(flat, kGradCurve, LevelsMarker::Mid, 0.25));
+    EXPECT_THAT(flat.curves[kGradCurve].knots, ElementsAre(Knot{0, 1}, Knot{0.5f, 0.75f}, Knot{1, 1}));
+
     // A falling curve: the markers trade places and the mid point is measured from the other end.
     CToneCurves falling;
     falling.ReverseKnots(kRedCurve);

@@ -73,14 +73,17 @@ class ContouringMenuOnScreen(unittest.TestCase):
         display.run("xdotool", "key", "--delay", "60", "Up", "Up", "Up", "Return")
         window = wait_until(lambda: self.contouring_windows(display), "the contouring window", seconds=30)[0]
         wait_until(lambda: "Zoom" in display.title(window), "the picture fitted to its pane", seconds=30)
+
+        def picture_shows():
+            x, y, width, height = display.geometry(window)
+            inside = display.screenshot()[y:y + height, x:x + width].astype(int)
+            return (np.abs(inside - COLOUR).max(axis=-1) < 60).sum() > 1000
+
+        wait_until(picture_shows, "the picture in the pane", seconds=30)
         suffix = "" if scale == "1" else f"_x{scale}"
         if os.environ.get("OV_SCREENSHOTS"):
             Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) /
                                                        f"contouring_from_menu{suffix}.png")
-        # The picture shows in the pane.
-        x, y, width, height = display.geometry(window)
-        inside = display.screenshot()[y:y + height, x:x + width].astype(int)
-        self.assertGreater((np.abs(inside - COLOUR).max(axis=-1) < 60).sum(), 1000)
 
         display.key(window, "Escape")
         wait_until(lambda: not self.contouring_windows(display), "the window to close", seconds=15)

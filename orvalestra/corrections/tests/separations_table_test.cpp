@@ -3,16 +3,19 @@
 #include "corrections/ui/separations/separations_controls.h"
 #include "corrections/ui/separations/separations_table_model.h"
 #include "printing/records/print_setup.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <memory>
 
@@ -121,6 +124,32 @@ TEST(SeparationsTable, TheProcessInksAloneHaveNothingToExcludeAndGrayscaleIsOneR
     }
     EXPECT_EQ(panel.setup.SeparationsAngle, 15);
     EXPECT_EQ(panel.setup.SeparationsDotShape, CDotShapes::Instance().IndexOfCode(3));
+}
+
+TEST(SeparationsTable, LoadingABrokenSettingsDocumentTakesTheScreensBeforeItsFaultAndSaysSo)
+{
+    const test::TempDir folder;
+    CPrintSetup setup;
+    CSeparationsControls controls{{.setup = setup, .settingsFolder = folder / "Separation settings"}};
+    controls.OnPlanesNamesAcquired({"Cyan", "Gold"});
+    const std::filesystem::path broken =
+        folder.write("Separation settings/cut short", "<?xml version=\"1.0\"?><Planes>"
+                                                      "<Plane angle=\"75\" frequency=\"50\"><name>Gold</name></Plane>"
+                                                      "<Plane angle=\"15\"><name>Cya");
+    test::MessageBoxes boxes;
+    test::with_dialog([&] { controls.OnLoad(); },
+                      [&](QWidget& shown) {
+                          auto& dialog = dynamic_cast<QFileDialog&>(shown);
+                          dialog.selectFile(QString::fromStdString(broken.string()));
+                          QMetaObject::invokeMethod(&dialog, "accept");
+                      },
+                      QFileDialog::staticMetaObject);
+    const std::vector<std::string> said = boxes.await();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_THAT(said[0], ::testing::HasSubstr("cut short is not a whole separations settings document"));
+    EXPECT_EQ(controls.Settings().ParamsOf("Gold").angle, 75);
+    EXPECT_EQ(controls.Settings().ParamsOf("Gold").frequency, 50);
+    EXPECT_NE(controls.Settings().ParamsOf("Cyan").angle, 15) << "the plane cut short is not taken";
 }
 
 } // namespace

@@ -148,15 +148,16 @@ bool SSeparationSettings::Save(const QString& path) const
     return !xml.hasError() && file.commit();
 }
 
-bool SSeparationSettings::Load(const QString& path)
+SSeparationSettings::LoadOutcome SSeparationSettings::Load(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+        return LoadOutcome::Unreadable;
     params_.clear();
     QXmlStreamReader xml(&file);
+    const auto outcome = [&xml] { return xml.hasError() ? LoadOutcome::Damaged : LoadOutcome::Loaded; };
     if (!xml.readNextStartElement())
-        return true;
+        return outcome();
     while (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("Plane")) {
             xml.skipCurrentElement();
@@ -177,11 +178,11 @@ bool SSeparationSettings::Load(const QString& path)
             }
             params.name = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (xml.hasError())
-                return true;
+                return outcome();
             params_.insert(params.name, params);
         }
     }
-    return true;
+    return outcome();
 }
 
 } // namespace ov::app

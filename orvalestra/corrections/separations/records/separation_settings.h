@@ -53,9 +53,10 @@ public:
 
     /// Writes the screens as a settings document; false when the file cannot be written, which then stays as it was.
     bool Save(const QString& path) const;
-    /// Replaces the screens with those of the document; false, and nothing changed, when the file cannot be opened.
-    /// A document that is not well formed gives the planes before the fault.
-    bool Load(const QString& path);
+    enum class LoadOutcome { Loaded, Unreadable, Damaged };
+    /// Replaces the screens with those of the document; Unreadable, and nothing changed, when the file cannot be
+    /// opened. A document that is not well formed gives the planes before the fault, and Damaged.
+    LoadOutcome Load(const QString& path);
 
 private:
     SSeparationParams DefaultParams(const QString& name) const;

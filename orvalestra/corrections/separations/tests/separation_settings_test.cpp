@@ -108,7 +108,7 @@ TEST(SeparationSettings, DocumentsKeepScreensInCodeUnitOrder)
     EXPECT_TRUE(cyan < magenta && magenta < yellow && yellow < lower) << text.toStdString();
 
     SSeparationSettings loaded;
-    ASSERT_TRUE(loaded.Load(path));
+    ASSERT_EQ(loaded.Load(path), SSeparationSettings::LoadOutcome::Loaded);
     const SSeparationParams cyan_params = loaded.ParamsOf("Cyan");
     EXPECT_EQ(cyan_params.angle, 22.5);
     EXPECT_EQ(cyan_params.frequency, 65);
@@ -129,7 +129,7 @@ TEST(SeparationSettings, LoadingReadsWhatIsThereAndMergingWaitsForThePlanes)
                      "<Plane angle=\"45\"><name>After the fault</nam></Plane>"
                      "</Whatever>");
     SSeparationSettings loaded;
-    ASSERT_TRUE(loaded.Load(path));
+    ASSERT_EQ(loaded.Load(path), SSeparationSettings::LoadOutcome::Damaged);
     EXPECT_EQ(loaded.Params().keys(), QStringList({"Bare", "Odd", "Spot 1"}));
     const SSeparationParams bare = loaded.ParamsOf("Bare");
     EXPECT_EQ(bare.frequency, 45);
@@ -155,7 +155,7 @@ TEST(SeparationSettings, LoadingReadsWhatIsThereAndMergingWaitsForThePlanes)
 
     SSeparationSettings untouched;
     untouched.SetPlanes({"Cyan"});
-    EXPECT_FALSE(untouched.Load(folder.filePath("missing")));
+    EXPECT_EQ(untouched.Load(folder.filePath("missing")), SSeparationSettings::LoadOutcome::Unreadable);
     EXPECT_EQ(untouched.Params().size(), 1);
 }
 

@@ -345,10 +345,20 @@ void CSeparationsControls::OnLoad()
     if (path.isEmpty())
         return;
     SSeparationSettings loaded;
-    if (!loaded.Load(path))
+    const SSeparationSettings::LoadOutcome outcome = loaded.Load(path);
+    if (outcome == SSeparationSettings::LoadOutcome::Unreadable) {
+        QMessageBox::warning(this, tr("Choose Separations Settings"),
+                             tr("The separations settings could not be read from %1.").arg(path));
         return;
+    }
     settings_.MergeFrom(loaded);
     Refresh();
+    // What came before the fault is taken, as far as it goes; the user learns that the rest was lost.
+    if (outcome == SSeparationSettings::LoadOutcome::Damaged)
+        QMessageBox::warning(this, tr("Choose Separations Settings"),
+                             tr("%1 is not a whole separations settings document: only the screens before its "
+                                "fault were loaded.")
+                                 .arg(path));
 }
 
 void CSeparationsControls::OnDotGainSettled(bool arrived)

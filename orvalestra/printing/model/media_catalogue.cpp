@@ -240,6 +240,39 @@ std::optional<QStringList> MediaCatalogue::PageSizeNames() const
     return std::nullopt;
 }
 
+bool MediaCatalogue::PageSizeAt(int index, float& width, float& length, const MarginFlags8& flags) const
+{
+    // The catalogues hold doubles.
+    const auto take = [&](const auto& pages, auto page_width, auto page_length) {
+        if (index < 0 || index >= pages.size())
+            return;
+        width = static_cast<float>(pages.at(index).*page_width);
+        length = static_cast<float>(pages.at(index).*page_length);
+    };
+    if (!kind7_.PageSizes.isEmpty()) {
+        take(kind7_.PageSizes, &PListPageSize::Width, &PListPageSize::Height);
+    } else if (!kind8_.PageSizes.isEmpty()) {
+        take(kind8_.PageSizes, &PListPageSize::Width, &PListPageSize::Height);
+        kind8_.AdjustPageLength(width, length, flags);
+    } else if (!canon_.PageSizes.isEmpty()) {
+        // The Canon catalogue answers every index itself.
+        const CanonPageSize page = canon_.PageSizeAt(index);
+        width = static_cast<float>(page.width);
+        length = static_cast<float>(page.height);
+    } else if (!latex_.PageSizes.isEmpty()) {
+        take(latex_.PageSizes, &LatexPageSize::width, &LatexPageSize::height);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void MediaCatalogue::AdjustCustomPageLength(float width, float& length, const MarginFlags8& flags) const
+{
+    if (!kind8_.PageSizes.isEmpty())
+        kind8_.AdjustPageLength(width, length, flags);
+}
+
 std::optional<QStringList> MediaCatalogue::QualityNames() const
 {
     if (!kind8_.Qualities.isEmpty())

@@ -89,6 +89,12 @@ public:
     // The catalogue's half of the printer state's accessors: each gives nothing where the catalogues have no say, and
     // the state asks its query reply then.
     std::optional<QStringList> PageSizeNames() const;
+    /// The size at `index` in the list that `PageSizeNames` gives, from the first catalogue that lists page sizes, the
+    /// kind-8 catalogue's length rules applied; false, with nothing changed, when none lists any. An index outside
+    /// that list leaves the size as it was.
+    bool PageSizeAt(int index, float& width, float& length, const MarginFlags8& flags) const;
+    /// A custom size takes the kind-8 catalogue's length rules, where that catalogue lists page sizes.
+    void AdjustCustomPageLength(float width, float& length, const MarginFlags8& flags) const;
     std::optional<QStringList> QualityNames() const;
     std::optional<QStringList> InksetNames() const;
     std::optional<QStringList> PaperSourceNames() const;
@@ -98,8 +104,7 @@ public:
     std::optional<float> MinimumPageLength() const;
     std::optional<float> MinimumPageWidth(bool sheet_mode) const;
 
-    // Each kind as it stands, for the page sizes that the printer state reads, the XML catalogue's own dialog and
-    // tests.
+    // Each kind as it stands, for the XML catalogue's own dialog and tests.
     const PrinterDescription& BuiltIn() const { return built_in_; }
     CPListMediaCatalog& Kind7() { return kind7_; }
     CPListMediaCatalogEx& Kind8() { return kind8_; }

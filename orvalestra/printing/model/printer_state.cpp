@@ -245,42 +245,20 @@ void PrinterState::TakePrintSetup(CPrintSetup& setup)
 PrinterState::PageSizeF PrinterState::GetPageSize(int index) const
 {
     PageSizeF size;
-    const auto from_plist = [&](const QList<PListPageSize>& pages) {
-        const PListPageSize& page = pages.at(index);
-        return PageSizeF{static_cast<float>(page.Width), static_cast<float>(page.Height)};
-    };
-    const CPListMediaCatalog& kind7 = catalogue_.Kind7();
-    const CPListMediaCatalogEx& kind8 = catalogue_.Kind8();
-    const CCanonMediaCatalog& canon = catalogue_.Canon();
-    const CLatexMediaCatalog& latex = catalogue_.Latex();
-    const bool kind8_sizes = !kind8.PageSizes.isEmpty();
     if (index == kCustomPageSize) {
         size = {setup_.CustomSizeWidthSelected, setup_.CustomSizeHeightSelected};
         if (size.width < 1.0f)
             size.width = kLetterWidth;
         if (size.length < 1.0f)
             size.length = kLetterLength;
-        if (kind8_sizes)
-            kind8.AdjustPageLength(size.width, size.length, CatalogueFlags());
+        catalogue_.AdjustCustomPageLength(size.width, size.length, CatalogueFlags());
     } else if (binary_ && index >= 0 && index < std::ssize(binary_->page_sizes)) {
         size = {binary_->page_sizes[index].width_in, binary_->page_sizes[index].length_in};
     } else if (binary_) {
         // A position that the binary description does not have: letter size, below.
-    } else if (!kind7.PageSizes.isEmpty()) {
-        if (index >= 0 && index < kind7.PageSizes.size())
-            size = from_plist(kind7.PageSizes);
-    } else if (kind8_sizes) {
-        if (index >= 0 && index < kind8.PageSizes.size())
-            size = from_plist(kind8.PageSizes);
-        kind8.AdjustPageLength(size.width, size.length, CatalogueFlags());
-    } else if (!canon.PageSizes.isEmpty()) {
-        const CanonPageSize page = canon.PageSizeAt(index);
-        size = {static_cast<float>(page.width), static_cast<float>(page.height)};
-    } else if (!latex.PageSizes.isEmpty()) {
-        if (index >= 0 && index < latex.PageSizes.size())
-            size = {static_cast<float>(latex.PageSizes[index].width),
-                    static_cast<float>(latex.PageSizes[index].height)};
-    } else if (index >= 0 && index < std::ssize(reply_.page_sizes)) {
+    } else if (!catalogue_.PageSizeAt(index, size.width, size.length, CatalogueFlags()) && index >= 0 &&
+               index < std::ssize(reply_.page_sizes)) {
+        // No catalogue lists page sizes: the reply's table.
         size = {reply_.page_sizes[index].width_in, reply_.page_sizes[index].length_in};
     }
     if (size.width <= 1.0f) {

@@ -85,6 +85,47 @@ TEST_F(State, WithoutADescriptionTheReplysListsStandAndReleasingForgetsEverythin
     EXPECT_THAT(host.shown, ElementsAre("Error: can't query printer driver."));
 }
 
+TEST_F(State, APageSizeComesFromTheFirstCatalogueThatListsSizesAndKind8AddsItsRollMargins)
+{
+    using Size = std::pair<float, float>;
+    const auto size_at = [&](int index) {
+        const PrinterState::PageSizeF size = state.GetPageSize(index);
+        return Size{size.width, size.length};
+    };
+    setup.CustomSizeWidthSelected = 20.0f;
+    setup.CustomSizeHeightSelected = 30.0f;
+    state.SetSheetMode(false);
+
+    CLatexMediaCatalog latex;
+    latex.PageSizes = {{.name = "Wide", .width = 36.0, .height = 48.0}};
+    install(latex);
+    EXPECT_EQ(size_at(0), Size(36.0f, 48.0f));
+    EXPECT_EQ(size_at(1), Size(8.5f, 11.0f)) << "outside the list: letter";
+    EXPECT_EQ(size_at(PrinterState::kCustomPageSize), Size(20.0f, 30.0f));
+
+    // A roll medium whose top and bottom margins are 0 and 0.5 inch: the kind-8 catalogue comes before the XML one,
+    // and its lengths, the custom size's too, grow by them on a roll.
+    CPListMediaCatalogEx kind8;
+    qt::PrinterMediaEntry roll{.Name = "Luster"};
+    roll.MarginsRoll = {0.12, 0.12, 0.0, 0.5};
+    kind8.Media = {roll};
+    kind8.ChosenMediaName = "luster";
+    kind8.PageSizes = {{.Width = 24.0, .Height = 10.0, .Name = "Roll 24"}};
+    install(kind8);
+    EXPECT_EQ(size_at(0), Size(24.0f, 10.5f));
+    EXPECT_EQ(size_at(PrinterState::kCustomPageSize), Size(20.0f, 30.5f));
+    state.SetSheetMode(true);
+    EXPECT_EQ(size_at(0), Size(24.0f, 10.0f)) << "a sheet keeps its length";
+    state.SetSheetMode(false);
+
+    // Kind 7 comes first of all and adjusts nothing; the custom size still takes kind 8's rules.
+    CPListMediaCatalog kind7;
+    kind7.PageSizes = {{.Width = 44.0, .Height = 60.0, .Name = "Roll 44"}};
+    install(kind7);
+    EXPECT_EQ(size_at(0), Size(44.0f, 60.0f));
+    EXPECT_EQ(size_at(PrinterState::kCustomPageSize), Size(20.0f, 30.5f));
+}
+
 TEST_F(State, ASystemPrintersContextStandsForTheReply)
 {
     CPrinterContext context(u"Office", u"usb://x", encode_driver_settings({}, {}));

@@ -20,7 +20,12 @@ std::uint64_t HiResDataRecord::RowBytes() const
 
 std::uint64_t HiResDataRecord::ByteSize() const
 {
-    return RowBytes() * std::max(height, 0);
+    const std::uint64_t row = RowBytes();
+    const std::uint64_t rows = std::max(height, 0);
+    // A size past 64 bits is more than any memory or file holds, not the few gigabytes it would wrap to.
+    if (rows != 0 && row > std::numeric_limits<std::uint64_t>::max() / rows)
+        return std::numeric_limits<std::uint64_t>::max();
+    return row * rows;
 }
 
 void HiResDataRecord::HoldInMemory()

@@ -32,7 +32,7 @@ struct HiResDataRecord {
     /// Set when the user cancels the gathering; the reader thread polls it.
     std::atomic<bool> cancel{false};
 
-    /// height x width x channels x bytes per sample.
+    /// height x width x channels x bytes per sample; the largest number for a size past 64 bits.
     std::uint64_t ByteSize() const;
     std::uint64_t RowBytes() const;
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace ov::app {
 namespace {
 
@@ -65,6 +67,19 @@ TEST(HiResDataRecord, APictureLargerThanTheDiskIsRefusedBeforeItIsRead)
     make_rgb16(record, 1 << 25, 1 << 20);
     EXPECT_THROW(record.HoldInWorkFile(std::filesystem::temp_directory_path()), std::system_error);
     EXPECT_FALSE(record.InWorkFile());
+}
+
+TEST(HiResDataRecord, ASizePastSixtyFourBitsIsTooLargeForMemoryAndDisk)
+{
+    HiResDataRecord record;
+    // 2^64 + 2^33 - 8 bytes, which would wrap to 8 GB.
+    record.width = std::numeric_limits<std::int32_t>::max();
+    record.height = (1 << 30) + 1;
+    record.channels = 4;
+    record.bytesPerSample = 2;
+    EXPECT_EQ(record.ByteSize(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(ChooseHiResPlace(record.ByteSize(), std::uint64_t(1) << 40), HiResPlace::WorkFile);
+    EXPECT_THROW(record.HoldInWorkFile(std::filesystem::temp_directory_path()), std::system_error);
 }
 
 TEST(HiResDataRecord, StaysInMemoryOnlyWithinItsLimit)

@@ -134,6 +134,25 @@ ReadOnlyFolder::~ReadOnlyFolder()
     fs::permissions(folder_, fs::perms::owner_all, ignored);
 }
 
+SmallVolume::SmallVolume(fs::path folder, const std::string& size) : folder_(std::move(folder))
+{
+    if (::geteuid() != 0)
+        failure_ = "only root may mount a volume";
+    else if (::unshare(CLONE_NEWNS) != 0)
+        failure_ = std::string("this system lets no test make a mount namespace: ") + std::strerror(errno);
+    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        failure_ = "the root folder is no mount point, so a test's volume could not be kept to itself";
+    else if (::mount("small", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+        failure_ = "cannot mount a volume on " + folder_.string() + ": " + std::strerror(errno);
+    mounted_ = !failure_;
+}
+
+SmallVolume::~SmallVolume()
+{
+    if (mounted_)
+        ::umount2(folder_.c_str(), MNT_DETACH);
+}
+
 ReservedPort::ReservedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in address{};

@@ -104,6 +104,25 @@ private:
     std::optional<std::string> failure_;
 };
 
+/// An empty tmpfs of `size` (as mount takes it: "1m") on `folder` while it lives, for tests of a full disk: mounted as
+/// ReadOnlyFolder mounts, in a mount namespace of the calling thread's own, so that the calling thread meets it and no
+/// other process does. Only root may mount it.
+class SmallVolume {
+public:
+    SmallVolume(std::filesystem::path folder, const std::string& size);
+    ~SmallVolume();
+    SmallVolume(const SmallVolume&) = delete;
+    SmallVolume& operator=(const SmallVolume&) = delete;
+
+    /// Why the volume could not be mounted; nothing when it is.
+    const std::optional<std::string>& failure() const { return failure_; }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+    std::optional<std::string> failure_;
+};
+
 /// An empty folder that is the data root of this process and its children while it lives.
 class TempDataRoot : public TempDir {
     ScopedEnv env_{"ZEDIDIRI", path().string()};

@@ -69,8 +69,29 @@ ColourPipeline::ColourPipeline(const PictureColour& picture, PrintChain chain)
     : chain_(std::move(chain)), corrections_(picture.corrections, chain_.space),
       recentres_lab_(picture.widened && chain_.space == ColourSpace::Lab)
 {
-    if (picture.toning && chain_.space == ColourSpace::Rgb && chain_.source && !chain_.printer_has_gray_data)
-        toner_ = Toner::BuildLabTransforms(*picture.toning, *chain_.source, chain_.intent);
+    if (tones(picture)) {
+        toning_ = picture.toning;
+        if (std::optional<Toner> toner = Toner::BuildLabTransforms(*picture.toning, *chain_.source, chain_.intent))
+            toner_ = std::make_shared<const Toner>(std::move(*toner));
+    }
+}
+
+ColourPipeline::ColourPipeline(const PictureColour& picture, PrintChain chain, const ColourPipeline& earlier)
+    : chain_(std::move(chain)), corrections_(picture.corrections, chain_.space),
+      recentres_lab_(picture.widened && chain_.space == ColourSpace::Lab)
+{
+    if (!tones(picture))
+        return;
+    toning_ = picture.toning;
+    if (earlier.toning_ == toning_ && earlier.chain_.source == chain_.source && earlier.chain_.intent == chain_.intent)
+        toner_ = earlier.toner_;
+    else if (std::optional<Toner> toner = Toner::BuildLabTransforms(*picture.toning, *chain_.source, chain_.intent))
+        toner_ = std::make_shared<const Toner>(std::move(*toner));
+}
+
+bool ColourPipeline::tones(const PictureColour& picture) const
+{
+    return picture.toning && chain_.space == ColourSpace::Rgb && chain_.source && !chain_.printer_has_gray_data;
 }
 
 void ColourPipeline::ConvertToPrinter(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) const

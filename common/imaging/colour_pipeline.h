@@ -7,6 +7,8 @@
 #include "imaging/tone_tables.h"
 #include "imaging/toning.h"
 
+#include <memory>
+
 namespace ov::imaging {
 
 /// Curves, cast and saturation. Gray takes only the first channel's table, and Lab nothing.
@@ -38,6 +40,9 @@ struct PictureColour {
 class ColourPipeline {
 public:
     ColourPipeline(const PictureColour& picture, PrintChain chain);
+    /// The same, taking the toning's transforms and table from `earlier` when it was made for the same toning, source
+    /// profile and intent: a change of the corrections alone then makes only the corrections again.
+    ColourPipeline(const PictureColour& picture, PrintChain chain, const ColourPipeline& earlier);
 
     int input_channels() const { return channel_count(chain_.space); }
     int output_channels() const { return chain_.output_channels; }
@@ -49,9 +54,12 @@ public:
 private:
     void transform(std::span<const std::uint16_t> in, std::span<std::uint16_t> out) const;
 
+    bool tones(const PictureColour& picture) const;
+
     PrintChain chain_;
     Corrections corrections_;
-    std::optional<Toner> toner_;
+    std::optional<GlobalToning> toning_;
+    std::shared_ptr<const Toner> toner_;
     bool recentres_lab_;
 };
 

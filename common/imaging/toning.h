@@ -13,12 +13,16 @@ struct GlobalToning {
         float L = 75.83f;
         float a = 0;
         float b = 0;
+
+        bool operator==(const Tint&) const = default;
     };
 
     Tint shadow;
     Tint highlight;
     /// 0 to 100. Below 50 the shadow tint reaches further, above it the highlight tint.
     float blend = 50;
+
+    bool operator==(const GlobalToning&) const = default;
 };
 
 /// Encoded a and b for each encoded L. The tint is full at middle gray and vanishes toward black and white.

@@ -115,7 +115,10 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
         throw imaging::ImagingError("the preview has fewer samples than its size needs");
     if (!format.area().contains(held) || !held.contains(area))
         throw imaging::ImagingError("the preview's samples do not hold its area");
-    const imaging::ColourPipeline pipeline(request.plan.picture, *request.plan.chain);
+    const std::shared_ptr<const imaging::ColourPipeline> made =
+        request.pipeline ? request.pipeline
+                         : std::make_shared<const imaging::ColourPipeline>(request.plan.picture, *request.plan.chain);
+    const imaging::ColourPipeline& pipeline = *made;
     if (!request.monitor)
         throw std::invalid_argument("a preview needs a monitor chain");
     if (pipeline.input_channels() != format.channels)

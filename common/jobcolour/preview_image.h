@@ -71,6 +71,9 @@ struct PreviewRequest {
     std::uint8_t opacity = 255;
     /// The last result of sharpening, taken again when it is of the same samples and settings.
     std::shared_ptr<const SharpenedSamples> sharpened;
+    /// The plan's picture corrections and chain made ready, when several requests of one plan share them; made from
+    /// the plan when null.
+    std::shared_ptr<const imaging::ColourPipeline> pipeline;
 };
 
 struct PreviewResult {

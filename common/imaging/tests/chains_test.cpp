@@ -269,6 +269,31 @@ TEST_F(Chains, ToningKeepsTheLightnessAndReplacesTheColour)
         EXPECT_EQ(converted(pixels, make_print_chain({Rgb, profile(source)}), sepia), pixels) << source;
 }
 
+TEST_F(Chains, APipelineMadeAfterAnotherTakesItsToningOnlyForTheSameToningAndSource)
+{
+    const Samples pixels = some_pixels(Rgb);
+    const PrintChain wide = make_print_chain({Rgb, profile(kWideRgb)});
+    const PictureColour warm{.toning = GlobalToning{.shadow = {.a = 6, .b = 12}, .highlight = {.a = 9, .b = 4}}};
+    const ColourPipeline earlier(warm, wide);
+    const auto through = [&](const PictureColour& picture, const PrintChain& chain) {
+        const ColourPipeline pipeline(picture, chain, earlier);
+        Samples out(pixels.size());
+        pipeline.ConvertToPrinter(pixels, out);
+        return out;
+    };
+    PictureColour curved = warm;
+    curved.corrections.tone.curves[kGradCurve].knots = {{0, 0}, {0.5f, 0.6f}, {1, 1}};
+    PictureColour cool = warm;
+    cool.toning->highlight.b = -12;
+    PictureColour untoned = warm;
+    untoned.toning.reset();
+    const PrintChain srgb = make_print_chain({Rgb, profile(kSrgb)});
+    for (const auto& [name, picture, chain] :
+         {std::tuple{"curves", curved, wide}, std::tuple{"tints", cool, wide}, std::tuple{"no toning", untoned, wide},
+          std::tuple{"source", warm, srgb}})
+        EXPECT_EQ(through(picture, chain), converted(pixels, chain, picture)) << name;
+}
+
 TEST_F(Chains, ShowThePrintOnTheMonitor)
 {
     const ChainSettings settings{.printer = *profile(kCmykPrinter), .proofer = profile(kPress), .coarse_grid = true};

@@ -24,7 +24,8 @@ imaging::Area ViewTileSource(const HiResDataRecord& picture, const ViewColours& 
 }
 
 std::optional<jobcolour::PreviewImage> MakeViewTile(const HiResDataRecord& picture, const ViewColours& colours,
-                                                    imaging::Area area, const jobcolour::CancelToken& cancel)
+                                                    imaging::Area area, const jobcolour::CancelToken& cancel,
+                                                    std::shared_ptr<const imaging::ColourPipeline> pipeline)
 {
     const imaging::RasterFormat format = FormatOf(picture);
     if (area.empty() || !format.area().contains(area))
@@ -48,6 +49,7 @@ std::optional<jobcolour::PreviewImage> MakeViewTile(const HiResDataRecord& pictu
     request.plan = colours.plan;
     request.monitor = colours.monitor;
     request.sharpening = colours.sharpening;
+    request.pipeline = std::move(pipeline);
     std::optional<jobcolour::PreviewResult> result = jobcolour::BuildPreviewImage(request, cancel);
     if (!result)
         return std::nullopt;

@@ -22,8 +22,10 @@ struct ViewColours {
 imaging::Area ViewTileSource(const HiResDataRecord& picture, const ViewColours& colours, imaging::Area area);
 
 /// Nothing when `cancel` was set before the tile was done. Throws ImagingError as previews do, std::out_of_range for an
-/// area outside the picture and std::system_error when its work file fails.
+/// area outside the picture and std::system_error when its work file fails. The tiles of one set of colours may share
+/// `pipeline`, made from the colours' plan, rather than each make its own.
 std::optional<jobcolour::PreviewImage> MakeViewTile(const HiResDataRecord& picture, const ViewColours& colours,
-                                                    imaging::Area area, const jobcolour::CancelToken& cancel = {});
+                                                    imaging::Area area, const jobcolour::CancelToken& cancel = {},
+                                                    std::shared_ptr<const imaging::ColourPipeline> pipeline = nullptr);
 
 } // namespace ov::app

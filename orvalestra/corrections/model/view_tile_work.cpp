@@ -13,6 +13,31 @@ struct ViewTileWork::Copies {
     std::map<std::pair<int, bool>, std::shared_ptr<const HiResDataRecord>> made;
 };
 
+struct ViewTileWork::Pipeline {
+    std::mutex mutex;
+    std::shared_ptr<const imaging::ColourPipeline> made;
+    /// The last one made for colours before, whose toning a curve's change need not make again.
+    std::shared_ptr<const imaging::ColourPipeline> earlier;
+
+    std::shared_ptr<const imaging::ColourPipeline> For(const ViewColours& colours)
+    {
+        const std::lock_guard lock(mutex);
+        if (!made)
+            made = earlier ? std::make_shared<const imaging::ColourPipeline>(colours.plan.picture, *colours.plan.chain,
+                                                                             *earlier)
+                           : std::make_shared<const imaging::ColourPipeline>(colours.plan.picture, *colours.plan.chain);
+        return made;
+    }
+
+    std::shared_ptr<Pipeline> Next()
+    {
+        auto next = std::make_shared<Pipeline>();
+        const std::lock_guard lock(mutex);
+        next->earlier = made ? made : earlier;
+        return next;
+    }
+};
+
 namespace {
 
 struct MadeTile {
@@ -23,7 +48,8 @@ struct MadeTile {
 } // namespace
 
 ViewTileWork::ViewTileWork(QThreadPool& pool, const HiResDataRecord& picture, QObject* parent)
-    : QObject(parent), picture_(picture), tasks_(pool), copies_(std::make_shared<Copies>())
+    : QObject(parent), picture_(picture), tasks_(pool), copies_(std::make_shared<Copies>()),
+      pipeline_(std::make_shared<Pipeline>())
 {
     sharpen_.setSingleShot(true);
     sharpen_.setInterval(kSharpenDelayMs);
@@ -42,6 +68,7 @@ void ViewTileWork::SetColours(const ViewColours& colours)
     tasks_.Abandon(RegionTasks::Slot::Preparation);
     cancel_ = {};
     colours_ = colours;
+    pipeline_ = pipeline_->Next();
     cache_.Clear();
     // Sharpened copies of another sharpening are of no more use.
     const std::lock_guard lock(copies_->mutex);
@@ -99,7 +126,7 @@ void ViewTileWork::Start(bool sharpened)
     tasks_.Restart(
         RegionTasks::Slot::Preparation, [] {},
         [this, wanted, colours, cancel, generation, reduction, copy_sharpening, sharpen, picture = &picture_,
-         copies = copies_]() -> RegionTasks::Completion {
+         copies = copies_, pipeline = pipeline_]() -> RegionTasks::Completion {
             std::shared_ptr<const HiResDataRecord> source;
             if (reduction > 1) {
                 const std::pair key{reduction, copy_sharpening.has_value()};
@@ -119,11 +146,12 @@ void ViewTileWork::Start(bool sharpened)
             const HiResDataRecord& from = source ? *source : *picture;
             const ViewSize size{from.width, from.height};
             auto tiles = std::make_shared<std::vector<MadeTile>>();
+            const std::shared_ptr<const imaging::ColourPipeline> ready = pipeline->For(colours);
             for (const TileKey& key : wanted) {
                 if (cancel.cancelled())
                     break;
                 std::optional<jobcolour::PreviewImage> image =
-                    MakeViewTile(from, colours, TileArea(key.column, key.row, size), cancel);
+                    MakeViewTile(from, colours, TileArea(key.column, key.row, size), cancel, ready);
                 if (image)
                     tiles->push_back({key, {std::move(*image), sharpen}});
             }

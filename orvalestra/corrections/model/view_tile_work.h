@@ -41,6 +41,7 @@ signals:
 
 private:
     struct Copies;
+    struct Pipeline;
 
     void Start(bool sharpened);
     void SharpenShown();
@@ -52,6 +53,8 @@ private:
     jobcolour::CancelToken cancel_;
     /// The reduced copies made so far, plain and sharpened, shared with the tasks that read them.
     std::shared_ptr<Copies> copies_;
+    /// The colours' corrections and chain made ready once, on the pool, for all their tiles.
+    std::shared_ptr<Pipeline> pipeline_;
     int reduction_ = 1;
     TileRange shown_;
     QTimer sharpen_;

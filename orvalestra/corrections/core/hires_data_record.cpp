@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -31,12 +33,22 @@ std::uint64_t HiResDataRecord::ByteSize() const
 void HiResDataRecord::HoldInMemory()
 {
     workFile_ = Fd();
-    memory_.assign(ByteSize(), 0);
+    memory_.reset();
+    held_ = 0;
+    if (const std::uint64_t size = ByteSize(); size > 0) {
+        if (size > std::numeric_limits<std::size_t>::max())
+            throw std::bad_alloc();
+        memory_.reset(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(size), 1)));
+        if (!memory_)
+            throw std::bad_alloc();
+        held_ = size;
+    }
 }
 
 void HiResDataRecord::HoldInWorkFile(const std::filesystem::path& folder)
 {
-    memory_ = Bytes();
+    memory_.reset();
+    held_ = 0;
     Fd file = open_work_file(folder);
     // The blocks are taken now: a sparse file would run out of room halfway through the picture instead.
     if (const std::uint64_t size = ByteSize(); size > 0) {
@@ -46,6 +58,11 @@ void HiResDataRecord::HoldInWorkFile(const std::filesystem::path& folder)
             throw std::system_error(error, std::generic_category(), "No room for the image in " + folder.string());
     }
     workFile_ = std::move(file);
+}
+
+void HiResDataRecord::Release::operator()(std::uint8_t* bytes) const
+{
+    std::free(bytes);
 }
 
 HiResPlace ChooseHiResPlace(std::uint64_t bytes, std::optional<std::uint64_t> memory_limit)
@@ -74,7 +91,7 @@ void HiResDataRecord::Write(std::uint64_t offset, ByteView bytes)
 {
     RequireInside(offset, bytes.size());
     if (InMemory())
-        std::ranges::copy(bytes, memory_.begin() + static_cast<std::ptrdiff_t>(offset));
+        std::ranges::copy(bytes, memory_.get() + offset);
     else if (!bytes.empty())
         write_at(workFile_.get(), offset, bytes);
 }
@@ -83,7 +100,7 @@ void HiResDataRecord::Read(std::uint64_t offset, ByteSpan bytes) const
 {
     RequireInside(offset, bytes.size());
     if (InMemory())
-        std::copy_n(memory_.begin() + static_cast<std::ptrdiff_t>(offset), bytes.size(), bytes.begin());
+        std::copy_n(memory_.get() + offset, bytes.size(), bytes.begin());
     else if (!bytes.empty() && read_at(workFile_.get(), offset, bytes) != bytes.size())
         throw std::out_of_range("the work file ends early");
 }

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,7 +42,7 @@ struct HiResDataRecord {
     /// Room in a nameless work file of that folder instead, which goes with the record. Its blocks are taken at once,
     /// so that a disk without room for the picture throws std::system_error here, before any of it is read.
     void HoldInWorkFile(const std::filesystem::path& folder);
-    bool InMemory() const { return !memory_.empty(); }
+    bool InMemory() const { return held_ > 0; }
     bool InWorkFile() const { return static_cast<bool>(workFile_); }
 
     /// Pixels from `offset` on, counted from the first row's first byte. Throws std::out_of_range for bytes outside
@@ -49,12 +50,18 @@ struct HiResDataRecord {
     void Write(std::uint64_t offset, ByteView bytes);
     void Read(std::uint64_t offset, ByteSpan bytes) const;
     /// The pixels in memory; empty for a work file.
-    ByteView Memory() const { return memory_; }
+    ByteView Memory() const { return {memory_.get(), static_cast<std::size_t>(held_)}; }
 
 private:
     void RequireInside(std::uint64_t offset, std::uint64_t count) const;
 
-    Bytes memory_;
+    struct Release {
+        void operator()(std::uint8_t* bytes) const;
+    };
+    /// Taken zeroed from the system, which hands out a large block's pages as they are first written: the window's
+    /// thread does not wait for a whole picture to be cleared.
+    std::unique_ptr<std::uint8_t[], Release> memory_;
+    std::uint64_t held_ = 0;
     Fd workFile_;
 };
 

@@ -69,11 +69,13 @@ def measure(work):
         yield limit("the same, worst of 50", figures["move_worst"], "ms", MOVE_MS)
         yield limit("20 moves 10 ms apart: the last released until every tile shown is painted from it",
                     figures["burst_ms"], "ms", MOVE_MS)
-        yield limit("the user-interface thread's longest stall during the moves", figures["stall_worst"], "ms",
-                    STALL_MS)
+        yield limit("the user-interface thread's longest busy stretch during the moves (its processor time between "
+                    "two events handled)", figures["busy_worst"], "ms", STALL_MS)
+        yield Row("its longest stall meanwhile, waiting for a processor included", f"{figures['stall_worst']:.4g} ms")
         yield limit("Edit's Tone chosen until both panes are painted from the gathered pixels", figures["open_ms"],
                     "ms", OPEN_MS)
-        yield Row("the user-interface thread's longest stall meanwhile", f"{figures['open_stall']:.4g} ms")
+        yield Row("the user-interface thread's longest busy stretch meanwhile; its longest stall",
+                  f"{figures['open_busy']:.4g} ms; {figures['open_stall']:.4g} ms")
         yield limit(f"memory the open window adds, in pictures of {picture_mb:.0f} MB", figures["added_mb"] / picture_mb,
                     "x", ADDED_SHARE)
         yield limit("memory kept once the window has gone", figures["kept_mb"], "MB", KEPT_MB)

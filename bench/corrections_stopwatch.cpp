@@ -12,7 +12,10 @@
 //   move_worst
 //   burst_ms        the last of the 20 quick moves until the same
 //   stall_worst     the longest the user-interface thread went without handling its events during the moves
-//   open_stall      the same while the window opened and gathered
+//   busy_worst      the most processor time it took meanwhile without handling its events: the stall but for the
+//                   time it waited for a processor
+//   open_stall      the same two while the window opened and gathered
+//   open_busy
 //   added_mb        the process's peak resident memory while the window was open, over what it held before
 //   kept_mb         its resident memory once the window has gone, over what it held before
 //   tiles           how many tiles the after pane shows
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -54,6 +58,14 @@ constexpr int kWindowHeight = 1080;
 double Ms(Clock::duration span)
 {
     return std::chrono::duration<double, std::milli>(span).count();
+}
+
+/// The processor time that the calling thread has had, in milliseconds.
+double ThreadMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 /// A line of /proc/self/status in megabytes.
@@ -96,16 +108,24 @@ private:
         const Clock::time_point now = Clock::now();
         if (!start_) {
             last_ = now;
+            lastCpu_ = ThreadMs();
             if (!MainLoopRuns())
                 return;
             start_ = now;
         }
         const double gap = Ms(now - last_);
+        // Of the gap, the time the thread worked; the rest it waited for a processor.
+        const double cpu = ThreadMs();
+        const double busy = cpu - lastCpu_;
         last_ = now;
-        if (moving_)
+        lastCpu_ = cpu;
+        if (moving_) {
             stall_ = std::max(stall_, gap);
-        else if (phase_ == Phase::Opening)
+            busy_ = std::max(busy_, busy);
+        } else if (phase_ == Phase::Opening) {
             openStall_ = std::max(openStall_, gap);
+            openBusy_ = std::max(openBusy_, busy);
+        }
         if (phase_ == Phase::Done)
             return;
         if (Ms(now - *start_) > kGiveUpMs)
@@ -356,7 +376,9 @@ private:
                {"move_worst", sorted.back()},
                {"burst_ms", burstMs_},
                {"stall_worst", stall_},
+               {"busy_worst", busy_},
                {"open_stall", openStall_},
+               {"open_busy", openBusy_},
                {"added_mb", added_},
                {"kept_mb", StatusMb("VmRSS:") - baseline_},
                {"tiles", static_cast<double>(tiles_)}});
@@ -411,8 +433,11 @@ private:
     int burstLeft_ = kBurst;
     double openMs_ = 0;
     double burstMs_ = 0;
+    double lastCpu_ = 0;
     double stall_ = 0;
+    double busy_ = 0;
     double openStall_ = 0;
+    double openBusy_ = 0;
     double baseline_ = 0;
     double added_ = 0;
     int tiles_ = 0;

@@ -28,6 +28,12 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr float kRegionSaturation = 1.2f;
+// The thread checker runs the program some ten times slower.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kClosingMs = 10000;
+#else
+constexpr int kClosingMs = 1000;
+#endif
 
 float RegionSaturation(Fixture& fixture)
 {
@@ -226,7 +232,7 @@ TEST(CorrectionsFailures, ClosingWhileTheFirstTilesAreMadeEndsAtOnce)
         timer.start();
         window->close();
         window.reset();
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_LT(timer.elapsed(), kClosingMs);
     }
     EXPECT_TRUE(fixture.region->State().corrections.sharpenOn);
 }

@@ -104,9 +104,9 @@ private:
     std::optional<std::string> failure_;
 };
 
-/// An empty tmpfs of `size` (as mount takes it: "1m") on `folder` while it lives, for tests of a full disk: mounted as
-/// ReadOnlyFolder mounts, in a mount namespace of the calling thread's own, so that the calling thread meets it and no
-/// other process does. Only root may mount it.
+/// An empty tmpfs of `size` (as mount takes it: "1m") on `folder` while it lives, for tests of a full disk: mounted in
+/// a mount namespace of the calling thread's own, with every mount private, so that the calling thread and the children
+/// it starts meet it and no other process does. Only root may mount it.
 class SmallVolume {
 public:
     SmallVolume(std::filesystem::path folder, const std::string& size);

@@ -1,7 +1,8 @@
 // The current printer's media catalogue: the family's built-in media and whichever media catalogue the gateway
 // described the printer with (a property list of kind 7 or 8, a Canon capability document or an XML media document).
 // A description query fills at most one of the four, so the rest of the program asks this catalogue what the printer
-// offers and never which kind of description gave it.
+// offers, not the kinds behind it; only a rule that belongs to one kind alone, such as the kind-7 margins of the matte
+// ink sets, asks `Kind()`.
 #pragma once
 
 #include "printing/model/built_in_description.h"

@@ -23,7 +23,6 @@
 #include "import/model/hires_thread.h"
 #include "layout/model/region/cv10_region.h"
 #include "printing/records/print_setup.h"
-#include "qt/background.h"
 #include "shell/records/program_context.h"
 #include "shell/ui/window_states.h"
 
@@ -75,7 +74,7 @@ CCorrectionsHR::CCorrectionsHR(int mode, CorrectionsWindowSources sources, QWidg
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint),
       mode_(mode >= ModeCorrections && mode <= ModeSeparations ? mode : ModeCorrections), sources_(std::move(sources)),
-      picture_(std::make_shared<HiResDataRecord>())
+      picture_(std::make_shared<HiResDataRecord>()), planning_(*sources_.context.workers)
 {
     setObjectName(QStringLiteral("Combined HiRes Corrections"));
     setSizeGripEnabled(true);
@@ -86,8 +85,10 @@ CCorrectionsHR::CCorrectionsHR(int mode, CorrectionsWindowSources sources, QWidg
 
 CCorrectionsHR::~CCorrectionsHR()
 {
-    // The reader and the tiles may still write into the picture or read it: both end before it goes.
+    // The reader and the tiles may still write into the picture or read it: both end before it goes, and a plan under
+    // way is dropped before the pane it would colour.
     StopGathering();
+    planning_.Stop();
     if (region_)
         SaveWindowState(sources_.context, QString::fromLatin1(TraitsOf(mode_).windowStateKey), *this);
     if (splitter_)
@@ -500,19 +501,21 @@ void CCorrectionsHR::PlanAfter()
 {
     afterChanged_ = false;
     afterPlanning_ = true;
-    qt::run_in_background(
-        this,
-        [state = state_, settings = after_, bytes = picture_->bytesPerSample, chains = chains_, monitor = monitor_] {
-            return PlanOrSayWhy(state, settings, bytes, chains, monitor);
-        },
-        [this](const PlannedColours& planned) {
-            afterPlanning_ = false;
-            if (planned.colours && afterView_)
-                afterView_->SetColours(*planned.colours);
-            if (afterChanged_)
-                PlanAfter();
-            ShowMessages(planned.messages);
-        });
+    // Nothing runs in the slot here: a plan starts only once the one before it has been shown.
+    planning_.Restart(RegionTasks::Slot::Preparation, {},
+                      [this, state = state_, settings = after_, bytes = picture_->bytesPerSample, chains = chains_,
+                       monitor = monitor_]() -> RegionTasks::Completion {
+                          auto planned =
+                              std::make_shared<PlannedColours>(PlanOrSayWhy(state, settings, bytes, chains, monitor));
+                          return [this, planned] {
+                              afterPlanning_ = false;
+                              if (planned->colours && afterView_)
+                                  afterView_->SetColours(*planned->colours);
+                              if (afterChanged_)
+                                  PlanAfter();
+                              ShowMessages(planned->messages);
+                          };
+                      });
 }
 
 void CCorrectionsHR::OnColourPicked(const PickedColour& picked)

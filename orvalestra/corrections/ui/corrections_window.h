@@ -8,6 +8,7 @@
 #include "corrections/core/hires_data_record.h"
 #include "corrections/model/view_colours.h"
 #include "import/core/pdf_raster_request.h"
+#include "layout/model/region/region_tasks.h"
 #include "layout/records/region/region_records.h"
 
 #include <QDialog>
@@ -165,6 +166,8 @@ private:
     std::unique_ptr<CHiResThread> reader_;
     bool cancelled_ = false;
     bool gathered_ = false;
+    /// Plans the after view's colours on the pool; last, so that it stops before anything its results touch goes.
+    RegionTasks planning_;
 };
 
 } // namespace ov::app

@@ -210,13 +210,9 @@ TEST(FtpSessions, LogOnListAndGetOnALoopbackServer)
     } catch (const NetError& error) {
         EXPECT_EQ(error.kind, NetError::Failed);
     }
-    // Nobody listens on the port that a closed server had.
-    int closed_port = 0;
-    {
-        const Server gone({"ftp", root.path().string(), "sample", "s3cret"});
-        closed_port = std::stoi(gone.address().substr(gone.address().find(':') + 1));
-    }
-    FtpSession nowhere("127.0.0.1:" + std::to_string(closed_port), "sample", "s3cret");
+    // Nobody listens on a port that is bound but not listening.
+    const test::ReservedPort unused;
+    FtpSession nowhere("127.0.0.1:" + unused.text(), "sample", "s3cret");
     try {
         nowhere.log_on();
         ADD_FAILURE() << "reached a closed port";

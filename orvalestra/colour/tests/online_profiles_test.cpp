@@ -9,6 +9,7 @@
 #include "shell/ui/panel/profiles_chooser.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -365,13 +366,9 @@ TEST_F(OnlineProfiles, OfflineOrUnreachableTheLocalIndexIsReadAndAMissingProfile
 
     // Online with the server gone: the connection's warning, and the archive in place is read.
     context_.settings.Preferences.DoNotUpdateProfilesIndices = false;
-    int closed_port = 0;
-    {
-        const test::LoopbackServer gone = ftp_server();
-        closed_port = std::stoi(gone.address().substr(gone.address().find(':') + 1));
-    }
-    settings(dir_.write("network.ini", "[ProfileIndex]\nHost=127.0.0.1:" + std::to_string(closed_port) +
-                                           "\nUser=index\nPassword=ip\n"));
+    const test::ReservedPort nowhere;
+    settings(
+        dir_.write("network.ini", "[ProfileIndex]\nHost=127.0.0.1:" + nowhere.text() + "\nUser=index\nPassword=ip\n"));
     warning.clear();
     test::with_dialog(
         [&] {
@@ -480,13 +477,13 @@ TEST_P(IndexFailures, ShowWhyReadTheArchiveInPlaceAndFetchNothingLater)
     QString warning;
     QStringList shown;
     std::vector<std::string> traffic;
+    const test::ReservedPort nowhere;
     {
         std::optional<test::LoopbackServer> server;
         if (GetParam() == Failure::Refused) {
-            // The port of a server that has gone.
-            const test::LoopbackServer gone(logging_server(log));
-            settings(dir_.write("network.ini",
-                                "[Content]\nHost=" + gone.address() + "\n[ProfileIndex]\nUser=index\nPassword=ip\n"));
+            // A port that nothing listens on.
+            settings(dir_.write("network.ini", "[Content]\nHost=127.0.0.1:" + nowhere.text() +
+                                                   "\n[ProfileIndex]\nUser=index\nPassword=ip\n"));
         } else {
             server.emplace(logging_server(log, GetParam() == Failure::CutTransfer ? "3880.zip" : ""));
             server_settings(*server, GetParam() == Failure::BadPassword ? "wrong" : "ip");
@@ -717,14 +714,10 @@ TEST_F(ProfileDownload, FailuresEndWithoutAFile)
     }
 
     // No server there: the box, and the dialog closes itself.
-    int closed_port = 0;
-    {
-        const test::LoopbackServer gone = download_server();
-        closed_port = std::stoi(gone.address().substr(gone.address().find(':') + 1));
-    }
+    const test::ReservedPort nowhere;
     test::MessageBoxes boxes;
     CFtpProfileLoader loader("epson/3880/alpha_luster_day.icc", local(), nullptr,
-                             {.host = "127.0.0.1:" + std::to_string(closed_port), .user = "get", .password = "gp"});
+                             {.host = "127.0.0.1:" + nowhere.text(), .user = "get", .password = "gp"});
     run(loader);
     EXPECT_THAT(boxes.take(), ElementsAre("FTP: Unable to connect to the FTP server."));
     EXPECT_FALSE(loader.Succeeded());

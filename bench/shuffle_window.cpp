@@ -1,0 +1,315 @@
+// Times the page menu's Shuffle in the layout program's own window, offscreen, started as the program starts it on the
+// data root of its environment, whose printer "Roll" takes a 44 x 120 inch page, with the pictures named on the
+// command line opened through the opening thread and the converters, crop marks and labels on, the view at 1600 x 1000
+// fitted to the roll's width. Each algorithm in the dialog's order (3 Cut, 5 Tight, 4 Easy Cut) is chosen in the dialog
+// and OK pressed, then the step is undone and redone by the Edit menu's actions. Prints lines of "NAME VALUE", for each
+// algorithm CODE and each STEP of shuffle, undo and redo, times in milliseconds:
+//   STEP_CODE           from OK (or the action) until the undo step is pushed (undone, redone) and the view repainted
+//   STEP_CODE_previews  from OK (or the action) until every picture shows its turned preview and the view repainted
+//   STEP_CODE_stall     the longest the GUI thread went without handling its events from the step's repaint until
+//                       the previews were painted
+//   turned_CODE         the pictures that the shuffle left turned
+//   pages_CODE          the pages the layout then has
+// and "pictures N" and "megabytes N", the pictures laid out and the program's resident memory at the end. Ends with 1,
+// and says why on the error stream, when the window does not start or a step does not happen.
+#include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_shuffle.h"
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "layout/model/region/cv10_region.h"
+#include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/screen_info.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/panel/roll_of_settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUndoView>
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace ov::app {
+namespace {
+
+constexpr double kPageWidth = 44;
+constexpr double kPageHeight = 120;
+constexpr int kOpenMs = 600000;
+constexpr int kStepMs = 60000;
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > milliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    return true;
+}
+
+int Fail(const std::string& why)
+{
+    fmt::print(stderr, "{}\n", why);
+    return 1;
+}
+
+double Ms(const QElapsedTimer& clock)
+{
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+/// The longest gap between two ticks a millisecond apart: how long the GUI thread handled nothing else.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        tick_.setTimerType(Qt::PreciseTimer);
+        tick_.callOnTimeout([this] {
+            const qint64 now = clock_.nsecsElapsed();
+            longest_ = std::max(longest_, static_cast<double>(now - last_) / 1e6);
+            last_ = now;
+        });
+        clock_.start();
+        tick_.start(1);
+    }
+    double Longest() const { return longest_; }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    double longest_ = 0;
+};
+
+/// Whether every picture has its preview made, turned as it stands.
+bool PreviewsIn(Cv10RegionsScene& scene)
+{
+    return std::all_of(scene.Regions().begin(), scene.Regions().end(), [](Cv10Region* region) {
+        return !region->Tasks().IsRunning(RegionTasks::Slot::Preparation) && !region->Pictures().preview.isNull();
+    });
+}
+
+long ResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
+    return -1;
+}
+
+struct Step {
+    double done = 0;
+    double previews = 0;
+    double stall = 0;
+};
+
+class Bench {
+public:
+    Bench(Cv10Window& window, QUndoStack& undo) : window_(window), scene_(window.Scene()), undo_(undo) {}
+
+    /// Runs `start` with a clock that `start` starts itself, as close to the user's press as it can; then checks that
+    /// the step is `done` and waits for the previews.
+    std::optional<Step> Measure(const std::function<void(QElapsedTimer&)>& start, const std::function<bool()>& done)
+    {
+        QElapsedTimer clock;
+        start(clock);
+        if (!clock.isValid() || !done())
+            return std::nullopt;
+        window_.View().viewport()->repaint();
+        Step step;
+        step.done = Ms(clock);
+        {
+            StallWatch stalls;
+            if (!WaitFor([this] { return PreviewsIn(scene_); }, kStepMs))
+                return std::nullopt;
+            window_.View().viewport()->repaint();
+            step.previews = Ms(clock);
+            // The paints that the last previews asked for, in the event loop's own time.
+            WaitFor([] { return false; }, 100);
+            step.stall = stalls.Longest();
+        }
+        if (qEnvironmentVariableIsSet("SHUFFLE_WINDOW_PAUSE")) {
+            // On the monotonic clock, which a profiler's samples can be recorded by.
+            const double begun = static_cast<double>(clock.msecsSinceReference()) / 1e3;
+            fmt::print(stderr, "step from {:.3f} to {:.3f}, previews to {:.3f}\n", begun, begun + step.done / 1e3,
+                       begun + step.previews / 1e3);
+        }
+        return step;
+    }
+
+    std::optional<Step> Shuffle(const QString& choice)
+    {
+        auto* shuffle = scene_.findChild<CanvasShuffle*>();
+        Cv10Page* page = scene_.PageItem(0);
+        if (!shuffle || !page)
+            return std::nullopt;
+        // The history holds the last step alone: a push clears it first.
+        bool pushed = false;
+        const QMetaObject::Connection push =
+            QObject::connect(&undo_, &QUndoStack::indexChanged, [&](int index) { pushed = pushed || index == 1; });
+        std::optional<Step> step = Measure(
+            [&](QElapsedTimer& clock) {
+                const QMetaObject::Connection opened =
+                    QObject::connect(shuffle, &CanvasShuffle::DialogOpened, [&](QWidget* dialog) {
+                        // Once the dialog runs its own loop, the choice and OK, as the user gives them.
+                        QTimer::singleShot(0, dialog, [&, dialog] {
+                            for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+                                if (radio->text().remove(u'&') == choice)
+                                    radio->click();
+                            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                            QAbstractButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+                            if (!ok) {
+                                dialog->close();
+                                return;
+                            }
+                            clock.start();
+                            ok->click();
+                        });
+                    });
+                scene_.PageActions().Shuffle(*page);
+                QObject::disconnect(opened);
+                QObject::disconnect(push);
+            },
+            [&] { return pushed && undo_.index() == 1 && undo_.command(0)->text() == QLatin1String("Shuffle"); });
+        return step;
+    }
+
+    std::optional<Step> Trigger(const QString& action_name, int index)
+    {
+        QAction* action = window_.Action(action_name);
+        if (!action || !action->isEnabled())
+            return std::nullopt;
+        return Measure(
+            [action](QElapsedTimer& clock) {
+                clock.start();
+                action->trigger();
+            },
+            [this, index] { return undo_.index() == index; });
+    }
+
+private:
+    Cv10Window& window_;
+    Cv10RegionsScene& scene_;
+    QUndoStack& undo_;
+};
+
+void Print(const char* step, int code, const Step& figures)
+{
+    fmt::print("{0}_{1} {2:.1f}\n{0}_{1}_previews {3:.1f}\n{0}_{1}_stall {4:.1f}\n", step, code, figures.done,
+               figures.previews, figures.stall);
+}
+
+int Run(const QStringList& pictures)
+{
+    {
+        // What the user chose in an earlier run: the roll at 44 x 120 inches, crop marks and labels on.
+        CGlobalSettings earlier;
+        earlier.SetCurrentPrinter(QStringLiteral("Roll"));
+        earlier.PrintSetup.PaperSizeSelected = CPrintSetup::kCustomPageSize;
+        earlier.PrintSetup.CustomSizeWidthSelected = kPageWidth;
+        earlier.PrintSetup.CustomSizeHeightSelected = kPageHeight;
+        SAppPreferences& prefs = earlier.Preferences;
+        prefs.DoPrintCropMarks = true;
+        prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
+        prefs.CropLength = 0.25;
+        prefs.CropCut = 0;
+        prefs.PrintAnnotation = true;
+        prefs.PrintAnnotationName = true;
+        prefs.DoUseGrid = false;
+        prefs.LayoutMode = 0;
+        earlier.Save();
+    }
+
+    RegisterShellTypes();
+    CScreenInfo screens;
+    CGlobalSettings settings;
+    PrinterTable printers;
+    LayoutStores stores;
+    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
+    Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
+    window.resize(1600, 1000);
+    if (!window.StartUp(QStringList{QStringLiteral("Orvalestra")} + pictures))
+        return Fail("the window did not start");
+    CRollOfSettings& panel = window.Panel();
+    if (!WaitFor([&] { return panel.isEnabled(); }, kOpenMs))
+        return Fail("the panel did not restore its settings");
+    Cv10RegionsScene& scene = window.Scene();
+    const LayoutPageSize page = scene.PageLayout().PageSize();
+    if (std::abs(page.page.width - kPageWidth) > 0.01 || std::abs(page.page.length - kPageHeight) > 0.01)
+        return Fail(fmt::format("the page is {} x {} inches, not 44 x 120", page.page.width, page.page.length));
+    const auto opened = [&] { return scene.Regions().size() == pictures.size() && PreviewsIn(scene); };
+    if (!WaitFor(opened, kOpenMs))
+        return Fail(fmt::format("{} of {} pictures were opened", scene.Regions().size(), pictures.size()));
+    auto* undo_view = window.UndoDock().findChild<QUndoView*>();
+    if (!undo_view || !undo_view->stack())
+        return Fail("the undo history was not found");
+    QUndoStack& undo = *undo_view->stack();
+
+    Cv10RegionsView& view = window.View();
+    WaitFor([] { return false; }, 200);
+    view.resetTransform();
+    view.ScaleBy(view.viewport()->width() / (kPageWidth * 1000 + 200));
+    view.centerOn(kPageWidth * 500, 0);
+    WaitFor([] { return false; }, 200);
+
+    // For a profiler to attach: SHUFFLE_WINDOW_PAUSE seconds between the pictures' opening and the first shuffle.
+    if (const int pause = qEnvironmentVariableIntValue("SHUFFLE_WINDOW_PAUSE"); pause > 0) {
+        fmt::print(stderr, "opened, pausing {} s, process {}\n", pause, QCoreApplication::applicationPid());
+        WaitFor([] { return false; }, pause * 1000);
+    }
+
+    Bench bench(window, undo);
+    for (const auto& [code, choice] : {std::pair{3, QStringLiteral("Cut")}, std::pair{5, QStringLiteral("Tight")},
+                                       std::pair{4, QStringLiteral("Easy Cut")}}) {
+        const std::optional<Step> shuffled = bench.Shuffle(choice);
+        if (!shuffled)
+            return Fail(fmt::format("{} did not shuffle", choice.toStdString()));
+        int turned = 0;
+        for (const Cv10Region* region : scene.Regions())
+            turned += region->State().placement.rotation != 0 ? 1 : 0;
+        const int pages = scene.PageLayout().PageCount();
+        const std::optional<Step> undone = bench.Trigger(QStringLiteral("actionUndo"), 0);
+        if (!undone)
+            return Fail(fmt::format("{} was not undone", choice.toStdString()));
+        const std::optional<Step> redone = bench.Trigger(QStringLiteral("actionRedo"), 1);
+        if (!redone)
+            return Fail(fmt::format("{} was not redone", choice.toStdString()));
+        Print("shuffle", code, *shuffled);
+        Print("undo", code, *undone);
+        Print("redo", code, *redone);
+        fmt::print("turned_{0} {1}\npages_{0} {2}\n", code, turned, pages);
+    }
+    fmt::print("pictures {}\nmegabytes {}\n", scene.Regions().size(), ResidentMegabytes());
+    return 0;
+}
+
+} // namespace
+} // namespace ov::app
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    return ov::app::Run(QApplication::arguments().mid(1));
+}

@@ -31,8 +31,8 @@ struct PicturePages::State {
         bool going = false;
     };
     /// Held pictures by their pixels' address. A picture's mapping ends on the thread that lets go of its last copy,
-    /// a worker's as well: under the lock, and never while its pages are being given back, so that no address is
-    /// advised on after it was unmapped.
+    /// a worker's as well: its entry goes under the lock, never while its pages are being given back, and only then
+    /// the mapping, so that no address is advised on after it was unmapped.
     mutable std::mutex lock;
     std::condition_variable gone;
     std::unordered_map<const uchar*, Entry> entries;
@@ -51,12 +51,16 @@ void unmap(void* info)
 {
     const std::unique_ptr<Mapping> mapping(static_cast<Mapping*>(info));
     PicturePages::State& state = *mapping->state;
-    std::unique_lock hold(state.lock);
-    const auto found = state.entries.find(mapping->pages);
-    if (found != state.entries.end()) {
-        state.gone.wait(hold, [&] { return !found->second.going; });
-        state.entries.erase(found);
+    {
+        std::unique_lock hold(state.lock);
+        const auto found = state.entries.find(mapping->pages);
+        if (found != state.entries.end()) {
+            state.gone.wait(hold, [&] { return !found->second.going; });
+            state.entries.erase(found);
+        }
     }
+    // Outside the lock, which the GUI thread takes for every picture it draws: unmapping megabytes of pages takes a
+    // while. Nothing looks the address up any more, and it is not mapped anew before this returns.
     ::munmap(mapping->pages, mapping->bytes);
 }
 
@@ -112,17 +116,23 @@ QImage PicturePages::Hold(const QImage& picture)
 
 void PicturePages::Touch(const QImage& picture)
 {
-    const std::lock_guard hold(state_->lock);
-    const auto found = state_->entries.find(picture.constBits());
-    if (found == state_->entries.end())
-        return;
-    State::Entry& entry = found->second;
-    entry.read = ++state_->clock;
-    if (entry.resident)
-        return;
-    entry.resident = true;
-    // One call maps them all; a kernel without it maps them as they are read.
-    ::madvise(const_cast<uchar*>(found->first), entry.bytes, MADV_POPULATE_READ);
+    std::size_t away = 0;
+    {
+        const std::lock_guard hold(state_->lock);
+        const auto found = state_->entries.find(picture.constBits());
+        if (found == state_->entries.end())
+            return;
+        State::Entry& entry = found->second;
+        entry.read = ++state_->clock;
+        if (entry.resident)
+            return;
+        entry.resident = true;
+        away = entry.bytes;
+    }
+    // One call maps them all; a kernel without it maps them as they are read. Outside the lock, as a reading's: the
+    // pages may come from the disk, and the workers that make copies and turn pictures take the lock too. The
+    // caller's copy of the picture keeps its pages mapped meanwhile.
+    ::madvise(const_cast<uchar*>(picture.constBits()), away, MADV_POPULATE_READ);
 }
 
 std::shared_ptr<void> PicturePages::Reading(const QImage& picture)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace ov::app::testing {
 namespace {
 
@@ -275,6 +277,59 @@ TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithThe
     // Shown large again, the first picture's pixels come back on a worker, its copy standing in meanwhile, and stay.
     EXPECT_EQ(differing(shown(0.08), close), 0);
     EXPECT_TRUE(pages.Resident(regions[0]->Pictures().preview));
+}
+
+TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstShowsIt)
+{
+    SceneFixture f;
+    SetPage(f, 44, 60, 0.25f);
+    // One picture in the view, and one far below it that the view never showed.
+    std::vector<Cv10Region*> regions;
+    std::vector<QImage> originals;
+    for (const double y : {1.0, 45.0}) {
+        regions.push_back(AddPicture(f, QRectF(1, y, 10, 10), static_cast<int>(y) * 5, 100));
+        originals.push_back(regions.back()->Pictures().preview.copy());
+    }
+    PictureLevels& levels = PaintWithCanvas(f);
+    for (std::size_t i = 0; i < regions.size(); ++i)
+        ShowPreview(*regions[i], originals[i]);
+    const PicturePages& pages = levels.Pages();
+    ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+    view.resetTransform();
+    view.ScaleBy(0.02);
+    view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
+    for (int i = 0; i < 2; ++i) {
+        view.viewport()->repaint();
+        Settle(levels, 1);
+    }
+    const QImage& moved = regions[1]->Pictures().preview;
+    ASSERT_TRUE(pages.Away(moved));
+    // Its top left quarter's middle, once it stands beside the first, as a shuffle puts it.
+    const auto quarter = [&] {
+        return view.viewport()->grab().toImage().pixel(view.mapFromScene(QPointF(22500, 3500)));
+    };
+    const QRgb colour = QColor::fromHsv(45 * 5, 200, 220).rgb();
+    // The workers that make copies are kept busy meanwhile, so that what the frames read is theirs alone.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < levels.Workers().maxThreadCount(); ++i)
+        levels.Workers().start([released] { released.wait(); });
+    regions[1]->SetPosition(20, 1);
+    view.viewport()->repaint();
+    // The frame that first shows it leaves its pixels in their file, and shows nothing of it yet.
+    EXPECT_TRUE(pages.Away(moved));
+    EXPECT_NE(quarter(), colour);
+    release.set_value();
+    // The worker that makes its copy reads them; the copy then shows it.
+    for (int i = 0; i < 3; ++i) {
+        Settle(levels, 1);
+        view.viewport()->repaint();
+    }
+    EXPECT_EQ(quarter(), colour);
 }
 
 TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)

@@ -181,11 +181,17 @@ PictureLevels::Choice PictureLevels::Choose(const Owner* owner, const QTransform
         choice.kind = Choice::Stretched;
         choice.level = &*found;
     } else {
-        const bool made =
-            std::any_of(owner->levels.begin(), owner->levels.end(), [&](const Level& l) { return l.Of(key, source); });
-        // A picture with a copy at this scale, but of a size one pixel off (a move), has it made at once.
-        if (!made || !same_scale)
+        const auto made =
+            std::find_if(owner->levels.begin(), owner->levels.end(), [&](const Level& l) { return l.Of(key, source); });
+        // A picture with a copy at this scale, but of a size one pixel off (a move), has it made at once; unless its
+        // pixels wait in their file, which the GUI thread would wait for: then the copy stands in, stretched, until
+        // a worker has made the new one.
+        if (made == owner->levels.end() || !same_scale) {
             choice.kind = Choice::Fresh;
+        } else if (pages_.Away(image)) {
+            choice.kind = Choice::Stretched;
+            choice.level = &*made;
+        }
     }
     return choice;
 }
@@ -310,6 +316,13 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
         if (shows.isEmpty())
             return true;
+        // Pixels that wait in their file are read by the worker that makes the copy, not here: hundreds of pictures
+        // that a shuffle brings into the view would hold the GUI thread for seconds. Until their copy or sketch
+        // comes, they show nothing, as a picture does whose preview is being made.
+        if (!sketch && pages_.Away(image)) {
+            Request(item, owner, image, source, choice.pixels.size());
+            return true;
+        }
         if (!sketch)
             Reads(image);
         // Until its copy comes, unfiltered: what the filter would cost over a large picture is the copy's to spend.

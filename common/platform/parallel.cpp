@@ -8,11 +8,17 @@
 #include <memory>
 #include <mutex>
 #include <sched.h>
+#include <sys/resource.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace ov {
 namespace {
+
+/// Far enough below the interface's 0 that it wins a core at once, near enough that the work still moves on a busy
+/// machine.
+constexpr int kBackgroundNiceness = 10;
 
 class ThreadPool {
 public:
@@ -143,6 +149,15 @@ void parallel_for(std::size_t count, std::size_t grain, const std::function<void
     loop->all_finished.wait(lock, [&] { return loop->finished == ranges; });
     if (loop->failure)
         std::rethrow_exception(std::exchange(loop->failure, nullptr));
+}
+
+void yield_to_interactive_threads()
+{
+    // Linux gives each thread its own niceness; the first thread's id is the process's.
+    thread_local const bool lowered =
+        ::gettid() != ::getpid() &&
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNiceness) == 0;
+    (void)lowered;
 }
 
 } // namespace ov

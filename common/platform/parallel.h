@@ -9,6 +9,11 @@ namespace ov {
 /// The processors that this process may use, or $OV_THREADS when set. Fixed at the first call.
 unsigned thread_count();
 
+/// Lowers the calling thread's priority, once, below that of threads that answer a user: for a thread that works in
+/// the background, so that an interface thread which wakes finds a core rather than a queue of such work. The
+/// process's first thread, which runs the interface, keeps its priority when a wait runs background work on it.
+void yield_to_interactive_threads();
+
 /// Runs `task`, which must not throw, on the pool. Tasks start in the order given.
 void run_on_pool(std::function<void()> task);
 

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 #include "platform/ordered_tasks.h"
+#include "platform/parallel.h"
 #include "platform/process.h"
 #include "platform/socket.h"
 #include "platform/stream.h"
@@ -9,6 +10,9 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
@@ -177,6 +181,26 @@ TEST(Parallel, NestedLoopsCoverEveryItemOnceAndPassOnFailures)
             throw StreamError("");
     };
     EXPECT_THROW(parallel_for(20, 1, fail_once), StreamError);
+}
+
+TEST(Parallel, BackgroundThreadsYieldToTheInterfaceThreadWhichKeepsItsPriority)
+{
+    const auto niceness = [] {
+        errno = 0;
+        return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+    };
+    // The test runs on the process's first thread, as an interface does: a wait may run background work there.
+    ASSERT_EQ(::gettid(), ::getpid());
+    const int before = niceness();
+    yield_to_interactive_threads();
+    EXPECT_EQ(niceness(), before);
+    int background = 0;
+    std::thread([&] {
+        yield_to_interactive_threads();
+        background = niceness();
+    }).join();
+    // Raised to 10, or left where a niced start put it higher.
+    EXPECT_GE(background, std::max(before, 10));
 }
 
 TEST(Parallel, ResultsComeInTheOrderOfTheirTasks)

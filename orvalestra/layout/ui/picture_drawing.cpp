@@ -1,5 +1,7 @@
 #include "layout/ui/picture_drawing.h"
 
+#include "platform/parallel.h"
+
 #include <QObject>
 #include <QPainter>
 #include <QThreadPool>
@@ -93,6 +95,8 @@ void StartPictureJob(QThreadPool& pool, std::function<void()> job, int priority)
             {
                 const std::lock_guard taken(handing_over);
             }
+            // The copies are made while the user looks on: the GUI thread, which draws them, goes first.
+            yield_to_interactive_threads();
             job();
         },
         priority);

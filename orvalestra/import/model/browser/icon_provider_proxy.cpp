@@ -3,6 +3,7 @@
 #include "colour/model/file_type_icons.h"
 #include "import/model/browser/browser_kinds.h"
 #include "import/model/browser/preview_readers.h"
+#include "platform/parallel.h"
 #include "shell/core/text_helpers.h"
 
 #include <QCoreApplication>
@@ -16,24 +17,12 @@
 
 #include <QUrl>
 #include <optional>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace ov::app {
 namespace {
 
 /// A border or shape that is still being written may be read once more a little later.
 constexpr unsigned long kSecondTryMs = 500;
-/// Pictures are made on every core; the user-interface thread stays ahead of them.
-constexpr int kBackgroundNiceness = 10;
-
-void yield_to_the_interface()
-{
-    thread_local const bool lowered =
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNiceness) == 0;
-    (void)lowered;
-}
-
 } // namespace
 
 CIconProviderProxy::CIconProviderProxy(int kind, BrowserImageLoader loader, QThreadPool& pool, QObject* parent)
@@ -81,7 +70,8 @@ void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index
     const std::weak_ptr<CIconProviderProxy*> self = self_;
     const QPersistentModelIndex persistent(index);
     pool_.start([self, path, persistent, kind = kind_, side = side_, loader = loader_] {
-        yield_to_the_interface();
+        // Pictures are made on every core; the user-interface thread stays ahead of them.
+        yield_to_interactive_threads();
         QImage image = loader(path, kind);
         if (image.isNull() && kind != kImageBrowser) {
             QThread::msleep(kSecondTryMs);

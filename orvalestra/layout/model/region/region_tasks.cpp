@@ -1,5 +1,7 @@
 #include "layout/model/region/region_tasks.h"
 
+#include "platform/parallel.h"
+
 #include <QFutureInterface>
 #include <QRunnable>
 #include <QThreadPool>
@@ -49,6 +51,8 @@ public:
         {
             const std::lock_guard lock(start_lock());
         }
+        // A shuffle hands the pool hundreds of turns at once: the GUI thread keeps its core meanwhile.
+        yield_to_interactive_threads();
         try {
             work_();
         } catch (const std::exception& error) {

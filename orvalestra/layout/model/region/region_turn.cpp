@@ -187,8 +187,10 @@ void Cv10Region::TurnWithoutWaiting(Turn turn)
             // The turned preview goes into its work file here, away from the GUI thread.
             if (snapshot->painter)
                 shown.preview = snapshot->painter->Hold(shown.preview);
-            // The geometry turned already: nothing waits for this part.
-            return [this, pictures = turned(snapshot->pictures, turn), shown = std::move(shown)] {
+            // The geometry turned already: nothing waits for this part. A shuffle or its undo turns hundreds of
+            // pictures at once, each on a thread of the pool: threads of their own for each picture's bands would
+            // only crowd out the GUI thread.
+            return [this, pictures = turned(snapshot->pictures, turn, 1), shown = std::move(shown)] {
                 std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
                 put_back_pictures(state_, pictures);
                 SetPictures(shown);

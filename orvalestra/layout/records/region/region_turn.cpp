@@ -170,13 +170,13 @@ unsigned turn_threads(std::size_t bytes)
 }
 
 void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
-                      int pixel_bytes, Turn turn)
+                      int pixel_bytes, Turn turn, unsigned most_threads)
 {
     if (width <= 0 || height <= 0 || pixel_bytes <= 0)
         return;
     const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
     assert(pixels.size() >= size && target.size() >= size);
-    const unsigned threads = turn_threads(size);
+    const unsigned threads = most_threads > 0 ? std::min(most_threads, turn_threads(size)) : turn_threads(size);
     if (threads <= 1) {
         turn_rows(pixels.data(), target.data(), width, height, pixel_bytes, 0, height, turn);
         return;
@@ -227,22 +227,23 @@ PixelSnapshot snapshot_of(const CImageDescription& description)
 
 namespace {
 
-QByteArray turned(const QByteArray& pixels, int width, int height, int pixel_bytes, Turn turn)
+QByteArray turned(const QByteArray& pixels, int width, int height, int pixel_bytes, Turn turn, unsigned most_threads)
 {
     const std::size_t size = static_cast<std::size_t>(width) * height * pixel_bytes;
     if (width <= 0 || height <= 0 || pixel_bytes <= 0 || static_cast<std::size_t>(pixels.size()) < size)
         return pixels;
     QByteArray result(static_cast<qsizetype>(size), Qt::Uninitialized);
     turn_pixels_into(std::as_bytes(std::span(pixels.constData(), size)),
-                     std::as_writable_bytes(std::span(result.data(), size)), width, height, pixel_bytes, turn);
+                     std::as_writable_bytes(std::span(result.data(), size)), width, height, pixel_bytes, turn,
+                     most_threads);
     return result;
 }
 
-PixelSnapshot turned(const PixelSnapshot& snapshot, Turn turn)
+PixelSnapshot turned(const PixelSnapshot& snapshot, Turn turn, unsigned most_threads)
 {
     PixelSnapshot result = snapshot;
-    result.pixels = turned(snapshot.pixels, snapshot.width, snapshot.height, snapshot.pixel_bytes, turn);
-    result.alpha = turned(snapshot.alpha, snapshot.width, snapshot.height, 1, turn);
+    result.pixels = turned(snapshot.pixels, snapshot.width, snapshot.height, snapshot.pixel_bytes, turn, most_threads);
+    result.alpha = turned(snapshot.alpha, snapshot.width, snapshot.height, 1, turn, most_threads);
     std::swap(result.width, result.height);
     return result;
 }
@@ -289,13 +290,13 @@ TurnPictures pictures_of(const RegionState& state)
             state.cut.borderContouringData};
 }
 
-TurnPictures turned(const TurnPictures& pictures, Turn turn)
+TurnPictures turned(const TurnPictures& pictures, Turn turn, unsigned most_threads)
 {
     TurnPictures result = pictures;
-    result.picture = turned(pictures.picture, turn);
+    result.picture = turned(pictures.picture, turn, most_threads);
     if (pictures.border)
-        result.border = turned(*pictures.border, turn);
-    result.background = turned(pictures.background, turn);
+        result.border = turned(*pictures.border, turn, most_threads);
+    result.background = turned(pictures.background, turn, most_threads);
     result.separation = turned(pictures.separation, turn);
     turn_contours(result.contours, result.contouringData, turn);
     turn_contours(result.borderContours, result.borderContouringData, turn);

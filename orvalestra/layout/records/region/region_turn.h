@@ -55,8 +55,9 @@ struct TurnPictures {
 };
 
 TurnPictures pictures_of(const RegionState& state);
-/// The slow part of a turn, which runs on a copy away from the GUI thread.
-TurnPictures turned(const TurnPictures& pictures, Turn turn);
+/// The slow part of a turn, which runs on a copy away from the GUI thread. A large picture is turned by several
+/// threads, `most_threads` at most when that is not 0.
+TurnPictures turned(const TurnPictures& pictures, Turn turn, unsigned most_threads = 0);
 /// Puts turned pictures in place and turns every value of the state that depends on the orientation with them: the
 /// shape, the SVG contour's turn, and the background's extents, which keep the background where it stands.
 void apply_turn(RegionState& state, const TurnPictures& turned_pictures, Turn turn);
@@ -74,9 +75,9 @@ std::vector<std::byte> turn_pixels(std::span<const std::byte> pixels, int width,
 /// How many threads turn a picture of `bytes`.
 unsigned turn_threads(std::size_t bytes);
 /// The same into `target`, which holds as many bytes. A large picture is turned by several threads, each writing its
-/// own columns of the target.
+/// own columns of the target: `turn_threads` of them, and `most_threads` at most when that is not 0.
 void turn_pixels_into(std::span<const std::byte> pixels, std::span<std::byte> target, int width, int height,
-                      int pixel_bytes, Turn turn);
+                      int pixel_bytes, Turn turn, unsigned most_threads = 0);
 
 enum class Mirror { LeftRight, TopBottom };
 

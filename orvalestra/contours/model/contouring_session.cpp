@@ -92,6 +92,11 @@ void ContouringSession::StartPass()
     }
     ContourPassRequest request{
         .picture = picture_, .cache = cache_, .params = params_, .working = sets_.working, .tracer = tracer_};
+    if (cache_ && cache_->dpi != static_cast<std::int32_t>(std::trunc(params_.Dpi))) {
+        // A bitmap of another resolution is of no more use, and freeing tens of megabytes stalls the window for
+        // longer than a frame: the pass lets it go, on its own thread.
+        cache_.reset();
+    }
     if (overlay_drawn_ && !overlay_.isNull()) {
         std::vector<std::uint32_t> words(static_cast<std::size_t>(overlay_.width()) * overlay_.height());
         for (int y = 0; y < overlay_.height(); ++y)

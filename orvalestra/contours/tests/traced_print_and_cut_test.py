@@ -12,11 +12,12 @@ import sys
 import unittest
 
 import numpy as np
+from skimage.measure import find_contours
 
 from product import PRODUCT, SOURCE, TOOLS, wait_until
 
 sys.path.append(str(SOURCE / "tests"))
-from cutter_test import DPI, MARGIN, SHEET, TOLERANCE_MM, cut_in_pixels, cut_origin, dark, printed_boxes
+from cutter_test import DPI, MARGIN, SHEET, TOLERANCE_MM, cut_in_pixels, cut_origin, printed_boxes
 from picture_files import write_tiff
 from print_protocol import Wire
 from printing import StandInGateway, Studio, read_tiff
@@ -43,12 +44,12 @@ def shape_picture(flower):
     return np.repeat(np.where(inside, 20, 235).astype(np.uint8)[..., None], 3, axis=2)
 
 
-def edge_points(mask, left, top):
-    """Points on the boundary between dark and light pixels of `mask`, in page pixels: a pixel spans [i, i + 1)."""
-    across = np.argwhere(mask[:, 1:] != mask[:, :-1])
-    down = np.argwhere(mask[1:, :] != mask[:-1, :])
-    return np.concatenate([np.stack([left + across[:, 1] + 1.0, top + across[:, 0] + 0.5], axis=1),
-                           np.stack([left + down[:, 1] + 0.5, top + down[:, 0] + 1.0], axis=1)])
+def edge_points(part, level, left, top):
+    """The printed edge in a part of the print: where its lightest channel crosses `level`, followed between pixel
+    centres by skimage's `find_contours`; in page pixels, a pixel spanning [i, i + 1)."""
+    lines = find_contours(part.max(axis=2).astype(np.float64), level)
+    points = np.concatenate(lines)
+    return np.stack([left + points[:, 1] + 0.5, top + points[:, 0] + 0.5], axis=1)
 
 
 def nearest_distances(points, targets):
@@ -98,7 +99,9 @@ class TracedPrintAndCut(unittest.TestCase):
         boxes = printed_boxes(page, window)
         self.assertEqual(len(boxes), 2)
         # The light ground may print too light to count as ink: a box then ends at the shape, whose edge lies on it.
-        return [edge_points(dark(page[top - 4:bottom + 4, left - 4:right + 4]), left - 4, top - 4)
+        # Half the paper's white, the line between ink and no ink that the cut mode's marks are read by too.
+        level = page.max() / 2
+        return [edge_points(page[top - 4:bottom + 4, left - 4:right + 4], level, left - 4, top - 4)
                 for left, top, right, bottom in boxes]
 
     def test_traced_at_extreme_the_cut_lies_on_the_printed_edge(self):

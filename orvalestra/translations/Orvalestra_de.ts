@@ -3630,6 +3630,14 @@ in den Druckertreiber-Einstellungen aus</translation>
         <translation>Die Separationseinstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
+        <source>The separations settings could not be read from %1.</source>
+        <translation>Die Separationseinstellungen konnten nicht aus %1 gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole separations settings document: only the screens before its fault were loaded.</source>
+        <translation>%1 ist kein vollständiges Dokument mit Separationseinstellungen: nur die Raster vor seinem Fehler wurden geladen.</translation>
+    </message>
+    <message>
         <source>Choose Separations Settings</source>
         <translation>Separationseinstellungen wählen</translation>
     </message>

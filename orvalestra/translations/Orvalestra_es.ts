@@ -3630,6 +3630,14 @@ en los ajustes del controlador de la impresora</translation>
         <translation>No se pudieron escribir los ajustes de separaciones en %1.</translation>
     </message>
     <message>
+        <source>The separations settings could not be read from %1.</source>
+        <translation>No se pudieron leer los ajustes de separaciones de %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole separations settings document: only the screens before its fault were loaded.</source>
+        <translation>%1 no es un documento completo de ajustes de separaciones: solo se cargaron las tramas anteriores a su error.</translation>
+    </message>
+    <message>
         <source>Choose Separations Settings</source>
         <translation>Elegir ajustes de separaciones</translation>
     </message>

@@ -3630,6 +3630,14 @@ dans les paramètres du pilote d&apos;imprimante</translation>
         <translation>Les réglages de séparation n’ont pas pu être écrits dans %1.</translation>
     </message>
     <message>
+        <source>The separations settings could not be read from %1.</source>
+        <translation>Les réglages de séparation n’ont pas pu être lus depuis %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole separations settings document: only the screens before its fault were loaded.</source>
+        <translation>%1 n’est pas un document complet de réglages de séparation : seules les trames d’avant son erreur ont été chargées.</translation>
+    </message>
+    <message>
         <source>Choose Separations Settings</source>
         <translation>Choisir les réglages de séparation</translation>
     </message>

@@ -3631,6 +3631,14 @@ Off in printer driver&apos;s settings</source>
         <translation>Не удалось записать настройки цветоделения в %1.</translation>
     </message>
     <message>
+        <source>The separations settings could not be read from %1.</source>
+        <translation>Не удалось прочитать настройки цветоделения из %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole separations settings document: only the screens before its fault were loaded.</source>
+        <translation>%1 — неполный документ настроек цветоделения: загружены только растры до ошибки в нём.</translation>
+    </message>
+    <message>
         <source>Choose Separations Settings</source>
         <translation>Выбрать настройки цветоделения</translation>
     </message>

@@ -3630,6 +3630,14 @@ i skrivardrivrutinens inställningar</translation>
         <translation>Separationsinställningarna kunde inte skrivas till %1.</translation>
     </message>
     <message>
+        <source>The separations settings could not be read from %1.</source>
+        <translation>Separationsinställningarna kunde inte läsas från %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole separations settings document: only the screens before its fault were loaded.</source>
+        <translation>%1 är inte ett helt dokument med separationsinställningar: bara rastren före dess fel lästes in.</translation>
+    </message>
+    <message>
         <source>Choose Separations Settings</source>
         <translation>Välj separationsinställningar</translation>
     </message>

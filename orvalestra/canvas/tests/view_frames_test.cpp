@@ -109,7 +109,7 @@ void Settle(PictureLevels& levels, int passes = 3)
 {
     for (int i = 0; i < passes; ++i) {
         levels.MakePending(5000);
-        levels.Workers().waitForDone(5000);
+        levels.Workers().WaitForDone(5000);
         QThreadPool::globalInstance()->waitForDone(5000);
         QApplication::processEvents();
     }
@@ -316,8 +316,8 @@ TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstSh
     // The workers that make copies are kept busy meanwhile, so that what the frames read is theirs alone.
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
-    for (int i = 0; i < levels.Workers().maxThreadCount(); ++i)
-        levels.Workers().start([released] { released.wait(); });
+    for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
+        levels.Workers().Start([released] { released.wait(); });
     regions[1]->SetPosition(20, 1);
     view.viewport()->repaint();
     // The frame that first shows it leaves its pixels in their file, and shows nothing of it yet.

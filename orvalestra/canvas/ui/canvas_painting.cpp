@@ -18,7 +18,7 @@ const QRegion* CanvasPainting::HiddenBelowPictures(const QPainter& painter, doub
     return painter_ == &canvas_painter_ ? canvas_painter_.HiddenBelowPictures(painter, z) : nullptr;
 }
 
-QThreadPool* CanvasPainting::PictureWorkers() const
+PictureWorkers* CanvasPainting::PictureWorkers() const
 {
     return &canvas_painter_.Levels().Workers();
 }

@@ -14,7 +14,6 @@
 class QPainter;
 class QRectF;
 class QRegion;
-class QThreadPool;
 
 namespace ov::app {
 
@@ -35,7 +34,7 @@ public:
     const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const;
     /// Crop marks and labels are drawn at a new scale by the threads that make the pictures' copies, which leave a
     /// core to the user-interface thread.
-    QThreadPool* PictureWorkers() const;
+    app::PictureWorkers* PictureWorkers() const;
     std::shared_ptr<KeptPictures> Kept() const { return canvas_painter_.Kept(); }
     /// Drops what was drawn for a region that goes.
     void Forget(const Cv10Region& region) { canvas_painter_.Forget(region); }

@@ -161,7 +161,7 @@ const QRegion* Cv10RegionsScene::HiddenBelowPictures(const QPainter& painter, do
     return painting_->HiddenBelowPictures(painter, z);
 }
 
-QThreadPool* Cv10RegionsScene::PictureWorkers() const
+PictureWorkers* Cv10RegionsScene::PictureWorkers() const
 {
     return painting_->PictureWorkers();
 }

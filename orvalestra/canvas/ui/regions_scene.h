@@ -95,7 +95,7 @@ public:
 
     // PaintedOver
     const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const override;
-    QThreadPool* PictureWorkers() const override;
+    app::PictureWorkers* PictureWorkers() const override;
     std::shared_ptr<KeptPictures> Kept() const override;
 
     // RegionHost

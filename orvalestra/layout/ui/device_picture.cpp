@@ -1,6 +1,7 @@
 #include "layout/ui/device_picture.h"
 
 #include "layout/ui/picture_drawing.h"
+#include "layout/ui/picture_workers.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -20,7 +21,7 @@ const QRegion* PaintedOver::Of(const QGraphicsItem& item, const QPainter& painte
     return scene ? scene->HiddenBelowPictures(painter, item.zValue()) : nullptr;
 }
 
-QThreadPool* PaintedOver::WorkersOf(const QGraphicsItem& item)
+PictureWorkers* PaintedOver::WorkersOf(const QGraphicsItem& item)
 {
     const auto* scene = dynamic_cast<const PaintedOver*>(item.scene());
     return scene ? scene->PictureWorkers() : nullptr;
@@ -130,7 +131,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     // would otherwise each undo the other's picture for ever, and show only stand-ins.
     const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
     // Without threads of its scene's to make it on, the picture is drawn at once.
-    QThreadPool* const workers = owner ? PaintedOver::WorkersOf(*owner) : nullptr;
+    PictureWorkers* const workers = owner ? PaintedOver::WorkersOf(*owner) : nullptr;
     if (remake && workers && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
         bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
         // The last scale's picture, stretched and unfiltered, stands in for this frame.
@@ -142,8 +143,8 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         if (in_making)
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
-        StartPictureJob(*workers, [job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
-                                   hints = painter.renderHints(), owner] {
+        workers->Start([job = std::weak_ptr<Making>(making_), draw, into, size = pixels.size(),
+                        hints = painter.renderHints(), owner] {
             // A drawing that a later step superseded is not made.
             if (job.expired())
                 return;

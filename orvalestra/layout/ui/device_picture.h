@@ -14,12 +14,12 @@
 class QGraphicsItem;
 class QPaintDevice;
 class QPainter;
-class QThreadPool;
 
 namespace ov::app {
 
 class DevicePicture;
 class KeptPictures;
+class PictureWorkers;
 
 /// A scene that knows, while a view paints a frame, which device pixels the frame's opaque pictures paint over.
 class PaintedOver {
@@ -30,14 +30,14 @@ public:
     virtual const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const = 0;
 
     /// The threads that make pictures for the frames to come; without them pictures are drawn as they are painted.
-    virtual QThreadPool* PictureWorkers() const { return nullptr; }
+    virtual app::PictureWorkers* PictureWorkers() const { return nullptr; }
     /// What keeps account of the small items' kept pictures; none where they are not swept.
     virtual std::shared_ptr<KeptPictures> Kept() const { return nullptr; }
 
     /// The same for `item`, from the scene that holds it.
     static const QRegion* Of(const QGraphicsItem& item, const QPainter& painter);
     /// The threads that make pictures for `item`: its scene's, or none.
-    static QThreadPool* WorkersOf(const QGraphicsItem& item);
+    static app::PictureWorkers* WorkersOf(const QGraphicsItem& item);
     /// What keeps account of `item`'s kept picture: its scene's, or none.
     static std::shared_ptr<KeptPictures> KeptOf(const QGraphicsItem& item);
     /// Whether the frame that paints `item` onto `device` may have what was drawn at another scale stand in: a zoom

@@ -7,15 +7,11 @@
 #include <QGraphicsScene>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
-
-#include <sched.h>
 
 namespace ov::app {
 namespace {
@@ -70,16 +66,9 @@ struct PictureLevels::Mailbox {
 
 PictureLevels::PictureLevels()
     : receiver_(std::make_unique<QObject>()), mailbox_(std::make_shared<Mailbox>()),
-      workers_(std::make_unique<QThreadPool>())
+      workers_(std::make_unique<PictureWorkers>())
 {
     mailbox_->receiver = receiver_.get();
-    // Leave a core to the user-interface thread: of those the process may run on, not of the machine's.
-    int cores = QThread::idealThreadCount();
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        cores = std::min(cores, CPU_COUNT(&allowed));
-    workers_->setMaxThreadCount(std::clamp(cores - 1, 1, 4));
 }
 
 PictureLevels::~PictureLevels()
@@ -88,8 +77,7 @@ PictureLevels::~PictureLevels()
         const std::lock_guard hold(mailbox_->lock);
         mailbox_->receiver = nullptr;
     }
-    workers_->clear();
-    workers_->waitForDone();
+    workers_.reset();
     // The receiver goes with the copies that it had not yet taken in.
     receiver_.reset();
 }
@@ -451,13 +439,12 @@ void PictureLevels::Discard(std::vector<Level>&& levels)
     // they go on a worker thread, ahead of the copies waiting to be made.
     auto going = std::make_shared<std::vector<Level>>(std::move(levels));
     levels.clear();
-    StartPictureJob(
-        *workers_, [going] { going->clear(); }, 1);
+    workers_->Release([going] { going->clear(); });
 }
 
 void PictureLevels::Ask(std::function<Answer()> job)
 {
-    StartPictureJob(*workers_, [mailbox = mailbox_, job = std::move(job)] {
+    workers_->Start([mailbox = mailbox_, job = std::move(job)] {
         {
             const std::lock_guard hold(mailbox->lock);
             if (!mailbox->receiver)
@@ -645,7 +632,7 @@ void PictureLevels::Trim()
         },
         besides);
     if (release)
-        StartPictureJob(*workers_, std::move(release), 1);
+        workers_->Release(std::move(release));
     std::erase_if(near_, [this](const auto& entry) { return entry.second.frame < viewFrame_; });
 }
 
@@ -706,7 +693,7 @@ void PictureLevels::KeepOnly(const std::function<bool(const QGraphicsItem&)>& ke
 
 bool PictureLevels::MakePending(int budget_ms)
 {
-    workers_->waitForDone(budget_ms);
+    workers_->WaitForDone(budget_ms);
     QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
     return std::none_of(owners_.begin(), owners_.end(), [](const auto& o) { return !o.second.pending.empty(); });
 }

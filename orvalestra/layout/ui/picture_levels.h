@@ -24,6 +24,7 @@
 #pragma once
 
 #include "layout/ui/picture_pages.h"
+#include "layout/ui/picture_workers.h"
 
 #include <QImage>
 #include <QObject>
@@ -40,7 +41,6 @@
 
 class QGraphicsItem;
 class QPainter;
-class QThreadPool;
 
 namespace ov::app {
 
@@ -79,8 +79,8 @@ public:
     bool MakePending(int budget_ms);
     /// The memory that the copies hold, in bytes.
     qint64 Bytes() const;
-    /// The threads that make the copies, which leave a core to the user-interface thread.
-    QThreadPool& Workers() const { return *workers_; }
+    /// The threads that make the copies.
+    PictureWorkers& Workers() const { return *workers_; }
 
     /// Where the pictures that the copies are made of may be held, and their budget.
     PicturePages& Pages() { return pages_; }
@@ -208,7 +208,7 @@ private:
     PicturePages pages_;
     std::unique_ptr<QObject> receiver_;
     std::shared_ptr<Mailbox> mailbox_;
-    std::unique_ptr<QThreadPool> workers_;
+    std::unique_ptr<PictureWorkers> workers_;
 };
 
 } // namespace ov::app

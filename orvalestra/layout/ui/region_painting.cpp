@@ -513,6 +513,8 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
 {
     frame_ = {};
     kept_->BeginFrame(nullptr, false);
+    // What a frame that did not end asked for goes to the workers now.
+    levels_.Workers().FrameEnds();
     if (!device || device->devType() != QInternal::Widget || view.type() > QTransform::TxScale)
         return;
     // A frame at a new scale is a zoom step's, on any screen: the pages' hatch stands in only then.
@@ -522,6 +524,8 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     if (device->devicePixelRatioF() != 1.0)
         return;
     frame_.device = device;
+    // The pictures that this frame asks for wait until it has painted.
+    levels_.Workers().FrameBegins();
     levels_.BeginFrame(device, view);
     // A frame over the whole view shows which pictures are in it: those far outside give up their copies. A margin
     // around the view keeps them for pictures that a short scroll brings back.

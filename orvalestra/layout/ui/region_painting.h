@@ -65,6 +65,7 @@ public:
     /// After the frame's items painted.
     void EndFrame()
     {
+        levels_.Workers().FrameEnds();
         if (frame_.whole)
             levels_.ViewPainted();
         frame_ = {};

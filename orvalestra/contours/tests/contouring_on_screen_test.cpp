@@ -7,6 +7,7 @@
 #include "contours/ui/contouring_window_mode.h"
 #include "contours/ui/save_contour_dialog.h"
 #include "corrections/model/corrections_modes.h"
+#include "tests/support/qt/widgets.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -17,7 +18,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 
 namespace ov::app {
@@ -187,14 +187,21 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     EXPECT_EQ(session.Sets().Shown().CountSelected(), 0);
     ScreenShot("contouring_after_rejecting");
 
-    // The panel's Save opens the save dialog over the window; Cancel leaves it.
-    QTimer::singleShot(500, [this] {
-        auto* dialog = qobject_cast<CSaveContourDlg*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        ScreenShot("contouring_save_dialog");
-        dialog->reject();
-    });
-    Click(Child<QPushButton>(mode, "save"));
+    // The panel's Save opens the save dialog over the window; closing it leaves it. On a loaded machine the click can
+    // come through after the pointer's settling time, so the dialog is waited for rather than looked for once: a
+    // dialog that came after a single look would stay open, and the test with it.
+    bool opened = false;
+    test::with_dialog(
+        [&] {
+            Click(Child<QPushButton>(mode, "save"));
+            pump_until([&] { return opened; }, std::chrono::seconds(20));
+        },
+        [&](QWidget&) {
+            opened = true;
+            Settle(300);
+            ScreenShot("contouring_save_dialog");
+        },
+        CSaveContourDlg::staticMetaObject);
     window->close();
     EXPECT_EQ(fixture.region->State().cut.contours.CountCuttable(), 3);
 }

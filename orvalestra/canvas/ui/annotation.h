@@ -1,8 +1,8 @@
 // The annotation label under a region: its file name, region name and date, as an SVG picture that the region makes.
 #pragma once
 
+#include "layout/model/drawing/svg_drawing.h"
 #include "layout/ui/device_picture.h"
-#include "layout/ui/svg_drawing.h"
 
 #include <QByteArray>
 #include <QGraphicsItem>

@@ -1,8 +1,8 @@
 // A page template's own background as the templates editor draws it, behind the frames.
 #pragma once
 
+#include "layout/model/drawing/svg_drawing.h"
 #include "layout/records/region/background_settings.h"
-#include "layout/ui/svg_drawing.h"
 
 #include <QGraphicsItem>
 #include <QImage>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "canvas/ui/frame_background_target.h"
+#include "layout/model/drawing/svg_drawing.h"
 #include "layout/records/region/background_settings.h"
-#include "layout/ui/svg_drawing.h"
 
 #include <QGraphicsObject>
 #include <QImage>

@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <utility>
+
 namespace ov::app {
 
 void Cv10Region::PreparePreview()
@@ -40,8 +42,14 @@ void Cv10Region::RestartPreview(std::function<void()> change)
         preview_cache_.cancel = cancel;
         if (change)
             change();
-        *snapshot =
-            TakePreviewSnapshot(state_, preview_cache_, host_.MonitorProfile(), {CroppedWidth(), CroppedHeight()});
+        std::optional<QTransform> shown;
+        if (const RegionPainter* painter = host_.Painter())
+            if (const std::optional<QTransform> scene = painter->ShownScale()) {
+                const QTransform own = sceneTransform();
+                shown = QTransform(own.m11(), own.m12(), own.m21(), own.m22(), 0, 0) * *scene;
+            }
+        *snapshot = TakePreviewSnapshot(state_, preview_cache_, host_.MonitorProfile(),
+                                        {CroppedWidth(), CroppedHeight()}, shown);
     };
     tasks_.Restart(RegionTasks::Slot::Preparation, take, [this, snapshot, chains, cancel]() -> RegionTasks::Completion {
         if (!*snapshot)
@@ -51,8 +59,14 @@ void Cv10Region::RestartPreview(std::function<void()> change)
             return [] {};
         return [this, product] {
             ShowMessages(product->messages);
+            const bool text = product->drawingKind == PreviewDrawing::Text;
+            // The job prints the text's own colours; the canvas shows them as they print.
+            if (text)
+                state_.source.textSvg = std::exchange(product->textPrinted, {});
             if (std::optional<RegionPictures> shown = ApplyPreview(*product, pictures_, state_, preview_cache_))
                 SetPictures(*std::move(shown));
+            if (text)
+                host_.Refresh(*this, RegionChange::Repaint);
         };
     });
 }

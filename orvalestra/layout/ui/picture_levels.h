@@ -81,6 +81,11 @@ public:
     qint64 Bytes() const;
     /// The threads that make the copies.
     PictureWorkers& Workers() const { return *workers_; }
+    /// What a job on the worker thread hands back to the user-interface thread.
+    using Answer = std::function<void()>;
+    /// Runs `job` on a worker thread, and the answer that it gives, if any, on the user-interface thread: neither once
+    /// the levels went.
+    void Ask(std::function<Answer()> job);
 
     /// Where the pictures that the copies are made of may be held, and their budget.
     PicturePages& Pages() { return pages_; }
@@ -135,11 +140,6 @@ private:
     };
     /// Where made copies come back: the worker posts them to the receiver, which goes with the levels.
     struct Mailbox;
-    /// What a job on the worker thread hands back to the user-interface thread.
-    using Answer = std::function<void()>;
-    /// Runs `job` on a worker thread, and the answer that it gives, if any, on the user-interface thread: neither once
-    /// the levels went.
-    void Ask(std::function<Answer()> job);
 
     static QImage Make(const QImage& image, const QRectF& source, QSize size, bool own_pages = false);
     /// Takes the copies for which `which` holds out of `levels`.

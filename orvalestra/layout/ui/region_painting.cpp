@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace ov::app {
@@ -48,9 +49,9 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
 class RegionPaint {
 public:
     RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene, PictureLevels& levels,
-                const QRegion* hidden = nullptr)
+                const QRegion* hidden = nullptr, TextPictures* texts = nullptr)
         : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
-          levels_(levels), prefs_(region.Host().Preferences()), hidden_(hidden)
+          levels_(levels), prefs_(region.Host().Preferences()), hidden_(hidden), texts_(texts)
     {
         const RegionPages& pages = region.Pages();
         if (!region.Pointer().dragActive) {
@@ -60,7 +61,9 @@ public:
         item_ = QRectF(0, 0, state_.placement.itemWidth, state_.placement.itemHeight);
     }
 
-    void Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg);
+    /// `text_svg` parses the text's drawing when asked.
+    void Run(const SvgDrawing& background_svg, const std::function<const SvgDrawing&()>& text_svg,
+             const SvgDrawing& shape_svg);
     /// Adds the device pixels that `Run` through `transform` would paint with opaque pictures, as they stand: those
     /// of a plain picture region's copies (no background, border, text, shape or template), in each page's piece.
     void Covering(const QTransform& transform, std::vector<QRect>& rects) const;
@@ -70,6 +73,8 @@ private:
     std::vector<SplitPiece> Pieces(const QRectF& target, const QRectF& source) const;
     void DrawImage(const QImage& image, const QRectF& target, const QRectF& source) const;
     void DrawSvg(const SvgDrawing& drawing, const QRect& target, int turns) const;
+    /// The region's text, from its pictures where they serve.
+    void DrawText(const std::function<const SvgDrawing&()>& drawing, const QRect& target, int turns) const;
     void DrawImageContours(const QRectF& rect) const;
     void DrawBorderContours(const QRectF& rect) const;
     void DrawContourSet(const CContourSet& set, const QRectF& rect, bool border) const;
@@ -85,6 +90,7 @@ private:
     PictureLevels& levels_;
     const SAppPreferences& prefs_;
     const QRegion* hidden_;
+    TextPictures* texts_;
     std::vector<PageSplit> rowSplits_;
     std::vector<PageSplit> columnSplits_;
     QRectF item_;
@@ -146,13 +152,29 @@ void RegionPaint::DrawSvg(const SvgDrawing& drawing, const QRect& target, int tu
         p_.save();
         p_.setClipRect(piece.band, Qt::IntersectClip);
         p_.translate(piece.target.topLeft() - QPointF(target.topLeft()));
-        const QRectF into = turned_target(p_, target, turns);
-        drawing.Render(p_, into);
+        drawing.Render(p_, turned_target(p_, target, turns));
         p_.restore();
     }
 }
 
-void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_svg, const SvgDrawing& shape_svg)
+void RegionPaint::DrawText(const std::function<const SvgDrawing&()>& drawing, const QRect& target, int turns) const
+{
+    // As a drawing, each page's part under a clip, but from one picture of the whole text.
+    for (const SplitPiece& piece : Pieces(target, target)) {
+        p_.save();
+        p_.setClipRect(piece.band, Qt::IntersectClip);
+        p_.translate(piece.target.topLeft() - QPointF(target.topLeft()));
+        const QRectF into = turned_target(p_, target, turns);
+        if (texts_)
+            texts_->Draw(region_, p_, into, drawing);
+        else
+            drawing().Render(p_, into);
+        p_.restore();
+    }
+}
+
+void RegionPaint::Run(const SvgDrawing& background_svg, const std::function<const SvgDrawing&()>& text_svg,
+                      const SvgDrawing& shape_svg)
 {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing);
@@ -218,8 +240,8 @@ void RegionPaint::Run(const SvgDrawing& background_svg, const SvgDrawing& text_s
             }
             bool drew_vector = false;
             if (!pl.cropped) {
-                if (text && !text_svg.IsEmpty()) {
-                    DrawSvg(text_svg, (bordered ? image_rect : copy).toRect(), pl.rotation);
+                if (text && !pictures_.textSvg.isEmpty()) {
+                    DrawText(text_svg, (bordered ? image_rect : copy).toRect(), pl.rotation);
                     drew_vector = true;
                 } else if (shape && !shape_svg.IsEmpty()) {
                     DrawSvg(shape_svg, copy.toRect(), pl.rotation);
@@ -486,15 +508,15 @@ void RegionPaint::DrawCropMarks() const
 
 } // namespace
 
-const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10Region& region)
+CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10Region& region)
 {
     Drawings& d = drawings_[&region];
     const RegionPictures& pictures = region.Pictures();
     if (d.generation != pictures.generation || pictures.generation == 0) {
         d.generation = pictures.generation;
         d.background = SvgDrawing(pictures.backgroundSvg);
-        d.text = SvgDrawing(pictures.textSvg);
         d.shape = SvgDrawing(pictures.shapeSvg);
+        d.text.reset();
     }
     return d;
 }
@@ -502,9 +524,14 @@ const CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10R
 void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem&)
 {
     levels_.Pages().SetBudget(qint64{region.Host().Preferences().PreviewMemory} << 20);
-    const Drawings& d = DrawingsOf(region);
+    Drawings& d = DrawingsOf(region);
+    const auto text = [&d, &region]() -> const SvgDrawing& {
+        if (!d.text)
+            d.text = SvgDrawing(region.Pictures().textSvg);
+        return *d.text;
+    };
     levels_.BeginPaint(region);
-    RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter)).Run(d.background, d.text, d.shape);
+    RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter), &texts_).Run(d.background, text, d.shape);
     levels_.EndPaint(region);
 }
 
@@ -520,6 +547,7 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
     // A frame at a new scale is a zoom step's, on any screen: the pages' hatch stands in only then.
     const bool same_scale = keptScale_ == QSizeF(view.m11(), view.m22());
     keptScale_ = QSizeF(view.m11(), view.m22());
+    texts_.BeginFrame(*device, view);
     kept_->BeginFrame(device, !same_scale);
     if (device->devicePixelRatioF() != 1.0)
         return;

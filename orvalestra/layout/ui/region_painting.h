@@ -4,16 +4,18 @@
 // prints it, skipping the bands that do not print.
 #pragma once
 
+#include "layout/model/drawing/svg_drawing.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/ui/device_picture.h"
 #include "layout/ui/picture_levels.h"
-#include "layout/ui/svg_drawing.h"
+#include "layout/ui/text_pictures.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
 #include <QTransform>
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -44,16 +46,20 @@ public:
     void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) override;
     /// In the pages of a work file (`PicturePages`), whose budget the regions' preferences set.
     QImage Hold(const QImage& preview) override { return levels_.Pages().Hold(preview); }
+    std::optional<QTransform> ShownScale() const override { return texts_.ShownScale(); }
     /// Drops what was parsed for a region that goes.
     void Forget(const Cv10Region& region)
     {
         drawings_.erase(&region);
         levels_.Forget(region);
+        texts_.Forget(region);
         frame_.regions.erase(&region);
     }
     /// The copies of pictures made at the size they show.
     PictureLevels& Levels() { return levels_; }
     const PictureLevels& Levels() const { return levels_; }
+    /// The texts' pictures made ahead of the paint.
+    const TextPictures& Texts() const { return texts_; }
     /// The pictures that marks and labels keep, swept with the copies.
     const std::shared_ptr<KeptPictures>& Kept() const { return kept_; }
 
@@ -79,10 +85,11 @@ private:
     struct Drawings {
         std::uint64_t generation = 0;
         SvgDrawing background;
-        SvgDrawing text;
         SvgDrawing shape;
+        /// Parsed only for a paint that renders it: on screen a text is drawn from its pictures.
+        std::optional<SvgDrawing> text;
     };
-    const Drawings& DrawingsOf(const Cv10Region& region);
+    Drawings& DrawingsOf(const Cv10Region& region);
 
     /// The regions of the frame being painted: the transformation that paints each, and what is hidden of it.
     struct Frame {
@@ -104,6 +111,7 @@ private:
     RegionPaintScene& scene_;
     std::unordered_map<const Cv10Region*, Drawings> drawings_;
     PictureLevels levels_;
+    TextPictures texts_{levels_};
     std::shared_ptr<KeptPictures> kept_ = std::make_shared<KeptPictures>();
     /// The scale of the last frame on screen.
     QSizeF keptScale_;

@@ -18,6 +18,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QTransform>
 #include <QUuid>
 
 #include <filesystem>
@@ -93,6 +94,9 @@ public:
     virtual void Paint(const Cv10Region& region, QPainter& painter, const QStyleOptionGraphicsItem& option) = 0;
     /// What a region keeps of a preview it is given to show: the same pixels, wherever the painter would have them.
     virtual QImage Hold(const QImage& preview) { return preview; }
+    /// The scene's units to a screen's pixels, translation aside, as the last frame on screen showed them; none
+    /// before one. What a region draws ahead of its paint is made at it.
+    virtual std::optional<QTransform> ShownScale() const { return std::nullopt; }
 };
 
 /// Answers the pointer, the keyboard and drops on a region; the canvas installs one. Each handler decides itself

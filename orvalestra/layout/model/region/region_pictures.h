@@ -2,6 +2,8 @@
 // canvas's painting and event handling share with the item's rectangle.
 #pragma once
 
+#include "layout/model/drawing/svg_drawing.h"
+#include "layout/records/region/text_settings.h"
 #include "layout/records/undo/region_undo_state.h"
 
 #include <QByteArray>
@@ -22,6 +24,11 @@ struct RegionPictures {
     QByteArray backgroundSvg;
     /// The text of a text region.
     QByteArray textSvg;
+    /// That text made into pixels, ahead of its paint, at the scale at which the canvas showed the region; none when
+    /// it had not yet been shown or would be too large.
+    SvgPicture textPicture;
+    /// What both are drawn from: the text's settings in the colours that the screen shows printed.
+    CTextSettings textShown;
     /// The shape of a boundary or template background.
     QByteArray shapeSvg;
     /// Which parts of the background picture show, and where the picture sits in it: fractions of the background.

@@ -1,6 +1,7 @@
 #include "layout/model/region/region_preview_task.h"
 
 #include "colour/model/job_colour_record.h"
+#include "layout/model/painting/split_pieces.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/region/region_text.h"
 
@@ -175,6 +176,24 @@ std::vector<QColor> ProofedColours(const std::vector<QColor>& colours, const std
     return shown;
 }
 
+/// Where the canvas draws the text's first copy, as its painting stretches and turns the drawing: `shown` being the
+/// region's units to the screen's pixels. Every copy has that copy's size, or within a thousandth of an inch of it.
+void TextPlace(const RegionPlacement& pl, const QTransform& shown, PreviewSnapshot& taken)
+{
+    if (pl.cropped)
+        return;
+    const std::vector<QRectF> copies =
+        CopyRects(pl.steps, pl.repeats, pl.tileMode,
+                  QSizeF(pl.scaleX * pl.naturalWidth * 1000, pl.scaleY * pl.naturalHeight * 1000), pl.spacingX * 1000,
+                  pl.spacingY * 1000);
+    if (copies.empty())
+        return;
+    const QSizeF target = copies.front().toRect().size();
+    const int turns = ((pl.rotation % 4) + 4) % 4;
+    taken.textInto = turns % 2 == 0 ? target : target.transposed();
+    taken.textToScreen = QTransform().rotate(-90.0 * turns) * shown;
+}
+
 } // namespace
 
 jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description, bool lab,
@@ -190,7 +209,8 @@ jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description,
 }
 
 std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, RegionPreviewCache& kept,
-                                                   std::optional<imaging::Profile> monitor, QSizeF cropped_size)
+                                                   std::optional<imaging::Profile> monitor, QSizeF cropped_size,
+                                                   const std::optional<QTransform>& shown)
 {
     if (const PreviewDrawing kind = DrawingOf(state); kind != PreviewDrawing::None) {
         PreviewSnapshot taken;
@@ -199,6 +219,8 @@ std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, Reg
         if (kind == PreviewDrawing::Text) {
             taken.text = state.source.textSettings;
             taken.drawingColours = {taken.text.textColour, taken.text.backgroundColour, taken.text.shadowColour};
+            if (shown)
+                TextPlace(state.placement, *shown, taken);
         } else {
             taken.shapeFill = state.framing.background;
             taken.shapeSize = {cropped_size.width() * 1000.0, cropped_size.height() * 1000.0};
@@ -269,6 +291,24 @@ PreviewProduct MakePreview(PreviewSnapshot& taken, const std::shared_ptr<jobcolo
         outcome.text = taken.text;
         outcome.shapeFill = taken.shapeFill;
         outcome.shapeSize = taken.shapeSize;
+        if (taken.drawingKind == PreviewDrawing::Text) {
+            // Drawn here rather than at the paint: the many lines of a long text take longer to lay out than the GUI
+            // thread may spend on a frame.
+            const std::vector<QColor>& colours = outcome.drawingShown;
+            CTextSettings proofed = taken.text;
+            proofed.textColour = colours[0];
+            proofed.backgroundColour = colours[1];
+            proofed.shadowColour = colours[2];
+            outcome.textPrinted = render_text_picture(taken.text);
+            outcome.textSvg = render_text_picture(proofed);
+            const QSizeF extent = text_picture_size(proofed);
+            if (taken.textInto && !extent.isEmpty() && !cancel.cancelled())
+                outcome.textPicture =
+                    draw_text_picture(proofed, QTransform::fromScale(taken.textInto->width() / extent.width(),
+                                                                     taken.textInto->height() / extent.height()) *
+                                                   taken.textToScreen);
+            outcome.textShown = std::move(proofed);
+        }
         return outcome;
     }
     try {
@@ -311,15 +351,13 @@ std::optional<RegionPictures> ApplyPreview(PreviewProduct& product, RegionPictur
     if (product.drawingKind != PreviewDrawing::None) {
         kept.otherPlans = std::exchange(product.otherPlans, {});
         kept.otherMonitors = std::exchange(product.otherMonitors, {});
-        // Drawn here, on the thread that knows the screen's fonts and resolution.
         const std::vector<QColor>& colours = product.drawingShown;
         if (product.drawingKind == PreviewDrawing::Text) {
-            CTextSettings proofed = product.text;
-            proofed.textColour = colours[0];
-            proofed.backgroundColour = colours[1];
-            proofed.shadowColour = colours[2];
-            shown.textSvg = render_text_picture(proofed);
+            shown.textSvg = std::exchange(product.textSvg, {});
+            shown.textPicture = std::exchange(product.textPicture, {});
+            shown.textShown = std::exchange(product.textShown, {});
         } else {
+            // Drawn here, on the thread that knows the screen's resolution.
             CBackgroundSettings proofed = product.shapeFill;
             proofed.colour = colours[0];
             proofed.matteColour = colours[1];

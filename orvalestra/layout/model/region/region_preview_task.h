@@ -4,6 +4,7 @@
 #pragma once
 
 #include "colour/model/region_preview.h"
+#include "layout/model/drawing/svg_drawing.h"
 #include "layout/model/region/region_pictures.h"
 #include "layout/records/region/region_records.h"
 #include "layout/records/region/text_settings.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <QStringList>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -45,6 +47,10 @@ struct PreviewSnapshot {
     std::optional<PreviewSidePicture> drawing;
     std::vector<QColor> drawingColours;
     CTextSettings text;
+    /// Where the canvas last showed the text: the size of the rectangle its drawing is stretched over, turned as the
+    /// text is, and that rectangle's units to the screen's pixels. None before it was shown.
+    std::optional<QSizeF> textInto;
+    QTransform textToScreen;
     CBackgroundSettings shapeFill;
     QSizeF shapeSize;
 };
@@ -70,6 +76,12 @@ struct PreviewProduct {
     PreviewDrawing drawingKind = PreviewDrawing::None;
     std::vector<QColor> drawingShown;
     CTextSettings text;
+    /// The text drawn in its own colours, as the job prints it.
+    QByteArray textPrinted;
+    /// The text drawn in the colours that the screen shows printed, and made into pixels where the canvas shows it.
+    QByteArray textSvg;
+    SvgPicture textPicture;
+    CTextSettings textShown;
     CBackgroundSettings shapeFill;
     QSizeF shapeSize;
 };
@@ -80,9 +92,11 @@ jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description,
                                            const JobRegionRecord& record);
 
 /// What the preview of `state` reads; nothing when there is nothing to preview. The samples are shared through `cache`,
-/// copied only when the description's pixels are new. `cropped_size` is the cropped picture in inches.
+/// copied only when the description's pixels are new. `cropped_size` is the cropped picture in inches; `shown` the
+/// region's units to the screen's pixels, translation aside, where the canvas has shown it.
 std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, RegionPreviewCache& cache,
-                                                   std::optional<imaging::Profile> monitor, QSizeF cropped_size);
+                                                   std::optional<imaging::Profile> monitor, QSizeF cropped_size,
+                                                   const std::optional<QTransform>& shown = std::nullopt);
 
 /// The preview's pixels, on any thread: the snapshot's pictures through their blocks' plans and the monitor chain.
 PreviewProduct MakePreview(PreviewSnapshot& snapshot, const std::shared_ptr<jobcolour::ChainCache>& chains,

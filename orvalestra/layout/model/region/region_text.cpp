@@ -34,23 +34,28 @@ TextDrawing text_drawing(const CTextSettings& settings, double line_height)
     return drawing;
 }
 
-QByteArray render_text_picture(const CTextSettings& settings)
+namespace {
+
+/// The text's font as its picture draws it, and where the text and its shadow go in the picture.
+struct TextPicturePlan {
+    QFont font;
+    TextDrawing drawing;
+};
+
+TextPicturePlan PlanOf(const CTextSettings& settings)
 {
     QFont font = settings.font;
     font.setPointSizeF(kTextBoxPointSize);
-    const TextDrawing drawing = text_drawing(settings, QFontMetricsF(font).height());
-    QByteArray svg;
-    QBuffer buffer(&svg);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setResolution(ScreenLogicalDpi());
-    generator.setSize(drawing.size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), drawing.size));
-    QPainter painter(&generator);
+    return {font, text_drawing(settings, QFontMetricsF(font).height())};
+}
+
+/// The text and its shadow over the background, in the picture's units: the text box's pixels.
+void PaintText(QPainter& painter, const CTextSettings& settings, const TextPicturePlan& plan)
+{
+    const TextDrawing& drawing = plan.drawing;
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), drawing.size), QBrush(settings.backgroundColour));
-    painter.setFont(font);
+    painter.setFont(plan.font);
     const int flags = settings.alignment | Qt::TextWordWrap;
     if (drawing.shadow) {
         painter.setPen(settings.shadowColour);
@@ -58,12 +63,59 @@ QByteArray render_text_picture(const CTextSettings& settings)
     }
     painter.setPen(settings.textColour);
     painter.drawText(drawing.text, flags, settings.text);
+}
+
+} // namespace
+
+QByteArray render_text_picture(const CTextSettings& settings)
+{
+    const TextPicturePlan plan = PlanOf(settings);
+    const QSizeF size = plan.drawing.size;
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(ScreenLogicalDpi());
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    QPainter painter(&generator);
+    PaintText(painter, settings, plan);
     painter.end();
     // Runs of spaces stay as they were typed. The generator marks each text element so itself; the document is parsed
     // and written anew only when one lacks the mark, as that takes longer than drawing the text.
     if (svg.count("<text ") != svg.count("xml:space=\"preserve\""))
         qt::PreserveSvgTextSpaces(svg);
     return svg;
+}
+
+QSizeF text_picture_size(const CTextSettings& settings)
+{
+    return PlanOf(settings).drawing.size;
+}
+
+SvgPicture draw_text_picture(const CTextSettings& settings, const QTransform& to_device)
+{
+    const TextPicturePlan plan = PlanOf(settings);
+    const QTransform linear(to_device.m11(), to_device.m12(), to_device.m21(), to_device.m22(), 0, 0);
+    const QRect covered = CoveredPixels(linear, plan.drawing.size);
+    if (covered.isEmpty() || qint64{covered.width()} * covered.height() > SvgDrawing::kMostPicturePixels)
+        return {};
+    SvgPicture picture{QImage(covered.size(), QImage::Format_ARGB32_Premultiplied),
+                       linear * QTransform::fromTranslate(-covered.x(), -covered.y())};
+    if (picture.image.isNull())
+        return {};
+    picture.image.fill(Qt::transparent);
+    // The font's points come to as many of the picture's units as the SVG's, which is written at the screen's
+    // resolution.
+    const int dots_per_metre = static_cast<int>(std::lround(ScreenLogicalDpi() / 0.0254));
+    picture.image.setDotsPerMeterX(dots_per_metre);
+    picture.image.setDotsPerMeterY(dots_per_metre);
+    QPainter painter(&picture.image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(picture.mapping);
+    PaintText(painter, settings, plan);
+    return picture;
 }
 
 void Cv10Region::SetTextSettings(const CTextSettings& settings)
@@ -89,16 +141,9 @@ void Cv10Region::SetTextSettings(const CTextSettings& settings)
         state_.set_shape(shape);
         state_.source.textSettings = settings;
     };
-    // A rendering still running is applied first; the new text always renders, so that canvas and print show it.
-    tasks_.Restart(RegionTasks::Slot::Preparation, change, [this, settings]() -> RegionTasks::Completion {
-        QByteArray picture = render_text_picture(settings);
-        return [this, picture = std::move(picture)] {
-            // The job prints the text's own colours; the canvas shows them as they print.
-            state_.source.textSvg = picture;
-            PreparePreview();
-            host_.Refresh(*this, RegionChange::Repaint);
-        };
-    });
+    // A rendering still running is applied first; the new text always renders, so that canvas and print show it. Its
+    // preview draws it as the job prints it too, so that both come with one task.
+    RestartPreview(change);
     host_.Refresh(*this, RegionChange::StatusText | RegionChange::Pages | RegionChange::Decorations);
 }
 

@@ -2,7 +2,8 @@
 // root of its environment, whose printer "Roll" takes a 44 x 60 inch page: 200 pictures with crop marks on it, fitted
 // to the roll's width, at 1920 x 1080. Prints lines of "NAME VALUE", times in milliseconds:
 //   text_p99 / text_median   a 40-line text with a drop shadow, one key typed into the editor: from the editor's timer
-//                            to the view repainted with the text drawn anew, over 100 keys
+//                            to the view repainted with the text drawn anew, over 100 keys; the view shows the text
+//                            and the editor stands below it
 //   typing_stall             the longest the GUI thread went without handling its events while 30 keys a second were
 //                            typed into that editor for ten seconds, its updates included
 //   marks_worst / marks_median  the crop marks' length typed into the panel: the marks rebuilt and the view repainted,
@@ -146,6 +147,8 @@ int Run()
         prefs.PrintAnnotation = false;
         prefs.DoUseGrid = false;
         prefs.LayoutMode = 0;
+        // Not the first run, whose arrangement of the docks a moment after the start would narrow the view again.
+        prefs.InitialWindowsPositionsSet = true;
         earlier.Save();
     }
 
@@ -213,6 +216,16 @@ int Run()
         };
         if (!WaitFor(drawn, 5000))
             return Fail("the text was not drawn");
+        // The text in the view, and the editor below it rather than over it, so that each repaint draws the text.
+        view.centerOn(&text);
+        ov::bench::settle();
+        const auto text_shown = [&] {
+            const QRect shown = view.mapFromScene(text.sceneBoundingRect()).boundingRect();
+            return view.viewport()->rect().contains(shown) && !editor->geometry().intersects(shown);
+        };
+        editor->move(editor->x(), view.mapFromScene(text.sceneBoundingRect()).boundingRect().bottom() + 40);
+        if (!text_shown())
+            return Fail("the view does not show the text clear of its editor");
 
         TimerWatch watch;
         watch.clock.start();
@@ -225,6 +238,8 @@ int Run()
             view.viewport()->repaint();
             text_times.push_back(static_cast<double>(watch.clock.nsecsElapsed() - watch.fired) / 1e6);
         }
+        if (!text_shown())
+            return Fail("the text went out of the view or under its editor");
 
         // 30 keys a second for ten seconds, while a timer of a millisecond notes the longest wait between its calls.
         double stall = 0;

@@ -2,11 +2,13 @@
 // X pointer on the tool bar, the page, the page's menu and the delete questions, types the keys, drags the editor's
 // handle and the alignment grid and chooses from the editor's colour box. They run on a display at 100 % and at 200 %
 // (tools_on_screen_test.py starts both); elsewhere they fail.
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/main_toolbar.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/model/region/cv10_region.h"
+#include "layout/ui/region_painting.h"
 #include "layout/ui/text_region.h"
 #include "layout/ui/text_region_advanced_features.h"
 #include "layout/ui/text_region_header.h"
@@ -34,6 +36,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QStyleOptionGraphicsItem>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -400,6 +403,67 @@ TEST_F(TextEditorOnScreen, ABackgroundColourChosenFromItsBoxTurnsTheTransparency
     EXPECT_EQ(text->State().source.textSettings.backgroundColour, QColor(Qt::yellow));
     EXPECT_EQ(text->State().source.textSettings.alpha, 255);
     Screenshot("text_editor_advanced");
+}
+
+TEST_F(TextEditorOnScreen, TypedLinesShowInTheScreensOwnPixelsWithTheLettersWhereTheyPrintAlsoAfterAZoom)
+{
+    CTextRegion* editor = OpenFromToolBar();
+    ASSERT_NE(editor, nullptr);
+    Type("Harbour lights\nat the second line\nand a third, the longest");
+    Cv10Region* text = Rendered(*editor);
+    ASSERT_NE(text, nullptr);
+    auto& canvas = static_cast<CanvasRegionPainter&>(Scene().Painting().CanvasPainter());
+    const double ratio = window_->devicePixelRatioF();
+    // Zoomed in twice, to letters large enough to tell where they stand, then again to 5 times that.
+    for (const double zoom : {2.0, 2.5}) {
+        View().ScaleBy(zoom);
+        View().centerOn(text);
+        Scene().clearSelection();
+        const QRect shown = View().mapFromScene(text->sceneBoundingRect()).boundingRect();
+        editor->move(editor->x(), shown.bottom() + 30);
+        ASSERT_TRUE(HandleEvents(5000, [&] { return canvas.Texts().Pending() == 0; }));
+        View().viewport()->repaint();
+        Screenshot(zoom == 2 ? "text_on_canvas" : "text_on_canvas_zoomed");
+        ASSERT_TRUE(View().viewport()->rect().contains(shown)) << zoom;
+        ASSERT_FALSE(editor->geometry().intersects(shown)) << zoom;
+        // The screen's pixels of the text, and the text as the print's snapshot of the layout renders it, at those
+        // pixels: at 200 % twice as many each way as the view's own.
+        const QRect pixels =
+            QRectF(QPointF(View().viewport()->mapToGlobal(shown.topLeft())) * ratio, QSizeF(shown.size()) * ratio)
+                .toRect();
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(pixels);
+        QImage printed(pixels.size(), QImage::Format_RGB32);
+        printed.setDevicePixelRatio(ratio);
+        printed.fill(Qt::white);
+        {
+            QPainter p(&printed);
+            p.translate(-QPointF(shown.topLeft()));
+            p.setTransform(text->sceneTransform() * View().viewportTransform(), true);
+            QStyleOptionGraphicsItem option;
+            text->paint(&p, &option, nullptr);
+        }
+        const QRect inside = QRect(QPoint(0, 0), pixels.size()).adjusted(4, 4, -4, -4);
+        int inked = 0, apart = 0;
+        const auto ink = [](const QImage& image, int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return std::min({qRed(p), qGreen(p), qBlue(p)}) < 128;
+        };
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const bool printed_ink = ink(printed, x, y);
+                inked += printed_ink;
+                if (printed_ink == ink(screen, x, y))
+                    continue;
+                // Along the strokes' edges the two renderers may smooth a pixel to either side of half its ink.
+                bool some = false, none = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        (ink(printed, x + dx, y + dy) ? some : none) = true;
+                apart += !(some && none);
+            }
+        EXPECT_GT(inked, 200) << zoom;
+        EXPECT_LE(apart, inked / 500) << zoom << " at " << ratio;
+    }
 }
 
 TEST_F(TextEditorOnScreen, TheRightHandleWidensTheEditorByTheDragButNeverBelowItsMinimum)

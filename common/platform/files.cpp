@@ -107,40 +107,20 @@ void write_at(int fd, std::uint64_t offset, ByteView bytes)
 
 std::size_t move_into_file(int from, int file, std::uint64_t offset, std::uint64_t count, Wait wait)
 {
+    // The bytes go through a buffer and into the file in pieces that end on its megabyte boundaries. A splice would
+    // save that copy, but it holds the pipe's lock while it fills the page cache, and the writer at the pipe's other
+    // end waits for the lock: a 400 MB page printed to a file took about a tenth longer that way.
     constexpr std::uint64_t kPiece = 1 << 20;
-    const bool bounded = wait.timeout != kForever || wait.interrupter;
-    bool through_kernel = true;
-    Bytes buffer;
+    Bytes buffer(static_cast<std::size_t>(std::min(count, kPiece)));
     std::uint64_t done = 0;
     while (done < count) {
-        if (bounded && !wait_readable(from, wait))
-            throw std::system_error(std::make_error_code(std::errc::timed_out));
         const std::uint64_t at = offset + done;
         const auto piece = static_cast<std::size_t>(std::min(count - done, kPiece - at % kPiece));
-        if (through_kernel) {
-            auto position = static_cast<loff_t>(at);
-            const ssize_t moved = ::splice(from, nullptr, file, &position, piece, SPLICE_F_MOVE);
-            if (moved > 0) {
-                done += static_cast<std::uint64_t>(moved);
-                continue;
-            }
-            if (moved == 0)
-                break;
-            if (errno == EAGAIN && !bounded)
-                wait_readable(from, {});
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            // Neither end is a pipe, or the file system takes no splice.
-            if (errno != EINVAL)
-                throw_errno("splice");
-            through_kernel = false;
-        }
-        buffer.resize(std::max(buffer.size(), piece));
-        const std::size_t got = read_some(from, ByteSpan(buffer).first(piece), wait);
-        if (got == 0)
+        const std::size_t filled = read_fully(from, ByteSpan(buffer).first(piece), wait);
+        write_at(file, at, ByteView(buffer).first(filled));
+        done += filled;
+        if (filled < piece)
             break;
-        write_at(file, at, ByteView(buffer).first(got));
-        done += got;
     }
     return static_cast<std::size_t>(done);
 }

@@ -31,9 +31,8 @@ std::uint64_t size_of_file(int fd);
 std::size_t read_at(int fd, std::uint64_t offset, ByteSpan buffer);
 void write_at(int fd, std::uint64_t offset, ByteView bytes);
 
-/// Moves `count` bytes from `from` into `file` at `offset`, in pieces that end on boundaries of a megabyte of the file.
-/// From a pipe the bytes go through the kernel alone, without a copy in this program; from anything else they are read
-/// and written. The count is smaller only at the end of the input.
+/// Moves `count` bytes from `from` into `file` at `offset`, in writes that end on boundaries of a megabyte of the file.
+/// The count is smaller only at the end of the input.
 std::size_t move_into_file(int from, int file, std::uint64_t offset, std::uint64_t count, Wait wait = {});
 
 /// Returns once the file's content, or the folder's list of names, is on the disk.

@@ -1,13 +1,16 @@
-"""The templates editor in the real layout program on a virtual display, opened from its menu with real keys."""
+"""The templates editor in the real layout program on a virtual display, opened from its menu with real keys; and the
+window tests of the editor's frames and chains and of a linked template laid out, on a display of their own at 100 %
+and at 200 %. They write their screenshots into the build folder."""
 
 import os
+import shutil
 import subprocess
 import sys
 import unittest
 from pathlib import Path
 
 from data_root import DataRoot
-from product import PRODUCT, TOOLS, wait_until
+from product import BUILD, PRODUCT, TOOLS, wait_until
 from requirements import require_programs
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "shell" / "tests"))
@@ -55,6 +58,25 @@ class TemplatesMenu(unittest.TestCase):
         wait_until(lambda: not self.display.windows(EDITOR), "the editor to close")
         self.display.key(window, "ctrl+q")
         self.assertEqual(program.wait(timeout=20), 0)
+
+
+class TemplatesWindowOnScreen(unittest.TestCase):
+    def test_frames_chains_and_a_linked_template_take_real_input_at_100_and_200_percent(self):
+        for program in ("xvfb-run", "xdotool"):
+            self.assertTrue(shutil.which(program), f"{program} is not installed (scripts/bootstrap tests installs it)")
+        screenshots = BUILD / "screenshots"
+        screenshots.mkdir(parents=True, exist_ok=True)
+        for scale, screen in ((1, "1920x1080"), (2, "3200x2000")):
+            with self.subTest(scale=scale):
+                environment = dict(os.environ, OV_TEST_PLATFORM="xcb", OV_SCREENSHOTS=str(screenshots),
+                                   QT_SCALE_FACTOR=str(scale))
+                done = subprocess.run(
+                    ["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24", str(TOOLS / "ov_qt_tests"),
+                     "--gtest_filter=TemplatesOnScreen.*", "--gtest_brief=1"],
+                    env=environment, capture_output=True, text=True, timeout=600)
+                sys.stdout.write(done.stdout[-4000:])
+                self.assertEqual(done.returncode, 0, done.stdout[-4000:] + done.stderr[-2000:])
+                self.assertNotIn("SKIPPED", done.stdout, "the window tests skipped on the display")
 
 
 if __name__ == "__main__":

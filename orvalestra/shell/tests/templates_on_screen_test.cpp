@@ -1,0 +1,364 @@
+// The templates editor and a linked template in the layout program's own window, used as the user uses them: the Edit
+// menu opened by its keys, a frame dragged against another, template names dragged from the editor's list into the
+// chain and a box dragged back out, names typed, buttons and list entries clicked, and the layout type chosen from its
+// box, all through xdotool. They run on a display at 100 % and at 200 % (templates_on_screen_test.py starts both);
+// elsewhere they fail.
+#include "../../colour/tests/tools/real_input.h"
+#include "canvas/model/import_options.h"
+#include "canvas/ui/frame_outline.h"
+#include "canvas/ui/image_imports_chooser.h"
+#include "canvas/ui/layouts_chooser.h"
+#include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
+#include "layout/model/region/cv10_region.h"
+#include "layout/model/templates/template_data.h"
+#include "layout/model/templates/template_documents.h"
+#include "layout/ui/templates/linked_template_item.h"
+#include "layout/ui/templates/linked_templates_view.h"
+#include "layout/ui/templates/links_widget.h"
+#include "layout/ui/templates/templates_list_widget.h"
+#include "layout/ui/templates/templates_wnd.h"
+#include "printing/records/printer_table.h"
+#include "shell/model/layout_stores.h"
+#include "shell/model/panel_rows.h"
+#include "shell/records/global_settings.h"
+#include "shell/records/screen_info.h"
+#include "shell/ui/layout_program.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/panel/roll_of_settings.h"
+#include "tests/support/qt/widgets.h"
+#include "tests/support/support.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ov::app {
+namespace {
+
+namespace input = real_input;
+
+constexpr const char* kPrinters =
+    "FILTER:pngraster:PNG:png\n"
+    "PRINTER:127.0.0.1:Epson9900:Epson9900:127.0.0.1/9100:epson9900:spool/jobclient -p Epson9900:compress:NONE\n";
+
+/// The chain "Sets" of Poster twice, as the Links tab writes it.
+constexpr const char* kSets = "<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>Name_0</key>\n"
+                              "  <string>Poster</string>\n  <key>Name_1</key>\n  <string>Poster</string>\n"
+                              " </dict>\n</plist>\n";
+
+/// Where a point of the screen's logical coordinates lies for the X server.
+QStringList Device(QPoint logical)
+{
+    const QPointF at = QPointF(logical) * qApp->devicePixelRatio();
+    return {QString::number(std::lround(at.x())), QString::number(std::lround(at.y()))};
+}
+
+QPoint Global(const QWidget& widget, QPoint point)
+{
+    return widget.mapToGlobal(point);
+}
+
+bool ClickAt(QPoint global)
+{
+    return input::Xdotool(QStringList{"mousemove", "--sync"} + Device(global) + QStringList{"click", "1"});
+}
+
+bool Click(const QWidget& widget)
+{
+    return ClickAt(Global(widget, widget.rect().center()));
+}
+
+/// A drag with the first button from `from` to `to`, in one run of xdotool: a drag between widgets runs its own loop
+/// from the first move on, which only the release ends.
+bool Drag(QPoint from, QPoint to)
+{
+    QStringList steps{"mousemove", "--sync"};
+    steps << Device(from) << "mousedown"
+          << "1";
+    for (const int step : {1, 2, 4, 8, 12, 16, 20}) {
+        const QPoint at = from + (to - from) * step / 20;
+        steps << "sleep"
+              << "0.05"
+              << "mousemove" << Device(at);
+    }
+    steps << "sleep"
+          << "0.2"
+          << "mouseup"
+          << "1";
+    return input::Xdotool(steps);
+}
+
+bool TypeText(QLineEdit& field, const QString& text)
+{
+    return Click(field) && input::Keys(QStringLiteral("ctrl+a")) && input::Xdotool({"type", "--delay", "30", text});
+}
+
+/// The whole screen, as NAME.png when OV_SCREENSHOTS names a folder; the scale factor in the name past 1.
+void ScreenShot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("OV_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    input::HandleEventsUntil([] { return false; }, 300);
+    const qreal scale = qApp->devicePixelRatio();
+    const QString suffix = scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString();
+    QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + suffix + ".png");
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// An 8 x 6 inch template with a frame of 2 x 2 inches at (0, 1) and another at (4, 0).
+void WritePoster()
+{
+    CTemplateData poster;
+    poster.width = 8;
+    poster.height = 6;
+    for (const auto& [x, y] : {std::pair{0.f, 1.f}, std::pair{4.f, 0.f}}) {
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = x;
+        frame->y = y;
+        frame->width = frame->height = 2;
+        poster.frames.push_back(std::move(frame));
+    }
+    ASSERT_EQ(CTemplateData::Write(poster, QDir(TemplatesFolder()).filePath("Poster.xml")), 0);
+}
+
+class TemplatesOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            FAIL() << "needs a display: templates_on_screen_test.py gives one";
+        RegisterShellTypes();
+        root_.write("ov_config", kPrinters);
+        ASSERT_NO_FATAL_FAILURE(WritePoster());
+        store_.Preferences.InitialWindowsPositionsSet = true;
+        store_.Preferences.MeasurementUnits = 0;
+        window_ = std::make_unique<Cv10Window>(context_, printers_, Cv10Window::Options{.splash = false});
+        ASSERT_TRUE(window_->StartUp({"Orvalestra"}));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return window_->Panel().isEnabled(); }, 30000));
+        window_->setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(20, 20, -20, -20));
+        window_->show();
+        ASSERT_TRUE(input::HandleEventsUntil(
+            [&] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 10000));
+        input::HandleEventsUntil([] { return false; }, 300);
+        ASSERT_TRUE(input::Focus(*window_));
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        test::end_processes_in(root_.path());
+    }
+
+    /// Opens the editor by the Edit menu's keys and runs `drive` on it while it is open; closes it after.
+    void WithEditor(const std::function<void(CTemplatesWnd&)>& drive)
+    {
+        test::with_dialog(
+            [&] {
+                ASSERT_TRUE(input::Keys(QStringLiteral("alt+e")));
+                QMenu* edit = nullptr;
+                for (QAction* title : window_->menuBar()->actions())
+                    if (title->text().remove('&') == QLatin1String("Edit"))
+                        edit = title->menu();
+                ASSERT_NE(edit, nullptr);
+                ASSERT_TRUE(input::HandleEventsUntil([&] { return edit->isVisible(); }, 5000));
+                // The editor runs its own loop from here until it closes.
+                ASSERT_TRUE(input::Keys(QStringLiteral("t")));
+            },
+            [&](QWidget& dialog) {
+                auto& editor = static_cast<CTemplatesWnd&>(dialog);
+                ASSERT_TRUE(input::HandleEventsUntil([&] { return editor.isVisible(); }, 5000));
+                input::HandleEventsUntil([] { return false; }, 300);
+                ASSERT_TRUE(input::Focus(editor));
+                drive(editor);
+            },
+            CTemplatesWnd::staticMetaObject);
+    }
+
+    static QPoint EntryAt(const QListWidget& list, const QString& text)
+    {
+        const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+        if (found.size() != 1)
+            return {};
+        return Global(*list.viewport(), list.visualItemRect(found[0]).center());
+    }
+    static bool ShowTab(CTemplatesWnd& editor, int index)
+    {
+        auto* tabs = editor.findChild<QTabWidget*>();
+        return tabs && ClickAt(Global(*tabs->tabBar(), tabs->tabBar()->tabRect(index).center())) &&
+               input::HandleEventsUntil([&] { return tabs->currentIndex() == index; }, 3000);
+    }
+    static QListWidget& SavedChains(const CLinksWidget& tab) { return *tab.findChild<QListWidget*>(); }
+
+    QList<Cv10Region*> TemplateBackgrounds() const
+    {
+        QList<Cv10Region*> found;
+        for (Cv10Region* region : window_->Scene().Regions())
+            if (region->State().flags.has(RegionFlag::TemplateBackground))
+                found << region;
+        return found;
+    }
+
+    test::TempDataRoot root_;
+    test::TempDir dir_;
+    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
+    CGlobalSettings store_{files_};
+    CScreenInfo screens_;
+    LayoutStores stores_;
+    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
+    PrinterTable printers_;
+    std::unique_ptr<Cv10Window> window_;
+};
+
+TEST_F(TemplatesOnScreen, AFrameDraggedIntoAnotherStopsAtItsEdgeAndIsSavedThere)
+{
+    WithEditor([&](CTemplatesWnd& editor) {
+        ASSERT_TRUE(ClickAt(EntryAt(editor.TemplatesList(), "Poster")));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return editor.FrameOutlines().size() == 2; }, 3000));
+        const auto left = std::find_if(editor.FrameOutlines().begin(), editor.FrameOutlines().end(),
+                                       [](const CFrameOutline* outline) { return outline->FrameX() == 0; });
+        ASSERT_NE(left, editor.FrameOutlines().end());
+        CFrameOutline& moved = **left;
+        ScreenShot(QStringLiteral("templates-editor-poster"));
+
+        // Taken by its middle to (2.2, 1), where it would reach 0.2 inch into the frame at (4, 0): it stops at that
+        // frame's left edge.
+        const QGraphicsView& view = editor.View();
+        const double s = editor.Scale();
+        const QPoint from = Global(*view.viewport(), view.mapFromScene(QPointF(1 * s, 2 * s)));
+        const QPoint to = Global(*view.viewport(), view.mapFromScene(QPointF(3.2 * s, 2 * s)));
+        ASSERT_TRUE(Drag(from, to));
+        EXPECT_NEAR(moved.FrameX(), 2, 1e-6);
+        EXPECT_NEAR(moved.FrameY(), 1, 1e-6);
+        ScreenShot(QStringLiteral("templates-editor-dragged"));
+
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Save"))));
+        CTemplateData saved;
+        ASSERT_EQ(CTemplateData::Read(saved, QDir(TemplatesFolder()).filePath("Poster.xml")), 1);
+        ASSERT_EQ(saved.frames.size(), 2u);
+        std::vector<std::pair<float, float>> corners;
+        for (const auto& frame : saved.frames)
+            corners.emplace_back(frame->x, frame->y);
+        std::sort(corners.begin(), corners.end());
+        EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{2.f, 1.f}, {4.f, 0.f}}));
+    });
+}
+
+TEST_F(TemplatesOnScreen, PosterDraggedIntoTheChainTwiceIsSavedReopenedByItsBaseNameAndDraggedBackOut)
+{
+    WithEditor([&](CTemplatesWnd& editor) {
+        ASSERT_TRUE(ShowTab(editor, 2));
+        CLinksWidget& tab = editor.LinksTab();
+        CLinkedTemplatesView& chain = tab.ChainView();
+        const QPoint poster = EntryAt(editor.TemplatesList(), "Poster");
+        const QPoint into = Global(chain, chain.rect().center());
+        for (int dragged = 1; dragged <= 2; ++dragged) {
+            ASSERT_TRUE(Drag(poster, into));
+            ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == dragged; }, 3000))
+                << "drag " << dragged << " reached the chain";
+        }
+        EXPECT_EQ(chain.TemplateNames(), QStringList({"Poster", "Poster"}));
+        EXPECT_EQ(chain.Links().size(), 1u);
+        ASSERT_TRUE(TypeText(*tab.findChild<QLineEdit*>(), QStringLiteral("Sets")));
+        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("Save"))));
+        const QString file = QDir(LinkedTemplatesFolder()).filePath("Sets.xml");
+        EXPECT_EQ(Bytes(file), QByteArray(kSets));
+        ScreenShot(QStringLiteral("templates-editor-chain"));
+
+        // Emptied, then reopened from its entry, which is its base name; saved again, it is the same file.
+        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("New"))));
+        EXPECT_TRUE(chain.TemplateNames().isEmpty());
+        ASSERT_TRUE(ClickAt(EntryAt(SavedChains(tab), "Sets")));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == 2; }, 3000));
+        EXPECT_EQ(tab.findChild<QLineEdit*>()->text(), QStringLiteral("Sets"));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("Save"))));
+        EXPECT_EQ(Bytes(file), QByteArray(kSets));
+
+        // The second box, dragged onto the templates list, leaves one in the chain.
+        ASSERT_EQ(chain.Items().size(), 2u);
+        const QPoint box = Global(*chain.viewport(), chain.mapFromScene(chain.Items()[1]->scenePos()));
+        const QPoint list =
+            Global(*editor.TemplatesList().viewport(), editor.TemplatesList().viewport()->rect().center());
+        ASSERT_TRUE(Drag(box, list));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == 1; }, 3000));
+        EXPECT_TRUE(chain.Links().empty());
+        EXPECT_EQ(editor.TemplatesList().count(), 1) << "the list itself stays as it was";
+        ScreenShot(QStringLiteral("templates-editor-unlinked"));
+    });
+}
+
+TEST_F(TemplatesOnScreen, ALinkedTemplateChosenAsTheLayoutTypeDeploysEachMemberAndPicturesFillThemInTurn)
+{
+    ASSERT_EQ(CLinkedTemplateData::Write({"Poster", "Poster"}, QDir(LinkedTemplatesFolder()).filePath("Sets.xml")), 1);
+    // The panel's image imports, opened as their title opens them, show the layout type's box.
+    CRollOfSettings& panel = window_->Panel();
+    QTreeWidgetItem* header = panel.Row(HeaderRowOf(PanelItem::ImageImportsChooser));
+    for (QTreeWidgetItem* row = header; row; row = row->parent())
+        row->setExpanded(true);
+    panel.Tree().scrollToItem(panel.Row(ContentRowOf(PanelItem::ImageImportsChooser)));
+    QComboBox& types = panel.ImageImports().Layouts().TypeBox();
+    ASSERT_TRUE(input::HandleEventsUntil([&] { return types.isVisible(); }, 3000));
+    input::HandleEventsUntil([] { return false; }, 300);
+    ASSERT_TRUE(Click(types));
+    QAbstractItemView& entries = *types.view();
+    ASSERT_TRUE(input::HandleEventsUntil([&] { return entries.isVisible(); }, 3000));
+    const int linked = static_cast<int>(LayoutType::LinkedTemplate);
+    ASSERT_TRUE(ClickAt(Global(*entries.viewport(), entries.visualRect(types.model()->index(linked, 0)).center())));
+    ASSERT_TRUE(input::HandleEventsUntil([&] { return TemplateBackgrounds().size() == 2; }, 10000));
+    EXPECT_EQ(types.currentIndex(), linked);
+
+    const QList<Cv10Region*> members = TemplateBackgrounds();
+    for (const Cv10Region* member : members) {
+        EXPECT_NEAR(member->sceneBoundingRect().width(), 8000, 1);
+        EXPECT_NEAR(member->sceneBoundingRect().height(), 6000, 1);
+    }
+    EXPECT_FALSE(members[0]->sceneBoundingRect().intersects(members[1]->sceneBoundingRect()));
+
+    // Three pictures through the opening thread and the converters: both frames of the first member, then the
+    // second's first.
+    const QString picture = QString::fromStdString((root_.path() / "field.png").string());
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(QColor(200, 60, 30));
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    for (int i = 0; i < 3; ++i)
+        window_->OpenFile(picture);
+    const auto filled = [](const Cv10Region* member) {
+        int count = 0;
+        for (const auto& frame : member->TemplateFrames()->frames)
+            count += frame->region ? 1 : 0;
+        return count;
+    };
+    ASSERT_TRUE(input::HandleEventsUntil([&] { return filled(members[0]) + filled(members[1]) == 3; }, 20000));
+    EXPECT_EQ(filled(members[0]), 2);
+    EXPECT_EQ(filled(members[1]), 1);
+    EXPECT_EQ(TemplateBackgrounds().size(), 2) << "no other copy while the chain has an empty frame";
+    window_->FitSceneToView();
+    ScreenShot(QStringLiteral("linked-template-filled"));
+}
+
+} // namespace
+} // namespace ov::app

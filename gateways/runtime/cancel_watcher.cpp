@@ -22,7 +22,7 @@ void CancelWatcher::check() const
 
 bool CancelWatcher::cancelled() const
 {
-    return event_ && (event_->is_set() || cancelled_.raised());
+    return event_ && (event_->is_set() || seen_.load(std::memory_order_relaxed));
 }
 
 // The event belongs to other processes too, so it cannot be set to wake this thread at the job's end.
@@ -33,8 +33,10 @@ void CancelWatcher::watch(const std::stop_token& stop)
     std::unique_lock lock(mutex);
     std::condition_variable_any sleeper;
     while (!stop.stop_requested())
-        if (sleeper.wait_for(lock, stop, kInterval, [this] { return event_->is_set(); }))
+        if (sleeper.wait_for(lock, stop, kInterval, [this] { return event_->is_set(); })) {
+            seen_.store(true, std::memory_order_relaxed);
             return cancelled_.raise();
+        }
 }
 
 } // namespace ov::gateway

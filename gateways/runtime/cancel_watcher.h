@@ -5,6 +5,7 @@
 
 #include "platform/named.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <thread>
 
@@ -29,6 +30,8 @@ private:
 
     std::optional<NamedEvent> event_;
     Interrupter cancelled_;
+    /// Raised with `cancelled_`, for the checks between rows, which would otherwise cost a system call each.
+    std::atomic<bool> seen_{false};
     std::jthread thread_;
 };
 

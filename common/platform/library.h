@@ -12,6 +12,9 @@ class SharedLibrary {
 public:
     /// Nothing when the file is missing or does not load; `problem` then says why.
     static std::optional<SharedLibrary> open(const std::filesystem::path& path, std::string* problem = nullptr);
+    /// Another copy of the library and of what it needs, in a namespace of the loader's own, so that nothing it keeps
+    /// is shared with a copy loaded before. Nothing when the loader has no room for another namespace.
+    static std::optional<SharedLibrary> open_apart(const std::filesystem::path& path, std::string* problem = nullptr);
 
     SharedLibrary(SharedLibrary&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
     SharedLibrary& operator=(SharedLibrary other) noexcept

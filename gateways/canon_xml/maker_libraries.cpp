@@ -26,7 +26,17 @@ RowCompressor RowCompressor::load()
     Compress* compress = library->function<Compress>("SGRC_Compress");
     if (!compress)
         throw missing();
-    return {std::move(*library), compress};
+    return {path, std::move(*library), compress};
+}
+
+std::optional<RowCompressor> RowCompressor::load_apart() const
+{
+    // The file was looked at when the first copy loaded.
+    std::optional<SharedLibrary> library = SharedLibrary::open_apart(path_);
+    Compress* compress = library ? library->function<Compress>("SGRC_Compress") : nullptr;
+    if (!compress)
+        return std::nullopt;
+    return RowCompressor(path_, std::move(*library), compress);
 }
 
 std::size_t RowCompressor::compress(ByteSpan out, const std::uint8_t* seed, ByteView row) const
@@ -37,6 +47,41 @@ std::size_t RowCompressor::compress(ByteSpan out, const std::uint8_t* seed, Byte
                            fmt::format("Error: the raster compression library wrote {} bytes into room for {}.\n",
                                        written, out.size()));
     return static_cast<std::size_t>(written);
+}
+
+RowCompressors::RowCompressors(const RowCompressor& first, std::size_t most) : first_(first), most_(most)
+{
+    free_.push_back(&first_);
+}
+
+RowCompressors::Lease RowCompressors::take()
+{
+    std::unique_lock lock(mutex_);
+    if (free_.empty() && copies_ < most_) {
+        ++copies_;
+        lock.unlock();
+        std::optional<RowCompressor> copy = first_.load_apart();
+        lock.lock();
+        if (copy) {
+            apart_.push_back(std::make_unique<RowCompressor>(std::move(*copy)));
+            return {*this, apart_.back().get()};
+        }
+        // The loader is out of namespaces: no later attempt would fare better.
+        most_ = copies_ = copies_ - 1;
+    }
+    returned_.wait(lock, [this] { return !free_.empty(); });
+    const RowCompressor* compressor = free_.back();
+    free_.pop_back();
+    return {*this, compressor};
+}
+
+void RowCompressors::give_back(const RowCompressor* compressor)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        free_.push_back(compressor);
+    }
+    returned_.notify_one();
 }
 
 std::unique_ptr<PrinterInformation> PrinterInformation::open()

@@ -7,10 +7,13 @@
 #include "gateways/runtime/maker_library.h"
 #include "platform/bytes.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ov::canon {
 
@@ -29,6 +32,8 @@ public:
 
     /// Throws ProgramError (16) when the library is missing or lacks its function.
     static RowCompressor load();
+    /// Another copy of the same library, whose state is its own; nothing when no more copies load.
+    std::optional<RowCompressor> load_apart() const;
 
     /// Compresses `row` against `seed` (none: on its own) into `out`, and gives the bytes written. Throws ProgramError
     /// (16) when the library claims more than `out` holds.
@@ -36,10 +41,53 @@ public:
 
 private:
     using Compress = int(std::uint8_t* out, const std::uint8_t* seed, const std::uint8_t* row, int count);
-    RowCompressor(SharedLibrary library, Compress* compress) : library_(std::move(library)), compress_(compress) {}
+    RowCompressor(std::filesystem::path path, SharedLibrary library, Compress* compress)
+        : path_(std::move(path)), library_(std::move(library)), compress_(compress)
+    {
+    }
 
+    std::filesystem::path path_;
     SharedLibrary library_;
     Compress* compress_;
+};
+
+/// Copies of the compressor for threads that compress at once. The library says nothing of being called from two
+/// threads, so each copy is loaded apart and serves one thread at a time. Copies load as the threads first need them;
+/// when the loader has no room for another, the threads take turns with those there are.
+class RowCompressors {
+public:
+    /// `first` is one of the copies, and must outlive this set.
+    RowCompressors(const RowCompressor& first, std::size_t most);
+
+    /// A copy for the calling thread alone, until the lease ends.
+    class Lease {
+    public:
+        Lease(const Lease&) = delete;
+        ~Lease() { set_.give_back(compressor_); }
+        const RowCompressor& operator*() const { return *compressor_; }
+        const RowCompressor* operator->() const { return compressor_; }
+
+    private:
+        friend RowCompressors;
+        Lease(RowCompressors& set, const RowCompressor* compressor) : set_(set), compressor_(compressor) {}
+        RowCompressors& set_;
+        const RowCompressor* compressor_;
+    };
+
+    /// Waits while every copy is taken and no other loads.
+    Lease take();
+
+private:
+    void give_back(const RowCompressor* compressor);
+
+    const RowCompressor& first_;
+    std::size_t most_;
+    std::mutex mutex_;
+    std::condition_variable returned_;
+    std::vector<std::unique_ptr<RowCompressor>> apart_;
+    std::vector<const RowCompressor*> free_;
+    /// Copies counted here are loaded or loading.
+    std::size_t copies_ = 1;
 };
 
 /// The printer-information library, for one run.

@@ -3,6 +3,7 @@
 #include "platform/ordered_tasks.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fmt/core.h>
 
 namespace ov::canon {
@@ -17,19 +18,37 @@ constexpr int kRowsPerStrip = 32;
 constexpr std::size_t kBytesInFlight = 32u << 20;
 constexpr std::size_t kLargestWindow = 8;
 constexpr std::size_t kSmallestCompressedRow = 32;
+/// ESC "*b", ten digits and the letter.
+constexpr std::size_t kLongestRowCommand = 14;
 
 std::string esc(std::string_view text)
 {
     return std::string(1, kEsc).append(text);
 }
 
-/// Whole rows of the raster, as planes.
-struct Strip {
-    int rows = 0;
-    const Bytes* planes = nullptr;
-};
+bool blank(ByteView planes)
+{
+    return std::all_of(planes.begin(), planes.end(), [](std::uint8_t b) { return b == 0xFF; });
+}
 
 } // namespace
+
+/// A strip of rows on its way: read on the sending thread, converted and compressed on the pool, then sent.
+struct RasterStream::StripBuffers {
+    int rows = 0;
+    /// The raster row before the first, unconverted, or the planes of the row sent before: a row is compressed
+    /// against the one before it unless that was blank.
+    enum class Lead { None, Raster, Planes } lead = Lead::None;
+    Bytes lead_raster;
+    Bytes lead_planes;
+    Bytes raster;
+    Bytes planes;
+    /// The commands and compressed planes of the rows that are not blank, one after the other.
+    Bytes commands;
+    /// Where each row's commands end; a blank row has none.
+    std::vector<std::size_t> ends;
+    Bytes compressed;
+};
 
 void RowConversion::convert(ByteSpan raster_row, ByteSpan planes) const
 {
@@ -91,34 +110,37 @@ void RowConversion::convert(ByteSpan raster_row, ByteSpan planes) const
 
 RasterStream::RasterStream(gateway::PrintJob& job, const Documents& documents, const RowCompressor& compressor,
                            const RowConversion& conversion, const Head& head)
-    : job_(job), documents_(documents), compressor_(compressor), conversion_(conversion), head_(head)
+    : job_(job), documents_(documents), conversion_(conversion), head_(head),
+      compressors_(compressor, std::min<std::size_t>(thread_count(), kLargestWindow)),
+      document_room_(documents.send_data(kBlockBytes, false).size())
 {
-    block_.reserve(kBlockBytes);
+    block_.resize(document_room_ + kBlockBytes);
     const auto width = static_cast<std::size_t>(conversion_.columns);
     previous_.resize(width * static_cast<std::size_t>(conversion_.byte_rows()));
-    compressed_.resize(std::max(2 * width, kSmallestCompressedRow));
 }
 
 void RasterStream::send_bytes(ByteView bytes)
 {
     while (!bytes.empty()) {
-        const std::size_t taken = std::min(bytes.size(), kBlockBytes - block_.size());
-        block_.insert(block_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+        const std::size_t taken = std::min(bytes.size(), kBlockBytes - block_bytes_);
+        std::memcpy(block_.data() + document_room_ + block_bytes_, bytes.data(), taken);
+        block_bytes_ += taken;
         bytes = bytes.subspan(taken);
-        if (block_.size() == kBlockBytes)
+        if (block_bytes_ == kBlockBytes)
             flush_block(true);
     }
 }
 
 void RasterStream::flush_block(bool more)
 {
-    if (block_.empty())
+    if (block_bytes_ == 0)
         return;
-    const std::string document = documents_.send_data(block_.size(), more);
-    Bytes whole(document.begin(), document.end());
-    whole.insert(whole.end(), block_.begin(), block_.end());
-    job_.write_port(whole);
-    block_.clear();
+    // The document goes just before the data, so that both leave in one write without being copied together.
+    const std::string document = documents_.send_data(block_bytes_, more);
+    std::uint8_t* const first = block_.data() + document_room_ - document.size();
+    std::memcpy(first, document.data(), document.size());
+    job_.write_port(ByteView(first, document.size() + block_bytes_));
+    block_bytes_ = 0;
 }
 
 void RasterStream::start()
@@ -148,28 +170,74 @@ void RasterStream::start()
     send_text(esc("*r1A") + esc(fmt::format("*b{}M", kCompressionMethod)));
 }
 
-void RasterStream::send_row(ByteView planes)
+void RasterStream::make_strip(StripBuffers& strip) const
 {
-    if (std::all_of(planes.begin(), planes.end(), [](std::uint8_t b) { return b == 0xFF; })) {
-        ++skipped_rows_;
-        return;
+    const std::size_t raster_bytes = strip.raster.size() / kRowsPerStrip;
+    const std::size_t plane_bytes = previous_.size();
+    const auto planes_of = [&](int row) {
+        return ByteSpan(strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes);
+    };
+    for (int row = 0; row < strip.rows; ++row)
+        conversion_.convert(ByteSpan(strip.raster).subspan(raster_bytes * static_cast<std::size_t>(row), raster_bytes),
+                            planes_of(row));
+    const std::uint8_t* seed = nullptr;
+    if (strip.lead == StripBuffers::Lead::Raster) {
+        conversion_.convert(strip.lead_raster, strip.lead_planes);
+        seed = blank(strip.lead_planes) ? nullptr : strip.lead_planes.data();
+    } else if (strip.lead == StripBuffers::Lead::Planes) {
+        seed = strip.lead_planes.data();
     }
-    if (skipped_rows_ > 0) {
-        send_text(esc(fmt::format("*b{}Y", skipped_rows_)));
-        skipped_rows_ = 0;
-        seed_valid_ = false;
-    }
+
+    const RowCompressors::Lease compressor = compressors_.take();
     const auto width = static_cast<std::size_t>(conversion_.columns);
     const int count = conversion_.byte_rows();
-    for (int plane = 0; plane < count; ++plane) {
-        const ByteView row = planes.subspan(static_cast<std::size_t>(plane) * width, width);
-        const std::uint8_t* seed = seed_valid_ ? &previous_[static_cast<std::size_t>(plane) * width] : nullptr;
-        const std::size_t size = compressor_.compress(compressed_, seed, row);
-        send_text(esc(fmt::format("*b{}{}", size, plane + 1 == count ? 'W' : 'V')));
-        send_bytes(ByteView(compressed_).first(size));
+    strip.commands.clear();
+    strip.ends.clear();
+    for (int row = 0; row < strip.rows; ++row) {
+        const ByteView planes = planes_of(row);
+        if (blank(planes)) {
+            // The row after a skip is compressed on its own.
+            strip.ends.push_back(strip.commands.size());
+            seed = nullptr;
+            continue;
+        }
+        for (int plane = 0; plane < count; ++plane) {
+            const std::size_t at = static_cast<std::size_t>(plane) * width;
+            const std::size_t size =
+                compressor->compress(strip.compressed, seed ? seed + at : nullptr, planes.subspan(at, width));
+            char command[kLongestRowCommand + 1];
+            const auto written =
+                fmt::format_to_n(command, sizeof command, "\x1b*b{}{}", size, plane + 1 == count ? 'W' : 'V');
+            strip.commands.insert(strip.commands.end(), command, written.out);
+            strip.commands.insert(strip.commands.end(), strip.compressed.begin(),
+                                  strip.compressed.begin() + static_cast<std::ptrdiff_t>(size));
+        }
+        strip.ends.push_back(strip.commands.size());
+        seed = planes.data();
     }
-    std::copy(planes.begin(), planes.end(), previous_.begin());
-    seed_valid_ = true;
+}
+
+void RasterStream::send_strip(const StripBuffers& strip)
+{
+    std::size_t begin = 0;
+    for (const std::size_t end : strip.ends) {
+        job_.cancel().check();
+        if (end == begin) {
+            ++skipped_rows_;
+            seed_valid_ = false;
+            continue;
+        }
+        if (skipped_rows_ > 0) {
+            send_text(esc(fmt::format("*b{}Y", skipped_rows_)));
+            skipped_rows_ = 0;
+        }
+        send_bytes(ByteView(strip.commands).subspan(begin, end - begin));
+        begin = end;
+        seed_valid_ = true;
+    }
+    if (seed_valid_ && strip.rows > 0)
+        std::copy_n(strip.planes.begin() + static_cast<std::ptrdiff_t>(previous_.size()) * (strip.rows - 1),
+                    previous_.size(), previous_.begin());
 }
 
 void RasterStream::send_rows(gateway::RasterInput& input, int rows)
@@ -178,41 +246,54 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
         start();
     const std::size_t raster_bytes = input.header().row_bytes();
     const std::size_t plane_bytes = previous_.size();
+    const std::size_t compressed_bytes =
+        std::max(2 * static_cast<std::size_t>(conversion_.columns), kSmallestCompressedRow);
+    const std::size_t command_bytes =
+        static_cast<std::size_t>(conversion_.byte_rows()) * (kLongestRowCommand + compressed_bytes);
     bool ended_early = false;
     int next_row = 0;
     // Enough strips to keep the pool busy, but no more than the budget holds, however many processors there are.
-    // Converting a strip takes less than sending one, so a few strips ahead are enough; more would only be memory
-    // touched for the first time.
-    const std::size_t strip_bytes = (raster_bytes + plane_bytes) * kRowsPerStrip;
+    // Compressing a strip takes longer than sending it, so the pool needs a strip ahead for each of its threads; more
+    // would only be memory touched for the first time.
+    const std::size_t strip_bytes = (raster_bytes + plane_bytes + command_bytes) * kRowsPerStrip;
     const std::size_t window = std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2,
                                                        std::min<std::size_t>(thread_count() + 2, kLargestWindow));
     // A strip's buffers are taken again once the strip has been sent: while strip n is read, at most `window` later
     // ones wait, so strip n - window - 1 is gone. They outlive the tasks, which the window's end waits for.
-    std::vector<Bytes> raster_ring(window + 1);
-    std::vector<Bytes> plane_ring(window + 1);
+    std::vector<StripBuffers> ring(window + 1);
     std::size_t strips_read = 0;
-    OrderedTasks<Strip> strips(window);
+    OrderedTasks<const StripBuffers*> strips(window);
     const auto read_strip = [&] {
         const int wanted = std::min(kRowsPerStrip, rows - next_row);
-        const std::size_t slot = strips_read++ % raster_ring.size();
-        Bytes& raster = raster_ring[slot];
-        Bytes& planes = plane_ring[slot];
-        raster.resize(raster_bytes * static_cast<std::size_t>(kRowsPerStrip));
-        planes.resize(plane_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        StripBuffers& strip = ring[strips_read % ring.size()];
+        StripBuffers& after = ring[(strips_read + 1) % ring.size()];
+        if (strips_read++ == 0) {
+            strip.lead = seed_valid_ ? StripBuffers::Lead::Planes : StripBuffers::Lead::None;
+            strip.lead_planes = previous_;
+        }
+        strip.raster.resize(raster_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        strip.planes.resize(plane_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        strip.compressed.resize(compressed_bytes);
+        strip.commands.reserve(command_bytes * static_cast<std::size_t>(kRowsPerStrip));
         const std::uint64_t first = input.rows_read();
         try {
-            input.get_scanlines(wanted, ByteSpan(raster).first(raster_bytes * static_cast<std::size_t>(wanted)));
+            input.get_scanlines(wanted, ByteSpan(strip.raster).first(raster_bytes * static_cast<std::size_t>(wanted)));
         } catch (const gateway::ShortRaster&) {
             ended_early = true;
         }
-        const int whole = static_cast<int>(input.rows_read() - first);
+        strip.rows = static_cast<int>(input.rows_read() - first);
         next_row += wanted;
-        strips.push([this, &raster, &planes, whole, plane_bytes, raster_bytes] {
-            for (int row = 0; row < whole; ++row)
-                conversion_.convert(
-                    ByteSpan(raster).subspan(raster_bytes * static_cast<std::size_t>(row), raster_bytes),
-                    ByteSpan(planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
-            return Strip{whole, &planes};
+        // The next strip compresses its first row against this one's last, which the conversion may change in
+        // place, so the raster row goes along as it came.
+        if (strip.rows > 0) {
+            const auto last = strip.raster.begin() + static_cast<std::ptrdiff_t>(raster_bytes) * (strip.rows - 1);
+            after.lead = StripBuffers::Lead::Raster;
+            after.lead_raster.assign(last, last + static_cast<std::ptrdiff_t>(raster_bytes));
+            after.lead_planes.resize(plane_bytes);
+        }
+        strips.push([this, &strip] {
+            make_strip(strip);
+            return &strip;
         });
     };
     while (true) {
@@ -220,11 +301,7 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
             read_strip();
         if (strips.empty())
             break;
-        const Strip strip = strips.pop();
-        for (int row = 0; row < strip.rows; ++row) {
-            job_.cancel().check();
-            send_row(ByteView(*strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes));
-        }
+        send_strip(*strips.pop());
     }
     if (ended_early)
         throw gateway::ShortRaster();

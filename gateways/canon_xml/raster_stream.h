@@ -44,29 +44,36 @@ public:
     RasterStream(gateway::PrintJob& job, const Documents& documents, const RowCompressor& compressor,
                  const RowConversion& conversion, const Head& head);
 
-    /// Sends the rows of the input, converted ahead on the pool. Throws JobCancelled between rows once the job is
-    /// cancelled, and ShortRaster after the last whole row of a raster that ends early.
+    /// Sends the rows of the input, converted and compressed ahead on the pool. Throws JobCancelled between rows once
+    /// the job is cancelled, and ShortRaster after the last whole row of a raster that ends early.
     void send_rows(gateway::RasterInput& input, int rows);
     /// Ends the raster: the trailer and the last blocks. Sends the head first when nothing has gone out yet.
     void finish();
     bool finished() const { return finished_; }
 
 private:
+    struct StripBuffers;
+
     void start();
     void send_bytes(ByteView bytes);
     void send_text(std::string_view text) { send_bytes(bytes_of(text)); }
     void flush_block(bool more);
-    /// `planes` holds the converted row.
-    void send_row(ByteView planes);
+    /// Converts and compresses the strip's rows, on the pool.
+    void make_strip(StripBuffers& strip) const;
+    /// Sends what `make_strip` made, row by row.
+    void send_strip(const StripBuffers& strip);
 
     gateway::PrintJob& job_;
     const Documents& documents_;
-    const RowCompressor& compressor_;
     RowConversion conversion_;
     Head head_;
+    mutable RowCompressors compressors_;
+    /// Room for the longest SendData document, then the block's data.
     Bytes block_;
+    std::size_t document_room_ = 0;
+    std::size_t block_bytes_ = 0;
+    /// The planes of the last row sent, while the next row may be compressed against them.
     Bytes previous_;
-    Bytes compressed_;
     bool seed_valid_ = false;
     int skipped_rows_ = 0;
     bool started_ = false;

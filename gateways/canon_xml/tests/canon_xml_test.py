@@ -317,6 +317,35 @@ class Printing(CanonTest):
         self.assertEqual(commands[7][0], "alone")
         self.assertEqual(rows[4][2:4], [bytes([0xF1] * 4), bytes([0x23] * 4)])
 
+    def test_rows_compressed_on_many_threads_go_out_as_on_one(self):
+        # White runs at the edges of the 32-row strips that are compressed at once, and white first and last rows.
+        pixels = picture(640, 400)
+        white = [0, 31, 32, 33, 63, 64, 127, 160, 639]
+        pixels[white] = 255
+        streams = []
+        for threads in ("1", "7"):
+            self.assertEqual(self.print_page(raster_stream(pixels), env={"OV_THREADS": threads}), (0, "Note: "
+                             f"{TOOLS / 'cnwssgrc.so'} is a stand-in for tests.\n"))
+            streams.append(self.printer.sink.job())
+        self.assertEqual(streams[0], streams[1])
+        _, blocks = split_commands(streams[1])
+        rows, commands = decode_raster(b"".join(data for _, data in blocks), 400, 3)
+        # A row goes against the one before it, unless that one was white; white rows at the end go unannounced.
+        expected, skipped, seeded = [], 0, False
+        for row in range(639):
+            if row in white:
+                skipped, seeded = skipped + 1, False
+                continue
+            if skipped:
+                expected.append(("skip", skipped))
+                skipped = 0
+            expected += [("seeded" if seeded else "alone", plane) for plane in range(3)]
+            seeded = True
+        self.assertEqual(commands, expected)
+        self.assertEqual([row is None for row in rows], [row in white for row in range(639)])
+        printed = np.array([[np.frombuffer(plane, np.uint8) for plane in row] for row in rows if row is not None])
+        np.testing.assert_array_equal(printed.transpose(0, 2, 1), np.delete(pixels, white, axis=0))
+
     def test_a_custom_size_goes_in_hundredths_of_a_millimetre(self):
         self.assertEqual(self.print_page(raster_stream(picture(2, 2)), "-w", "10", "-h", "12")[0], 0)
         documents, _ = split_commands(self.printer.sink.job())

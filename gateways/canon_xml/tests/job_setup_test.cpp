@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace ov::canon {
 namespace {
 
@@ -170,6 +172,32 @@ TEST(RowConversion, NarrowSamplesWidenToTheQualitysBitsAndGrayBytesGoThroughTheW
     RowConversion{.columns = 2, .bytes_per_sample = 1, .bits = 8, .tables = &identity, .lab = &lab}.convert(
         gray, gray_planes);
     EXPECT_THAT(gray_planes, ElementsAre(255, 0, 255, 0, 255, 0));
+}
+
+TEST(RowCompressors, ThreadsThatCompressAtOnceEachHaveACopyOfTheirOwn)
+{
+    const std::filesystem::path path = test::tools_dir() / RowCompressor::kFileName;
+    const std::optional<SharedLibrary> apart = SharedLibrary::open_apart(path);
+    if (!apart)
+        GTEST_SKIP() << "this process's loader keeps no copies of a library apart";
+    const std::optional<SharedLibrary> shared = SharedLibrary::open(path);
+    // A copy apart has data of its own.
+    EXPECT_NE(apart->symbol("ov_stand_in_marker"), shared->symbol("ov_stand_in_marker"));
+
+    const test::ScopedEnv stand_ins(kStandInsVariable, test::tools_dir().string());
+    const RowCompressor first = RowCompressor::load();
+    RowCompressors copies(first, 3);
+    const Bytes row = {1, 2, 3};
+    const Bytes seed = {1, 0, 2};
+    const RowCompressors::Lease a = copies.take();
+    const RowCompressors::Lease b = copies.take();
+    const RowCompressors::Lease c = copies.take();
+    EXPECT_EQ((std::set{&*a, &*b, &*c}).size(), 3u);
+    for (const RowCompressor* copy : {&*a, &*b, &*c}) {
+        Bytes out(32);
+        out.resize(copy->compress(out, seed.data(), row));
+        EXPECT_THAT(out, ElementsAre(1, 0, 2, 1));
+    }
 }
 
 } // namespace

@@ -62,15 +62,15 @@ def runs(mask):
     return list(zip(edges[::2], edges[1::2]))
 
 
-def cut_origin(page):
-    """The outer corner of the top left registration mark, in pixels."""
-    corner = dark(page[:DPI, :DPI])
+def cut_origin(page, dpi=DPI):
+    """The outer corner of the top left registration mark, in pixels of a print at `dpi`."""
+    corner = dark(page[:dpi, :dpi])
     return np.array([np.flatnonzero(corner.any(axis=0))[0], np.flatnonzero(corner.any(axis=1))[0]], float)
 
 
-def cut_in_pixels(plot, origin):
-    """Points along the blade's path, on the print."""
-    return origin + plot.samples(0.5) * DPI / STEPS_PER_INCH
+def cut_in_pixels(plot, origin, dpi=DPI):
+    """Points along the blade's path, on a print at `dpi`."""
+    return origin + plot.samples(0.5) * dpi / STEPS_PER_INCH
 
 
 def printed_boxes(page, window):

@@ -13,16 +13,23 @@
 //    "text": {"text", "x", "y", "width", "height": inches, "points": font size}, "crop_marks": true to print them,
 //    "background_colour", "matte_colour": [red, green, blue] that the background and boundary dialogs start with,
 //    "template": the name of a template of the data root, chosen as the layout type "Template" before the pictures
-//    open, so that they go into its frames as their frames put them, their other keys but "path" unused}
+//    open, so that they go into its frames as their frames put them, their other keys but "path" unused,
+//    "cutter": {"model": index, "connection": address, "both": cut both boundaries and contours, "spread": inches},
+//    chosen before the pictures open in the panel's cut item and the popup of its gear, "screenshots": folder}
+// A picture's "contouring": {"detail": "Normal", "High" or "Extreme", "threshold": percent, "diameter", "offset":
+// inches} is traced in the contouring window that the region's menu entry opens, its panel set by xdotool's presses
+// and keys, and handed to the picture by the window's close; its "copies": {"steps", "repeats", "spacing": [across,
+// down] inches} are typed into the panel's Step and Repeat item.
 // A picture's "background": {"type": 0 frame, 1 solid or 2 picture, "extents": [left, top, right, bottom],
 // "thickness": inches, "path": the picture's file}
 // and a "boundary": {"around": a picture's index, "extents": [...], "solid": true} are given through their dialogs,
 // opened by the Edit menu's entries and typed into by xdotool's presses and keys.
-// Once every progress dialog has gone, writes "layout.png" (the page's printable area as the canvas draws it at the
-// job's resolution, with its crop marks) and prints {"blocks": [[left, top, width, height], ...], "extents": [...],
-// "files": [file name, ...], "toning": [[L, a, b, L, a, b, blend], ...], "messages": [...]} with each block of the
-// page's job, the dots that all its copies cover, and its file; "toning" holds what the panel gave each toned
-// picture, in the order of the request; "messages" are the texts that a progress dialog kept.
+// The panel's Print button is pressed by xdotool. Once every progress dialog has gone, writes "layout.png" (the page's
+// printable area as the canvas draws it at the job's resolution, with its crop marks), "cuts.png" (the cut lines that
+// the canvas draws over the whole sheet, alone, at 100 pixels an inch) and prints {"blocks": [[left, top, width,
+// height], ...], "extents": [...], "files": [file name, ...], "toning": [[L, a, b, L, a, b, blend], ...], "messages":
+// [...]} with each block of the page's job, the dots that all its copies cover, and its file; "toning" holds what the
+// panel gave each toned picture, in the order of the request; "messages" are the texts that a progress dialog kept.
 // Ends with 1 when the window did not start or a dialog kept a failure.
 #include "canvas/ui/background_dialog.h"
 #include "canvas/ui/boundary_area_dialog.h"
@@ -35,13 +42,22 @@
 #include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/regions_scene.h"
+#include "canvas/ui/step_and_repeat_properties.h"
 #include "colour/core/profile_info.h"
 #include "colour/tests/tools/real_input.h"
 #include "colour/ui/color_shower.h"
 #include "colour/ui/wide_gamut_controls.h"
+#include "contours/model/contouring_session.h"
+#include "contours/ui/contour_canvas.h"
+#include "contours/ui/contouring_controls.h"
+#include "contours/ui/contouring_window_mode.h"
+#include "contours/ui/cutter_settings.h"
 #include "contours/ui/smart_crop_window.h"
+#include "corrections/core/hires_data_record.h"
+#include "corrections/ui/corrections_window.h"
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
+#include "layout/model/region/region_actions.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/records/region/text_settings.h"
 #include "layout_request.h"
@@ -50,6 +66,7 @@
 #include "printing/records/printer_table.h"
 #include "printing/ui/print_intent_dlg.h"
 #include "shell/model/layout_stores.h"
+#include "shell/model/panel_rows.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
 #include "shell/ui/layout_program.h"
@@ -61,8 +78,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -72,9 +91,16 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +293,179 @@ QColor ColourOf(const QJsonValue& value, QColor otherwise)
     return rgb.size() == 3 ? QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt()) : otherwise;
 }
 
+/// The screen as it stands, as "<name>.png" in the request's screenshots folder, when it names one.
+void ScreenShot(const QJsonObject& request, const QString& name)
+{
+    const QString folder = request["screenshots"].toString();
+    if (!folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+/// An item of the settings panel opened and scrolled to, as a click on its header's arrow opens it.
+void ShowPanelItem(CRollOfSettings& panel, PanelItem item)
+{
+    QTreeWidgetItem* content = panel.Row(ContentRowOf(item));
+    for (QTreeWidgetItem* row = content->parent(); row; row = row->parent())
+        row->setExpanded(true);
+    panel.Tree().scrollToItem(content);
+    real_input::HandleEventsUntil([] { return false; }, 200);
+}
+
+/// Clicks into a number box, types `value` over its content and leaves it with Tab, key by key.
+bool TypeNumber(QAbstractSpinBox& box, double value)
+{
+    namespace input = real_input;
+    return input::Click(box, QPoint(box.width() / 3, box.height() / 2)) && input::Keys(QStringLiteral("ctrl+a")) &&
+           input::Xdotool({"type", "--delay", "30", QString::number(value)}) && input::Keys(QStringLiteral("Tab"));
+}
+
+bool ClickCheckBox(QCheckBox& box)
+{
+    return real_input::Click(box, QPoint(8, box.height() / 2));
+}
+
+/// The cutter chosen in the panel's cut item: cutting engaged by its group's title box, the switch for cutting the
+/// shape besides the contours and the spread, then the model and the network address in the gear's popup, which
+/// keeps them once a click outside it closes it.
+bool ChooseCutter(CRollOfSettings& panel, const QJsonObject& cutter)
+{
+    namespace input = real_input;
+    CCutterSettings& settings = panel.Cutter();
+    ShowPanelItem(panel, PanelItem::CutterSettings);
+    if (!input::Focus(settings))
+        return false;
+    if (!settings.Group().isChecked() && (!input::ClickTitleBox(settings.Group()) || !settings.Group().isChecked()))
+        return false;
+    const bool both = cutter["both"].toBool();
+    if (settings.CutBoth().isChecked() != both &&
+        (!ClickCheckBox(settings.CutBoth()) || settings.CutBoth().isChecked() != both))
+        return false;
+    if (cutter.contains("spread") && !TypeNumber(settings.Spread(), cutter["spread"].toDouble()))
+        return false;
+
+    // The popup runs modally from the gear's click: it is driven from a timer that its own event loop runs.
+    const int model = cutter["model"].toInt(1);
+    const QString address = cutter["connection"].toString();
+    bool driven = false;
+    QTimer drive;
+    drive.callOnTimeout([&] {
+        auto* popup = qobject_cast<CCutterParamsPopup*>(QApplication::activePopupWidget());
+        if (!popup || !popup->isVisible())
+            return;
+        drive.stop();
+        const int steps = model - popup->Model().currentIndex();
+        // The list drops down on a click; the keys walk it to the model.
+        const bool chosen =
+            input::Click(popup->Model()) &&
+            (steps == 0 || input::Keys(steps > 0 ? QStringLiteral("Down") : QStringLiteral("Up"), std::abs(steps))) &&
+            input::Keys(QStringLiteral("Return")) && popup->Model().currentIndex() == model &&
+            input::Click(popup->AddressButton(), QPoint(8, popup->AddressButton().height() / 2)) &&
+            popup->Address().isEnabled() && input::Click(popup->Address()) && input::Keys(QStringLiteral("ctrl+a")) &&
+            input::Xdotool({"type", "--delay", "30", address});
+        // Wherever else the pointer presses, the popup closes.
+        const QPointer<CCutterParamsPopup> open(popup);
+        input::Click(panel.JobName());
+        driven = chosen && input::HandleEventsUntil([&] { return !open || !open->isVisible(); }, 5000);
+        if (open && open->isVisible())
+            open->close();
+    });
+    drive.start(50);
+    if (!input::Click(settings.Gear()) || !input::HandleEventsUntil([&] { return driven || !drive.isActive(); }, 20000))
+        return false;
+    drive.stop();
+    const SAppPreferences& chosen = settings.Preferences();
+    return driven && chosen.EngageCutter && chosen.CutterModel == model && chosen.CutterConnection == address;
+}
+
+/// The copies typed into the Step and Repeat item for the current picture, spacing before count along each axis.
+bool TypeCopies(CRollOfSettings& panel, const QJsonObject& copies)
+{
+    CStepAndRepeatProperties* item = panel.StepAndRepeat();
+    if (!item)
+        return false;
+    ShowPanelItem(panel, PanelItem::StepAndRepeatProperties);
+    const QJsonArray spacing = copies["spacing"].toArray();
+    const std::pair<int, double> typed[] = {{1, spacing[0].toDouble()},
+                                            {0, copies["steps"].toDouble(1)},
+                                            {3, spacing[1].toDouble()},
+                                            {2, copies["repeats"].toDouble(1)}};
+    for (const auto& [field, value] : typed) {
+        QLineEdit& edit = item->Field(field);
+        if (!edit.isEnabled() || !TypeText(edit, QString::number(value)))
+            return false;
+    }
+    return true;
+}
+
+/// The picture traced in the contouring window that its menu entry opens: the detail, threshold, smallest diameter
+/// and offset set in its panel by presses and keys, Apply pressed, and, once the pass has ended, the window closed as
+/// its title bar's button closes it, which hands the contours to the picture.
+bool TraceInWindow(Cv10RegionsScene& scene, Cv10Region& region, const QJsonObject& contouring,
+                   const QJsonObject& request, int number)
+{
+    namespace input = real_input;
+    scene.CarryOutAction(region, RegionAction::Contouring);
+    CCorrectionsHR* window = nullptr;
+    const auto open = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<CCorrectionsHR*>(widget); found && found->isVisible())
+                window = found;
+        ContouringWindowMode* mode = window ? window->Contouring() : nullptr;
+        return mode && window->Gathered() && mode->View() && mode->View()->Session() && mode->Controls().isEnabled();
+    };
+    if (!input::HandleEventsUntil(open, 60000) || !QTest::qWaitForWindowExposed(window) || !input::Focus(*window))
+        return false;
+    ContouringWindowMode& mode = *window->Contouring();
+    CContouringControls& controls = mode.Controls();
+    ContouringSession& session = *mode.View()->Session();
+    const QString detail = contouring["detail"].toString(QStringLiteral("Normal"));
+    auto* detail_button = controls.findChild<QRadioButton*>(detail);
+    auto* threshold = controls.findChild<QSpinBox*>(QStringLiteral("threshold"));
+    auto* diameter = controls.findChild<QDoubleSpinBox*>(QStringLiteral("diameter"));
+    auto* offset = controls.findChild<QDoubleSpinBox*>(QStringLiteral("offset"));
+    auto* apply = controls.findChild<QPushButton*>(QStringLiteral("apply"));
+    if (!detail_button || !threshold || !diameter || !offset || !apply)
+        return false;
+    if (!detail_button->isChecked() && !input::Click(*detail_button, QPoint(8, detail_button->height() / 2)))
+        return false;
+    if (contouring.contains("threshold") && !input::TypeInto(*threshold, contouring["threshold"].toInt()))
+        return false;
+    if (contouring.contains("diameter") && !TypeNumber(*diameter, contouring["diameter"].toDouble()))
+        return false;
+    if (!TypeNumber(*offset, contouring["offset"].toDouble()) || !input::Click(*apply))
+        return false;
+    if (!input::HandleEventsUntil([&] { return !session.Busy(); }, 60000))
+        return false;
+    ScreenShot(request, QStringLiteral("contouring_%1").arg(number));
+    const QPointer<CCorrectionsHR> closing(window);
+    window->close();
+    return input::HandleEventsUntil([&] { return !closing || !closing->isVisible(); }, 60000) &&
+           region.State().cut.contours.CountCuttable() > 0;
+}
+
+/// The cut lines that the canvas draws over the sheet, alone on white, at 100 pixels an inch.
+QImage CutLines(Cv10RegionsScene& scene, const QRectF& sheet)
+{
+    constexpr double kScale = 100.0 / 1000;
+    QImage image(static_cast<int>(std::lround(sheet.width() * kScale)),
+                 static_cast<int>(std::lround(sheet.height() * kScale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QTransform page;
+    page.scale(kScale, kScale);
+    page.translate(-sheet.left(), -sheet.top());
+    const QStyleOptionGraphicsItem option;
+    // Painted whether or not the page's drawing has hidden the decorations.
+    for (QGraphicsItem* item : scene.items())
+        if (item->type() == CContourCanvas::kType) {
+            painter.save();
+            painter.setTransform(item->sceneTransform() * page);
+            item->paint(&painter, &option, nullptr);
+            painter.restore();
+        }
+    return image;
+}
+
 int Run()
 {
     const QJsonObject request = Read();
@@ -298,7 +497,13 @@ int Run()
     CGlobalSettings settings;
     PrinterTable printers;
     LayoutStores stores;
-    ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
+    // The program's own context: its background work on the application's pool, the corrections window's memory
+    // limit.
+    ProgramContext context{.settings = settings,
+                           .screens = screens,
+                           .layout_stores = &stores,
+                           .workers = std::shared_ptr<QThreadPool>(QThreadPool::globalInstance(), [](QThreadPool*) {})};
+    context.hires_memory_limit = HiResMemoryLimit();
     Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
     if (!window.StartUp({QStringLiteral("Orvalestra")}))
         return Fail(QStringLiteral("the window did not start"));
@@ -306,6 +511,9 @@ int Run()
     if (!WaitFor([&] { return panel.isEnabled(); }, 30000))
         return Fail(QStringLiteral("the panel did not restore its settings"));
     Cv10RegionsScene& scene = window.Scene();
+    // The cutter before the pictures: its model's margins move the page's printable area.
+    if (request.contains("cutter") && !ChooseCutter(panel, request["cutter"].toObject()))
+        return Fail(QStringLiteral("the cut item and its popup took no input on the display"));
 
     // A template chosen in the panel's layout type, which the opening thread places; the pictures then fill its
     // frames as they open, and stay as their frames put them.
@@ -330,6 +538,7 @@ int Run()
     }
 
     QJsonArray tonings;
+    int traced = 0;
     for (const QJsonValue value : template_name.isEmpty() ? request["pictures"].toArray() : QJsonArray()) {
         const QJsonObject picture = value.toObject();
         const qsizetype before = scene.Regions().size();
@@ -361,6 +570,9 @@ int Run()
             if (!prepared())
                 return Fail(QStringLiteral("%1 was not mirrored").arg(path));
         }
+        if (picture.contains("contouring") &&
+            !TraceInWindow(scene, *region, picture["contouring"].toObject(), request, ++traced))
+            return Fail(QStringLiteral("the contouring window traced no contours round %1").arg(path));
         if (picture.contains("crop")) {
             const QJsonArray crop = picture["crop"].toArray();
             region->SetCropFractions(crop[0].toDouble(), crop[1].toDouble(), crop[2].toDouble(), crop[3].toDouble());
@@ -372,6 +584,12 @@ int Run()
         if (picture.contains("steps") || picture.contains("repeats")) {
             region->SetTileCountX(picture["steps"].toDouble(1));
             region->SetTileCountY(picture["repeats"].toDouble(1));
+        }
+        if (picture.contains("copies")) {
+            scene.SetActiveRegion(region);
+            window.DoUpdateActions();
+            if (!TypeCopies(panel, picture["copies"].toObject()))
+                return Fail(QStringLiteral("the Step and Repeat item took no copies of %1").arg(path));
         }
         if (picture.contains("opacity"))
             region->SetOpacity(static_cast<std::uint8_t>(picture["opacity"].toInt()));
@@ -447,7 +665,10 @@ int Run()
     // Every progress dialog that comes up, however briefly.
     int progress_dialogs = 0;
     ShowWatch watch([&](QObject* shown) { progress_dialogs += qobject_cast<QProgressDialog*>(shown) ? 1 : 0; });
-    QTimer::singleShot(0, &panel.PrintButton(), &QPushButton::click);
+    real_input::HandleEventsUntil([] { return false; }, 300);
+    ScreenShot(request, QStringLiteral("layout"));
+    if (!real_input::Focus(panel) || !real_input::Click(panel.PrintButton()))
+        return Fail(QStringLiteral("the Print button took no press on the display"));
     if (!WaitFor([&] { return progress_dialogs > 0; }, 30000))
         return Fail(QStringLiteral("no progress dialog came up (%1 print intent dialogs)").arg(intents));
     // A dialog that stays shows why its job failed; give it time to say so.
@@ -483,6 +704,7 @@ int Run()
         scene.render(&painter, QRectF(page.rect()), shown, Qt::IgnoreAspectRatio);
     }
     page.save(folder.filePath(QStringLiteral("layout.png")));
+    CutLines(scene, frame->scene).save(folder.filePath(QStringLiteral("cuts.png")));
 
     QJsonArray blocks;
     QJsonArray extents;

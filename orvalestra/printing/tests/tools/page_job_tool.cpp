@@ -9,9 +9,7 @@
 //                 "steps", "repeats", "spacing": [across, down] inches, "opacity": 0 to 255, "picture" and
 //                 "pixels": another picture of the same size,
 //                 "svg_contour": an SVG drawing's path, "triangle_contour": true for a traced right angle at the
-//                 picture's top left, "traced_contour": {"Dpi", "Threshold", "Offset", "Notch",
-//                 "MinimalContourDiameter"} for the contours a detection pass traces round the picture's pixels with
-//                 those parameters, "file_contours": true for the cut lines its "picture", a Photoshop document,
+//                 picture's top left, "file_contours": true for the cut lines its "picture", a Photoshop document,
 //                 keeps, "background": {"colour": [r, g, b], "extra": inches on each side} for a
 //                 solid background, or {"type": "wrap", "solid" or "frame", "extras": [left, top, right, bottom]
 //                 inches, "colour", "matte": [r, g, b], "frame_width": inches}, "shadow_point": the source's flare,
@@ -31,9 +29,7 @@
 // and border picture as the region made them ("preview-<n>.png", "background-<n>.png", "border-<n>.png"), and
 // prints {"blocks": [[left, top, width,
 // height], ...], "extents": [...]} with each block's position and the dots that all its copies cover.
-#include "contours/core/contour_pass.h"
 #include "contours/core/contour_set.h"
-#include "contours/core/contouring_rules.h"
 #include "import/core/converter_runs.h"
 #include "layout/tests/hosts/canvas_item_hosts.h"
 #include "layout/ui/canvas_fonts.h"
@@ -49,7 +45,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace ov::app {
 namespace {
@@ -66,38 +61,6 @@ CContourSet Triangle()
     set.entries = {entry};
     set.contouringData.MinimalContourDiameter = 0;
     return set;
-}
-
-/// The contours that a detection pass traces round a picture of 8-bit RGB rows, as closing the contouring window hands
-/// them to its region.
-std::optional<std::pair<SContouringParams, CContourSet>>
-Traced(const QByteArray& rgb, int width, int height, double width_in, double height_in, const QJsonObject& parameters)
-{
-    auto pixels = std::make_shared<HiResDataRecord>();
-    pixels->width = width;
-    pixels->height = height;
-    pixels->channels = 3;
-    pixels->bytesPerSample = 1;
-    pixels->HoldInMemory();
-    pixels->Write(
-        0, ByteView(reinterpret_cast<const std::uint8_t*>(rgb.constData()), static_cast<std::size_t>(rgb.size())));
-    ContourPassRequest request;
-    request.picture = {.pixels = pixels,
-                       .converter = imaging::MakeDisplayConverter(3, {}),
-                       .natural_width_in = width_in,
-                       .natural_height_in = height_in};
-    SContouringParams& params = request.params;
-    params.Dpi = static_cast<float>(parameters["Dpi"].toDouble(params.Dpi));
-    params.Threshold = static_cast<float>(parameters["Threshold"].toDouble(params.Threshold));
-    params.Offset = static_cast<float>(parameters["Offset"].toDouble(params.Offset));
-    params.Notch = static_cast<float>(parameters["Notch"].toDouble(params.Notch));
-    params.MinimalContourDiameter =
-        static_cast<float>(parameters["MinimalContourDiameter"].toDouble(params.MinimalContourDiameter));
-    ContourPassResult pass = DetectContours(std::move(request));
-    if (!pass.finished || pass.tracing.outcome != TracerOutcome::Traced)
-        return std::nullopt;
-    const ContouringSets sets{.working = std::move(pass.working), .result = std::move(pass.result)};
-    return std::pair{pass.params, ContoursToKeep(sets, pass.params)};
 }
 
 CProfileInfo Profile(const QString& path)
@@ -242,14 +205,6 @@ int Run()
         }
         if (r["triangle_contour"].toBool())
             region->SetContour({}, Triangle(), {});
-        if (r.contains("traced_contour")) {
-            const auto traced =
-                Traced(QByteArray::fromBase64(r["pixels"].toString(default_pixels).toLatin1()), picture.pixelColumns,
-                       picture.pixelRows, picture.widthInches, picture.heightInches, r["traced_contour"].toObject());
-            if (!traced)
-                return 1;
-            region->SetContour(traced->first, traced->second, {});
-        }
         const QJsonArray spacing = r["spacing"].toArray();
         if (!spacing.isEmpty()) {
             region->SetTileSpacingX(spacing[0].toDouble());

@@ -77,8 +77,9 @@ endfunction()
 # ov_tests(<name> [OWN_MAIN] [SOURCES <file>...] [NEEDS <target>...] [ROOT_TESTS <suite.test>...]
 #          LINK <library>...)
 # A GoogleTest program, by default from tests/*.cpp, whose tests run in a home of their own. NEEDS names the programs
-# and files that its tests use. ROOT_TESTS are those that need root: they carry the label "root", which scripts/test
-# runs through sudo for a user who may use it.
+# and files that its tests use. ROOT_TESTS are those that need root, or act as other users, which a user's own user
+# namespace also lets them do (tests/support/support.h): they carry the label "root", which scripts/test runs through
+# sudo for a user who may use it.
 function(ov_tests name)
     cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;NEEDS;LINK;ROOT_TESTS" ${ARGN})
     if(NOT ARG_SOURCES)

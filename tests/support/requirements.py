@@ -1,11 +1,10 @@
 """What some tests need. The tools that `scripts/bootstrap` installs with the tests are always there: a test that needs
-one fails, naming it, where it is missing, rather than passing unseen as skipped. Root is there in the CI; for a user,
-scripts/test runs the files that need it once more through sudo, and where that cannot be had they stay skipped, with
-their reason. Both work in `setUp` and in `setUpClass`."""
+one fails, naming it, where it is missing, rather than passing unseen as skipped. So does a test that needs root where
+it runs without: root is there in the CI, and for a user scripts/test runs the files that need it once more through
+sudo. Both work in `setUp` and in `setUpClass`."""
 
 import os
 import shutil
-import unittest
 from pathlib import Path
 
 
@@ -17,6 +16,7 @@ def require_programs(*programs):
 
 
 def require_root(why):
-    """Skips the test unless it runs as root; `why` says what needs root."""
+    """Fails the test unless it runs as root; `why` says what needs root."""
     if os.geteuid() != 0:
-        raise unittest.SkipTest(why)
+        raise AssertionError(f'{why}: the test carries the label "root", which scripts/test runs through sudo for a '
+                             "user whom sudo lets in (asking for the password on a terminal); or run the tests as root")

@@ -1,6 +1,6 @@
 """run_test.py SCRIPT: runs one test file as CTest counts it: 0 when its tests pass, 77 when some were skipped.
 
-A test that cannot run on this system (no privilege, no way to mount a volume) skips with its reason, and CTest then
+A test that does not apply to this build (one without the graphical programs) skips with its reason, and CTest then
 shows the file as skipped rather than as passed. A failure counts before a skip. The file runs in a home of its own,
 which goes with it, so that no test reads or writes the home of the user who runs it. The temporary folders of the
 tests and of the programs they start are made in it too, so that none stays behind in /tmp.

@@ -111,17 +111,20 @@ ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder))
     // aside while keeping the right to take it up again.
     ThreadPrivileges privileges;
     if (!privileges.read()) {
-        failure_ = std::string("cannot read this thread's privileges: ") + std::strerror(errno);
-        return;
+        const std::string reason = std::strerror(errno);
+        restore();
+        throw std::runtime_error("cannot read this thread's privileges: " + reason);
     }
     std::uint32_t& effective = privileges.effective(CAP_DAC_OVERRIDE);
     if ((effective & CAP_TO_MASK(CAP_DAC_OVERRIDE)) == 0)
         return;
     effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-    if (!privileges.write())
-        failure_ =
-            std::string("cannot set aside the privilege of writing past a folder's modes: ") + std::strerror(errno);
-    overriding_ = !failure_;
+    if (!privileges.write()) {
+        const std::string reason = std::strerror(errno);
+        restore();
+        throw std::runtime_error("cannot set aside the privilege of writing past a folder's modes: " + reason);
+    }
+    overriding_ = true;
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
@@ -131,27 +134,37 @@ ReadOnlyFolder::~ReadOnlyFolder()
         privileges.effective(CAP_DAC_OVERRIDE) |= CAP_TO_MASK(CAP_DAC_OVERRIDE);
         privileges.write();
     }
+    restore();
+}
+
+void ReadOnlyFolder::restore() const
+{
     std::error_code ignored;
     fs::permissions(folder_, fs::perms::owner_all, ignored);
 }
 
 SmallVolume::SmallVolume(fs::path folder, const std::string& size) : folder_(std::move(folder))
 {
+    const auto fail = [&](const std::string& why) {
+        throw std::runtime_error("a volume of " + size + " for a full disk could not be mounted on " +
+                                 folder_.string() + ": " + why);
+    };
     if (::geteuid() != 0)
-        failure_ = "only root may mount a volume";
-    else if (::unshare(CLONE_NEWNS) != 0)
-        failure_ = std::string("this system lets no test make a mount namespace: ") + std::strerror(errno);
-    else if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        failure_ = "the root folder is no mount point, so a test's volume could not be kept to itself";
-    else if (::mount("small", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
-        failure_ = "cannot mount a volume on " + folder_.string() + ": " + std::strerror(errno);
-    mounted_ = !failure_;
+        fail("only root may mount one. This test carries the label \"root\", which scripts/test runs through sudo "
+             "for a user whom sudo lets in (asking for the password on a terminal); or run the tests as root");
+    if (::unshare(CLONE_NEWNS) != 0)
+        fail(std::string("this system lets no test make a mount namespace of its own (") + std::strerror(errno) +
+             "), as a container without the privilege CAP_SYS_ADMIN does");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        fail("the root folder is no mount point, so the volume could not be kept to this test. In a chroot, make its "
+             "folder one first, from outside it: mount --bind FOLDER FOLDER");
+    if (::mount("small", folder_.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0)
+        fail(std::strerror(errno));
 }
 
 SmallVolume::~SmallVolume()
 {
-    if (mounted_)
-        ::umount2(folder_.c_str(), MNT_DETACH);
+    ::umount2(folder_.c_str(), MNT_DETACH);
 }
 
 ReservedPort::ReservedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
@@ -253,14 +266,24 @@ const RootInReach& root_in_reach()
                              "--regid=65534", "--clear-groups", "true"},
                             true) != 0)
             why_no_namespace = "no user namespace maps this user's subordinate ids (/etc/subuid and /etc/subgid give "
-                               "it no block of 65535, or this is a chroot, in which the system makes none)";
+                               "it none, or one too small, or this is a chroot)";
         else
             return {.way = RootInReach::Way::user_namespace};
+        std::string why_no_sudo;
         if (!on_path("sudo"))
-            return {.why_none = why_no_namespace + ", and sudo is not installed"};
-        if (run_to_end({"sudo", "-n", "true"}, true) != 0)
-            return {.why_none = why_no_namespace + ", and sudo would ask for a password"};
-        return {.way = RootInReach::Way::sudo};
+            why_no_sudo = "sudo is not installed";
+        else if (run_to_end({"sudo", "-n", "true"}, true) != 0)
+            why_no_sudo = "sudo would ask for a password";
+        else
+            return {.way = RootInReach::Way::sudo};
+        return {.why_none = "no root that may act as other users is in reach: " + why_no_namespace + ", and " +
+                            why_no_sudo +
+                            ". Any one of these gives one: run the tests as root; give this user a block of 65536 "
+                            "subordinate ids in /etc/subuid and /etc/subgid (adduser gives one to each new user on "
+                            "Debian 12, usermod --add-subuids and --add-subgids one later) and install the package "
+                            "uidmap (scripts/bootstrap tests installs it), outside a chroot, in which the system makes "
+                            "no user namespace; or let this user use sudo: the test carries the label \"root\", which "
+                            "scripts/test runs through sudo, asking for the password on a terminal"};
     }();
     return reach;
 }
@@ -294,6 +317,15 @@ std::vector<std::string> as_root(std::vector<std::string> command)
 int run_as_root(std::vector<std::string> command)
 {
     return run_to_end(as_root(std::move(command)));
+}
+
+std::optional<std::string> why_not_installed(const std::string& program, std::string_view section,
+                                             std::string_view package)
+{
+    if (program.starts_with('/') ? ::access(program.c_str(), X_OK) == 0 : on_path(program))
+        return std::nullopt;
+    const std::string with = package.empty() ? "" : ", with the package " + std::string(package);
+    return program + " is not installed (scripts/bootstrap " + std::string(section) + " installs it" + with + ")";
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit)

@@ -87,7 +87,7 @@ private:
 /// Keeps a folder from being written while it lives, by root too: through its modes, which root meets as any owner
 /// once the calling thread has set aside its privilege of writing past them (CAP_DAC_OVERRIDE). The privilege is the
 /// thread's own, so only that thread meets the folder as read-only, not the other threads nor the programs it starts;
-/// the test writes from that thread.
+/// the test writes from that thread. Throws where the thread's privileges cannot be read or changed.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(std::filesystem::path folder);
@@ -95,18 +95,17 @@ public:
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-    /// Why the folder could not be made read-only; nothing when it is.
-    const std::optional<std::string>& failure() const { return failure_; }
-
 private:
+    void restore() const;
+
     std::filesystem::path folder_;
     bool overriding_ = false;
-    std::optional<std::string> failure_;
 };
 
 /// An empty tmpfs of `size` (as mount takes it: "1m") on `folder` while it lives, for tests of a full disk: mounted in
 /// a mount namespace of the calling thread's own, with every mount private, so that the calling thread and the children
-/// it starts meet it and no other process does. Only root may mount it.
+/// it starts meet it and no other process does. Only root may mount it: where it cannot be mounted, the constructor
+/// throws, saying what the test run needs.
 class SmallVolume {
 public:
     SmallVolume(std::filesystem::path folder, const std::string& size);
@@ -114,13 +113,8 @@ public:
     SmallVolume(const SmallVolume&) = delete;
     SmallVolume& operator=(const SmallVolume&) = delete;
 
-    /// Why the volume could not be mounted; nothing when it is.
-    const std::optional<std::string>& failure() const { return failure_; }
-
 private:
     std::filesystem::path folder_;
-    bool mounted_ = false;
-    std::optional<std::string> failure_;
 };
 
 /// An empty folder that is the data root of this process and its children while it lives.
@@ -131,12 +125,19 @@ class TempDataRoot : public TempDir {
 /// Kills the processes that were started in this data root, detached ones included.
 void end_processes_in(const std::filesystem::path& data_root);
 
-/// Why no root that may act as other users is in reach of this process; nothing when one is. The first of these that
-/// can be had serves: the process itself as root; the root of a user namespace of this user's own, made by util-linux's
-/// `unshare`, in which this user is root and the other ids up to 65535 stand for the user's subordinate ids
-/// (/etc/subuid, /etc/subgid), which no other user has; root through `sudo -n`. A test whose part needs one skips with
-/// this reason, so that a user who has subordinate ids, or whom sudo lets in without a password, runs the whole of it.
+/// Why no root that may act as other users is in reach of this process, and the three ways to give it one; nothing
+/// when one is. The first of these that can be had serves: the process itself as root; the root of a user namespace of
+/// this user's own, made by util-linux's `unshare`, in which this user is root and the other ids up to 65535 stand for
+/// the user's subordinate ids (/etc/subuid, /etc/subgid), which no other user has; root through `sudo -n`. A test whose
+/// part needs one fails with this reason; such tests carry the label "root", which scripts/test runs through sudo.
 std::optional<std::string> why_root_is_out_of_reach();
+
+/// Why `program` (a name on the path, or an absolute path) is not there, naming what installs it: the section of
+/// scripts/packages.txt that lists it, and its Debian package where the names differ; nothing when it is there. The
+/// tools that scripts/bootstrap installs are always there where the tests run: a test that needs one fails with this,
+/// rather than passing unseen as skipped.
+std::optional<std::string> why_not_installed(const std::string& program, std::string_view section = "tests",
+                                             std::string_view package = {});
 
 /// The program and arguments that run `command` as that root: it may take any user's and group's id up to 65534, and
 /// give this user's files to them. In a user namespace the test's own user is 0 to it, and ids of the system's users

@@ -98,7 +98,7 @@ TEST_F(Named, MailslotPassesFromAKilledOwnerAndHearsOnlyTrustedSenders)
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'a'}});
 
     if (const auto why = test::why_root_is_out_of_reach())
-        GTEST_SKIP() << "sending as another user needs root or subordinate ids: " << *why;
+        FAIL() << "sending as another user: " << *why;
     ASSERT_EQ(send_as(data_folder("run") / "relay.mailslot", "b", 65534), 0);
     ASSERT_TRUE(send_to_mailslot("relay", bytes_of(std::string_view("c"))));
     EXPECT_EQ(mine.read_all(), std::vector<Bytes>{Bytes{'c'}});

@@ -4,7 +4,6 @@ arguments it does not take end with exit code 2."""
 
 import math
 import random
-import shutil
 import struct
 import subprocess
 import tempfile
@@ -14,6 +13,7 @@ from pathlib import Path
 from shapely.geometry import LineString
 
 from product import PRODUCT
+from requirements import require_programs
 
 TRACER = PRODUCT / "contourtracer"
 POLYGON_ARGUMENTS = ["-b", "dxf", "-f", "-a", "1.0", "-O", "0.2", "-o", "-", "-"]
@@ -116,8 +116,7 @@ def bitmap(width, height, ink):
 class Bitmaps(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not shutil.which("potrace"):
-            raise unittest.SkipTest("potrace is not installed")
+        require_programs("potrace")
 
     def test_potrace_traces_with_a_whole_speckle_size(self):
         image = bitmap(60, 40, lambda x, y: (8 <= x < 30 and 5 <= y < 30 and not (14 <= x < 20 and 12 <= y < 20))

@@ -121,8 +121,6 @@ TEST(LayoutSchemeFile, AFailedWriteKeepsTheOldFileByteForByte)
     const std::filesystem::path old = dir.write("layouts/kept", "old bytes");
     {
         const test::ReadOnlyFolder read_only(dir / "layouts");
-        if (read_only.failure())
-            GTEST_SKIP() << *read_only.failure();
         EXPECT_FALSE(WriteLayoutScheme(LayoutScheme(), Path(old)));
     }
     EXPECT_EQ(test::file_bytes(Path(old)), "old bytes");

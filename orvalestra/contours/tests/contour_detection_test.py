@@ -17,6 +17,7 @@ from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
 from product import TOOLS
+from requirements import require_programs
 
 TOOL = TOOLS / "contour_tool"
 PPI = 300
@@ -100,8 +101,7 @@ def outline(entry):
 class Detection(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        if not shutil.which("potrace"):
-            raise unittest.SkipTest("potrace is not installed")
+        require_programs("potrace")
         cls.folder = Path(tempfile.mkdtemp(prefix="contour-detection-"))
         cls.pictures = {}
 

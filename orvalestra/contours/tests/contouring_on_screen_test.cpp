@@ -58,8 +58,8 @@ protected:
         xdotool_ = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
         if (xdotool_.isEmpty())
             FAIL() << "xdotool is not installed (scripts/bootstrap tests installs it)";
-        if (std::system("command -v potrace >/dev/null") != 0)
-            GTEST_SKIP() << "potrace is not installed";
+        if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
+            FAIL() << *why;
     }
 
     void Xdotool(const QStringList& arguments)

@@ -46,8 +46,8 @@ class ContouringSessionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v potrace >/dev/null") != 0)
-            GTEST_SKIP() << "potrace is not installed";
+        if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
+            FAIL() << *why;
     }
 
     QThreadPool pool;

@@ -56,8 +56,8 @@ class ContouringWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (std::system("command -v potrace >/dev/null") != 0)
-            GTEST_SKIP() << "potrace is not installed";
+        if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
+            FAIL() << *why;
         fixture.store.Preferences.HiResInitialZoom = 3;
         SContouringData data;
         data.Threshold = 0.5f;
@@ -264,8 +264,8 @@ QImage Noise()
 
 TEST(ContouringWindowMidPass, ClosingTheWindowEndsItsTracerAtOnce)
 {
-    if (std::system("command -v potrace >/dev/null") != 0)
-        GTEST_SKIP() << "potrace is not installed";
+    if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
+        FAIL() << *why;
     Fixture fixture(Noise());
     SContouringData data;
     data.Threshold = 0.5f;

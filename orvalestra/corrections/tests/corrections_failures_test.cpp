@@ -106,8 +106,6 @@ TEST(CorrectionsFailures, NoRoomForThePixelsIsSaidOnceAndLeavesNoWorkFile)
         std::optional<test::SmallVolume> volume;
         if (each.small_volume) {
             volume.emplace(work, "1m");
-            if (volume->failure())
-                GTEST_SKIP() << *volume->failure();
         } else {
             fixture.picture.pixelColumns = each.width;
             fixture.picture.pixelRows = each.height;
@@ -160,8 +158,6 @@ TEST(CorrectionsFailures, AnUnwritableToningFolderAndABrokenDocumentAreSaidAndCh
     ChooseFile([&] { wide.LoadButton().click(); }, QString::fromStdString(broken.string()));
     {
         const test::ReadOnlyFolder read_only(root / "globaltoning");
-        if (read_only.failure())
-            GTEST_SKIP() << *read_only.failure();
         ChooseFile([&] { wide.SaveButton().click(); }, QString::fromStdString((root / "globaltoning/kept").string()));
     }
     EXPECT_THAT(boxes.take(), ElementsAre(HasSubstr("contains no wide gamut data"), HasSubstr("could not be saved")));
@@ -186,11 +182,8 @@ TEST(CorrectionsFailures, ABrokenOrUnwritablePreferencesDocumentOpensTheWindowFi
                                      : "[Global]\nHiResInitialZoom=0\n";
         fixture.dir.write("settings/store.ini", kept);
         std::optional<test::ReadOnlyFolder> read_only;
-        if (!writable) {
+        if (!writable)
             read_only.emplace(document.parent_path());
-            if (read_only->failure())
-                GTEST_SKIP() << *read_only->failure();
-        }
         std::optional<CGlobalSettings> store(std::in_place,
                                              SettingsFiles{.current = QString::fromStdString(document.string())});
         ProgramContext context{.settings = *store, .screens = fixture.screens};

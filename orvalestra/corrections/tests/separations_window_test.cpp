@@ -421,8 +421,8 @@ std::vector<std::vector<double>> Transicc(const std::string& from, const std::st
 
 TEST(SeparationsWindow, TheGrayRenderingIsThePageThroughTheGrayProfileAsLittleCmsConvertsIt)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("transicc")).isEmpty())
-        GTEST_SKIP() << "transicc (liblcms2-utils) is not installed";
+    if (const std::optional<std::string> why = test::why_not_installed("transicc", "tests", "liblcms2-utils"))
+        FAIL() << *why;
     // The product's blend profile in the data root, where an installation has it, for this test alone.
     const std::filesystem::path blend = data_root() / "color" / "DefCmykBlend.icm";
     ASSERT_FALSE(std::filesystem::exists(blend));

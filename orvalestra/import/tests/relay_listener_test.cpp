@@ -213,7 +213,7 @@ TEST(RelayListener, RefusesAllButTheRelaysPagesAndPlacesTheNextPageAtOnce)
                   1)
             << path;
     if (no_root)
-        GTEST_SKIP() << "another user's page was left out, as it needs root or subordinate ids: " << *no_root;
+        FAIL() << "another user's page was left out: " << *no_root;
 }
 
 TEST(RelayMailslot, LeavesTheRelayToTheFirstProgram)

@@ -282,8 +282,6 @@ class FailedSaves(unittest.TestCase):
         self.assertEqual(self.old_chain.read_bytes(), b"the old chain")
 
     def test_a_full_disk(self):
-        if os.geteuid() != 0:
-            self.skipTest("mounting a small volume needs root")
         for folder, old in ((self.folder, self.old), (self.root / "linked", self.old_chain)):
             content = old.read_bytes()
             mount_private_volume(self, folder, "64k")

@@ -148,8 +148,6 @@ TEST_F(SchemeWindow, AFolderThatCannotBeWrittenOrMadeIsSaid)
     root_.write("layouts/Kept", "old bytes");
     {
         const test::ReadOnlyFolder read_only(root_ / "layouts");
-        if (read_only.failure())
-            GTEST_SKIP() << *read_only.failure();
         QSignalSpy saved(&window->Panel().ImageImports(), &CImageImportsChooser::LayoutSaved);
         boxes.answer_yes = true;
         Save(*window, "Kept");

@@ -113,10 +113,10 @@ public:
     /// Why no scheduler can be had here; nothing when one can.
     static std::optional<std::string> why_not()
     {
-        if (!fs::exists("/usr/sbin/cupsd"))
-            return "cupsd is not installed";
+        if (std::optional<std::string> why = test::why_not_installed("/usr/sbin/cupsd", "tests", "cups-daemon"))
+            return why;
         if (const std::optional<std::string> why = test::why_root_is_out_of_reach())
-            return "a CUPS scheduler that runs backends as root needs root or subordinate ids: " + *why;
+            return "a CUPS scheduler that runs backends as root: " + *why;
         return std::nullopt;
     }
 
@@ -433,7 +433,7 @@ TEST_F(Window, OffersARelayQueueOnlyToPrintersThatCanHaveOne)
 TEST_F(Window, AddRelayMakesTheQueueOnceAndRemembersIt)
 {
     if (const std::optional<std::string> why = TestScheduler::why_not())
-        GTEST_SKIP() << *why;
+        FAIL() << *why;
     const TestScheduler cups(root.path());
     install("Epson3880", "epson3880", "127.0.0.1/9");
     open();

@@ -448,7 +448,7 @@ TEST(RelayMailslot, MakesASenderWaitForRoomRatherThanLoseAPage)
 TEST(RelayMailslot, HearsOnlyItsUserRootAndTheDataRootsGroup)
 {
     if (const auto why = test::why_root_is_out_of_reach())
-        GTEST_SKIP() << "senders of other users need root or subordinate ids to start them: " << *why;
+        FAIL() << "starting senders of other users: " << *why;
     const test::TempDataRoot root;
     Mailslot slot = Mailslot::create("Slot");
     constexpr gid_t kGroup = 4321;

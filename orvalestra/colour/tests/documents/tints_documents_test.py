@@ -177,7 +177,8 @@ class TintsDocuments(unittest.TestCase):
         made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8", str(locales / "de_DE.UTF-8")],
                               capture_output=True)
         if made.returncode not in (0, 1) or not (locales / "de_DE.UTF-8").exists():
-            self.skipTest("no German locale can be made here")
+            self.fail(f"no German locale could be made ({made.stderr.decode(errors='replace').strip()}): localedef "
+                      "takes it from the package locales, which scripts/bootstrap tests installs")
         plain = self.folder / "plain"
         self.probe("write-corrections", plain, json.dumps(ODD_CORRECTIONS))
         self.environment.update(LOCPATH=str(locales), LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")

@@ -1,6 +1,7 @@
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_text_editing.h"
 #include "layout/model/drawing/svg_pdf.h"
+#include "layout/model/region/region_text.h"
 #include "layout/model/region/text_layout.h"
 #include "layout/ui/text_region.h"
 #include "layout/ui/text_region_advanced_features.h"
@@ -279,7 +280,7 @@ TEST_F(TextEditor, TheTextPrintsAsOutlinesWithItsShadowWhereTheAngleSays)
     // Pages are whole points: larger letters keep the rounding well below the 1 % that the letters' shape may vary.
     constexpr int kPoints = 36;
     const CTextSettings plain = ThreeLines(-1, kPoints);
-    WritePdf("plain", ConvertSvgToPdfSized(plain.textBytes, std::lround(plain.size.width() * 72),
+    WritePdf("plain", ConvertSvgToPdfSized(render_text_picture(plain), std::lround(plain.size.width() * 72),
                                            std::lround(plain.size.height() * 72)));
     const QByteArray measured = CheckPdfs(
         QStringLiteral(R"([{"path": "%1", "page": "%2", "measure": true}])").arg(PdfPath("plain"), page_of(plain)));
@@ -293,7 +294,7 @@ TEST_F(TextEditor, TheTextPrintsAsOutlinesWithItsShadowWhereTheAngleSays)
     for (const auto& [angle, side] : angles) {
         const CTextSettings shadowed = ThreeLines(angle, kPoints);
         const QByteArray name = "shadow" + QByteArray::number(angle);
-        WritePdf(name, ConvertSvgToPdfSized(shadowed.textBytes, std::lround(shadowed.size.width() * 72),
+        WritePdf(name, ConvertSvgToPdfSized(render_text_picture(shadowed), std::lround(shadowed.size.width() * 72),
                                             std::lround(shadowed.size.height() * 72)));
         cases << QStringLiteral(R"({"path": "%1", "page": "%2", "shadow": "%3", "pitch": %5, "aspect": %4})")
                      .arg(PdfPath(name), page_of(shadowed), QLatin1String(side))

@@ -79,7 +79,6 @@ CTextSettings LayOutEditorText(const TextEditorState& state)
     const TextDrawing drawing = text_drawing(settings, line_height);
     const double inches_per_pixel = state.font.pointSizeF() / kPointsPerInch / line_height;
     settings.size = drawing.size * inches_per_pixel;
-    settings.textBytes = render_text_picture(settings);
     return settings;
 }
 

@@ -1,7 +1,7 @@
-// What a text region shows: the text as the text editor rendered it, and the values it was rendered from.
+// What a text region shows: the values from which its drawing is rendered (render_text_picture), on the preview's
+// worker.
 #pragma once
 
-#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QSize>
@@ -13,8 +13,6 @@
 namespace ov::app {
 
 struct CTextSettings {
-    /// The rendered text as an SVG document.
-    QByteArray textBytes;
     /// Tabs become four spaces; a single space for an empty box.
     QString text;
     QFont font;

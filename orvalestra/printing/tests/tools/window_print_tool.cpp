@@ -324,6 +324,13 @@ bool ClickCheckBox(QCheckBox& box)
     return real_input::Click(box, QPoint(8, box.height() / 2));
 }
 
+/// Whether what a press or key did shows within a few seconds: a loaded machine hands the window the display's events
+/// late.
+bool Soon(const std::function<bool()>& done)
+{
+    return real_input::HandleEventsUntil(done, 10000);
+}
+
 /// The cutter chosen in the panel's cut item: cutting engaged by its group's title box, the switch for cutting the
 /// shape besides the contours and the spread, then the model and the network address in the gear's popup, which
 /// keeps them once a click outside it closes it.
@@ -334,13 +341,17 @@ bool ChooseCutter(CRollOfSettings& panel, const QJsonObject& cutter)
     ShowPanelItem(panel, PanelItem::CutterSettings);
     if (!input::Focus(settings))
         return false;
-    if (!settings.Group().isChecked() && (!input::ClickTitleBox(settings.Group()) || !settings.Group().isChecked()))
+    QGroupBox& group = settings.Group();
+    if (!group.isChecked() && (!input::ClickTitleBox(group) || !Soon([&] { return group.isChecked(); })))
         return false;
     const bool both = cutter["both"].toBool();
-    if (settings.CutBoth().isChecked() != both &&
-        (!ClickCheckBox(settings.CutBoth()) || settings.CutBoth().isChecked() != both))
+    QCheckBox& cut_both = settings.CutBoth();
+    if (cut_both.isChecked() != both &&
+        (!ClickCheckBox(cut_both) || !Soon([&] { return cut_both.isChecked() == both; })))
         return false;
-    if (cutter.contains("spread") && !TypeNumber(settings.Spread(), cutter["spread"].toDouble()))
+    const double spread = cutter["spread"].toDouble();
+    if (cutter.contains("spread") && (!TypeNumber(settings.Spread(), spread) ||
+                                      !Soon([&] { return std::abs(settings.Spread().value() - spread) < 1e-6; })))
         return false;
 
     // The popup runs modally from the gear's click: it is driven from a timer that its own event loop runs.
@@ -355,13 +366,14 @@ bool ChooseCutter(CRollOfSettings& panel, const QJsonObject& cutter)
         drive.stop();
         const int steps = model - popup->Model().currentIndex();
         // The list drops down on a click; the keys walk it to the model.
+        QLineEdit& field = popup->Address();
         const bool chosen =
             input::Click(popup->Model()) &&
             (steps == 0 || input::Keys(steps > 0 ? QStringLiteral("Down") : QStringLiteral("Up"), std::abs(steps))) &&
-            input::Keys(QStringLiteral("Return")) && popup->Model().currentIndex() == model &&
+            input::Keys(QStringLiteral("Return")) && Soon([&] { return popup->Model().currentIndex() == model; }) &&
             input::Click(popup->AddressButton(), QPoint(8, popup->AddressButton().height() / 2)) &&
-            popup->Address().isEnabled() && input::Click(popup->Address()) && input::Keys(QStringLiteral("ctrl+a")) &&
-            input::Xdotool({"type", "--delay", "30", address});
+            Soon([&] { return field.isEnabled(); }) && input::Click(field) && input::Keys(QStringLiteral("ctrl+a")) &&
+            input::Xdotool({"type", "--delay", "30", address}) && Soon([&] { return field.text() == address; });
         // Wherever else the pointer presses, the popup closes.
         const QPointer<CCutterParamsPopup> open(popup);
         input::Click(panel.JobName());
@@ -378,7 +390,7 @@ bool ChooseCutter(CRollOfSettings& panel, const QJsonObject& cutter)
 }
 
 /// The copies typed into the Step and Repeat item for the current picture, spacing before count along each axis.
-bool TypeCopies(CRollOfSettings& panel, const QJsonObject& copies)
+bool TypeCopies(CRollOfSettings& panel, const Cv10Region& region, const QJsonObject& copies)
 {
     CStepAndRepeatProperties* item = panel.StepAndRepeat();
     if (!item)
@@ -391,10 +403,17 @@ bool TypeCopies(CRollOfSettings& panel, const QJsonObject& copies)
                                             {2, copies["repeats"].toDouble(1)}};
     for (const auto& [field, value] : typed) {
         QLineEdit& edit = item->Field(field);
-        if (!edit.isEnabled() || !TypeText(edit, QString::number(value)))
+        if (!Soon([&] { return edit.isEnabled(); }) || !TypeText(edit, QString::number(value)))
             return false;
     }
-    return true;
+    // Each field is the region's once it is left.
+    CStepAndRepeatState shown;
+    return Soon([&] {
+        region.GetStepAndRepeat(shown);
+        return shown.steps == copies["steps"].toDouble(1) && shown.repeats == copies["repeats"].toDouble(1) &&
+               std::abs(shown.spacing_x - spacing[0].toDouble()) < 1e-6 &&
+               std::abs(shown.spacing_y - spacing[1].toDouble()) < 1e-6;
+    });
 }
 
 /// The picture traced in the contouring window that its menu entry opens: the detail, threshold, smallest diameter
@@ -426,15 +445,25 @@ bool TraceInWindow(Cv10RegionsScene& scene, Cv10Region& region, const QJsonObjec
     auto* apply = controls.findChild<QPushButton*>(QStringLiteral("apply"));
     if (!detail_button || !threshold || !diameter || !offset || !apply)
         return false;
-    if (!detail_button->isChecked() && !input::Click(*detail_button, QPoint(8, detail_button->height() / 2)))
+    if (!detail_button->isChecked() && (!input::Click(*detail_button, QPoint(8, detail_button->height() / 2)) ||
+                                        !Soon([&] { return detail_button->isChecked(); })))
         return false;
-    if (contouring.contains("threshold") && !input::TypeInto(*threshold, contouring["threshold"].toInt()))
+    const auto typed = [](QDoubleSpinBox& box, double value) {
+        return TypeNumber(box, value) && Soon([&] { return std::abs(box.value() - value) < 1e-6; });
+    };
+    const int percent = contouring["threshold"].toInt(threshold->value());
+    if (!input::TypeInto(*threshold, percent) || !Soon([&] { return threshold->value() == percent; }) ||
+        !typed(*diameter, contouring["diameter"].toDouble(diameter->value())) ||
+        !typed(*offset, contouring["offset"].toDouble()))
         return false;
-    if (contouring.contains("diameter") && !TypeNumber(*diameter, contouring["diameter"].toDouble()))
-        return false;
-    if (!TypeNumber(*offset, contouring["offset"].toDouble()) || !input::Click(*apply))
-        return false;
-    if (!input::HandleEventsUntil([&] { return !session.Busy(); }, 60000))
+    // Apply traces the panel's parameters once more; the window closes on the contours of that pass.
+    int started = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&session, &ContouringSession::StartBars, [&started] { ++started; });
+    const bool traced = input::Click(*apply) && Soon([&] { return started > 0; }) &&
+                        input::HandleEventsUntil([&] { return !session.Busy(); }, 60000);
+    QObject::disconnect(counting);
+    if (!traced)
         return false;
     ScreenShot(request, QStringLiteral("contouring_%1").arg(number));
     const QPointer<CCorrectionsHR> closing(window);
@@ -588,7 +617,7 @@ int Run()
         if (picture.contains("copies")) {
             scene.SetActiveRegion(region);
             window.DoUpdateActions();
-            if (!TypeCopies(panel, picture["copies"].toObject()))
+            if (!TypeCopies(panel, *region, picture["copies"].toObject()))
                 return Fail(QStringLiteral("the Step and Repeat item took no copies of %1").arg(path));
         }
         if (picture.contains("opacity"))

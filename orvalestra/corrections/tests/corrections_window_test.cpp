@@ -166,6 +166,26 @@ TEST(CorrectionsWindow, ClosingWritesTheAfterSetBackAndAGoneRegionTakesNothing)
     window.reset();
 }
 
+TEST(CorrectionsWindow, EscapeEndsTheWindowWithItsWorkAsClosingDoes)
+{
+    Fixture fixture;
+    fixture.context.hires_memory_limit = std::uint64_t(1) << 30;
+    auto window = fixture.Open(ModeCorrections);
+    ASSERT_TRUE(Ready(*window));
+    CCastControls& cast = *window->Toolset().CastPanel();
+    cast.HueButton(imaging::kRedSlot).click();
+    cast.CorrectionSlider(2).setValue(37);
+    emit cast.CorrectionSlider(2).sliderReleased();
+    ASSERT_TRUE(Ready(*window));
+    int written = 0;
+    QObject::connect(window.get(), &CCorrectionsHR::CorrectionsWritten, [&] { ++written; });
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(written, 1);
+    fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_FLOAT_EQ(fixture.region->State().corrections.corrections.cast.ColorData[2][imaging::kRedSlot], 0.37f);
+}
+
 TEST(CorrectionsWindow, APictureGoneSaysSoOnceAndClosesAsCancelled)
 {
     Fixture fixture;

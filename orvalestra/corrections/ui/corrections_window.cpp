@@ -27,7 +27,6 @@
 #include "shell/ui/window_states.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -649,14 +648,13 @@ void CCorrectionsHR::OnIncludePrinterProfile(int inDoInclude)
         ShowColours(*sourceView_, before_);
 }
 
-void CCorrectionsHR::closeEvent(QCloseEvent* event)
+// Closing the window rejects it too (QDialog's close handling), so that every way out writes back once.
+void CCorrectionsHR::reject()
 {
-    if (contouring_ && !contouring_->ReadyToClose()) {
-        event->ignore();
+    if (contouring_ && !contouring_->ReadyToClose())
         return;
-    }
     WriteBack();
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 void CCorrectionsHR::WriteBack()

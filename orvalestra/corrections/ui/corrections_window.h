@@ -101,6 +101,8 @@ public slots:
     void RespondToWideGamut(bool inSet);
     void RespondToNarrowGamut();
     void OnIncludePrinterProfile(int inDoInclude);
+    /// Escape and the window's close button alike end it, keeping its work: the window has no Cancel.
+    void reject() override;
 
 signals:
     /// The pixels are gathered and both views have their colours.
@@ -108,9 +110,6 @@ signals:
     /// Closing handed the window's corrections to the region; with `with_toning` its global toning too, else its
     /// gray toning. The other pictures of its template frame group take them as well.
     void CorrectionsWritten(Cv10Region* region, bool with_toning);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildPanes();

@@ -17,6 +17,22 @@ std::size_t interval_of(std::span<const float> x, double position)
     return std::partition_point(x.begin() + 1, x.end() - 1, reached) - x.begin() - 1;
 }
 
+float value_in(std::span<const float> x, std::span<const float> y, std::span<const float> y2, double position,
+               std::size_t low)
+{
+    const std::size_t high = low + 1;
+    const double width = double{x[high]} - x[low];
+    if (width == 0)
+        return y[low];
+
+    const double a = (x[high] - position) / width;
+    const double b = (position - x[low]) / width;
+    double value = a * y[low] + b * y[high];
+    if (!y2.empty())
+        value += ((a * a * a - a) * y2[low] + (b * b * b - b) * y2[high]) * width * width / 6;
+    return static_cast<float>(value);
+}
+
 } // namespace
 
 void spline_second_derivs(std::span<const float> x, std::span<const float> y, std::span<float> y2)
@@ -48,18 +64,24 @@ float spline_eval(std::span<const float> x, std::span<const float> y, std::span<
 {
     if (x.size() == 1)
         return y[0];
-    const std::size_t low = interval_of(x, position);
-    const std::size_t high = low + 1;
-    const double width = double{x[high]} - x[low];
-    if (width == 0)
-        return y[low];
+    return value_in(x, y, y2, position, interval_of(x, position));
+}
 
-    const double a = (x[high] - position) / width;
-    const double b = (position - x[low]) / width;
-    double value = a * y[low] + b * y[high];
-    if (!y2.empty())
-        value += ((a * a * a - a) * y2[low] + (b * b * b - b) * y2[high]) * width * width / 6;
-    return static_cast<float>(value);
+SplineWalk::SplineWalk(std::span<const float> x, std::span<const float> y, std::span<const float> y2)
+    : x_(x), y_(y), y2_(y2), ascending_(x.front() <= x.back())
+{
+}
+
+float SplineWalk::operator()(double position)
+{
+    if (x_.size() == 1)
+        return y_[0];
+    if (!ascending_)
+        return value_in(x_, y_, y2_, position, interval_of(x_, position));
+    // The interval is that of the last knot reached, as the search takes it, but for the last knot.
+    while (low_ + 2 < x_.size() && x_[low_ + 1] <= position)
+        ++low_;
+    return value_in(x_, y_, y2_, position, low_);
 }
 
 Spline::Spline(std::span<const float> x, std::span<const float> y, Shape shape)

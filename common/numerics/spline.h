@@ -14,6 +14,23 @@ void spline_second_derivs(std::span<const float> x, std::span<const float> y, st
 /// There must be a knot. Where knots share their `x`, the curve jumps.
 float spline_eval(std::span<const float> x, std::span<const float> y, std::span<const float> y2, double position);
 
+/// The values of `spline_eval` at positions that never decrease, each interval found from the one before: a table
+/// of many entries is made without a search for each.
+class SplineWalk {
+public:
+    /// The knots must outlive the walk.
+    SplineWalk(std::span<const float> x, std::span<const float> y, std::span<const float> y2);
+    /// `position` is no smaller than the one before.
+    float operator()(double position);
+
+private:
+    std::span<const float> x_;
+    std::span<const float> y_;
+    std::span<const float> y2_;
+    bool ascending_;
+    std::size_t low_ = 0;
+};
+
 /// A curve that owns its knots.
 class Spline {
 public:

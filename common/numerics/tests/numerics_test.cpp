@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <numbers>
 #include <numeric>
 
@@ -29,6 +30,27 @@ TEST(Spline, FollowsTheNaturalCubicInEitherDirection)
         EXPECT_NEAR(*spline.position_of(2.3125, 5e-6), 1.5, 2e-5);
     }
     EXPECT_FLOAT_EQ(Spline(Floats{0, 1, 2}, Floats{0, 1, 4}, Spline::Shape::Linear)(1.5), 2.5);
+}
+
+TEST(Spline, AWalkAlongRisingPositionsFindsTheSearchsIntervals)
+{
+    // Knots that coincide, where the curve jumps, and positions before, on, between and past the knots, each twice.
+    const Floats x{0, 1, 1, 2.5f, 4};
+    const Floats y{0, 1, 3, 2, 5};
+    Floats y2(x.size());
+    spline_second_derivs(x, y, y2);
+    const Floats falling_x{4, 2.5f, 1, 0};
+    const Floats falling_y{5, 2, 1, 0};
+    Floats falling_y2(falling_x.size());
+    spline_second_derivs(falling_x, falling_y, falling_y2);
+    const std::array<std::array<std::span<const float>, 3>, 3> curves{
+        {{x, y, y2}, {x, y, {}}, {falling_x, falling_y, falling_y2}}};
+    for (const auto& [knots, values, bends] : curves) {
+        SplineWalk walk(knots, values, bends);
+        for (double position = -1; position <= 5; position += 0.125)
+            for (int twice = 0; twice < 2; ++twice)
+                EXPECT_EQ(walk(position), spline_eval(knots, values, bends, position)) << position;
+    }
 }
 
 TEST(Spline, SolvesUnevenKnots)

@@ -24,8 +24,9 @@ std::vector<std::uint16_t> spline_table(std::span<const std::uint16_t> curve)
     std::vector<float> y2(curve.size());
     numerics::spline_second_derivs(x, y, y2);
     std::vector<std::uint16_t> table(ChannelTables::kEntries);
+    numerics::SplineWalk curve_at(x, y, y2);
     for (std::size_t t = 0; t < table.size(); ++t) {
-        const float value = numerics::spline_eval(x, y, y2, static_cast<double>(t) / 65535.0);
+        const float value = curve_at(static_cast<double>(t) / 65535.0);
         table[t] = static_cast<std::uint16_t>(std::clamp(std::floor(value + 0.5f), 0.0f, 65535.0f));
     }
     return table;

@@ -176,10 +176,13 @@ TEST(RowConversion, NarrowSamplesWidenToTheQualitysBitsAndGrayBytesGoThroughTheW
 
 TEST(RowCompressors, ThreadsThatCompressAtOnceEachHaveACopyOfTheirOwn)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's runtime keeps copies of a library from loading apart";
+#endif
     const std::filesystem::path path = test::tools_dir() / RowCompressor::kFileName;
-    const std::optional<SharedLibrary> apart = SharedLibrary::open_apart(path);
-    if (!apart)
-        GTEST_SKIP() << "this process's loader keeps no copies of a library apart";
+    std::string problem;
+    const std::optional<SharedLibrary> apart = SharedLibrary::open_apart(path, &problem);
+    ASSERT_TRUE(apart) << problem;
     const std::optional<SharedLibrary> shared = SharedLibrary::open(path);
     // A copy apart has data of its own.
     EXPECT_NE(apart->symbol("ov_stand_in_marker"), shared->symbol("ov_stand_in_marker"));

@@ -13,7 +13,7 @@ constexpr char kEsc = '\x1b';
 constexpr int kColourMode = 2;
 constexpr int kComponents = 3;
 constexpr int kCompressionMethod = 4;
-constexpr int kRowsPerStrip = 32;
+constexpr int kMostRowsPerStrip = 32;
 /// What the rows read ahead may hold.
 constexpr std::size_t kBytesInFlight = 32u << 20;
 constexpr std::size_t kLargestWindow = 8;
@@ -36,6 +36,7 @@ bool blank(ByteView planes)
 /// A strip of rows on its way: read on the sending thread, converted and compressed on the pool, then sent.
 struct RasterStream::StripBuffers {
     int rows = 0;
+    std::size_t raster_row_bytes = 0;
     /// The raster row before the first, unconverted, or the planes of the row sent before: a row is compressed
     /// against the one before it unless that was blank.
     enum class Lead { None, Raster, Planes } lead = Lead::None;
@@ -172,7 +173,7 @@ void RasterStream::start()
 
 void RasterStream::make_strip(StripBuffers& strip) const
 {
-    const std::size_t raster_bytes = strip.raster.size() / kRowsPerStrip;
+    const std::size_t raster_bytes = strip.raster_row_bytes;
     const std::size_t plane_bytes = previous_.size();
     const auto planes_of = [&](int row) {
         return ByteSpan(strip.planes).subspan(plane_bytes * static_cast<std::size_t>(row), plane_bytes);
@@ -254,9 +255,13 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
     int next_row = 0;
     // Enough strips to keep the pool busy, but no more than the budget holds, however many processors there are.
     // Compressing a strip takes longer than sending it, so the pool needs a strip ahead for each of its threads; more
-    // would only be memory touched for the first time.
-    const std::size_t strip_bytes = (raster_bytes + plane_bytes + command_bytes) * kRowsPerStrip;
-    const std::size_t window = std::clamp<std::size_t>(kBytesInFlight / std::max<std::size_t>(strip_bytes, 1), 2,
+    // would only be memory touched for the first time. A row holds its raster, its planes and about as many bytes of
+    // commands; wide rows go in shorter strips, so that as many strips fit.
+    const std::size_t row_held = std::max<std::size_t>(raster_bytes + 2 * plane_bytes, 1);
+    const int rows_per_strip =
+        static_cast<int>(std::clamp<std::size_t>(kBytesInFlight / (kLargestWindow * row_held), 1, kMostRowsPerStrip));
+    const auto strip_rows = static_cast<std::size_t>(rows_per_strip);
+    const std::size_t window = std::clamp<std::size_t>(kBytesInFlight / (row_held * strip_rows), 2,
                                                        std::min<std::size_t>(thread_count() + 2, kLargestWindow));
     // A strip's buffers are taken again once the strip has been sent: while strip n is read, at most `window` later
     // ones wait, so strip n - window - 1 is gone. They outlive the tasks, which the window's end waits for.
@@ -264,17 +269,18 @@ void RasterStream::send_rows(gateway::RasterInput& input, int rows)
     std::size_t strips_read = 0;
     OrderedTasks<const StripBuffers*> strips(window);
     const auto read_strip = [&] {
-        const int wanted = std::min(kRowsPerStrip, rows - next_row);
+        const int wanted = std::min(rows_per_strip, rows - next_row);
         StripBuffers& strip = ring[strips_read % ring.size()];
         StripBuffers& after = ring[(strips_read + 1) % ring.size()];
         if (strips_read++ == 0) {
             strip.lead = seed_valid_ ? StripBuffers::Lead::Planes : StripBuffers::Lead::None;
             strip.lead_planes = previous_;
         }
-        strip.raster.resize(raster_bytes * static_cast<std::size_t>(kRowsPerStrip));
-        strip.planes.resize(plane_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        strip.raster_row_bytes = raster_bytes;
+        strip.raster.resize(raster_bytes * strip_rows);
+        strip.planes.resize(plane_bytes * strip_rows);
         strip.compressed.resize(compressed_bytes);
-        strip.commands.reserve(command_bytes * static_cast<std::size_t>(kRowsPerStrip));
+        strip.commands.reserve(command_bytes * strip_rows);
         const std::uint64_t first = input.rows_read();
         try {
             input.get_scanlines(wanted, ByteSpan(strip.raster).first(raster_bytes * static_cast<std::size_t>(wanted)));

@@ -1,9 +1,9 @@
-"""Print and cut of contours traced in the layout program's real window on a virtual display. Each picture is traced in
-the contouring window that its menu entry opens, its panel set by xdotool's presses and keys, and the window's close
-hands the contours to the picture; the cutter is chosen in the panel's cut item and the popup of its gear, copies are
-typed into the Step and Repeat item, and the panel's Print button sends the page through the window's print-server
-client, the real server, scheduler and engine to a gateway that writes a file. The saved job is cut by the scheduler
-through the engine's cut mode on the stand-in cutter.
+"""Print and cut of contours traced in the layout program's window, started by the window's print tool as the program
+starts it, on a virtual display. Each picture is traced in the contouring window that its menu entry opens, its panel
+set by xdotool's presses and keys, and the window's close hands the contours to the picture; the cutter is chosen in
+the panel's cut item and the popup of its gear, copies are typed into the Step and Repeat item, and the panel's Print
+button sends the page through the window's print-server client, the real server, scheduler and engine to a gateway
+that writes a file. The saved job is cut by the scheduler through the engine's cut mode on the stand-in cutter.
 
 Measured on the print from its registration marks: a disk and a six-petal flower traced at Extreme are cut on their
 printed edges, and traced at Normal with an offset of 1/8 inch on those edges grown by 1/8 inch. A flower stepped 3
@@ -47,7 +47,7 @@ SIDE, PPI = 360, 240
 INCHES = SIDE / PPI
 EXTREME = {"detail": "Extreme", "threshold": 50, "diameter": 0.2, "offset": 0}
 NORMAL_OFFSET = {"detail": "Normal", "threshold": 50, "diameter": 0.2, "offset": 0.125}
-# The FC8600, reached over the network.
+# The second model of the cutter list, one reached over the network.
 MODEL = 1
 # Of the stepped flower: its copies, the spacing between them and the spread of the shape cut round each.
 STEPS, REPEATS, SPACING, SPREAD = 3, 2, 0.3, 0.1

@@ -66,6 +66,10 @@ int run_application(int argc, char** argv, const ProgramIdentity& identity, cons
         QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
         QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
         QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+        // The windows are drawn on the processor alone. Windows that could host OpenGL would have the X platform
+        // load the system's OpenGL driver and choose an OpenGL visual for each window it makes, a tenth of a second
+        // of each start.
+        QApplication::setAttribute(Qt::AA_ForceRasterWidgets);
         const std::unique_ptr<QApplication> application = make(argc, argv);
         QApplication::setOrganizationName(kOrganisation);
         QApplication::setOrganizationDomain("quillmere.example");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <fmt/core.h>
 #include <limits>
 
@@ -334,19 +335,54 @@ void FlattenAlphaOverWhite(ByteView in, ByteSpan out, int colour_samples, int by
 
 namespace {
 
+/// Copies `count` pixels of N bytes, `from` and `to` stepping by their own strides in bytes (negative runs backwards).
+template <std::size_t N>
+void copy_pixels(const std::uint8_t* from, std::ptrdiff_t from_step, std::uint8_t* to, std::ptrdiff_t to_step,
+                 std::int64_t count)
+{
+    for (std::int64_t i = 0; i < count; ++i, from += from_step, to += to_step)
+        std::memcpy(to, from, N);
+}
+
+/// The same for pixels of `pixel` bytes: a copy of a known size is a few moves, where a call for every pixel of a
+/// turned picture takes longer than reading it.
+void copy_pixels(std::size_t pixel, const std::uint8_t* from, std::ptrdiff_t from_step, std::uint8_t* to,
+                 std::ptrdiff_t to_step, std::int64_t count)
+{
+    switch (pixel) {
+    case 1:
+        return copy_pixels<1>(from, from_step, to, to_step, count);
+    case 2:
+        return copy_pixels<2>(from, from_step, to, to_step, count);
+    case 3:
+        return copy_pixels<3>(from, from_step, to, to_step, count);
+    case 4:
+        return copy_pixels<4>(from, from_step, to, to_step, count);
+    case 6:
+        return copy_pixels<6>(from, from_step, to, to_step, count);
+    case 8:
+        return copy_pixels<8>(from, from_step, to, to_step, count);
+    default:
+        for (std::int64_t i = 0; i < count; ++i, from += from_step, to += to_step)
+            std::memcpy(to, from, pixel);
+    }
+}
+
 /// Writes turned rows into a record. Quarter turns gather a band of rows, which lands as one piece on every row of
-/// the turned picture, so that a work file sees few large writes.
+/// the turned picture, so that a work file sees few large writes. The band is turned a block of columns at a time,
+/// so that what one block reads and writes stays in the processor's cache.
 class TurnedWriter {
 public:
     TurnedWriter(HiResDataRecord& record, std::int64_t rows, std::int64_t columns, std::size_t pixel_bytes,
                  std::uint64_t band_bytes)
-        : record_(record), rotation_(record.rotation), rows_(rows), columns_(columns), pixel_(pixel_bytes)
+        : record_(record), rotation_(record.rotation), rows_(rows), columns_(columns), pixel_(pixel_bytes),
+          row_bytes_(static_cast<std::size_t>(columns) * pixel_bytes)
     {
         if (rotation_ == 1 || rotation_ == 3) {
-            const std::uint64_t row_bytes = static_cast<std::uint64_t>(columns_) * pixel_;
             band_rows_ = static_cast<std::int64_t>(
-                std::clamp<std::uint64_t>(band_bytes / row_bytes, 1, static_cast<std::uint64_t>(rows_)));
-            band_.resize(static_cast<std::size_t>(band_rows_) * row_bytes);
+                std::clamp<std::uint64_t>(band_bytes / row_bytes_, 1, static_cast<std::uint64_t>(rows_)));
+            band_.resize(static_cast<std::size_t>(band_rows_) * row_bytes_);
+            pieces_.resize(static_cast<std::size_t>(std::min(kBlockColumns, columns_) * band_rows_) * pixel_);
         }
     }
 
@@ -358,8 +394,8 @@ public:
             return gather(r, row);
         case 2:
             reversed_.resize(row.size());
-            for (std::int64_t c = 0; c < columns_; ++c)
-                std::copy_n(row.data() + c * pixel_, pixel_, reversed_.data() + (columns_ - 1 - c) * pixel_);
+            copy_pixels(pixel_, row.data(), pixel_step(), reversed_.data() + (columns_ - 1) * pixel_, -pixel_step(),
+                        columns_);
             return record_.Write(static_cast<std::uint64_t>(rows_ - 1 - r) * row.size(), reversed_);
         default:
             return record_.Write(static_cast<std::uint64_t>(r) * row.size(), row);
@@ -374,40 +410,56 @@ public:
     }
 
 private:
+    /// Columns of the band turned at a time: their pieces take a few dozen kilobytes in a memory band.
+    static constexpr std::int64_t kBlockColumns = 64;
+
+    /// The band holds the stream's rows as they come.
     void gather(std::int64_t r, ByteView row)
     {
         if (gathered_ == 0)
             band_start_ = r;
-        // The band holds the turned picture's rows, `band_rows_` pixels of each.
-        const std::int64_t k = rotation_ == 1 ? gathered_ : band_rows_ - 1 - gathered_;
-        for (std::int64_t c = 0; c < columns_; ++c) {
-            const std::int64_t out_row = rotation_ == 1 ? columns_ - 1 - c : c;
-            std::copy_n(row.data() + c * pixel_, pixel_, band_.data() + (out_row * band_rows_ + k) * pixel_);
-        }
+        std::ranges::copy(row.first(row_bytes_), band_.begin() + static_cast<std::ptrdiff_t>(gathered_ * row_bytes_));
         if (++gathered_ == band_rows_)
             flush();
     }
 
     void flush()
     {
-        // The turned columns that the band covers, and where its gathered part starts in each band row.
-        const std::int64_t first_column = rotation_ == 1 ? band_start_ : rows_ - 1 - (band_start_ + gathered_ - 1);
-        const std::int64_t skipped = rotation_ == 1 ? 0 : band_rows_ - gathered_;
+        // Turned to the left, stream row r lands in turned column r and stream column c on turned row columns - 1 - c;
+        // turned to the right, in turned column rows - 1 - r and on turned row c. The band covers `gathered_` turned
+        // columns from `first_column` on.
+        const bool left = rotation_ == 1;
+        const std::int64_t first_column = left ? band_start_ : rows_ - (band_start_ + gathered_);
         const std::size_t length = static_cast<std::size_t>(gathered_) * pixel_;
-        for (std::int64_t out_row = 0; out_row < columns_; ++out_row) {
-            const ByteView piece(band_.data() + (out_row * band_rows_ + skipped) * pixel_, length);
-            record_.Write((static_cast<std::uint64_t>(out_row) * rows_ + first_column) * pixel_, piece);
+        const auto step = static_cast<std::ptrdiff_t>(length);
+        for (std::int64_t block = 0; block < columns_; block += kBlockColumns) {
+            const std::int64_t count = std::min(kBlockColumns, columns_ - block);
+            // Piece i is the band's part of the turned row that stream column block + i lands on.
+            for (std::int64_t k = 0; k < gathered_; ++k) {
+                const std::int64_t at = left ? k : gathered_ - 1 - k;
+                copy_pixels(pixel_, band_.data() + k * row_bytes_ + block * pixel_, pixel_step(),
+                            pieces_.data() + at * pixel_, step, count);
+            }
+            for (std::int64_t i = 0; i < count; ++i) {
+                const std::int64_t out_row = left ? columns_ - 1 - (block + i) : block + i;
+                record_.Write((static_cast<std::uint64_t>(out_row) * rows_ + first_column) * pixel_,
+                              ByteView(pieces_.data() + i * step, length));
+            }
         }
         gathered_ = 0;
     }
+
+    std::ptrdiff_t pixel_step() const { return static_cast<std::ptrdiff_t>(pixel_); }
 
     HiResDataRecord& record_;
     int rotation_;
     std::int64_t rows_;
     std::int64_t columns_;
     std::size_t pixel_;
+    std::size_t row_bytes_;
     std::int64_t band_rows_ = 0;
     Bytes band_;
+    Bytes pieces_;
     std::int64_t band_start_ = 0;
     std::int64_t gathered_ = 0;
     Bytes reversed_;
@@ -443,7 +495,8 @@ HiResOutcome ReadHiResData(InputStream& in, HiResDataRecord& record, const Progr
     Bytes stream_row(reader.RowBytes());
     Bytes flat_row(header.alpha ? static_cast<std::size_t>(header.data_columns) * pixel_bytes : 0);
     const Paper paper = PaperOf(header);
-    TurnedWriter writer(record, header.data_rows, header.data_columns, pixel_bytes, band_bytes);
+    TurnedWriter writer(record, header.data_rows, header.data_columns, pixel_bytes,
+                        record.InMemory() ? std::min(band_bytes, kHiResMemoryBandBytes) : band_bytes);
     HiResOutcome outcome;
     try {
         for (int r = 0; r < header.data_rows; ++r) {

@@ -125,11 +125,14 @@ struct HiResOutcome {
 
 /// Turned work files are written in bands of at most this many bytes of stream rows.
 inline constexpr std::uint64_t kHiResBandBytes = std::uint64_t(64) << 20;
+/// A turned picture in memory takes bands of at most this many: enough for runs of many pixels on each turned row,
+/// and little beside the picture, which a large band would add to by a good part of its size while it is gathered.
+inline constexpr std::uint64_t kHiResMemoryBandBytes = std::uint64_t(4) << 20;
 
 /// Reads a stream into the record's memory or work file, turned by its rotation code and flattened over the paper when
-/// the stream has alpha. The stream carries the picture unturned: one that, so turned, differs from the record's size,
-/// or has another channel count or depth, fails. Progress stops below
-/// 98 percent; the record's cancel flag is looked at every 16 rows.
+/// the stream has alpha; a record in memory takes bands of at most kHiResMemoryBandBytes. The stream carries the
+/// picture unturned: one that, so turned, differs from the record's size, or has another channel count or depth,
+/// fails. Progress stops below 98 percent; the record's cancel flag is looked at every 16 rows.
 HiResOutcome ReadHiResData(InputStream& in, HiResDataRecord& record, const ProgressReport& progress = {},
                            std::uint64_t band_bytes = kHiResBandBytes);
 

@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <numeric>
+#include <optional>
+#include <string>
 
 using namespace ov;
 using namespace ov::app;
@@ -339,6 +342,46 @@ TEST(HiResRead, FillsMemoryAndWorkFilesTurnedAndFlattened)
         EXPECT_EQ(held_pixels(record), hires_model(s, c.rotation));
         EXPECT_THAT(percents, ElementsAre(0));
     }
+}
+
+namespace {
+
+/// A line of the process's status in bytes ("VmRSS:", "VmHWM:"); nothing where the system does not say.
+std::optional<std::uint64_t> StatusBytes(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(key))
+            return std::stoull(line.substr(key.size())) * 1024;
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(HiResRead, TurnsAPictureInMemoryWithLittleBesideIt)
+{
+    // 2000 x 3000 pixels of 16-bit RGB, 36 MB, delivered lying on their side: a band of all its rows would hold a
+    // second picture while the first is filled.
+    const Stream s = picture_stream(3000, 2000, 3, 2);
+    const Bytes bytes = s.bytes();
+    HiResDataRecord record;
+    record.width = 2000;
+    record.height = 3000;
+    record.channels = 3;
+    record.bytesPerSample = 2;
+    record.rotation = 1;
+    record.HoldInMemory();
+    InputStream in(bytes);
+    // From here on the peak counts afresh; the record's pages become resident as they are written.
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const std::optional<std::uint64_t> before = StatusBytes("VmRSS:");
+    const std::optional<std::uint64_t> reset = StatusBytes("VmHWM:");
+    if (!before || !reset || *reset > *before + (1 << 20))
+        GTEST_SKIP() << "the system keeps no peak of resident memory that can be reset";
+    ASSERT_TRUE(ReadHiResData(in, record).complete);
+    const double added = static_cast<double>(*StatusBytes("VmHWM:") - *before) / record.ByteSize();
+    EXPECT_GT(added, 0.9);
+    EXPECT_LT(added, 1.2);
 }
 
 TEST(HiResRead, RecordsWhatStopsIt)

@@ -10,10 +10,27 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <sys/mman.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace ov::app {
+
+namespace {
+
+/// Asks the system for large pages under a picture's memory: its first writes then fault in a block of 2 MB at a time
+/// rather than 4 kB, which took a good part of the gathering. Only advice: where the system gives no large pages, the
+/// picture takes small ones as before.
+void PreferLargePages(std::uint8_t* bytes, std::size_t size)
+{
+    constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(bytes) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(bytes) + size) & ~(kLargePage - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 std::uint64_t HiResDataRecord::RowBytes() const
 {
@@ -42,6 +59,7 @@ void HiResDataRecord::HoldInMemory()
         if (!memory_)
             throw std::bad_alloc();
         held_ = size;
+        PreferLargePages(memory_.get(), static_cast<std::size_t>(size));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "corrections/core/view_geometry.h"
 #include "imaging/scaler.h"
+#include "platform/parallel.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +14,10 @@ namespace {
 using imaging::Area;
 using imaging::Window;
 
-/// Output rows made at a time: enough for the scaler's overlap to matter little.
-constexpr int kBandRows = 64;
+/// Source bytes that one band of output rows reads, about: enough rows for the scaler's overlap to matter little,
+/// few enough that the bands that the processors make at once add little to the picture.
+constexpr std::uint64_t kBandSourceBytes = std::uint64_t(2) << 20;
+constexpr int kMostBandRows = 64;
 
 imaging::RasterFormat FormatOf(const HiResDataRecord& picture)
 {
@@ -89,18 +92,23 @@ bool MakeReducedCopy(const HiResDataRecord& picture, int reduction,
     params.mode = imaging::ScaleMode::Interpolating;
     const imaging::Scaler scaler(params);
 
-    for (int top = 0; top < reduced.height; top += kBandRows) {
-        if (cancel.cancelled())
-            return false;
-        const Area band{{0, reduced.width}, {top, std::min(reduced.height, top + kBandRows)}};
-        if (picture.bytesPerSample == 2)
-            Reduce<std::uint16_t, std::uint16_t>(picture, scaler, sharpener, copy, band);
-        else if (sharpener)
-            Reduce<std::uint8_t, std::uint16_t>(picture, scaler, sharpener, copy, band);
-        else
-            Reduce<std::uint8_t, std::uint8_t>(picture, scaler, sharpener, copy, band);
-    }
-    return true;
+    // The bands are independent of each other and made side by side, each from the rows it reads.
+    const std::uint64_t band_source = std::max<std::uint64_t>(picture.RowBytes(), 1) * std::max(1, reduction);
+    const int band_rows = static_cast<int>(std::clamp<std::uint64_t>(kBandSourceBytes / band_source, 1, kMostBandRows));
+    const auto bands = static_cast<std::size_t>((reduced.height + band_rows - 1) / band_rows);
+    parallel_for(bands, 1, [&](std::size_t first, std::size_t end) {
+        for (std::size_t at = first; at < end && !cancel.cancelled(); ++at) {
+            const int top = static_cast<int>(at) * band_rows;
+            const Area band{{0, reduced.width}, {top, std::min(reduced.height, top + band_rows)}};
+            if (picture.bytesPerSample == 2)
+                Reduce<std::uint16_t, std::uint16_t>(picture, scaler, sharpener, copy, band);
+            else if (sharpener)
+                Reduce<std::uint8_t, std::uint16_t>(picture, scaler, sharpener, copy, band);
+            else
+                Reduce<std::uint8_t, std::uint8_t>(picture, scaler, sharpener, copy, band);
+        }
+    });
+    return !cancel.cancelled();
 }
 
 } // namespace ov::app

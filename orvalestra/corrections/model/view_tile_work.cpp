@@ -2,15 +2,73 @@
 
 #include "corrections/core/reduced_copy.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace ov::app {
 
+/// The reduced copies of one picture, which the views of a window share: a copy is made once, by the first task that
+/// asks for it, and a task that asks meanwhile waits for that one rather than make it again.
 struct ViewTileWork::Copies {
+    using Key = std::pair<int, bool>;
+
     std::mutex mutex;
+    std::condition_variable changed;
     /// By reduction, and whether sharpened.
-    std::map<std::pair<int, bool>, std::shared_ptr<const HiResDataRecord>> made;
+    std::map<Key, std::shared_ptr<const HiResDataRecord>> made;
+    std::set<Key> making;
+
+    /// Null when `cancel` was set first. Throws as MakeReducedCopy does.
+    std::shared_ptr<const HiResDataRecord> Get(const HiResDataRecord& picture, int reduction,
+                                               const std::optional<imaging::Sharpening>& sharpening,
+                                               const jobcolour::CancelToken& cancel)
+    {
+        const Key key{reduction, sharpening.has_value()};
+        std::unique_lock lock(mutex);
+        while (making.contains(key) && !cancel.cancelled())
+            changed.wait_for(lock, kCancelLook);
+        if (const auto found = made.find(key); found != made.end())
+            return found->second;
+        if (cancel.cancelled())
+            return nullptr;
+        making.insert(key);
+        lock.unlock();
+        auto copy = std::make_shared<HiResDataRecord>();
+        bool complete = false;
+        try {
+            complete = MakeReducedCopy(picture, reduction, sharpening, *copy, cancel);
+        } catch (...) {
+            Finish(key, nullptr);
+            throw;
+        }
+        Finish(key, complete ? copy : nullptr);
+        return complete ? copy : nullptr;
+    }
+
+    /// Sharpened copies of another sharpening are of no more use.
+    void DropSharpened()
+    {
+        const std::lock_guard lock(mutex);
+        std::erase_if(made, [](const auto& copy) { return copy.first.second; });
+    }
+
+private:
+    /// How often a waiting task looks whether it was abandoned.
+    static constexpr std::chrono::milliseconds kCancelLook{5};
+
+    void Finish(const Key& key, std::shared_ptr<const HiResDataRecord> copy)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            making.erase(key);
+            if (copy)
+                made.emplace(key, std::move(copy));
+        }
+        changed.notify_all();
+    }
 };
 
 struct ViewTileWork::Pipeline {
@@ -70,9 +128,12 @@ void ViewTileWork::SetColours(const ViewColours& colours)
     colours_ = colours;
     pipeline_ = pipeline_->Next();
     cache_.Clear();
-    // Sharpened copies of another sharpening are of no more use.
-    const std::lock_guard lock(copies_->mutex);
-    std::erase_if(copies_->made, [](const auto& copy) { return copy.first.second; });
+    copies_->DropSharpened();
+}
+
+void ViewTileWork::ShareCopiesWith(ViewTileWork& other)
+{
+    copies_ = other.copies_;
 }
 
 void ViewTileWork::Request(int reduction, const TileRange& shown)
@@ -94,7 +155,7 @@ void ViewTileWork::SharpenShown()
     Start(true);
 }
 
-void ViewTileWork::Start(bool sharpened)
+std::vector<TileKey> ViewTileWork::Wanted(bool sharpened) const
 {
     // What the cache lacks, or has only plain when sharpened tiles are asked for.
     const ViewSize copy_size = ReducedSize({picture_.width, picture_.height}, reduction_);
@@ -108,7 +169,17 @@ void ViewTileWork::Start(bool sharpened)
             wanted.push_back(key);
         }
     }
+    return wanted;
+}
+
+void ViewTileWork::Start(bool sharpened)
+{
+    std::vector<TileKey> wanted = Wanted(sharpened);
     if (wanted.empty())
+        return;
+    // The same tiles asked for again, as a pane that is laid out anew asks: the task under way makes them.
+    const Work work{cache_.Generation(), sharpened, std::move(wanted)};
+    if (tasks_.IsRunning(RegionTasks::Slot::Preparation) && running_ == work)
         return;
 
     // A sharpened copy is sharpened at full resolution and its tiles are not sharpened again.
@@ -119,6 +190,11 @@ void ViewTileWork::Start(bool sharpened)
     cancel_.cancel();
     tasks_.Wait(RegionTasks::Slot::Preparation);
     cancel_ = {};
+    // What the task before stored is not made again.
+    wanted = Wanted(sharpened);
+    if (wanted.empty())
+        return;
+    running_ = {cache_.Generation(), sharpened, wanted};
     const jobcolour::CancelToken cancel = cancel_;
     const std::uint64_t generation = cache_.Generation();
     const int reduction = reduction_;
@@ -129,19 +205,9 @@ void ViewTileWork::Start(bool sharpened)
          copies = copies_, pipeline = pipeline_]() -> RegionTasks::Completion {
             std::shared_ptr<const HiResDataRecord> source;
             if (reduction > 1) {
-                const std::pair key{reduction, copy_sharpening.has_value()};
-                {
-                    const std::lock_guard lock(copies->mutex);
-                    if (const auto found = copies->made.find(key); found != copies->made.end())
-                        source = found->second;
-                }
-                if (!source) {
-                    auto made = std::make_shared<HiResDataRecord>();
-                    if (!MakeReducedCopy(*picture, reduction, copy_sharpening, *made, cancel))
-                        return [] {};
-                    const std::lock_guard lock(copies->mutex);
-                    source = copies->made.emplace(key, std::move(made)).first->second;
-                }
+                source = copies->Get(*picture, reduction, copy_sharpening, cancel);
+                if (!source)
+                    return [] {};
             }
             const HiResDataRecord& from = source ? *source : *picture;
             const ViewSize size{from.width, from.height};

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace ov::app {
 
@@ -32,6 +33,8 @@ public:
     void Request(int reduction, const TileRange& shown);
     /// Waits for the work under way and stores what it made.
     void Wait();
+    /// From now on the reduced copies are those of `other`, a view of the same picture, so that each is made once.
+    void ShareCopiesWith(ViewTileWork& other);
 
     const TileCache& Cache() const { return cache_; }
 
@@ -43,20 +46,34 @@ private:
     struct Copies;
     struct Pipeline;
 
+    /// The tiles of what the view shows that the cache lacks.
+    std::vector<TileKey> Wanted(bool sharpened) const;
     void Start(bool sharpened);
     void SharpenShown();
+
+    /// What a task makes.
+    struct Work {
+        std::uint64_t generation = 0;
+        bool sharpened = false;
+        std::vector<TileKey> tiles;
+
+        bool operator==(const Work&) const = default;
+    };
 
     const HiResDataRecord& picture_;
     RegionTasks tasks_;
     TileCache cache_;
     ViewColours colours_;
     jobcolour::CancelToken cancel_;
-    /// The reduced copies made so far, plain and sharpened, shared with the tasks that read them.
+    /// The reduced copies made so far, plain and sharpened, shared with the tasks that read them and with the other
+    /// views of the picture.
     std::shared_ptr<Copies> copies_;
     /// The colours' corrections and chain made ready once, on the pool, for all their tiles.
     std::shared_ptr<Pipeline> pipeline_;
     int reduction_ = 1;
     TileRange shown_;
+    /// What the last task started makes.
+    Work running_;
     QTimer sharpen_;
 };
 

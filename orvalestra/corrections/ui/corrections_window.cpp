@@ -204,6 +204,7 @@ void CCorrectionsHR::SetRegion(Cv10Region* region)
     sourceView_ = MakeView(*sourceArea_);
     if (afterArea_) {
         afterView_ = MakeView(*afterArea_);
+        afterView_->Work().ShareCopiesWith(sourceView_->Work());
         CProbeWidget& probe = common_->Probe();
         disconnect(afterView_, &CCorrectionsHRRegion::SetProbedOutput, &probe, &CProbeWidget::SetOutput);
         connect(afterView_, &CCorrectionsHRRegion::SetProbedOutput, &probe, &CProbeWidget::SetCorrOutput);
@@ -413,6 +414,10 @@ void CCorrectionsHR::ThreadFinished()
     sourceView_->PrepareRendering();
     if (afterView_)
         afterView_->PrepareRendering();
+    // The zoom first, so that the first tiles asked for are those the window opens on.
+    const int stored = sources_.context.settings.Preferences.HiResInitialZoom;
+    const QSize pane = sourceArea_->viewport()->size();
+    SetZoom(InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize()));
     ShowColours(*sourceView_, before_);
     if (afterView_) {
         afterView_->SetPickSet(after_.corrections.corrections);
@@ -425,9 +430,6 @@ void CCorrectionsHR::ThreadFinished()
                             .preferences = &sources_.context.settings.Preferences});
     if (CNarrowGamutControls* narrow = toolset_->NarrowGamutPanel())
         narrow->UpdatePickers();
-    const int stored = sources_.context.settings.Preferences.HiResInitialZoom;
-    const QSize pane = sourceArea_->viewport()->size();
-    SetZoom(InitialZoom(mode_, stored, {pane.width(), pane.height()}, sourceView_->DisplaySize()));
     ConnectPanels();
     emit Ready();
 }

@@ -188,6 +188,12 @@ void write_test_profiles(const std::filesystem::path& folder)
     lightness_gray.add_curve('kTRC', sample_curve(lightness, kCurveEntries));
     lightness_gray.save(folder / "gray_lab_printer.icm");
 
+    // Another gray printer, whose dots spread: its middle tones print far darker than the first one's.
+    ProfileWriter spreading_gray('prtr', 'GRAY', 'Lab ', "Test Gray Printer With Dot Gain", kPaper);
+    const auto spread = [](double x) { return (kBlackLightness + (1 - kBlackLightness) * x * x) * kLabTop; };
+    spreading_gray.add_curve('kTRC', sample_curve(spread, kCurveEntries));
+    spreading_gray.save(folder / "gray_dot_gain_printer.icm");
+
     ProfileWriter with_ink_data = colour_printer('RGB ', "Test RGB Printer With Ink Data");
     with_ink_data.add_bytes(kQmdtSignature, ink_data_tag());
     with_ink_data.save(folder / "rgb_printer_qmdt.icm");

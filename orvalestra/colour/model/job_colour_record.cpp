@@ -96,6 +96,23 @@ struct Names {
         return std::nullopt;
     }
 
+    /// The gray printer profile through which a grayscale film prints, named as the region's proofer would be;
+    /// nothing for another region, or a profile the catalogue does not hold.
+    std::optional<std::string> DotGainProfile() const
+    {
+        const SSeparationParams& plane = region.separation.separationParams;
+        if (!region.flags.has(RegionFlag::SeparationPlane) || !plane.grayscale || plane.dotGainProfile.isEmpty())
+            return std::nullopt;
+        for (const CProfileInfo& profile : context.grayPrinterProfiles)
+            if (QString::fromStdString(profile.description).compare(plane.dotGainProfile, Qt::CaseInsensitive) == 0) {
+                const std::string name = context.systemDriverPrinter ? FullPath(profile) : RecognisedName(profile);
+                if (name == JobProfiles::kNotRecognized)
+                    return std::nullopt;
+                return name;
+            }
+        return std::nullopt;
+    }
+
     void Colorize(JobProfiles& profiles) const
     {
         const RegionColour& colour = region.colour;
@@ -327,6 +344,9 @@ void ColourRecordOf(const RegionState& region, JobBlock block, const JobColourCo
     case JobBlock::Image:
         record.corrections = JobCorrectionsOf(region.corrections.corrections);
         ImageProfiles(region, names, record.profiles);
+        // The engine renders a grayscale film through the block's proofer first, as the view rendered its plane.
+        if (const std::optional<std::string> gray = names.DotGainProfile())
+            record.profiles.proofer.name = *gray;
         record.toning = ToningOf(region, context);
         break;
     case JobBlock::Border:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ov::app {
 
@@ -44,6 +45,9 @@ struct JobColourContext {
     std::optional<CProfileInfo> wellKnownRgb;
     /// The annotation's own source profile, when it has one.
     std::optional<CProfileInfo> annotationInput;
+    /// The catalogue's gray printer profiles: a grayscale film prints through the one whose description its plane
+    /// names, the profile whose dot gain the separations view showed.
+    std::vector<CProfileInfo> grayPrinterProfiles;
 };
 
 /// How a PDF page's embedded profile relates to the region's profiles: 0 it is the printer's own (or there is

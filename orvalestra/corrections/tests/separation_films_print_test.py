@@ -11,7 +11,7 @@ import unittest
 
 import numpy as np
 
-from printing import Studio, read_tiff
+from printing import TEST_PROFILES, Studio, read_tiff
 from product import PRODUCT, TOOLS
 
 TOOL = TOOLS / "separation_films_tool"
@@ -65,19 +65,26 @@ def patch_box(column, row, turns):
     return (top, 2 * DPI - right, bottom, 2 * DPI - left) if turns % 2 else (left, top, right, bottom)
 
 
-def print_films(turns):
-    """The printed sheet's inked dots and the tool's answer, the page's planes placed turned `turns` times."""
+def print_films(turns, films=6, **grayscale):
+    """The printed sheet's inked dots and the tool's answer, the page's planes placed turned `turns` times, or its
+    grayscale film when `grayscale` gives the tool's gray profiles and the dot gain chosen."""
     with Studio("epson3880") as studio:
         page = studio.scratch / "patches.pdf"
         page.write_bytes(patch_page())
         prints = studio.scratch / "prints"
         prints.mkdir()
         request = {"pdf": str(page), "spots": ["Gold", ACCENTED], "turns": turns, "mesh": 46,
-                   "filters": str(PRODUCT / "filters"), "print_to": str(prints), "folder": str(studio.scratch)}
+                   "filters": str(PRODUCT / "filters"), "print_to": str(prints), "folder": str(studio.scratch),
+                   **grayscale}
+        # In the data root, whose default profiles the converter renders a page's process colours through, as the
+        # engine does.
         answer = json.loads(subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True,
-                                           check=True).stdout)
+                                           check=True, env=studio.env).stdout)
+        if "view" in answer:
+            answer["view"] = np.fromfile(answer["view"], np.uint8).reshape(answer["view_height"],
+                                                                            answer["view_width"])
         job = (studio.scratch / "job.txt").read_text(encoding="utf-8")
-        assert job.count("HALFTONE_PARAMS: 10 46 22.5\n") == 6, job
+        assert job.count("HALFTONE_PARAMS: 10 46 22.5\n") == films, job
         studio.print_through_queue(job.encode("utf-8"))
         [printed] = prints.iterdir()
         return read_tiff(printed)[..., :3].min(axis=2) < 128, answer
@@ -123,6 +130,28 @@ class SeparationFilmsPrint(unittest.TestCase):
         ruling, angle = screen_peak(half)
         self.assertAlmostEqual(ruling, 46, delta=1.5)
         self.assertAlmostEqual(angle, 22.5, delta=1.5)
+
+    def test_a_grayscale_film_prints_through_the_dot_gain_chosen_as_the_view_shows_it(self):
+        # The page's gray source profile is a gray printer profile too, and listed first: the film must still take
+        # the one chosen in the view, whose dots spread and so print the middle tones far lighter.
+        profiles = [str(TEST_PROFILES / name) for name in ("gray_lab_printer.icm", "gray_dot_gain_printer.icm")]
+        inked, answer = print_films(0, films=1, gray_profiles=profiles, dot_gain="Test Gray Printer With Dot Gain")
+        [film] = answer["planes"]
+        self.assertEqual(film["name"], "Grayscale")
+        view = answer["view"]
+        self.assertEqual(view.shape, (DPI, 2 * DPI))
+        own = inked[film["top"]:film["top"] + film["height"], film["left"]:film["left"] + film["width"]]
+        self.assertEqual(own.shape, view.shape)
+        tones = []
+        for _, column, row, _ in PATCHES:
+            x0, y0, x1, y1 = patch_box(column, row, 0)
+            shown = 1 - view[y0 + 8:y1 - 8, x0 + 8:x1 - 8].mean() / 255
+            tones.append(shown)
+            with self.subTest(patch=(column, row)):
+                # The screened film covers each patch as the view's plane says it will, within 3 %.
+                self.assertAlmostEqual(own[y0 + 8:y1 - 8, x0 + 8:x1 - 8].mean(), shown, delta=0.03)
+        # Middle tones among the patches, where the two profiles part most.
+        self.assertTrue(any(0.15 < tone < 0.85 for tone in tones), tones)
 
 
 if __name__ == "__main__":

@@ -1052,6 +1052,10 @@ void ApplyProfileCatalogue(const CICCEntity& profiles, PrintContext& context)
     context.colour.annotationInput.reset();
     if (CProfileInfo srgb = profiles.FindProfileByPath(profiles.GetDefaultSRGBProfile()); srgb.valid)
         context.colour.annotationInput = std::move(srgb);
+    context.colour.grayPrinterProfiles.clear();
+    for (const QString& name : profiles.GetGrayPrinterProfileNames())
+        if (CProfileInfo gray = profiles.FindProfileByName(name); gray.valid)
+            context.colour.grayPrinterProfiles.push_back(std::move(gray));
 }
 
 } // namespace ov::app

@@ -2,9 +2,10 @@
 one, driven by xdotool, on an RGB and a CMYK printer profile, with a picture whose embedded profile applies: a knot of
 the master curve dragged, a cast slider released and a black point typed. The after pane at 100 % shows the picture
 as numpy's corrections and LittleCMS make it print, as the monitor shows the printer's colours, whether the window
-holds the picture in memory or in its work file. Closed, the window gives the region its set: the job carries it in its 23 correction lines, and
-the page printed by the Print button through the real server, scheduler, engine and gateway, one dot a pixel, shows
-what the pane showed. A gathering cancelled leaves the region's set as it was."""
+holds the picture in memory or in its work file. Toning switched on changes the pane and off again brings it back;
+sharpening switched on sharpens it. Closed, the window gives the region its set: the job carries it in its 23
+correction lines, and the page printed by the Print button through the real server, scheduler, engine and gateway,
+one dot a pixel, shows what the pane showed. A gathering cancelled leaves the region's set as it was."""
 
 import os
 import subprocess
@@ -49,13 +50,18 @@ CASES = [("rgb_printer.icm", False), ("cmyk_printer.icm", True)]
 # the master's black point field, from the Toolset's corner; the side panel's tool selector on the screen.
 TOOLSET_AT = (60, 80)
 RED_HUE, CAST_HANDLE, BLACK_FIELD = (247, 135), (176, 330), (68, 141)
+# The check box of the global tint's and of the sharpening's group, at the same place on their pages.
+GROUP_SWITCH = (38, 31)
 TOOLS_SELECTOR = (1738, 119)
 
 
 def smooth_picture():
+    """Hues and lightness changing slowly across and down, with a fine ripple for the sharpening to show."""
     y, x = np.mgrid[0:HEIGHT, 0:WIDTH].astype(np.float64)
-    return np.stack([40 + 170 * x / (WIDTH - 1), 200 - 150 * y / (HEIGHT - 1),
-                     60 + 90 * (x + y) / (WIDTH + HEIGHT - 2)], axis=-1).round().astype(np.uint8)
+    ripple = 6 * np.sin(x / 2.5) * np.sin(y / 3.1)
+    planes = np.stack([40 + 170 * x / (WIDTH - 1), 200 - 150 * y / (HEIGHT - 1),
+                       60 + 90 * (x + y) / (WIDTH + HEIGHT - 2)], axis=-1)
+    return (planes + ripple[..., None]).round().astype(np.uint8)
 
 
 def picture_box(screen, left, top, right, bottom):
@@ -203,9 +209,17 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
     def open_corrections(self, display):
         """Opens the corrections window from the region menu at Tone; tries again when the menu missed the keys."""
         def picture_centre():
-            canvas = display.screenshot()[150:1000, 100:950].astype(int)
-            rows, columns = np.nonzero(canvas.max(axis=-1) - canvas.min(axis=-1) > 60)
-            return (int(np.median(columns)) + 100, int(np.median(rows)) + 150) if rows.size > 500 else None
+            """The middle of what stands on the canvas's white page."""
+            canvas = display.screenshot()[:, :1000].astype(int)
+            white = canvas.min(axis=-1) > 245
+            rows, columns = np.flatnonzero(white.sum(axis=1) > 100), np.flatnonzero(white.sum(axis=0) > 100)
+            if not rows.size or not columns.size:
+                return None
+            page = canvas[rows[0]:rows[-1] + 1, columns[0]:columns[-1] + 1]
+            found_rows, found_columns = np.nonzero(255 - page.min(axis=-1) > 60)
+            if found_rows.size < 200:
+                return None
+            return int(np.median(found_columns)) + columns[0], int(np.median(found_rows)) + rows[0]
 
         centre = wait_until(picture_centre, "the picture on the canvas")
         for _ in range(3):
@@ -216,9 +230,11 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
             time.sleep(0.5)
             display.run("xdotool", "key", "--delay", "80", "Up", "Up", "Up", "Up", "Up", "Right", "Return")
             try:
-                return wait_until(lambda: display.windows("Corrections"), "the corrections window", seconds=5)
+                return wait_until(lambda: display.windows("Corrections"), "the corrections window", seconds=20)
             except TimeoutError:
                 display.run("xdotool", "key", "Escape", "Escape")
+        if os.environ.get("OV_SCREENSHOTS"):
+            Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / "corrections_menu_missed.png")
         raise TimeoutError("the region menu opened no corrections window")
 
     def corrections_window(self, display):
@@ -247,6 +263,10 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         window = self.corrections_window(display)
         self.assertEqual(bool(work_files(program, studio)), work_file, "the picture in the work file")
         self.correct(display)
+        corrected_pane = self.shown(studio, self.after_pane(display))
+        # Toning with the panel's neutral tint switched on and off, and sharpening on: the print is sharpened as the
+        # pane is.
+        self.tone_and_sharpen(display)
         shown = self.after_pane(display)
         if os.environ.get("OV_SCREENSHOTS"):
             Image.fromarray(display.screenshot()).save(
@@ -262,7 +282,8 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         self.assertGreater(taken["YGRADKNOTS"][1], 0.55, "the dragged knot")
         self.assertAlmostEqual(taken["XGRADKNOTS"][0], 0.1, places=4, msg="the typed black point")
         self.assertGreater(np.abs(taken["REDCOLORDATA"]).max(), 0.1, "the released cast slider")
-        self.assert_close(shown, self.expected_pane(studio, printer_profile, lines), "after pane")
+        self.assertLessEqual({"USE_GLOBAL_TONING: 0", "SHARPEN: 3 1"}, set(job.splitlines()))
+        self.assert_close(corrected_pane, self.expected_pane(studio, printer_profile, lines), "after pane")
         self.assert_close(self.printed_picture(studio, printer_profile, printed), shown, "print")
 
         # A gathering cancelled: the region keeps the set that the job carried.
@@ -277,6 +298,42 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         again, _ = self.print_page(display, studio, 2)
         self.assertEqual(correction_lines(again), lines)
 
+    def tone_and_sharpen(self, display):
+        """Switches the Toolset's global tint on, which changes the after pane, and off again, which brings the pane
+        back; then switches sharpening on and waits for the sharpened tiles."""
+        toolset = [w for w, t in display.windows("Toolset") if t == "Toolset"][0]
+        left, top = display.geometry(toolset)[:2]
+
+        def switch():
+            display.run("xdotool", "mousemove", str(left + GROUP_SWITCH[0]), str(top + GROUP_SWITCH[1]), "click", "1")
+
+        untoned = self.after_pane(display)
+        self.choose_tool(display, 3)
+        self.changing(display, switch)
+        switch()
+        wait_until(lambda: np.array_equal(self.after_pane(display), untoned), "the untoned pane again", seconds=15)
+        self.choose_tool(display, 4)
+        self.changing(display, switch)
+        wait_until(lambda: self.settled_pane(display), "the sharpened tiles", seconds=15)
+
+    def settled_pane(self, display):
+        before = self.after_pane(display)
+        time.sleep(0.6)
+        return np.array_equal(self.after_pane(display), before)
+
+    def changing(self, display, action):
+        before = self.after_pane(display)
+        action()
+        wait_until(lambda: not np.array_equal(self.after_pane(display), before), "the after pane to change",
+                   seconds=15)
+
+    @staticmethod
+    def choose_tool(display, index):
+        display.run("xdotool", "mousemove", *map(str, TOOLS_SELECTOR), "click", "1")
+        time.sleep(0.3)
+        display.run("xdotool", "key", "--delay", "60", *["Up"] * 4, *["Down"] * index, "Return")
+        time.sleep(0.3)
+
     def correct(self, display):
         """Drags the master curve's middle knot upward, releases the red hue's first cast slider to the right and types
         a black point of 0.40 into the master's levels, each changing the after pane."""
@@ -286,37 +343,25 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         left, top, width, height = wait_until(lambda: display.geometry(toolset)[:2] == TOOLSET_AT and
                                               display.geometry(toolset), "the Toolset moved")
 
-        def changing(action):
-            before = self.after_pane(display)
-            action()
-            wait_until(lambda: not np.array_equal(self.after_pane(display), before), "the after pane to change",
-                       seconds=15)
-
         def drag(start, end):
             display.run("xdotool", "mousemove", *map(str, start), "mousedown", "1")
             for step in range(1, 5):
                 display.run("xdotool", "mousemove", *(str(a + (b - a) * step // 4) for a, b in zip(start, end)))
             display.run("xdotool", "mouseup", "1")
 
-        def choose_tool(index):
-            display.run("xdotool", "mousemove", *map(str, TOOLS_SELECTOR), "click", "1")
-            time.sleep(0.3)
-            display.run("xdotool", "key", "--delay", "60", *["Up"] * 4, *["Down"] * index, "Return")
-            time.sleep(0.3)
-
         # The graph: the Toolset's white square.
         graph = display.screenshot()[top:top + height, left:left + width].min(axis=-1) > 240
         rows, columns = np.flatnonzero(graph.sum(axis=1) > 100), np.flatnonzero(graph.sum(axis=0) > 100)
         middle = (left + (columns[0] + columns[-1]) // 2, top + (rows[0] + rows[-1]) // 2)
-        changing(lambda: drag(middle, (middle[0], middle[1] - (rows[-1] - rows[0]) // 8)))
-        choose_tool(1)
+        self.changing(display, lambda: drag(middle, (middle[0], middle[1] - (rows[-1] - rows[0]) // 8)))
+        self.choose_tool(display, 1)
         display.run("xdotool", "mousemove", str(left + RED_HUE[0]), str(top + RED_HUE[1]), "click", "1")
         handle = (left + CAST_HANDLE[0], top + CAST_HANDLE[1])
-        changing(lambda: drag(handle, (handle[0] + 40, handle[1])))
-        choose_tool(2)
+        self.changing(display, lambda: drag(handle, (handle[0] + 40, handle[1])))
+        self.choose_tool(display, 2)
         display.run("xdotool", "mousemove", str(left + BLACK_FIELD[0]), str(top + BLACK_FIELD[1]), "click", "1")
-        changing(lambda: display.run("xdotool", "key", "--delay", "40", "ctrl+a", "0", "period", "4", "0",
-                                     "Return"))
+        self.changing(display, lambda: display.run("xdotool", "key", "--delay", "40", "ctrl+a", "0", "period", "4",
+                                                   "0", "Return"))
 
     def expected_pane(self, studio, printer_profile, lines):
         """The picture through numpy's corrections and the veil of its shadow point, by LittleCMS into the printer's

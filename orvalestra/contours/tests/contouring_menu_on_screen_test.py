@@ -1,6 +1,6 @@
 """The region menu's "Contouring" in the real layout program on a virtual display, at a scale of 1 and of 2, driven by
 xdotool: a right click on a picture and the entry chosen by key open the corrections window in its contouring mode on
-the picture, fitted to its pane; Escape closes it and leaves the picture's cut as it was."""
+the picture, fitted to its pane; Escape ends it, as its close button does."""
 
 import os
 import subprocess

@@ -156,11 +156,26 @@ TEST_F(ContouringWindow, ChangesInQuickSuccessionTraceTheLastOnceAndClosingHands
     EXPECT_NEAR(cut.contours.entries[0].area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125));
 }
 
-TEST_F(ContouringWindow, AClosePendingAPassWaitsForItsContours)
+/// The window is ended by its close button or by Escape in its pane: the one way out, keeping its work.
+class ContouringWindowEnded : public ContouringWindow, public ::testing::WithParamInterface<bool> {
+protected:
+    void End()
+    {
+        if (GetParam())
+            QTest::keyClick(view, Qt::Key_Escape);
+        else
+            window->close();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByCloseOrEscape, ContouringWindowEnded, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Escape" : "Close"; });
+
+TEST_P(ContouringWindowEnded, WithAPassPendingItWaitsForItsContours)
 {
     Child<QDoubleSpinBox>("offset").setValue(0.125);
     ASSERT_TRUE(view->Session()->Busy());
-    window->close();
+    End();
     EXPECT_TRUE(window->isVisible()) << "the window waits for the pass";
     EXPECT_FALSE(mode->Controls().isEnabled());
     ASSERT_TRUE(pump_until([&] { return !window->isVisible(); }, std::chrono::seconds(20)));

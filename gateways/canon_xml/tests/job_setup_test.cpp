@@ -8,7 +8,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 namespace ov::canon {
 namespace {
@@ -174,33 +177,55 @@ TEST(RowConversion, NarrowSamplesWidenToTheQualitysBitsAndGrayBytesGoThroughTheW
     EXPECT_THAT(gray_planes, ElementsAre(255, 0, 255, 0, 255, 0));
 }
 
-TEST(RowCompressors, ThreadsThatCompressAtOnceEachHaveACopyOfTheirOwn)
+TEST(RowCompressors, ThreadsThatCompressAtOnceEachHaveACopyOfTheirOwnOrTakeTurns)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer's runtime keeps copies of a library from loading apart";
-#endif
     const std::filesystem::path path = test::tools_dir() / RowCompressor::kFileName;
     std::string problem;
     const std::optional<SharedLibrary> apart = SharedLibrary::open_apart(path, &problem);
-    ASSERT_TRUE(apart) << problem;
-    const std::optional<SharedLibrary> shared = SharedLibrary::open(path);
-    // A copy apart has data of its own.
-    EXPECT_NE(apart->symbol("ov_stand_in_marker"), shared->symbol("ov_stand_in_marker"));
-
     const test::ScopedEnv stand_ins(kStandInsVariable, test::tools_dir().string());
     const RowCompressor first = RowCompressor::load();
     RowCompressors copies(first, 3);
     const Bytes row = {1, 2, 3};
     const Bytes seed = {1, 0, 2};
+    const auto compresses = [&](const RowCompressor& copy) {
+        Bytes out(32);
+        out.resize(copy.compress(out, seed.data(), row));
+        EXPECT_THAT(out, ElementsAre(1, 0, 2, 1));
+    };
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's runtime ends a process that loads a copy in a namespace of its own: none loads, and the threads
+    // take turns with the one copy.
+    EXPECT_FALSE(apart);
+    EXPECT_EQ(problem, "no copies apart under a sanitizer");
+    std::atomic<bool> second_taken = false;
+    std::thread second;
+    {
+        const RowCompressors::Lease a = copies.take();
+        EXPECT_EQ(&*a, &first);
+        second = std::thread([&] {
+            const RowCompressors::Lease b = copies.take();
+            second_taken = true;
+            EXPECT_EQ(&*b, &first);
+            compresses(*b);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(second_taken) << "a second thread had the copy while the first held it";
+        compresses(*a);
+    }
+    second.join();
+    EXPECT_TRUE(second_taken);
+#else
+    ASSERT_TRUE(apart) << problem;
+    const std::optional<SharedLibrary> shared = SharedLibrary::open(path);
+    // A copy apart has data of its own.
+    EXPECT_NE(apart->symbol("ov_stand_in_marker"), shared->symbol("ov_stand_in_marker"));
     const RowCompressors::Lease a = copies.take();
     const RowCompressors::Lease b = copies.take();
     const RowCompressors::Lease c = copies.take();
     EXPECT_EQ((std::set{&*a, &*b, &*c}).size(), 3u);
-    for (const RowCompressor* copy : {&*a, &*b, &*c}) {
-        Bytes out(32);
-        out.resize(copy->compress(out, seed.data(), row));
-        EXPECT_THAT(out, ElementsAre(1, 0, 2, 1));
-    }
+    for (const RowCompressor* copy : {&*a, &*b, &*c})
+        compresses(*copy);
+#endif
 }
 
 } // namespace

@@ -66,7 +66,7 @@ DevicePixel paper_of(const ColourPlan& plan, int printer_channels)
 template <class Sample>
 Window<const Sample> held_window(const PreviewSource& source)
 {
-    return Window<const Sample>::packed(reinterpret_cast<const Sample*>(source.samples->data()), source.held_area(),
+    return Window<const Sample>::packed(reinterpret_cast<const Sample*>(source.samples.data()), source.held_area(),
                                         source.format.channels);
 }
 
@@ -110,8 +110,8 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
     const Area held = source.held_area();
     const Area area = request.area.empty() ? format.area() : request.area;
     const std::size_t held_pixels = static_cast<std::size_t>(held.columns.size()) * held.rows.size();
-    if (!source.samples || source.samples->size() < held_pixels * format.channels * format.bytes_per_sample ||
-        (source.alpha && source.alpha->size() < held_pixels))
+    if (!source.samples || source.samples.size() < held_pixels * format.channels * format.bytes_per_sample ||
+        (source.alpha && source.alpha.size() < held_pixels))
         throw imaging::ImagingError("the preview has fewer samples than its size needs");
     if (!format.area().contains(held) || !held.contains(area))
         throw imaging::ImagingError("the preview's samples do not hold its area");
@@ -145,7 +145,7 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                 const std::span<const std::uint16_t> in = [&]() -> std::span<const std::uint16_t> {
                     if (result.sharpened)
                         return std::span(result.sharpened->samples).subspan(line * wide.size(), wide.size());
-                    const std::uint8_t* row = source.samples->data() + at * format.channels * format.bytes_per_sample;
+                    const std::uint8_t* row = source.samples.data() + at * format.channels * format.bytes_per_sample;
                     if (format.bytes_per_sample == 1)
                         imaging::widen_samples({row, wide.size()}, wide);
                     else
@@ -153,7 +153,7 @@ std::optional<PreviewResult> BuildPreviewImage(const PreviewRequest& request, co
                     return wide;
                 }();
                 pipeline.ConvertToPrinter(in, printer);
-                const std::uint8_t* own = source.alpha ? source.alpha->data() + at : nullptr;
+                const std::uint8_t* own = source.alpha ? source.alpha.data() + at : nullptr;
                 for (std::size_t x = 0; x < width; ++x)
                     shown[x] = static_cast<std::uint8_t>(((own ? own[x] : 255u) * request.opacity + 127) / 255);
                 // The print lays a see-through pixel over the paper in the printer's values; so does the preview,

@@ -12,14 +12,44 @@
 
 namespace ov::jobcolour {
 
+/// Bytes that tasks share without a copy of their own: a view of storage that its owner keeps alive and never changes
+/// while it is shared.
+class SharedSamples {
+public:
+    SharedSamples() = default;
+    SharedSamples(std::nullptr_t) {}
+    /// Holds `bytes` itself.
+    SharedSamples(std::shared_ptr<const Bytes> bytes)
+        : view_(bytes ? ByteView(*bytes) : ByteView()), owner_(std::move(bytes))
+    {
+    }
+    SharedSamples(std::shared_ptr<Bytes> bytes) : SharedSamples(std::shared_ptr<const Bytes>(std::move(bytes))) {}
+    /// The bytes `view` of storage that `owner` keeps.
+    SharedSamples(std::shared_ptr<const void> owner, ByteView view) : view_(view), owner_(std::move(owner)) {}
+
+    const std::uint8_t* data() const { return view_.data(); }
+    std::size_t size() const { return view_.size(); }
+    ByteView view() const { return view_; }
+    explicit operator bool() const { return owner_ != nullptr; }
+    /// The same storage: what is shared never changes, and storage still shared is not reused.
+    bool operator==(const SharedSamples& other) const
+    {
+        return view_.data() == other.view_.data() && view_.size() == other.view_.size();
+    }
+
+private:
+    ByteView view_;
+    std::shared_ptr<const void> owner_;
+};
+
 /// A picture's preview samples as they were read: never changed, so that tasks may share them.
 struct PreviewSource {
     /// The colour channels of the whole picture; `bytes_per_sample` 1 or 2.
     imaging::RasterFormat format;
     /// Interleaved rows without gaps, of `held`.
-    std::shared_ptr<const Bytes> samples;
-    /// One byte a pixel of `held`, or null.
-    std::shared_ptr<const Bytes> alpha;
+    SharedSamples samples;
+    /// One byte a pixel of `held`, or none.
+    SharedSamples alpha;
     /// The part of the picture that the samples hold; empty for all of it. A window of a picture too large to share
     /// whole holds what its part needs, with the sharpening's margin.
     imaging::Area held;

@@ -49,7 +49,7 @@ std::pair<PreviewSource, PreviewSource> LabNoise(int width, int height)
         cmsDeleteTransform);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     std::vector<cmsCIELab> values(count);
-    cmsDoTransform(to_lab.get(), rgb.samples->data(), values.data(), count);
+    cmsDoTransform(to_lab.get(), rgb.samples.data(), values.data(), count);
     auto ours = std::make_shared<Bytes>(count * 6);
     auto theirs = std::make_shared<Bytes>(count * 6);
     const auto put = [](Bytes& bytes, std::size_t i, double value) {
@@ -126,10 +126,10 @@ std::vector<std::uint8_t> LittleCms(const PreviewSource& source, const std::file
                                                                          cmsFLAGS_NOOPTIMIZE),
                                                       cmsDeleteTransform);
         std::vector<std::uint16_t> proofed(count * T_CHANNELS(proofer_format));
-        cmsDoTransform(to_proofer.get(), source.samples->data(), proofed.data(), count);
+        cmsDoTransform(to_proofer.get(), source.samples.data(), proofed.data(), count);
         cmsDoTransform(proofer_to_device.get(), proofed.data(), values.data(), count);
     } else {
-        cmsDoTransform(to_device.get(), source.samples->data(), values.data(), count);
+        cmsDoTransform(to_device.get(), source.samples.data(), values.data(), count);
     }
     std::vector<std::uint8_t> rgb(count * 3);
     cmsDoTransform(to_screen.get(), values.data(), rgb.data(), count);
@@ -234,11 +234,11 @@ PreviewSource Corrected(const PreviewSource& source, const imaging::CCorrectionP
         return kFull * (first.y + (ink / kFull - first.x) * (last.y - first.y) / (last.x - first.x));
     };
     const double white = set.tone.curves[imaging::kGradCurve].knots.back().y * kFull;
-    const std::size_t count = source.samples->size() / 6;
-    auto out = std::make_shared<Bytes>(source.samples->size());
+    const std::size_t count = source.samples.size() / 6;
+    auto out = std::make_shared<Bytes>(source.samples.size());
     for (std::size_t i = 0; i < count; ++i) {
         std::uint16_t in[3];
-        std::memcpy(in, source.samples->data() + 6 * i, 6);
+        std::memcpy(in, source.samples.data() + 6 * i, 6);
         std::array<double, 3> ink;
         for (int c = 0; c < 3; ++c)
             ink[c] = line(set.tone.curves[imaging::kGradCurve], line(set.tone.curves[1 + c], kFull - in[c]));
@@ -312,16 +312,16 @@ PreviewSource Toned(const PreviewSource& source, const imaging::GlobalToning& to
     const std::shared_ptr<void> to_rgb(
         cmsCreateTransform(lab.get(), TYPE_Lab_DBL, srgb.get(), TYPE_RGB_16, INTENT_RELATIVE_COLORIMETRIC, 0),
         cmsDeleteTransform);
-    const std::size_t count = source.samples->size() / 6;
+    const std::size_t count = source.samples.size() / 6;
     std::vector<cmsCIELab> values(count);
-    cmsDoTransform(to_lab.get(), source.samples->data(), values.data(), count);
+    cmsDoTransform(to_lab.get(), source.samples.data(), values.data(), count);
     for (cmsCIELab& v : values) {
         const double t = std::clamp(v.L / 100, 0.0, 1.0);
         const double strength = t < 0.5 ? 1 - 4 * (t - 0.5) * (t - 0.5) : 2 - 2 * t;
         v.a = (toning.shadow.a * (1 - t) + toning.highlight.a * t) * strength;
         v.b = (toning.shadow.b * (1 - t) + toning.highlight.b * t) * strength;
     }
-    auto out = std::make_shared<Bytes>(source.samples->size());
+    auto out = std::make_shared<Bytes>(source.samples.size());
     cmsDoTransform(to_rgb.get(), values.data(), out->data(), count);
     return {source.format, out, nullptr};
 }
@@ -354,10 +354,10 @@ TEST(PreviewImage, ShowsSharpeningAsItsFormulaMakesIt)
     const PreviewSource source = Noise(kWidth, kHeight, 3, 2);
     const auto sample = [&](int x, int y, int c) {
         std::uint16_t value;
-        std::memcpy(&value, source.samples->data() + 2 * ((static_cast<std::size_t>(y) * kWidth + x) * 3 + c), 2);
+        std::memcpy(&value, source.samples.data() + 2 * ((static_cast<std::size_t>(y) * kWidth + x) * 3 + c), 2);
         return static_cast<double>(value);
     };
-    auto sharpened = std::make_shared<Bytes>(*source.samples);
+    auto sharpened = std::make_shared<Bytes>(source.samples.view().begin(), source.samples.view().end());
     for (int y = radius; y < kHeight - radius; ++y)
         for (int x = radius; x < kWidth - radius; ++x)
             for (int c = 0; c < 3; ++c) {
@@ -411,7 +411,7 @@ TEST(PreviewImage, AGrayInkSetsPreviewOnSrgbIsTheFileThatTheEngineWritesOfIt)
     const imaging::ColourPipeline pipeline(plan.picture, *plan.chain);
     const std::size_t count = 61 * 45;
     std::vector<std::uint16_t> samples(count * 3);
-    std::memcpy(samples.data(), source.samples->data(), source.samples->size());
+    std::memcpy(samples.data(), source.samples.data(), source.samples.size());
     std::vector<std::uint16_t> file(count * pipeline.output_channels());
     pipeline.ConvertToPrinter(samples, file);
     imaging::EvaluateRow16To16(*plan.display, file, file);
@@ -441,14 +441,16 @@ TEST(PreviewImage, LaysASeeThroughPixelOverThePaperInThePrintersValues)
         SCOPED_TRACE(test.printer);
         Preview preview;
         PreviewSource source = Noise(61, 45, 3, 1, true);
-        auto& own = *std::const_pointer_cast<Bytes>(source.alpha);
+        Bytes own(source.alpha.view().begin(), source.alpha.view().end());
         own[0] = 0;
         own[1] = 255;
         // A dark and a light pixel, fully there but for the opacity.
-        auto& samples = *std::const_pointer_cast<Bytes>(source.samples);
+        Bytes samples(source.samples.view().begin(), source.samples.view().end());
         std::fill_n(samples.begin() + 6, 3, 10);
         std::fill_n(samples.begin() + 9, 3, 245);
         own[2] = own[3] = 255;
+        source.samples = std::make_shared<const Bytes>(std::move(samples));
+        source.alpha = std::make_shared<const Bytes>(own);
         const imaging::ChainSettings settings{.printer = Profile::from_file(TestProfile(test.printer))};
         PreviewRequest request = preview.For(source, {ColourSpace::Rgb, Profile::standard(ColourSpace::Rgb)}, settings);
         const PreviewImage opaque = BuildPreviewImage(request)->image;
@@ -460,7 +462,7 @@ TEST(PreviewImage, LaysASeeThroughPixelOverThePaperInThePrintersValues)
         const std::size_t count = 61 * 45;
         const int channels = pipeline.output_channels();
         std::vector<std::uint16_t> wide(count * 3);
-        imaging::widen_samples(*source.samples, wide);
+        imaging::widen_samples(source.samples.view(), wide);
         std::vector<std::uint16_t> printer(count * channels);
         pipeline.ConvertToPrinter(wide, printer);
         std::vector<std::uint16_t> printed = printer;
@@ -544,7 +546,7 @@ PreviewSource HeldPart(const PreviewSource& whole, imaging::Area area)
     auto samples = std::make_shared<Bytes>();
     for (int y = area.rows.begin; y < area.rows.end; ++y) {
         const auto* row =
-            whole.samples->data() + (static_cast<std::size_t>(y) * format.width + area.columns.begin) * pixel;
+            whole.samples.data() + (static_cast<std::size_t>(y) * format.width + area.columns.begin) * pixel;
         samples->insert(samples->end(), row, row + area.columns.size() * pixel);
     }
     return {format, samples, nullptr, area};

@@ -1,5 +1,6 @@
 #include "../../layout/tests/hosts/canvas_item_hosts.h"
 #include "colour/model/region_preview.h"
+#include "layout/model/region/region_preview_task.h"
 #include "layout/model/templates/template_data.h"
 #include "platform/files.h"
 #include "tests/support/support.h"
@@ -263,6 +264,34 @@ TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)
     EXPECT_EQ(fixture.host.chains->size(), 2u);
     second.reset();
     EXPECT_EQ(fixture.host.chains->size(), 0u);
+}
+
+TEST(RegionPreview, TheTasksReadTheRegionsOwnPixelsAndATurnLetsTheUnturnedOnesGo)
+{
+    Fixture fixture;
+    fixture.picture = Picture(300, 200);
+    auto region = fixture.Region();
+    fixture.picture.previewPixels.clear();
+    // Sharpened, so that the region keeps a sharpening of its pixels between previews.
+    region->SetSharpening(true, 3, 0.5f);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    const QByteArray& own = region->State().source.description.previewPixels;
+    {
+        RegionPreviewCache cache;
+        const std::optional<PreviewSnapshot> snapshot =
+            TakePreviewSnapshot(region->State(), cache, std::nullopt, {3, 2});
+        ASSERT_TRUE(snapshot);
+        EXPECT_EQ(snapshot->request.source.samples.data(), reinterpret_cast<const std::uint8_t*>(own.constData()))
+            << "the preview reads a copy of the pixels";
+    }
+
+    const QByteArray unturned = own;
+    region->SetRotation(1);
+    region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(region->State().source.description.previewColumns, 200);
+    EXPECT_NE(region->State().source.description.previewPixels.constData(), unturned.constData());
+    EXPECT_TRUE(unturned.isDetached()) << "something besides this test still holds the unturned pixels";
 }
 
 TEST(RegionPreview, ABadMonitorProfileGivesWayToSrgbWithOneMessage)

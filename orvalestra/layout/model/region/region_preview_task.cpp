@@ -13,14 +13,15 @@ namespace {
 
 using imaging::ColourSpace;
 
-/// The description's bytes, shared with the tasks: copied once for each new set of pixels.
-std::shared_ptr<const Bytes> SharedBytes(const QByteArray& pixels, QByteArray& from, std::shared_ptr<const Bytes>& kept)
+/// The description's bytes, shared with the tasks as they are: a reference to the same storage, which the pixels'
+/// next change leaves to them rather than changing. A copy here would hold every picture's pixels twice, and the
+/// unturned ones a third time after a turn.
+jobcolour::SharedSamples SharedBytes(const QByteArray& pixels)
 {
-    if (!kept || from.constData() != pixels.constData() || from.size() != pixels.size()) {
-        kept = std::make_shared<const Bytes>(pixels.begin(), pixels.end());
-        from = pixels;
-    }
-    return kept;
+    auto owner = std::make_shared<const QByteArray>(pixels);
+    const ByteView view(reinterpret_cast<const std::uint8_t*>(owner->constData()),
+                        static_cast<std::size_t>(owner->size()));
+    return {std::move(owner), view};
 }
 
 ColourSpace SpaceOf(const CImageDescription& description, bool lab)
@@ -74,9 +75,7 @@ QImage ImageOf(const jobcolour::PreviewImage& image)
 
 /// The request for a background or border picture, when the region has one with pixels.
 std::optional<PreviewSidePicture> SidePictureOf(const RegionState& state, const CImageDescription& description,
-                                                JobBlock block, std::uint8_t opacity, QByteArray& from,
-                                                std::shared_ptr<const Bytes>& kept, QByteArray& alpha_from,
-                                                std::shared_ptr<const Bytes>& alpha_kept)
+                                                JobBlock block, std::uint8_t opacity)
 {
     if (description.previewPixels.isEmpty() || description.previewColumns <= 0 || description.previewRows <= 0 ||
         (description.bytesPerSample != 1 && description.bytesPerSample != 2))
@@ -84,10 +83,8 @@ std::optional<PreviewSidePicture> SidePictureOf(const RegionState& state, const 
     PreviewSidePicture side;
     side.request.source = {
         {description.previewColumns, description.previewRows, description.channels, description.bytesPerSample},
-        SharedBytes(description.previewPixels, from, kept),
-        description.hasAlpha && !description.previewAlpha.isEmpty()
-            ? SharedBytes(description.previewAlpha, alpha_from, alpha_kept)
-            : nullptr};
+        SharedBytes(description.previewPixels),
+        description.hasAlpha && !description.previewAlpha.isEmpty() ? SharedBytes(description.previewAlpha) : nullptr};
     side.request.opacity = opacity;
     // A gallery wrap is the picture itself, mirrored outwards, which the job prints in the picture's own block.
     const bool wrap = block == JobBlock::Background &&
@@ -236,10 +233,8 @@ std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, Reg
     jobcolour::PreviewRequest& request = taken.request;
     request.source = {
         {description.previewColumns, description.previewRows, description.channels, description.bytesPerSample},
-        SharedBytes(description.previewPixels, kept.samplesFrom, kept.samples),
-        description.hasAlpha && !description.previewAlpha.isEmpty()
-            ? SharedBytes(description.previewAlpha, kept.alphaFrom, kept.alpha)
-            : nullptr};
+        SharedBytes(description.previewPixels),
+        description.hasAlpha && !description.previewAlpha.isEmpty() ? SharedBytes(description.previewAlpha) : nullptr};
     if (state.corrections.sharpenOn)
         request.sharpening = imaging::Sharpening{state.corrections.sharpenKernel, state.corrections.sharpenAmount};
     request.opacity = state.source.opacity;
@@ -251,10 +246,9 @@ std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, Reg
     const bool wrap = background.type == static_cast<std::int32_t>(BackgroundType::GalleryWrap);
     if (state.flags.has(RegionFlag::Background) &&
         (wrap || background.type == static_cast<std::int32_t>(BackgroundType::Image)))
-        taken.background =
-            SidePictureOf(state, state.framing.description, JobBlock::Background,
-                          wrap ? state.source.opacity : static_cast<std::uint8_t>(std::clamp(background.alpha, 0, 255)),
-                          kept.backgroundFrom, kept.background, kept.backgroundAlphaFrom, kept.backgroundAlpha);
+        taken.background = SidePictureOf(state, state.framing.description, JobBlock::Background,
+                                         wrap ? state.source.opacity
+                                              : static_cast<std::uint8_t>(std::clamp(background.alpha, 0, 255)));
     if (state.flags.has(RegionFlag::Background) && !state.framing.generatedPicture.isEmpty() &&
         (background.type == static_cast<std::int32_t>(BackgroundType::Frame) ||
          background.type == static_cast<std::int32_t>(BackgroundType::Solid))) {
@@ -273,8 +267,7 @@ std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, Reg
                           state.framing.description.heightInches * 1000.0};
     }
     if (state.flags.has(RegionFlag::Border) && state.border)
-        taken.border = SidePictureOf(state, state.border->description, JobBlock::Border, 255, kept.borderFrom,
-                                     kept.border, kept.borderAlphaFrom, kept.borderAlpha);
+        taken.border = SidePictureOf(state, state.border->description, JobBlock::Border, 255);
     return taken;
 }
 

@@ -91,9 +91,9 @@ struct PreviewProduct {
 jobcolour::PictureSamples PictureSamplesOf(const CImageDescription& description, bool lab,
                                            const JobRegionRecord& record);
 
-/// What the preview of `state` reads; nothing when there is nothing to preview. The samples are shared through `cache`,
-/// copied only when the description's pixels are new. `cropped_size` is the cropped picture in inches; `shown` the
-/// region's units to the screen's pixels, translation aside, where the canvas has shown it.
+/// What the preview of `state` reads; nothing when there is nothing to preview. The samples are the description's
+/// own, shared rather than copied; `cache` gives the last sharpening. `cropped_size` is the cropped picture in inches;
+/// `shown` the region's units to the screen's pixels, translation aside, where the canvas has shown it.
 std::optional<PreviewSnapshot> TakePreviewSnapshot(const RegionState& state, RegionPreviewCache& cache,
                                                    std::optional<imaging::Profile> monitor, QSizeF cropped_size,
                                                    const std::optional<QTransform>& shown = std::nullopt);

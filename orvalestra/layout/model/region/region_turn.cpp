@@ -1,6 +1,11 @@
 #include "layout/model/region/cv10_region.h"
 
+#include "platform/parallel.h"
+
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -10,8 +15,66 @@
 namespace ov::app {
 namespace {
 
-/// Pixels of at least this size are released on a thread of their own.
-constexpr std::size_t kReleaseAsideBytes = std::size_t{16} << 20;
+/// Pixels of at least this size go back to the system as they are freed (the layout program has the allocator map
+/// such blocks on their own), which takes a while: they are released away from the GUI thread.
+constexpr std::size_t kReleaseAsideBytes = std::size_t{256} << 10;
+
+/// One thread that lets go of the pixels handed to it, in turn. A shuffle turns hundreds of pictures at once: their
+/// unturned pixels, freed as each turn is applied, kept the GUI thread a millisecond and more each.
+class Releaser {
+public:
+    ~Releaser()
+    {
+        {
+            const std::lock_guard hold(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    /// False when no thread could be had: the caller frees the pixels itself.
+    bool Take(std::vector<QByteArray>& blocks)
+    {
+        {
+            const std::lock_guard hold(lock_);
+            if (!thread_.joinable()) {
+                try {
+                    thread_ = std::thread([this] { Run(); });
+                } catch (const std::system_error&) {
+                    return false;
+                }
+            }
+            queue_.push_back(std::move(blocks));
+        }
+        wake_.notify_one();
+        return true;
+    }
+
+private:
+    void Run()
+    {
+        yield_to_interactive_threads();
+        std::unique_lock hold(lock_);
+        for (;;) {
+            wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            std::vector<QByteArray> going = std::move(queue_.front());
+            queue_.pop_front();
+            hold.unlock();
+            going.clear();
+            hold.lock();
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<std::vector<QByteArray>> queue_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 /// The prepared pictures that the canvas draws, turned with the records they were made from.
 RegionPictures turned(RegionPictures shown, Turn turn)
@@ -62,11 +125,9 @@ void release_aside(std::vector<QByteArray> unturned)
         bytes += static_cast<std::size_t>(block.size());
     if (bytes < kReleaseAsideBytes)
         return;
-    try {
-        std::thread([unturned = std::move(unturned)] {}).detach();
-    } catch (const std::system_error&) {
-        // Released here after all.
-    }
+    static Releaser releaser;
+    // Without a thread they are released here after all.
+    releaser.Take(unturned);
 }
 
 } // namespace
@@ -74,6 +135,8 @@ void release_aside(std::vector<QByteArray> unturned)
 void Cv10Region::ApplyTurn(const TurnPictures& pictures, const RegionPictures& shown, Turn turn)
 {
     std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
+    // A sharpening of the unturned pixels would keep them.
+    preview_cache_.sharpened.reset();
     prepareGeometryChange();
     apply_turn(state_, pictures, turn);
     PlaceItem();
@@ -192,6 +255,7 @@ void Cv10Region::TurnWithoutWaiting(Turn turn)
             // only crowd out the GUI thread.
             return [this, pictures = turned(snapshot->pictures, turn, 1), shown = std::move(shown)] {
                 std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
+                preview_cache_.sharpened.reset();
                 put_back_pictures(state_, pictures);
                 SetPictures(shown);
                 host_.Refresh(*this, RegionChange::Repaint);

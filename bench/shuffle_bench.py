@@ -69,6 +69,8 @@ def measure(work):
     where = f"(load {load:.1f} to {os.getloadavg()[0]:.1f})"
     yield Row(f"Orvalestra: {figures['pictures']} photographs opened, resident memory at the end",
               f"{figures['megabytes']} MB")
+    yield Row("of which the photographs' own pixels; their previews' pages in memory",
+              f"{figures['pixels_megabytes']} MB; {figures['previews_megabytes']} MB")
     for code, name in ALGORITHMS:
         pages, turned = figures[f"pages_{code}"], figures[f"turned_{code}"]
         for step in ("shuffle", "undo", "redo"):

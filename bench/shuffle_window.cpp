@@ -10,13 +10,17 @@
 //                       the previews were painted
 //   turned_CODE         the pictures that the shuffle left turned
 //   pages_CODE          the pages the layout then has
-// and "pictures N" and "megabytes N", the pictures laid out and the program's resident memory at the end. Ends with 1,
-// and says why on the error stream, when the window does not start or a step does not happen.
+// and "pictures N" and "megabytes N", the pictures laid out and the program's resident memory at the end, with
+// "pixels_megabytes N", the pictures' own pixels, and "previews_megabytes N", their previews' pages in memory. Ends
+// with 1, and says why on the error stream, when the window does not start or a step does not happen.
 #include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/model/region/cv10_region.h"
+#include "layout/ui/picture_pages.h"
+#include "layout/ui/region_painting.h"
 #include "printing/records/printer_table.h"
 #include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
@@ -52,14 +56,21 @@ constexpr double kPageHeight = 120;
 constexpr int kOpenMs = 600000;
 constexpr int kStepMs = 60000;
 
+/// Handles events until `condition` holds, asked at most every 2 ms. The thread sleeps while no event comes, as the
+/// program's does: a loop that only polled would keep one of the cores that the workers turn the pictures on.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
     QElapsedTimer waited;
     waited.start();
+    QTimer wake;
+    wake.start(2);
     while (!condition()) {
         if (waited.elapsed() > milliseconds)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const qint64 asked = waited.nsecsElapsed();
+        do
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (waited.nsecsElapsed() - asked < 2'000'000);
     }
     return true;
 }
@@ -115,6 +126,15 @@ long ResidentMegabytes()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
     return -1;
+}
+
+/// The megabytes of the pictures' own pixels, and of their previews' pages in memory.
+std::pair<qint64, qint64> PictureMegabytes(Cv10RegionsScene& scene)
+{
+    qint64 own = 0;
+    for (const Cv10Region* region : scene.Regions())
+        own += region->State().source.description.previewPixels.size();
+    return {own >> 20, scene.Painting().CanvasPainter().Levels().Pages().ResidentBytes() >> 20};
 }
 
 struct Step {
@@ -299,7 +319,9 @@ int Run(const QStringList& pictures)
         Print("redo", code, *redone);
         fmt::print("turned_{0} {1}\npages_{0} {2}\n", code, turned, pages);
     }
-    fmt::print("pictures {}\nmegabytes {}\n", scene.Regions().size(), ResidentMegabytes());
+    const auto [pixels, previews] = PictureMegabytes(scene);
+    fmt::print("pictures {}\nmegabytes {}\npixels_megabytes {}\npreviews_megabytes {}\n", scene.Regions().size(),
+               ResidentMegabytes(), pixels, previews);
     return 0;
 }
 
@@ -308,6 +330,8 @@ int Run(const QStringList& pictures)
 
 int main(int argc, char** argv)
 {
+    // The allocator as the program sets it: the turns free hundreds of pictures' pixels at a time.
+    ov::app::GiveLargeBlocksBack();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);

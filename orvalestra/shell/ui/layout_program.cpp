@@ -38,13 +38,18 @@ void RegisterShellTypes()
     qRegisterMetaType<ThreadData_AddBackground*>("ThreadData_AddBackground*");
 }
 
-int RunLayoutProgram(const QStringList& arguments)
+void GiveLargeBlocksBack()
 {
     // Pictures, previews and the corrections window's tiles and copies come and go in blocks of a megabyte and more.
     // After the first large block is freed the allocator would raise the size it maps blocks on their own from, and
     // then keep such blocks once they are freed: closing the corrections window gave back all but some 50 MB. With
     // the size fixed, each block goes back to the system as it is freed.
     ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+}
+
+int RunLayoutProgram(const QStringList& arguments)
+{
+    GiveLargeBlocksBack();
     RegisterShellTypes();
     CScreenInfo screens;
     CGlobalSettings settings;

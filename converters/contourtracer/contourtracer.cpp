@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace ov::contourtracer {
@@ -177,9 +179,11 @@ std::vector<std::string> PotraceArguments(const Arguments& arguments)
         potrace.insert(potrace.end(), {"-O", fmt::format("{}", *settings.tolerance)});
     if (settings.black)
         potrace.insert(potrace.end(), {"-k", *settings.black});
-    // potrace counts its speckles in whole pixels.
-    if (settings.area)
-        potrace.insert(potrace.end(), {"-t", fmt::format("{}", static_cast<long long>(std::max(0.0, *settings.area)))});
+    // potrace counts its speckles in whole pixels, in an int: a larger size keeps nothing, as the largest does.
+    if (settings.area) {
+        const double area = std::clamp(*settings.area, 0.0, static_cast<double>(std::numeric_limits<int>::max()));
+        potrace.insert(potrace.end(), {"-t", fmt::format("{}", static_cast<int>(area))});
+    }
     potrace.insert(potrace.end(), {"-o", "-", "-"});
     return potrace;
 }

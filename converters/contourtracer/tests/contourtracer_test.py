@@ -129,6 +129,15 @@ class Bitmaps(unittest.TestCase):
         # The square with its hole and the disk; the lone pixel is a speckle.
         self.assertEqual(len(polylines(ours.stdout)), 3)
 
+    def test_a_speckle_size_past_any_integer_is_the_largest_one(self):
+        image = bitmap(60, 40, lambda x, y: (x - 30) ** 2 + (y - 20) ** 2 < 100)
+        ours = run(["-b", "dxf", "-k", "0.5", "-t", "1e300", "-o", "-", "-"], image)
+        self.assertEqual(ours.returncode, 0, ours.stderr)
+        theirs = subprocess.run(["potrace", "-b", "dxf", "-k", "0.5", "-t", "2147483647", "-o", "-", "-"], input=image,
+                                capture_output=True, timeout=30, check=True)
+        self.assertEqual(ours.stdout, theirs.stdout)
+        self.assertEqual(polylines(ours.stdout), [])
+
     def test_without_potrace_it_says_so(self):
         with tempfile.TemporaryDirectory() as empty:
             done = run(["-b", "dxf", "-k", "0.5", "-t", "1", "-o", "-", "-"], bitmap(4, 4, lambda x, y: x == y),

@@ -10,7 +10,7 @@ import zlib
 import numpy as np
 from PIL import Image
 
-from harness import Row, best_time, limit, run_quietly
+from harness import Failed, Row, best_time, limit, run_quietly
 from picture_files import write_psd
 from product import PRODUCT, TOOLS
 
@@ -55,6 +55,17 @@ def write_pdf(path, pages):
     path.write_bytes(out)
 
 
+def first_preview_row(case, seconds, theirs=None):
+    """The row of a first preview that took `seconds` (negative: none came) beside `theirs` of `vipsthumbnail`."""
+    if seconds < 0:
+        # The converters gave no picture in one of the runs: no time of it is worth a row.
+        return Failed(f"{case}: failed (no preview came through the converters)", "failed", met=False)
+    if not theirs:
+        return limit(case, seconds, "s", FIRST_PREVIEW_S)
+    return Row(case, f"{seconds:.3f} s", f"vipsthumbnail -s 1536 {theirs:.3f} s", f"{theirs / seconds:.2f}x",
+               f"< {FIRST_PREVIEW_S:g} s, >= 1x", seconds < FIRST_PREVIEW_S and seconds <= theirs)
+
+
 def figures(*arguments):
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     output = subprocess.check_output([TOOLS / "import_previews", *arguments], text=True, env=environment)
@@ -78,15 +89,10 @@ def measure(work):
             ours[name] = min(ours.get(name, value), value)
     load = os.getloadavg()[0]
     for kind, path in files.items():
-        seconds = ours[path.name]
         case = f"first preview of a 24 MP {kind}, best of {REPEATS} (load {load:.1f})"
-        if not vips:
-            yield limit(case, seconds, "s", FIRST_PREVIEW_S)
-            continue
         # Its PSD reader is ImageMagick's.
-        theirs = best_time(lambda: run_quietly([vips, "-s", 1536, path, "-o", work / "t_%s.jpg"]), REPEATS)
-        yield Row(case, f"{seconds:.3f} s", f"vipsthumbnail -s 1536 {theirs:.3f} s", f"{theirs / seconds:.2f}x",
-                  f"< {FIRST_PREVIEW_S:g} s, >= 1x", seconds < FIRST_PREVIEW_S and seconds <= theirs)
+        theirs = vips and best_time(lambda: run_quietly([vips, "-s", 1536, path, "-o", work / "t_%s.jpg"]), REPEATS)
+        yield first_preview_row(case, ours[path.name], theirs)
 
     folder = work / "folder"
     folder.mkdir()

@@ -13,9 +13,12 @@
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
+#include "layout/ui/page_item.h"
+#include "layout/ui/templates/frame_widget.h"
 #include "layout/ui/templates/linked_template_item.h"
 #include "layout/ui/templates/linked_templates_view.h"
 #include "layout/ui/templates/links_widget.h"
+#include "layout/ui/templates/template_widget.h"
 #include "layout/ui/templates/templates_list_widget.h"
 #include "layout/ui/templates/templates_wnd.h"
 #include "printing/records/printer_table.h"
@@ -31,6 +34,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -43,12 +47,14 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ov::app {
@@ -211,6 +217,21 @@ protected:
         return tabs && ClickAt(Global(*tabs->tabBar(), tabs->tabBar()->tabRect(index).center())) &&
                input::HandleEventsUntil([&] { return tabs->currentIndex() == index; }, 3000);
     }
+    /// Chooses the entry `index` of `box` from its list, as the pointer does.
+    static bool Choose(QComboBox& box, int index)
+    {
+        if (!Click(box))
+            return false;
+        QAbstractItemView& entries = *box.view();
+        return input::HandleEventsUntil([&] { return entries.isVisible(); }, 3000) &&
+               ClickAt(Global(*entries.viewport(), entries.visualRect(box.model()->index(index, 0)).center())) &&
+               input::HandleEventsUntil([&] { return box.currentIndex() == index; }, 3000);
+    }
+    static QLineEdit& FrameField(const CTemplatesWnd& editor, int n)
+    {
+        return *editor.FrameTab().findChildren<QLineEdit*>()[n];
+    }
+
     static QListWidget& SavedChains(const CLinksWidget& tab) { return *tab.findChild<QListWidget*>(); }
 
     QList<Cv10Region*> TemplateBackgrounds() const
@@ -264,6 +285,70 @@ TEST_F(TemplatesOnScreen, AFrameDraggedIntoAnotherStopsAtItsEdgeAndIsSavedThere)
             corners.emplace_back(frame->x, frame->y);
         std::sort(corners.begin(), corners.end());
         EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{2.f, 1.f}, {4.f, 0.f}}));
+    });
+}
+
+TEST_F(TemplatesOnScreen, ANewTemplateTakesAPresetAndATypedFrameInAGroupAndIsSavedAndDeleted)
+{
+    WithEditor([&](CTemplatesWnd& editor) {
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("New"))));
+        ASSERT_NE(editor.CurrentTemplate(), nullptr);
+        EXPECT_EQ(editor.CurrentTemplate()->name, QStringLiteral("User Defined"));
+        const QSizeF page = window_->Scene().PageItem(0)->MarginsRect().size() / 1000;
+        EXPECT_NEAR(editor.CurrentTemplate()->width, page.width(), 1e-4);
+        EXPECT_NEAR(editor.CurrentTemplate()->height, page.height(), 1e-4);
+        ASSERT_TRUE(TypeText(test::visible<QLineEdit>(editor.TemplateTab()), QStringLiteral("Cards")));
+
+        ASSERT_TRUE(ShowTab(editor, 1));
+        QComboBox* groups = nullptr;
+        for (QComboBox* box : editor.FrameTab().findChildren<QComboBox*>())
+            if (box->itemText(0) == QLatin1String("Same image for all frames"))
+                groups = box;
+        ASSERT_NE(groups, nullptr);
+        ASSERT_TRUE(Choose(*groups, 2)) << "Group 0";
+        // The size menu runs its own loop: its first preset, 8 x 10 inches, is clicked from a timer once it shows.
+        QTimer poll;
+        bool chose = false;
+        poll.callOnTimeout([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || chose || menu->actions().isEmpty())
+                return;
+            chose = true;
+            ScreenShot(QStringLiteral("templates-editor-sizes"));
+            ClickAt(Global(*menu, menu->actionGeometry(menu->actions().front()).center()));
+        });
+        poll.start(100);
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Size"))));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return chose && !QApplication::activePopupWidget(); }, 5000));
+        poll.stop();
+        EXPECT_EQ(FrameField(editor, 0).text(), QStringLiteral("8.000"));
+        EXPECT_EQ(FrameField(editor, 1).text(), QStringLiteral("10.000"));
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Add Frame"))));
+        ASSERT_EQ(editor.FrameOutlines().size(), 1u);
+
+        // Typed, with a gutter: it stands below the first, which takes the page's width, the gutter apart.
+        for (const auto& [n, text] : {std::pair{0, "2"}, std::pair{1, "3"}, std::pair{2, "0"}, std::pair{3, "0.25"}})
+            ASSERT_TRUE(TypeText(FrameField(editor, n), QString::fromLatin1(text)));
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Add Frame"))));
+        ASSERT_EQ(editor.FrameOutlines().size(), 2u);
+        ScreenShot(QStringLiteral("templates-editor-new-frames"));
+
+        ASSERT_TRUE(ShowTab(editor, 0));
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Save"))));
+        const QString file = QDir(TemplatesFolder()).filePath("Cards.xml");
+        CTemplateData saved;
+        ASSERT_EQ(CTemplateData::Read(saved, file), 1);
+        ASSERT_EQ(saved.frames.size(), 2u);
+        std::vector<std::array<float, 5>> frames;
+        for (const auto& frame : saved.frames)
+            frames.push_back({frame->x, frame->y, frame->width, frame->height, float(frame->groupReference)});
+        std::sort(frames.begin(), frames.end());
+        EXPECT_EQ(frames, (std::vector<std::array<float, 5>>{{0, 0, 8, 10, 2}, {0, 10.25f, 2, 3, 2}}));
+        EXPECT_EQ(saved.frames[0]->frameColor, saved.frames[1]->frameColor) << "one group, one colour";
+        ASSERT_TRUE(ClickAt(EntryAt(editor.TemplatesList(), "Cards")));
+        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Delete"))));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(editor.TemplatesList().findItems("Cards", Qt::MatchExactly).isEmpty());
     });
 }
 

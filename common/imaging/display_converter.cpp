@@ -174,16 +174,25 @@ private:
         if (out.size() < count * step)
             throw std::out_of_range("the output row is shorter than the pixels");
         std::array<float, Channels> fractions;
+        // Flat areas (a mask, the ground around a logo) repeat one pixel over and over: it converts as the one before.
+        std::array<std::uint8_t, Channels> pixel;
+        std::array<std::uint8_t, Channels> last{};
         for (std::size_t i = 0; i < count; ++i) {
+            for (int c = 0; c < Channels; ++c)
+                pixel[c] = high_byte(in[i * Channels + c]);
+            std::uint8_t* to = &out[i * step];
+            if (i > 0 && pixel == last) {
+                std::copy_n(to - step, step, to);
+                continue;
+            }
+            last = pixel;
             int cell = 0;
             for (int c = 0; c < Channels; ++c) {
-                const std::uint8_t v = high_byte(in[i * Channels + c]);
-                cell += cell_of_[v] * cell_stride_[c];
-                fractions[c] = fraction_[v];
+                cell += cell_of_[pixel[c]] * cell_stride_[c];
+                fractions[c] = fraction_[pixel[c]];
             }
             const int simplex = kSimplices == 1 ? 0 : Simplices<Channels>::select(fractions);
             const float* block = &coefficients_[static_cast<std::size_t>(cell) * kCellFloats];
-            std::uint8_t* to = &out[i * step];
             for (int k = 0; k < kOutputs; ++k) {
                 const float* coefficient = block + (k * kSimplices + simplex) * (Channels + 1);
                 float value = coefficient[Channels];

@@ -81,6 +81,40 @@ TEST(DisplayConverters, CloneConvertsAloneAsItsOriginalDid)
     EXPECT_EQ(clone->GridPoints(), 10);
 }
 
+TEST(DisplayConverters, ConvertRunsOfOnePixelAsEachPixelAlone)
+{
+    std::vector<float> outputs(11 * 11 * 11 * 3);
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        outputs[i] = static_cast<float>((i * 53) % 256);
+    const auto rgb = CBlowBack_RGB(11, outputs);
+    // Runs broken by a pixel that differs in one channel only, and a return to the run's own pixel.
+    const Bytes8 run = {10, 200, 30};
+    Bytes8 row;
+    for (const Bytes8& pixel :
+         {run, run, run, Bytes8{10, 200, 130}, run, Bytes8{140, 200, 30}, Bytes8{10, 60, 30}, run})
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    for (const bool no_alpha : {false, true}) {
+        rgb->NoAlpha = no_alpha;
+        Bytes8 alone;
+        for (std::size_t i = 0; i < row.size(); i += 3) {
+            const Bytes8 one = converted8(*rgb, Bytes8(row.begin() + i, row.begin() + i + 3));
+            alone.insert(alone.end(), one.begin(), one.end());
+        }
+        EXPECT_EQ(converted8(*rgb, row), alone) << no_alpha;
+        // Each pixel that breaks a run shows in a colour of its own.
+        const std::size_t step = rgb->output_bytes();
+        for (const std::size_t breaks : {3u, 5u, 6u})
+            EXPECT_FALSE(std::equal(alone.begin(), alone.begin() + step, alone.begin() + breaks * step)) << breaks;
+        // Sixteen-bit samples that differ below their high byte convert alike.
+        std::vector<std::uint16_t> wide(row.size());
+        for (std::size_t i = 0; i < row.size(); ++i)
+            wide[i] = static_cast<std::uint16_t>(row[i] << 8 | (i * 29) % 256);
+        Bytes8 out(alone.size());
+        rgb->Convert16(wide, out);
+        EXPECT_EQ(out, alone) << no_alpha;
+    }
+}
+
 TEST(DisplayConverters, RefuseAShortOutputRow)
 {
     const auto gray = MakeDisplayConverter(1, {});

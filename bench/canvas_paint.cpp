@@ -178,6 +178,8 @@ Figures run(bool decorations, bool contours, bool whole_page, bool drags_only)
     prefs.PrintAnnotationName = true;
     prefs.PrintAnnotationDate = true;
     prefs.DoUseGrid = false;
+    // Cut lines show only while the cutter is engaged.
+    prefs.EngageCutter = contours;
     LayoutPageSize size;
     size.page.width = kPageWidth;
     size.page.length = kPageHeight;

@@ -457,6 +457,84 @@ TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCop
     EXPECT_GT(levels.Bytes(), 0);
 }
 
+/// A square cut contour on a picture's raster of `width` × `height`, from `low` to `high` in its pixels.
+CContourSet SquareContour(int width, int height, float low_x, float low_y, float high_x, float high_y)
+{
+    CContourSet set;
+    set.RefWidth = width;
+    set.RefHeight = height;
+    CContourEntry entry;
+    const float xs[] = {low_x, high_x, high_x, low_x, low_x};
+    const float ys[] = {low_y, low_y, high_y, high_y, low_y};
+    for (int k = 0; k < 4; ++k)
+        entry.segments.push_back({.x1 = xs[k], .y1 = ys[k], .x2 = xs[k + 1], .y2 = ys[k + 1]});
+    entry.area = (high_x - low_x) * (high_y - low_y);
+    entry.sign = 1;
+    set.entries = {entry};
+    set.contouringData.MinimalContourDiameter = 0;
+    set.contouringData.ContourWidth = width;
+    set.contouringData.ContourHeight = height;
+    return set;
+}
+
+/// Whether a pixel within two of `at` differs between `a` and `b`: a line drawn on whole pixels of a contour's raster
+/// lies up to a pixel of the view from where the contour's own coordinates put it.
+bool DifferNear(const QImage& a, const QImage& b, QPoint at)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (a.pixel(at + QPoint(dx, dy)) != b.pixel(at + QPoint(dx, dy)))
+                return true;
+    return false;
+}
+
+TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
+{
+    SceneFixture f;
+    f.settings.Preferences.EngageCutter = true;
+    SetPage(f, 20, 14, -0.25f);
+    // A 4 x 3 inch picture of 60 pixels an inch, its contour half an inch beyond it all round.
+    Cv10Region* region = AddPicture(f, QRectF(2, 2, 4, 3), 200);
+    PictureLevels& levels = PaintWithCanvas(f);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.1);
+    view.show();
+    view.centerOn(region->sceneBoundingRect().center());
+    view.viewport()->repaint();
+    Settle(levels);
+    const QImage plain = view.viewport()->grab().toImage();
+    const CContourSet outer = SquareContour(240, 180, -30, -30, 270, 210);
+    region->SetContour(outer.contouringData, outer, {});
+    view.viewport()->repaint();
+    Settle(levels);
+    const auto at = [&](double x_in, double y_in) { return view.mapFromScene(QPointF(x_in * 1000, y_in * 1000)); };
+    // The line's left side, half an inch left of the picture, and the middle of its top.
+    const QPoint outer_left = at(1.5, 3.5);
+    const QPoint outer_top = at(4, 1.5);
+    const QImage outer_shown = view.viewport()->grab().toImage();
+
+    // Zoomed and back, then given a contour inside the picture: the old line goes, the new one shows.
+    for (const double zoom : {0.125, 0.1}) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.centerOn(region->sceneBoundingRect().center());
+        view.viewport()->repaint();
+        Settle(levels);
+    }
+    const CContourSet inner = SquareContour(240, 180, 60, 45, 180, 135);
+    region->SetContour(inner.contouringData, inner, {});
+    view.viewport()->repaint();
+    Settle(levels);
+    const QImage inner_shown = view.viewport()->grab().toImage();
+    for (const QPoint outer_line : {outer_left, outer_top}) {
+        EXPECT_TRUE(DifferNear(outer_shown, plain, outer_line)) << outer_line.x() << "," << outer_line.y();
+        EXPECT_FALSE(DifferNear(inner_shown, plain, outer_line)) << outer_line.x() << "," << outer_line.y();
+    }
+    // The inner square's left side, over the picture.
+    EXPECT_TRUE(DifferNear(inner_shown, outer_shown, at(3, 3.25)));
+}
+
 TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
 {
     MapCanvasFonts();

@@ -23,8 +23,15 @@ bool coincide(float u, float v)
 QPainterPath ContourSegmentsPath(const CContourEntry& entry, const QRectF& target, double width, double height)
 {
     QPainterPath path;
+    AddContourSegmentsPath(path, entry, target, width, height);
+    return path;
+}
+
+void AddContourSegmentsPath(QPainterPath& path, const CContourEntry& entry, const QRectF& target, double width,
+                            double height)
+{
     if (entry.segments.empty() || width <= 0 || height <= 0)
-        return path;
+        return;
     const double sx = target.width() / width;
     const double sy = target.height() / height;
     const auto at = [&](double x, double y) { return QPointF(x * sx + target.x(), (height - y) * sy + target.y()); };
@@ -53,7 +60,6 @@ QPainterPath ContourSegmentsPath(const CContourEntry& entry, const QRectF& targe
             sweep -= 360;
         path.arcTo(circle, start, sweep);
     }
-    return path;
 }
 
 } // namespace ov::app

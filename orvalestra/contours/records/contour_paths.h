@@ -12,5 +12,8 @@ namespace ov::app {
 /// The path of `entry` on `target`, the rectangle that its bitmap of `width` × `height` pixels covers. An open
 /// contour leaves out its last segment, the way back to its start; arcs within a pixel of their chord are lines.
 QPainterPath ContourSegmentsPath(const CContourEntry& entry, const QRectF& target, double width, double height);
+/// The same path added to `path` as a subpath of its own, so that many contours make one path to draw.
+void AddContourSegmentsPath(QPainterPath& path, const CContourEntry& entry, const QRectF& target, double width,
+                            double height);
 
 } // namespace ov::app

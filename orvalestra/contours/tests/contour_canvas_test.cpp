@@ -115,7 +115,6 @@ TEST(ContourCanvas, EveryCopyOfTheGridShowsTheContourWithTheSpacingBetween)
     item.SetGeometry(QRectF(0, 0, 3400, 1800), 0);
     EXPECT_EQ(item.type(), QGraphicsItem::UserType + 2);
     EXPECT_EQ(item.zValue(), 2);
-    EXPECT_EQ(item.cacheMode(), QGraphicsItem::DeviceCoordinateCache);
     const QImage image = Render(item);
     int cells = 0;
     for (const QRectF& cell : item.CellRects()) {

@@ -28,6 +28,24 @@ double stretch(double length, double extent)
     return extent == 0 ? 0.0 : std::abs(length / extent);
 }
 
+enum class Visibility { Hidden, Active, Rejected, Unselected };
+
+Visibility VisibilityOf(const CContourEntry& entry, const SContouringParams& parameters)
+{
+    const float smallest = parameters.MinimalContourArea();
+    if (parameters.ExcludeInteriors && entry.interior != 0)
+        return Visibility::Hidden;
+    if (entry.segments.empty())
+        return Visibility::Hidden;
+    if (entry.isClosed && std::abs(entry.area) < smallest)
+        return Visibility::Hidden;
+    if (entry.selected)
+        return entry.active ? Visibility::Active : Visibility::Rejected;
+    if (!entry.active || (entry.isClosed && entry.area < smallest))
+        return Visibility::Hidden;
+    return Visibility::Unselected;
+}
+
 } // namespace
 
 bool ContourCanvasInfo::SameSettings(const ContourCanvasInfo& other) const
@@ -38,11 +56,10 @@ bool ContourCanvasInfo::SameSettings(const ContourCanvasInfo& other) const
 }
 
 CContourCanvas::CContourCanvas(ContourCanvasInfo info, QGraphicsItem* parent)
-    : QGraphicsItem(parent), info_(std::move(info))
+    : QGraphicsItem(parent), info_(std::make_shared<const ContourCanvasInfo>(std::move(info)))
 {
-    // The paths are built again only when the view's scale changes.
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     setZValue(kZ);
+    picture_.WaitAtZoomSteps();
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     show();
@@ -55,6 +72,7 @@ void CContourCanvas::SetGeometry(const QRectF& rect, double outset)
     prepareGeometryChange();
     rect_ = rect;
     outset_ = outset;
+    picture_.Drop();
     update();
 }
 
@@ -63,34 +81,23 @@ void CContourCanvas::SetCells(const ContourCanvasCells& cells)
     if (cells == cells_)
         return;
     cells_ = cells;
+    picture_.Drop();
     update();
 }
 
 std::vector<QRectF> CContourCanvas::CellRects() const
 {
-    std::vector<QRectF> cells;
-    const ContourCanvasCells& c = cells_;
-    for (int j = 0; j < c.rows; ++j)
-        for (int i = 0; i < c.columns; ++i)
-            cells.emplace_back(outset_ + i * (c.copyWidth + c.spacingX), outset_ + j * (c.copyHeight + c.spacingY),
-                               c.copyWidth, c.copyHeight);
-    return cells;
+    return CellRectsOf(cells_, outset_);
 }
 
-CContourCanvas::Visibility CContourCanvas::VisibilityOf(const CContourEntry& entry) const
+std::vector<QRectF> CContourCanvas::CellRectsOf(const ContourCanvasCells& c, double outset)
 {
-    const float smallest = info_.parameters.MinimalContourArea();
-    if (info_.parameters.ExcludeInteriors && entry.interior != 0)
-        return Visibility::Hidden;
-    if (entry.segments.empty())
-        return Visibility::Hidden;
-    if (entry.isClosed && std::abs(entry.area) < smallest)
-        return Visibility::Hidden;
-    if (entry.selected)
-        return entry.active ? Visibility::Active : Visibility::Rejected;
-    if (!entry.active || (entry.isClosed && entry.area < smallest))
-        return Visibility::Hidden;
-    return Visibility::Unselected;
+    std::vector<QRectF> cells;
+    for (int j = 0; j < c.rows; ++j)
+        for (int i = 0; i < c.columns; ++i)
+            cells.emplace_back(outset + i * (c.copyWidth + c.spacingX), outset + j * (c.copyHeight + c.spacingY),
+                               c.copyWidth, c.copyHeight);
+    return cells;
 }
 
 QPainterPath CContourCanvas::ContourPath(const CContourEntry& entry, const QRectF& target, double contour_width,
@@ -139,23 +146,27 @@ QPainterPath CContourCanvas::SvgPath(const std::vector<svg::OutlineShape>& shape
 
 QPainterPath CContourCanvas::CutShapePath(const QRectF& cell) const
 {
+    return CutShapeOf(*info_, cells_, cell);
+}
+
+QPainterPath CContourCanvas::CutShapeOf(const ContourCanvasInfo& info, const ContourCanvasCells& c, const QRectF& cell)
+{
     QPainterPath path;
-    if (info_.cutSpread <= 0)
+    if (info.cutSpread <= 0)
         return path;
     QRectF shape = cell;
-    const ContourCanvasCells& c = cells_;
     if (c.cropped)
         shape = QRectF(cell.x() + cell.width() * c.cropLeft, cell.y() + cell.height() * c.cropTop,
                        cell.width() * c.cropWidth, cell.height() * c.cropHeight);
     // The shape keeps its spread from the printed part, whatever the contours reach.
-    const double spread = info_.cutSpread * kMilsPerInch;
+    const double spread = info.cutSpread * kMilsPerInch;
     shape.adjust(-spread, -spread, spread, spread);
-    switch (info_.cutShapeType) {
+    switch (info.cutShapeType) {
     case 0:
         path.addRect(shape);
         break;
     case 1: {
-        const double radius = info_.cornerRadius * kMilsPerInch;
+        const double radius = info.cornerRadius * kMilsPerInch;
         path.addRoundedRect(shape, radius, radius);
         break;
     }
@@ -170,35 +181,49 @@ QPainterPath CContourCanvas::CutShapePath(const QRectF& cell) const
 
 void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->fillRect(rect_, Qt::transparent);
-    painter->setBrush(Qt::NoBrush);
+    // Drawn once at each scale and kept, as the marks are: a frame that moves something else copies it, and after a
+    // zoom step the last scale's picture stands in while a worker thread draws the new one from copies.
+    picture_.Paint(
+        *painter, rect_, 0,
+        [drawing = Drawing{.info = info_, .cells = cells_, .outset = outset_, .rect = rect_}](QPainter& p) {
+            Draw(p, drawing);
+        },
+        PaintedOver::Of(*this, *painter), this);
+}
 
-    const double spread = info_.cutSpread * kMilsPerInch;
-    const bool has_contours = !info_.contours.entries.empty();
-    const bool has_svg = !info_.svgShapes.empty();
-    const SContouringParams& params = info_.parameters;
+void CContourCanvas::Draw(QPainter& painter, const Drawing& drawing)
+{
+    const ContourCanvasInfo& info = *drawing.info;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(drawing.rect, Qt::transparent);
+    painter.setBrush(Qt::NoBrush);
+
+    const double spread = info.cutSpread * kMilsPerInch;
+    const bool has_contours = !info.contours.entries.empty();
+    const bool has_svg = !info.svgShapes.empty();
+    const SContouringParams& params = info.parameters;
     // The contours' coordinates are pixels of the raster they were traced on.
-    const double contour_width = params.ContourWidth > 0 ? params.ContourWidth : info_.contours.RefWidth;
-    const double contour_height = params.ContourHeight > 0 ? params.ContourHeight : info_.contours.RefHeight;
-    const double thin = ScreenPixels(*painter, 1.0);
-    const double wide = ScreenPixels(*painter, 2.0);
+    const double contour_width = params.ContourWidth > 0 ? params.ContourWidth : info.contours.RefWidth;
+    const double contour_height = params.ContourHeight > 0 ? params.ContourHeight : info.contours.RefHeight;
+    const double thin = ScreenPixels(painter, 1.0);
+    const double wide = ScreenPixels(painter, 2.0);
+    const std::vector<QRectF> cells = CellRectsOf(drawing.cells, drawing.outset);
 
-    for (const QRectF& cell : CellRects()) {
-        if (has_contours) {
+    if (has_contours) {
+        // One path a colour for all the copies: a stroke each, however many copies and contours.
+        QPainterPath active;
+        QPainterPath unselected;
+        for (const QRectF& cell : cells) {
             // The contours' bitmap covers the picture's own box, as the job places them for the cutter.
-            const QRectF& target = cell;
-            QPainterPath active;
-            QPainterPath unselected;
-            for (const CContourEntry& entry : info_.contours.entries) {
-                switch (VisibilityOf(entry)) {
+            for (const CContourEntry& entry : info.contours.entries) {
+                switch (VisibilityOf(entry, params)) {
                 case Visibility::Active:
-                    active.addPath(ContourPath(entry, target, contour_width, contour_height));
+                    AddContourSegmentsPath(active, entry, cell, contour_width, contour_height);
                     break;
                 case Visibility::Unselected:
-                    unselected.addPath(ContourPath(entry, target, contour_width, contour_height));
+                    AddContourSegmentsPath(unselected, entry, cell, contour_width, contour_height);
                     break;
                 case Visibility::Rejected:
                     // A rejected contour stays invisible on the layout while it is selected too.
@@ -206,22 +231,24 @@ void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                     break;
                 }
             }
-            painter->setPen(cut_pen(kActive, thin));
-            painter->drawPath(active);
-            painter->setPen(cut_pen(kViolet, thin));
-            painter->drawPath(unselected);
         }
+        painter.setPen(PixelLine(cut_pen(kActive, thin), painter));
+        painter.drawPath(active);
+        painter.setPen(PixelLine(cut_pen(kViolet, thin), painter));
+        painter.drawPath(unselected);
+    }
+    for (const QRectF& cell : cells) {
         if (has_svg) {
-            painter->setPen(cut_pen(kViolet, wide));
-            painter->drawPath(
-                SvgPath(info_.svgShapes, cell.adjusted(-spread, -spread, spread, spread), info_.svgQuarterTurns));
+            painter.setPen(cut_pen(kViolet, wide));
+            painter.drawPath(
+                SvgPath(info.svgShapes, cell.adjusted(-spread, -spread, spread, spread), info.svgQuarterTurns));
         }
-        if (info_.cutBoth || (!has_contours && !has_svg)) {
-            painter->setPen(cut_pen(kViolet, wide));
-            painter->drawPath(CutShapePath(cell));
+        if (info.cutBoth || (!has_contours && !has_svg)) {
+            painter.setPen(cut_pen(kViolet, wide));
+            painter.drawPath(CutShapeOf(info, drawing.cells, cell));
         }
     }
-    painter->restore();
+    painter.restore();
 }
 
 } // namespace ov::app

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "contours/core/contour_set.h"
+#include "layout/ui/device_picture.h"
 #include "svg_outlines/svg_outlines.h"
 
 #include <QGraphicsItem>
@@ -12,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace ov::app {
@@ -75,7 +77,7 @@ public:
     int type() const override { return kType; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    const ContourCanvasInfo& Info() const { return info_; }
+    const ContourCanvasInfo& Info() const { return *info_; }
     const ContourCanvasCells& Cells() const { return cells_; }
     double Outset() const { return outset_; }
 
@@ -90,13 +92,23 @@ public:
     QPainterPath CutShapePath(const QRectF& cell) const;
 
 private:
-    enum class Visibility { Hidden, Active, Rejected, Unselected };
-    Visibility VisibilityOf(const CContourEntry& entry) const;
+    /// What the item draws, in its own coordinates: what a worker thread needs to draw it after a zoom step.
+    struct Drawing {
+        std::shared_ptr<const ContourCanvasInfo> info;
+        ContourCanvasCells cells;
+        double outset = 0;
+        QRectF rect;
+    };
+    static void Draw(QPainter& painter, const Drawing& drawing);
+    static std::vector<QRectF> CellRectsOf(const ContourCanvasCells& cells, double outset);
+    static QPainterPath CutShapeOf(const ContourCanvasInfo& info, const ContourCanvasCells& cells, const QRectF& cell);
 
-    ContourCanvasInfo info_;
+    /// Never changes: a change of the contours or the settings makes a new item.
+    std::shared_ptr<const ContourCanvasInfo> info_;
     ContourCanvasCells cells_;
     QRectF rect_;
     double outset_ = 0;
+    DevicePicture picture_;
 };
 
 } // namespace ov::app

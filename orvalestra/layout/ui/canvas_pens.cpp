@@ -1,6 +1,7 @@
 #include "layout/ui/canvas_pens.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,16 @@ double ScreenPixels(const QPainter& painter, double factor, bool truncate)
     if (truncate)
         width = std::trunc(width);
     return zoom > 0 ? std::max(width, 1.0 / zoom) : std::max(width, 1.0);
+}
+
+QPen PixelLine(QPen pen, const QPainter& painter)
+{
+    // Past a millionth of a pixel more, the line is meant wider.
+    if (!pen.isCosmetic() && pen.widthF() * ZoomOf(painter) <= 1.000001) {
+        pen.setCosmetic(true);
+        pen.setWidthF(1);
+    }
+    return pen;
 }
 
 } // namespace ov::app

@@ -3,6 +3,7 @@
 #pragma once
 
 class QPainter;
+class QPen;
 
 namespace ov::app {
 
@@ -15,5 +16,10 @@ double InverseZoomFactor(double zoom);
 /// The width in scene units of a line of `factor` screen pixels: `factor` times the inverse zoom factor, truncated
 /// where the rule truncates it, and at least one device pixel.
 double ScreenPixels(const QPainter& painter, double factor = 1.0, bool truncate = true);
+
+/// `pen` as the painter strokes it fastest. A line no wider than a device pixel is drawn a pixel wide whatever its
+/// width, but as an outline to fill unless the pen says so: one of a screen pixel's width (an inverse zoom factor times
+/// the zoom) often comes out a rounding above 1, and a traced contour's thousand segments then take milliseconds.
+QPen PixelLine(QPen pen, const QPainter& painter);
 
 } // namespace ov::app

@@ -125,21 +125,25 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         Kept(owner);
     }
     const bool remake = picture_.isNull() || picture_.size() != pixels.size() || into != made_ || bounds != bounds_;
-    const bool in_making =
-        making_ && making_->into == into && making_->bounds == bounds && making_->size == pixels.size();
+    const bool in_making = making_ && !making_->answered && making_->into == into && making_->bounds == bounds &&
+                           making_->size == pixels.size();
     // Only a zoom step in the view that the picture was made for has it stand in: two views at their own scales
     // would otherwise each undo the other's picture for ever, and show only stand-ins.
     const auto zoom_step = [&] { return in_making || PaintedOver::InZoomStep(*owner, device); };
     // Without threads of its scene's to make it on, the picture is drawn at once.
     PictureWorkers* const workers = owner ? PaintedOver::WorkersOf(*owner) : nullptr;
-    if (remake && workers && device->devType() == QInternal::Widget && device == device_ && !picture_.isNull() &&
-        bounds == bounds_ && (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step()) {
-        // The last scale's picture, stretched and unfiltered, stands in for this frame.
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.setWorldTransform(made_.inverted() * t);
-        painter.drawImage(QPointF(0, 0), picture_);
-        painter.restore();
+    const bool on_screen = remake && workers && device->devType() == QInternal::Widget;
+    const bool stands_in = on_screen && device == device_ && !picture_.isNull() && bounds == bounds_ &&
+                           (made_.m11() != into.m11() || made_.m22() != into.m22()) && zoom_step();
+    if (stands_in || (on_screen && waits_ && zoom_step())) {
+        if (stands_in) {
+            // The last scale's picture, stretched and unfiltered, stands in for this frame.
+            painter.save();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            painter.setWorldTransform(made_.inverted() * t);
+            painter.drawImage(QPointF(0, 0), picture_);
+            painter.restore();
+        }
         if (in_making)
             return;
         making_ = std::make_shared<Making>(Making{into, bounds, pixels.size(), device, {}});
@@ -159,6 +163,7 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
             PostPictureAnswer(qApp, [job, made = std::move(made), owner]() mutable {
                 if (const std::shared_ptr<Making> waiting = job.lock()) {
                     waiting->made = std::move(made);
+                    waiting->answered = true;
                     owner->update();
                 }
             });

@@ -102,6 +102,10 @@ public:
                const QRegion* hidden = nullptr, QGraphicsItem* owner = nullptr);
     /// Drops the picture, for an item whose drawing changed.
     void Drop();
+    /// For a drawing that takes longer than a frame may: a zoom step with no picture of another scale to stand in
+    /// (the item comes into the view) draws nothing either, and the picture is made on a worker thread as it is for
+    /// the others.
+    void WaitAtZoomSteps() { waits_ = true; }
     /// The memory that the picture holds.
     qint64 Bytes() const { return picture_.sizeInBytes(); }
 
@@ -116,6 +120,8 @@ private:
         QSize size;
         const QPaintDevice* device = nullptr;
         QImage made;
+        /// The worker is done; `made` may still be null, when no picture could be made.
+        bool answered = false;
     };
 
     QImage picture_;
@@ -125,6 +131,7 @@ private:
     const QPaintDevice* device_ = nullptr;
     std::shared_ptr<Making> making_;
     std::weak_ptr<KeptPictures> keeper_;
+    bool waits_ = false;
 };
 
 } // namespace ov::app

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -46,12 +47,123 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
     }
 }
 
+/// The contours of `set` over `r`, their points on whole pixels of their raster, y turned over.
+void DrawContours(QPainter& p, const CContourSet& set, const SContouringData& data, const QRectF& r, bool border)
+{
+    if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
+        return;
+    const double ux = r.width() / set.RefWidth, uy = r.height() / set.RefHeight;
+    const double min_area = data.MinimalContourArea();
+    const auto map = [&](double x, double y) {
+        return QPointF(std::trunc(x + 0.5) * ux + r.x(), (set.RefHeight - std::trunc(y) - 1) * uy + r.y());
+    };
+    const auto map_exact = [&](double x, double y) {
+        return QPointF(x * ux + r.x(), (set.RefHeight - y - 1) * uy + r.y());
+    };
+    for (const CContourEntry& entry : set.entries) {
+        if ((entry.interior != 0 && data.ExcludeInteriors) || entry.segments.empty() ||
+            (entry.isClosed && std::abs(entry.area) < min_area))
+            continue;
+        QColor colour;
+        if (border) {
+            if (entry.selected)
+                colour = entry.active ? kSelectedContour : kAzure;
+            else if (entry.active)
+                colour = kViolet;
+            else
+                continue;
+        } else {
+            if (entry.selected)
+                colour = entry.active ? kSelectedContour : QColor(Qt::transparent);
+            else if (entry.active)
+                colour = kViolet;
+            else
+                continue;
+        }
+        p.setPen(PixelLine(
+            QPen(QBrush(colour), ScreenPixels(p, 1.0, false), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), p));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath path(map(entry.segments.front().x1, entry.segments.front().y1));
+        const std::size_t count = entry.segments.size() - (entry.isClosed ? 0 : 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            const CContourSegment& s = entry.segments[i];
+            if (!s.is_arc()) {
+                path.lineTo(map(s.x2, s.y2));
+                continue;
+            }
+            // Arcs in contour space turn the other way on the canvas, whose y grows downward.
+            const QPointF centre = map_exact(s.cx, s.cy);
+            const double rx = s.R * ux, ry = s.R * uy;
+            const double start = std::atan2(s.y1 - s.cy, s.x1 - s.cx) * 180 / std::numbers::pi;
+            double sweep =
+                (std::atan2(s.y2 - s.cy, s.x2 - s.cx) - std::atan2(s.y1 - s.cy, s.x1 - s.cx)) * 180 / std::numbers::pi;
+            if (s.bulge > 0 && sweep < 0)
+                sweep += 360;
+            else if (s.bulge < 0 && sweep > 0)
+                sweep -= 360;
+            path.arcTo(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), start, sweep);
+        }
+        p.drawPath(path);
+    }
+}
+
+/// Whether two contour sets draw alike. Their segments are compared as stored, which is quicker than value by value:
+/// where the two ways differ (a zero of the other sign), the contours are only drawn again.
+bool DrawAlike(const CContourSet& a, const CContourSet& b)
+{
+    static_assert(sizeof(CContourSegment) == 16 * sizeof(float), "a segment holds floats alone, without padding");
+    if (a.RefWidth != b.RefWidth || a.RefHeight != b.RefHeight || a.entries.size() != b.entries.size())
+        return false;
+    for (std::size_t i = 0; i < a.entries.size(); ++i) {
+        const CContourEntry& x = a.entries[i];
+        const CContourEntry& y = b.entries[i];
+        if (x.segments.size() != y.segments.size() || x.area != y.area || x.interior != y.interior ||
+            x.isClosed != y.isClosed || x.selected != y.selected || x.active != y.active)
+            return false;
+        if (!x.segments.empty() &&
+            std::memcmp(x.segments.data(), y.segments.data(), x.segments.size() * sizeof(CContourSegment)) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// Where the contours of `set` reach in its raster's pixels, the raster itself included, arcs as their whole circles.
+QRectF ContoursExtent(const CContourSet& set)
+{
+    double left = 0, bottom = 0, right = set.RefWidth, top = set.RefHeight;
+    const auto take = [&](double x0, double y0, double x1, double y1) {
+        left = std::min(left, x0);
+        bottom = std::min(bottom, y0);
+        right = std::max(right, x1);
+        top = std::max(top, y1);
+    };
+    for (const CContourEntry& entry : set.entries)
+        for (const CContourSegment& s : entry.segments) {
+            take(std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2));
+            if (s.is_arc() && std::isfinite(s.R))
+                take(s.cx - s.R, s.cy - s.R, s.cx + s.R, s.cy + s.R);
+        }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+
+/// The part of the region that contours of `extent` (`ContoursExtent`) cover, drawn over `r` from a raster of
+/// `width` × `height`.
+QRectF ContoursBounds(const QRectF& extent, double width, double height, const QRectF& r)
+{
+    const double ux = r.width() / width, uy = r.height() / height;
+    // A pixel more each way than the whole pixels that the drawing rounds to.
+    return QRectF(QPointF((extent.left() - 1) * ux + r.x(), (height - extent.bottom() - 2) * uy + r.y()),
+                  QPointF((extent.right() + 1) * ux + r.x(), (height - extent.top() + 1) * uy + r.y()))
+        .normalized();
+}
+
 class RegionPaint {
 public:
     RegionPaint(const Cv10Region& region, QPainter& painter, RegionPaintScene& scene, PictureLevels& levels,
-                const QRegion* hidden = nullptr, TextPictures* texts = nullptr)
+                const QRegion* hidden = nullptr, TextPictures* texts = nullptr,
+                RegionContourPictures* contours = nullptr)
         : region_(region), state_(region.State()), pictures_(region.Pictures()), p_(painter), scene_(scene),
-          levels_(levels), prefs_(region.Host().Preferences()), hidden_(hidden), texts_(texts)
+          levels_(levels), prefs_(region.Host().Preferences()), hidden_(hidden), texts_(texts), contours_(contours)
     {
         const RegionPages& pages = region.Pages();
         if (!region.Pointer().dragActive) {
@@ -91,6 +203,7 @@ private:
     const SAppPreferences& prefs_;
     const QRegion* hidden_;
     TextPictures* texts_;
+    RegionContourPictures* contours_;
     std::vector<PageSplit> rowSplits_;
     std::vector<PageSplit> columnSplits_;
     QRectF item_;
@@ -362,58 +475,30 @@ void RegionPaint::DrawContourSet(const CContourSet& set, const QRectF& r, bool b
     if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
         return;
     const SContouringData& data = border ? state_.cut.borderContouringData : state_.cut.contouringData;
-    const double ux = r.width() / set.RefWidth, uy = r.height() / set.RefHeight;
-    const double min_area = data.MinimalContourArea();
-    const auto map = [&](double x, double y) {
-        return QPointF(std::trunc(x + 0.5) * ux + r.x(), (set.RefHeight - std::trunc(y) - 1) * uy + r.y());
-    };
-    const auto map_exact = [&](double x, double y) {
-        return QPointF(x * ux + r.x(), (set.RefHeight - y - 1) * uy + r.y());
-    };
-    for (const CContourEntry& entry : set.entries) {
-        if ((entry.interior != 0 && data.ExcludeInteriors) || entry.segments.empty() ||
-            (entry.isClosed && std::abs(entry.area) < min_area))
-            continue;
-        QColor colour;
-        if (border) {
-            if (entry.selected)
-                colour = entry.active ? kSelectedContour : kAzure;
-            else if (entry.active)
-                colour = kViolet;
-            else
-                continue;
-        } else {
-            if (entry.selected)
-                colour = entry.active ? kSelectedContour : QColor(Qt::transparent);
-            else if (entry.active)
-                colour = kViolet;
-            else
-                continue;
-        }
-        p_.setPen(QPen(QBrush(colour), ScreenPixels(p_, 1.0, false), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        p_.setBrush(Qt::NoBrush);
-        QPainterPath path(map(entry.segments.front().x1, entry.segments.front().y1));
-        const std::size_t count = entry.segments.size() - (entry.isClosed ? 0 : 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            const CContourSegment& s = entry.segments[i];
-            if (!s.is_arc()) {
-                path.lineTo(map(s.x2, s.y2));
-                continue;
-            }
-            // Arcs in contour space turn the other way on the canvas, whose y grows downward.
-            const QPointF centre = map_exact(s.cx, s.cy);
-            const double rx = s.R * ux, ry = s.R * uy;
-            const double start = std::atan2(s.y1 - s.cy, s.x1 - s.cx) * 180 / std::numbers::pi;
-            double sweep =
-                (std::atan2(s.y2 - s.cy, s.x2 - s.cx) - std::atan2(s.y1 - s.cy, s.x1 - s.cx)) * 180 / std::numbers::pi;
-            if (s.bulge > 0 && sweep < 0)
-                sweep += 360;
-            else if (s.bulge < 0 && sweep > 0)
-                sweep -= 360;
-            path.arcTo(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), start, sweep);
-        }
-        p_.drawPath(path);
+    if (!contours_ || !contours_->contours) {
+        DrawContours(p_, set, data, r, border);
+        return;
     }
+    // Stroking a traced contour's thousand segments takes longer than a frame may, for every region that a frame
+    // shows: the contours are kept drawn at the view's scale, as the marks are, and after a zoom step the last
+    // scale's picture stands in while a worker thread draws them anew from the copy.
+    std::vector<std::unique_ptr<DevicePicture>>& pictures = contours_->pictures;
+    if (contours_->used == pictures.size()) {
+        pictures.push_back(std::make_unique<DevicePicture>());
+        pictures.back()->WaitAtZoomSteps();
+    }
+    DevicePicture& picture = *pictures[contours_->used++];
+    const QRectF& extent = border ? contours_->contours->borderExtent : contours_->contours->imageExtent;
+    const QRectF bounds = ContoursBounds(extent, set.RefWidth, set.RefHeight, r);
+    // The region only asks to be painted again when the picture comes.
+    auto* owner = const_cast<Cv10Region*>(&region_);
+    picture.Paint(
+        p_, bounds, 0,
+        [kept = contours_->contours, r, border](QPainter& p) {
+            DrawContours(p, border ? kept->border : kept->image, border ? kept->borderData : kept->imageData, r,
+                         border);
+        },
+        hidden_, owner);
 }
 
 void RegionPaint::DrawCutOutline(const QRectF& r) const
@@ -508,6 +593,21 @@ void RegionPaint::DrawCropMarks() const
 
 } // namespace
 
+void RegionContourPictures::BeginPaint(const RegionCutData& cut)
+{
+    used = 0;
+    if (contours && contours->imageData == cut.contouringData && contours->borderData == cut.borderContouringData &&
+        DrawAlike(contours->image, cut.contours) && DrawAlike(contours->border, cut.borderContours))
+        return;
+    contours = std::make_shared<const Contours>(Contours{.image = cut.contours,
+                                                         .imageData = cut.contouringData,
+                                                         .imageExtent = ContoursExtent(cut.contours),
+                                                         .border = cut.borderContours,
+                                                         .borderData = cut.borderContouringData,
+                                                         .borderExtent = ContoursExtent(cut.borderContours)});
+    pictures.clear();
+}
+
 CanvasRegionPainter::Drawings& CanvasRegionPainter::DrawingsOf(const Cv10Region& region)
 {
     Drawings& d = drawings_[&region];
@@ -530,8 +630,14 @@ void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, con
             d.text = SvgDrawing(region.Pictures().textSvg);
         return *d.text;
     };
+    RegionContourPictures* contours = nullptr;
+    if (region.Host().Preferences().EngageCutter) {
+        d.contours.BeginPaint(region.State().cut);
+        contours = &d.contours;
+    }
     levels_.BeginPaint(region);
-    RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter), &texts_).Run(d.background, text, d.shape);
+    RegionPaint(region, painter, scene_, levels_, HiddenOf(region, painter), &texts_, contours)
+        .Run(d.background, text, d.shape);
     levels_.EndPaint(region);
 }
 

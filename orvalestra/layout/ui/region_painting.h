@@ -15,6 +15,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +38,28 @@ public:
     virtual std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const = 0;
     /// The picture that the border thumbnails hold under `key`; none when they hold nothing there.
     virtual QImage BorderThumbnail(const QString& key) const = 0;
+};
+
+/// A region's cut contours as the canvas keeps them drawn: a picture at the view's scale for each place a paint
+/// draws them, and a copy of the contours for the worker threads that draw them anew after a zoom step.
+struct RegionContourPictures {
+    struct Contours {
+        CContourSet image;
+        SContouringData imageData;
+        /// Where the contours reach, in their raster's pixels.
+        QRectF imageExtent;
+        CContourSet border;
+        SContouringData borderData;
+        QRectF borderExtent;
+    };
+    /// Made again, and the pictures dropped, when the region's contours change.
+    std::shared_ptr<const Contours> contours;
+    std::vector<std::unique_ptr<DevicePicture>> pictures;
+    /// The pictures that the paint under way has used, in the order it draws them.
+    std::size_t used = 0;
+
+    /// Follows the region's contours; then the next paint starts with the first picture.
+    void BeginPaint(const RegionCutData& cut);
 };
 
 class CanvasRegionPainter : public RegionPainter {
@@ -88,6 +111,7 @@ private:
         SvgDrawing shape;
         /// Parsed only for a paint that renders it: on screen a text is drawn from its pictures.
         std::optional<SvgDrawing> text;
+        RegionContourPictures contours;
     };
     Drawings& DrawingsOf(const Cv10Region& region);
 

@@ -18,6 +18,7 @@
 #include "tests/support/support.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -333,6 +334,28 @@ TEST(CorrectionsWindow, ModesHaveTheirPanesToolsAndTitles)
         ASSERT_TRUE(Ready(*window));
         EXPECT_EQ(window->windowTitle(), "Corrections -- Zoom 100%");
     }
+}
+
+TEST(CorrectionsWindow, ThePrinterProfileBoxIsOfferedOnlyForAPictureWithASourceProfile)
+{
+    Fixture fixture;
+    {
+        const auto window = fixture.Open(ModeCorrections);
+        ASSERT_NE(window->IncludePrinterProfileBox(), nullptr);
+        ASSERT_TRUE(Ready(*window));
+        EXPECT_TRUE(window->IncludePrinterProfileBox()->isHidden()) << "a picture without a profile of its own";
+    }
+    CProfileInfo source;
+    source.valid = true;
+    source.path = (test::build_dir() / "test_profiles/rgb_printer.icm").string();
+    source.fileName = "rgb_printer.icm";
+    fixture.region->SetAssignedProfile(source);
+    fixture.region->Tasks().Wait(RegionTasks::Slot::Preparation);
+    const auto window = fixture.Open(ModeHighResolution);
+    ASSERT_TRUE(Ready(*window));
+    ASSERT_NE(window->IncludePrinterProfileBox(), nullptr);
+    EXPECT_FALSE(window->IncludePrinterProfileBox()->isHidden()) << "an assigned profile";
+    EXPECT_TRUE(window->IncludePrinterProfileBox()->isChecked());
 }
 
 /// A print setup whose printer profile carries gray data, so that the Toolset shows the narrow-gamut panel.

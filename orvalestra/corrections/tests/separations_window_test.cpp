@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -538,6 +539,26 @@ TEST(SeparationsWindow, ClosingWhileTheConverterRendersEndsItAtOnce)
         EXPECT_LT(closing.elapsed(), 1000);
         EXPECT_TRUE(fixture.queue.requests.empty()) << "closing places nothing";
     }
+}
+
+TEST(SeparationsWindow, TheSplitterOpensWhereTheLastWindowLeftIt)
+{
+    PageFixture fixture;
+    QList<int> left;
+    {
+        const auto window = fixture.Open();
+        ASSERT_TRUE(Settled(*window));
+        QSplitter& splitter = *window->Splitter();
+        const QList<int> first = splitter.sizes();
+        ASSERT_EQ(first.size(), 2);
+        EXPECT_GT(first[0], first[1]) << "the page takes most of a first window";
+        splitter.setSizes({first[0] - 150, first[1] + 150});
+        left = splitter.sizes();
+        ASSERT_NE(left, first);
+    }
+    const auto window = fixture.Open();
+    ASSERT_TRUE(Settled(*window));
+    EXPECT_EQ(window->Splitter()->sizes(), left);
 }
 
 TEST(SeparationsWindow, PlanesTooLargeForTheFreeMemoryAreRefusedWithAMessage)

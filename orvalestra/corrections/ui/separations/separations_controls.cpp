@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <system_error>
 
 namespace ov::app {
@@ -172,8 +173,16 @@ void CSeparationsControls::FitTable()
     // Every column and up to eight rows show without scrolling; the side column takes the table's width.
     constexpr int kRowsShown = 8;
     const int frame = 2 * table_->frameWidth();
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() + frame +
-                      table_->verticalScrollBar()->sizeHint().width();
+    // The columns' own contents: the header's length holds the stretched last column, which is as wide as the side
+    // column is, so that a column widened by the splitter could never be narrowed again.
+    const QHeaderView& header = *table_->horizontalHeader();
+    const QAbstractItemView& view = *table_;
+    int columns = 0;
+    for (int column = 0; column < model_->columnCount(); ++column)
+        if (!header.isSectionHidden(column))
+            columns += std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+    const int width =
+        table_->verticalHeader()->width() + columns + frame + table_->verticalScrollBar()->sizeHint().width();
     const int rows = std::min(model_->rowCount(), kRowsShown);
     const int height = table_->horizontalHeader()->height() + frame +
                        std::max(rows, 1) * table_->verticalHeader()->defaultSectionSize();

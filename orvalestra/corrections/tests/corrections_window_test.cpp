@@ -312,6 +312,7 @@ TEST(CorrectionsWindow, ModesHaveTheirPanesToolsAndTitles)
     {
         const auto window = fixture.Open(ModeHighResolution);
         EXPECT_EQ(window->AfterView(), nullptr);
+        EXPECT_EQ(window->SourceView()->objectName(), "Corrections dialog HR region");
         EXPECT_EQ(window->CommonControls().ToolSelector(), nullptr);
         EXPECT_FALSE(window->Toolset().isVisible());
         ASSERT_TRUE(Ready(*window));

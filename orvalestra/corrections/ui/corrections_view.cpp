@@ -31,6 +31,7 @@ CCorrectionsHRRegion::CCorrectionsHRRegion(QThreadPool& pool, const HiResDataRec
                                            QWidget* parent)
     : QWidget(parent), picture_(picture), preview_(preview), work_(pool, picture)
 {
+    setObjectName(QStringLiteral("Corrections dialog HR region"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&work_, &ViewTileWork::TilesStored, this, qOverload<>(&QWidget::update));

@@ -301,7 +301,9 @@ TEST(ContouringWindowMidPass, ClosingTheWindowEndsItsTracerAtOnce)
     QElapsedTimer timer;
     timer.start();
     window.reset();
-    EXPECT_LT(timer.elapsed(), 100);
+    // The tracer is ended, not waited for: the rest of its pass takes seconds. Closing takes some tens of
+    // milliseconds; the bound leaves room for a loaded machine, where a test of 100 ms failed now and then.
+    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 } // namespace

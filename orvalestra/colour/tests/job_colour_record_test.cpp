@@ -211,6 +211,37 @@ TEST(JobColourRecord, PdfPageNamesItsSpacesProfilesAndTheProoferOnlyWhenItIsTheP
     EXPECT_EQ(profiles.apply_embedded, false);
 }
 
+TEST(JobColourRecord, AGrayscaleFilmIsProofedThroughTheDotGainProfileItsPlaneNames)
+{
+    // A plane of a PDF page whose own profile keeps the region's proofer out of the job.
+    Fixture fixture;
+    RegionState& region = fixture.region;
+    region.source.description.sourceKind = 3;
+    region.source.description.embeddedProfile = BytesOf(TestProfile("cmyk_printer.icm"));
+    region.flags.set(RegionFlag::SeparationPlane);
+    SSeparationParams& plane = region.separation.separationParams;
+    plane.grayscale = true;
+    plane.dotGainProfile = QStringLiteral("dot gain 20%");
+    fixture.context.grayPrinterProfiles = {Record(fixture.folder.write("lightness.icc", "x"), "Lightness"),
+                                           Record(fixture.folder.write("gain.icc", "x"), "Dot Gain 20%")};
+    const JobProfiles with = fixture.Of().profiles;
+    plane.grayscale = false;
+    const JobProfiles without = fixture.Of().profiles;
+    ASSERT_EQ(without.proofer.name, "");
+    // The description is found whatever its case; the intent and the other profiles stay as the block has them.
+    EXPECT_EQ(with.proofer, (JobProfile{"gain.icc", without.proofer.intent}));
+    EXPECT_EQ(with.printer, without.printer);
+    EXPECT_EQ(with.rgb, without.rgb);
+
+    plane.grayscale = true;
+    fixture.context.systemDriverPrinter = true;
+    EXPECT_EQ(fixture.Of().profiles.proofer.name, (fixture.folder / "gain.icc").string());
+    fixture.context.systemDriverPrinter = false;
+    // A profile the catalogue no longer holds leaves the block as it is, as the view then renders without it.
+    plane.dotGainProfile = QStringLiteral("Gone");
+    EXPECT_EQ(fixture.Of().profiles.proofer, without.proofer);
+}
+
 TEST(JobColourRecord, EmbeddedProfileMatchComparesThePagesProfileWithPrinterAndProofer)
 {
     const QByteArray bytes = BytesOf(TestProfile("rgb_printer.icm"));

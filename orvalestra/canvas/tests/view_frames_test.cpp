@@ -1,11 +1,20 @@
+#include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_refreshes.h"
+#include "canvas/ui/canvas_selection.h"
+#include "canvas/ui/canvas_text_editing.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/region_painting.h"
+#include "layout/ui/text_region.h"
 #include "scene_fixture.h"
+#include "tests/support/qt/widgets.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -680,6 +689,114 @@ TEST(ViewFrames, MarksAndLabelsOutOfTheViewKeepTheirPicturesOnlyUpToABudgetAndCo
         const QImage first = view.viewport()->grab().toImage();
         settle();
         EXPECT_EQ(differing(first, view.viewport()->grab().toImage()), 0) << budget;
+    }
+}
+
+/// The paint events that a widget gets.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+    bool AnyWhole() const
+    {
+        return std::any_of(painted.begin(), painted.end(),
+                           [this](const QRect& rect) { return rect.contains(widget_.rect()); });
+    }
+
+    std::vector<QRect> painted;
+
+private:
+    QWidget& widget_;
+};
+
+TEST(ViewFrames, ATextTypedIntoRepaintsItsOwnPartOfTheViewWhichThenShowsWhatAWholeFrameShows)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    ShowMarksAndLabels(f.settings.Preferences);
+    SetPage(f, 20, 14, 0.5f);
+    std::vector<Cv10Region*> pictures;
+    for (int i = 0; i < 6; ++i)
+        pictures.push_back(AddPicture(f, QRectF(1 + (i % 3) * 6, 1 + (i / 3) * 6, 5, 4), i * 60));
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
+    PictureLevels& levels = PaintWithCanvas(f);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.04);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CanvasTextEditing editing(*f.scene, view);
+
+    // The text starts in the gap between two pictures and grows over them, line by line.
+    f.scene->PageActions().AddText(QPointF(6200, 4400));
+    CTextRegion* editor = editing.Editor();
+    ASSERT_NE(editor, nullptr);
+    const auto drawn = [&] {
+        Cv10Region* text = editor->Region();
+        return text && !editor->UpdatePending() && !text->Tasks().IsRunning(RegionTasks::Slot::Preparation) &&
+               text->State().source.textSettings.text == editor->Box().toPlainText();
+    };
+    const auto type = [&](const QString& keys) {
+        for (const QChar key : keys)
+            if (key == '\n')
+                QTest::keyClick(&editor->Box(), Qt::Key_Return);
+            else if (key == '\b')
+                QTest::keyClick(&editor->Box(), Qt::Key_Backspace);
+            else
+                QTest::keyClick(&editor->Box(), key.toLatin1());
+        return test::process_until(drawn);
+    };
+    ASSERT_TRUE(type(QStringLiteral("First")));
+    Settle(levels);
+    // The editor below the pictures, so that what is compared shows the text.
+    editor->move(10, view.viewport()->height() - editor->height() - 10);
+    Settle(levels);
+    ASSERT_FALSE(
+        editor->geometry().intersects(view.mapFromScene(editor->Region()->sceneBoundingRect()).boundingRect()));
+
+    // What the screen shows, painted frame by frame, and what a frame over the whole view paints; the editor aside.
+    const auto shown = [&] {
+        const QPoint at = view.viewport()->mapTo(view.window(), QPoint());
+        return view.screen()
+            ->grabWindow(view.window()->winId(), at.x(), at.y(), view.viewport()->width(), view.viewport()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto without_editor = [&](QImage image) {
+        QPainter(&image).fillRect(editor->geometry(), Qt::black);
+        return image;
+    };
+    struct Step {
+        const char* what;
+        QString keys;
+        Cv10Region* selected;
+    };
+    const Step steps[] = {
+        {"a line typed, a picture beside it deselected", QStringLiteral("\nthen a longer line"), pictures[1]},
+        {"more lines, over the pictures", QStringLiteral("\nand a third\nand a fourth one"), nullptr},
+        {"lines taken away again", QString(24, QChar('\b')), pictures[4]},
+    };
+    for (const Step& step : steps) {
+        if (step.selected) {
+            CanvasSelection::SetSelected(*step.selected, true);
+            Settle(levels);
+        }
+        PaintWatch watch(*view.viewport());
+        ASSERT_TRUE(type(step.keys)) << step.what;
+        Settle(levels);
+        EXPECT_FALSE(step.selected && CanvasSelection::IsSelected(*step.selected)) << step.what;
+        EXPECT_FALSE(watch.painted.empty()) << step.what;
+        EXPECT_FALSE(watch.AnyWhole()) << step.what;
+        const QImage on_screen = without_editor(shown());
+        const QImage whole = without_editor(view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        ASSERT_EQ(on_screen.size(), whole.size());
+        EXPECT_EQ(differing(on_screen, whole), 0) << step.what;
     }
 }
 

@@ -40,8 +40,9 @@ int CanvasSelection::Count() const
 
 void CanvasSelection::DeselectAllExcept(Cv10Region* region)
 {
+    // Only the selected ones change: marking every region for a repaint did so for all of them at each key typed.
     for (Cv10Region* other : scene_.Regions())
-        if (other != region)
+        if (other != region && IsSelected(*other))
             SetSelected(*other, false);
 }
 

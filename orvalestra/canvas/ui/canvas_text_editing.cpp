@@ -2,6 +2,7 @@
 
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/regions_scene.h"
+#include "canvas/ui/regions_view.h"
 
 #include <QGraphicsView>
 #include <QTextEdit>
@@ -51,6 +52,11 @@ void CanvasTextEditing::AddTextRegion(Cv10Region*& region, const CTextSettings& 
 {
     const bool made = region == nullptr;
     scene_.AddTextRegion(region, text, at);
+    // A text changed in place touches its own rectangle, its marks and the selection's outlines, all items that
+    // repaint their own rectangles: the view need not repaint the whole canvas at each key.
+    if (!made)
+        if (auto* canvas = qobject_cast<Cv10RegionsView*>(&view_))
+            canvas->RepaintChangedItemsOnly();
     // An editor whose region goes closes with it.
     if (made && region && editor_)
         connect(region, &QObject::destroyed, editor_.data(), &QObject::deleteLater);

@@ -18,6 +18,7 @@
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
+#include "canvas/ui/regions_view.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/region_colour_defaults.h"
 #include "layout/model/clipboard/layout_clipboard.h"
@@ -138,6 +139,11 @@ void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
         shell_.SetJobName(region.State().source.displayName);
     if (changes.testFlag(RegionChange::Repaint))
         region.update();
+    // A text drawn anew at each key shows in its own rectangle alone: the views repaint that, not the whole canvas.
+    if (changes == RegionChanges(RegionChange::Repaint) && region.State().flags.has(RegionFlag::Text))
+        for (QGraphicsView* view : views())
+            if (auto* canvas = qobject_cast<Cv10RegionsView*>(view))
+                canvas->RepaintChangedItemsOnly();
 }
 
 void Cv10RegionsScene::Forget(Cv10Region& region)

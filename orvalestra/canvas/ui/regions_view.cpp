@@ -52,6 +52,7 @@ Cv10RegionsScene* Cv10RegionsView::Layout() const
 
 void Cv10RegionsView::ScaleBy(double factor)
 {
+    RepaintWhole();
     zoom_ = factor;
     scale(factor, factor);
 }
@@ -61,6 +62,26 @@ double Cv10RegionsView::InverseZoomFactor() const
     if (zoom_ >= 1.0)
         return 1.0;
     return std::clamp(1.0 / zoom_, 2.0, 10.0);
+}
+
+void Cv10RegionsView::RepaintChangedItemsOnly()
+{
+    if (itemsOnly_)
+        return;
+    itemsOnly_ = true;
+    setViewportUpdateMode(BoundingRectViewportUpdate);
+    // The scene hands its changed items to the view in a call that the first of them queued, ahead of this one,
+    // which goes back to repainting the whole view.
+    QMetaObject::invokeMethod(
+        this, [this] { RepaintWhole(); }, Qt::QueuedConnection);
+}
+
+void Cv10RegionsView::RepaintWhole()
+{
+    if (!itemsOnly_)
+        return;
+    itemsOnly_ = false;
+    setViewportUpdateMode(FullViewportUpdate);
 }
 
 void Cv10RegionsView::SetHandDrag(bool on)
@@ -184,6 +205,8 @@ void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
 
 void Cv10RegionsView::scrollContentsBy(int dx, int dy)
 {
+    // A scroll repaints the whole view, as any change but an item's own.
+    RepaintWhole();
     QGraphicsView::scrollContentsBy(dx, dy);
     if (Cv10RegionsScene* layout = Layout())
         layout->Shell().UpdateRulerRanges();

@@ -24,6 +24,10 @@ public:
     /// 1 / zoom held between 2 and 10.
     double InverseZoomFactor() const;
     void SetHandDrag(bool on);
+    /// The items changed in this turn of the event loop repaint only their own rectangles, rather than the whole
+    /// view: for a change that the items alone show, as a text region drawn anew at each key. Called once they have
+    /// changed. Whatever asked for the whole view meanwhile still repaints it whole.
+    void RepaintChangedItemsOnly();
 
     /// The left edges, in view pixels, of the pages in the grid's first row.
     void UpdateHorizontalRulerPages(std::vector<double>& edges) const;
@@ -51,7 +55,11 @@ protected:
 
 private:
     Cv10RegionsScene* Layout() const;
+    /// Back to repainting the whole view at each change.
+    void RepaintWhole();
+
     double zoom_ = 1.0;
+    bool itemsOnly_ = false;
 };
 
 } // namespace ov::app

@@ -104,14 +104,12 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
 
     BuildTree();
     AttachHeaders();
-    annotation_ = new CAnnotationChooser(context_.settings.Preferences, [this] {
-        if (links_.scene)
-            links_.scene->Refreshes().RespondToAnnotations();
-    });
-    shadowPoint_ = new CShadowPointChooser;
+    // The rows' widgets are made in the tree, each just before it takes its row, rather than apart and moved in:
+    // a widget moved under the dock's style sheet styles its whole subtree anew, and each of its combo boxes builds
+    // its list then, most of the time the panel took to start.
     BuildImageImports();
     if (links_.profiles) {
-        profilesChooser_ = new CProfilesChooser(context_, links_.profiles->LocalProfiles());
+        profilesChooser_ = new CProfilesChooser(context_, links_.profiles->LocalProfiles(), RowsParent());
         SetItemWidget(PanelItem::ProfilesChooser, profilesChooser_);
         connect(&links_.profiles->LocalProfiles(), &CLocalProfilesWidget::PrinterProfileSelected, this,
                 &CRollOfSettings::SlotPrinterProfileSelected);
@@ -124,35 +122,46 @@ CRollOfSettings::CRollOfSettings(ProgramContext& context, PrinterTable& printers
             connect(context_.profiles, &CICCEntity::SignalProfilesIndexParsed, profilesChooser_,
                     &CProfilesChooser::SlotOnIndicesBuilt);
     }
+    shadowPoint_ = new CShadowPointChooser(RowsParent());
     SetItemWidget(PanelItem::ShadowPointChooser, shadowPoint_);
     BuildPrinterItems();
     if (profilesChooser_ && setupChooser_)
         profilesChooser_->Favourites().SetQualityReset([this] { setupChooser_->SlotResetQualityForFavorites(); });
+    annotation_ = new CAnnotationChooser(
+        context_.settings.Preferences,
+        [this] {
+            if (links_.scene)
+                links_.scene->Refreshes().RespondToAnnotations();
+        },
+        RowsParent());
     SetItemWidget(PanelItem::AnnotationChooser, annotation_);
-    cropMarks_ = new CCropMarksChooser(context_.settings.Preferences, [this] {
-        if (links_.scene)
-            links_.scene->Refreshes().RespondToCropMarks();
-    });
+    cropMarks_ = new CCropMarksChooser(
+        context_.settings.Preferences,
+        [this] {
+            if (links_.scene)
+                links_.scene->Refreshes().RespondToCropMarks();
+        },
+        RowsParent());
     SetItemWidget(PanelItem::CropMarksChooser, cropMarks_);
     connect(cropMarks_, &CCropMarksChooser::SignalCropMarksChanged, this, &CRollOfSettings::SlotCropMarksChanged);
     cropMarks_->ReportState();
     if (links_.scene) {
-        scale_ = new CScaleProperties(*links_.scene);
+        scale_ = new CScaleProperties(*links_.scene, RowsParent());
         SetItemWidget(PanelItem::ScaleProperties, scale_);
         connect(scale_, &CScaleProperties::SignalScaleProperties, this, &CRollOfSettings::SlotOnScaleProperties);
         scale_->SetRegion(nullptr);
-        stepAndRepeat_ = new CStepAndRepeatProperties(*links_.scene);
+        stepAndRepeat_ = new CStepAndRepeatProperties(*links_.scene, RowsParent());
         SetItemWidget(PanelItem::StepAndRepeatProperties, stepAndRepeat_);
         connect(stepAndRepeat_, &CStepAndRepeatProperties::SignalStepAndRepeatProperties, this,
                 &CRollOfSettings::SlotOnStepAndRepeatProperties);
         stepAndRepeat_->SetRegion(nullptr);
     }
-    profilesProperties_ = new CProfilesProperties(context_.profiles);
+    profilesProperties_ = new CProfilesProperties(context_.profiles, RowsParent());
     SetItemWidget(PanelItem::ProfilesProperties, profilesProperties_);
     connect(profilesProperties_, &CProfilesProperties::SignalProfilesProperties, this,
             &CRollOfSettings::SlotOnProfilesProperties);
     profilesProperties_->SetRegion(nullptr);
-    transparency_ = new CTransparencyProperties;
+    transparency_ = new CTransparencyProperties(RowsParent());
     SetItemWidget(PanelItem::TransparencyProperties, transparency_);
     connect(transparency_, &CTransparencyProperties::SignalTransparency, this, &CRollOfSettings::SlotOnTransparency);
     transparency_->SetRegion(nullptr);
@@ -204,7 +213,8 @@ void CRollOfSettings::BuildImageImports()
                                                           MilsToInches(margins.right, margins.bottom);
                                                       }
                                                       return margins;
-                                                  }});
+                                                  }},
+                                             RowsParent());
     SetItemWidget(PanelItem::ImageImportsChooser, imageImports_);
     connect(imageImports_, &CImageImportsChooser::SignalImageImportsChanged, this,
             &CRollOfSettings::SlotImageImportsChanged);
@@ -227,18 +237,19 @@ void CRollOfSettings::BuildImageImports()
 
 void CRollOfSettings::BuildPrinterItems()
 {
-    cutter_ =
-        new CCutterSettings(context_.settings.Preferences, {.refreshLayout =
-                                                                [this] {
-                                                                    if (links_.scene)
-                                                                        links_.scene->Refreshes().RespondToKerfane();
-                                                                },
-                                                            // The cutter's minimum margins change the page's.
-                                                            .refreshPage =
-                                                                [this] {
-                                                                    if (links_.scene)
-                                                                        links_.scene->PageLayout().ApplyPageSize();
-                                                                }});
+    cutter_ = new CCutterSettings(context_.settings.Preferences,
+                                  {.refreshLayout =
+                                       [this] {
+                                           if (links_.scene)
+                                               links_.scene->Refreshes().RespondToKerfane();
+                                       },
+                                   // The cutter's minimum margins change the page's.
+                                   .refreshPage =
+                                       [this] {
+                                           if (links_.scene)
+                                               links_.scene->PageLayout().ApplyPageSize();
+                                       }},
+                                  RowsParent());
     SetItemWidget(PanelItem::CutterSettings, cutter_);
     connect(cutter_, &CCutterSettings::CutterSettingsChanged, this, &CRollOfSettings::OnCutterSettingsChanged);
     PrinterState* state = context_.printer_state;
@@ -253,7 +264,8 @@ void CRollOfSettings::BuildPrinterItems()
                                       CWarningDoNotShowAgainDlg warning(links_.window, context_.settings.Preferences);
                                       warning.SetMessage(text, kWarnExternalMargins);
                                       warning.exec();
-                                  }});
+                                  }},
+                             RowsParent());
     SetItemWidget(PanelItem::PrinterSelector, selector_);
     connect(selector_, &CPrinterSelector::PrinterChanged, this, &CRollOfSettings::SlotPrinterSelected);
     connect(selector_, &CPrinterSelector::VokPrinterChanged, this, &CRollOfSettings::SlotVokPrinterSelected);
@@ -269,7 +281,8 @@ void CRollOfSettings::BuildPrinterItems()
                                             },
                                             .printerDriver = [this] { return printers_.CurrentPrinterDriver(); },
                                             .refreshMediaControls = [this] { RefreshMediaControls(); },
-                                            .productFolder = GetProgramsFolder()});
+                                            .productFolder = GetProgramsFolder()},
+                                           RowsParent());
     SetItemWidget(PanelItem::PrintSetupChooser, setupChooser_);
     connect(setupChooser_, &CPrintSetupChooser::SignalPrintSetupChanged, this, &CRollOfSettings::SlotPrintSetupChanged);
     // Whoever chose the medium, a printer profile among them, the trays and qualities follow it.
@@ -403,13 +416,19 @@ void CRollOfSettings::AttachHeaders()
     for (int index = 0; index < kPanelRowCount; ++index) {
         const PanelRow& entry = kPanelRows[static_cast<std::size_t>(index)];
         if (entry.IsTitled()) {
-            tree_->setItemWidget(Row(index), 0,
-                                 new CItemHeader(TranslateText(QString::fromLatin1(entry.text)).toUpper(), index + 1));
+            tree_->setItemWidget(
+                Row(index), 0,
+                new CItemHeader(TranslateText(QString::fromLatin1(entry.text)).toUpper(), index + 1, RowsParent()));
         }
     }
     // Only the printer's row stands until the items come: its header names the printer.
     for (int index = 1; index < kPanelRowCount; ++index)
         Row(index)->setHidden(true);
+}
+
+QWidget* CRollOfSettings::RowsParent() const
+{
+    return tree_->viewport();
 }
 
 void CRollOfSettings::SetItemWidget(PanelItem item, QWidget* widget)

@@ -131,6 +131,8 @@ public:
     QToolButton& QueueButton() const { return *queue_; }
     /// Whether the first printer change of the run has happened.
     bool PrinterChosen() const { return printerChosen_; }
+    /// Where an item's widget is made, so that taking its row does not move it: the tree's viewport.
+    QWidget* RowsParent() const;
     /// Puts an item's widget on its content row and shows both rows.
     void SetItemWidget(PanelItem item, QWidget* widget);
 

@@ -3,6 +3,7 @@
 #include "layout/model/region/region_preview_task.h"
 #include "layout/model/templates/template_data.h"
 #include "platform/files.h"
+#include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
@@ -269,7 +270,8 @@ TEST(RegionPreview, RegionsOfEqualSettingsShareChainsUntilTheLastGoes)
 TEST(RegionPreview, TheTasksReadTheRegionsOwnPixelsAndATurnLetsTheUnturnedOnesGo)
 {
     Fixture fixture;
-    fixture.picture = Picture(300, 200);
+    // Pixels large enough to be let go away from this thread, as a photograph's are.
+    fixture.picture = Picture(400, 300);
     auto region = fixture.Region();
     fixture.picture.previewPixels.clear();
     // Sharpened, so that the region keeps a sharpening of its pixels between previews.
@@ -288,10 +290,10 @@ TEST(RegionPreview, TheTasksReadTheRegionsOwnPixelsAndATurnLetsTheUnturnedOnesGo
     const QByteArray unturned = own;
     region->SetRotation(1);
     region->Tasks().Wait(RegionTasks::Slot::Preparation);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(region->State().source.description.previewColumns, 200);
+    ASSERT_EQ(region->State().source.description.previewColumns, 300);
     EXPECT_NE(region->State().source.description.previewPixels.constData(), unturned.constData());
-    EXPECT_TRUE(unturned.isDetached()) << "something besides this test still holds the unturned pixels";
+    EXPECT_TRUE(test::process_until([&] { return unturned.isDetached(); }))
+        << "something besides this test still holds the unturned pixels";
 }
 
 TEST(RegionPreview, ABadMonitorProfileGivesWayToSrgbWithOneMessage)

@@ -733,7 +733,7 @@ TEST(ViewFrames, ATextTypedIntoRepaintsItsOwnPartOfTheViewWhichThenShowsWhatAWho
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     CanvasTextEditing editing(*f.scene, view);
 
-    // The text starts in the gap between two pictures and grows over them, line by line.
+    // The text starts in the gap between two pictures, over the edge of the second, and grows down it line by line.
     f.scene->PageActions().AddText(QPointF(6200, 4400));
     CTextRegion* editor = editing.Editor();
     ASSERT_NE(editor, nullptr);

@@ -18,6 +18,7 @@
 #include "shell/ui/panel/roll_of_settings.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,7 @@ void ScreenShot(const QString& name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + suffix + ".png");
 }
 
-class BackgroundDialogsOnScreen : public ::testing::Test {
+class BackgroundDialogsOnScreen : public WindowParts, public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -163,14 +164,6 @@ protected:
         return *dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
     }
 
-    test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
-    CScreenInfo screens_;
-    LayoutStores stores_;
-    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
-    PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
     Cv10Region* first_ = nullptr;
     Cv10Region* second_ = nullptr;

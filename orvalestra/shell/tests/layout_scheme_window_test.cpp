@@ -12,6 +12,7 @@
 #include "tests/support/qt/files.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "window_parts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -62,7 +63,7 @@ print("\n".join(problems))
 sys.exit(1 if problems else 0)
 )";
 
-class SchemeWindow : public testing::Test {
+class SchemeWindow : public WindowParts, public testing::Test {
 protected:
     SchemeWindow() { RegisterShellTypes(); }
 
@@ -89,15 +90,6 @@ protected:
                           QFileDialog::staticMetaObject);
     }
     QString Layouts() const { return QString::fromStdString((root_ / "layouts").string()); }
-
-    test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
-    CScreenInfo screens_;
-    LayoutStores stores_;
-    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
-    PrinterTable printers_;
 };
 
 TEST_F(SchemeWindow, ASchemeSavedUnderATypedNameIsThePropertyListThatAnotherReaderReads)

@@ -31,6 +31,7 @@
 #include "shell/ui/panel/roll_of_settings.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "window_parts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -152,7 +153,7 @@ void WritePoster()
     ASSERT_EQ(CTemplateData::Write(poster, QDir(TemplatesFolder()).filePath("Poster.xml")), 0);
 }
 
-class TemplatesOnScreen : public ::testing::Test {
+class TemplatesOnScreen : public WindowParts, public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -243,14 +244,6 @@ protected:
         return found;
     }
 
-    test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
-    CScreenInfo screens_;
-    LayoutStores stores_;
-    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
-    PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
 };
 

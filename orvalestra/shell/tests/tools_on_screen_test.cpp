@@ -21,6 +21,7 @@
 #include "shell/ui/warning_dialog.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "window_parts.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -67,7 +68,7 @@ bool HandleEvents(
     return true;
 }
 
-class WindowOnScreen : public ::testing::Test {
+class WindowOnScreen : public WindowParts, public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -211,14 +212,6 @@ protected:
             QStringLiteral("%1/%2_%3.png").arg(folder, QLatin1String(name)).arg(percent));
     }
 
-    test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
-    CScreenInfo screens_;
-    LayoutStores stores_;
-    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
-    PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
     Cv10Region* picture_ = nullptr;
     QString xdotool_;

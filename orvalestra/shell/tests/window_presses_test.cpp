@@ -14,6 +14,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
+#include "window_parts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -118,7 +119,7 @@ void CollectEntries(const QMenu& menu, const QString& prefix, std::vector<MenuEn
     }
 }
 
-class WindowPresses : public testing::Test {
+class WindowPresses : public WindowParts, public testing::Test {
 protected:
     WindowPresses()
     {
@@ -228,14 +229,6 @@ protected:
         return effect;
     }
 
-    test::TempDataRoot root_;
-    test::TempDir dir_;
-    SettingsFiles files_{.current = QString::fromStdString((dir_ / "store.ini").string())};
-    CGlobalSettings store_{files_};
-    CScreenInfo screens_;
-    LayoutStores stores_;
-    ProgramContext context_{.settings = store_, .screens = screens_, .layout_stores = &stores_};
-    PrinterTable printers_;
     std::unique_ptr<Cv10Window> window_;
     Cv10Region* first_ = nullptr;
     Cv10Region* second_ = nullptr;

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <future>
 
 namespace ov::app::testing {
@@ -513,7 +514,10 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
     view.viewport()->repaint();
     Settle(levels);
     const QImage plain = view.viewport()->grab().toImage();
-    const CContourSet outer = SquareContour(240, 180, -30, -30, 270, 210);
+    CContourSet outer = SquareContour(240, 180, -30, -30, 270, 210);
+    // Traced with an offset of half an inch, none of it applied to the bitmap.
+    outer.contouringData.Offset = 0.5f;
+    outer.contouringData.Dpi = 60;
     region->SetContour(outer.contouringData, outer, {});
     view.viewport()->repaint();
     Settle(levels);
@@ -542,6 +546,58 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
     }
     // The inner square's left side, over the picture.
     EXPECT_TRUE(DifferNear(inner_shown, outer_shown, at(3, 3.25)));
+}
+
+TEST(ViewFrames, ACutContourIsDrawnOnceWhereItsOwnCoordinatesPutIt)
+{
+    SceneFixture f;
+    f.settings.Preferences.EngageCutter = true;
+    SetPage(f, 20, 14, -0.25f);
+    // A 4 x 3 inch picture of 60 pixels an inch, shown at ten view pixels to each of its pixels. The contour's sides
+    // lie between the raster's pixels: a line rounded to whole pixels, or drawn a second time so, lies 4.5 (x) and
+    // 7 (y) view pixels off.
+    Cv10Region* region = AddPicture(f, QRectF(2, 2, 4, 3), 200);
+    PictureLevels& levels = PaintWithCanvas(f);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(800, 600);
+    view.ScaleBy(0.6);
+    view.show();
+    const CContourSet square = SquareContour(240, 180, 60.45f, 45.3f, 180.45f, 135.3f);
+    // The picture's raster pixel (x, y), y upward, in the view.
+    const auto raster = [&](double x, double y) {
+        return view.viewportTransform().map(QPointF(2000 + x / 240 * 4000, 2000 + (180 - y) / 180 * 3000));
+    };
+    view.centerOn(view.viewportTransform().inverted().map(raster(60.45, 135.3)));
+    view.viewport()->repaint();
+    Settle(levels);
+    const QImage plain = view.viewport()->grab().toImage();
+    region->SetContour(square.contouringData, square, {});
+    view.viewport()->repaint();
+    Settle(levels);
+    const QImage shown = view.viewport()->grab().toImage();
+
+    // Along a row through the left side and a column through the top, every pixel the contour changes lies within
+    // a pixel and a half of its line.
+    const QPointF left = raster(60.45, 125), top = raster(70, 135.3);
+    for (const bool across : {true, false}) {
+        const QPointF line = across ? left : top;
+        const double exact = across ? line.x() : line.y();
+        const int fixed = static_cast<int>(std::floor(across ? line.y() : line.x()));
+        int changed = 0;
+        bool violet = false;
+        for (int k = static_cast<int>(exact) - 40; k <= static_cast<int>(exact) + 40; ++k) {
+            const QPoint at = across ? QPoint(k, fixed) : QPoint(fixed, k);
+            if (shown.pixel(at) == plain.pixel(at))
+                continue;
+            ++changed;
+            // Violet, the colour of a contour that is cut.
+            const QColor ink = shown.pixelColor(at);
+            violet = violet || (ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20);
+            EXPECT_LE(std::abs(k + 0.5 - exact), 1.5) << (across ? "x " : "y ") << k << " against " << exact;
+        }
+        EXPECT_GT(changed, 0) << across;
+        EXPECT_TRUE(violet) << across;
+    }
 }
 
 TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)

@@ -114,7 +114,9 @@ TEST(ContourCanvas, EveryCopyOfTheGridShowsTheContourWithTheSpacingBetween)
     item.SetCells(Grid(3, 2, 1000, 800, 200));
     item.SetGeometry(QRectF(0, 0, 3400, 1800), 0);
     EXPECT_EQ(item.type(), QGraphicsItem::UserType + 2);
-    EXPECT_EQ(item.zValue(), 2);
+    // Over the pictures, whose regions stand at 5, below their labels at 6.
+    EXPECT_GT(item.zValue(), 5);
+    EXPECT_LT(item.zValue(), 6);
     const QImage image = Render(item);
     int cells = 0;
     for (const QRectF& cell : item.CellRects()) {

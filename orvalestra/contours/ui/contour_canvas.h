@@ -65,7 +65,9 @@ struct ContourCanvasCells {
 class CContourCanvas : public QGraphicsItem {
 public:
     static constexpr int kType = QGraphicsItem::UserType + 2;
-    static constexpr qreal kZ = 2;
+    /// Over every picture and below the labels: the item alone draws the cut lines, those over a picture too, and
+    /// the cutter cuts each of them whatever lies above it.
+    static constexpr qreal kZ = 5.5;
 
     explicit CContourCanvas(ContourCanvasInfo info, QGraphicsItem* parent = nullptr);
 

@@ -227,36 +227,24 @@ TEST(RegionPainting, ABorderIsDrawnOverThePictureInItsWindow)
               QColor(Qt::blue));
 }
 
-TEST(RegionPainting, TheCutLineRunsOutsideThePictureByTheSpacing)
+TEST(RegionPainting, ACutShapeWithASpreadIsLeftToTheCutLineItemOneOnTheEdgeIsTheRegions)
 {
-    struct Case {
-        int shape;
-        // Where the line is expected, from the picture's top-left corner, and a point it must leave clear.
-        QPointF on;
-        QPointF clear;
-    };
-    const Case cases[] = {
-        {0, {-100, 500}, {-300, 500}},
-        {0, {-100, -100}, {-300, -300}},
-        // An ellipse leaves the corner of its rectangle clear.
-        {2, {-100, 500}, {-100, -100}},
-    };
-    for (const Case& c : cases) {
+    // The cut line item draws the shape around the picture (its own tests place it); the region draws it a second
+    // time no more. Along the picture's own edge, where no item stands, the region draws it.
+    for (const double spread : {0.1, 0.0}) {
         CanvasRegionHost host;
         host.SetPages(1, 8, 8, 0);
         host.preferences.EngageCutter = true;
         host.preferences.CutBoundariesAndContours = true;
-        host.preferences.SpaceBetweenCutAndImage = 0.1;
-        host.preferences.CutOutShape = c.shape;
+        host.preferences.SpaceBetweenCutAndImage = spread;
         Cv10Region* region = add_region(host, picture(2, 1), {2, 2});
         const QRectF source(0, 0, 8000, 8000);
         const QImage image = host.Render(source);
         const QPointF corner = region->pos();
-        const QColor on = at(image, source.topLeft(), corner.x() + c.on.x(), corner.y() + c.on.y());
-        EXPECT_GT(on.blue(), 200) << c.shape;
-        EXPECT_LT(on.green(), 150) << c.shape;
-        EXPECT_EQ(at(image, source.topLeft(), corner.x() + c.clear.x(), corner.y() + c.clear.y()), QColor(Qt::white))
-            << c.shape;
+        const QColor outside = at(image, source.topLeft(), corner.x() - 100, corner.y() + 500);
+        EXPECT_EQ(outside, QColor(Qt::white)) << spread;
+        const QColor edge = at(image, source.topLeft(), corner.x(), corner.y() + 500);
+        EXPECT_EQ(edge.blue() > 200 && edge.green() < 150, spread == 0) << spread;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "layout/ui/region_painting.h"
 
 #include "canvas/ui/crop_mark.h"
+#include "contours/records/contour_paths.h"
 #include "layout/model/painting/split_pieces.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/canvas_pens.h"
+#include "layout/ui/region_decorator.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -14,7 +16,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <numbers>
+#include <optional>
+#include <utility>
 
 namespace ov::app {
 namespace {
@@ -47,63 +50,36 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
     }
 }
 
-/// The contours of `set` over `r`, their points on whole pixels of their raster, y turned over.
+/// The contours of `set` over `r`, the rectangle that their raster covers, where the cutter cuts them. Only the
+/// contours that the cut line item does not draw come here: those of a border and of a vector contour region.
 void DrawContours(QPainter& p, const CContourSet& set, const SContouringData& data, const QRectF& r, bool border)
 {
     if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
         return;
-    const double ux = r.width() / set.RefWidth, uy = r.height() / set.RefHeight;
     const double min_area = data.MinimalContourArea();
-    const auto map = [&](double x, double y) {
-        return QPointF(std::trunc(x + 0.5) * ux + r.x(), (set.RefHeight - std::trunc(y) - 1) * uy + r.y());
-    };
-    const auto map_exact = [&](double x, double y) {
-        return QPointF(x * ux + r.x(), (set.RefHeight - y - 1) * uy + r.y());
-    };
+    // One path a colour, stroked once.
+    QPainterPath active, selected, unselected;
     for (const CContourEntry& entry : set.entries) {
         if ((entry.interior != 0 && data.ExcludeInteriors) || entry.segments.empty() ||
             (entry.isClosed && std::abs(entry.area) < min_area))
             continue;
-        QColor colour;
-        if (border) {
-            if (entry.selected)
-                colour = entry.active ? kSelectedContour : kAzure;
-            else if (entry.active)
-                colour = kViolet;
-            else
-                continue;
-        } else {
-            if (entry.selected)
-                colour = entry.active ? kSelectedContour : QColor(Qt::transparent);
-            else if (entry.active)
-                colour = kViolet;
-            else
-                continue;
-        }
-        p.setPen(PixelLine(
-            QPen(QBrush(colour), ScreenPixels(p, 1.0, false), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), p));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath path(map(entry.segments.front().x1, entry.segments.front().y1));
-        const std::size_t count = entry.segments.size() - (entry.isClosed ? 0 : 1);
-        for (std::size_t i = 0; i < count; ++i) {
-            const CContourSegment& s = entry.segments[i];
-            if (!s.is_arc()) {
-                path.lineTo(map(s.x2, s.y2));
-                continue;
-            }
-            // Arcs in contour space turn the other way on the canvas, whose y grows downward.
-            const QPointF centre = map_exact(s.cx, s.cy);
-            const double rx = s.R * ux, ry = s.R * uy;
-            const double start = std::atan2(s.y1 - s.cy, s.x1 - s.cx) * 180 / std::numbers::pi;
-            double sweep =
-                (std::atan2(s.y2 - s.cy, s.x2 - s.cx) - std::atan2(s.y1 - s.cy, s.x1 - s.cx)) * 180 / std::numbers::pi;
-            if (s.bulge > 0 && sweep < 0)
-                sweep += 360;
-            else if (s.bulge < 0 && sweep > 0)
-                sweep -= 360;
-            path.arcTo(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry), start, sweep);
-        }
-        p.drawPath(path);
+        QPainterPath* path = nullptr;
+        if (entry.selected)
+            // A rejected contour of the picture stays invisible while it is selected; a border's shows it is.
+            path = entry.active ? &active : (border ? &selected : nullptr);
+        else if (entry.active)
+            path = &unselected;
+        if (path)
+            AddContourSegmentsPath(*path, entry, r, set.RefWidth, set.RefHeight);
+    }
+    p.setBrush(Qt::NoBrush);
+    const double width = ScreenPixels(p, 1.0, false);
+    for (const auto& [path, colour] :
+         {std::pair{&active, kSelectedContour}, std::pair{&selected, kAzure}, std::pair{&unselected, kViolet}}) {
+        if (path->isEmpty())
+            continue;
+        p.setPen(PixelLine(QPen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin), p));
+        p.drawPath(*path);
     }
 }
 
@@ -151,7 +127,7 @@ QRectF ContoursExtent(const CContourSet& set)
 QRectF ContoursBounds(const QRectF& extent, double width, double height, const QRectF& r)
 {
     const double ux = r.width() / width, uy = r.height() / height;
-    // A pixel more each way than the whole pixels that the drawing rounds to.
+    // A pixel of the raster more each way, for the stroke.
     return QRectF(QPointF((extent.left() - 1) * ux + r.x(), (height - extent.bottom() - 2) * uy + r.y()),
                   QPointF((extent.right() + 1) * ux + r.x(), (height - extent.top() + 1) * uy + r.y()))
         .normalized();
@@ -191,6 +167,8 @@ private:
     void DrawBorderContours(const QRectF& rect) const;
     void DrawContourSet(const CContourSet& set, const QRectF& rect, bool border) const;
     void DrawCutOutline(const QRectF& rect) const;
+    /// Whether the region's cut line item draws its contours, SVG contour and the cut shape with a spread.
+    bool HasCutLineItem() const;
     void DrawTemplateFrames() const;
     void DrawCropMarks() const;
 
@@ -204,6 +182,7 @@ private:
     const QRegion* hidden_;
     TextPictures* texts_;
     RegionContourPictures* contours_;
+    mutable std::optional<bool> hasCutLineItem_;
     std::vector<PageSplit> rowSplits_;
     std::vector<PageSplit> columnSplits_;
     QRectF item_;
@@ -410,6 +389,16 @@ void RegionPaint::DrawImageContours(const QRectF& given) const
 {
     if (!prefs_.EngageCutter)
         return;
+    if (HasCutLineItem()) {
+        // The item draws each copy's cut lines, once and where the cutter cuts; a cut shape on the picture's own
+        // edge is left to the region.
+        if (!(prefs_.SpaceBetweenCutAndImage > 0)) {
+            p_.save();
+            DrawCutOutline(given);
+            p_.restore();
+        }
+        return;
+    }
     const RegionPlacement& pl = state_.placement;
     QRectF r = given;
     if (pl.cropped && pl.cropWidth > 0 && pl.cropHeight > 0) {
@@ -456,8 +445,16 @@ void RegionPaint::DrawImageContours(const QRectF& given) const
             p_.drawPath(path);
         }
     }
-    DrawCutOutline(r);
+    // The cut shape goes round what prints.
+    DrawCutOutline(given);
     p_.restore();
+}
+
+bool RegionPaint::HasCutLineItem() const
+{
+    if (!hasCutLineItem_)
+        hasCutLineItem_ = RegionDecorator::ContourCanvasInfoOf(region_, prefs_, false).has_value();
+    return *hasCutLineItem_;
 }
 
 void RegionPaint::DrawBorderContours(const QRectF& rect) const
@@ -593,15 +590,17 @@ void RegionPaint::DrawCropMarks() const
 
 } // namespace
 
-void RegionContourPictures::BeginPaint(const RegionCutData& cut)
+void RegionContourPictures::BeginPaint(const RegionCutData& cut, bool image)
 {
     used = 0;
+    static const CContourSet kNone;
+    const CContourSet& drawn = image ? cut.contours : kNone;
     if (contours && contours->imageData == cut.contouringData && contours->borderData == cut.borderContouringData &&
-        DrawAlike(contours->image, cut.contours) && DrawAlike(contours->border, cut.borderContours))
+        DrawAlike(contours->image, drawn) && DrawAlike(contours->border, cut.borderContours))
         return;
-    contours = std::make_shared<const Contours>(Contours{.image = cut.contours,
+    contours = std::make_shared<const Contours>(Contours{.image = drawn,
                                                          .imageData = cut.contouringData,
-                                                         .imageExtent = ContoursExtent(cut.contours),
+                                                         .imageExtent = ContoursExtent(drawn),
                                                          .border = cut.borderContours,
                                                          .borderData = cut.borderContouringData,
                                                          .borderExtent = ContoursExtent(cut.borderContours)});
@@ -631,8 +630,8 @@ void CanvasRegionPainter::Paint(const Cv10Region& region, QPainter& painter, con
         return *d.text;
     };
     RegionContourPictures* contours = nullptr;
-    if (region.Host().Preferences().EngageCutter) {
-        d.contours.BeginPaint(region.State().cut);
+    if (const SAppPreferences& prefs = region.Host().Preferences(); prefs.EngageCutter) {
+        d.contours.BeginPaint(region.State().cut, !RegionDecorator::ContourCanvasInfoOf(region, prefs, false));
         contours = &d.contours;
     }
     levels_.BeginPaint(region);

@@ -40,8 +40,9 @@ public:
     virtual QImage BorderThumbnail(const QString& key) const = 0;
 };
 
-/// A region's cut contours as the canvas keeps them drawn: a picture at the view's scale for each place a paint
-/// draws them, and a copy of the contours for the worker threads that draw them anew after a zoom step.
+/// The cut contours that a region draws itself (its border's, and a vector contour region's own, which no cut line
+/// item draws) as the canvas keeps them drawn: a picture at the view's scale for each place a paint draws them, and a
+/// copy of the contours for the worker threads that draw them anew after a zoom step.
 struct RegionContourPictures {
     struct Contours {
         CContourSet image;
@@ -58,8 +59,9 @@ struct RegionContourPictures {
     /// The pictures that the paint under way has used, in the order it draws them.
     std::size_t used = 0;
 
-    /// Follows the region's contours; then the next paint starts with the first picture.
-    void BeginPaint(const RegionCutData& cut);
+    /// Follows the region's contours, its picture's only while `image` (the region draws them); then the next paint
+    /// starts with the first picture.
+    void BeginPaint(const RegionCutData& cut, bool image);
 };
 
 class CanvasRegionPainter : public RegionPainter {

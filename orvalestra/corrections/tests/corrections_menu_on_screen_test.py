@@ -3,9 +3,11 @@ one, driven by xdotool, on an RGB and a CMYK printer profile, with a picture who
 the master curve dragged, a cast slider released and a black point typed. The after pane at 100 % shows the picture
 as numpy's corrections and LittleCMS make it print, as the monitor shows the printer's colours, whether the window
 holds the picture in memory or in its work file. Toning switched on changes the pane and off again brings it back;
-sharpening switched on sharpens it. Closed, the window gives the region its set: the job carries it in its 23
-correction lines, and the page printed by the Print button through the real server, scheduler, engine and gateway,
-one dot a pixel, shows what the pane showed. A gathering cancelled leaves the region's set as it was."""
+sharpening switched on sharpens it. A colour picked in the after pane checks the hue radio, and shows the wheel's
+pastel colours or not, as the pick's ink amounts classify; zoomed in, the wheel over the after pane scrolls it, and
+the before pane follows as far, its scroll bar with it. Closed, the window gives the region its set: the job carries
+it in its 23 correction lines, and the page printed by the Print button through the real server, scheduler, engine
+and gateway, one dot a pixel, shows what the pane showed. A gathering cancelled leaves the region's set as it was."""
 
 import os
 import subprocess
@@ -53,6 +55,20 @@ RED_HUE, CAST_HANDLE, BLACK_FIELD = (247, 135), (176, 330), (68, 141)
 # The check box of the global tint's and of the sharpening's group, at the same place on their pages.
 GROUP_SWITCH = (38, 31)
 TOOLS_SELECTOR = (1738, 119)
+# The picture's pixel picked in the after pane, where it is a strong green, clear of any tie between hues; the
+# hue radios' places from the Toolset's corner, in slot order (blue, cyan, green, yellow, red, magenta).
+PICKED = (24, 24)
+HUE_RADIOS = [(90, 200), (86, 134), (80, 68), (246, 68), (246, 134), (246, 200)]
+# A point of the colour wheel's red, five sixths out to its rim: saturated on the wheel for all colours, at half
+# that on the pastel one.
+WHEEL_RED = (225, 135)
+# The side panel's zoom-in button; seven steps of 1.25 make the picture larger than either pane both ways.
+ZOOM_IN, ZOOM_STEPS, ZOOMED_TITLE = (1597, 85), 7, "Corrections -- Zoom 476%"
+# The parts of the two panes that stay clear of their scroll bars, of the Toolset over the before pane and of the
+# picture's edges at that zoom: left, top, right, bottom.
+PANES = {"before": (440, 120, 770, 940), "after": (850, 120, 1530, 940)}
+# The columns of the two panes' vertical scroll bars.
+SCROLL_BARS = {"before": 788, "after": 1545}
 
 
 def smooth_picture():
@@ -141,6 +157,38 @@ def corrected(rgb, lines):
                       for ch in range(3)], axis=-1)
     luminance = (light * [0.22, 0.685, 0.095]).sum(axis=-1, keepdims=True)
     return np.clip((light - luminance) * set_["CLRSAT"][0] + luminance, 0, full)
+
+
+def cast_class(inks, white):
+    """The hue slot and the pastel flag of a colour of ink amounts: the largest of the six hue weights in slot order
+    (blue, cyan, green, yellow, red, magenta), a tie keeping the lower slot, and whether the strongest ink stays below
+    half the white level. Also how far the largest weight stands above the next, and the lightness from one half."""
+    c, m, y = (float(ink) for ink in inks)
+    weights = [max(0, min(c, m) - y), max(0, c - max(m, y)), max(0, min(c, y) - m), max(0, y - max(c, m)),
+               max(0, min(m, y) - c), max(0, m - max(c, y))]
+    slot = int(np.argmax(weights))
+    lightness = 0 if white == min(c, m, y) else (white - min(max(c, m, y), white)) / white
+    return slot, lightness > 0.5, weights[slot] - sorted(weights)[-2], abs(lightness - 0.5)
+
+
+def picked_inks(lines, x, y):
+    """The ink amounts that a pick at the picture's pixel (x, y) classifies: the mean of the 3 x 3 pixels about it,
+    widened to 16 bits, as ink, through the channel's curve and then the master's."""
+    set_ = dict(lines)
+    block = smooth_picture()[y - 1:y + 2, x - 1:x + 2].reshape(-1, 3).astype(np.int64)
+    mean = (block.sum(axis=0) + 4) // 9 * 257
+    return [tone_curve(set_["XGRADKNOTS"], set_["YGRADKNOTS"],
+                       tone_curve(set_[f"X{name}KNOTS"], set_[f"Y{name}KNOTS"], np.float64(65535 - sample)))
+            for name, sample in zip(("RED", "GREEN", "BLUE"), mean)]
+
+
+def rows_moved(earlier, later):
+    """How many rows a part of the screen moved up between two screenshots of it: the shift of its rows' mean
+    brightness that matches best."""
+    first, second = earlier.astype(float).mean(axis=(1, 2)), later.astype(float).mean(axis=(1, 2))
+    overlap = len(first) // 3
+    errors = [np.abs(first[shift:] - second[:len(second) - shift]).mean() for shift in range(len(first) - overlap)]
+    return int(np.argmin(errors)), min(errors)
 
 
 def work_files(program, studio):
@@ -241,12 +289,17 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         return wait_until(lambda: [w for w, t in display.windows("Corrections") if t == "Corrections -- Zoom 100%"],
                           "the corrections window at 100 %", seconds=30)[0]
 
-    def after_pane(self, display):
+    @staticmethod
+    def after_origin(display):
+        """Where the picture's top left corner stands in the after pane at 100 %."""
         def found():
             box = picture_box(display.screenshot(), 850, 150, 1530, 950)
             return box[:2] if box and box[2:] == (HEIGHT, WIDTH) else None
 
-        top, left = wait_until(found, "the picture in the after pane", seconds=30)
+        return wait_until(found, "the picture in the after pane", seconds=30)
+
+    def after_pane(self, display):
+        top, left = self.after_origin(display)
         return display.screenshot()[top:top + HEIGHT, left:left + WIDTH]
 
     def test_the_after_pane_its_job_and_its_print(self):
@@ -272,6 +325,8 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
             Image.fromarray(display.screenshot()).save(
                 Path(os.environ["OV_SCREENSHOTS"]) / f"corrections_from_menu_{Path(printer_profile).stem}.png")
         shown = self.shown(studio, shown)
+        picked_slot, picked_pastel = self.pick(display)
+        self.scroll(display)
 
         display.key(window, "Escape")
         wait_until(lambda: not display.windows("Corrections"), "the window to close", seconds=15)
@@ -284,6 +339,12 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         self.assertGreater(np.abs(taken["REDCOLORDATA"]).max(), 0.1, "the released cast slider")
         self.assertLessEqual({"USE_GLOBAL_TONING: 0", "SHARPEN: 3 1"}, set(job.splitlines()))
         self.assert_close(corrected_pane, self.expected_pane(studio, printer_profile, lines), "after pane")
+        slot, pastel, margin, lightness = cast_class(picked_inks(lines, *PICKED), taken["YGRADKNOTS"][-1] * 65535)
+        print(f"picked: slot {slot}, by {margin:.0f} over the next hue, lightness {lightness:+.3f} from one half")
+        self.assertGreater(margin, 2000, "the picked colour clear of a tie between hues")
+        self.assertEqual(picked_slot, slot, "the hue radio of the picked colour")
+        self.assertGreater(lightness, 0.05, "the picked colour clear of the pastel colours' edge")
+        self.assertEqual(picked_pastel, pastel, "the wheel of the picked colour")
         self.assert_close(self.printed_picture(studio, printer_profile, printed), shown, "print")
 
         # A gathering cancelled: the region keeps the set that the job carried.
@@ -315,6 +376,74 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         self.choose_tool(display, 4)
         self.changing(display, switch)
         wait_until(lambda: self.settled_pane(display), "the sharpened tiles", seconds=15)
+
+    @staticmethod
+    def toolset_corner(display):
+        toolset = [w for w, t in display.windows("Toolset") if t == "Toolset"][0]
+        return display.geometry(toolset)[:2]
+
+    def checked_radio(self, display):
+        """The hue slot whose radio shows checked on the cast page: the one whose indicator holds a light dot, None
+        while not one stands out."""
+        left, top = self.toolset_corner(display)
+        screen = display.screenshot().astype(int)
+        middles = [screen[top + y - 2:top + y + 3, left + x - 2:left + x + 3].mean() for x, y in HUE_RADIOS]
+        order = np.argsort(middles)[::-1]
+        return int(order[0]) if middles[order[0]] - middles[order[1]] > 60 else None
+
+    def pick(self, display):
+        """Picks the colour at PICKED in the after pane on the Toolset's cast page, where the red hue's radio was
+        checked; gives the hue slot whose radio the pick checks and whether the wheel then shows pastel colours."""
+        self.choose_tool(display, 1)
+        self.assertEqual(wait_until(lambda: self.checked_radio(display) is not None and (self.checked_radio(display),),
+                                    "a checked hue radio"), (4,))
+        top, left = self.after_origin(display)
+        display.run("xdotool", "mousemove", str(left + PICKED[0]), str(top + PICKED[1]), "click", "1")
+        picked = wait_until(lambda: self.checked_radio(display) not in (None, 4) and (self.checked_radio(display),),
+                            "the pick to check another hue's radio", seconds=10)[0]
+        screen = display.screenshot()
+        if os.environ.get("OV_SCREENSHOTS"):
+            Image.fromarray(screen).save(Path(os.environ["OV_SCREENSHOTS"]) / "corrections_picked.png")
+        left, top = self.toolset_corner(display)
+        return picked, int(screen[top + WHEEL_RED[1], left + WHEEL_RED[0], 1]) > 100
+
+    def scroll(self, display):
+        """Zooms in until the picture is larger than the panes, turns the wheel over the after pane and checks that the
+        before pane moved with it, as far."""
+        for _ in range(ZOOM_STEPS):
+            display.run("xdotool", "mousemove", *map(str, ZOOM_IN), "click", "1")
+            time.sleep(0.2)
+        wait_until(lambda: display.windows(f"^{ZOOMED_TITLE}$"), "the window zoomed in", seconds=15)
+
+        def panes():
+            screen = display.screenshot()
+            shown = {name: screen[top:bottom, left:right] for name, (left, top, right, bottom) in PANES.items()}
+            # The rows of each scroll bar's handle, which is lighter than its groove.
+            shown.update({f"{name} bar": np.flatnonzero(screen[90:970, x].max(axis=-1) >= 130) + 90
+                          for name, x in SCROLL_BARS.items()})
+            return shown
+
+        def settled():
+            earlier = panes()
+            time.sleep(0.6)
+            later = panes()
+            return all(np.array_equal(earlier[name], later[name]) for name in earlier) and later
+
+        before = wait_until(settled, "the zoomed panes painted", seconds=20)
+        display.run("xdotool", "mousemove", "1200", "500", "click", "--repeat", "2", "--delay", "100", "5")
+        after = wait_until(lambda: (shown := settled()) and not np.array_equal(shown["after"], before["after"]) and
+                           shown, "the scrolled panes painted", seconds=20)
+        if os.environ.get("OV_SCREENSHOTS"):
+            Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / "corrections_scrolled.png")
+        moved = {name: rows_moved(before[name], after[name]) for name in PANES}
+        print("scrolled: " + ", ".join(f"{name} pane {rows} rows (mean error {error:.2f})"
+                                        for name, (rows, error) in moved.items()))
+        self.assertGreater(moved["after"][0], 0, "the wheel scrolled the after pane")
+        self.assertEqual(moved["before"][0], moved["after"][0], "the before pane follows the after pane")
+        handles = {name: (after[f"{name} bar"].min(), after[f"{name} bar"].max()) for name in PANES}
+        print(f"scroll bar handles: rows {handles['after']} from {before['after bar'].min()} before the wheel")
+        self.assertGreater(handles["after"][0], before["after bar"].min(), "the after pane's handle moved down")
+        self.assertEqual(handles["before"], handles["after"], "the two panes' scroll bars")
 
     def settled_pane(self, display):
         before = self.after_pane(display)

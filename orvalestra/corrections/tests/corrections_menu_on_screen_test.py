@@ -232,7 +232,7 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
                             f"PrintToFolder={studio.prints}\n")
         # The picture's converter waits while this file exists, so that a gathering can be cancelled.
         studio.slow = studio.scratch / "slow"
-        studio.wrap_converter("tifraster", f'[ -e "{studio.slow}" ] && sleep 8\nexec "$real" "$@"')
+        studio.wrap_converter("tifraster", f'[ -e "{studio.slow}" ] && sleep 8 >/dev/null 2>&1\nexec "$real" "$@"')
         return studio
 
     def start(self, studio, picture, work_file):
@@ -538,11 +538,13 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         # The print intent dialog comes up first, and a message when the job has printed; the user accepts both.
         intent = wait_until(lambda: display.windows(f"^Printing to {PRINTER}$"), "the print intent dialog")[0]
         display.key(intent[0], "Return")
+        saved = studio.queue / "saved" / f"d-{job}"
+        # The job reaches the queue a moment after the dialog is accepted: an empty queue before then says nothing.
+        wait_until(lambda: (studio.queue / "reqs" / f"d-{job}").exists() or saved.exists(), "the job in the queue")
         left, log = studio.wait_for_queue()
         self.assertEqual(left, [], log)
         done = wait_until(lambda: display.windows("^Printed$"), "the message that the job printed")[0]
         display.key(done[0], "Return")
-        saved = studio.queue / "saved" / f"d-{job}"
         printed = sorted(studio.prints.iterdir(), key=lambda path: path.stat().st_mtime)[-1]
         return saved.read_text(encoding="utf-8", errors="replace"), printed
 

@@ -376,8 +376,9 @@ TEST(HiResRead, TurnsAPictureInMemoryWithLittleBesideIt)
     std::ofstream("/proc/self/clear_refs") << "5";
     const std::optional<std::uint64_t> before = StatusBytes("VmRSS:");
     const std::optional<std::uint64_t> reset = StatusBytes("VmHWM:");
-    if (!before || !reset || *reset > *before + (1 << 20))
-        GTEST_SKIP() << "the system keeps no peak of resident memory that can be reset";
+    // Linux resets the peak by clear_refs' 5 from 4.0 on: the measure this test stands on.
+    ASSERT_TRUE(before && reset && *reset <= *before + (1 << 20))
+        << "this kernel keeps no peak of resident memory that can be reset (/proc/self/clear_refs, Linux 4.0)";
     ASSERT_TRUE(ReadHiResData(in, record).complete);
     const double added = static_cast<double>(*StatusBytes("VmHWM:") - *before) / record.ByteSize();
     EXPECT_GT(added, 0.9);

@@ -11,11 +11,11 @@ RECORD = re.compile(r"^\d+/\d+ Testing: (?P<name>.*?)\n.*?^Output:\n-+\n(?P<outp
 # A Python test file's line for each of its skipped tests, or classes (tests/support/run_test.py).
 PYTHON_SKIP = re.compile(r"^skipped (?:setUpClass \(\S+\)|\S+): (.*)$", re.M)
 # GoogleTest's: "FILE:LINE: Skipped", the message's lines, then "[  SKIPPED ] NAME".
-GTEST_SKIP = re.compile(r"^\S+:\d+: Skipped\n(.*?)\n?^\[  SKIPPED \]", re.M | re.S)
+GOOGLETEST_SKIPPED = re.compile(r"^\S+:\d+: Skipped\n(.*?)\n?^\[  SKIPPED \]", re.M | re.S)
 
 
 def reasons(output):
-    found = PYTHON_SKIP.findall(output) + [" ".join(text.split()) for text in GTEST_SKIP.findall(output)]
+    found = PYTHON_SKIP.findall(output) + [" ".join(text.split()) for text in GOOGLETEST_SKIPPED.findall(output)]
     return list(dict.fromkeys(reason for reason in found if reason)) or ["it gave no reason"]
 
 

@@ -18,6 +18,7 @@
 #include "canvas/ui/canvas_shuffle.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
+#include "earlier_run.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/ui/picture_pages.h"
 #include "layout/ui/region_painting.h"
@@ -241,24 +242,11 @@ void Print(const char* step, int code, const Step& figures)
 
 int Run(const QStringList& pictures)
 {
-    {
-        // What the user chose in an earlier run: the roll at 44 x 120 inches, crop marks and labels on.
-        CGlobalSettings earlier;
-        earlier.SetCurrentPrinter(QStringLiteral("Roll"));
-        earlier.PrintSetup.PaperSizeSelected = CPrintSetup::kCustomPageSize;
-        earlier.PrintSetup.CustomSizeWidthSelected = kPageWidth;
-        earlier.PrintSetup.CustomSizeHeightSelected = kPageHeight;
-        SAppPreferences& prefs = earlier.Preferences;
-        prefs.DoPrintCropMarks = true;
-        prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-        prefs.CropLength = 0.25;
-        prefs.CropCut = 0;
+    // What the user chose in an earlier run: the roll at 44 x 120 inches, crop marks and labels on.
+    SaveEarlierRollRun(kPageWidth, kPageHeight, [](SAppPreferences& prefs) {
         prefs.PrintAnnotation = true;
         prefs.PrintAnnotationName = true;
-        prefs.DoUseGrid = false;
-        prefs.LayoutMode = 0;
-        earlier.Save();
-    }
+    });
 
     RegisterShellTypes();
     CScreenInfo screens;

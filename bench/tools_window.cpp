@@ -23,6 +23,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "canvas_stand_ins.h"
+#include "earlier_run.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/ui/text_region.h"
 #include "layout/ui/text_region_advanced_features.h"
@@ -132,25 +133,12 @@ void AddPictures(Cv10RegionsScene& scene)
 
 int Run()
 {
-    {
-        // What the user chose in an earlier run: the roll printer at 44 x 60 inches, crop marks on.
-        CGlobalSettings earlier;
-        earlier.SetCurrentPrinter(QStringLiteral("Roll"));
-        earlier.PrintSetup.PaperSizeSelected = CPrintSetup::kCustomPageSize;
-        earlier.PrintSetup.CustomSizeWidthSelected = kPageWidth;
-        earlier.PrintSetup.CustomSizeHeightSelected = kPageHeight;
-        SAppPreferences& prefs = earlier.Preferences;
-        prefs.DoPrintCropMarks = true;
-        prefs.CropDistance = prefs.CropDistanceBottom = prefs.CropDistanceLeftRight = 0.125;
-        prefs.CropLength = 0.25;
-        prefs.CropCut = 0;
+    // What the user chose in an earlier run: the roll printer at 44 x 60 inches, crop marks on; not the first run,
+    // whose arrangement of the docks a moment after the start would narrow the view again.
+    SaveEarlierRollRun(kPageWidth, kPageHeight, [](SAppPreferences& prefs) {
         prefs.PrintAnnotation = false;
-        prefs.DoUseGrid = false;
-        prefs.LayoutMode = 0;
-        // Not the first run, whose arrangement of the docks a moment after the start would narrow the view again.
         prefs.InitialWindowsPositionsSet = true;
-        earlier.Save();
-    }
+    });
 
     RegisterShellTypes();
     CScreenInfo screens;

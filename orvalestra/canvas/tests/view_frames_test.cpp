@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <future>
+#include <memory>
 
 namespace ov::app::testing {
 namespace {
@@ -498,18 +499,34 @@ bool DifferNear(const QImage& a, const QImage& b, QPoint at)
     return false;
 }
 
+/// A 4 x 3 inch picture of 60 pixels an inch at (2, 2) on a 20 x 14 inch page, the cutter engaged, shown in a view
+/// of `size` at `scale`.
+struct CutPicture {
+    CutPicture(QSize size, double scale)
+    {
+        f.settings.Preferences.EngageCutter = true;
+        SetPage(f, 20, 14, -0.25f);
+        region = AddPicture(f, QRectF(2, 2, 4, 3), 200);
+        levels = &PaintWithCanvas(f);
+        view = std::make_unique<Cv10RegionsView>(f.scene.get());
+        view->resize(size);
+        view->ScaleBy(scale);
+        view->show();
+    }
+
+    SceneFixture f;
+    Cv10Region* region = nullptr;
+    PictureLevels* levels = nullptr;
+    std::unique_ptr<Cv10RegionsView> view;
+};
+
 TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
 {
-    SceneFixture f;
-    f.settings.Preferences.EngageCutter = true;
-    SetPage(f, 20, 14, -0.25f);
-    // A 4 x 3 inch picture of 60 pixels an inch, its contour half an inch beyond it all round.
-    Cv10Region* region = AddPicture(f, QRectF(2, 2, 4, 3), 200);
-    PictureLevels& levels = PaintWithCanvas(f);
-    Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.ScaleBy(0.1);
-    view.show();
+    // Its contour half an inch beyond the picture all round.
+    CutPicture cut(QSize(900, 600), 0.1);
+    Cv10Region* region = cut.region;
+    PictureLevels& levels = *cut.levels;
+    Cv10RegionsView& view = *cut.view;
     view.centerOn(region->sceneBoundingRect().center());
     view.viewport()->repaint();
     Settle(levels);
@@ -550,18 +567,12 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
 
 TEST(ViewFrames, ACutContourIsDrawnOnceWhereItsOwnCoordinatesPutIt)
 {
-    SceneFixture f;
-    f.settings.Preferences.EngageCutter = true;
-    SetPage(f, 20, 14, -0.25f);
-    // A 4 x 3 inch picture of 60 pixels an inch, shown at ten view pixels to each of its pixels. The contour's sides
-    // lie between the raster's pixels: a line rounded to whole pixels, or drawn a second time so, lies 4.5 (x) and
-    // 7 (y) view pixels off.
-    Cv10Region* region = AddPicture(f, QRectF(2, 2, 4, 3), 200);
-    PictureLevels& levels = PaintWithCanvas(f);
-    Cv10RegionsView view(f.scene.get());
-    view.resize(800, 600);
-    view.ScaleBy(0.6);
-    view.show();
+    // The picture shown at ten view pixels to each of its pixels. The contour's sides lie between the raster's pixels:
+    // a line rounded to whole pixels, or drawn a second time so, lies 4.5 (x) and 7 (y) view pixels off.
+    CutPicture cut(QSize(800, 600), 0.6);
+    Cv10Region* region = cut.region;
+    PictureLevels& levels = *cut.levels;
+    Cv10RegionsView& view = *cut.view;
     const CContourSet square = SquareContour(240, 180, 60.45f, 45.3f, 180.45f, 135.3f);
     // The picture's raster pixel (x, y), y upward, in the view.
     const auto raster = [&](double x, double y) {

@@ -210,6 +210,37 @@ TEST_F(TemplatesEditor, AFrameTooSmallIsIgnoredAndOneWithoutRoomRefused)
     EXPECT_TRUE(editor->FrameOutlines().empty());
 }
 
+TEST_F(TemplatesEditor, AButtonIsEnabledOnlyWhileItHasSomethingToActOn)
+{
+    // On whichever tab, shown or not.
+    const auto enabled = [this] {
+        std::string out;
+        for (const auto& [tab, text] : {std::pair<QWidget*, const char*>{&editor->TemplateTab(), "Save"},
+                                        {&editor->TemplateTab(), "Delete"},
+                                        {&editor->FrameTab(), "Add Frame"},
+                                        {&editor->FrameTab(), "Remove Frame"}})
+            for (const QPushButton* button : tab->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String(text) && button->isEnabled())
+                    out += std::string(out.empty() ? "" : ", ") + text;
+        return out;
+    };
+    EXPECT_EQ(enabled(), "");
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    EXPECT_EQ(enabled(), "Save, Add Frame");
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
+    EXPECT_EQ(enabled(), "Save, Add Frame");
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+    // Reopened from its file, with its frame current.
+    EXPECT_EQ(enabled(), "Save, Delete, Add Frame, Remove Frame");
+    test::button(editor->TemplateTab(), QStringLiteral("Delete")).click();
+    // The deleted template stays on the screen, to be saved again.
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    EXPECT_TRUE(boxes.take().empty());
+}
+
 TEST_F(TemplatesEditor, GroupsColourTheirFrames)
 {
     test::button(editor->TemplateTab(), QStringLiteral("New")).click();

@@ -93,8 +93,6 @@ CFrameWidget::CFrameWidget(CTemplatesWnd& editor, QWidget* parent)
     editGrid->addWidget(contentsModeCombo_, 2, 2, 1, 2);
     editGrid->addWidget(new QLabel(tr("Contents rotate:")), 3, 0, 1, 2);
     editGrid->addWidget(contentsRotateCombo_, 3, 2, 1, 2);
-    backgroundButton_->setEnabled(false);
-    borderButton_->setEnabled(false);
     contentsModeCombo_->addItems({tr("Crop and Zoom"), tr("Fit to size")});
     contentsRotateCombo_->addItems(
         {tr("Auto"), tr("No rotate"), tr("Rotate 90° CW"), tr("Rotate 180°"), tr("Rotate 90° CCW")});
@@ -138,6 +136,7 @@ CFrameWidget::CFrameWidget(CTemplatesWnd& editor, QWidget* parent)
     connect(contentsModeCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this, &CFrameWidget::OnContentsMode);
     connect(contentsRotateCombo_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CFrameWidget::OnContentsRotate);
+    ShowFrame(nullptr);
 }
 
 QString CFrameWidget::Shown(double inches, int decimals) const
@@ -219,6 +218,11 @@ void CFrameWidget::GroupNewFrame(STemplateFrame& frame)
         frame.groupReference = index;
         frame.frameColor = groupColors_.value(index - kFirstGroupEntry);
     }
+}
+
+void CFrameWidget::EnableAdding(bool has_template)
+{
+    addFrameButton_->setEnabled(has_template);
 }
 
 void CFrameWidget::OnRemoveFrame()
@@ -323,11 +327,12 @@ void CFrameWidget::BorderTriggered(QAction* action)
 
 void CFrameWidget::ShowFrame(CFrameOutline* outline)
 {
-    if (!outline) {
-        backgroundButton_->setEnabled(false);
-        borderButton_->setEnabled(false);
+    const bool shown = outline != nullptr;
+    for (QWidget* field : std::initializer_list<QWidget*>{removeFrameButton_, xEdit_, yEdit_, contentsModeCombo_,
+                                                          contentsRotateCombo_, backgroundButton_, borderButton_})
+        field->setEnabled(shown);
+    if (!shown)
         return;
-    }
     STemplateFrame& frame = outline->Frame();
     SetFrameValues(outline->FrameX(), outline->FrameY(), outline->FrameWidth(), outline->FrameHeight());
 
@@ -357,7 +362,6 @@ void CFrameWidget::ShowFrame(CFrameOutline* outline)
 
     backgroundButton_->setText(frame.hasBackground ? tr("Remove Background") : tr("Add Background..."));
     backgroundButton_->setEnabled(frame.hasBackground || editor_.Context().runBackgroundDialog);
-    borderButton_->setEnabled(true);
     const QSignalBlocker quietMode(contentsModeCombo_);
     const QSignalBlocker quietRotate(contentsRotateCombo_);
     contentsModeCombo_->setCurrentIndex(frame.contentsMode);

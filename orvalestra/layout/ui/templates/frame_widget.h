@@ -24,7 +24,10 @@ class CFrameWidget : public QWidget {
 public:
     explicit CFrameWidget(CTemplatesWnd& editor, QWidget* parent = nullptr);
 
+    /// Without an outline, what edits the current frame is disabled.
     void ShowFrame(CFrameOutline* outline);
+    /// Frames are added to a template being edited.
+    void EnableAdding(bool has_template);
     /// Inches, shown in the display unit.
     void SetFrameValues(double x, double y, double width, double height);
     void SetGutters(float x, float y);

@@ -81,6 +81,12 @@ void CTemplateWidget::ShowTemplate(float width, float height, const QString& nam
     backgroundButton_->setEnabled(has_background || editor_.Context().runBackgroundDialog);
 }
 
+void CTemplateWidget::EnableActions(bool has_template, bool has_entry)
+{
+    saveButton_->setEnabled(has_template);
+    deleteButton_->setEnabled(has_entry);
+}
+
 void CTemplateWidget::OnNew()
 {
     const QSizeF size = editor_.Context().firstPageSize.value_or(kNewTemplateSize);

@@ -18,6 +18,8 @@ public:
 
     /// Sizes in inches, shown in the display unit.
     void ShowTemplate(float width, float height, const QString& name, bool has_background);
+    /// Save needs a template being edited, Delete a chosen entry of the list.
+    void EnableActions(bool has_template, bool has_entry);
 
 private:
     void OnNew();

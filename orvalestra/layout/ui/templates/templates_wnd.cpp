@@ -91,6 +91,7 @@ CTemplatesWnd::CTemplatesWnd(TemplatesEditorContext context, QWidget* parent)
 
     connect(templatesList_, &QListWidget::currentItemChanged, this, &CTemplatesWnd::OnCurrentTemplateChange);
     ReloadTemplateList({});
+    UpdateButtons();
 }
 
 CTemplatesWnd::~CTemplatesWnd()
@@ -108,6 +109,12 @@ void CTemplatesWnd::SetGutters(float x, float y)
 {
     gutterX_ = x;
     gutterY_ = y;
+}
+
+void CTemplatesWnd::UpdateButtons()
+{
+    templateTab_->EnableActions(currentTemplate_ != nullptr, templatesList_->currentItem() != nullptr);
+    frameTab_->EnableAdding(currentTemplate_ != nullptr);
 }
 
 void CTemplatesWnd::Refuse(const QString& title, const QString& text)
@@ -133,6 +140,7 @@ void CTemplatesWnd::ReloadTemplateList(const QString& name_to_select)
     }
     if (selected)
         templatesList_->setCurrentItem(selected);
+    UpdateButtons();
 }
 
 void CTemplatesWnd::OnCurrentTemplateChange(QListWidgetItem* current, QListWidgetItem*)
@@ -146,6 +154,7 @@ void CTemplatesWnd::OnCurrentTemplateChange(QListWidgetItem* current, QListWidge
     if (!CTemplateData::Read(*record, path)) {
         currentTemplate_.reset();
         BuildScene();
+        UpdateButtons();
         Refuse(tr("Warning"), tr("Can't read template %1").arg(current->text()));
         return;
     }
@@ -154,6 +163,7 @@ void CTemplatesWnd::OnCurrentTemplateChange(QListWidgetItem* current, QListWidge
     BuildScene();
     templateTab_->ShowTemplate(currentTemplate_->width, currentTemplate_->height, currentTemplate_->name,
                                currentTemplate_->hasBackground);
+    UpdateButtons();
 }
 
 void CTemplatesWnd::ClearOutlines()
@@ -261,6 +271,7 @@ void CTemplatesWnd::NewTemplate(float width, float height)
     SetGutters(0, 0);
     frameTab_->SetGutters(0, 0);
     BuildScene();
+    UpdateButtons();
 }
 
 void CTemplatesWnd::SaveTemplate()

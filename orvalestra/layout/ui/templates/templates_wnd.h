@@ -82,6 +82,8 @@ protected:
 private:
     void OnCurrentTemplateChange(QListWidgetItem* current, QListWidgetItem* previous);
     void ClearOutlines();
+    /// What would do nothing now is disabled: saving and adding frames without a template, deleting without an entry.
+    void UpdateButtons();
     void Refuse(const QString& title, const QString& text);
 
     TemplatesEditorContext context_;

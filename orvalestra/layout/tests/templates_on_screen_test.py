@@ -1,6 +1,6 @@
 """The templates editor in the real layout program on a virtual display, opened from its menu with real keys; and the
-window tests of the editor's frames and chains and of a linked template laid out, on a display of their own at 100 %
-and at 200 %. They write their screenshots into the build folder."""
+window tests of the editor's frames and chains, of a linked template laid out and of a page shuffled, on a display of
+their own at 100 % and at 200 %. They write their screenshots into the build folder."""
 
 import os
 import shutil

@@ -1,8 +1,8 @@
 // The templates editor and a linked template in the layout program's own window, used as the user uses them: the Edit
 // menu opened by its keys, a frame dragged against another, template names dragged from the editor's list into the
-// chain and a box dragged back out, names typed, buttons and list entries clicked, and the layout type chosen from its
-// box, all through xdotool. They run on a display at 100 % and at 200 % (templates_on_screen_test.py starts both);
-// elsewhere they fail.
+// chain and a box dragged back out, names typed, buttons and list entries clicked, the layout type chosen from its box,
+// and the page's Shuffle chosen from its menu and undone by the keys, all through xdotool. They run on a display at
+// 100 % and at 200 % (templates_on_screen_test.py starts both); elsewhere they fail.
 #include "../../colour/tests/tools/real_input.h"
 #include "canvas/model/import_options.h"
 #include "canvas/ui/frame_outline.h"
@@ -14,6 +14,7 @@
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
 #include "layout/ui/page_item.h"
+#include "layout/ui/shuffle/shuffle_dialog.h"
 #include "layout/ui/templates/frame_widget.h"
 #include "layout/ui/templates/linked_template_item.h"
 #include "layout/ui/templates/linked_templates_view.h"
@@ -45,6 +46,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -436,6 +439,100 @@ TEST_F(TemplatesOnScreen, ALinkedTemplateChosenAsTheLayoutTypeDeploysEachMemberA
     EXPECT_EQ(TemplateBackgrounds().size(), 2) << "no other copy while the chain has an empty frame";
     window_->FitSceneToView();
     ScreenShot(QStringLiteral("linked-template-filled"));
+}
+
+TEST_F(TemplatesOnScreen, ThePagesShuffleLaysThePicturesOutAsChosenAndUndoesAndRedoesByTheKeys)
+{
+    // Pictures of 1.5 to 6 inches at 100 pixels an inch through the opening thread and the converters, smallest first,
+    // so that the layout's own placement leaves them in another order than any shuffle's.
+    const std::vector<QSize> sizes = {{150, 150}, {250, 200}, {200, 300}, {400, 250},
+                                      {350, 350}, {300, 450}, {500, 300}, {600, 400}};
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        QImage image(sizes[i], QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(static_cast<int>(i) * 45, 160, 220));
+        image.setDotsPerMeterX(3937);
+        image.setDotsPerMeterY(3937);
+        const QString path = QString::fromStdString((root_.path() / ("picture" + std::to_string(i) + ".png")).string());
+        ASSERT_TRUE(image.save(path, "PNG"));
+        window_->OpenFile(path);
+    }
+    Cv10RegionsScene& scene = window_->Scene();
+    ASSERT_TRUE(input::HandleEventsUntil([&] { return scene.Regions().size() == int(sizes.size()); }, 30000));
+    window_->FitSceneToView();
+    input::HandleEventsUntil([] { return false; }, 500);
+    ScreenShot(QStringLiteral("shuffle-before"));
+
+    struct Placed {
+        QPointF pos;
+        int rotation;
+        bool operator==(const Placed&) const = default;
+    };
+    const auto placements = [&] {
+        std::vector<Placed> out;
+        for (const Cv10Region* region : scene.Regions())
+            out.push_back({region->pos(), region->State().placement.rotation});
+        return out;
+    };
+    const std::vector<Placed> start = placements();
+
+    for (const char* choice : {"Tight", "Cut", "Easy Cut"}) {
+        SCOPED_TRACE(choice);
+        // The page's menu, opened where no picture stands on it.
+        const Cv10Page& page = *scene.PageItem(0);
+        const QPointF free = page.sceneBoundingRect().bottomRight() - QPointF(300, 300);
+        for (const Cv10Region* region : scene.Regions())
+            ASSERT_FALSE(region->sceneBoundingRect().contains(free));
+        QGraphicsView& view = window_->View();
+        const QPoint at = Global(*view.viewport(), view.mapFromScene(free));
+        QTimer poll;
+        bool chose = false;
+        poll.callOnTimeout([&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || chose)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QLatin1String("Shuffle") && action->isEnabled()) {
+                    chose = true;
+                    ClickAt(Global(*menu, menu->actionGeometry(action).center()));
+                }
+        });
+        poll.start(100);
+        test::with_dialog(
+            [&] {
+                ASSERT_TRUE(
+                    input::Xdotool(QStringList{"mousemove", "--sync"} + Device(at) + QStringList{"click", "3"}));
+            },
+            [&](QWidget& dialog) {
+                ASSERT_TRUE(input::HandleEventsUntil([&] { return dialog.isVisible(); }, 5000));
+                input::HandleEventsUntil([] { return false; }, 300);
+                QRadioButton* button = nullptr;
+                for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
+                    if (radio->text() == QLatin1String(choice))
+                        button = radio;
+                ASSERT_NE(button, nullptr);
+                ASSERT_TRUE(Click(*button));
+                ASSERT_TRUE(input::HandleEventsUntil([&] { return button->isChecked(); }, 3000));
+                ScreenShot(QStringLiteral("shuffle-dialog-%1").arg(QString::fromLatin1(choice).remove(' ')));
+                ASSERT_TRUE(Click(test::button(dialog, QStringLiteral("OK"))));
+                ASSERT_TRUE(input::HandleEventsUntil([&] { return !dialog.isVisible(); }, 10000));
+            },
+            CShuffleSimpleDlg::staticMetaObject);
+        ASSERT_TRUE(chose);
+        const std::vector<Placed> shuffled = placements();
+        ASSERT_NE(shuffled, start);
+        window_->FitSceneToView();
+        input::HandleEventsUntil([] { return false; }, 1500);
+        ScreenShot(QStringLiteral("shuffle-%1").arg(QString::fromLatin1(choice).remove(' ')));
+
+        // One step back to where the layout placed them, and forward again, exactly.
+        ASSERT_TRUE(input::Focus(*window_));
+        ASSERT_TRUE(input::Keys(QStringLiteral("ctrl+z")));
+        EXPECT_TRUE(input::HandleEventsUntil([&] { return placements() == start; }, 5000));
+        ASSERT_TRUE(input::Keys(QStringLiteral("ctrl+y")));
+        EXPECT_TRUE(input::HandleEventsUntil([&] { return placements() == shuffled; }, 5000));
+        ASSERT_TRUE(input::Keys(QStringLiteral("ctrl+z")));
+        ASSERT_TRUE(input::HandleEventsUntil([&] { return placements() == start; }, 5000));
+    }
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-"""Print and cut from the layout program itself, a process of its own on a virtual display, driven by keys: a disk
-traced at Extreme by the real detection pass and saved with its contours as a Photoshop document, as the contouring
-window's Save does, is opened on the command line; the File menu's Print, by its Ctrl+P, and the print intent
-dialog's Return send it through the window's print-server client, the real server, scheduler and engine to a gateway
-that writes a file, with the cutter that an earlier run chose; the scheduler then cuts the saved job through the
-engine's cut mode on the stand-in cutter. Measured on the print from its registration marks, the cut lies on the
-printed edge."""
+"""Print and cut from the layout program itself, a process of its own on a virtual display, driven by the pointer and
+keys as a user drives it: a disk traced at Extreme by the real detection pass and saved with its contours as a
+Photoshop document, as the contouring window's Save does, is opened on the command line; the panel's Print button,
+found on the screen through the accessibility bus and clicked by xdotool, and the print intent dialog's Return send it
+through the window's print-server client, the real server, scheduler and engine to a gateway that writes a file, with
+the cutter that an earlier run chose; the scheduler then cuts the saved job through the engine's cut mode on the
+stand-in cutter. Measured on the print from its registration marks, the cut lies on the printed edge."""
 
 import configparser
 import json
@@ -17,6 +17,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
+from accessibility import AccessibilityBus
 from picture_files import write_tiff
 from printing import PRINTER, Studio, read_tiff
 from product import PRODUCT, SOURCE, TOOLS, wait_until
@@ -57,6 +58,9 @@ class ProgramPrintAndCut(unittest.TestCase):
         self.studio = self.enterContext(Studio("epson3880"))
         self.display = Display()
         self.addCleanup(self.display.close)
+        buses = self.studio.scratch / "buses"
+        buses.mkdir()
+        self.buses = self.enterContext(AccessibilityBus(buses, self.display.name))
 
     def saved_with_contours(self):
         """The disk as a Photoshop document with the contours that a pass at Extreme traces round it."""
@@ -92,18 +96,18 @@ class ProgramPrintAndCut(unittest.TestCase):
         with (folder / "Orvalestra 12.0.ini").open("w") as file:
             settings.write(file, space_around_delimiters=False)
 
-    def test_the_file_menus_print_cuts_the_saved_contours_on_the_printed_edge(self):
+    def test_the_print_button_cuts_the_saved_contours_on_the_printed_edge(self):
         picture = self.saved_with_contours()
         prints = self.studio.scratch / "prints"
         prints.mkdir()
         cutter = self.enterContext(StandInCutter())
         self.chosen_earlier(prints, cutter)
         display = self.display
-        program = subprocess.Popen([PRODUCT / "Orvalestra", picture], env=display.env(self.studio.env),
+        program = subprocess.Popen([PRODUCT / "Orvalestra", picture], env=self.buses.env(display.env(self.studio.env)),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(program.wait, timeout=30)
         self.addCleanup(program.terminate)
-        window = wait_until(lambda: [w for w, t in display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], "the window")[0]
+        wait_until(lambda: [w for w, t in display.windows(MAIN_WINDOW) if t == MAIN_WINDOW], "the window")
         wait_until(lambda: not display.splash_shows(), "the end of the splash screen")
 
         def disk_shows():
@@ -111,7 +115,11 @@ class ProgramPrintAndCut(unittest.TestCase):
             return (shown[..., 0] - shown[..., 1:].max(axis=-1) > 35).sum() > 1000
 
         wait_until(disk_shows, "the picture on the canvas", seconds=60)
-        display.key(window, "ctrl+p")
+        x, y, width, height = self.buses.extents(self.buses.find(MAIN_WINDOW, "push button", "Print"))
+        display.run("xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2))
+        if os.environ.get("OV_SCREENSHOTS"):
+            Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / "program_print_button.png")
+        display.run("xdotool", "click", "1")
         intent = wait_until(lambda: [w for w, t in display.windows(INTENT) if t == INTENT], "the print intent dialog")
         if os.environ.get("OV_SCREENSHOTS"):
             Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) / "program_print_intent.png")
@@ -128,9 +136,10 @@ class ProgramPrintAndCut(unittest.TestCase):
 
         [(left, top, right, bottom)] = printed_boxes(page, (0, DPI, page.shape[1], page.shape[0] - DPI))
         edge = edge_points(page[top - 4:bottom + 4, left - 4:right + 4], page.max() / 2, left - 4, top - 4)
-        tolerance = TOLERANCE_MM / 25.4 * DPI
-        self.assertLess(nearest_distances(cut, edge).max(), tolerance, "the cut strays from the printed edge")
-        self.assertLess(nearest_distances(edge, cut).max(), tolerance, "part of the printed edge is not cut")
+        strays, uncut = nearest_distances(cut, edge).max() / DPI * 25.4, nearest_distances(edge, cut).max() / DPI * 25.4
+        print(f"the cut at most {strays:.3f} mm from the printed edge, the edge at most {uncut:.3f} mm from the cut")
+        self.assertLess(strays, TOLERANCE_MM, "the cut strays from the printed edge")
+        self.assertLess(uncut, TOLERANCE_MM, "part of the printed edge is not cut")
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -263,6 +265,28 @@ TEST_F(TemplatesEditor, GroupsColourTheirFrames)
         EXPECT_EQ((std::pair{frame->groupReference, frame->frameColor}), (std::pair{0, QColor(255, 0, 0)}));
     // The unique colours stay out of the groups' list.
     EXPECT_EQ(editor->FrameTab().GroupColors().size(), 2);
+}
+
+TEST_F(TemplatesEditor, TheGroupSwatchShowsTheGroupsColourUnderTheProgramsStyle)
+{
+    QFile sheet(QStringLiteral(":qdarkstyle/style.qss"));
+    ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const auto plain = qScopeGuard([] { qApp->setStyleSheet({}); });
+    QFrame* swatch = nullptr;
+    for (QFrame* frame : editor->FrameTab().findChildren<QFrame*>())
+        if (frame->metaObject() == &QFrame::staticMetaObject)
+            swatch = frame;
+    ASSERT_NE(swatch, nullptr);
+    const auto shown = [&] {
+        const QImage drawn = swatch->grab().toImage();
+        return QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2));
+    };
+    QComboBox& groups = *editor->FrameTab().findChildren<QComboBox*>()[2];
+    groups.setCurrentIndex(3);
+    EXPECT_EQ(shown(), editor->FrameTab().GroupColors()[1]);
+    groups.setCurrentIndex(0);
+    EXPECT_EQ(shown(), QColor(Qt::gray));
 }
 
 TEST_F(TemplatesEditor, AFrameShowsItsOwnGroupEvenBeyondTheGroupsListedSoFar)

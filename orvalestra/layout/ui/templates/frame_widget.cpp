@@ -165,9 +165,9 @@ QColor CFrameWidget::NewGroupColor() const
 
 void CFrameWidget::ShowSwatch(const QColor& colour, bool enabled)
 {
-    QPalette palette = groupSwatch_->palette();
-    palette.setBrush(QPalette::Window, colour);
-    groupSwatch_->setPalette(palette);
+    // The program's style sheet paints every frame's background and so hides a palette's: the swatch's own sheet
+    // lies over it.
+    groupSwatch_->setStyleSheet(QStringLiteral("QFrame { background-color: %1; }").arg(colour.name()));
     groupSwatch_->setEnabled(enabled);
     groupColorButton_->setEnabled(enabled);
 }

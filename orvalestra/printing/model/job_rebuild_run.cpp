@@ -76,7 +76,8 @@ void CJobRebuild::Start(const std::filesystem::path& description, bool transferr
     const std::filesystem::path colour_folder = target_.ColourFolder();
     planning_ = std::make_unique<QFutureWatcher<PlannedRebuild>>();
     connect(planning_.get(), &QFutureWatcherBase::finished, this, [this] { Planned(planning_->result()); });
-    planning_->setFuture(QtConcurrent::run([description, transferred, colour_folder] {
+    // Both steps run on the host's pool, the regions' own, so that whoever makes the layout owns this work too.
+    planning_->setFuture(QtConcurrent::run(&target_.Host().Workers(), [description, transferred, colour_folder] {
         PlannedRebuild planned = PlanRebuild(description, transferred);
         if (auto* plan = std::get_if<RebuildPlan>(&planned))
             ResolvePageProfiles(colour_folder, plan->first);
@@ -119,8 +120,8 @@ void CJobRebuild::ReadNext()
         pdf.printer_dpi = static_cast<int>(plan_.header.dpi);
     reading_ = std::make_unique<QFutureWatcher<RebuildRead>>();
     connect(reading_.get(), &QFutureWatcherBase::finished, this, [this] { Arrived(reading_->result()); });
-    reading_->setFuture(
-        QtConcurrent::run(ReadRebuildItem, plan_.items[next_], target_.ColourFolder(), target_.Converters(), pdf));
+    reading_->setFuture(QtConcurrent::run(&target_.Host().Workers(), ReadRebuildItem, plan_.items[next_],
+                                          target_.ColourFolder(), target_.Converters(), pdf));
 }
 
 void CJobRebuild::Arrived(RebuildRead read)

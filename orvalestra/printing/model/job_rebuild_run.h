@@ -1,6 +1,6 @@
 // Rebuilding the layout from a saved job without holding up the user: pictures are read by the converters on a
-// worker, one at a time in the order they go onto the layout, and each region is added on the user-interface thread
-// as its picture arrives.
+// worker of the host's pool, one at a time in the order they go onto the layout, and each region is added on the
+// user-interface thread as its picture arrives.
 #pragma once
 
 #include "colour/model/job_colour_record.h"

@@ -3,6 +3,8 @@
 #include "printing/model/job_rebuild.h"
 #include "printing/model/job_regions.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 namespace ov::app::testing {
@@ -164,6 +166,34 @@ TEST(JobRebuild, APdfBlockOpensThePageItPrinted)
     ASSERT_EQ(f.scene->Regions().size(), 1);
     EXPECT_EQ(f.scene->Regions()[0]->State().source.description.pageNumber, 1);
     EXPECT_EQ(MiddleColour(*f.scene->Regions()[0]), QColor(Qt::red));
+}
+
+TEST(JobRebuild, ReadsOnThePoolOfTheLayoutsOwnerAndWaitsWhileThatPoolIsBusy)
+{
+    RebuildFixture f;
+    const fs::path picture = WritePicture(f.dir.filePath("wide.png").toStdString(), 300, 200, Qt::blue);
+    const fs::path job = f.Save(5, Job({ImageBlock(0, picture, {360, 360, 720, 480})}));
+    // The layout's pool runs one task at a time, and this one holds it.
+    QThreadPool& pool = *f.context.workers;
+    pool.setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore held;
+    pool.start([&] {
+        started.release();
+        held.acquire();
+    });
+    started.acquire();
+    bool finished = false;
+    QObject::connect(&f.rebuild, &CJobRebuild::Finished, [&] { finished = true; });
+
+    f.rebuild.Start(job, false);
+    EXPECT_FALSE(wait_for([&] { return finished; }, 1000)) << "the rebuild ran on another pool";
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+    held.release();
+    ASSERT_TRUE(wait_for([&] { return finished; }, 30000));
+    ASSERT_EQ(f.scene->Regions().size(), 1);
+    f.scene->Regions()[0]->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(MiddleColour(*f.scene->Regions()[0]), QColor(Qt::blue));
 }
 
 TEST(JobRebuild, AMissingPictureOrProfileSkipsItsRegionWithItsMessageAndTheRestComes)

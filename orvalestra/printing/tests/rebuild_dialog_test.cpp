@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,27 @@ TEST_F(RebuildDialogTest, SavedJobsListAsOneTenTwoWithNamesTimesAndPreviews)
     EXPECT_EQ(again->Table().columnWidth(0), first_width);
     EXPECT_EQ(again->Table().columnWidth(1), 120);
     EXPECT_EQ(again->Table().columnWidth(2), 180);
+}
+
+TEST_F(RebuildDialogTest, TheJobsAreListedOnThePoolThatTheContextHandsDown)
+{
+    spool.Save("job 1", "localhost", "IMAGES:0\n", {}, {}, Qt::darkCyan);
+    // The context's pool runs one task at a time, and this one holds it.
+    QThreadPool& pool = *f.context.workers;
+    pool.setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore held;
+    pool.start([&] {
+        started.release();
+        held.acquire();
+    });
+    started.acquire();
+    CRebuildDlg dialog(f.context, kRebuildPrinter, "localhost", f.target);
+    dialog.show();
+    EXPECT_FALSE(wait_for([&] { return dialog.IsListed(); }, 1000)) << "listed on another pool";
+    held.release();
+    ASSERT_TRUE(wait_for([&] { return dialog.IsListed(); }, 30000));
+    EXPECT_EQ(dialog.Table().rowCount(), 1);
 }
 
 TEST_F(RebuildDialogTest, OkRebuildsTheChosenJobWithTheBarAdvancingAndClosesWhenItIsOnTheLayout)

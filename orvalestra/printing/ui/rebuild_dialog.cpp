@@ -86,14 +86,15 @@ CRebuildDlg::CRebuildDlg(const ProgramContext& context, QString printer, QString
     connect(&rebuild_, &CJobRebuild::Finished, this, &QDialog::accept);
     connect(&listing_, &QFutureWatcherBase::finished, this, [this] { Listed(listing_.result()); });
 
-    // Neither the folder nor the other computer is read on this thread.
+    // Neither the folder nor the other computer is read on this thread, but on the pool that the context hands down.
     const std::string printer_name = printer_.toStdString();
+    QThreadPool* pool = context_.workers.get();
     if (local_)
         listing_.setFuture(
-            QtConcurrent::run([printer_name] { return RemoteSavedJobs{ListLocalSavedJobs(printer_name)}; }));
+            QtConcurrent::run(pool, [printer_name] { return RemoteSavedJobs{ListLocalSavedJobs(printer_name)}; }));
     else
         listing_.setFuture(QtConcurrent::run(
-            [printer_name, host = host_.toStdString()] { return QueryRemoteSavedJobs(host, printer_name); }));
+            pool, [printer_name, host = host_.toStdString()] { return QueryRemoteSavedJobs(host, printer_name); }));
 }
 
 CRebuildDlg::~CRebuildDlg()

@@ -1,6 +1,7 @@
 #include "canvas/ui/background_dialog.h"
 #include "canvas/ui/bg_frame_outline.h"
 #include "canvas/ui/frame_outline.h"
+#include "import/model/browser/thumbnails_cache.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
@@ -21,8 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -408,6 +411,37 @@ TEST_F(TemplatesEditor, TheBackgroundButtonsGiveTheTemplateAndAFrameABackgroundT
     EXPECT_FLOAT_EQ(t.width, width);
     EXPECT_FLOAT_EQ(t.frames[0]->x, 0);
     EXPECT_TRUE(boxes.take().empty());
+}
+
+TEST_F(TemplatesEditor, ABorderFileIsReadIntoTheBorderPicturesOnThePoolTheEditorIsGiven)
+{
+    // A Photoshop document of 2 x 1 gray pixels, by the format's rules.
+    QByteArray psd("8BPS\0\1\0\0\0\0\0\0\0\1\0\0\0\1\0\0\0\2\0\x08\0\1", 26);
+    psd += QByteArray(12, '\0') + QByteArray("\0\0\x40\xC0", 4);
+    const QString border = dir.filePath("border.psd");
+    QFile out(border);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(psd);
+    out.close();
+    CThumbnailsCache borders(dir.filePath("BThumbnailsCache"));
+    // The editor's pool runs one task at a time, and this one holds it.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore started;
+    QSemaphore held;
+    pool.start([&] {
+        started.release();
+        held.acquire();
+    });
+    started.acquire();
+    CTemplatesWnd bordered({.preferences = settings.Preferences, .borders = &borders, .workers = &pool});
+
+    bordered.LoadBorder(border);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(bordered.BorderThumbnail(border).isNull()) << "read on another pool";
+    held.release();
+    pool.waitForDone();
+    EXPECT_EQ(bordered.BorderThumbnail(border).size(), QSize(2, 1));
 }
 
 TEST_F(TemplatesEditor, ADamagedTemplateIsNotShown)

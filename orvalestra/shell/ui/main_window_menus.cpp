@@ -463,7 +463,9 @@ void Cv10Window::TemplatesForVokChanged(bool)
 }
 void Cv10Window::OnEditTemplates()
 {
-    TemplatesEditorContext context{.preferences = context_.settings.Preferences, .borders = borderThumbnails_.get()};
+    TemplatesEditorContext context{.preferences = context_.settings.Preferences,
+                                   .borders = borderThumbnails_.get(),
+                                   .workers = context_.workers.get()};
     if (const Cv10Page* page = scene_ ? scene_->PageItem(0) : nullptr)
         context.firstPageSize = page->MarginsRect().size() / 1000;
     context.requestBackground = [this](const QString& path) {

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+class QThreadPool;
 class QWidget;
 
 #include <functional>
@@ -23,6 +24,8 @@ struct TemplatesEditorContext {
     std::optional<QSizeF> firstPageSize;
     /// The border pictures; none while the program has none.
     CThumbnailsCache* borders = nullptr;
+    /// The pool that border files are read into `borders` on; none reads no border.
+    QThreadPool* workers = nullptr;
     /// Asks for a template background's picture, read away from this thread; the answer comes to
     /// `CTemplatesWnd::AcceptTemplateBackgroundImage` by the same path.
     std::function<void(const QString& path)> requestBackground;

@@ -26,7 +26,7 @@
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QTabWidget>
-#include <QtConcurrent>
+#include <QThreadPool>
 
 namespace ov::app {
 namespace {
@@ -409,8 +409,8 @@ QImage CTemplatesWnd::BorderThumbnail(const QString& path) const
 
 void CTemplatesWnd::LoadBorder(const QString& path)
 {
-    if (CThumbnailsCache* borders = context_.borders)
-        (void)QtConcurrent::run([path, borders] { LoadPsdThumbnail(path, false, borders); });
+    if (CThumbnailsCache* borders = context_.borders; borders && context_.workers)
+        context_.workers->start([path, borders] { LoadPsdThumbnail(path, false, borders); });
 }
 
 } // namespace ov::app

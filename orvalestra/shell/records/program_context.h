@@ -35,9 +35,9 @@ struct ProgramContext {
     LayoutStores* layout_stores = nullptr;
     /// What a new picture's corrections start from; "Load Color Correction Data" without a picture replaces them.
     imaging::CCorrectionParams default_corrections;
-    /// The pool of the regions' tasks, the folder browsers' pictures and the content archives' unpacking. The program
-    /// hands the application's own; a context made without one, as a test's, has a pool of its own, so that no work
-    /// of another outlives it or waits for it.
+    /// The pool of the regions' tasks, the corrections window's pictures, the border pictures, the saved jobs' listing
+    /// and rebuild and the content archives' unpacking. The program hands the application's own; a context made
+    /// without one, as a test's, has a pool of its own, so that no work of another outlives it or waits for it.
     std::shared_ptr<QThreadPool> workers = std::make_shared<QThreadPool>();
     /// How many bytes of full-resolution pixels the corrections window keeps in memory; a larger picture goes to a
     /// work file. Allocation does not fail where memory is overcommitted, so the program sets half of what the system

@@ -14,6 +14,7 @@
 #include "tests/support/support.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -261,6 +262,25 @@ TEST_F(TemplatesEditor, GroupsColourTheirFrames)
     const STemplateFrame& second = *editor->CurrentTemplate()->frames[1];
     EXPECT_EQ(second.groupReference, 3);
     EXPECT_EQ(second.frameColor, editor->FrameTab().GroupColors()[1]);
+
+    // "Group Color" gives the chosen group, and its frames, a colour of the user's.
+    const QColor chosen(10, 20, 30);
+    test::with_dialog(
+        [&] {
+            for (QPushButton* button : editor->FrameTab().findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Group Color"))
+                    button->click();
+        },
+        [&](QWidget& dialog) {
+            auto& colours = static_cast<QColorDialog&>(dialog);
+            colours.setCurrentColor(chosen);
+            colours.accept();
+        },
+        QColorDialog::staticMetaObject);
+    EXPECT_EQ(editor->FrameTab().GroupColors()[1], chosen);
+    // The first frame, current when the group was chosen, joined it then.
+    EXPECT_EQ((std::pair{first.groupReference, first.frameColor}), (std::pair{3, chosen}));
+    EXPECT_EQ(second.frameColor, chosen);
 
     groups.setCurrentIndex(1);
     groups.setCurrentIndex(0);

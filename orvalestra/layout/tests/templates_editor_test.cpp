@@ -21,6 +21,7 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -39,7 +40,8 @@ protected:
     TemplatesEditor() : settings({dir.filePath("Orvalestra 12.0.ini"), dir.filePath("old.ini")})
     {
         settings.Preferences.MeasurementUnits = 0;
-        TemplatesEditorContext context{.preferences = settings.Preferences, .firstPageSize = QSizeF(8, 10)};
+        TemplatesEditorContext context{
+            .preferences = settings.Preferences, .firstPageSize = QSizeF(8, 10), .borders = &borders};
         context.requestBackground = [this](const QString& path) { requested << path; };
         // The background dialog itself, answered at once: a solid background, or cancelled.
         context.runBackgroundDialog = [this](QWidget*, CTemplateData* page_template, FrameBackgroundTarget* frame) {
@@ -118,6 +120,7 @@ protected:
     std::vector<std::optional<Extents>> offered;
     bool acceptBackground = true;
     test::MessageBoxes boxes;
+    CThumbnailsCache borders{dir.filePath(QStringLiteral("BThumbnailsCache"))};
     std::unique_ptr<CTemplatesWnd> editor;
 };
 
@@ -310,6 +313,44 @@ TEST_F(TemplatesEditor, TheGroupSwatchShowsTheGroupsColourUnderTheProgramsStyle)
     EXPECT_EQ(shown(), editor->FrameTab().GroupColors()[1]);
     groups.setCurrentIndex(0);
     EXPECT_EQ(shown(), QColor(Qt::gray));
+}
+
+TEST_F(TemplatesEditor, TheBorderMenuOffersTheBordersOfTheFramesProportionsAndTheFrameKeepsTheFilesPath)
+{
+    const QString deckle = QStringLiteral("/borders/Deckle.psd");
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::darkRed);
+    borders.Insert(deckle, {.date = 1, .image = picture, .ratio = 1.0});
+    QMenu* menu = nullptr;
+    for (QPushButton* button : editor->FrameTab().findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Border"))
+            menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    const auto texts = [&] {
+        QStringList out;
+        for (const QAction* action : menu->actions())
+            out << action->text();
+        return out;
+    };
+
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    const STemplateFrame& square = *editor->CurrentTemplate()->frames[0];
+    // The cache's own key names each border.
+    ASSERT_EQ(texts(), (QStringList{"No border", "\\borders\\Deckle.psd"}));
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(square.borderImageName, deckle);
+    EXPECT_FALSE(editor->FrameOutlines()[0]->BorderImage().isNull());
+    menu->actions()[0]->trigger();
+    EXPECT_TRUE(square.borderImageName.isEmpty());
+    EXPECT_TRUE(editor->FrameOutlines()[0]->BorderImage().isNull());
+
+    AddFrame(QStringLiteral("3"), QStringLiteral("1"));
+    ASSERT_EQ(texts(), QStringList{"No borders were found with such aspect ratio."});
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(boxes.await(),
+              std::vector<std::string>{"Warning: No borders were found with the same aspect ratio as current frame"});
+    EXPECT_TRUE(editor->CurrentTemplate()->frames[1]->borderImageName.isEmpty());
 }
 
 TEST_F(TemplatesEditor, AFrameShowsItsOwnGroupEvenBeyondTheGroupsListedSoFar)

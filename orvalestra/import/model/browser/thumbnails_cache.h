@@ -56,11 +56,13 @@ public:
     /// True the first time only: the start-up scan of the borders runs once.
     bool ClaimBorderScan() { return !borderScan_.exchange(true); }
 
-    /// The path and picture of each entry whose proportions are within 0.03 of `ratio`, in the order of their keys.
+    /// The key and picture of each entry whose proportions are within 0.03 of `ratio`, in the order of their keys.
     QList<std::pair<QString, QImage>> ThumbnailsOfRatio(double ratio) const;
 
     /// The key of a path: "/" become "\".
     static QString ToBackslashes(QString path) { return path.replace('/', '\\'); }
+    /// The path of a key.
+    static QString FromBackslashes(QString key) { return key.replace('\\', '/'); }
 
 private:
     /// Waits for a load that StartLoading began.

@@ -10,6 +10,7 @@
 #include "layout/ui/templates/templates_list_widget.h"
 #include "layout/ui/templates/templates_wnd.h"
 #include "shell/records/global_settings.h"
+#include "tests/support/qt/held_pool.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSemaphore>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -487,20 +487,13 @@ TEST_F(TemplatesEditor, ABorderFileIsReadIntoTheBorderPicturesOnThePoolTheEditor
     CThumbnailsCache borders(dir.filePath("BThumbnailsCache"));
     // The editor's pool runs one task at a time, and this one holds it.
     QThreadPool pool;
-    pool.setMaxThreadCount(1);
-    QSemaphore started;
-    QSemaphore held;
-    pool.start([&] {
-        started.release();
-        held.acquire();
-    });
-    started.acquire();
+    ov::test::HeldPool held(pool);
     CTemplatesWnd bordered({.preferences = settings.Preferences, .borders = &borders, .workers = &pool});
 
     bordered.LoadBorder(border);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(bordered.BorderThumbnail(border).isNull()) << "read on another pool";
-    held.release();
+    held.Release();
     pool.waitForDone();
     EXPECT_EQ(bordered.BorderThumbnail(border).size(), QSize(2, 1));
 }

@@ -2,8 +2,8 @@
 
 #include "printing/model/job_rebuild.h"
 #include "printing/model/job_regions.h"
+#include "tests/support/qt/held_pool.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -175,21 +175,14 @@ TEST(JobRebuild, ReadsOnThePoolOfTheLayoutsOwnerAndWaitsWhileThatPoolIsBusy)
     const fs::path job = f.Save(5, Job({ImageBlock(0, picture, {360, 360, 720, 480})}));
     // The layout's pool runs one task at a time, and this one holds it.
     QThreadPool& pool = *f.context.workers;
-    pool.setMaxThreadCount(1);
-    QSemaphore started;
-    QSemaphore held;
-    pool.start([&] {
-        started.release();
-        held.acquire();
-    });
-    started.acquire();
+    ov::test::HeldPool held(pool);
     bool finished = false;
     QObject::connect(&f.rebuild, &CJobRebuild::Finished, [&] { finished = true; });
 
     f.rebuild.Start(job, false);
     EXPECT_FALSE(wait_for([&] { return finished; }, 1000)) << "the rebuild ran on another pool";
     EXPECT_TRUE(f.scene->Regions().isEmpty());
-    held.release();
+    held.Release();
     ASSERT_TRUE(wait_for([&] { return finished; }, 30000));
     ASSERT_EQ(f.scene->Regions().size(), 1);
     f.scene->Regions()[0]->Tasks().Wait(RegionTasks::Slot::Preparation);

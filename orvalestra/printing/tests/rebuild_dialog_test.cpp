@@ -2,6 +2,7 @@
 
 #include "real_spool.h"
 #include "rebuild_fixture.h"
+#include "tests/support/qt/held_pool.h"
 #include "tests/support/qt/widgets.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -108,18 +108,11 @@ TEST_F(RebuildDialogTest, TheJobsAreListedOnThePoolThatTheContextHandsDown)
     spool.Save("job 1", "localhost", "IMAGES:0\n", {}, {}, Qt::darkCyan);
     // The context's pool runs one task at a time, and this one holds it.
     QThreadPool& pool = *f.context.workers;
-    pool.setMaxThreadCount(1);
-    QSemaphore started;
-    QSemaphore held;
-    pool.start([&] {
-        started.release();
-        held.acquire();
-    });
-    started.acquire();
+    ov::test::HeldPool held(pool);
     CRebuildDlg dialog(f.context, kRebuildPrinter, "localhost", f.target);
     dialog.show();
     EXPECT_FALSE(wait_for([&] { return dialog.IsListed(); }, 1000)) << "listed on another pool";
-    held.release();
+    held.Release();
     ASSERT_TRUE(wait_for([&] { return dialog.IsListed(); }, 30000));
     EXPECT_EQ(dialog.Table().rowCount(), 1);
 }

@@ -7,9 +7,9 @@
 //   import_previews strip <pdf>                        frame times of a strip scrolled at 60 frames a second
 #include "import/core/converter_runs.h"
 #include "import/model/browser/browser_kinds.h"
-#include "import/model/browser/icon_provider_proxy.h"
 #include "import/model/pdf/pdf_document.h"
 #include "import/ui/folders_browser.h"
+#include "import/ui/icon_provider_proxy.h"
 #include "import/ui/sequential_page_widget.h"
 #include "shell/records/app_preferences.h"
 

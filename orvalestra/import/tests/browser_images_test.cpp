@@ -5,8 +5,8 @@
 #include "formats/tiff_writer.h"
 #include "import/model/browser/browser_images.h"
 #include "import/model/browser/browser_kinds.h"
-#include "import/model/browser/icon_provider_proxy.h"
 #include "import/ui/folders_browser.h"
+#include "import/ui/icon_provider_proxy.h"
 #include "shell/records/app_preferences.h"
 #include "tests/support/qt/widgets.h"
 

@@ -1,8 +1,8 @@
 #include "../../canvas/tests/hosts/test_hosts.h"
 #include "canvas/records/drag_formats.h"
-#include "import/model/browser/icon_provider_proxy.h"
 #include "import/ui/browser_popups.h"
 #include "import/ui/folders_browser.h"
+#include "import/ui/icon_provider_proxy.h"
 #include "shell/records/app_preferences.h"
 #include "tests/support/qt/widgets.h"
 

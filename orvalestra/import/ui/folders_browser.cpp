@@ -1,10 +1,10 @@
 #include "import/ui/folders_browser.h"
 
 #include "import/model/browser/browser_kinds.h"
-#include "import/model/browser/icon_provider_proxy.h"
-#include "import/model/browser/icon_sort_proxy.h"
 #include "import/ui/browser_item_delegate.h"
 #include "import/ui/browser_popups.h"
+#include "import/ui/icon_provider_proxy.h"
+#include "import/ui/icon_sort_proxy.h"
 #include "platform/paths.h"
 #include "shell/model/shell_host.h"
 

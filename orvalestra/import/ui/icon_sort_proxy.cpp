@@ -1,4 +1,4 @@
-#include "import/model/browser/icon_sort_proxy.h"
+#include "import/ui/icon_sort_proxy.h"
 
 #include "shell/core/text_helpers.h"
 

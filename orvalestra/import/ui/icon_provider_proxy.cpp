@@ -1,4 +1,4 @@
-#include "import/model/browser/icon_provider_proxy.h"
+#include "import/ui/icon_provider_proxy.h"
 
 #include "colour/model/file_type_icons.h"
 #include "import/model/browser/browser_kinds.h"

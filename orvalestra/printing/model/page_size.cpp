@@ -12,7 +12,7 @@ PageMarginsF Narrowed(const PageMargins& m)
 }
 
 /// The margins of the first source that has them; the sources take them off copies of the page size.
-PageMarginsF MarginsFromSources(const PrinterState& printer, int index, PrinterState::PageSizeF size)
+PageMarginsF MarginsFromSources(const PrinterState& printer, int index, const PageGeometry& size)
 {
     const MarginFlags8 flags = printer.CatalogueFlags();
     float width = size.width;
@@ -45,12 +45,10 @@ LayoutPageSize PageSizeOf(const PrinterState* printer, const MarginAdjustment& a
     if (!printer)
         return result;
     const int index = printer->CurrentPageSizeIndex();
-    const PrinterState::PageSizeF size = printer->GetPageSize(index);
-    result.page.width = size.width;
-    result.page.length = size.length;
+    result.page = printer->GetPageSize(index);
     if (printer->GetPrinterMargins().empty())
         return result;
-    result.printerMargins = MarginsFromSources(*printer, index, size);
+    result.printerMargins = MarginsFromSources(*printer, index, result.page);
     PageMarginsF m = result.printerMargins;
     if (adjust)
         adjust(m.left, m.top, m.right, m.bottom);

@@ -242,24 +242,24 @@ void PrinterState::TakePrintSetup(CPrintSetup& setup)
     SetCenterMargins(setup.CenterMargins);
 }
 
-PrinterState::PageSizeF PrinterState::GetPageSize(int index) const
+PageGeometry PrinterState::GetPageSize(int index) const
 {
-    PageSizeF size;
+    PageGeometry size{.width = 0, .length = 0};
     if (index == kCustomPageSize) {
-        size = {setup_.CustomSizeWidthSelected, setup_.CustomSizeHeightSelected};
+        size = {.width = setup_.CustomSizeWidthSelected, .length = setup_.CustomSizeHeightSelected};
         if (size.width < 1.0f)
             size.width = kLetterWidth;
         if (size.length < 1.0f)
             size.length = kLetterLength;
         catalogue_.AdjustCustomPageLength(size.width, size.length, CatalogueFlags());
     } else if (binary_ && index >= 0 && index < std::ssize(binary_->page_sizes)) {
-        size = {binary_->page_sizes[index].width_in, binary_->page_sizes[index].length_in};
+        size = {.width = binary_->page_sizes[index].width_in, .length = binary_->page_sizes[index].length_in};
     } else if (binary_) {
         // A position that the binary description does not have: letter size, below.
     } else if (!catalogue_.PageSizeAt(index, size.width, size.length, CatalogueFlags()) && index >= 0 &&
                index < std::ssize(reply_.page_sizes)) {
         // No catalogue lists page sizes: the reply's table.
-        size = {reply_.page_sizes[index].width_in, reply_.page_sizes[index].length_in};
+        size = {.width = reply_.page_sizes[index].width_in, .length = reply_.page_sizes[index].length_in};
     }
     if (size.width <= 1.0f) {
         qDebug() << "Page width is not initialized.";

@@ -4,6 +4,7 @@
 // binary description, the media catalogue, then the reply itself.
 #pragma once
 
+#include "canvas/core/page_grid.h"
 #include "formats/gateway_query.h"
 #include "formats/printer_context.h"
 #include "formats/query_reply.h"
@@ -85,12 +86,9 @@ public:
     /// The first resolution written so becomes current; another text changes nothing.
     void SelectResolutionByName(const QString& text);
 
-    struct PageSizeF {
-        float width = 0;
-        float length = 0;
-    };
-    /// `index` is a position in `GetPageSizeNames` or `kCustomPageSize`. Sizes of 1 inch or less become letter size.
-    PageSizeF GetPageSize(int index) const;
+    /// The page at `index`, a position in `GetPageSizeNames` or `kCustomPageSize`, before any margins are taken off
+    /// it, which `PageSizeOf` does. Sizes of 1 inch or less become letter size.
+    PageGeometry GetPageSize(int index) const;
     QStringList GetPageSizeNames() const;
     QStringList GetQualityNames() const;
     /// Nothing when no source has ink sets.

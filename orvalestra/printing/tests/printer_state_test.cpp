@@ -89,7 +89,7 @@ TEST_F(State, APageSizeComesFromTheFirstCatalogueThatListsSizesAndKind8AddsItsRo
 {
     using Size = std::pair<float, float>;
     const auto size_at = [&](int index) {
-        const PrinterState::PageSizeF size = state.GetPageSize(index);
+        const PageGeometry size = state.GetPageSize(index);
         return Size{size.width, size.length};
     };
     setup.CustomSizeWidthSelected = 20.0f;

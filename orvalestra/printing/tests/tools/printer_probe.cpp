@@ -80,7 +80,7 @@ QJsonObject margins_json(const PageMarginsF& m, float width, float height)
 /// The page after the active catalogue's own margins; nothing for a printer without one.
 QJsonValue catalogue_margins(const PrinterState& state, int index)
 {
-    const PrinterState::PageSizeF page = state.GetPageSize(index);
+    const PageGeometry page = state.GetPageSize(index);
     float width = page.width;
     float height = page.length;
     PageMarginsF margins;
@@ -280,13 +280,13 @@ int main(int argc, char** argv)
     QJsonArray sizes;
     QJsonArray catalogue;
     for (int i = 0; i < names.size(); ++i) {
-        const PrinterState::PageSizeF size = state.GetPageSize(i);
+        const PageGeometry size = state.GetPageSize(i);
         sizes.append(QJsonArray{size.width, size.length});
         catalogue.append(catalogue_margins(state, i));
     }
     out["page_sizes"] = sizes;
     out["catalogue_margins"] = catalogue;
-    const PrinterState::PageSizeF custom = state.GetPageSize(PrinterState::kCustomPageSize);
+    const PageGeometry custom = state.GetPageSize(PrinterState::kCustomPageSize);
     out["custom_size"] = QJsonArray{custom.width, custom.length};
     out["custom_margins"] = catalogue_margins(state, PrinterState::kCustomPageSize);
     out["qualities"] = list(state.GetQualityNames());

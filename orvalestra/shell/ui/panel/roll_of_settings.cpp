@@ -292,7 +292,7 @@ void CRollOfSettings::BuildPrinterItems()
 std::optional<std::pair<float, float>> CRollOfSettings::ChooseCustomSize()
 {
     const PrinterState& state = *context_.printer_state;
-    const PrinterState::PageSizeF current = state.GetPageSize(state.CurrentPageSizeIndex());
+    const PageGeometry current = state.GetPageSize(state.CurrentPageSizeIndex());
     CCustomSizeDlg dialog(context_.settings.CustomPageSizes,
                           {.max_width = state.MaxPrintableWidth(),
                            .max_length = state.MaxPrintableLength(),

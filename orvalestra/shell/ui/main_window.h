@@ -16,6 +16,7 @@
 #include "shell/records/program_context.h"
 #include "shell/ui/preferences/preferences_host.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -321,6 +322,9 @@ private:
     bool panelRestored_ = false;
     /// The saved job's description that "--rebuild" named, until its rebuild starts.
     QString rebuildAtStart_;
+    /// Where File > Open starts: the folder of the last picture opened through it while the window lives, not across
+    /// runs.
+    QString openFolder_ = QDir::rootPath();
     std::unique_ptr<SceneRebuildTarget> startRebuildTarget_;
     std::unique_ptr<CJobRebuild> startRebuild_;
 

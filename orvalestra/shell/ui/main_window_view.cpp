@@ -211,10 +211,8 @@ void Cv10Window::OpenInPdfBrowser(const QString& path)
 
 void Cv10Window::OnFileOpen()
 {
-    // The folder is remembered while the program runs, not across runs.
-    static QString folder = QDir::rootPath();
     const QStringList paths = QFileDialog::getOpenFileNames(
-        nullptr, tr("Open File"), folder,
+        nullptr, tr("Open File"), openFolder_,
         QStringLiteral("All supported images (*.tif *.tiff *.jpg *.jpeg *.psd *.pdf *.svg *.png);;All (*);;"
                        "TIFF (*.tif *.tiff);;JPEG (*.jpg *.jpeg);;Photoshop (*.psd);;PDF (*.pdf);;SVG (*.svg);;"
                        "PNG (*.png)"));
@@ -222,7 +220,7 @@ void Cv10Window::OnFileOpen()
         if (path.isEmpty())
             continue;
         OpenFile(path);
-        folder = QFileInfo(path).absolutePath();
+        openFolder_ = QFileInfo(path).absolutePath();
         AddRecentFile(path);
     }
 }

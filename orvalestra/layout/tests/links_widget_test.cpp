@@ -164,6 +164,7 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
     };
     const Case cases[] = {
         {"", true, "No name provided: Please provide the name for linked template."},
+        {".xml", true, "No name provided: Please provide the name for linked template."},
         {"a/b", true, "Invalid name: A linked template's name can't contain \"/\"."},
         {"Sets", false, "No templates selected: Please select templates to link."},
     };
@@ -174,7 +175,7 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
         Name(QString::fromUtf8(c.name));
         test::click(*tab, QStringLiteral("Save"));
         EXPECT_EQ(boxes.await(), std::vector<std::string>{c.box}) << c.name;
-        EXPECT_TRUE(QDir(LinkedTemplatesFolder()).entryList(QDir::Files).isEmpty()) << c.name;
+        EXPECT_TRUE(QDir(LinkedTemplatesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.name;
         EXPECT_EQ(chain.TemplateNames().size(), c.chained ? 1 : 0);
     }
 

@@ -121,7 +121,8 @@ void CLinksWidget::Refuse(const QString& title, const QString& text)
 void CLinksWidget::OnSave()
 {
     QString name = nameEdit_->text();
-    if (name.isEmpty()) {
+    // ".xml" alone would name a hidden file that the list never shows.
+    if (DocumentBaseName(name).isEmpty()) {
         Refuse(tr("No name provided"), tr("Please provide the name for linked template."));
         return;
     }

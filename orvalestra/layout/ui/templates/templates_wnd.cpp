@@ -283,7 +283,8 @@ void CTemplatesWnd::SaveTemplate()
         Refuse(tr("Warning"), tr("Current template contains no frames! Add frames to template before saving it."));
         return;
     }
-    if (!IsDocumentName(t.name)) {
+    // The name is the file's: ".xml" alone would be a hidden file that the list never shows.
+    if (!IsDocumentName(DocumentBaseName(t.name))) {
         Refuse(tr("Warning"), tr("Please provide the name for the template."));
         return;
     }

@@ -9,6 +9,7 @@
 #include "layout/ui/templates/template_widget.h"
 #include "layout/ui/templates/templates_list_widget.h"
 #include "layout/ui/templates/templates_wnd.h"
+#include "printing/ui/photo_size_menu.h"
 #include "shell/records/global_settings.h"
 #include "tests/support/qt/held_pool.h"
 #include "tests/support/qt/widgets.h"
@@ -195,11 +196,61 @@ TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
     ASSERT_NE(editor->CurrentTemplate(), nullptr);
     EXPECT_EQ(editor->CurrentTemplate()->frames.size(), 1u);
 
+    // No name, or a suffix alone, which would be a hidden file that the list never shows.
     QLineEdit& name = test::visible<QLineEdit>(editor->TemplateTab(), 0);
-    name.setText({});
-    emit name.textEdited({});
-    test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
-    EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Please provide the name for the template."});
+    for (const QString& typed : {QString(), QStringLiteral(".xml"), QStringLiteral(".XML")}) {
+        name.setText(typed);
+        emit name.textEdited(typed);
+        test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+        EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Please provide the name for the template."})
+            << typed.toStdString();
+    }
+    EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(TemplatesEditor, TheTabsShowAndTakeLengthsInTheDisplayUnit)
+{
+    settings.Preferences.MeasurementUnits = 1;
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    QLineEdit& width = test::visible<QLineEdit>(editor->TemplateTab(), 1);
+    QLineEdit& height = test::visible<QLineEdit>(editor->TemplateTab(), 2);
+    EXPECT_EQ((std::pair{width.text(), height.text()}), (std::pair{QStringLiteral("20.32"), QStringLiteral("25.40")}));
+    const auto type = [](QLineEdit& edit, const QString& text) {
+        edit.setText(text);
+        emit edit.textEdited(text);
+    };
+    // 2 cm is no more than an inch.
+    type(width, QStringLiteral("2.00"));
+    EXPECT_FLOAT_EQ(editor->CurrentTemplate()->width, 8);
+    type(width, QStringLiteral("3.00"));
+    EXPECT_NEAR(editor->CurrentTemplate()->width, 3 / 2.54, 1e-6);
+    type(width, QStringLiteral("20.32"));
+
+    // The 5 by 7 inch preset, in each unit, and the frame it adds in inches.
+    QMenu* sizes = nullptr;
+    for (QPushButton* button : editor->FrameTab().findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Size"))
+            sizes = button->menu();
+    ASSERT_NE(sizes, nullptr);
+    QAction* five_by_seven = nullptr;
+    for (QAction* entry : sizes->actions())
+        if (const auto size = PhotoSizeOf(*entry); size && size->width == 5 && size->height == 7)
+            five_by_seven = entry;
+    ASSERT_NE(five_by_seven, nullptr);
+    const auto frame_size = [this] {
+        const auto edits = editor->FrameTab().findChildren<QLineEdit*>();
+        return std::pair{edits[0]->text(), edits[1]->text()};
+    };
+    settings.Preferences.MeasurementUnits = 0;
+    five_by_seven->trigger();
+    EXPECT_EQ(frame_size(), (std::pair{QStringLiteral("5.000"), QStringLiteral("7.000")}));
+    settings.Preferences.MeasurementUnits = 1;
+    five_by_seven->trigger();
+    EXPECT_EQ(frame_size(), (std::pair{QStringLiteral("12.700"), QStringLiteral("17.780")}));
+    AddFrame(frame_size().first, frame_size().second);
+    ASSERT_EQ(editor->CurrentTemplate()->frames.size(), 1u);
+    EXPECT_NEAR(editor->CurrentTemplate()->frames[0]->width, 5, 1e-5);
+    EXPECT_NEAR(editor->CurrentTemplate()->frames[0]->height, 7, 1e-5);
 }
 
 TEST_F(TemplatesEditor, AFrameTooSmallIsIgnoredAndOneWithoutRoomRefused)

@@ -14,6 +14,8 @@
 
 #include "layout/model/templates/template_data.h"
 #include "layout/model/undo/layout_undo_stack.h"
+#include "layout/model/undo/region_states.h"
+#include "layout/model/undo/undo_commands.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -443,6 +445,14 @@ TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesA
     EXPECT_TRUE(f.scene->Regions().front()->State().flags.has(RegionFlag::TemplateBackground));
 }
 
+TEST_F(DeletingRegions, InLinkedTemplateModeWithoutALinkedTemplateNothingComesBack)
+{
+    f.settings.Preferences.LayoutMode = 4;
+    f.scene->DeleteAllRegions();
+    EXPECT_TRUE(f.scene->Regions().isEmpty());
+    EXPECT_EQ(f.templates.Linked(), nullptr);
+}
+
 TEST(RegionsScene, AnEmptyMemberOfALinkedTemplateTakenOutComesBackWhenTheTemplateIsDeployedAgain)
 {
     SceneFixture f;
@@ -463,10 +473,29 @@ TEST(RegionsScene, AnEmptyMemberOfALinkedTemplateTakenOutComesBackWhenTheTemplat
     linked->deployedBackgrounds = backgrounds;
     f.templates.SetLinked(std::move(linked));
 
+    // A step that moved the empty member and a picture: once the member is gone, its undo moves the picture alone.
+    Cv10Region* other = f.Add(5, 1, 1, 1);
+    const QList<QPointer<Cv10Region>> moved{other, backgrounds[1]};
+    const QPointF other_at = other->pos();
+    QVariantList before;
+    QVariantList after;
+    for (const QPointer<Cv10Region>& region : moved)
+        before << stored(position_state(*region, f.scene->UndoTarget()));
+    for (const QPointer<Cv10Region>& region : moved)
+        region->MoveBy(1000, 0);
+    for (const QPointer<Cv10Region>& region : moved)
+        after << stored(position_state(*region, f.scene->UndoTarget()));
+    CPositionUndoCommand step(f.scene->UndoTarget(), moved, before, after, QStringLiteral("Move"));
+    step.redo();
+
     f.scene->Templates().RemoveEmptyTemplates();
-    EXPECT_EQ(f.scene->Regions().size(), 2);
+    EXPECT_EQ(f.scene->Regions().size(), 3);
     ASSERT_EQ(f.templates.Linked()->deployedBackgrounds.size(), 2);
     EXPECT_FALSE(f.templates.Linked()->deployedBackgrounds[1].isNull());
+    step.undo();
+    EXPECT_EQ(other->pos(), other_at);
+    step.redo();
+    EXPECT_EQ(other->pos(), other_at + QPointF(1000, 0));
 
     f.scene->DeleteAllRegions();
     int deployed = 0;

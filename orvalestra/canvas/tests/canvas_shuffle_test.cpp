@@ -45,7 +45,7 @@ std::vector<Placed> placements(const Cv10RegionsScene& scene, const Cv10Region* 
 /// many shapes spread over it, one of them larger than the page either way.
 class ShuffleFixture : public SceneFixture {
 public:
-    ShuffleFixture()
+    explicit ShuffleFixture(bool pictures = true)
     {
         SAppPreferences& prefs = settings.Preferences;
         SetQuarterInchCropMarks(prefs);
@@ -56,6 +56,8 @@ public:
         LayoutPageSize size;
         size.SetMargins({0.5f, 0.5f, 0.5f, 0.5f});
         scene->PageLayout().SetPageSize(size);
+        if (!pictures)
+            return;
         std::mt19937 random(40);
         std::uniform_real_distribution<double> side(0.5, 4.5);
         for (int i = 0; i < 14; ++i)
@@ -64,13 +66,13 @@ public:
         oversize = Add(2, 2, 20, 30);
     }
 
-    /// Each picture's footprint, with half a gutter around it.
+    /// Each picture's footprint as the canvas draws it, label and marks, with half a gutter around it.
     QRectF Room(const Cv10Region& region) const
     {
         const SAppPreferences& prefs = settings.Preferences;
         const double gx = prefs.GutterLeftRight * 500;
         const double gy = prefs.GutterTopBottom * 500;
-        return scene->FootprintOf(region).adjusted(-gx, -gy, gx, gy);
+        return scene->Decorator().FootprintRect(region).adjusted(-gx, -gy, gx, gy);
     }
 
     Cv10Region* oversize = nullptr;
@@ -122,6 +124,37 @@ TEST(CanvasShuffle, EachAlgorithmPacksEveryRoomInsideItsPageApartFromTheOthers)
         command.redo();
         EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
         EXPECT_GT(turned, 0) << code;
+    }
+}
+
+TEST(CanvasShuffle, ARegionTurnedToFitKeepsRoomForItsLabelWrappedAnew)
+{
+    for (const int code : {3, 4, 5}) {
+        ShuffleFixture f(false);
+        // Wider than the page, it fits only turned, where its name takes many lines under it.
+        Cv10Region* panorama = f.Add(
+            1, 1, 7.6, 1.2, QStringLiteral("/pictures/a panorama of the harbour at dawn, from the lighthouse.tif"));
+        // Small pictures fill the page beside it and then below it.
+        for (int i = 0; i < 24; ++i)
+            f.Add(1 + 0.5 * (i % 10), 3 + 0.5 * (i / 10), 0.4, 0.4);
+        CanvasShuffle shuffle(*f.scene, nullptr);
+        shuffle.Shuffle(code);
+
+        EXPECT_NE(panorama->State().placement.rotation, 0) << code;
+        std::vector<QRectF> rooms;
+        for (const Cv10Region* region : f.scene->Regions()) {
+            const QRectF room = f.Room(*region);
+            const int page = f.scene->PageLayout().PageNumberAt(region->pos());
+            ASSERT_GE(page, 0) << code;
+            const QRectF allowed =
+                f.scene->PageItem(page)->PrintableRect().adjusted(-125 - 1e-6, -250 - 1e-6, 125 + 1e-6, 250 + 1e-6);
+            EXPECT_TRUE(allowed.contains(room)) << code;
+            for (const QRectF& other : rooms)
+                EXPECT_LT((room & other).width() * (room & other).height(), 1e-6)
+                    << code << " " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height()
+                    << " and " << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+            rooms.push_back(room);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "layout/model/undo/region_states.h"
 #include "layout/model/undo/undo_commands.h"
+#include "layout/ui/region_decorator.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
 #include "shell/model/shell_host.h"
 
@@ -24,18 +25,24 @@ struct Room {
     QPointF inset;
 };
 
-/// The room holds the region's footprint and gutters as it stands and as it would stand turned: a turned region's
-/// marks reach as far above it as they reached beside it, so one room serves both.
+/// The room holds the region's footprint and gutters as it stands and as it would stand turned, turned back: turned,
+/// its marks reach above it as far as they reached beside it, and its label, still below, is wrapped anew.
 Room RoomOf(Cv10RegionsScene& scene, Cv10Region& region, double gx, double gy)
 {
-    const QRectF picture(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
-    const QRectF footprint = scene.FootprintOf(region);
+    const RegionPlacement& placement = region.State().placement;
+    const QRectF picture(region.pos(), QSizeF(placement.itemWidth, placement.itemHeight));
+    const QRectF footprint = scene.Decorator().FootprintRect(region);
+    const QSizeF turned = scene.Decorator().TurnedFootprintSize(region);
     const double left = picture.left() - footprint.left();
     const double top = picture.top() - footprint.top();
     const double across = footprint.width() - picture.width() + 2 * gx;
     const double down = footprint.height() - picture.height() + 2 * gy;
-    const double extra = std::max(across, down);
-    return {&region, {picture.width() + extra, picture.height() + extra}, {gx + left, gy + top}};
+    // The turned footprint's extra room, across and down, as it lies turned back.
+    const double turned_across = turned.height() - picture.width() + 2 * gy;
+    const double turned_down = turned.width() - picture.height() + 2 * gx;
+    return {&region,
+            {picture.width() + std::max(across, turned_across), picture.height() + std::max(down, turned_down)},
+            {gx + left, gy + top}};
 }
 
 } // namespace

@@ -266,16 +266,13 @@ QString RegionDecorator::AnnotationLabel(const Cv10Region& region, const SAppPre
     return state.source.displayName;
 }
 
-void RegionDecorator::UpdateAnnotation(Cv10Region& region)
+QStringList RegionDecorator::LabelsOf(const Cv10Region& region, const SAppPreferences& prefs) const
 {
-    const SAppPreferences& prefs = region.Host().Preferences();
     const RegionFlags flags = region.State().flags;
     // Whatever a frame holds, a boundary too, is named by its template background's label.
     if (!prefs.PrintAnnotation || flags.has(RegionFlag::Text) || flags.has(RegionFlag::InTemplateFrame) ||
-        EnclosingBoundary(region)) {
-        RemoveAnnotation(region);
-        return;
-    }
+        EnclosingBoundary(region))
+        return {};
     QStringList labels;
     if (flags.has(RegionFlag::Boundary)) {
         for (const QPointer<Cv10Region>& enclosed : region.EnclosedRegions()) {
@@ -294,6 +291,13 @@ void RegionDecorator::UpdateAnnotation(Cv10Region& region)
     } else {
         labels << AnnotationLabel(region, prefs);
     }
+    return labels;
+}
+
+void RegionDecorator::UpdateAnnotation(Cv10Region& region)
+{
+    const SAppPreferences& prefs = region.Host().Preferences();
+    const QStringList labels = LabelsOf(region, prefs);
     if (labels.isEmpty()) {
         RemoveAnnotation(region);
         return;
@@ -488,6 +492,25 @@ QRectF RegionDecorator::FootprintRect(const Cv10Region& region) const
                (total_split_gap(region.Pages().columnSplits) + total_split_extra(region.Pages().columnSplits)));
     r.setHeight(r.height() - (total_split_gap(region.Pages().rowSplits) + total_split_extra(region.Pages().rowSplits)));
     return r;
+}
+
+QSizeF RegionDecorator::TurnedFootprintSize(const Cv10Region& region) const
+{
+    const SAppPreferences& prefs = region.Host().Preferences();
+    const QSizeF picture = region.boundingRect().size().transposed();
+    double label_in = 0;
+    if (const CAnnotation* annotation = AnnotationOf(region); annotation && prefs.PrintAnnotation) {
+        // Only a name wraps; the date keeps its one line either way round.
+        label_in = annotation->boundingRect().height() / 1000;
+        if (prefs.PrintAnnotationName) {
+            const RegionPlacement& pl = region.State().placement;
+            const double turned_width =
+                static_cast<float>(pl.naturalHeight * pl.scaleY * (pl.cropped ? pl.cropHeight : 1.0));
+            const QStringList lines = AnnotationLines(LabelsOf(region, prefs), turned_width, prefs, clock_());
+            label_in = static_cast<double>(lines.size()) * label_point_size(prefs.AnnotationFont) / screen_dpi_;
+        }
+    }
+    return MarksSpaceFor(prefs, label_in, ContourOutset(region, prefs)).Grow(QRectF(QPointF(), picture)).size();
 }
 
 } // namespace ov::app

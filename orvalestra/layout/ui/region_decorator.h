@@ -78,6 +78,9 @@ public:
 
     /// The region with the room its decorations need, in scene coordinates, less the bands that its page splits add.
     QRectF FootprintRect(const Cv10Region& region) const;
+    /// The size that footprint would have, were the region turned a quarter: the picture's sides exchanged and its
+    /// label wrapped to the picture's turned width.
+    QSizeF TurnedFootprintSize(const Cv10Region& region) const;
     /// How far the cut line lies outside the picture, in inches; 0 without the cutter.
     static double ContourOutset(const Cv10Region& region, const SAppPreferences& preferences);
 
@@ -96,6 +99,8 @@ private:
     struct Items;
     Items& ItemsOf(const Cv10Region& region);
     const Cv10Region* EnclosingBoundary(const Cv10Region& region) const;
+    /// What the region's label names, one entry a picture; none when it shows no label.
+    QStringList LabelsOf(const Cv10Region& region, const SAppPreferences& preferences) const;
     /// The label's picture for lines that `AnnotationLines` made, in the preferences' font.
     AnnotationPicture AnnotationPictureOf(const QStringList& lines, const SAppPreferences& preferences) const;
 

@@ -13,6 +13,7 @@
 #include "shell/model/shell_host.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 namespace ov::app {
 namespace {
@@ -193,6 +194,15 @@ void CanvasTemplates::FillNextGroup(Cv10Region& target, const CImageDescription&
     }
 }
 
+void CanvasTemplates::NoTemplateFor(const CImageDescription& description)
+{
+    // The picture was opened for a template: without one it would vanish unseen.
+    scene_.ShowMessage(RegionMessage::Warning,
+                       Cv10RegionsScene::tr("No template on the layout can take %1. Choose a template among the "
+                                            "layout types first.")
+                           .arg(QFileInfo(description.filePath).fileName()));
+}
+
 void CanvasTemplates::PlaceImageInTemplate(const CImageDescription& description)
 {
     Cv10Region* with_empty = FirstTemplateWithEmptyFrame();
@@ -204,7 +214,7 @@ void CanvasTemplates::PlaceImageInTemplate(const CImageDescription& description)
     if (!target)
         target = with_empty;
     if (!target) {
-        qDebug() << "Deploy another template";
+        NoTemplateFor(description);
         return;
     }
     FillNextGroup(*target, description);
@@ -229,11 +239,12 @@ bool CanvasTemplates::PlaceImageInLinkedTemplate(const CImageDescription& descri
         group = leading->groupReference;
         leading->dropTargetMark = false;
     } else {
-        if (!linked)
+        if (linked)
+            group_target = linked->BackgroundWithFreeFrame();
+        if (!group_target) {
+            NoTemplateFor(description);
             return false;
-        group_target = linked->BackgroundWithFreeFrame();
-        if (!group_target)
-            return false;
+        }
         group = FirstEmptyFrame(group_target->TemplateFrames()->frames)->groupReference;
     }
 

@@ -22,6 +22,9 @@ constexpr double kMostCopiedArea = 0.5;
 /// The long side of a picture's sketch, which stands in for it while its copy at a new scale is made.
 constexpr int kSketchSide = 64;
 
+/// The copies that come in within this long are shown by one frame.
+constexpr int kArrivalsMs = 16;
+
 /// A moving picture's edges round to one pixel more or less as it goes, its width and its height each on their own:
 /// the four sizes that gives of one picture are kept.
 constexpr std::size_t kSizesKept = 4;
@@ -69,6 +72,9 @@ PictureLevels::PictureLevels()
       workers_(std::make_unique<PictureWorkers>())
 {
     mailbox_->receiver = receiver_.get();
+    arrivals_.setSingleShot(true);
+    arrivals_.setInterval(kArrivalsMs);
+    QObject::connect(&arrivals_, &QTimer::timeout, receiver_.get(), [this] { ShowArrived(); });
 }
 
 PictureLevels::~PictureLevels()
@@ -203,6 +209,19 @@ std::optional<QRect> PictureLevels::Covers(const QGraphicsItem& item, const QTra
             return std::nullopt;
         inner = choice.pixels.adjusted(1, 1, -1, -1);
         break;
+    case Choice::Fresh: {
+        // Until its copy comes, only an opaque sketch counts. Whether the picture itself is opaque is not asked for
+        // it: a worker would read every picture that a zoom step brings into the view for that, ahead of their
+        // sketches, and bring back their pages, which the frames before the sketches come would then draw from.
+        const Sketch* sketch = MadeSketchOf(item, image);
+        if (!sketch || !sketch->opaque)
+            return std::nullopt;
+        const QRectF shown = transform.mapRect(target);
+        inner = QRect(
+            QPoint(static_cast<int>(std::ceil(shown.left())) + 1, static_cast<int>(std::ceil(shown.top())) + 1),
+            QPoint(static_cast<int>(std::floor(shown.right())) - 2, static_cast<int>(std::floor(shown.bottom())) - 2));
+        break;
+    }
     default: {
         if (image.isNull() || transform.type() > QTransform::TxScale || OpaqueImage(image) != true)
             return std::nullopt;
@@ -498,8 +517,20 @@ void PictureLevels::Receive(const QGraphicsItem* item, qint64 key, QRectF source
     owner.pending.erase(pending);
     Store(owner, image, source, size, std::move(picture), opaque);
     TrimSoon();
-    if (QGraphicsScene* scene = item->scene())
-        scene->update(item->sceneBoundingRect());
+    // Shown by the next frame over the whole view, or by one of their own a moment later: copies come in one by one,
+    // and a repaint of the view for each would cost the frames of a drag or a zoom their time twice over.
+    arrived_.insert(item);
+    if (!arrivals_.isActive())
+        arrivals_.start();
+}
+
+void PictureLevels::ShowArrived()
+{
+    arrivals_.stop();
+    for (const QGraphicsItem* item : std::exchange(arrived_, {}))
+        if (owners_.contains(item))
+            if (QGraphicsScene* scene = item->scene())
+                scene->update(item->sceneBoundingRect());
 }
 
 const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& image)
@@ -526,16 +557,31 @@ const QImage* PictureLevels::SketchOf(const QGraphicsItem& item, const QImage& i
         // sketch lasts: in pages of its own, it keeps none of the worker's memory from going back when copies go.
         QImage picture = Make(image, QRectF(image.rect()), size, true);
         reading.reset();
-        return [levels, item, key, picture = std::move(picture)]() mutable {
+        const bool opaque = Opaque(picture);
+        return [levels, item, key, picture = std::move(picture), opaque]() mutable {
             levels->TrimSoon();
             const auto found = levels->sketches_.find(item);
             if (found == levels->sketches_.end())
                 return;
             for (Sketch& sketch : found->second)
-                if (sketch.image == key)
+                if (sketch.image == key) {
                     sketch.picture = std::move(picture);
+                    sketch.opaque = opaque;
+                }
         };
     });
+    return nullptr;
+}
+
+const PictureLevels::Sketch* PictureLevels::MadeSketchOf(const QGraphicsItem& item, const QImage& image) const
+{
+    const auto found = sketches_.find(&item);
+    if (found == sketches_.end())
+        return nullptr;
+    const qint64 key = image.cacheKey();
+    for (const Sketch& sketch : found->second)
+        if (sketch.image == key && !sketch.picture.isNull())
+            return &sketch;
     return nullptr;
 }
 
@@ -596,6 +642,13 @@ void PictureLevels::BringBack(const QGraphicsItem& item, const QImage& image)
 
 void PictureLevels::ViewPainted()
 {
+    // The frame showed the copies that came in for the items that this view draws; another view's wait for theirs.
+    std::erase_if(arrived_, [this](const QGraphicsItem* item) {
+        const auto found = owners_.find(item);
+        return found == owners_.end() || found->second.device == viewDevice_;
+    });
+    if (arrived_.empty())
+        arrivals_.stop();
     viewFrame_ = frame_;
     Trim();
 }
@@ -672,6 +725,7 @@ void PictureLevels::Drop(Owner& owner)
 void PictureLevels::Forget(const QGraphicsItem& item)
 {
     sketches_.erase(&item);
+    arrived_.erase(&item);
     const auto found = owners_.find(&item);
     if (found == owners_.end())
         return;
@@ -687,6 +741,7 @@ void PictureLevels::KeepOnly(const std::function<bool(const QGraphicsItem&)>& ke
             continue;
         }
         Drop(entry->second);
+        arrived_.erase(entry->first);
         entry = owners_.erase(entry);
     }
 }
@@ -695,6 +750,7 @@ bool PictureLevels::MakePending(int budget_ms)
 {
     workers_->WaitForDone(budget_ms);
     QCoreApplication::sendPostedEvents(receiver_.get(), QEvent::MetaCall);
+    ShowArrived();
     return std::none_of(owners_.begin(), owners_.end(), [](const auto& o) { return !o.second.pending.empty(); });
 }
 

@@ -30,6 +30,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QRegion>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -132,8 +133,8 @@ private:
     };
     /// What `Draw` does with one picture.
     struct Choice {
-        /// `Fresh`: on screen, a picture that has no copy at all yet (one that comes into the view) is drawn as it
-        /// stands while its copy is made on the worker thread.
+        /// `Fresh`: on screen, a picture that has no copy at all yet (one that comes into the view) is drawn from its
+        /// sketch, or as it stands, while its copy is made on the worker thread.
         enum Kind { Straight, Exact, Stretched, Fresh, Make } kind = Straight;
         QRect pixels;
         const Level* level = nullptr;
@@ -165,7 +166,11 @@ private:
     struct Sketch {
         qint64 image = 0;
         QImage picture;
+        /// Every one of its pixels is opaque.
+        bool opaque = false;
     };
+    /// The sketch of `image` that has been made for `item`; none while it is being made.
+    const Sketch* MadeSketchOf(const QGraphicsItem& item, const QImage& image) const;
 
     /// The held pictures' pages go, as far as the budget needs; soon, once, however often it is asked for.
     void TrimSoon();
@@ -190,6 +195,12 @@ private:
     /// Whether a picture is opaque, by its cache key; none while its pixels are being looked at.
     std::optional<bool> OpaqueImage(const QImage& image);
     void ReceiveOpacity(qint64 key, bool opaque) { images_[key] = opaque; }
+
+    /// The items whose copies came in since their view's last frame over all of it, which showed them: a frame of
+    /// their own shows them a moment later, so that copies coming in one by one do not each cost a frame.
+    void ShowArrived();
+    std::unordered_set<const QGraphicsItem*> arrived_;
+    QTimer arrivals_;
 
     std::unordered_map<const QGraphicsItem*, Owner> owners_;
     std::unordered_map<qint64, std::optional<bool>> images_;

@@ -403,6 +403,47 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
     }
 }
 
+TEST(ViewFrames, CopiesThatComeInAfterAZoomStepAreShownWithoutAnotherChange)
+{
+    SceneFixture f;
+    SetPage(f, 20, 14, -0.25f); // no hatch, whose own pictures would ask for the page to be painted again
+    QRegion pictures;
+    for (int i = 0; i < 3; ++i)
+        pictures += AddPicture(f, QRectF(1 + 5 * i, 1, 4, 3), i * 100, 100)->sceneBoundingRect().toAlignedRect();
+    PictureLevels& levels = PaintWithCanvas(f);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.02);
+    view.show();
+    view.viewport()->repaint();
+    Settle(levels);
+    // The workers are kept busy while the step's frame asks for the copies at the new scale, and what that frame
+    // asks for besides is painted.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
+        levels.Workers().Start([released] { released.wait(); });
+    view.resetTransform();
+    view.ScaleBy(0.025);
+    view.viewport()->repaint();
+    QRegion asked;
+    const auto asking = [&] {
+        return QObject::connect(f.scene.get(), &QGraphicsScene::changed, [&](const QList<QRectF>& rects) {
+            for (const QRectF& r : rects)
+                asked += r.toAlignedRect();
+        });
+    };
+    QTest::qWait(50);
+    const QMetaObject::Connection watching = asking();
+    QTest::qWait(50);
+    ASSERT_TRUE(asked.isEmpty());
+    // Once made, the copies are shown by the event loop alone, together.
+    release.set_value();
+    levels.Workers().WaitForDone(5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return (pictures - asked).isEmpty(); }, 5000));
+    QObject::disconnect(watching);
+}
+
 TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSettles)
 {
     SceneFixture f;

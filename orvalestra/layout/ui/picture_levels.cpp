@@ -323,10 +323,13 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
         if (shows.isEmpty())
             return true;
-        // Pixels that wait in their file are read by the worker that makes the copy, not here: hundreds of pictures
-        // that a shuffle brings into the view would hold the GUI thread for seconds. Until their copy or sketch
-        // comes, they show nothing, as a picture does whose preview is being made.
-        if (!sketch && pages_.Away(image)) {
+        // A picture held in a work file's pages is read by the workers that make its sketch and copy, not here,
+        // whether its pages wait in the file or those workers are bringing them back: hundreds of pictures that a
+        // zoom step or a shuffle brings into the view, each read for a few of its pixels, would hold the GUI thread
+        // for frame after frame, and for seconds where the pages come from the file. Until the sketch or the copy
+        // comes, it shows nothing, as a picture does whose preview is being made. One small enough to stay on the
+        // heap is drawn as it stands.
+        if (!sketch && pages_.Holds(image)) {
             Request(item, owner, image, source, choice.pixels.size());
             return true;
         }

@@ -268,6 +268,12 @@ bool PicturePages::Away(const QImage& picture) const
     return found != state_->entries.end() && !found->second.resident;
 }
 
+bool PicturePages::Holds(const QImage& picture) const
+{
+    const std::lock_guard hold(state_->lock);
+    return state_->entries.contains(picture.constBits());
+}
+
 bool PicturePages::Resident(const QImage& picture) const
 {
     const std::lock_guard hold(state_->lock);

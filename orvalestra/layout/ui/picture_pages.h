@@ -58,9 +58,11 @@ public:
     /// The bytes of held pictures whose pages are in memory, and of all held pictures.
     qint64 ResidentBytes() const;
     qint64 HeldBytes() const;
-    /// Whether `picture` is held here with its pages in memory; whether it is held with its pages away.
+    /// Whether `picture` is held here with its pages in memory; whether it is held with its pages away; whether it
+    /// is held here at all.
     bool Resident(const QImage& picture) const;
     bool Away(const QImage& picture) const;
+    bool Holds(const QImage& picture) const;
 
     /// What the store and the pictures it holds share: a picture may outlive the store.
     struct State;

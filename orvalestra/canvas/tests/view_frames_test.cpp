@@ -3,6 +3,7 @@
 #include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_selection.h"
 #include "canvas/ui/canvas_text_editing.h"
+#include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/region_painting.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QThreadPool>
@@ -649,6 +651,83 @@ TEST(ViewFrames, ACutContourIsDrawnOnceWhereItsOwnCoordinatesPutIt)
         }
         EXPECT_GT(changed, 0) << across;
         EXPECT_TRUE(violet) << across;
+    }
+}
+
+TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshViewShows)
+{
+    SceneFixture f;
+    f.settings.Preferences.EngageCutter = true;
+    SetPage(f, 20, 14, -0.25f);
+    // Two pictures whose cut lines cross, and one apart.
+    Cv10Region* moved = AddPicture(f, QRectF(2, 2, 4, 3), 200);
+    Cv10Region* crossing = AddPicture(f, QRectF(4, 3, 4, 3), 40);
+    Cv10Region* removed = AddPicture(f, QRectF(10, 2, 3, 3), 120);
+    for (Cv10Region* region : {moved, removed}) {
+        const int side = region == moved ? 240 : 180;
+        const CContourSet square = SquareContour(side, 180, 20.3f, 15.6f, side - 20.7f, 160.2f);
+        region->SetContour(square.contouringData, square, {});
+    }
+    // Traced with an offset of half an inch, none of it applied to the bitmap: it reaches beyond the picture.
+    CContourSet wide = SquareContour(240, 180, -20, -20, 260, 200);
+    wide.contouringData.Offset = 0.5f;
+    wide.contouringData.Dpi = 60;
+    crossing->SetContour(wide.contouringData, wide, {});
+    PictureLevels& levels = PaintWithCanvas(f);
+    const auto shown = [&](Cv10RegionsView& view) {
+        view.viewport()->repaint();
+        Settle(levels, 6);
+        return view.viewport()->grab().toImage();
+    };
+    const auto zoomed = [](Cv10RegionsView& view, double zoom) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+    };
+
+    Cv10RegionsView view(f.scene.get());
+    view.resize(800, 600);
+    zoomed(view, 0.05);
+    view.show();
+    shown(view);
+    // A zoom step stands the last scale's lines in until the new ones are drawn.
+    zoomed(view, 0.0625);
+    view.centerOn(7500, 4000);
+    shown(view);
+    // Moved by less than a pixel and more, then out of the layout.
+    moved->SetPosition(2.37, 2.21);
+    f.scene->Refresh(*moved, RegionChange::Geometry);
+    shown(view);
+    f.scene->UndoTarget().RemoveRegion(*removed);
+    shown(view);
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + 37);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + 11);
+    const QImage kept = shown(view);
+
+    Cv10RegionsView fresh(f.scene.get());
+    fresh.resize(800, 600);
+    zoomed(fresh, 0.0625);
+    fresh.show();
+    fresh.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+    fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+    const QImage afresh = shown(fresh);
+    ASSERT_EQ(kept.size(), afresh.size());
+    int far = 0, violet = 0;
+    for (int y = 0; y < kept.height(); ++y)
+        for (int x = 0; x < kept.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = afresh.pixel(x, y);
+            // Lines drawn through an item's own picture, or straight, round apart by a step where two cross.
+            far += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
+                   std::abs(qBlue(a) - qBlue(b)) > 2;
+            const QColor ink = kept.pixelColor(x, y);
+            violet += ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20;
+        }
+    EXPECT_EQ(far, 0);
+    EXPECT_GT(violet, 200);
+    // The line of the picture that went is gone.
+    const QPoint gone = view.mapFromScene(QPointF(10000 + 20.3 / 180 * 3000, 3500));
+    for (int dx = -3; dx <= 3; ++dx) {
+        const QColor ink = kept.pixelColor(gone + QPoint(dx, 0));
+        EXPECT_FALSE(ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20) << dx;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "contours/ui/contour_canvas.h"
 
 #include "contours/records/contour_paths.h"
+#include "contours/ui/contour_layer.h"
 
 #include "layout/ui/canvas_pens.h"
 
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -63,6 +65,29 @@ CContourCanvas::CContourCanvas(ContourCanvasInfo info, QGraphicsItem* parent)
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     show();
+    Redrawn();
+}
+
+CContourCanvas::~CContourCanvas()
+{
+    if (layer_)
+        layer_->Remove(*this);
+}
+
+void CContourCanvas::SetLayer(std::shared_ptr<ContourLayer> layer)
+{
+    if (layer_)
+        layer_->Remove(*this);
+    layer_ = std::move(layer);
+    if (layer_)
+        layer_->Add(*this);
+    update();
+}
+
+void CContourCanvas::Redrawn()
+{
+    static std::atomic<std::uint64_t> drawings{0};
+    drawing_ = ++drawings;
 }
 
 void CContourCanvas::SetGeometry(const QRectF& rect, double outset)
@@ -73,6 +98,7 @@ void CContourCanvas::SetGeometry(const QRectF& rect, double outset)
     rect_ = rect;
     outset_ = outset;
     picture_.Drop();
+    Redrawn();
     update();
 }
 
@@ -82,6 +108,7 @@ void CContourCanvas::SetCells(const ContourCanvasCells& cells)
         return;
     cells_ = cells;
     picture_.Drop();
+    Redrawn();
     update();
 }
 
@@ -179,8 +206,10 @@ QPainterPath CContourCanvas::CutShapeOf(const ContourCanvasInfo& info, const Con
     return path;
 }
 
-void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
+    if (layer_ && layer_->Paint(*painter, *this, widget))
+        return;
     // Drawn once at each scale and kept, as the marks are: a frame that moves something else copies it, and after a
     // zoom step the last scale's picture stands in while a worker thread draws the new one from copies.
     picture_.Paint(
@@ -191,13 +220,14 @@ void CContourCanvas::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         PaintedOver::Of(*this, *painter), this);
 }
 
-void CContourCanvas::Draw(QPainter& painter, const Drawing& drawing)
+void CContourCanvas::Draw(QPainter& painter, const Drawing& drawing, bool clear)
 {
     const ContourCanvasInfo& info = *drawing.info;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.fillRect(drawing.rect, Qt::transparent);
+    if (clear)
+        painter.fillRect(drawing.rect, Qt::transparent);
     painter.setBrush(Qt::NoBrush);
 
     const double spread = info.cutSpread * kMilsPerInch;

@@ -13,10 +13,13 @@
 #include <QRectF>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace ov::app {
+
+class ContourLayer;
 
 /// What the item draws.
 struct ContourCanvasInfo {
@@ -70,6 +73,11 @@ public:
     static constexpr qreal kZ = 5.5;
 
     explicit CContourCanvas(ContourCanvasInfo info, QGraphicsItem* parent = nullptr);
+    ~CContourCanvas() override;
+
+    /// On screen the item is drawn in its scene's layer of cut lines, with the other items; without one, or where
+    /// the layer does not serve, it draws itself.
+    void SetLayer(std::shared_ptr<ContourLayer> layer);
 
     /// The item's rectangle in its own coordinates and the distance of the picture from its edges.
     void SetGeometry(const QRectF& rect, double outset);
@@ -94,6 +102,7 @@ public:
     QPainterPath CutShapePath(const QRectF& cell) const;
 
 private:
+    friend class ContourLayer;
     /// What the item draws, in its own coordinates: what a worker thread needs to draw it after a zoom step.
     struct Drawing {
         std::shared_ptr<const ContourCanvasInfo> info;
@@ -101,7 +110,11 @@ private:
         double outset = 0;
         QRectF rect;
     };
-    static void Draw(QPainter& painter, const Drawing& drawing);
+    Drawing DrawingNow() const { return {.info = info_, .cells = cells_, .outset = outset_, .rect = rect_}; }
+    /// Draws the lines, over a rectangle made transparent first unless `clear` is false.
+    static void Draw(QPainter& painter, const Drawing& drawing, bool clear = true);
+    /// A new number for a new drawing of any item: the layer tells what it drew by it.
+    void Redrawn();
     static std::vector<QRectF> CellRectsOf(const ContourCanvasCells& cells, double outset);
     static QPainterPath CutShapeOf(const ContourCanvasInfo& info, const ContourCanvasCells& cells, const QRectF& cell);
 
@@ -111,6 +124,8 @@ private:
     QRectF rect_;
     double outset_ = 0;
     DevicePicture picture_;
+    std::shared_ptr<ContourLayer> layer_;
+    std::uint64_t drawing_ = 0;
 };
 
 } // namespace ov::app

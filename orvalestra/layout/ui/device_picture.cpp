@@ -90,20 +90,25 @@ void DevicePicture::Kept(const QGraphicsItem* owner)
     }
 }
 
+QRect DevicePicture::PixelsOf(const QTransform& transform, const QRectF& bounds, double pad)
+{
+    const QRectF shown = transform.mapRect(bounds.adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
+    return {QPoint(static_cast<int>(std::floor(shown.left())), static_cast<int>(std::floor(shown.top()))),
+            QPoint(static_cast<int>(std::ceil(shown.right())), static_cast<int>(std::ceil(shown.bottom())))};
+}
+
 void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
                           const std::function<void(QPainter&)>& draw, const QRegion* hidden, QGraphicsItem* owner)
 {
-    // Larger than this, an item is cheaper drawn than kept.
-    constexpr qint64 kMostPixels = 1 << 20;
     const QTransform t = painter.worldTransform();
     if (painter.viewTransformEnabled() || !painter.device() || painter.device()->devicePixelRatioF() != 1.0 ||
         t.type() > QTransform::TxScale) {
         draw(painter);
         return;
     }
-    const QRectF shown = t.mapRect(bounds.adjusted(-pad, -pad, pad, pad)).adjusted(-2, -2, 2, 2);
-    const QRect pixels(QPoint(static_cast<int>(std::floor(shown.left())), static_cast<int>(std::floor(shown.top()))),
-                       QPoint(static_cast<int>(std::ceil(shown.right())), static_cast<int>(std::ceil(shown.bottom()))));
+    // Larger than this, an item is cheaper drawn than kept.
+    constexpr qint64 kMostPixels = 1 << 20;
+    const QRect pixels = PixelsOf(t, bounds, pad);
     if (static_cast<qint64>(pixels.width()) * pixels.height() > kMostPixels) {
         draw(painter);
         return;

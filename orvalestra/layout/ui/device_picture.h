@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -69,7 +70,12 @@ public:
     {
         frameDevice_ = device;
         zoomStep_ = zoom_step;
+        if (device)
+            ++frames_;
     }
+    /// Whether a frame onto `device` is being painted, and which: each frame on screen has a number of its own.
+    bool InFrame(const QPaintDevice* device) const { return device && device == frameDevice_; }
+    std::uint64_t Frame() const { return frames_; }
     /// Whether the frame being painted onto `device` is a zoom step's, in which a picture of another scale stands in.
     bool ZoomStep(const QPaintDevice* device) const { return zoomStep_ && device == frameDevice_; }
 
@@ -78,6 +84,7 @@ private:
     qint64 outOfViewBytes_ = kOutOfViewBytes;
     const QPaintDevice* frameDevice_ = nullptr;
     bool zoomStep_ = false;
+    std::uint64_t frames_ = 0;
 };
 
 /// What a small item draws, kept as a picture at the device's pixels and drawn again while the painter's scale and
@@ -102,6 +109,8 @@ public:
                const QRegion* hidden = nullptr, QGraphicsItem* owner = nullptr);
     /// Drops the picture, for an item whose drawing changed.
     void Drop();
+    /// The device pixels that the picture of `bounds` grown by `pad` takes through `transform`.
+    static QRect PixelsOf(const QTransform& transform, const QRectF& bounds, double pad);
     /// For a drawing that takes longer than a frame may: a zoom step with no picture of another scale to stand in
     /// (the item comes into the view) draws nothing either, and the picture is made on a worker thread as it is for
     /// the others.

@@ -3,6 +3,7 @@
 #include "canvas/records/marks_space.h"
 #include "canvas/ui/annotation.h"
 #include "canvas/ui/crop_mark.h"
+#include "contours/ui/contour_layer.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/records/region/region_decorations.h"
@@ -53,7 +54,7 @@ struct RegionDecorator::Items {
 
 RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi, RegionList regions)
     : scene_(scene), screen_dpi_(screen_dpi), regions_(std::move(regions)),
-      clock_([] { return QDateTime::currentDateTime(); })
+      clock_([] { return QDateTime::currentDateTime(); }), contourLayer_(std::make_shared<ContourLayer>(scene))
 {
     if (!regions_)
         regions_ = [this] {
@@ -211,6 +212,7 @@ void RegionDecorator::UpdateContourCanvas(const Cv10Region& region)
     if (!same) {
         items.contourCanvas = std::make_unique<CContourCanvas>(*ContourCanvasInfoOf(region, prefs));
         scene_.addItem(items.contourCanvas.get());
+        items.contourCanvas->SetLayer(contourLayer_);
     }
     items.contourCanvas->SetCells(ContourCanvasCellsOf(region));
 }

@@ -26,6 +26,7 @@ class QGraphicsScene;
 namespace ov::app {
 
 class CAnnotation;
+class ContourLayer;
 class CCropMark;
 class Cv10Region;
 struct SAppPreferences;
@@ -108,6 +109,8 @@ private:
     int screen_dpi_;
     RegionList regions_;
     std::function<QDateTime()> clock_;
+    /// Where the cut line items are drawn on screen; the items hold it too.
+    std::shared_ptr<ContourLayer> contourLayer_;
     std::unordered_map<const Cv10Region*, std::unique_ptr<Items>> items_;
 };
 

@@ -7,6 +7,7 @@
 #include "canvas/ui/annotation.h"
 #include "layout/ui/page_item.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
@@ -468,6 +469,25 @@ TEST(PrintProgressDialogs, AFailedJobKeepsItsDialogWithTheReasonUntilItIsClosed)
     EXPECT_EQ(shown->labelText(), "Couldn't start the print server.");
     emit shown->canceled();
     EXPECT_EQ(dialogs.Dialog(failed), nullptr);
+    EXPECT_EQ(dialogs.OpenCount(), 0);
+}
+
+TEST(PrintProgressDialogs, AClosedDialogKeepsTheConnectionsOfOthersUntilItHasGone)
+{
+    // Qt's own books on a widget hang on such connections; cut, they point at the widget after it has gone.
+    PrintProgressDialogs dialogs;
+    const int done = dialogs.Open(nullptr, "harbour_pg1");
+    const int failed = dialogs.Open(nullptr, "harbour_pg2");
+    dialogs.Failed(failed, "Couldn't start the print server.");
+    int gone = 0;
+    QObject watcher;
+    for (const int job : {done, failed})
+        QObject::connect(dialogs.Dialog(job), &QObject::destroyed, &watcher, [&] { ++gone; });
+
+    dialogs.Ended(done);
+    emit dialogs.Dialog(failed)->canceled();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gone, 2);
     EXPECT_EQ(dialogs.OpenCount(), 0);
 }
 

@@ -90,7 +90,9 @@ void PrintProgressDialogs::DeletePrintingProgressDialog(QProgressDialog* dialog)
 {
     if (!dialog)
         return;
-    dialog->disconnect();
+    // Only this object's own connections go: Qt keeps books on a widget through its own connections to it, and a
+    // widget cut off from all of them leaves those books pointing at it once it has gone.
+    QObject::disconnect(dialog, nullptr, this, nullptr);
     dialog->hide();
     dialog->deleteLater();
 }

@@ -31,8 +31,8 @@ public:
     QProgressDialog* Dialog(int job) const;
     int OpenCount() const;
 
-    /// Disconnects, hides and deletes the dialog later; nothing for null.
-    static void DeletePrintingProgressDialog(QProgressDialog* dialog);
+    /// Cuts the dialog off from this object, hides it and deletes it later; nothing for null.
+    void DeletePrintingProgressDialog(QProgressDialog* dialog);
 
 private:
     struct Entry {

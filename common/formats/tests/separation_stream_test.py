@@ -1,6 +1,7 @@
 """The layout program reads the PDF converter's separated planes as the converter writes them: a plane for each named
 ink, 255 - round(255 t) over a patch of tint t, the names as the page spells them in UTF-8, and the two reports."""
 
+import os
 import shutil
 import subprocess
 import tempfile
@@ -38,7 +39,7 @@ class SeparationStreams(unittest.TestCase):
         for name in INKS:
             arguments += ["-sc", name]
         run = subprocess.run([PDFRASTER, *arguments, "-sid", "-ssl", self.pdf], capture_output=True, check=True,
-                             env={"ZEDIDIRI": str(self.folder)})
+                             env=dict(os.environ, ZEDIDIRI=str(self.folder)))
         return run.stdout
 
     def probe(self, stream, *options):

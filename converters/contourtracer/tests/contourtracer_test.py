@@ -3,6 +3,7 @@ the same closed line, bitmaps come out exactly as potrace itself traces them, an
 arguments it does not take end with exit code 2."""
 
 import math
+import os
 import random
 import struct
 import subprocess
@@ -141,7 +142,7 @@ class Bitmaps(unittest.TestCase):
     def test_without_potrace_it_says_so(self):
         with tempfile.TemporaryDirectory() as empty:
             done = run(["-b", "dxf", "-k", "0.5", "-t", "1", "-o", "-", "-"], bitmap(4, 4, lambda x, y: x == y),
-                       env={"PATH": empty})
+                       env=dict(os.environ, PATH=empty))
         self.assertEqual(done.returncode, 127)
         self.assertIn(b"cannot run potrace", done.stderr)
 

@@ -5,6 +5,7 @@ dropped tint is CIELAB of the wide RGB space; the strip's handles keep their dis
 tint under it, held within the printer's range."""
 
 import json
+import os
 import subprocess
 import sys
 import time
@@ -38,7 +39,8 @@ class Panel:
     def __init__(self, display, kind):
         self.display = display
         self.program = subprocess.Popen([GALLERY, kind], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
-                                        env=display.env({"PATH": "/usr/bin:/bin"}), stderr=subprocess.DEVNULL)
+                                        env=display.env(dict(os.environ, PATH="/usr/bin:/bin")),
+                                        stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 30
         while not display.windows(f"^{kind}$"):
             if time.monotonic() > deadline:

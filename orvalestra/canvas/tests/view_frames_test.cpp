@@ -294,55 +294,66 @@ TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithThe
 
 TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstShowsIt)
 {
-    SceneFixture f;
-    SetPage(f, 44, 60, 0.25f);
-    // One picture in the view, and one far below it that the view never showed.
-    std::vector<Cv10Region*> regions;
-    std::vector<QImage> originals;
-    for (const double y : {1.0, 45.0}) {
-        regions.push_back(AddPicture(f, QRectF(1, y, 10, 10), static_cast<int>(y) * 5, 100));
-        originals.push_back(regions.back()->Pictures().preview.copy());
-    }
-    PictureLevels& levels = PaintWithCanvas(f);
-    for (std::size_t i = 0; i < regions.size(); ++i)
-        ShowPreview(*regions[i], originals[i]);
-    const PicturePages& pages = levels.Pages();
-    ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
-    Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.show();
-    QApplication::processEvents();
-    view.resetTransform();
-    view.ScaleBy(0.02);
-    view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
-    for (int i = 0; i < 2; ++i) {
+    for (const bool counted_in_memory : {false, true}) {
+        SCOPED_TRACE(counted_in_memory ? "counted in memory" : "away");
+        SceneFixture f;
+        SetPage(f, 44, 60, 0.25f);
+        // One picture in the view, and one far below it that the view never showed.
+        std::vector<Cv10Region*> regions;
+        std::vector<QImage> originals;
+        for (const double y : {1.0, 45.0}) {
+            regions.push_back(AddPicture(f, QRectF(1, y, 10, 10), static_cast<int>(y) * 5, 100));
+            originals.push_back(regions.back()->Pictures().preview.copy());
+        }
+        PictureLevels& levels = PaintWithCanvas(f);
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            ShowPreview(*regions[i], originals[i]);
+        const PicturePages& pages = levels.Pages();
+        ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
+        Cv10RegionsView view(f.scene.get());
+        view.resize(900, 600);
+        view.show();
+        QApplication::processEvents();
+        view.resetTransform();
+        view.ScaleBy(0.02);
+        view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
+        for (int i = 0; i < 2; ++i) {
+            view.viewport()->repaint();
+            Settle(levels, 1);
+        }
+        const QImage& moved = regions[1]->Pictures().preview;
+        ASSERT_TRUE(pages.Away(moved));
+        // Pages counted in memory may have left the system's cache since, or be coming back from the disk for a
+        // worker this moment: the frame leaves them alone all the same.
+        if (counted_in_memory) {
+            levels.Pages().Touch(moved);
+            ASSERT_TRUE(pages.Resident(moved));
+        }
+        // Its top left quarter's middle, once it stands beside the first, as a shuffle puts it.
+        const auto quarter = [&] {
+            return view.viewport()->grab().toImage().pixel(view.mapFromScene(QPointF(22500, 3500)));
+        };
+        const QRgb colour = QColor::fromHsv(45 * 5, 200, 220).rgb();
+        // The workers that make copies are kept busy meanwhile, so that what the frames read is theirs alone.
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
+            levels.Workers().Start([released] { released.wait(); });
+        regions[1]->SetPosition(20, 1);
         view.viewport()->repaint();
-        Settle(levels, 1);
+        // The frame that first shows it leaves its pixels in their file, and shows nothing of it yet.
+        if (!counted_in_memory) {
+            EXPECT_TRUE(pages.Away(moved));
+        }
+        EXPECT_NE(quarter(), colour);
+        release.set_value();
+        // The worker that makes its copy reads them; the copy then shows it.
+        for (int i = 0; i < 3; ++i) {
+            Settle(levels, 1);
+            view.viewport()->repaint();
+        }
+        EXPECT_EQ(quarter(), colour);
     }
-    const QImage& moved = regions[1]->Pictures().preview;
-    ASSERT_TRUE(pages.Away(moved));
-    // Its top left quarter's middle, once it stands beside the first, as a shuffle puts it.
-    const auto quarter = [&] {
-        return view.viewport()->grab().toImage().pixel(view.mapFromScene(QPointF(22500, 3500)));
-    };
-    const QRgb colour = QColor::fromHsv(45 * 5, 200, 220).rgb();
-    // The workers that make copies are kept busy meanwhile, so that what the frames read is theirs alone.
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
-        levels.Workers().Start([released] { released.wait(); });
-    regions[1]->SetPosition(20, 1);
-    view.viewport()->repaint();
-    // The frame that first shows it leaves its pixels in their file, and shows nothing of it yet.
-    EXPECT_TRUE(pages.Away(moved));
-    EXPECT_NE(quarter(), colour);
-    release.set_value();
-    // The worker that makes its copy reads them; the copy then shows it.
-    for (int i = 0; i < 3; ++i) {
-        Settle(levels, 1);
-        view.viewport()->repaint();
-    }
-    EXPECT_EQ(quarter(), colour);
 }
 
 TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpenedAtThatScale)

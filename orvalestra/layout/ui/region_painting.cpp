@@ -686,14 +686,28 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         if (same_scale)
             kept_->KeepOnly(near_view);
     }
-    // From the top down: what the regions above have covered so far hides the next one's pictures.
+    // From the top down: what the regions above have covered so far hides the next one's pictures. Each region is
+    // given the covers above that reach into it alone: one union of all that lay above would go through every
+    // rectangle of every picture above, for every picture, where pictures laid side by side hide nothing of
+    // each other.
+    struct Cover {
+        QRect bounds;
+        QRegion region;
+    };
+    std::vector<Cover> covers;
     std::vector<QRect> rects;
     for (const QGraphicsItem* item : items) {
         if (item->type() != Cv10Region::kType || (whole && !item->sceneBoundingRect().intersects(exposed)))
             continue;
         const auto& region = static_cast<const Cv10Region&>(*item);
         const QTransform transform = item->sceneTransform() * view;
-        frame_.regions[&region] = Frame::Entry{transform, frame_.covered};
+        // What the region paints lies within its bounds; a margin takes in the rounding to whole pixels.
+        const QRect reach = transform.mapRect(item->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4);
+        QRegion hidden;
+        for (const Cover& cover : covers)
+            if (cover.bounds.intersects(reach))
+                hidden += cover.region;
+        frame_.regions[&region] = Frame::Entry{transform, std::move(hidden)};
         // Only a picture that the frame paints whole and opaque hides anything.
         if (!item->isVisible() || item->effectiveOpacity() < 1.0 || item->graphicsEffect() ||
             transform.type() > QTransform::TxScale)
@@ -702,13 +716,31 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         RegionPaint(region, idle_, scene_, levels_).Covering(transform, rects);
         if (rects.empty())
             continue;
-        // United among themselves first: each union with what is covered so far goes through all of its rectangles.
         QRegion own;
         for (const QRect& r : rects)
             own += r;
-        frame_.lowest = frame_.covered.isEmpty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
-        frame_.covered += own;
+        if (own.isEmpty())
+            continue;
+        frame_.lowest = covers.empty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
+        covers.push_back(Cover{own.boundingRect(), std::move(own)});
     }
+    // What lies below all the pictures is hidden by any of them: united in pairs, and the pairs' unions in pairs, so
+    // that each rectangle goes through a few unions rather than one for every picture.
+    std::vector<QRegion> united;
+    united.reserve(covers.size());
+    for (Cover& cover : covers)
+        united.push_back(std::move(cover.region));
+    while (united.size() > 1) {
+        std::vector<QRegion> next;
+        next.reserve((united.size() + 1) / 2);
+        for (std::size_t i = 0; i + 1 < united.size(); i += 2)
+            next.push_back(united[i] | united[i + 1]);
+        if (united.size() % 2 != 0)
+            next.push_back(std::move(united.back()));
+        united = std::move(next);
+    }
+    if (!united.empty())
+        frame_.covered = std::move(united.front());
 }
 
 const QRegion* CanvasRegionPainter::HiddenBelowPictures(const QPainter& painter, double z) const

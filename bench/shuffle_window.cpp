@@ -318,8 +318,6 @@ int Run(const QStringList& pictures)
 
 int main(int argc, char** argv)
 {
-    // The allocator as the program sets it: the turns free hundreds of pictures' pixels at a time.
-    ov::app::GiveLargeBlocksBack();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);

@@ -11,6 +11,20 @@ namespace ov {
 /// Otherwise each goes back to the system, and is faulted in again page by page. Call it before starting threads.
 void keep_freed_memory();
 
+/// While one lives, blocks of 256 KB and more are mapped on their own, each given back to the system as it is freed:
+/// a window whose tiles and copies come and go in such blocks returns all it took when it closes. Otherwise the
+/// allocator keeps freed blocks of up to 32 MB for the next, as it learns to do by itself: threads that turn and
+/// scale pictures then take their memory from their own arenas rather than mapping and unmapping each block, which
+/// holds their arena's lock and the process's address space while every other thread waits. Thread-safe; nested
+/// ones end with the outermost.
+class LargeBlocksGivenBack {
+public:
+    LargeBlocksGivenBack();
+    ~LargeBlocksGivenBack();
+    LargeBlocksGivenBack(const LargeBlocksGivenBack&) = delete;
+    LargeBlocksGivenBack& operator=(const LargeBlocksGivenBack&) = delete;
+};
+
 /// The most address space that this process may map, when it is held to a limit.
 std::optional<std::uint64_t> address_space_limit();
 

@@ -10,6 +10,7 @@
 #include "import/core/pdf_raster_request.h"
 #include "layout/model/region/region_tasks.h"
 #include "layout/records/region/region_records.h"
+#include "platform/memory.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -131,6 +132,9 @@ private:
     void WriteBack();
     void OnColourPicked(const PickedColour& picked);
 
+    /// First, so that all the window's own tiles, copies and views are mapped on their own and have gone back by the
+    /// time it ends.
+    LargeBlocksGivenBack givenBack_;
     const int mode_;
     CorrectionsWindowSources sources_;
     QPointer<Cv10Region> region_;

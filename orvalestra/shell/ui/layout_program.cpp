@@ -18,16 +18,7 @@
 #include <QApplication>
 #include <QThreadPool>
 
-#include <malloc.h>
-
 namespace ov::app {
-
-namespace {
-
-/// Blocks of this size and more are mapped on their own.
-constexpr int kOwnMappingBytes = 256 * 1024;
-
-} // namespace
 
 void RegisterShellTypes()
 {
@@ -38,18 +29,8 @@ void RegisterShellTypes()
     qRegisterMetaType<ThreadData_AddBackground*>("ThreadData_AddBackground*");
 }
 
-void GiveLargeBlocksBack()
-{
-    // Pictures, previews and the corrections window's tiles and copies come and go in blocks of a megabyte and more.
-    // After the first large block is freed the allocator would raise the size it maps blocks on their own from, and
-    // then keep such blocks once they are freed: closing the corrections window gave back all but some 50 MB. With
-    // the size fixed, each block goes back to the system as it is freed.
-    ::mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-}
-
 int RunLayoutProgram(const QStringList& arguments)
 {
-    GiveLargeBlocksBack();
     RegisterShellTypes();
     CScreenInfo screens;
     CGlobalSettings settings;

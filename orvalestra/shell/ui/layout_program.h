@@ -11,10 +11,6 @@ namespace ov::app {
 /// Lets the values that the opening thread hands to the window travel between threads.
 void RegisterShellTypes();
 
-/// Has the allocator map large blocks on their own and give each back as it is freed, as the program does from its
-/// start: for the tools that start its window themselves.
-void GiveLargeBlocksBack();
-
 /// Returns the event loop's code, or 1 when start-up failed.
 int RunLayoutProgram(const QStringList& arguments);
 

@@ -3,6 +3,7 @@
 #include "platform/parallel.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -12,12 +13,31 @@
 #include <utility>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace ov::app {
 namespace {
 
-/// Pixels of at least this size go back to the system as they are freed (the layout program has the allocator map
-/// such blocks on their own), which takes a while: they are released away from the GUI thread.
+/// Pixels of at least this size are released away from the GUI thread, their pages given back to the system first.
 constexpr std::size_t kReleaseAsideBytes = std::size_t{256} << 10;
+
+/// Gives the whole pages inside a block that is about to be freed back to the system. The allocator keeps a freed
+/// block of a few megabytes for the next one in the arena it came from: a shuffle frees hundreds of pictures' pixels
+/// across all the workers' arenas, which then held as much memory again as the pictures themselves. The pages read as
+/// zeros when the block is handed out again; the partial pages at its ends, where the allocator keeps its own
+/// records, stay. A block that is still shared is left alone.
+void give_back_pages(const QByteArray& block)
+{
+    if (!block.isDetached())
+        return;
+    static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(block.constData());
+    const std::uintptr_t first = (start + page - 1) / page * page;
+    const std::uintptr_t last = (start + static_cast<std::uintptr_t>(block.size())) / page * page;
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
 
 /// One thread that lets go of the pixels handed to it, in turn. A shuffle turns hundreds of pictures at once: their
 /// unturned pixels, freed as each turn is applied, kept the GUI thread a millisecond and more each.
@@ -64,6 +84,8 @@ private:
             std::vector<QByteArray> going = std::move(queue_.front());
             queue_.pop_front();
             hold.unlock();
+            for (const QByteArray& block : going)
+                give_back_pages(block);
             going.clear();
             hold.lock();
         }

@@ -13,6 +13,10 @@
 // and "pictures N" and "megabytes N", the pictures laid out and the program's resident memory at the end, with
 // "pixels_megabytes N", the pictures' own pixels, and "previews_megabytes N", their previews' pages in memory. Ends
 // with 1, and says why on the error stream, when the window does not start or a step does not happen.
+//
+// For a profiler: SHUFFLE_WINDOW_PAUSE=N waits N seconds before the first shuffle and tells on the error stream when
+// each step ran and each stall over 30 ms ("gap START MS"); SHUFFLE_WINDOW_TRACE tells each event that the GUI thread
+// handled for over 0.2 ms ("event START MS TYPE CLASS"). Times are seconds on the monotonic clock.
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_painting.h"
 #include "canvas/ui/canvas_shuffle.h"
@@ -37,8 +41,10 @@
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUndoView>
@@ -87,6 +93,46 @@ double Ms(const QElapsedTimer& clock)
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+/// The moment `elapsed` nanoseconds after `clock` started, in seconds on the monotonic clock.
+double MonotonicSeconds(const QElapsedTimer& clock, qint64 elapsed)
+{
+    return static_cast<double>(clock.msecsSinceReference()) / 1e3 + static_cast<double>(elapsed) / 1e9;
+}
+
+/// Stalls and events longer than these are told on the error stream when asked for.
+constexpr qint64 kToldStallNs = 30'000'000;
+constexpr qint64 kToldEventNs = 200'000;
+
+/// With SHUFFLE_WINDOW_TRACE set, tells each event that the GUI thread handled for longer than `kToldEventNs`, and
+/// the text of every message box shown: what a stall was spent on.
+class TracingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        static const bool on = qEnvironmentVariableIsSet("SHUFFLE_WINDOW_TRACE");
+        if (!on || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        static const QElapsedTimer clock = [] {
+            QElapsedTimer started;
+            started.start();
+            return started;
+        }();
+        const int type = event->type();
+        // Taken first: the event may delete its receiver.
+        const char* name = receiver->metaObject()->className();
+        if (auto* box = qobject_cast<QMessageBox*>(receiver); box && type == QEvent::Show)
+            fmt::print(stderr, "message {}\n", box->text().toStdString());
+        const qint64 begun = clock.nsecsElapsed();
+        const bool handled = QApplication::notify(receiver, event);
+        if (const qint64 took = clock.nsecsElapsed() - begun; took > kToldEventNs)
+            fmt::print(stderr, "event {:.4f} {:.2f} {} {}\n", MonotonicSeconds(clock, begun),
+                       static_cast<double>(took) / 1e6, type, name);
+        return handled;
+    }
+};
+
 /// The longest gap between two ticks a millisecond apart: how long the GUI thread handled nothing else.
 class StallWatch {
 public:
@@ -96,6 +142,10 @@ public:
         tick_.callOnTimeout([this] {
             const qint64 now = clock_.nsecsElapsed();
             longest_ = std::max(longest_, static_cast<double>(now - last_) / 1e6);
+            static const bool told = qEnvironmentVariableIsSet("SHUFFLE_WINDOW_PAUSE");
+            if (told && now - last_ > kToldStallNs)
+                fmt::print(stderr, "gap {:.4f} {:.1f}\n", MonotonicSeconds(clock_, last_),
+                           static_cast<double>(now - last_) / 1e6);
             last_ = now;
         });
         clock_.start();
@@ -320,6 +370,6 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
+    ov::app::TracingApplication app(argc, argv);
     return ov::app::Run(QApplication::arguments().mid(1));
 }

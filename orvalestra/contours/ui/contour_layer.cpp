@@ -127,32 +127,32 @@ void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect&
         if (const auto it = making->placed.find(shown); it != making->placed.end())
             drawings.emplace_back(it->second, shown->DrawingNow());
     layer.making = making;
-    workers->Start([job = std::weak_ptr<Making>(making), drawings = std::move(drawings), size = device.size(),
-                    scene = &scene_] {
-        // A layer that a later step superseded is not drawn.
-        if (job.expired())
-            return;
-        QImage made = NewPicture(size, true);
-        if (!made.isNull()) {
-            QPainter p(&made);
-            for (const auto& [placed, drawing] : drawings) {
-                // Each within its own picture's pixels, as the frames after draw it again.
-                p.setWorldTransform(QTransform());
-                p.setClipRect(placed.pixels);
-                p.setWorldTransform(placed.transform);
-                CContourCanvas::Draw(p, drawing, false);
-            }
-        }
-        // The layer is there as long as the making that asked is.
-        PostPictureAnswer(qApp, [job, made = std::move(made), scene]() mutable {
-            const std::shared_ptr<Making> waiting = job.lock();
-            if (!waiting)
+    workers->Start(
+        [job = std::weak_ptr<Making>(making), drawings = std::move(drawings), size = device.size(), scene = &scene_] {
+            // A layer that a later step superseded is not drawn.
+            if (job.expired())
                 return;
-            waiting->made = std::move(made);
-            waiting->answered = true;
-            scene->update(waiting->view.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(waiting->size))));
+            QImage made = NewPicture(size, true);
+            if (!made.isNull()) {
+                QPainter p(&made);
+                for (const auto& [placed, drawing] : drawings) {
+                    // Each within its own picture's pixels, as the frames after draw it again.
+                    p.setWorldTransform(QTransform());
+                    p.setClipRect(placed.pixels);
+                    p.setWorldTransform(placed.transform);
+                    CContourCanvas::Draw(p, drawing, false);
+                }
+            }
+            // The layer is there as long as the making that asked is.
+            PostPictureAnswer(qApp, [job, made = std::move(made), scene]() mutable {
+                const std::shared_ptr<Making> waiting = job.lock();
+                if (!waiting)
+                    return;
+                waiting->made = std::move(made);
+                waiting->answered = true;
+                scene->update(waiting->view.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(waiting->size))));
+            });
         });
-    });
 }
 
 bool ContourLayer::Paint(QPainter& painter, const CContourCanvas& item, const QWidget* widget)
@@ -180,8 +180,8 @@ bool ContourLayer::Paint(QPainter& painter, const CContourCanvas& item, const QW
     if (layer.frame == keeper->Frame())
         return layer.serves;
     layer.frame = keeper->Frame();
-    layer.serves = Serve(layer, painter, item, graphics->viewportTransform(),
-                         QRect(0, 0, device->width(), device->height()));
+    layer.serves =
+        Serve(layer, painter, item, graphics->viewportTransform(), QRect(0, 0, device->width(), device->height()));
     return layer.serves;
 }
 

@@ -35,9 +35,9 @@ public:
     void Add(CContourCanvas& item);
     void Remove(const CContourCanvas& item);
 
-    /// For `item`, painted by `painter` in a frame of a view of the scene onto its viewport `widget`: paints the whole layer if `item` is the
-    /// first of the frame's items, nothing if it is not. False where the layer does not serve: off screen, at another
-    /// pixel ratio, or turned; the item then draws itself.
+    /// For `item`, painted by `painter` in a frame of a view of the scene onto its viewport `widget`: paints the whole
+    /// layer if `item` is the first of the frame's items, nothing if it is not. False where the layer does not serve:
+    /// off screen, at another pixel ratio, or turned; the item then draws itself.
     bool Paint(QPainter& painter, const CContourCanvas& item, const QWidget* widget);
 
     /// The memory that the views' layers hold.

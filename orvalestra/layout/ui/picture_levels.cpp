@@ -29,6 +29,14 @@ constexpr int kArrivalsMs = 16;
 /// the four sizes that gives of one picture are kept.
 constexpr std::size_t kSizesKept = 4;
 
+/// The pixels wholly inside a picture drawn as it stands, whose edges fall within pixels.
+QRect WholePixelsInside(const QRectF& shown)
+{
+    return QRect(
+        QPoint(static_cast<int>(std::ceil(shown.left())) + 1, static_cast<int>(std::ceil(shown.top())) + 1),
+        QPoint(static_cast<int>(std::floor(shown.right())) - 2, static_cast<int>(std::floor(shown.bottom())) - 2));
+}
+
 bool Same(const QRectF& a, const QRectF& b)
 {
     return std::abs(a.x() - b.x()) < 1e-6 && std::abs(a.y() - b.y()) < 1e-6 && std::abs(a.width() - b.width()) < 1e-6 &&
@@ -216,20 +224,13 @@ std::optional<QRect> PictureLevels::Covers(const QGraphicsItem& item, const QTra
         const Sketch* sketch = MadeSketchOf(item, image);
         if (!sketch || !sketch->opaque)
             return std::nullopt;
-        const QRectF shown = transform.mapRect(target);
-        inner = QRect(
-            QPoint(static_cast<int>(std::ceil(shown.left())) + 1, static_cast<int>(std::ceil(shown.top())) + 1),
-            QPoint(static_cast<int>(std::floor(shown.right())) - 2, static_cast<int>(std::floor(shown.bottom())) - 2));
+        inner = WholePixelsInside(transform.mapRect(target));
         break;
     }
     default: {
         if (image.isNull() || transform.type() > QTransform::TxScale || OpaqueImage(image) != true)
             return std::nullopt;
-        // Drawn as it stands, the picture's edges fall within pixels: only those wholly inside count.
-        const QRectF shown = transform.mapRect(target);
-        inner = QRect(
-            QPoint(static_cast<int>(std::ceil(shown.left())) + 1, static_cast<int>(std::ceil(shown.top())) + 1),
-            QPoint(static_cast<int>(std::floor(shown.right())) - 2, static_cast<int>(std::floor(shown.bottom())) - 2));
+        inner = WholePixelsInside(transform.mapRect(target));
         break;
     }
     }

@@ -246,26 +246,46 @@ TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
     EXPECT_EQ(settled(0.02), both);
 }
 
+/// Pictures whose previews the canvas's painter holds in its work files, and a copy of each preview as it was.
+struct HeldPictures {
+    std::vector<Cv10Region*> regions;
+    std::vector<QImage> originals;
+    PictureLevels* levels = nullptr;
+};
+
+/// Adds a picture at each place, with its pattern's seed, and gives its preview to the canvas's painter.
+HeldPictures HoldPictures(SceneFixture& f, const std::vector<std::pair<QRectF, int>>& pictures)
+{
+    HeldPictures held;
+    for (const auto& [place, seed] : pictures) {
+        held.regions.push_back(AddPicture(f, place, seed, 100));
+        held.originals.push_back(held.regions.back()->Pictures().preview.copy());
+    }
+    held.levels = &PaintWithCanvas(f);
+    // Given to the regions once their painter is the canvas's: the previews go to its work files.
+    for (std::size_t i = 0; i < held.regions.size(); ++i)
+        ShowPreview(*held.regions[i], held.originals[i]);
+    return held;
+}
+
+void ShowView(Cv10RegionsView& view)
+{
+    view.resize(900, 600);
+    view.show();
+    QApplication::processEvents();
+}
+
 TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithTheSamePixels)
 {
     SceneFixture f;
     SetPage(f, 44, 20, 0.25f);
-    std::vector<Cv10Region*> regions;
-    std::vector<QImage> originals;
-    for (const double x : {1.0, 32.0}) {
-        regions.push_back(AddPicture(f, QRectF(x, 1, 10, 10), static_cast<int>(x) * 7, 100));
-        originals.push_back(regions.back()->Pictures().preview.copy());
-    }
-    PictureLevels& levels = PaintWithCanvas(f);
-    // Given to the regions once their painter is the canvas's: the previews go to its work files.
-    for (std::size_t i = 0; i < regions.size(); ++i)
-        ShowPreview(*regions[i], originals[i]);
+    const auto [regions, originals, levels_of] =
+        HoldPictures(f, {{QRectF(1, 1, 10, 10), 7}, {QRectF(32, 1, 10, 10), 224}});
+    PictureLevels& levels = *levels_of;
     const PicturePages& pages = levels.Pages();
     ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
     Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.show();
-    QApplication::processEvents();
+    ShowView(view);
     const auto shown = [&](double zoom) {
         view.resetTransform();
         view.ScaleBy(zoom);
@@ -299,21 +319,13 @@ TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstSh
         SceneFixture f;
         SetPage(f, 44, 60, 0.25f);
         // One picture in the view, and one far below it that the view never showed.
-        std::vector<Cv10Region*> regions;
-        std::vector<QImage> originals;
-        for (const double y : {1.0, 45.0}) {
-            regions.push_back(AddPicture(f, QRectF(1, y, 10, 10), static_cast<int>(y) * 5, 100));
-            originals.push_back(regions.back()->Pictures().preview.copy());
-        }
-        PictureLevels& levels = PaintWithCanvas(f);
-        for (std::size_t i = 0; i < regions.size(); ++i)
-            ShowPreview(*regions[i], originals[i]);
+        const auto [regions, originals, levels_of] =
+            HoldPictures(f, {{QRectF(1, 1, 10, 10), 5}, {QRectF(1, 45, 10, 10), 225}});
+        PictureLevels& levels = *levels_of;
         const PicturePages& pages = levels.Pages();
         ASSERT_EQ(pages.HeldBytes(), 2 * originals[0].sizeInBytes()) << "no work file could be had";
         Cv10RegionsView view(f.scene.get());
-        view.resize(900, 600);
-        view.show();
-        QApplication::processEvents();
+        ShowView(view);
         view.resetTransform();
         view.ScaleBy(0.02);
         view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);

@@ -194,8 +194,13 @@ def rows_moved(earlier, later):
 def work_files(program, studio):
     """The program's open files in the data root's work folder, which have no name there."""
     folder = str(studio.path / "Tmp") + "/"
-    fds = Path("/proc", str(program.pid), "fd")
-    return [target for target in (os.readlink(fd) for fd in fds.iterdir()) if target.startswith(folder)]
+    targets = []
+    for fd in Path("/proc", str(program.pid), "fd").iterdir():
+        try:
+            targets.append(os.readlink(fd))
+        except FileNotFoundError:
+            pass  # closed since it was listed
+    return [target for target in targets if target.startswith(folder)]
 
 
 def without_display_flare(lab):

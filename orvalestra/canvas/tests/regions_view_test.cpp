@@ -4,17 +4,23 @@
 #include "canvas/ui/ruler_feed.h"
 #include "layout/ui/canvas_fonts.h"
 #include "scene_fixture.h"
+#include "tests/support/qt/widgets.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace ov::app::testing {
 namespace {
@@ -32,6 +38,53 @@ TEST(RegionsView, InverseZoomKeepsHandlesVisibleWhenZoomedOut)
         EXPECT_DOUBLE_EQ(view.InverseZoomFactor(), c.inverse) << c.zoom;
         EXPECT_DOUBLE_EQ(view.transform().m11(), c.zoom);
     }
+}
+
+TEST(RegionsView, ItemsThatChangeWhileTheWayBackToWholeFramesIsQueuedStillRepaintOnlyTheirRectangles)
+{
+    SceneFixture f;
+    Cv10Region* first = f.Add(1, 1, 2, 2);
+    Cv10Region* second = f.Add(8, 1, 2, 2);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.05);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    struct Painted : QObject {
+        std::vector<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+            return false;
+        }
+    } painted;
+    view.viewport()->installEventFilter(&painted);
+    // The frames that showing the view asks for come first.
+    for (int round = 0; round < 20; ++round) {
+        painted.rects.clear();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (painted.rects.empty())
+            break;
+    }
+    ASSERT_TRUE(painted.rects.empty());
+
+    first->update();
+    view.RepaintChangedItemsOnly();
+    // The scene hands the first change to the view; the second, as a text's preview that comes in now, is handed
+    // over after the first call's way back to whole frames.
+    QCoreApplication::sendPostedEvents(f.scene.get(), QEvent::MetaCall);
+    second->update();
+    view.RepaintChangedItemsOnly();
+    const QRect shown = view.mapFromScene(second->sceneBoundingRect()).boundingRect();
+    ASSERT_TRUE(test::process_until([&] {
+        return std::any_of(painted.rects.begin(), painted.rects.end(),
+                           [&](const QRect& rect) { return rect.intersects(shown); });
+    }));
+    for (const QRect& rect : painted.rects)
+        EXPECT_FALSE(rect.contains(view.viewport()->rect()))
+            << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
 }
 
 TEST(RegionsView, TheRulersTakePagesMarginsAndScaleFromTheViewAndShowTicks)

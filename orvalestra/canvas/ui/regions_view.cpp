@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ov::app {
 namespace {
@@ -66,14 +67,21 @@ double Cv10RegionsView::InverseZoomFactor() const
 
 void Cv10RegionsView::RepaintChangedItemsOnly()
 {
-    if (itemsOnly_)
-        return;
-    itemsOnly_ = true;
-    setViewportUpdateMode(BoundingRectViewportUpdate);
+    if (!itemsOnly_) {
+        itemsOnly_ = true;
+        setViewportUpdateMode(BoundingRectViewportUpdate);
+    }
     // The scene hands its changed items to the view in a call that the first of them queued, ahead of this one,
-    // which goes back to repainting the whole view.
+    // which goes back to repainting the whole view. Items that change once the scene has handed over the last ones,
+    // while that way back is still queued, are handed over after it: only the latest call's goes back.
+    const std::uint64_t request = ++itemsOnlyRequests_;
     QMetaObject::invokeMethod(
-        this, [this] { RepaintWhole(); }, Qt::QueuedConnection);
+        this,
+        [this, request] {
+            if (request == itemsOnlyRequests_)
+                RepaintWhole();
+        },
+        Qt::QueuedConnection);
 }
 
 void Cv10RegionsView::RepaintWhole()

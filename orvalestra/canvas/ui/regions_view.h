@@ -5,6 +5,7 @@
 
 #include <QGraphicsView>
 
+#include <cstdint>
 #include <vector>
 
 namespace ov::app {
@@ -60,6 +61,8 @@ private:
 
     double zoom_ = 1.0;
     bool itemsOnly_ = false;
+    /// Counts the calls for items alone, so that only the latest one's way back to the whole view counts.
+    std::uint64_t itemsOnlyRequests_ = 0;
 };
 
 } // namespace ov::app

@@ -110,7 +110,7 @@ TEST(TextFrames, ATextOnScreenIsDrawnFromAPictureMadeAheadAtTheViewsScaleWithThe
     const auto settle = [&] {
         for (int i = 0; i < 3; ++i) {
             levels.Workers().WaitForDone(5000);
-            QThreadPool::globalInstance()->waitForDone(5000);
+            f.context.workers->waitForDone(5000);
             QApplication::processEvents();
         }
     };

@@ -116,14 +116,14 @@ PictureLevels& PaintWithCanvas(SceneFixture& f)
     return static_cast<CanvasRegionPainter&>(canvas).Levels();
 }
 
-/// Waits, `passes` times, for the copies, marks and labels that frames asked for, and lets the frames that they ask
-/// for paint.
-void Settle(PictureLevels& levels, int passes = 3)
+/// Waits, `passes` times, for the copies, marks and labels that frames asked for and for the regions' own tasks, and
+/// lets the frames that they ask for paint.
+void Settle(SceneFixture& f, PictureLevels& levels, int passes = 3)
 {
     for (int i = 0; i < passes; ++i) {
         levels.MakePending(5000);
         levels.Workers().WaitForDone(5000);
-        QThreadPool::globalInstance()->waitForDone(5000);
+        f.context.workers->waitForDone(5000);
         QApplication::processEvents();
     }
 }
@@ -168,7 +168,7 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
         // Until the copies and labels at a new scale come in, a frame shows the last ones stretched; compare settled
         // frames.
         view.viewport()->grab();
-        Settle(levels, 1);
+        Settle(f, levels, 1);
         return view.viewport()->grab().toImage();
     };
     // Pictures shown smaller than their pixels, then larger.
@@ -292,7 +292,7 @@ TEST(ViewFrames, PreviewsShownThroughCopiesGiveBackTheirMemoryAndComeBackWithThe
         view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
         for (int i = 0; i < 3; ++i) {
             view.viewport()->repaint();
-            Settle(levels, 1);
+            Settle(f, levels, 1);
         }
         return view.viewport()->grab().toImage();
     };
@@ -331,7 +331,7 @@ TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstSh
         view.ensureVisible(QRectF(1000, 1000, 10, 10), 0, 0);
         for (int i = 0; i < 2; ++i) {
             view.viewport()->repaint();
-            Settle(levels, 1);
+            Settle(f, levels, 1);
         }
         const QImage& moved = regions[1]->Pictures().preview;
         ASSERT_TRUE(pages.Away(moved));
@@ -361,7 +361,7 @@ TEST(ViewFrames, APictureMovedIntoTheViewIsReadByAWorkerNotByTheFrameThatFirstSh
         release.set_value();
         // The worker that makes its copy reads them; the copy then shows it.
         for (int i = 0; i < 3; ++i) {
-            Settle(levels, 1);
+            Settle(f, levels, 1);
             view.viewport()->repaint();
         }
         EXPECT_EQ(quarter(), colour);
@@ -389,7 +389,7 @@ TEST(ViewFrames, AZoomStepsFrameStandsInAndAsksForTheFrameThatMatchesAViewOpened
         f.scene->Refreshes().RespondToCropMarks();
         f.scene->Refreshes().RespondToAnnotations();
         PictureLevels& levels = PaintWithCanvas(f);
-        const auto settle = [&] { Settle(levels); };
+        const auto settle = [&] { Settle(f, levels); };
         QRegion asked;
         QObject::connect(f.scene.get(), &QGraphicsScene::changed, [&](const QList<QRectF>& rects) {
             for (const QRectF& r : rects)
@@ -441,7 +441,7 @@ TEST(ViewFrames, CopiesThatComeInAfterAZoomStepAreShownWithoutAnotherChange)
     view.ScaleBy(0.02);
     view.show();
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(f, levels);
     // The workers are kept busy while the step's frame asks for the copies at the new scale, and what that frame
     // asks for besides is painted.
     std::promise<void> release;
@@ -508,7 +508,7 @@ TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCop
     for (const QRectF& at : {QRectF(2, 2, 6, 5), QRectF(17, 4, 6, 4)})
         AddPicture(f, at, static_cast<int>(at.x()) * 20);
     PictureLevels& levels = PaintWithCanvas(f);
-    const auto settle = [&] { Settle(levels); };
+    const auto settle = [&] { Settle(f, levels); };
     Cv10RegionsView view(f.scene.get());
     view.resize(900, 600);
     // Shown larger than their pixels, the pictures keep no copies.
@@ -595,7 +595,7 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
     Cv10RegionsView& view = *cut.view;
     view.centerOn(region->sceneBoundingRect().center());
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(cut.f, levels);
     const QImage plain = view.viewport()->grab().toImage();
     CContourSet outer = SquareContour(240, 180, -30, -30, 270, 210);
     // Traced with an offset of half an inch, none of it applied to the bitmap.
@@ -603,7 +603,7 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
     outer.contouringData.Dpi = 60;
     region->SetContour(outer.contouringData, outer, {});
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(cut.f, levels);
     const auto at = [&](double x_in, double y_in) { return view.mapFromScene(QPointF(x_in * 1000, y_in * 1000)); };
     // The line's left side, half an inch left of the picture, and the middle of its top.
     const QPoint outer_left = at(1.5, 3.5);
@@ -616,12 +616,12 @@ TEST(ViewFrames, KeptCutLinesReachBeyondThePictureAndFollowAChangeOfTheContours)
         view.ScaleBy(zoom);
         view.centerOn(region->sceneBoundingRect().center());
         view.viewport()->repaint();
-        Settle(levels);
+        Settle(cut.f, levels);
     }
     const CContourSet inner = SquareContour(240, 180, 60, 45, 180, 135);
     region->SetContour(inner.contouringData, inner, {});
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(cut.f, levels);
     const QImage inner_shown = view.viewport()->grab().toImage();
     for (const QPoint outer_line : {outer_left, outer_top}) {
         EXPECT_TRUE(DifferNear(outer_shown, plain, outer_line)) << outer_line.x() << "," << outer_line.y();
@@ -646,11 +646,11 @@ TEST(ViewFrames, ACutContourIsDrawnOnceWhereItsOwnCoordinatesPutIt)
     };
     view.centerOn(view.viewportTransform().inverted().map(raster(60.45, 135.3)));
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(cut.f, levels);
     const QImage plain = view.viewport()->grab().toImage();
     region->SetContour(square.contouringData, square, {});
     view.viewport()->repaint();
-    Settle(levels);
+    Settle(cut.f, levels);
     const QImage shown = view.viewport()->grab().toImage();
 
     // Along a row through the left side and a column through the top, every pixel the contour changes lies within
@@ -699,7 +699,7 @@ TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshVie
     PictureLevels& levels = PaintWithCanvas(f);
     const auto shown = [&](Cv10RegionsView& view) {
         view.viewport()->repaint();
-        Settle(levels, 6);
+        Settle(f, levels, 6);
         return view.viewport()->grab().toImage();
     };
     const auto zoomed = [](Cv10RegionsView& view, double zoom) {
@@ -766,7 +766,7 @@ TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
     f.scene->Refreshes().RespondToCropMarks();
     f.scene->Refreshes().RespondToAnnotations();
     PictureLevels& levels = PaintWithCanvas(f);
-    const auto settle = [&] { Settle(levels, 6); };
+    const auto settle = [&] { Settle(f, levels, 6); };
     const auto alone = [&](double zoom) {
         Cv10RegionsView view(f.scene.get());
         view.resize(600, 400);
@@ -859,7 +859,7 @@ TEST(ViewFrames, MarksAndLabelsOutOfTheViewKeepTheirPicturesOnlyUpToABudgetAndCo
         view.ScaleBy(0.1);
         view.show();
         QApplication::processEvents();
-        const auto settle = [&] { Settle(levels); };
+        const auto settle = [&] { Settle(f, levels); };
         // Near the view: what it shows and a quarter of it around.
         const auto near_view = [&](const QGraphicsItem& item) {
             const QRect pixels = view.viewport()->rect();
@@ -963,10 +963,10 @@ TEST(ViewFrames, ATextTypedIntoRepaintsItsOwnPartOfTheViewWhichThenShowsWhatAWho
         return test::process_until(drawn);
     };
     ASSERT_TRUE(type(QStringLiteral("First")));
-    Settle(levels);
+    Settle(f, levels);
     // The editor below the pictures, so that what is compared shows the text.
     editor->move(10, view.viewport()->height() - editor->height() - 10);
-    Settle(levels);
+    Settle(f, levels);
     ASSERT_FALSE(
         editor->geometry().intersects(view.mapFromScene(editor->Region()->sceneBoundingRect()).boundingRect()));
 
@@ -995,11 +995,11 @@ TEST(ViewFrames, ATextTypedIntoRepaintsItsOwnPartOfTheViewWhichThenShowsWhatAWho
     for (const Step& step : steps) {
         if (step.selected) {
             CanvasSelection::SetSelected(*step.selected, true);
-            Settle(levels);
+            Settle(f, levels);
         }
         PaintWatch watch(*view.viewport());
         ASSERT_TRUE(type(step.keys)) << step.what;
-        Settle(levels);
+        Settle(f, levels);
         EXPECT_FALSE(step.selected && CanvasSelection::IsSelected(*step.selected)) << step.what;
         EXPECT_FALSE(watch.painted.empty()) << step.what;
         EXPECT_FALSE(watch.AnyWhole()) << step.what;

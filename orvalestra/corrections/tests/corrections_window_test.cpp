@@ -233,14 +233,28 @@ TEST(CorrectionsWindow, AGatheringThatEndsInsideItsProgressDialogsUpdateLeavesTh
 {
     Fixture fixture;
     const auto window = fixture.Open(ModeCorrections);
-    ASSERT_TRUE(pump_until([&] { return window->GatheringDialog() && window->GatheringDialog()->isVisible(); }));
     const QPointer<QProgressDialog> dialog = window->GatheringDialog();
+    ASSERT_FALSE(dialog.isNull());
+    struct Shown : QObject {
+        bool shown = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            shown = shown || event->type() == QEvent::Show;
+            return false;
+        }
+    } shown;
+    dialog->installEventFilter(&shown);
     // The reader reports and ends while nothing is handled here: its reports then come first, and the modal dialog's
-    // update handles the reader's end inside itself.
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // update, which shows it, handles the reader's end inside itself.
+    QElapsedTimer waited;
+    waited.start();
+    while (window->Reading() && waited.elapsed() < 30000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_FALSE(window->Reading());
     ASSERT_TRUE(Ready(*window));
     EXPECT_EQ(window->GatheringDialog(), nullptr);
     ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(shown.shown);
     EXPECT_FALSE(dialog->isVisible());
 }
 

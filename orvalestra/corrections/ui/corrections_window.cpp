@@ -351,6 +351,11 @@ void CCorrectionsHR::GatherHiResData()
     reader_->start();
 }
 
+bool CCorrectionsHR::Reading() const
+{
+    return reader_ && !reader_->isFinished();
+}
+
 void CCorrectionsHR::FailGathering(const QString& message)
 {
     cancelled_ = true;

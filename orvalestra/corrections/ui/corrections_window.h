@@ -74,6 +74,8 @@ public:
     /// Null outside modes 0 to 2.
     QCheckBox* IncludePrinterProfileBox() const { return includePrinterProfile_; }
     QProgressDialog* GatheringDialog() const { return gathering_; }
+    /// The reader still fetches the pixels; once it has ended, its reports and its end wait for the event loop.
+    bool Reading() const;
     /// Mode 4 only, else null.
     CSeparationsControls* SeparationsControls() const { return separations_; }
     CSeparationsHRRegion* SeparationsView() const { return separationsView_; }

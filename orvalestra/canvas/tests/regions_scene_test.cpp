@@ -2,6 +2,7 @@
 #include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_page_items.h"
+#include "canvas/ui/canvas_placement.h"
 #include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_refreshes.h"
 #include "canvas/ui/canvas_templates.h"
@@ -723,6 +724,44 @@ TEST(RegionsScene, ATurnPlacesTheMarksAtTheNewCornersAndRewrapsOnlyALabelWhoseLi
         EXPECT_EQ(region->State().placement.itemWidth, 8000);
         EXPECT_EQ(marks_about(region), marks_about(wide));
     }
+}
+
+TEST(RegionsScene, APicturePlacedBelowANeighbourStandsClearOfEveryLineOfItsWrappedLabel)
+{
+    SceneFixture f;
+    SAppPreferences& prefs = f.settings.Preferences;
+    prefs.PrintAnnotation = prefs.PrintAnnotationName = prefs.PrintAnnotationExtension = true;
+    prefs.PrintAnnotationDate = false;
+    // A page whose printable width holds one picture 2 inches wide a row.
+    LayoutPageSize size;
+    size.page.width = 3;
+    size.page.length = 10;
+    size.SetMargins({0.25f, 0.25f, 0.25f, 0.25f});
+    size.printerMargins = {0.25f, 0.25f, 0.25f, 0.25f};
+    f.scene->PageLayout().SetPageSize(size);
+    // 12-point letters of a monospaced face are a tenth of an inch wide: a name of 100 takes five lines or more
+    // under a picture 2 inches wide.
+    CImageDescription description;
+    description.filePath = QStringLiteral("/photographs/") + QString(96, QChar('w')) + QStringLiteral(".tif");
+    description.widthInches = 2;
+    description.heightInches = 1;
+    description.posX = description.posY = 0.25;
+    description.previewColumns = description.pixelColumns = 20;
+    description.previewRows = description.pixelRows = 10;
+    Cv10Region* named = f.scene->AddRegion(description);
+    f.scene->Refreshes().RespondToAnnotations();
+    const CAnnotation* label = f.scene->Decorator().AnnotationOf(*named);
+    ASSERT_NE(label, nullptr);
+    const QRectF drawn = label->sceneBoundingRect();
+    ASSERT_GE(drawn.height(), 4 * f.scene->AnnotationHeight() * 1000);
+
+    // A copy's place, and the room that the opening thread keeps free of new and pasted pictures.
+    const QPointF at = f.scene->Placement().FindFreePlace(QSizeF(2, 1), 0) * 1000;
+    EXPECT_GT(at.y(), named->sceneBoundingRect().bottom());
+    EXPECT_GE(at.y(), drawn.bottom());
+    const PlacementSnapshot snapshot = f.scene->Placement().Snapshot();
+    ASSERT_EQ(snapshot.pages.front().footprints.size(), 1U);
+    EXPECT_GE(snapshot.pages.front().footprints.front().bottom(), drawn.bottom());
 }
 
 TEST(RegionsScene, TheLabelHeightFollowsLinesFontAndScreen)

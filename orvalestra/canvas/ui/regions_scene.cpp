@@ -346,10 +346,9 @@ void Cv10RegionsScene::ReserveMarksSpace(QRectF& rect, bool in_mils) const
 
 QRectF Cv10RegionsScene::FootprintOf(const Cv10Region& region) const
 {
-    const QRectF item(region.pos(), QSizeF(region.State().placement.itemWidth, region.State().placement.itemHeight));
-    QRectF footprint = item;
-    ReserveMarksSpace(footprint, true);
-    return footprint;
+    // The label as drawn, whose name may wrap to several lines under a narrow picture, and the cut line where it
+    // reaches: the room that the region's own decorations take, not the room reserved for a new one.
+    return decorator_.FootprintRect(region);
 }
 
 void Cv10RegionsScene::dragEnterEvent(QGraphicsSceneDragDropEvent* event)

@@ -160,7 +160,7 @@ public:
     void ReserveMarksSpace(QRectF& rect, bool in_mils) const;
     /// Of the label under a region, in inches.
     double AnnotationHeight() const;
-    /// A region's rectangle with the room of its marks and label, in scene units.
+    /// A region's rectangle with the room of its marks, its label as drawn and its cut line, in scene units.
     QRectF FootprintOf(const Cv10Region& region) const;
 
     // Regions.

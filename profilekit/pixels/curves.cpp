@@ -3,6 +3,8 @@
 #include "numerics/rounding.h"
 #include "platform/simd.h"
 
+#include <algorithm>
+
 namespace ov::profilekit {
 namespace {
 
@@ -72,6 +74,11 @@ void Curves::apply(Block& block) const
             look_up(channel.table.data(), static_cast<int>(channel.table.size()), channel.scale, block.planes[i],
                     block.count);
     }
+}
+
+bool Curves::only_limits() const
+{
+    return std::all_of(channels_.begin(), channels_.end(), [](const Channel& channel) { return channel.is_identity; });
 }
 
 std::vector<Table> Curves::resampled(std::size_t entries) const

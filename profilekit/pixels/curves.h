@@ -14,6 +14,9 @@ public:
 
     void apply(Block& block) const override;
 
+    /// True when every table is a straight ramp, so that the stage only limits its values to the 16-bit range.
+    bool only_limits() const;
+
     /// The same curves as 16-bit tables that span 0 to 65535.
     std::vector<Table> resampled(std::size_t entries) const;
 

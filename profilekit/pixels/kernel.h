@@ -4,6 +4,8 @@
 #include "profilekit/pixels/curves.h"
 #include "profilekit/profile/lut_tag.h"
 
+#include <limits>
+
 struct icKernel {
     using Block = ov::profilekit::Block;
 
@@ -37,11 +39,20 @@ struct icKernel {
         const int out_step = sizeof(In) == 1 ? out_byte_step_from_bytes : out_byte_step;
         const float in_scale = sizeof(In) == 1 ? static_cast<float>(in_byte_step) : 1;
         const float out_scale = sizeof(Out) == 1 ? 1 / static_cast<float>(out_step) : 1;
+        using ov::profilekit::kFullScale;
+        // Straight curves at the ends only limit values to the 16-bit range. Samples loaded from pixels lie within it
+        // already; and storing limits them again, to a top that the 16-bit top reaches, so values above it come out
+        // the same.
+        const bool within_range = sizeof(In) == 2 || in_scale * 255 <= kFullScale;
+        const float out_top = std::numeric_limits<Out>::max();
+        const bool top_reached = ov::profilekit::limited(kFullScale * out_scale + 0.5f, out_top) == out_top;
+        const bool needs_entry = entry && !(within_range && entry->only_limits());
+        const bool needs_exit = exit && !(top_reached && exit->only_limits());
         Block block;
         for (std::ptrdiff_t done = 0; done < count; done += block.count) {
             block.count = static_cast<int>(std::min<std::ptrdiff_t>(count - done, ov::profilekit::kBlockPixels));
             load_pixels(in + done * in_channels, in_channels, in_scale, block);
-            apply(block, {.entry = true, .exit = true});
+            apply(block, {.entry = needs_entry, .exit = needs_exit});
             store_pixels(block, out_channels, out_scale, out + done * out_channels);
         }
     }

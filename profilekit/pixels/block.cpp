@@ -6,6 +6,9 @@
 #include <limits>
 #include <type_traits>
 
+// The vectors of block.h never cross a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace ov::profilekit {
 namespace {
 
@@ -33,12 +36,20 @@ template <class Sample, class Count>
     constexpr float kTop = std::numeric_limits<Sample>::max();
     const int channels = width;
     const int count = block.count;
+    // Each plane is rounded in whole vectors, up to the end of the last one (the planes have room), and the samples
+    // are interleaved after, which the compiler does with packing instructions.
+    alignas(64) std::int32_t rounded[kMaxChannels][kBlockPixels];
+    for (int channel = 0; channel < channels; ++channel) {
+        for (int i = 0; i < count; i += kFloatLanes) {
+            const Ints samples =
+                __builtin_convertvector(limited(floats_at(&block.planes[channel][i]) * scale + 0.5f, kTop), Ints);
+            std::memcpy(&rounded[channel][i], &samples, sizeof samples);
+        }
+    }
     for (int i = 0; i < count; ++i) {
 #pragma GCC unroll 4
-        for (int channel = 0; channel < channels; ++channel) {
-            const float value = limited(block.planes[channel][i] * scale + 0.5f, kTop);
-            pixels[i * channels + channel] = static_cast<Sample>(static_cast<int>(value));
-        }
+        for (int channel = 0; channel < channels; ++channel)
+            pixels[i * channels + channel] = static_cast<Sample>(rounded[channel][i]);
     }
 }
 

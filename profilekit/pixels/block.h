@@ -4,6 +4,8 @@
 
 #include "profilekit/encoding.h"
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace ov::profilekit {
@@ -40,6 +42,36 @@ inline float limited(float value, float top)
     const float positive = value > 0 ? value : 0;
     return positive < top ? positive : top;
 }
+
+/// Eight values at once: one vector on processors with AVX, two halves on the others.
+inline constexpr int kFloatLanes = 8;
+using Floats = float __attribute__((vector_size(kFloatLanes * sizeof(float))));
+using Ints = std::int32_t __attribute__((vector_size(kFloatLanes * sizeof(std::int32_t))));
+static_assert(kBlockPixels % kFloatLanes == 0, "a plane holds whole vectors");
+
+// Functions that take or give these vectors are always inlined: no call passes one, on any processor, so the way
+// that processors without AVX would pass them does not matter. Files that use them say so too.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+/// As `limited` for each value. Written for whole vectors, it becomes two or three instructions, where the compiler
+/// makes five or more of `limited` in a loop.
+[[gnu::always_inline]] inline Floats limited(Floats value, float top)
+{
+    const Floats zero{};
+    const Floats tops = zero + top;
+    const Floats positive = value > zero ? value : zero;
+    return positive < tops ? positive : tops;
+}
+
+[[gnu::always_inline]] inline Floats floats_at(const float* values)
+{
+    Floats floats;
+    std::memcpy(&floats, values, sizeof floats);
+    return floats;
+}
+
+#pragma GCC diagnostic pop
 
 /// From a sample to a position among `points` that span 0 to `top`. It errs upward, so `top` reaches the last point.
 float position_scale(int points, int top = kFullScale);

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+// The vectors of block.h never cross a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace ov::profilekit {
 namespace {
 
@@ -33,12 +36,16 @@ OV_VECTORIZED void limit_plane(float* plane, int count)
 
 OV_VECTORIZED void look_up(const float* table, int entries, float scale, float* __restrict plane, int count)
 {
+    // Whole vectors, up to the end of the last one: the planes have room, and what lies past `count` is not used.
     alignas(64) std::uint32_t index[kBlockPixels];
-    for (int i = 0; i < count; ++i) {
-        const float position = limited(plane[i], kFullScale) * scale;
-        const int below = std::min(static_cast<int>(position), entries - 2);
-        index[i] = below;
-        plane[i] = position - static_cast<float>(below);
+    const Ints last = Ints{} + (entries - 2);
+    for (int i = 0; i < count; i += kFloatLanes) {
+        const Floats position = limited(floats_at(&plane[i]), kFullScale) * scale;
+        const Ints truncated = __builtin_convertvector(position, Ints);
+        const Ints below = truncated < last ? truncated : last;
+        const Floats fraction = position - __builtin_convertvector(below, Floats);
+        std::memcpy(&index[i], &below, sizeof below);
+        std::memcpy(&plane[i], &fraction, sizeof fraction);
     }
 
     // Only this loop has to go pixel by pixel, and one load brings both neighbours.

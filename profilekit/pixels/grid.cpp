@@ -2,6 +2,9 @@
 
 #include "platform/simd.h"
 
+// The vectors of block.h never cross a call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 // Cells and weights are found for many pixels at once. The corners are then blended pixel by pixel, four outputs at
 // once: they lie side by side in the grid, which makes that much cheaper than gathering each output on its own.
 
@@ -41,15 +44,22 @@ OV_VECTORIZED void locate(const Block& __restrict block, std::span<const Grid::A
 {
     // Curves can overshoot a little, and the last cell is continued for that; a matrix can overshoot without bound.
     constexpr float kMaxOvershoot = kFullScale + 257;
+    // Whole vectors, up to the end of the last one: the planes have room, and what lies past `count` is not used.
     const int count = block.count;
-    std::fill_n(cells.origin.at, count, 0);
+    std::fill_n(cells.origin.at, kBlockPixels, 0);
     for (std::size_t input = 0; input < axes.size(); ++input) {
         const Grid::Axis axis = axes[input];
-        for (int i = 0; i < count; ++i) {
-            const float position = limited(block.planes[input][i], kMaxOvershoot) * axis.scale;
-            const int cell = std::min(static_cast<int>(position), axis.points - 2);
-            cells.fraction[input].at[i] = position - static_cast<float>(cell);
-            cells.origin.at[i] += cell * axis.stride;
+        const Ints last = Ints{} + (axis.points - 2);
+        for (int i = 0; i < count; i += kFloatLanes) {
+            const Floats position = limited(floats_at(&block.planes[input][i]), kMaxOvershoot) * axis.scale;
+            const Ints truncated = __builtin_convertvector(position, Ints);
+            const Ints cell = truncated < last ? truncated : last;
+            const Floats fraction = position - __builtin_convertvector(cell, Floats);
+            Ints origin;
+            std::memcpy(&origin, &cells.origin.at[i], sizeof origin);
+            origin += cell * axis.stride;
+            std::memcpy(&cells.fraction[input].at[i], &fraction, sizeof fraction);
+            std::memcpy(&cells.origin.at[i], &origin, sizeof origin);
         }
     }
 }

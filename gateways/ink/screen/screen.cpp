@@ -25,11 +25,18 @@ using LaneValues = std::array<const std::uint16_t*, kMaxDotsPerByte>;
 struct KernelInput {
     LaneValues lanes;
     /// Across the tile once.
-    std::span<const std::uint16_t> cuts;
+    std::span<const std::int16_t> cuts;
 };
 
+/// Values and cuts alike moved down by half their range, from 0 to 65535 to -32768 to 32767, so that a signed
+/// comparison, which vector units make in one step, orders them as the unsigned values.
+constexpr std::int16_t biased(std::uint16_t value)
+{
+    return static_cast<std::int16_t>(value ^ 0x8000);
+}
+
 template <int Bits>
-[[gnu::always_inline]] inline void screen_block(const LaneValues& lanes, std::size_t start, const std::uint16_t* cuts,
+[[gnu::always_inline]] inline void screen_block(const LaneValues& lanes, std::size_t start, const std::int16_t* cuts,
                                                 std::uint8_t* __restrict out)
 {
     constexpr int kSizes = (1 << Bits) - 1;
@@ -38,9 +45,10 @@ template <int Bits>
 #pragma GCC unroll 8
         for (int dot = 0; dot < 8 / Bits; ++dot) {
             byte = static_cast<std::uint16_t>(byte << Bits);
+            const std::int16_t value = biased(lanes[dot][start + i]);
 #pragma GCC unroll 3
             for (int size = 0; size < kSizes; ++size)
-                byte += lanes[dot][start + i] > cuts[(dot * kSizes + size) * kBlockBytes + i];
+                byte += value > cuts[(dot * kSizes + size) * kBlockBytes + i];
         }
         out[i] = static_cast<std::uint8_t>(byte);
     }
@@ -108,7 +116,7 @@ std::size_t Screen::cuts_per_phase() const
     return tile_blocks_ * dots_per_byte() * dot_sizes() * kBlockBytes;
 }
 
-std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const
+std::vector<std::int16_t> Screen::make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const
 {
     const int top = design.array->top;
     PlanarRow cut_of_threshold(dot_sizes(), top + 1);
@@ -116,13 +124,13 @@ std::vector<std::uint16_t> Screen::make_cuts(const ScreenDesign& design, const P
         for (int threshold = 0; threshold <= top; ++threshold)
             cut_of_threshold[size][threshold] = plane.rule.last_value_below(size + 1, threshold, top);
 
-    std::vector<std::uint16_t> cuts(tile_rows_ * interleave_ * cuts_per_phase());
-    std::uint16_t* out = cuts.data();
+    std::vector<std::int16_t> cuts(tile_rows_ * interleave_ * cuts_per_phase());
+    std::int16_t* out = cuts.data();
     const auto add_lane = [&](int row, int first_column) {
         for (int byte = 0; byte < kBlockBytes; ++byte) {
             const int threshold = design.threshold(row, first_column + byte * dots_per_byte() * interleave_);
             for (int size = 0; size < dot_sizes(); ++size)
-                out[size * kBlockBytes + byte] = cut_of_threshold[size][threshold];
+                out[size * kBlockBytes + byte] = biased(cut_of_threshold[size][threshold]);
         }
         out += dot_sizes() * kBlockBytes;
     };

@@ -48,7 +48,7 @@ private:
     int dot_sizes() const { return (1 << bits_per_dot_) - 1; }
     /// The cuts of one phase of a row of the tile.
     std::size_t cuts_per_phase() const;
-    std::vector<std::uint16_t> make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const;
+    std::vector<std::int16_t> make_cuts(const ScreenDesign& design, const PlaneScreen& plane) const;
 
     int bits_per_dot_;
     int interleave_;
@@ -58,9 +58,9 @@ private:
     int tile_blocks_;
     Lanes lanes_;
     std::vector<Plane> planes_;
-    /// Each by row of the tile, phase, block of bytes, dot of the byte, dot size and byte of the block. Planes that
-    /// differ only in their row shift share one.
-    std::vector<std::vector<std::uint16_t>> cuts_;
+    /// Each by row of the tile, phase, block of bytes, dot of the byte, dot size and byte of the block, biased as the
+    /// kernels compare them. Planes that differ only in their row shift share one.
+    std::vector<std::vector<std::int16_t>> cuts_;
 };
 
 } // namespace ov::ink

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace ov::ink {
 
@@ -35,22 +36,38 @@ constexpr std::int16_t biased(std::uint16_t value)
     return static_cast<std::int16_t>(value ^ 0x8000);
 }
 
+/// Sixteen dots at once, each in a lane of its own, whose sum of comparisons is that dot's code.
+constexpr int kVectorDots = 16;
+using DotValues = std::int16_t __attribute__((vector_size(kVectorDots * sizeof(std::int16_t))));
+using DotBytes = std::uint8_t __attribute__((vector_size(kVectorDots * sizeof(std::int16_t))));
+
 template <int Bits>
 [[gnu::always_inline]] inline void screen_block(const LaneValues& lanes, std::size_t start, const std::int16_t* cuts,
                                                 std::uint8_t* __restrict out)
 {
     constexpr int kSizes = (1 << Bits) - 1;
-    for (int i = 0; i < kBlockBytes; ++i) {
-        std::uint16_t byte = 0;
+    const DotValues bias = DotValues{} + biased(0);
+    for (int i = 0; i < kBlockBytes; i += kVectorDots) {
+        // The codes are summed in 16-bit lanes, where the comparisons leave their answers (-1 for true), and only
+        // the finished bytes are narrowed.
+        DotValues byte{};
 #pragma GCC unroll 8
         for (int dot = 0; dot < 8 / Bits; ++dot) {
-            byte = static_cast<std::uint16_t>(byte << Bits);
-            const std::int16_t value = biased(lanes[dot][start + i]);
+            byte <<= Bits;
+            DotValues value;
+            std::memcpy(&value, &lanes[dot][start + i], sizeof value);
+            value ^= bias;
 #pragma GCC unroll 3
-            for (int size = 0; size < kSizes; ++size)
-                byte += value > cuts[(dot * kSizes + size) * kBlockBytes + i];
+            for (int size = 0; size < kSizes; ++size) {
+                DotValues cut;
+                std::memcpy(&cut, &cuts[(dot * kSizes + size) * kBlockBytes + i], sizeof cut);
+                byte -= value > cut;
+            }
         }
-        out[i] = static_cast<std::uint8_t>(byte);
+        const auto halves = (DotBytes)byte; // the same bits
+        const auto low_bytes =
+            __builtin_shufflevector(halves, halves, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+        std::memcpy(&out[i], &low_bytes, sizeof low_bytes);
     }
 }
 

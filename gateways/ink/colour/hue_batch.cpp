@@ -3,6 +3,7 @@
 #include "platform/simd.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ov::ink {
 
@@ -12,6 +13,52 @@ constexpr std::size_t kPixels = HueBatch::kPixels;
 constexpr int kStepsPerSector = kHueSteps / SectorCount;
 
 using Amounts = HueBatch::Array<int>;
+
+// Vectors of eight, which no call takes or gives, so the way processors without AVX would pass them does not matter.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+constexpr int kLanes = 8;
+using Floats = float __attribute__((vector_size(kLanes * sizeof(float))));
+using Ints = std::int32_t __attribute__((vector_size(kLanes * sizeof(std::int32_t))));
+static_assert(kPixels % kLanes == 0 && kHueSteps == 3 * kLanes);
+
+[[gnu::always_inline]] inline Ints ints_at(const int* values)
+{
+    Ints ints;
+    std::memcpy(&ints, values, sizeof ints);
+    return ints;
+}
+
+[[gnu::always_inline]] inline Floats floats_at(const float* values)
+{
+    Floats floats;
+    std::memcpy(&floats, values, sizeof floats);
+    return floats;
+}
+
+/// The values at eight indices below kLanes.
+[[gnu::always_inline]] inline Floats permuted(Floats values, Ints index)
+{
+#if defined(__clang__)
+    // Clang has no permutation by variable indices; its builds choose no vector code at run time either.
+    Floats out;
+    for (int lane = 0; lane < kLanes; ++lane)
+        out[lane] = values[index[lane]];
+    return out;
+#else
+    return __builtin_shuffle(values, index);
+#endif
+}
+
+/// The weights of eight hue steps, each below kHueSteps.
+[[gnu::always_inline]] inline Floats weight_at(const std::array<float, kHueSteps>& by_step, Ints step)
+{
+    const Ints within = step & (kLanes - 1);
+    const Floats first = permuted(floats_at(&by_step[0]), within);
+    const Floats second = permuted(floats_at(&by_step[kLanes]), within);
+    const Floats third = permuted(floats_at(&by_step[2 * kLanes]), within);
+    return step < kLanes ? first : step < 2 * kLanes ? second : third;
+}
 
 /// A choice written as arithmetic, which the compiler does not turn into a branch.
 int choose(bool condition, int if_true, int if_false)
@@ -129,24 +176,34 @@ void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables)
     batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], tables.saturated->black);
 }
 
-OV_VECTORIZED void apply_hue_model(HueBatch& batch, const HueModel& model)
+HueWeights::HueWeights(const HueModel& model)
 {
-    // Each weight in an array of its own, so that the sums below are plain vector arithmetic.
-    std::array<std::array<HueBatch::Array<float>, 3>, 3> weights;
-    for (std::size_t i = 0; i < kPixels; ++i) {
-        const std::array<Cmy, 3>& wedge = model[batch.step[i]];
-#pragma GCC unroll 9
-        for (int weight = 0; weight < 9; ++weight)
-            weights[weight / 3][weight % 3][i] = wedge[weight / 3][weight % 3];
-    }
-    const std::array<Amounts, 3> in{batch.amounts[Cyan], batch.amounts[Magenta], batch.amounts[Yellow]};
-    for (const Ink colour : {Cyan, Magenta, Yellow})
-        for (std::size_t i = 0; i < kPixels; ++i) {
-            const float sum = weights[colour][Cyan][i] * static_cast<float>(in[Cyan][i]) +
-                              weights[colour][Magenta][i] * static_cast<float>(in[Magenta][i]) +
-                              weights[colour][Yellow][i] * static_cast<float>(in[Yellow][i]);
-            batch.amounts[colour][i] = std::clamp(static_cast<int>(sum + 0.5f), 0, kFullInk);
+    for (int step = 0; step < kHueSteps; ++step)
+        for (const Ink colour : {Cyan, Magenta, Yellow})
+            for (const Ink source : {Cyan, Magenta, Yellow})
+                by_step[colour][source][step] = model[step][colour][source];
+}
+
+OV_VECTORIZED void apply_hue_model(HueBatch& batch, const HueWeights& weights)
+{
+    // A permutation reads a weight for eight pixels at once, where copying nine weights for each pixel took more than
+    // the sums.
+    for (std::size_t i = 0; i < kPixels; i += kLanes) {
+        const Ints step = ints_at(&batch.step[i]);
+        const std::array<Floats, 3> in{__builtin_convertvector(ints_at(&batch.amounts[Cyan][i]), Floats),
+                                       __builtin_convertvector(ints_at(&batch.amounts[Magenta][i]), Floats),
+                                       __builtin_convertvector(ints_at(&batch.amounts[Yellow][i]), Floats)};
+        for (const Ink colour : {Cyan, Magenta, Yellow}) {
+            const auto& weight = weights.by_step[colour];
+            const Floats sum = weight_at(weight[Cyan], step) * in[Cyan] +
+                               weight_at(weight[Magenta], step) * in[Magenta] +
+                               weight_at(weight[Yellow], step) * in[Yellow];
+            const Ints rounded = __builtin_convertvector(sum + 0.5f, Ints);
+            const Ints positive = rounded < 0 ? 0 : rounded;
+            const Ints limited = kFullInk < positive ? kFullInk : positive;
+            std::memcpy(&batch.amounts[colour][i], &limited, sizeof limited);
         }
+    }
 }
 
 } // namespace ov::ink

@@ -40,6 +40,15 @@ struct HueBatch {
 void find_hues(HueBatch& batch, HueBorders borders);
 /// Takes gray out of the colours, and sets the black that stands in for it.
 void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables);
-void apply_hue_model(HueBatch& batch, const HueModel& model);
+
+/// The hue model laid out for `apply_hue_model`: for each colour and each colour that it takes from, a weight for each
+/// hue step.
+struct HueWeights {
+    explicit HueWeights(const HueModel& model);
+
+    alignas(32) std::array<std::array<std::array<float, kHueSteps>, 3>, 3> by_step;
+};
+
+void apply_hue_model(HueBatch& batch, const HueWeights& weights);
 
 } // namespace ov::ink

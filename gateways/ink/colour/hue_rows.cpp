@@ -9,7 +9,7 @@ namespace {
 /// The channels are cyan, magenta, yellow and black; or the six basic inks where the split depends on the hue.
 class HueStage : public ColourStage {
 public:
-    HueStage(int samples, HuePath path) : samples_(samples), path_(std::move(path)) {}
+    HueStage(int samples, HuePath path) : samples_(samples), path_(std::move(path)), weights_(path_.model) {}
 
     int channels() const override { return path_.hue_splits ? kBasicInks : 4; }
 
@@ -21,7 +21,7 @@ public:
             load(pixels.subspan(first * samples_, count * samples_), batch);
             find_hues(batch, path_.borders);
             generate_black(batch);
-            apply_hue_model(batch, path_.model);
+            apply_hue_model(batch, weights_);
             for (const Ink ink : {Cyan, Magenta, Yellow, Black})
                 std::copy_n(batch.amounts[ink].begin(), count, &channels[ink][first]);
             if (path_.hue_splits) {
@@ -55,6 +55,7 @@ private:
 
     std::size_t samples_;
     HuePath path_;
+    HueWeights weights_;
 };
 
 class CmykStage : public HueStage {

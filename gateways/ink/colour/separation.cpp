@@ -1,7 +1,5 @@
 #include "gateways/ink/colour/separation.h"
 
-#include <algorithm>
-
 namespace ov::ink {
 
 InkSources direct_inks(const InkTables& output)
@@ -45,8 +43,12 @@ const PlanarRow& Separation::Row::convert(Pixels pixels, int row)
         if (source.table.empty())
             continue;
         const std::span<const std::uint16_t> channel = channels_[source.channel];
-        std::transform(channel.begin(), channel.end(), inks_[ink].begin(),
-                       [table = source.table.data()](std::uint16_t value) { return table[value]; });
+        const std::uint16_t* const table = source.table.data();
+        std::uint16_t* const out = inks_[ink].data();
+        // Look-ups go one by one; unrolled, the loop's own counting no longer costs as much as they do.
+#pragma GCC unroll 8
+        for (std::size_t i = 0; i < channel.size(); ++i)
+            out[i] = table[channel[i]];
     }
     return inks_;
 }

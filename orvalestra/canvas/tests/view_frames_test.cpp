@@ -716,10 +716,13 @@ TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshVie
     zoomed(view, 0.0625);
     view.centerOn(7500, 4000);
     shown(view);
-    // Moved by less than a pixel and more, then out of the layout.
-    moved->SetPosition(2.37, 2.21);
-    f.scene->Refresh(*moved, RegionChange::Geometry);
-    shown(view);
+    // Moved by less than a pixel and more, twice over the one it crosses, which stands still: the second move
+    // shows it through the picture of its own that a worker made after the first. Then out of the layout.
+    for (const QPointF to : {QPointF(2.37, 2.21), QPointF(2.61, 2.48)}) {
+        moved->SetPosition(to.x(), to.y());
+        f.scene->Refresh(*moved, RegionChange::Geometry);
+        shown(view);
+    }
     f.scene->UndoTarget().RemoveRegion(*removed);
     shown(view);
     view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + 37);
@@ -751,6 +754,65 @@ TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshVie
     for (int dx = -3; dx <= 3; ++dx) {
         const QColor ink = kept.pixelColor(gone + QPoint(dx, 0));
         EXPECT_FALSE(ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20) << dx;
+    }
+}
+
+TEST(ViewFrames, ACutLineThatMovesWhileTheLinesOfANewScaleAreDrawnShowsWhereItLiesNow)
+{
+    SceneFixture f;
+    f.settings.Preferences.EngageCutter = true;
+    SetPage(f, 20, 14, -0.25f);
+    Cv10Region* moving = AddPicture(f, QRectF(2, 2, 4, 3), 200);
+    Cv10Region* still = AddPicture(f, QRectF(9, 2, 4, 3), 40);
+    for (Cv10Region* region : {moving, still}) {
+        const CContourSet square = SquareContour(240, 180, 20.3f, 15.6f, 219.3f, 160.2f);
+        region->SetContour(square.contouringData, square, {});
+    }
+    PictureLevels& levels = PaintWithCanvas(f);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(800, 600);
+    view.ScaleBy(0.05);
+    view.centerOn(7000, 5000);
+    view.show();
+    view.viewport()->repaint();
+    Settle(f, levels, 6);
+
+    // The workers are kept busy: the step's lines stay on their way while the picture moves, and the frames stretch
+    // the last scale's.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
+        levels.Workers().Start([released] { released.wait(); });
+    view.resetTransform();
+    view.ScaleBy(0.0625);
+    view.centerOn(7000, 5000);
+    view.viewport()->repaint();
+    moving->SetPosition(3.5, 6);
+    f.scene->Refresh(*moving, RegionChange::Geometry);
+    view.viewport()->repaint();
+    const QImage during = view.viewport()->grab().toImage();
+    release.set_value();
+    Settle(f, levels, 6);
+    view.viewport()->repaint();
+    const QImage after = view.viewport()->grab().toImage();
+
+    const auto violet_near = [&](const QImage& image, QPointF inches) {
+        const QPoint at = view.mapFromScene(inches * 1000);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor ink = image.pixelColor(at + QPoint(dx, dy));
+                if (ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20)
+                    return true;
+            }
+        return false;
+    };
+    // The middle of each line's left side: 20.3 of 240 raster pixels into the picture, halfway down it.
+    const double side = 20.3 / 240 * 4;
+    for (const QImage& image : {during, after}) {
+        EXPECT_TRUE(violet_near(image, QPointF(3.5 + side, 7.5)));
+        EXPECT_FALSE(violet_near(image, QPointF(2 + side, 3.5)));
+        // The one that stood still shows, stretched, then at the new scale.
+        EXPECT_TRUE(violet_near(image, QPointF(9 + side, 3.5)));
     }
 }
 

@@ -12,10 +12,19 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ov::app {
 namespace {
+
+/// The bands of a layer for a new scale go before the pictures' copies: it is one picture for hundreds of items,
+/// and it would otherwise wait behind the copies of every picture in the view, and a next zoom step supersede it
+/// before it is drawn, so that a run of steps showed the lines of the first scale throughout.
+constexpr int kLayerPriority = 1;
+
+/// Larger than this, an item's picture is not kept: it is drawn from its lines where something moves over it.
+constexpr qint64 kMostKeptPixels = 1 << 20;
 
 bool SameScale(const QTransform& a, const QTransform& b)
 {
@@ -52,6 +61,12 @@ struct ContourLayer::Making {
     bool answered = false;
 };
 
+struct ContourLayer::Keeping {
+    std::vector<std::pair<const CContourCanvas*, Placed>> items;
+    std::vector<QImage> made;
+    bool answered = false;
+};
+
 void ContourLayer::Add(CContourCanvas& item)
 {
     items_.push_back(&item);
@@ -61,14 +76,30 @@ void ContourLayer::Remove(const CContourCanvas& item)
 {
     std::erase(items_, &item);
     // What it left in the layers goes at their next frame, with the items that moved.
+    for (auto& [device, layer] : views_)
+        layer.kept.erase(&item);
 }
 
 qint64 ContourLayer::Bytes() const
 {
     qint64 bytes = 0;
-    for (const auto& [device, layer] : views_)
+    for (const auto& [device, layer] : views_) {
         bytes += layer.image.sizeInBytes();
+        for (const auto& [item, kept] : layer.kept)
+            bytes += kept.picture.sizeInBytes();
+    }
     return bytes;
+}
+
+void ContourLayer::Release(QImage&& image, PictureWorkers* workers)
+{
+    if (image.isNull())
+        return;
+    if (!workers) {
+        image = QImage();
+        return;
+    }
+    workers->Release([going = std::move(image)] {});
 }
 
 ContourLayer::Placements ContourLayer::Shown(const QTransform& view, const QRect& device) const
@@ -86,7 +117,26 @@ ContourLayer::Placements ContourLayer::Shown(const QTransform& view, const QRect
     return shown;
 }
 
-void ContourLayer::Redraw(View& layer, const Placements& shown, const QRegion& dirty, bool through_pictures)
+void ContourLayer::TakeKept(View& layer)
+{
+    std::erase_if(layer.keeping, [&](const std::shared_ptr<Keeping>& keeping) {
+        if (!keeping->answered)
+            return false;
+        for (std::size_t k = 0; k < keeping->items.size() && k < keeping->made.size(); ++k) {
+            const auto& [item, placed] = keeping->items[k];
+            const auto now = layer.placed.find(item);
+            // An item that moved or changed meanwhile is drawn from its lines again, and kept where it stands then.
+            if (keeping->made[k].isNull() || now == layer.placed.end() || now->second.drawing != placed.drawing ||
+                !SamePlace(now->second.transform, placed.transform) || now->second.pixels != placed.pixels)
+                continue;
+            layer.kept[item] = Kept{placed, std::move(keeping->made[k])};
+        }
+        return true;
+    });
+}
+
+void ContourLayer::Redraw(View& layer, const Placements& before, const Placements& shown, const QRegion& dirty,
+                          bool afresh, PictureWorkers* workers)
 {
     if (dirty.isEmpty())
         return;
@@ -95,64 +145,133 @@ void ContourLayer::Redraw(View& layer, const Placements& shown, const QRegion& d
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.fillRect(dirty.boundingRect(), Qt::transparent);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    auto keeping = std::make_shared<Keeping>();
+    std::vector<CContourCanvas::Drawing> drawings;
     // In the scene's stacking order: where two items' lines cross, the later one's shows on top, as it would.
     for (CContourCanvas* item : items_) {
         const auto it = shown.find(item);
         if (it == shown.end() || !dirty.intersects(it->second.pixels))
             continue;
-        if (!through_pictures) {
-            p.setWorldTransform(QTransform());
-            p.setClipRegion(dirty & it->second.pixels);
-            p.setWorldTransform(it->second.transform);
-            CContourCanvas::Draw(p, item->DrawingNow(), false);
-            p.setWorldTransform(QTransform());
-            p.setClipRegion(dirty);
-            continue;
+        const Placed& placed = it->second;
+        const QRegion clip = dirty & placed.pixels;
+        if (const auto kept = layer.kept.find(item); kept != layer.kept.end()) {
+            if (kept->second.placed.drawing == placed.drawing &&
+                SamePlace(kept->second.placed.transform, placed.transform) && kept->second.placed.pixels == placed.pixels) {
+                p.setWorldTransform(QTransform());
+                p.setClipRegion(clip);
+                Blit(p, placed.pixels, kept->second.picture, clip);
+                continue;
+            }
+            layer.kept.erase(kept);
         }
-        p.setWorldTransform(it->second.transform);
-        // Through the item's own picture at this scale: the items that a drag passes over are drawn once, then
-        // copied at each frame.
-        item->picture_.Paint(
-            p, item->rect_, 0, [drawing = item->DrawingNow()](QPainter& into) { CContourCanvas::Draw(into, drawing); },
-            nullptr, item);
+        p.setWorldTransform(QTransform());
+        p.setClipRegion(clip);
+        p.setWorldTransform(placed.transform);
+        CContourCanvas::Draw(p, item->DrawingNow(), false);
+        // Something moves over an item that stands still: it is kept for the frames to come, which copy it. One that
+        // moves itself would be drawn afresh at its next place anyway.
+        const auto was = before.find(item);
+        const bool still = was != before.end() && was->second.drawing == placed.drawing &&
+                           SamePlace(was->second.transform, placed.transform);
+        const bool asked = std::any_of(layer.keeping.begin(), layer.keeping.end(), [&](const auto& other) {
+            return std::any_of(other->items.begin(), other->items.end(), [&](const auto& k) {
+                return k.first == item && k.second.drawing == placed.drawing &&
+                       SamePlace(k.second.transform, placed.transform);
+            });
+        });
+        if (!afresh && workers && still && !asked &&
+            static_cast<qint64>(placed.pixels.width()) * placed.pixels.height() <= kMostKeptPixels) {
+            keeping->items.emplace_back(item, placed);
+            drawings.push_back(item->DrawingNow());
+        }
     }
+    if (keeping->items.empty())
+        return;
+    layer.keeping.push_back(keeping);
+    workers->Start([job = std::weak_ptr<Keeping>(keeping), items = keeping->items, drawings = std::move(drawings)] {
+        if (job.expired())
+            return;
+        std::vector<QImage> made;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const Placed& placed = items[k].second;
+            QImage picture = NewPicture(placed.pixels.size());
+            if (!picture.isNull()) {
+                QPainter p(&picture);
+                // Moved by whole pixels from its place in the layer: the same smoothing as drawn there.
+                p.setWorldTransform(placed.transform *
+                                    QTransform::fromTranslate(-placed.pixels.left(), -placed.pixels.top()));
+                CContourCanvas::Draw(p, drawings[k], false);
+            }
+            made.push_back(std::move(picture));
+        }
+        PostPictureAnswer(qApp, [job, made = std::move(made)]() mutable {
+            if (const std::shared_ptr<Keeping> waiting = job.lock()) {
+                waiting->made = std::move(made);
+                waiting->answered = true;
+            }
+        });
+    });
 }
 
-void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect& device, const CContourCanvas& item)
+void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect& device, PictureWorkers& workers)
 {
-    PictureWorkers* workers = PaintedOver::WorkersOf(item);
     auto making = std::make_shared<Making>(Making{.view = view, .size = device.size(), .placed = Shown(view, device)});
+    making->made = NewPicture(device.size(), true);
+    layer.making = making;
+    if (making->made.isNull()) {
+        making->answered = true;
+        return;
+    }
     std::vector<std::pair<Placed, CContourCanvas::Drawing>> drawings;
     for (const CContourCanvas* shown : items_)
         if (const auto it = making->placed.find(shown); it != making->placed.end())
             drawings.emplace_back(it->second, shown->DrawingNow());
-    layer.making = making;
-    workers->Start(
-        [job = std::weak_ptr<Making>(making), drawings = std::move(drawings), size = device.size(), scene = &scene_] {
-            // A layer that a later step superseded is not drawn.
-            if (job.expired())
-                return;
-            QImage made = NewPicture(size, true);
-            if (!made.isNull()) {
-                QPainter p(&made);
-                for (const auto& [placed, drawing] : drawings) {
+    // In bands of rows, one a worker thread, each into its own rows of the one picture; the last band done hands it
+    // over. Its pixels are taken here, while the making alone holds them.
+    struct Bands {
+        std::vector<std::pair<Placed, CContourCanvas::Drawing>> drawings;
+        uchar* bits = nullptr;
+        qsizetype line = 0;
+        std::atomic<int> left{0};
+    };
+    auto bands = std::make_shared<Bands>();
+    bands->drawings = std::move(drawings);
+    bands->bits = making->made.bits();
+    bands->line = making->made.bytesPerLine();
+    const int count = std::clamp(workers.ThreadCount(), 1, std::max(1, device.height() / 64));
+    bands->left = count;
+    const int step = (device.height() + count - 1) / count;
+    for (int b = 0; b < count; ++b) {
+        const QRect band(0, b * step, device.width(), std::max(0, std::min(step, device.height() - b * step)));
+        workers.Start([job = std::weak_ptr<Making>(making), bands, band, scene = &scene_] {
+            // A layer that a later step superseded is not drawn; one being drawn keeps its pixels until done.
+            if (const std::shared_ptr<Making> drawing = job.lock(); drawing && !band.isEmpty()) {
+                QImage rows(bands->bits + band.top() * bands->line, band.width(), band.height(), bands->line,
+                            QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&rows);
+                for (const auto& [placed, lines] : bands->drawings) {
+                    const QRect within = placed.pixels & band;
+                    if (within.isEmpty())
+                        continue;
                     // Each within its own picture's pixels, as the frames after draw it again.
                     p.setWorldTransform(QTransform());
-                    p.setClipRect(placed.pixels);
-                    p.setWorldTransform(placed.transform);
-                    CContourCanvas::Draw(p, drawing, false);
+                    p.setClipRect(within.translated(0, -band.top()));
+                    p.setWorldTransform(placed.transform * QTransform::fromTranslate(0, -band.top()));
+                    CContourCanvas::Draw(p, lines, false);
                 }
             }
+            if (bands->left.fetch_sub(1) != 1)
+                return;
             // The layer is there as long as the making that asked is.
-            PostPictureAnswer(qApp, [job, made = std::move(made), scene]() mutable {
+            PostPictureAnswer(qApp, [job, scene] {
                 const std::shared_ptr<Making> waiting = job.lock();
                 if (!waiting)
                     return;
-                waiting->made = std::move(made);
                 waiting->answered = true;
                 scene->update(waiting->view.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(waiting->size))));
             });
-        });
+        }, kLayerPriority);
+    }
 }
 
 bool ContourLayer::Paint(QPainter& painter, const CContourCanvas& item, const QWidget* widget)
@@ -185,40 +304,94 @@ bool ContourLayer::Paint(QPainter& painter, const CContourCanvas& item, const QW
     return layer.serves;
 }
 
+void ContourLayer::PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels)
+{
+    const QTransform stretch = layer.view.inverted() * view;
+    const Placements shown = Shown(view, pixels);
+    // What changed since the layer for this scale was asked for lies elsewhere in the stretched layer than now, and
+    // the layer on its way has it where it was: its old place and its new are drawn from the lines. The rest shows
+    // as the stretched layer has it, and what came into the view with the step only with the new layer.
+    const Placements& asked = layer.making->placed;
+    QRegion moved;
+    const auto changed = [&](const CContourCanvas* each) {
+        const auto now = shown.find(each);
+        const auto then = asked.find(each);
+        if (now == shown.end() || then == asked.end())
+            return (now == shown.end()) != (then == asked.end());
+        return now->second.drawing != then->second.drawing || !SamePlace(now->second.transform, then->second.transform);
+    };
+    for (const auto& [placed_item, placed] : layer.placed)
+        if (changed(placed_item))
+            moved += stretch.mapRect(QRectF(placed.pixels)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const auto& [shown_item, now] : shown)
+        if (changed(shown_item))
+            moved += now.pixels;
+    for (const auto& [asked_item, then] : asked)
+        if (!shown.contains(asked_item))
+            moved += then.pixels;
+    moved &= pixels;
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    // The last scale's layer, stretched and unfiltered, where it has lines.
+    painter.setClipRegion(QRegion(stretch.mapRect(QRectF(layer.content)).toAlignedRect()) - moved,
+                          Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.setWorldTransform(stretch);
+    painter.drawImage(QPointF(0, 0), layer.image);
+    painter.restore();
+    if (moved.isEmpty())
+        return;
+    for (CContourCanvas* each : items_) {
+        const auto it = shown.find(each);
+        if (it == shown.end() || !moved.intersects(it->second.pixels))
+            continue;
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRegion(moved & it->second.pixels, Qt::IntersectClip);
+        painter.setWorldTransform(it->second.transform);
+        CContourCanvas::Draw(painter, each->DrawingNow(), false);
+        painter.restore();
+    }
+}
+
 bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& item, const QTransform& view,
                          const QRect& pixels)
 {
+    PictureWorkers* workers = PaintedOver::WorkersOf(item);
     if (layer.making && layer.making->answered) {
         if (!layer.making->made.isNull() && layer.making->size == pixels.size()) {
-            layer.image = std::move(layer.making->made);
+            Release(std::exchange(layer.image, std::move(layer.making->made)), workers);
             layer.view = layer.making->view;
             layer.placed = std::move(layer.making->placed);
+            layer.content = QRect();
+            for (const auto& [placed_item, placed] : layer.placed)
+                layer.content |= placed.pixels & pixels;
             // The items' pictures were drawn at the scale before.
+            for (auto& [kept_item, kept] : layer.kept)
+                Release(std::move(kept.picture), workers);
+            layer.kept.clear();
+            layer.keeping.clear();
             for (CContourCanvas* each : items_)
                 each->picture_.Drop();
         }
         layer.making.reset();
     }
-    PictureWorkers* workers = PaintedOver::WorkersOf(item);
     if (!layer.image.isNull() && !SameScale(layer.view, view) && workers) {
-        // A zoom step: the last scale's layer, stretched and unfiltered, stands in while the new one is drawn.
+        // A zoom step: the last scale's layer stands in while the new one is drawn.
         if (!layer.making || layer.making->view != view || layer.making->size != pixels.size())
-            StartMaking(layer, view, pixels, item);
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.setWorldTransform(layer.view.inverted() * view);
-        painter.drawImage(QPointF(0, 0), layer.image);
-        painter.restore();
+            StartMaking(layer, view, pixels, *workers);
+        PaintStretched(layer, painter, view, pixels);
         return true;
     }
     layer.making.reset();
+    TakeKept(layer);
 
     const Placements shown = Shown(view, pixels);
     QRegion dirty;
     QPoint shift;
     bool afresh = false;
     if (layer.image.isNull() || !SameScale(layer.view, view) || !WholeShift(layer.view, view, shift)) {
-        layer.image = NewPicture(pixels.size(), true);
+        Release(std::exchange(layer.image, NewPicture(pixels.size(), true)), workers);
         layer.placed.clear();
         dirty = pixels;
         afresh = true;
@@ -233,11 +406,18 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
             p.drawImage(shift, layer.image);
         }
         dirty = QRegion(pixels) - QRegion(pixels.intersected(QRect(shift, layer.image.size())));
-        layer.image = std::move(moved);
+        Release(std::exchange(layer.image, std::move(moved)), workers);
         for (auto& [placed_item, placed] : layer.placed) {
             placed.transform *= QTransform::fromTranslate(shift.x(), shift.y());
             placed.pixels.translate(shift);
         }
+        // The items' kept pictures move along with them.
+        for (auto& [kept_item, kept] : layer.kept) {
+            kept.placed.transform *= QTransform::fromTranslate(shift.x(), shift.y());
+            kept.placed.pixels.translate(shift);
+        }
+        // Those on their way were drawn for the places before.
+        layer.keeping.clear();
     }
     if (layer.image.isNull())
         return false;
@@ -255,12 +435,18 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
             !SamePlace(was->second.transform, now.transform))
             dirty += now.pixels;
     }
-    Redraw(layer, shown, dirty & pixels, !afresh);
+    Redraw(layer, layer.placed, shown, dirty & pixels, afresh, workers);
     layer.placed = shown;
+    layer.content = QRect();
+    for (const auto& [placed_item, placed] : layer.placed)
+        layer.content |= placed.pixels & pixels;
+    // The pictures of items that left the view go.
+    std::erase_if(layer.kept, [&](const auto& kept) { return !layer.placed.contains(kept.first); });
 
-    // The frame's own clip leaves out what it does not paint.
+    // The frame's own clip leaves out what it does not paint; nothing lies outside the items' places.
     painter.save();
     painter.setWorldTransform(QTransform());
+    painter.setClipRect(layer.content, Qt::IntersectClip);
     painter.drawImage(QPoint(0, 0), layer.image);
     painter.restore();
     return true;

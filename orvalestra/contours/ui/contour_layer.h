@@ -2,7 +2,9 @@
 // holds every cut line item's drawing and is painted in one piece, once a frame. The items all lie at one stacking
 // value, over every picture, so the layer paints what they would paint one by one. Drawn item by item, a frame
 // blended the item's whole picture, mostly transparent, for each of hundreds of items; the layer blends the view once,
-// and a frame in which some items changed draws only their old and new places again.
+// and a frame in which some items changed draws only their old and new places again. An item that stands still while
+// another moves over it is drawn there from its lines at once, and kept as a picture of its own, made on a worker
+// thread, for the frames after.
 #pragma once
 
 #include <QImage>
@@ -24,6 +26,7 @@ class QWidget;
 namespace ov::app {
 
 class CContourCanvas;
+class PictureWorkers;
 
 class ContourLayer {
 public:
@@ -51,28 +54,48 @@ private:
         QRect pixels;
     };
     using Placements = std::unordered_map<const CContourCanvas*, Placed>;
-    /// A layer being drawn on a worker thread after a zoom step.
+    /// A layer being drawn on the worker threads after a zoom step.
     struct Making;
+    /// An item's lines alone, at one place in the layer.
+    struct Kept {
+        Placed placed;
+        QImage picture;
+    };
+    /// Pictures of items being made on a worker thread.
+    struct Keeping;
     struct View {
         QImage image;
         /// Scene to device, as the layer was drawn.
         QTransform view;
         Placements placed;
+        /// The bounds of what `placed` covers in the layer: nothing is drawn outside them.
+        QRect content;
         std::uint64_t frame = 0;
         /// Whether the layer painted the frame `frame`: if not, its items draw themselves.
         bool serves = false;
         std::shared_ptr<Making> making;
+        std::unordered_map<const CContourCanvas*, Kept> kept;
+        std::vector<std::shared_ptr<Keeping>> keeping;
     };
 
     /// The items that show on `device` through `view` (scene to device), with where they lie.
     Placements Shown(const QTransform& view, const QRect& device) const;
-    /// Draws again, over `dirty`, every item of `shown` that reaches into it, through the items' own pictures when
-    /// `through_pictures` (a few places drawn again at each frame), else straight from their lines (the whole view).
-    void Redraw(View& layer, const Placements& shown, const QRegion& dirty, bool through_pictures);
+    /// Draws again, over `dirty`, every item of `shown` that reaches into it: through its kept picture where it has
+    /// one there, else straight from its lines. Unless `afresh` (the whole view drawn again), an item that lay in
+    /// `before` where it lies now is then kept as a picture, made on a worker thread.
+    void Redraw(View& layer, const Placements& before, const Placements& shown, const QRegion& dirty, bool afresh,
+                PictureWorkers* workers);
     /// Brings the layer up to date for a frame through `view` onto `pixels` and paints it; false where it cannot.
     bool Serve(View& layer, QPainter& painter, const CContourCanvas& item, const QTransform& view, const QRect& pixels);
+    /// While the layer for a new scale is being made: the last one, stretched to `view`, and the items that moved,
+    /// changed, came or went since it was drawn, straight from their lines where they lie now.
+    void PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels);
     /// Starts drawing the layer for `view` on the worker threads.
-    void StartMaking(View& layer, const QTransform& view, const QRect& device, const CContourCanvas& item);
+    void StartMaking(View& layer, const QTransform& view, const QRect& device, PictureWorkers& workers);
+    /// Takes in the items' pictures that the worker threads made, where they still fit.
+    static void TakeKept(View& layer);
+    /// Gives the memory of `image` back on a worker thread: unmapping a view's worth of pages costs a frame its time.
+    static void Release(QImage&& image, PictureWorkers* workers);
 
     QGraphicsScene& scene_;
     std::vector<CContourCanvas*> items_;

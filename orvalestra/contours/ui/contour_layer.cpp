@@ -91,6 +91,16 @@ qint64 ContourLayer::Bytes() const
     return bytes;
 }
 
+void ContourLayer::Release(std::shared_ptr<Making>&& making, PictureWorkers* workers)
+{
+    // A making superseded while its bands are drawn goes with the last of them.
+    if (!making || !workers) {
+        making.reset();
+        return;
+    }
+    workers->Release([going = std::move(making)] {});
+}
+
 void ContourLayer::Release(QImage&& image, PictureWorkers* workers)
 {
     if (image.isNull())
@@ -157,8 +167,9 @@ void ContourLayer::Redraw(View& layer, const Placements& before, const Placement
         if (const auto kept = layer.kept.find(item); kept != layer.kept.end()) {
             if (kept->second.placed.drawing == placed.drawing &&
                 SamePlace(kept->second.placed.transform, placed.transform) && kept->second.placed.pixels == placed.pixels) {
+                // Copied rectangle by rectangle, which a clip of many rectangles would only slow down.
                 p.setWorldTransform(QTransform());
-                p.setClipRegion(clip);
+                p.setClipping(false);
                 Blit(p, placed.pixels, kept->second.picture, clip);
                 continue;
             }
@@ -217,7 +228,7 @@ void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect&
 {
     auto making = std::make_shared<Making>(Making{.view = view, .size = device.size(), .placed = Shown(view, device)});
     making->made = NewPicture(device.size(), true);
-    layer.making = making;
+    Release(std::exchange(layer.making, making), &workers);
     if (making->made.isNull()) {
         making->answered = true;
         return;
@@ -374,7 +385,7 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
             for (CContourCanvas* each : items_)
                 each->picture_.Drop();
         }
-        layer.making.reset();
+        Release(std::move(layer.making), workers);
     }
     if (!layer.image.isNull() && !SameScale(layer.view, view) && workers) {
         // A zoom step: the last scale's layer stands in while the new one is drawn.
@@ -383,7 +394,7 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
         PaintStretched(layer, painter, view, pixels);
         return true;
     }
-    layer.making.reset();
+    Release(std::move(layer.making), workers);
     TakeKept(layer);
 
     const Placements shown = Shown(view, pixels);

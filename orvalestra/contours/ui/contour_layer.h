@@ -96,6 +96,8 @@ private:
     static void TakeKept(View& layer);
     /// Gives the memory of `image` back on a worker thread: unmapping a view's worth of pages costs a frame its time.
     static void Release(QImage&& image, PictureWorkers* workers);
+    /// The same for a layer being made, which holds a view's worth too.
+    static void Release(std::shared_ptr<Making>&& making, PictureWorkers* workers);
 
     QGraphicsScene& scene_;
     std::vector<CContourCanvas*> items_;

@@ -315,32 +315,36 @@ bool ContourLayer::Paint(QPainter& painter, const CContourCanvas& item, const QW
     return layer.serves;
 }
 
-void ContourLayer::PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels)
+void ContourLayer::PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels,
+                                  bool asking)
 {
     const QTransform stretch = layer.view.inverted() * view;
-    const Placements shown = Shown(view, pixels);
+    const Placements shown = asking ? Placements() : Shown(view, pixels);
     // What changed since the layer for this scale was asked for lies elsewhere in the stretched layer than now, and
     // the layer on its way has it where it was: its old place and its new are drawn from the lines. The rest shows
     // as the stretched layer has it, and what came into the view with the step only with the new layer.
     const Placements& asked = layer.making->placed;
     QRegion moved;
-    const auto changed = [&](const CContourCanvas* each) {
-        const auto now = shown.find(each);
-        const auto then = asked.find(each);
-        if (now == shown.end() || then == asked.end())
-            return (now == shown.end()) != (then == asked.end());
-        return now->second.drawing != then->second.drawing || !SamePlace(now->second.transform, then->second.transform);
-    };
-    for (const auto& [placed_item, placed] : layer.placed)
-        if (changed(placed_item))
-            moved += stretch.mapRect(QRectF(placed.pixels)).toAlignedRect().adjusted(-1, -1, 1, 1);
-    for (const auto& [shown_item, now] : shown)
-        if (changed(shown_item))
-            moved += now.pixels;
-    for (const auto& [asked_item, then] : asked)
-        if (!shown.contains(asked_item))
-            moved += then.pixels;
-    moved &= pixels;
+    if (!asking) {
+        const auto changed = [&](const CContourCanvas* each) {
+            const auto now = shown.find(each);
+            const auto then = asked.find(each);
+            if (now == shown.end() || then == asked.end())
+                return (now == shown.end()) != (then == asked.end());
+            return now->second.drawing != then->second.drawing ||
+                   !SamePlace(now->second.transform, then->second.transform);
+        };
+        for (const auto& [placed_item, placed] : layer.placed)
+            if (changed(placed_item))
+                moved += stretch.mapRect(QRectF(placed.pixels)).toAlignedRect().adjusted(-1, -1, 1, 1);
+        for (const auto& [shown_item, now] : shown)
+            if (changed(shown_item))
+                moved += now.pixels;
+        for (const auto& [asked_item, then] : asked)
+            if (!shown.contains(asked_item))
+                moved += then.pixels;
+        moved &= pixels;
+    }
     painter.save();
     painter.setWorldTransform(QTransform());
     // The last scale's layer, stretched and unfiltered, where it has lines.
@@ -389,9 +393,10 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
     }
     if (!layer.image.isNull() && !SameScale(layer.view, view) && workers) {
         // A zoom step: the last scale's layer stands in while the new one is drawn.
-        if (!layer.making || layer.making->view != view || layer.making->size != pixels.size())
+        const bool asking = !layer.making || layer.making->view != view || layer.making->size != pixels.size();
+        if (asking)
             StartMaking(layer, view, pixels, *workers);
-        PaintStretched(layer, painter, view, pixels);
+        PaintStretched(layer, painter, view, pixels, asking);
         return true;
     }
     Release(std::move(layer.making), workers);

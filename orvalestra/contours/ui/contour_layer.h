@@ -88,8 +88,9 @@ private:
     /// Brings the layer up to date for a frame through `view` onto `pixels` and paints it; false where it cannot.
     bool Serve(View& layer, QPainter& painter, const CContourCanvas& item, const QTransform& view, const QRect& pixels);
     /// While the layer for a new scale is being made: the last one, stretched to `view`, and the items that moved,
-    /// changed, came or went since it was drawn, straight from their lines where they lie now.
-    void PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels);
+    /// changed, came or went since the new one was asked for, straight from their lines where they lie now. In the
+    /// frame that asks for it (`asking`), none has.
+    void PaintStretched(View& layer, QPainter& painter, const QTransform& view, const QRect& pixels, bool asking);
     /// Starts drawing the layer for `view` on the worker threads.
     void StartMaking(View& layer, const QTransform& view, const QRect& device, PictureWorkers& workers);
     /// Takes in the items' pictures that the worker threads made, where they still fit.

@@ -160,7 +160,7 @@ void ContourLayer::Redraw(View& layer, const Placements& before, const Placement
     // In the scene's stacking order: where two items' lines cross, the later one's shows on top, as it would.
     for (CContourCanvas* item : items_) {
         const auto it = shown.find(item);
-        if (it == shown.end() || !dirty.intersects(it->second.pixels))
+        if (it == shown.end() || layer.lifted.contains(item) || !dirty.intersects(it->second.pixels))
             continue;
         const Placed& placed = it->second;
         const QRegion clip = dirty & placed.pixels;
@@ -378,6 +378,7 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
             Release(std::exchange(layer.image, std::move(layer.making->made)), workers);
             layer.view = layer.making->view;
             layer.placed = std::move(layer.making->placed);
+            layer.lifted.clear();
             layer.content = QRect();
             for (const auto& [placed_item, placed] : layer.placed)
                 layer.content |= placed.pixels & pixels;
@@ -438,19 +439,35 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
     if (layer.image.isNull())
         return false;
     layer.view = view;
-    // What moved, changed, came or went, at both places.
+    // What moved, changed, came or went, at both places. What moves is lifted out of the layer, which is drawn
+    // again where it lay the frame it begins to move and where it stands the frame it stops; what it moves over
+    // stays as the layer has it.
+    std::unordered_set<const CContourCanvas*> lifted;
+    if (afresh)
+        layer.lifted.clear();
     for (const auto& [placed_item, placed] : layer.placed) {
         const auto now = shown.find(placed_item);
-        if (now == shown.end() || now->second.drawing != placed.drawing ||
-            !SamePlace(now->second.transform, placed.transform))
-            dirty += placed.pixels;
+        const bool in_layer = !layer.lifted.contains(placed_item);
+        if (now == shown.end()) {
+            if (in_layer)
+                dirty += placed.pixels;
+            continue;
+        }
+        if (now->second.drawing == placed.drawing && !SamePlace(now->second.transform, placed.transform)) {
+            lifted.insert(placed_item);
+            if (in_layer)
+                dirty += placed.pixels;
+            continue;
+        }
+        if (!in_layer)
+            dirty += now->second.pixels;
+        else if (now->second.drawing != placed.drawing)
+            dirty += placed.pixels | now->second.pixels;
     }
-    for (const auto& [shown_item, now] : shown) {
-        const auto was = layer.placed.find(shown_item);
-        if (was == layer.placed.end() || was->second.drawing != now.drawing ||
-            !SamePlace(was->second.transform, now.transform))
+    for (const auto& [shown_item, now] : shown)
+        if (!layer.placed.contains(shown_item))
             dirty += now.pixels;
-    }
+    layer.lifted = std::move(lifted);
     Redraw(layer, layer.placed, shown, dirty & pixels, afresh, workers);
     layer.placed = shown;
     layer.content = QRect();
@@ -465,6 +482,17 @@ bool ContourLayer::Serve(View& layer, QPainter& painter, const CContourCanvas& i
     painter.setClipRect(layer.content, Qt::IntersectClip);
     painter.drawImage(QPoint(0, 0), layer.image);
     painter.restore();
+    for (CContourCanvas* each : items_) {
+        const auto it = layer.lifted.contains(each) ? layer.placed.find(each) : layer.placed.end();
+        if (it == layer.placed.end())
+            continue;
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(it->second.pixels, Qt::IntersectClip);
+        painter.setWorldTransform(it->second.transform);
+        CContourCanvas::Draw(painter, each->DrawingNow(), false);
+        painter.restore();
+    }
     return true;
 }
 

@@ -4,7 +4,7 @@
 // blended the item's whole picture, mostly transparent, for each of hundreds of items; the layer blends the view once,
 // and a frame in which some items changed draws only their old and new places again. An item that stands still while
 // another moves over it is drawn there from its lines at once, and kept as a picture of its own, made on a worker
-// thread, for the frames after.
+// thread, for the frames after; one that moves from frame to frame is drawn over the layer, which then stays as it is.
 #pragma once
 
 #include <QImage>
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QGraphicsScene;
@@ -76,6 +77,9 @@ private:
         std::shared_ptr<Making> making;
         std::unordered_map<const CContourCanvas*, Kept> kept;
         std::vector<std::shared_ptr<Keeping>> keeping;
+        /// The items that moved since the frame before, as a drag moves them at each frame: they are left out of
+        /// the layer and drawn over it, so that the layer stays as it is until they stand still again.
+        std::unordered_set<const CContourCanvas*> lifted;
     };
 
     /// The items that show on `device` through `view` (scene to device), with where they lie.

@@ -718,10 +718,22 @@ TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshVie
     shown(view);
     // Moved by less than a pixel and more, twice over the one it crosses, which stands still: the second move
     // shows it through the picture of its own that a worker made after the first. Then out of the layout.
+    // The frame of each move draws the moved one over the others, the next with them: both show the same.
+    const auto far_apart = [](const QImage& a, const QImage& b) {
+        int far = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                far += std::abs(qRed(p) - qRed(q)) > 2 || std::abs(qGreen(p) - qGreen(q)) > 2 ||
+                       std::abs(qBlue(p) - qBlue(q)) > 2;
+            }
+        return far;
+    };
     for (const QPointF to : {QPointF(2.37, 2.21), QPointF(2.61, 2.48)}) {
         moved->SetPosition(to.x(), to.y());
         f.scene->Refresh(*moved, RegionChange::Geometry);
-        shown(view);
+        const QImage moving = view.viewport()->grab().toImage();
+        EXPECT_EQ(far_apart(moving, shown(view)), 0);
     }
     f.scene->UndoTarget().RemoveRegion(*removed);
     shown(view);
@@ -737,17 +749,14 @@ TEST(ViewFrames, CutLinesKeptAcrossZoomsMovesRemovalsAndScrollsShowWhatAFreshVie
     fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
     const QImage afresh = shown(fresh);
     ASSERT_EQ(kept.size(), afresh.size());
-    int far = 0, violet = 0;
+    // Lines drawn through an item's own picture, or straight, round apart by a step where two cross.
+    EXPECT_EQ(far_apart(kept, afresh), 0);
+    int violet = 0;
     for (int y = 0; y < kept.height(); ++y)
         for (int x = 0; x < kept.width(); ++x) {
-            const QRgb a = kept.pixel(x, y), b = afresh.pixel(x, y);
-            // Lines drawn through an item's own picture, or straight, round apart by a step where two cross.
-            far += std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2 ||
-                   std::abs(qBlue(a) - qBlue(b)) > 2;
             const QColor ink = kept.pixelColor(x, y);
             violet += ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20;
         }
-    EXPECT_EQ(far, 0);
     EXPECT_GT(violet, 200);
     // The line of the picture that went is gone.
     const QPoint gone = view.mapFromScene(QPointF(10000 + 20.3 / 180 * 3000, 3500));

@@ -59,6 +59,8 @@ struct ContourLayer::Making {
     Placements placed;
     QImage made;
     bool answered = false;
+    /// The device pixels where the layer, or the stretched one that stands in for it, has lines.
+    QRect lines;
 };
 
 struct ContourLayer::Keeping {
@@ -228,6 +230,11 @@ void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect&
 {
     auto making = std::make_shared<Making>(Making{.view = view, .size = device.size(), .placed = Shown(view, device)});
     making->made = NewPicture(device.size(), true);
+    if (!layer.image.isNull())
+        making->lines = (layer.view.inverted() * view).mapRect(QRectF(layer.content)).toAlignedRect();
+    for (const auto& [placed_item, placed] : making->placed)
+        making->lines |= placed.pixels;
+    making->lines &= device;
     Release(std::exchange(layer.making, making), &workers);
     if (making->made.isNull()) {
         making->answered = true;
@@ -279,7 +286,8 @@ void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect&
                 if (!waiting)
                     return;
                 waiting->answered = true;
-                scene->update(waiting->view.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(waiting->size))));
+                // Only where there are lines: the rest of the view, the page's surround above all, shows as it did.
+                scene->update(waiting->view.inverted().mapRect(QRectF(waiting->lines)));
             });
         }, kLayerPriority);
     }

@@ -128,6 +128,28 @@ TEST_F(FoldersBrowser, DragsCarryNamesAndPathsButNothingWithAFolder)
     EXPECT_TRUE(none->formats().isEmpty());
 }
 
+TEST_F(FoldersBrowser, EachKindShowsItsFilesWhateverTheirCaseAndEveryFolder)
+{
+    file("EDGE.Psd", 10, 10);
+    file("Outline.SVG", 10, 10);
+    file("photo.psd.txt", 10, 10);
+    QDir(folder_.path()).mkdir("notes.d");
+    QDir(folder_.path()).mkdir("sub/deeper");
+    file("sub/inner.Jpeg", 10, 10);
+    file("sub/inner.txt", 10, 10);
+    const auto images = browser(0);
+    EXPECT_THAT(names(*images), ::testing::UnorderedElementsAre("big.tif", "a.JPG", "b.jpeg", "frame.psd", "EDGE.Psd",
+                                                                "sub", "notes.d"));
+    EXPECT_THAT(names(*browser(1)), ::testing::UnorderedElementsAre("frame.psd", "EDGE.Psd", "sub", "notes.d"));
+    EXPECT_THAT(names(*browser(2)),
+                ::testing::UnorderedElementsAre("shape.ovcontour", "Outline.SVG", "sub", "notes.d"));
+
+    // A folder walked into is filtered as the first one was.
+    images->SetRootFolder(folder_.filePath("sub"));
+    ASSERT_TRUE(test::process_until([&] { return names(*images).size() >= 2; }));
+    EXPECT_THAT(names(*images), ::testing::UnorderedElementsAre("inner.Jpeg", "deeper"));
+}
+
 TEST_F(FoldersBrowser, SearchKeepsMatchingNamesUntilThePopupCloses)
 {
     const auto images = browser(0);

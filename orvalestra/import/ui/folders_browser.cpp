@@ -84,8 +84,8 @@ CMyFoldersBrowser::CMyFoldersBrowser(int kind, SAppPreferences& preferences, She
     view_->setSelectionMode(row.extendedSelection ? QAbstractItemView::ExtendedSelection
                                                   : QAbstractItemView::SingleSelection);
 
-    files_->setNameFilters(row.nameFilters);
-    files_->setNameFilterDisables(false);
+    // The names are filtered by the sorter: the file-system model would make a pattern anew for each entry and filter.
+    sorter_->setNameFilters(row.nameFilters);
     files_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     shown_ = base_.absolutePath();
     files_->setRootPath(shown_);

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileSystemModel>
 
+#include <algorithm>
+
 namespace ov::app {
 
 void CIconSortProxy::setSortMode(int mode, bool ascending)
@@ -20,6 +22,17 @@ void CIconSortProxy::setFolderPath(const QString& path)
     invalidateFilter();
 }
 
+void CIconSortProxy::setNameFilters(const QStringList& patterns)
+{
+    names_.clear();
+    for (const QString& pattern : patterns) {
+        names_.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                         QRegularExpression::CaseInsensitiveOption));
+        names_.back().optimize();
+    }
+    invalidateFilter();
+}
+
 void CIconSortProxy::setSearchText(const QString& text)
 {
     search_ = text;
@@ -29,9 +42,14 @@ void CIconSortProxy::setSearchText(const QString& text)
 bool CIconSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (!files || search_.isEmpty() || QDir::cleanPath(files->filePath(sourceParent)) != folder_)
+    if (!files || (search_.isEmpty() && names_.isEmpty()) || QDir::cleanPath(files->filePath(sourceParent)) != folder_)
         return true;
-    return files->fileName(files->index(sourceRow, 0, sourceParent)).contains(search_, Qt::CaseInsensitive);
+    const QModelIndex entry = files->index(sourceRow, 0, sourceParent);
+    const QString name = files->fileName(entry);
+    const auto matches = [&name](const QRegularExpression& pattern) { return pattern.match(name).hasMatch(); };
+    if (!names_.isEmpty() && !files->isDir(entry) && std::none_of(names_.begin(), names_.end(), matches))
+        return false;
+    return name.contains(search_, Qt::CaseInsensitive);
 }
 
 bool CIconSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const

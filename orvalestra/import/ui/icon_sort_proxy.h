@@ -1,6 +1,8 @@
 // Orders and filters a folder's entries for a browser: by name, size, date or kind of file, and by a search text.
 #pragma once
 
+#include <QList>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 namespace ov::app {
@@ -14,6 +16,9 @@ public:
 
     void setSortMode(int mode, bool ascending);
     void setFolderPath(const QString& path);
+    /// Files of the shown folder stay when their name matches one of the wildcard `patterns`, ignoring case; folders
+    /// always stay. The patterns are compiled here once, not for every entry that is listed or sorted.
+    void setNameFilters(const QStringList& patterns);
     /// Entries of the shown folder stay when their name holds it, ignoring case; an empty text keeps all.
     void setSearchText(const QString& text);
 
@@ -25,6 +30,7 @@ private:
     int mode_ = None;
     bool ascending_ = true;
     QString folder_;
+    QList<QRegularExpression> names_;
     QString search_;
 };
 

@@ -78,23 +78,26 @@ void CIconProviderProxy::startLoad(const QString& path, const QModelIndex& index
             image = loader(path, kind);
         }
         // A file without a picture of its own shows the icon of its kind.
-        const QImage square =
-            image.isNull() ? GetFileTypeIcon(FileKindFromSuffix(path.toStdString())) : MakeThumbnailImage(image);
-        const QImage shown = square.isNull() || side == square.width()
-                                 ? QImage()
-                                 : square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // In the pixmaps' own format, so that the user-interface thread only wraps them.
+        QImage square =
+            (image.isNull() ? GetFileTypeIcon(FileKindFromSuffix(path.toStdString())) : MakeThumbnailImage(image))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage shown = square.isNull() || side == square.width()
+                           ? QImage()
+                           : square.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         // The icon is made where the proxy lives, and only while it does.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, path, persistent, square, shown] {
+            [self, path, persistent, square = std::move(square), shown = std::move(shown)]() mutable {
                 const auto proxy = self.lock();
                 if (!proxy)
                     return;
                 QIcon icon;
                 if (!square.isNull())
-                    icon.addPixmap(QPixmap::fromImage(square));
+                    icon.addPixmap(QPixmap::fromImage(std::move(square)));
                 if (!shown.isNull())
-                    icon.addPixmap(QPixmap::fromImage(shown));
+                    icon.addPixmap(QPixmap::fromImage(std::move(shown)));
                 emit(*proxy)->hasIcon(path, icon, persistent);
             },
             Qt::QueuedConnection);

@@ -1,5 +1,6 @@
 #include "../../canvas/tests/hosts/test_hosts.h"
 #include "canvas/records/drag_formats.h"
+#include "import/ui/browser_item_delegate.h"
 #include "import/ui/browser_popups.h"
 #include "import/ui/folders_browser.h"
 #include "import/ui/icon_provider_proxy.h"
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -218,6 +221,56 @@ TEST_F(FoldersBrowser, PicturesArriveFromThePoolAndLateOnesFindNobody)
     EXPECT_TRUE(preferences_.BrowserIsAListView);
     QTest::qWait(200);
     test::screenshot(*images, "folders_browser_list");
+}
+
+TEST(BrowserItems, AreDrawnAgainWhenTheirLookChangesAndOnlyThen)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem("photo.jpg"));
+    QListView view;
+    view.setModel(&model);
+    view.setViewMode(QListView::IconMode);
+    const QModelIndex item = model.index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.rect = QRect(0, 0, 60, 60);
+    option.decorationSize = QSize(32, 32);
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.displayAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    const auto drawn = [&](const QStyledItemDelegate& items) {
+        QImage out(70, 70, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::white);
+        QPainter painter(&out);
+        items.paint(&painter, option, item);
+        return out;
+    };
+    CBrowserItemDelegate kept;
+    const QImage first = drawn(kept);
+    EXPECT_EQ(drawn(kept), first);
+    EXPECT_EQ(kept.drawnItems(), 1);
+    // As the style draws it on its own.
+    EXPECT_EQ(first, drawn(QStyledItemDelegate()));
+
+    QPixmap red(32, 32);
+    red.fill(Qt::red);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"name", [&] { model.setData(item, "renamed.jpg"); }},
+        {"picture", [&] { model.setData(item, QIcon(red), Qt::DecorationRole); }},
+        {"selection", [&] { option.state |= QStyle::State_Selected; }},
+        {"size", [&] { option.rect = QRect(0, 0, 70, 70); }},
+        {"font", [&] { option.font.setPointSize(option.font.pointSize() + 4); }},
+    };
+    int count = 1;
+    for (const auto& [change, make] : changes) {
+        const QImage before = drawn(kept);
+        make();
+        const QImage after = drawn(kept);
+        EXPECT_NE(after, before) << change;
+        EXPECT_EQ(after, drawn(CBrowserItemDelegate())) << change;
+        EXPECT_EQ(kept.drawnItems(), ++count) << change;
+    }
 }
 
 } // namespace

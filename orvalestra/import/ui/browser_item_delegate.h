@@ -1,6 +1,10 @@
-// Makes every item of a browser a square.
+// Makes every item of a browser a square, and keeps each item as it was last drawn: a folder's items are drawn anew
+// whenever the view lays them out or a picture arrives, and laying out the names again each time is most of the cost.
 #pragma once
 
+#include <QCache>
+#include <QFont>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 
 namespace ov::app {
@@ -8,13 +12,40 @@ namespace ov::app {
 class CBrowserItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit CBrowserItemDelegate(QObject* parent = nullptr);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
         return {size.height(), size.height()};
     }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    /// Items drawn since the browser was made, not taken from those kept.
+    int drawnItems() const { return drawn_; }
+
+    /// Everything the style draws an item from.
+    struct Look {
+        QString text;
+        QFont font;
+        qint64 icon = 0;
+        qint64 palette = 0;
+        const void* style = nullptr;
+        int state = 0;
+        int group = 0;
+        int features = 0;
+        int layout = 0;
+        QSize size;
+        QSize decoration;
+        qreal ratio = 1;
+        bool operator==(const Look&) const = default;
+    };
+
+private:
+    mutable QCache<Look, QPixmap> looks_;
+    mutable int drawn_ = 0;
 };
+
+uint qHash(const CBrowserItemDelegate::Look& look, uint seed = 0);
 
 } // namespace ov::app

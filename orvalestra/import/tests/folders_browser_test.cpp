@@ -1,6 +1,7 @@
 #include "../../canvas/tests/hosts/test_hosts.h"
 #include "canvas/records/drag_formats.h"
 #include "import/ui/browser_item_delegate.h"
+#include "import/ui/browser_list_view.h"
 #include "import/ui/browser_popups.h"
 #include "import/ui/folders_browser.h"
 #include "import/ui/icon_provider_proxy.h"
@@ -15,6 +16,7 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <utime.h>
 
@@ -221,6 +225,32 @@ TEST_F(FoldersBrowser, PicturesArriveFromThePoolAndLateOnesFindNobody)
     EXPECT_TRUE(preferences_.BrowserIsAListView);
     QTest::qWait(200);
     test::screenshot(*images, "folders_browser_list");
+}
+
+TEST_F(FoldersBrowser, AFolderThatComesInAtOnceIsDrawnWholeOverSeveralPaints)
+{
+    QImage picture(300, 200, QImage::Format_RGB888);
+    for (int i = 0; i < 12; ++i) {
+        picture.fill(QColor(20 * i, 40, 200 - 10 * i));
+        ASSERT_TRUE(picture.save(folder_.filePath(QString("photo%1.jpg").arg(i))));
+    }
+    const auto images = browser(0);
+    auto& view = dynamic_cast<CBrowserListView&>(images->view());
+    // Each paint draws one item not drawn before and leaves the others for the next.
+    view.setNewItemsPerPaint(std::chrono::milliseconds(0));
+    images->resize(640, 520);
+    images->show();
+    ASSERT_TRUE(test::process_until([&] {
+        for (int i = 0; i < 12; ++i)
+            if (!images->icons().hasCachedIcon(folder_.filePath(QString("photo%1.jpg").arg(i))))
+                return false;
+        return images->icons().pendingLoads() == 0 && !view.drawingLater();
+    }));
+    const auto on_screen = [&] { return images->screen()->grabWindow(images->winId()).toImage(); };
+    const QImage shown = on_screen();
+    view.setNewItemsPerPaint(std::chrono::hours(1));
+    view.viewport()->repaint();
+    EXPECT_EQ(shown, on_screen());
 }
 
 TEST(BrowserItems, AreDrawnAgainWhenTheirLookChangesAndOnlyThen)

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace ov::app {
 namespace {
@@ -31,6 +32,20 @@ uint qHash(const CBrowserItemDelegate::Look& look, uint seed)
 CBrowserItemDelegate::CBrowserItemDelegate(QObject* parent) : QStyledItemDelegate(parent)
 {
     looks_.setMaxCost(kKeptKilobytes);
+}
+
+void CBrowserItemDelegate::beginPaint(std::chrono::milliseconds budget)
+{
+    budget_ = budget;
+    painting_.start();
+    drewInPaint_ = false;
+    later_.clear();
+}
+
+QList<QPersistentModelIndex> CBrowserItemDelegate::endPaint()
+{
+    painting_.invalidate();
+    return std::exchange(later_, {});
 }
 
 void CBrowserItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -65,6 +80,11 @@ void CBrowserItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->drawPixmap(item.rect.topLeft(), *kept);
         return;
     }
+    if (painting_.isValid() && drewInPaint_ && painting_.elapsed() >= budget_.count()) {
+        later_.append(QPersistentModelIndex(index));
+        return;
+    }
+    drewInPaint_ = painting_.isValid();
     QPixmap drawn(item.rect.size() * ratio);
     drawn.setDevicePixelRatio(ratio);
     // Transparent around what the style draws, as the view's background shows there.

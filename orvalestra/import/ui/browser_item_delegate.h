@@ -1,11 +1,17 @@
 // Makes every item of a browser a square, and keeps each item as it was last drawn: a folder's items are drawn anew
 // whenever the view lays them out or a picture arrives, and laying out the names again each time is most of the cost.
+// Within a paint of the view, items not drawn before are drawn for a bounded time and the rest left for later paints.
 #pragma once
 
 #include <QCache>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QList>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+
+#include <chrono>
 
 namespace ov::app {
 
@@ -23,6 +29,11 @@ public:
 
     /// Items drawn since the browser was made, not taken from those kept.
     int drawnItems() const { return drawn_; }
+
+    /// Until `endPaint`, items not kept are drawn while less than `budget` has passed, and at least one.
+    void beginPaint(std::chrono::milliseconds budget);
+    /// The items that the paint left undrawn.
+    QList<QPersistentModelIndex> endPaint();
 
     /// Everything the style draws an item from.
     struct Look {
@@ -44,6 +55,10 @@ public:
 private:
     mutable QCache<Look, QPixmap> looks_;
     mutable int drawn_ = 0;
+    std::chrono::milliseconds budget_{0};
+    QElapsedTimer painting_;
+    mutable bool drewInPaint_ = false;
+    mutable QList<QPersistentModelIndex> later_;
 };
 
 uint qHash(const CBrowserItemDelegate::Look& look, uint seed = 0);

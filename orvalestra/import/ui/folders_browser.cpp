@@ -2,6 +2,7 @@
 
 #include "import/model/browser/browser_kinds.h"
 #include "import/ui/browser_item_delegate.h"
+#include "import/ui/browser_list_view.h"
 #include "import/ui/browser_popups.h"
 #include "import/ui/icon_provider_proxy.h"
 #include "import/ui/icon_sort_proxy.h"
@@ -65,7 +66,7 @@ QToolButton* tool_button(QWidget* parent, const QIcon& icon, const QString& tip)
 CMyFoldersBrowser::CMyFoldersBrowser(int kind, SAppPreferences& preferences, ShellHost* shell, ThumbnailCaches caches,
                                      QWidget* parent, QThreadPool* pictures)
     : QWidget(parent), kind_(kind), preferences_(preferences), shell_(shell), base_(start_folder(kind, preferences)),
-      ownPictures_(pictures ? nullptr : std::make_unique<QThreadPool>()), view_(new QListView(this)),
+      ownPictures_(pictures ? nullptr : std::make_unique<QThreadPool>()), view_(new CBrowserListView(this)),
       files_(new QFileSystemModel(this)), sorter_(new CIconSortProxy(this)),
       icons_(new CIconProviderProxy(
           kind, [caches](const QString& path, int of) { return LoadBrowserImage(path, of, caches); },

@@ -6,6 +6,7 @@
 #include "import/ui/browser_popups.h"
 #include "import/ui/icon_provider_proxy.h"
 #include "import/ui/icon_sort_proxy.h"
+#include "platform/parallel.h"
 #include "platform/paths.h"
 #include "shell/model/shell_host.h"
 
@@ -73,6 +74,9 @@ CMyFoldersBrowser::CMyFoldersBrowser(int kind, SAppPreferences& preferences, She
           pictures ? *pictures : *ownPictures_, this))
 {
     init_browser_pictures();
+    // As many threads as the processors that the program may use: Qt counts all of the machine's, and on a program held
+    // to a few of them the pictures' threads together would outweigh the window's, low as their priority is.
+    (pictures ? *pictures : *ownPictures_).setMaxThreadCount(int(thread_count()));
     const BrowserKindRow& row = BrowserKindInfo(kind);
     iconFactor_ = preferences.*row.iconFactor;
     fontFactor_ = preferences.*row.fontFactor;

@@ -208,6 +208,48 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     regions[6]->MutablePointer().dragActive = false;
 }
 
+TEST(ViewFrames, PicturesBelowAGridOfHundredsOfPicturesAreLeftOutWhereTheGridHidesThem)
+{
+    // A grid of small pictures with gaps between them: their covers, united, are hundreds of rectangles, which a
+    // frame does not go through for each picture below. Below the grid, large pictures that it hides in part, and
+    // small ones that a picture of the grid hides whole.
+    SceneFixture f;
+    SetPage(f, 20, 14, 0.25f);
+    std::vector<Cv10Region*> below;
+    below.push_back(AddPicture(f, QRectF(0.5, 0.5, 10, 7), 20));
+    below.push_back(AddPicture(f, QRectF(6, 3, 12, 9), 200));
+    for (int i = 0; i < 6; ++i)
+        below.push_back(AddPicture(f, QRectF(1.1 + i * 1.5, 1.1, 0.3, 0.3), 300, 160));
+    for (int row = 0; row < 14; ++row)
+        for (int column = 0; column < 24; ++column)
+            AddPicture(f, QRectF(1 + column * 0.75, 1 + row * 0.75, 0.5, 0.5), (row * 24 + column) * 7 % 360);
+
+    RegionPainter& canvas = f.scene->Painting().CanvasPainter();
+    PictureLevels& levels = static_cast<CanvasRegionPainter&>(canvas).Levels();
+    PlainPainter plain(canvas);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    const auto frame = [&](RegionPainter& painter) {
+        f.scene->Painting().SetRegionPainter(&painter);
+        view.viewport()->grab();
+        Settle(f, levels, 1);
+        return view.viewport()->grab().toImage();
+    };
+    // At the second scale the pictures above are known to be opaque from the first frame on.
+    for (const double zoom : {0.03, 0.035}) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        const QImage left_out = frame(canvas);
+        const qint64 made = levels.Bytes();
+        EXPECT_EQ(differing(left_out, frame(plain)), 0) << zoom;
+        // The pictures hidden whole have no copies at this scale until a frame that leaves nothing out draws them.
+        if (zoom == 0.035) {
+            EXPECT_LT(made, levels.Bytes());
+        }
+    }
+}
+
 TEST(ViewFrames, PicturesKeepCopiesOnlyWhileInTheViewAndSmallerThanTheirPixels)
 {
     SceneFixture f;

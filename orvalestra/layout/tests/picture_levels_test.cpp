@@ -1,11 +1,15 @@
 #include "layout/ui/picture_levels.h"
 
+#include "layout/ui/picture_drawing.h"
+
 #include <QGraphicsRectItem>
 #include <QPainter>
+#include <QRandomGenerator>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace ov::app {
 namespace {
@@ -99,6 +103,64 @@ TEST(PictureLevels, APictureShownSmallerLooksAsDrawnStraightAndIsRemadeWhenItCha
     probe.end();
     levels.Forget(owner);
     EXPECT_EQ(levels.Bytes(), 0);
+}
+
+/// Whether `region`'s rectangles lie as a region keeps them: bands from the top down that do not overlap, each of
+/// rectangles of the band's height from the left that neither overlap nor touch. The region's own operations, and
+/// `Showing`, take that for granted.
+bool Banded(const QRegion& region)
+{
+    const QRect* last = nullptr;
+    for (const QRect& r : region) {
+        if (r.isEmpty())
+            return false;
+        if (last && r.top() == last->top()) {
+            if (r.bottom() != last->bottom() || r.left() <= last->right() + 1)
+                return false;
+        } else if (last && r.top() <= last->bottom()) {
+            return false;
+        }
+        last = &r;
+    }
+    return true;
+}
+
+TEST(UnitedRects, GivesTheRegionThatUnitingOneRectangleAtATimeGivesInBandsOfItsOwnKind)
+{
+    std::vector<std::pair<const char*, std::vector<QRect>>> cases = {
+        {"none", {}},
+        {"one", {QRect(3, 4, 10, 5)}},
+        {"empty ones left out", {QRect(3, 4, 0, 5), QRect(1, 1, 4, 4), QRect(9, 9, 5, 0)}},
+        {"overlapping", {QRect(0, 0, 10, 10), QRect(5, 5, 10, 10), QRect(2, 8, 3, 20)}},
+        {"side by side, touching", {QRect(0, 0, 10, 10), QRect(10, 0, 10, 10), QRect(20, 2, 5, 4)}},
+        {"one below the other, touching", {QRect(0, 0, 10, 10), QRect(0, 10, 10, 10)}},
+        {"nested", {QRect(0, 0, 30, 30), QRect(5, 5, 5, 5), QRect(0, 0, 30, 30)}},
+        {"apart", {QRect(0, 0, 4, 4), QRect(10, 20, 4, 4), QRect(-30, -5, 2, 100)}},
+    };
+    // Pictures piled up, and pictures in a grid with gaps between them, as frames give them.
+    QRandomGenerator random(7);
+    std::vector<QRect> piled, grid;
+    for (int i = 0; i < 150; ++i)
+        piled.emplace_back(random.bounded(-50, 900), random.bounded(-50, 600), random.bounded(1, 300),
+                           random.bounded(1, 300));
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x)
+            grid.emplace_back(x * 40 + (y % 2) * 7, y * 31, 36, 27 + x % 3);
+    cases.emplace_back("piled", piled);
+    cases.emplace_back("grid", grid);
+    for (const auto& [name, rects] : cases) {
+        QRegion expected;
+        for (const QRect& r : rects)
+            expected += r;
+        const QRegion united = UnitedRects(rects);
+        EXPECT_TRUE(Banded(united)) << name;
+        EXPECT_TRUE((united - expected).isEmpty() && (expected - united).isEmpty()) << name;
+        EXPECT_EQ(united.rectCount(), expected.rectCount()) << name;
+        EXPECT_EQ(united.boundingRect(), expected.boundingRect()) << name;
+        // What a frame then does with it.
+        const QRect pixels(100, 80, 300, 200);
+        EXPECT_EQ(Showing(pixels, &united), Showing(pixels, &expected)) << name;
+    }
 }
 
 } // namespace

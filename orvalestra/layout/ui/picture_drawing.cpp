@@ -78,6 +78,72 @@ QRegion Showing(const QRect& pixels, const QRegion* hidden)
     return QRegion(pixels) - covered;
 }
 
+QRegion UnitedRects(std::span<const QRect> given)
+{
+    QVarLengthArray<QRect, 64> rects;
+    for (const QRect& r : given)
+        if (!r.isEmpty())
+            rects.append(r);
+    if (rects.size() <= 1)
+        return rects.isEmpty() ? QRegion() : QRegion(rects[0]);
+    // The bands' edges: every rectangle's top, and the line below its bottom. A rectangle that reaches into a band
+    // spans it whole.
+    // A picture's covers are a few dozen rectangles: the sweep's lists stay on the stack for them.
+    QVarLengthArray<int, 128> edges;
+    for (const QRect& r : rects) {
+        edges.push_back(r.top());
+        edges.push_back(r.bottom() + 1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    QVarLengthArray<QRect, 128> out;
+    // The rectangles across the band, from the left.
+    QVarLengthArray<const QRect*, 64> across;
+    QVarLengthArray<std::pair<int, int>, 64> spans;
+    qsizetype next = 0;
+    // Where the last band put out begins in `out`, and the line below it.
+    qsizetype band_begin = 0;
+    int band_end = edges[0] - 1;
+    for (qsizetype e = 0; e + 1 < edges.size(); ++e) {
+        const int top = edges[e], below = edges[e + 1];
+        across.erase(std::remove_if(across.begin(), across.end(), [top](const QRect* r) { return r->bottom() < top; }),
+                     across.end());
+        for (; next < rects.size() && rects[next].top() == top; ++next)
+            across.insert(std::upper_bound(across.begin(), across.end(), rects[next].left(),
+                                           [](int left, const QRect* r) { return left < r->left(); }),
+                          &rects[next]);
+        if (across.empty())
+            continue;
+        // Spans that overlap or touch become one.
+        spans.clear();
+        for (const QRect* r : across) {
+            if (!spans.empty() && r->left() <= spans.back().second + 1)
+                spans.back().second = std::max(spans.back().second, r->right());
+            else
+                spans.append({r->left(), r->right()});
+        }
+        // A band right below one of the same spans lengthens it, as a region keeps its bands.
+        const bool same = band_end == top && out.size() - band_begin == spans.size() &&
+                          std::equal(spans.begin(), spans.end(), out.begin() + band_begin,
+                                     [](const std::pair<int, int>& s, const QRect& r) {
+                                         return s.first == r.left() && s.second == r.right();
+                                     });
+        if (same) {
+            for (qsizetype i = band_begin; i < out.size(); ++i)
+                out[i].setBottom(below - 1);
+        } else {
+            band_begin = out.size();
+            for (const auto& [left, right] : spans)
+                out.append(QRect(QPoint(left, top), QPoint(right, below - 1)));
+        }
+        band_end = below;
+    }
+    QRegion united;
+    united.setRects(out.constData(), static_cast<int>(out.size()));
+    return united;
+}
+
 namespace {
 
 /// The pool's queue and the event queue order a job after what the thread that started it wrote, and an answer after

@@ -8,6 +8,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <span>
 
 class QObject;
 class QPainter;
@@ -27,6 +28,10 @@ void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const Q
 /// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
 /// `pixels` first, which is cheap, rather than taken away whole.
 QRegion Showing(const QRect& pixels, const QRegion* hidden);
+
+/// The union of `rects`, made in one sweep from the top down. Uniting rectangles that overlap one at a time goes
+/// through the whole region so far for each of them, and the overlaps cut it into ever more bands.
+QRegion UnitedRects(std::span<const QRect> rects);
 
 /// Hands `job` to `pool`, and `answer` to the thread of `receiver`, in an order that the thread sanitizer sees too.
 void StartPictureJob(QThreadPool& pool, std::function<void()> job, int priority = 0);

@@ -5,6 +5,7 @@
 #include "layout/model/painting/split_pieces.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/canvas_pens.h"
+#include "layout/ui/picture_drawing.h"
 #include "layout/ui/region_decorator.h"
 
 #include <QGraphicsScene>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace ov::app {
@@ -131,6 +133,13 @@ QRectF ContoursBounds(const QRectF& extent, double width, double height, const Q
     return QRectF(QPointF((extent.left() - 1) * ux + r.x(), (height - extent.bottom() - 2) * uy + r.y()),
                   QPointF((extent.right() + 1) * ux + r.x(), (height - extent.top() + 1) * uy + r.y()))
         .normalized();
+}
+
+/// Whether two rectangles share a pixel; inline, as a frame asks it for every pair of pictures near the view.
+bool Overlap(const QRect& a, const QRect& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom() &&
+           !a.isEmpty() && !b.isEmpty();
 }
 
 class RegionPaint {
@@ -686,16 +695,23 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         if (same_scale)
             kept_->KeepOnly(near_view);
     }
-    // From the top down: what the regions above have covered so far hides the next one's pictures. Each region is
-    // given the covers above that reach into it alone: one union of all that lay above would go through every
-    // rectangle of every picture above, for every picture, where pictures laid side by side hide nothing of
-    // each other.
+    // From the top down: what the regions above have covered so far hides the next one's pictures. While the covers
+    // so far are few rectangles, they are united as they come, one union a picture, and each picture below takes the
+    // union as it stands. Pictures laid side by side make it one of hundreds of rectangles, which every union and
+    // every copy of it goes through again: from then on each picture is given only the covers above that reach into
+    // it, cut to its reach and united in one sweep.
+    constexpr int kFewRects = 256;
+    QRegion united;
+    bool uniting = true;
     struct Cover {
         QRect bounds;
-        QRegion region;
+        std::size_t first = 0;
+        std::size_t end = 0;
     };
     std::vector<Cover> covers;
-    std::vector<QRect> rects;
+    // The covers' rectangles, each cover's in a run of its own.
+    std::vector<QRect> covering;
+    std::vector<QRect> hiding;
     for (const QGraphicsItem* item : items) {
         if (item->type() != Cv10Region::kType || (whole && !item->sceneBoundingRect().intersects(exposed)))
             continue;
@@ -703,51 +719,57 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         const QTransform transform = item->sceneTransform() * view;
         // What the region paints lies within its bounds; a margin takes in the rounding to whole pixels.
         const QRect reach = transform.mapRect(item->boundingRect()).toAlignedRect().adjusted(-4, -4, 4, 4);
-        QRegion hidden;
-        for (const Cover& cover : covers)
-            if (cover.bounds.intersects(reach))
-                hidden += cover.region;
+        QRegion hidden = united;
+        hiding.clear();
+        bool all = false;
+        for (const Cover& cover : uniting ? std::span<const Cover>() : std::span<const Cover>(covers)) {
+            if (!Overlap(cover.bounds, reach))
+                continue;
+            for (std::size_t i = cover.first; i < cover.end && !all; ++i) {
+                const QRect part = covering[i] & reach;
+                if (part == reach)
+                    all = true;
+                else if (!part.isEmpty())
+                    hiding.push_back(part);
+            }
+            if (all)
+                break;
+        }
+        if (!uniting)
+            hidden = all ? QRegion(reach) : UnitedRects(hiding);
         frame_.regions[&region] = Frame::Entry{transform, std::move(hidden)};
         // Only a picture that the frame paints whole and opaque hides anything.
         if (!item->isVisible() || item->effectiveOpacity() < 1.0 || item->graphicsEffect() ||
             transform.type() > QTransform::TxScale)
             continue;
-        rects.clear();
-        RegionPaint(region, idle_, scene_, levels_).Covering(transform, rects);
-        if (rects.empty())
+        const std::size_t first = covering.size();
+        RegionPaint(region, idle_, scene_, levels_).Covering(transform, covering);
+        if (covering.size() == first)
             continue;
-        QRegion own;
-        for (const QRect& r : rects)
-            own += r;
-        if (own.isEmpty())
-            continue;
+        QRect bounds;
+        for (std::size_t i = first; i < covering.size(); ++i)
+            bounds |= covering[i];
         frame_.lowest = covers.empty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
-        covers.push_back(Cover{own.boundingRect(), std::move(own)});
+        covers.push_back(Cover{bounds, first, covering.size()});
+        if (uniting) {
+            united += covering.size() == first + 1 ? QRegion(bounds)
+                                                   : UnitedRects(std::span(covering).subspan(first));
+            uniting = united.rectCount() <= kFewRects;
+        }
     }
-    // What lies below all the pictures is hidden by any of them: united in pairs, and the pairs' unions in pairs, so
-    // that each rectangle goes through a few unions rather than one for every picture.
-    std::vector<QRegion> united;
-    united.reserve(covers.size());
-    for (Cover& cover : covers)
-        united.push_back(std::move(cover.region));
-    while (united.size() > 1) {
-        std::vector<QRegion> next;
-        next.reserve((united.size() + 1) / 2);
-        for (std::size_t i = 0; i + 1 < united.size(); i += 2)
-            next.push_back(united[i] | united[i + 1]);
-        if (united.size() % 2 != 0)
-            next.push_back(std::move(united.back()));
-        united = std::move(next);
-    }
-    if (!united.empty())
-        frame_.covered = std::move(united.front());
+    // What lies below all the pictures is hidden by any of them.
+    if (uniting && !covers.empty())
+        frame_.covered = std::move(united);
+    frame_.covering = std::move(covering);
 }
 
 const QRegion* CanvasRegionPainter::HiddenBelowPictures(const QPainter& painter, double z) const
 {
-    if (!frame_.device || painter.device() != frame_.device || frame_.covered.isEmpty() || z >= frame_.lowest)
+    if (!frame_.device || painter.device() != frame_.device || frame_.covering.empty() || z >= frame_.lowest)
         return nullptr;
-    return &frame_.covered;
+    if (!frame_.covered)
+        frame_.covered = UnitedRects(frame_.covering);
+    return &*frame_.covered;
 }
 
 const QRegion* CanvasRegionPainter::HiddenOf(const Cv10Region& region, const QPainter& painter) const

@@ -125,8 +125,10 @@ private:
             QRegion hidden;
         };
         std::unordered_map<const Cv10Region*, Entry> regions;
-        /// What all the opaque pictures paint, and the lowest stacking value among them.
-        QRegion covered;
+        /// The rectangles that the opaque pictures paint, and the lowest stacking value among them. Their union is
+        /// made as they come while it is a few rectangles, else when an item below them all first asks for it.
+        std::vector<QRect> covering;
+        mutable std::optional<QRegion> covered;
         double lowest = 0;
         /// The frame paints the whole view.
         bool whole = false;

@@ -39,8 +39,17 @@ void give_back_pages(const QByteArray& block)
         ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
-/// One thread that lets go of the pixels handed to it, in turn. A shuffle turns hundreds of pictures at once: their
-/// unturned pixels, freed as each turn is applied, kept the GUI thread a millisecond and more each.
+/// What a turn lets go of once it is applied: the unturned pixels, whose pages go back to the system first, and what
+/// its task handed over, made on a worker.
+struct Going {
+    std::vector<QByteArray> blocks;
+    std::shared_ptr<const void> rest;
+};
+
+/// One thread that lets go of what is handed to it, in turn. A shuffle turns hundreds of pictures at once: their
+/// unturned pixels, freed as each turn is applied, kept the GUI thread a millisecond and more each; and what a worker
+/// made is freed in that worker's arena, behind its lock, which the worker may hold that moment for as long as the
+/// system takes to map its next block.
 class Releaser {
 public:
     ~Releaser()
@@ -54,8 +63,8 @@ public:
             thread_.join();
     }
 
-    /// False when no thread could be had: the caller frees the pixels itself.
-    bool Take(std::vector<QByteArray>& blocks)
+    /// False when no thread could be had: the caller lets go of it itself.
+    bool Take(Going& going)
     {
         {
             const std::lock_guard hold(lock_);
@@ -66,7 +75,7 @@ public:
                     return false;
                 }
             }
-            queue_.push_back(std::move(blocks));
+            queue_.push_back(std::move(going));
         }
         wake_.notify_one();
         return true;
@@ -81,19 +90,19 @@ private:
             wake_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty())
                 return;
-            std::vector<QByteArray> going = std::move(queue_.front());
+            Going going = std::move(queue_.front());
             queue_.pop_front();
             hold.unlock();
-            for (const QByteArray& block : going)
+            for (const QByteArray& block : going.blocks)
                 give_back_pages(block);
-            going.clear();
+            going = {};
             hold.lock();
         }
     }
 
     std::mutex lock_;
     std::condition_variable wake_;
-    std::deque<std::vector<QByteArray>> queue_;
+    std::deque<Going> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -137,19 +146,20 @@ std::vector<QByteArray> take_unturned_pixels(RegionState& state, const TurnPictu
     return unturned;
 }
 
-/// Lets large pixel blocks go on a thread of their own.
-void release_aside(std::vector<QByteArray> unturned)
+/// Lets the unturned pixels and what a task handed over go on a thread of their own.
+void release_aside(std::vector<QByteArray> unturned, std::shared_ptr<const void> rest = {})
 {
-    // Giving back the pages of a large picture takes the system a while: the unturned pixels go on a thread of their
-    // own, so that the GUI thread does not wait for it.
+    // Giving back the pages of a large picture takes the system a while, and what a worker made is best freed away
+    // from the GUI thread too.
     std::size_t bytes = 0;
     for (const QByteArray& block : unturned)
         bytes += static_cast<std::size_t>(block.size());
-    if (bytes < kReleaseAsideBytes)
+    if (bytes < kReleaseAsideBytes && !rest)
         return;
     static Releaser releaser;
+    Going going{std::move(unturned), std::move(rest)};
     // Without a thread they are released here after all.
-    releaser.Take(unturned);
+    releaser.Take(going);
 }
 
 } // namespace
@@ -275,13 +285,20 @@ void Cv10Region::TurnWithoutWaiting(Turn turn)
             // The geometry turned already: nothing waits for this part. A shuffle or its undo turns hundreds of
             // pictures at once, each on a thread of the pool: threads of their own for each picture's bands would
             // only crowd out the GUI thread.
-            return [this, pictures = turned(snapshot->pictures, turn, 1), shown = std::move(shown)] {
-                std::vector<QByteArray> unturned = take_unturned_pixels(state_, pictures);
+            // Made here and let go on the releasing thread: nothing that this worker allocated is freed on the GUI
+            // thread, which would wait for this worker's heap.
+            struct Turned {
+                TurnPictures pictures;
+                RegionPictures shown;
+            };
+            auto made = std::make_shared<Turned>(Turned{turned(snapshot->pictures, turn, 1), std::move(shown)});
+            return [this, made = std::move(made)]() mutable {
+                std::vector<QByteArray> unturned = take_unturned_pixels(state_, made->pictures);
                 preview_cache_.sharpened.reset();
-                put_back_pictures(state_, pictures);
-                SetPictures(shown);
+                put_back_pictures(state_, made->pictures);
+                SetPictures(made->shown);
                 host_.Refresh(*this, RegionChange::Repaint);
-                release_aside(std::move(unturned));
+                release_aside(std::move(unturned), std::move(made));
             };
         });
 }

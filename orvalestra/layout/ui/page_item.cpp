@@ -294,29 +294,42 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         size_ = device.size();
         background_ = background;
         pages_.clear();
+        drawn_ = QImage();
     }
     const auto found = pages_.find(&page);
     if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
         found->second.clip != clip) {
         // A page in a new place or at a new scale, as in a zoom step, is drawn straight; the next frame that shows it
-        // the same keeps it.
+        // the same keeps it. Its last picture stays for that one to be drawn in: a layout that gains or loses a page
+        // moves every page, and mapping the pictures anew made the GUI thread wait for the address space behind
+        // the workers that turn and copy pictures meanwhile.
         draw_hatch(p, item);
-        pages_[&page] = Kept{t, item, clip, {}, {}, ++clock_};
+        Kept& kept = pages_[&page];
+        QImage spare = kept.picture.isNull() ? std::move(kept.spare) : std::move(kept.picture);
+        kept = Kept{t, item, clip, {}, {}, std::move(spare), ++clock_};
         return;
     }
     Kept& kept = found->second;
     kept.used = ++clock_;
     if (kept.picture.isNull()) {
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
-        // Both pictures have pages of their own, which go back to the system when they go.
-        QImage drawn = NewPicture(device.size(), true);
-        QImage part = NewPicture(area.size(), true);
-        if (drawn.isNull() || part.isNull()) {
+        // Both pictures have pages of their own, which go back to the system when they go; the one of the device's
+        // size stays for the next page.
+        if (drawn_.isNull())
+            drawn_ = NewPicture(device.size(), true);
+        QImage part = kept.spare.size() == area.size() && kept.spare.isDetached() ? std::move(kept.spare)
+                                                                                   : NewPicture(area.size(), true);
+        kept.spare = QImage();
+        if (drawn_.isNull() || part.isNull()) {
             draw_hatch(p, item);
             return;
         }
         {
-            QPainter d(&drawn);
+            QPainter d(&drawn_);
+            // What the last page left there: the pixels of the area outside the page are copied as they stand.
+            d.setCompositionMode(QPainter::CompositionMode_Source);
+            d.fillRect(area, Qt::transparent);
+            d.setCompositionMode(QPainter::CompositionMode_SourceOver);
             d.setWorldTransform(t);
             d.setClipRect(item);
             // The device's pixels before the page: the view's background, within the page's clip alone.
@@ -330,7 +343,7 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         {
             QPainter copy(&part);
             copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(QPoint(0, 0), drawn, area);
+            copy.drawImage(QPoint(0, 0), drawn_, area);
         }
         kept.area = area;
         kept.picture = std::move(part);
@@ -339,16 +352,16 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
         qint64 held = 0;
         for (const auto& [held_for, its] : pages_)
-            held += pixels(its.area);
+            held += pixels(its.area) + pixels(QRect(QPoint(), its.spare.size()));
         while (held > pixels(device)) {
             auto oldest = pages_.end();
             for (auto it = pages_.begin(); it != pages_.end(); ++it)
-                if (it->first != &page && !it->second.picture.isNull() &&
+                if (it->first != &page && (!it->second.picture.isNull() || !it->second.spare.isNull()) &&
                     (oldest == pages_.end() || it->second.used < oldest->second.used))
                     oldest = it;
             if (oldest == pages_.end())
                 break;
-            held -= pixels(oldest->second.area);
+            held -= pixels(oldest->second.area) + pixels(QRect(QPoint(), oldest->second.spare.size()));
             pages_.erase(oldest);
         }
     }

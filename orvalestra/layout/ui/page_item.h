@@ -42,9 +42,13 @@ private:
         /// The part of the view that the picture holds; none until a second frame with the same page makes it.
         QRect area;
         QImage picture;
+        /// The picture from before the page moved, for the next one of its size to be drawn in.
+        QImage spare;
         std::uint64_t used = 0;
     };
     const QWidget* viewport_ = nullptr;
+    /// Where the parts are drawn, of the device's size.
+    QImage drawn_;
     QSize size_;
     QRgb background_ = 0;
     std::uint64_t clock_ = 0;

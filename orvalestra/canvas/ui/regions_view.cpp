@@ -9,6 +9,7 @@
 #include "canvas/ui/regions_scene.h"
 #include "shell/model/shell_host.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -209,6 +210,45 @@ void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
     QGraphicsView::drawForeground(painter, rect);
     if (Cv10RegionsScene* layout = Layout())
         layout->Painting().EndFrame();
+    if (QWidget* top = window(); top != spaced_) {
+        if (spaced_)
+            spaced_->removeEventFilter(this);
+        spaced_ = top;
+        top->installEventFilter(this);
+    }
+    if (QObject* shown = scene(); shown != watchedScene_) {
+        if (watchedScene_)
+            watchedScene_->removeEventFilter(this);
+        watchedScene_ = shown;
+        if (shown)
+            shown->installEventFilter(this);
+    }
+    if (!clock_.isValid())
+        clock_.start();
+    frameEnded_ = clock_.nsecsElapsed();
+    sceneCallBegun_ = -1;
+}
+
+bool Cv10RegionsView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The scene hands its changes to the views in calls of its own, and each paints the window at once: changes that
+    // came together in one go of the event loop, as a shuffle's turned pictures and their copies do, painted the
+    // whole view twice in a row, the second mostly what the first had shown, while the events that came meanwhile
+    // waited. A request that such a call makes straight after a frame goes behind them, once; any other, as a
+    // repaint's, is answered at once.
+    if (watched == watchedScene_ && event->type() == QEvent::MetaCall && clock_.isValid()) {
+        sceneCallBegun_ = clock_.nsecsElapsed();
+    } else if (watched == spaced_ && event->type() == QEvent::UpdateRequest) {
+        constexpr qint64 kStraightAwayNs = 5'000'000;
+        if (!deferred_ && frameEnded_ >= 0 && sceneCallBegun_ >= frameEnded_ &&
+            clock_.nsecsElapsed() - frameEnded_ < kStraightAwayNs) {
+            deferred_ = true;
+            QCoreApplication::postEvent(spaced_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+            return true;
+        }
+        deferred_ = false;
+    }
+    return QGraphicsView::eventFilter(watched, event);
 }
 
 void Cv10RegionsView::scrollContentsBy(int dx, int dy)

@@ -3,7 +3,9 @@
 // item took.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QPointer>
 
 #include <cstdint>
 #include <vector>
@@ -53,6 +55,7 @@ protected:
     /// the frame paints over.
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Cv10RegionsScene* Layout() const;
@@ -63,6 +66,14 @@ private:
     bool itemsOnly_ = false;
     /// Counts the calls for items alone, so that only the latest one's way back to the whole view counts.
     std::uint64_t itemsOnlyRequests_ = 0;
+    /// The window whose requests to repaint are spaced from the frames before them, and the scene whose calls make
+    /// them.
+    QPointer<QWidget> spaced_;
+    QPointer<QObject> watchedScene_;
+    QElapsedTimer clock_;
+    qint64 frameEnded_ = -1;
+    qint64 sceneCallBegun_ = -1;
+    bool deferred_ = false;
 };
 
 } // namespace ov::app

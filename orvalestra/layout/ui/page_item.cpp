@@ -289,22 +289,34 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
     const QRect area = clip.intersected(device);
     if (area.isEmpty())
         return;
-    if (viewport_ != &viewport || size_ != device.size() || background_ != background) {
-        viewport_ = &viewport;
-        size_ = device.size();
-        background_ = background;
-        pages_.clear();
-        drawn_ = QImage();
+    // Each view keeps its own parts: a second view of the scene, as small as it may be, that painted its pages in
+    // between made the first draw and map all of its own anew.
+    auto shown = std::find_if(views_.begin(), views_.end(), [&](const View& v) { return v.viewport == &viewport; });
+    if (shown == views_.end()) {
+        if (views_.size() >= kKeptViews)
+            views_.erase(std::min_element(views_.begin(), views_.end(),
+                                          [](const View& a, const View& b) { return a.used < b.used; }));
+        shown = views_.insert(views_.end(), View{&viewport});
     }
-    const auto found = pages_.find(&page);
-    if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
+    View& view = *shown;
+    view.used = ++clock_;
+    if (view.size != device.size() || view.background != background) {
+        view.size = device.size();
+        view.background = background;
+        view.pages.clear();
+        view.drawn = QImage();
+    }
+    std::unordered_map<const Cv10Page*, Kept>& pages = view.pages;
+    QImage& drawn = view.drawn;
+    const auto found = pages.find(&page);
+    if (found == pages.end() || found->second.transform != t || found->second.item != item ||
         found->second.clip != clip) {
         // A page in a new place or at a new scale, as in a zoom step, is drawn straight; the next frame that shows it
         // the same keeps it. Its last picture stays for that one to be drawn in: a layout that gains or loses a page
         // moves every page, and mapping the pictures anew made the GUI thread wait for the address space behind
         // the workers that turn and copy pictures meanwhile.
         draw_hatch(p, item);
-        Kept& kept = pages_[&page];
+        Kept& kept = pages[&page];
         QImage spare = kept.picture.isNull() ? std::move(kept.spare) : std::move(kept.picture);
         kept = Kept{t, item, clip, {}, {}, std::move(spare), ++clock_};
         return;
@@ -315,17 +327,17 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
         // Both pictures have pages of their own, which go back to the system when they go; the one of the device's
         // size stays for the next page.
-        if (drawn_.isNull())
-            drawn_ = NewPicture(device.size(), true);
+        if (drawn.isNull())
+            drawn = NewPicture(device.size(), true);
         QImage part = kept.spare.size() == area.size() && kept.spare.isDetached() ? std::move(kept.spare)
                                                                                    : NewPicture(area.size(), true);
         kept.spare = QImage();
-        if (drawn_.isNull() || part.isNull()) {
+        if (drawn.isNull() || part.isNull()) {
             draw_hatch(p, item);
             return;
         }
         {
-            QPainter d(&drawn_);
+            QPainter d(&drawn);
             // What the last page left there: the pixels of the area outside the page are copied as they stand.
             d.setCompositionMode(QPainter::CompositionMode_Source);
             d.fillRect(area, Qt::transparent);
@@ -343,7 +355,7 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         {
             QPainter copy(&part);
             copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(QPoint(0, 0), drawn_, area);
+            copy.drawImage(QPoint(0, 0), drawn, area);
         }
         kept.area = area;
         kept.picture = std::move(part);
@@ -351,18 +363,18 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         // pages that left the view or went, the longest unseen first.
         const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
         qint64 held = 0;
-        for (const auto& [held_for, its] : pages_)
+        for (const auto& [held_for, its] : pages)
             held += pixels(its.area) + pixels(QRect(QPoint(), its.spare.size()));
         while (held > pixels(device)) {
-            auto oldest = pages_.end();
-            for (auto it = pages_.begin(); it != pages_.end(); ++it)
+            auto oldest = pages.end();
+            for (auto it = pages.begin(); it != pages.end(); ++it)
                 if (it->first != &page && (!it->second.picture.isNull() || !it->second.spare.isNull()) &&
-                    (oldest == pages_.end() || it->second.used < oldest->second.used))
+                    (oldest == pages.end() || it->second.used < oldest->second.used))
                     oldest = it;
-            if (oldest == pages_.end())
+            if (oldest == pages.end())
                 break;
             held -= pixels(oldest->second.area) + pixels(QRect(QPoint(), oldest->second.spare.size()));
-            pages_.erase(oldest);
+            pages.erase(oldest);
         }
     }
     // Through the page's clip: only the pixels that the strokes would reach are written.

@@ -325,12 +325,13 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
     kept.used = ++clock_;
     if (kept.picture.isNull()) {
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
-        // Both pictures have pages of their own, which go back to the system when they go; the one of the device's
-        // size stays for the next page.
+        // That one has pages of its own and stays for the next page; a part has them when it is large, and they go
+        // back to the system when it goes. A small view's small parts, mapped one by one when a page was added to
+        // the layout, each waited for the address space behind the workers.
         if (drawn.isNull())
             drawn = NewPicture(device.size(), true);
         QImage part = kept.spare.size() == area.size() && kept.spare.isDetached() ? std::move(kept.spare)
-                                                                                   : NewPicture(area.size(), true);
+                                                                                   : NewPicture(area.size());
         kept.spare = QImage();
         if (drawn.isNull() || part.isNull()) {
             draw_hatch(p, item);

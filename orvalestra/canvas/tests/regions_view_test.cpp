@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -85,6 +86,62 @@ TEST(RegionsView, ItemsThatChangeWhileTheWayBackToWholeFramesIsQueuedStillRepain
     for (const QRect& rect : painted.rects)
         EXPECT_FALSE(rect.contains(view.viewport()->rect()))
             << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+
+TEST(RegionsView, AFrameThatASceneCallAsksForStraightAfterAFrameIsPaintedOnceTheEventsMeanwhileAreHandled)
+{
+    SceneFixture f;
+    f.Add(1, 1, 2, 2);
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.ScaleBy(0.05);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    struct Painted : QObject {
+        int frames = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            frames += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } painted;
+    view.viewport()->installEventFilter(&painted);
+    ASSERT_TRUE(test::process_until([&] {
+        const int before = painted.frames;
+        QApplication::processEvents();
+        return painted.frames == before;
+    }));
+
+    // As the scene hands changes over to its views: in a call of its own, which asks for the frame at once. Only a
+    // call that comes straight after the frame is put behind: on a loaded machine the test tries again until one does.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        view.viewport()->repaint();
+        const int after_frame = painted.frames;
+        QElapsedTimer since_frame;
+        since_frame.start();
+        qint64 call_came = -1;
+        int inside_call = -1;
+        QMetaObject::invokeMethod(
+            f.scene.get(),
+            [&] {
+                call_came = since_frame.nsecsElapsed();
+                view.viewport()->update();
+                QCoreApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest);
+                inside_call = painted.frames;
+            },
+            Qt::QueuedConnection);
+        QCoreApplication::sendPostedEvents(f.scene.get(), QEvent::MetaCall);
+        ASSERT_TRUE(test::process_until([&] { return painted.frames == after_frame + 1; })) << painted.frames;
+        if (call_came > 2'000'000)
+            continue;
+        // It waited behind the events that came meanwhile; then it was painted, not lost.
+        EXPECT_EQ(inside_call, after_frame);
+        // A repaint asked for straight after a frame paints at once.
+        view.viewport()->repaint();
+        EXPECT_EQ(painted.frames, after_frame + 2);
+        return;
+    }
+    GTEST_SKIP() << "no call came within 2 ms of its frame";
 }
 
 TEST(RegionsView, TheRulersTakePagesMarginsAndScaleFromTheViewAndShowTicks)

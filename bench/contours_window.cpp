@@ -9,7 +9,8 @@
 //   stall_worst                          the longest the GUI thread went without handling its events meanwhile
 //   contours                             the outlines shown at Extreme
 // Ends with 1, and says why on the error stream, when the window does not start or a step does not happen. With
-// CONTOURS_WINDOW_TRACE set, each stall over 16 ms goes to the error stream with the step and its phase.
+// CONTOURS_WINDOW_TRACE set, each stall over 16 ms (or over the milliseconds that it gives) goes to the error stream
+// with the step and its phase, how long the GUI thread ran and waited for a processor in it, and its longest event.
 #include "canvas/ui/regions_scene.h"
 #include "contours/ui/contouring_controls.h"
 #include "contours/ui/contouring_window_mode.h"
@@ -33,12 +34,71 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ov::app {
 namespace {
+
+/// Once told to, times each event that the loop hands out (not those that a handler sends on), and keeps the longest
+/// since it was last asked.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    void TimeEvents() { timing_ = true; }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!timing_ || depth_ > 0) {
+            ++depth_;
+            const bool handled = QApplication::notify(receiver, event);
+            --depth_;
+            return handled;
+        }
+        const char* name = receiver->metaObject()->className();
+        const QObject* owner = receiver->parent();
+        const char* owner_name = owner ? owner->metaObject()->className() : "";
+        const int type = event->type();
+        QElapsedTimer took;
+        took.start();
+        ++depth_;
+        const bool handled = QApplication::notify(receiver, event);
+        --depth_;
+        const qint64 spent = took.nsecsElapsed();
+        inside_ += spent;
+        if (spent > longest_) {
+            longest_ = spent;
+            longest_name_ = name;
+            longest_owner_ = owner_name;
+            longest_type_ = type;
+        }
+        return handled;
+    }
+
+    /// The longest event since the last call, and the time spent in events altogether.
+    std::string TakeLongest()
+    {
+        std::string said = fmt::format("longest event {:.1f} ms ({} of {} type {}), {:.1f} ms in events",
+                                       static_cast<double>(longest_) / 1e6, longest_name_, longest_owner_,
+                                       longest_type_, static_cast<double>(inside_) / 1e6);
+        longest_ = inside_ = 0;
+        return said;
+    }
+
+private:
+    bool timing_ = false;
+    int depth_ = 0;
+    qint64 longest_ = 0;
+    qint64 inside_ = 0;
+    const char* longest_name_ = "";
+    const char* longest_owner_ = "";
+    int longest_type_ = 0;
+};
 
 /// Handles events as the program's own loop does, sleeping between them, so that waiting takes no processor from the
 /// passes: a timer looks at the condition every few milliseconds.
@@ -60,6 +120,19 @@ int Fail(const char* why)
 {
     fmt::print(stderr, "{}\n", why);
     return 1;
+}
+
+/// The GUI thread's time on a processor and waiting for one, in nanoseconds, as the kernel counts them.
+std::pair<std::int64_t, std::int64_t> ThreadTimes()
+{
+    std::FILE* file = std::fopen("/proc/thread-self/schedstat", "r");
+    long long running = 0, waiting = 0;
+    if (file) {
+        if (std::fscanf(file, "%lld %lld", &running, &waiting) != 2)
+            running = waiting = 0;
+        std::fclose(file);
+    }
+    return {running, waiting};
 }
 
 double Median(std::vector<double> values)
@@ -123,12 +196,25 @@ int Run(const QString& picture)
     const char* phase = "start";
     int step = 0;
     const bool trace = qEnvironmentVariableIsSet("CONTOURS_WINDOW_TRACE");
+    const int traced_over = qEnvironmentVariableIntValue("CONTOURS_WINDOW_TRACE");
+    const double told = traced_over > 0 ? traced_over : 16;
+    auto& timed = static_cast<TimedApplication&>(*qApp);
+    std::pair<std::int64_t, std::int64_t> last_times;
     tick.callOnTimeout([&] {
         const qint64 now = clock.nsecsElapsed();
         const double gap = static_cast<double>(now - last) / 1e6;
-        if (trace && gap > 16)
-            fmt::print(stderr, "stall {:.1f} ms at {:.1f} ms in {} {}\n", gap, static_cast<double>(now) / 1e6, phase,
-                       step);
+        if (trace) {
+            // Time on a processor, time waiting for one, and the rest asleep: where the stall went.
+            const std::pair<std::int64_t, std::int64_t> times = ThreadTimes();
+            const std::string longest = timed.TakeLongest();
+            if (gap > told)
+                fmt::print(stderr,
+                           "stall {:.1f} ms at {:.1f} ms in {} {}: ran {:.1f} ms, waited for a core {:.1f} ms; {}\n",
+                           gap, static_cast<double>(now) / 1e6, phase, step,
+                           static_cast<double>(times.first - last_times.first) / 1e6,
+                           static_cast<double>(times.second - last_times.second) / 1e6, longest);
+            last_times = times;
+        }
         stall = std::max(stall, gap);
         last = now;
     });
@@ -150,6 +236,11 @@ int Run(const QString& picture)
     threshold->setValue(50);
     if (!pass([&] { extreme->click(); }))
         return Fail("the first pass did not end");
+    if (trace) {
+        timed.TimeEvents();
+        timed.TakeLongest();
+        last_times = ThreadTimes();
+    }
     last = clock.nsecsElapsed();
     tick.start(1);
     std::vector<double> thresholds, offsets, details;
@@ -203,7 +294,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
-    QApplication app(argc, argv);
+    ov::app::TimedApplication app(argc, argv);
     if (argc < 2) {
         fmt::print(stderr, "usage: contours_window PICTURE\n");
         return 2;

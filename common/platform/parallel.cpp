@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -20,12 +21,20 @@ namespace {
 /// machine.
 constexpr int kBackgroundNiceness = 10;
 
+/// Set on a thread that works in the background, so that the loops it starts are helped by threads like it.
+thread_local bool in_background = false;
+
 class ThreadPool {
 public:
-    explicit ThreadPool(unsigned size)
+    /// The workers of a background pool run below the interface's priority, as the threads that they help do.
+    ThreadPool(unsigned size, bool background)
     {
         for (unsigned i = 0; i < size; ++i)
-            workers_.emplace_back([this] { work(); });
+            workers_.emplace_back([this, background] {
+                if (background)
+                    yield_to_interactive_threads();
+                work();
+            });
     }
 
     ~ThreadPool()
@@ -122,9 +131,21 @@ unsigned thread_count()
 
 void run_on_pool(std::function<void()> task)
 {
-    static ThreadPool pool(thread_count());
+    static ThreadPool pool(thread_count(), false);
     pool.submit(std::move(task));
 }
+
+namespace {
+
+/// The helpers of loops that background threads start. Were they the interface's, a pass in the background would
+/// take every core at the interface's own priority, and the interface would wait its turn behind them.
+void run_in_background(std::function<void()> task)
+{
+    static ThreadPool pool(thread_count(), true);
+    pool.submit(std::move(task));
+}
+
+} // namespace
 
 void parallel_for(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& body)
 {
@@ -141,8 +162,9 @@ void parallel_for(std::size_t count, std::size_t grain, const std::function<void
     loop->count = count;
     loop->grain = grain;
     loop->ranges = ranges;
+    const auto help = in_background ? run_in_background : run_on_pool;
     for (std::size_t i = 1; i < std::min<std::size_t>(ranges, thread_count()); ++i)
-        run_on_pool([loop] { loop->work(); });
+        help([loop] { loop->work(); });
     loop->work();
 
     std::unique_lock lock(loop->mutex);
@@ -154,10 +176,15 @@ void parallel_for(std::size_t count, std::size_t grain, const std::function<void
 void yield_to_interactive_threads()
 {
     // Linux gives each thread its own niceness; the first thread's id is the process's.
-    thread_local const bool lowered =
-        ::gettid() != ::getpid() &&
-        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kBackgroundNiceness) == 0;
-    (void)lowered;
+    if (::gettid() == ::getpid() || in_background)
+        return;
+    in_background = true;
+    const auto thread = static_cast<id_t>(::gettid());
+    errno = 0;
+    const int niceness = ::getpriority(PRIO_PROCESS, thread);
+    // A thread that a niced start already put lower stays there.
+    if (errno == 0 && niceness < kBackgroundNiceness)
+        (void)::setpriority(PRIO_PROCESS, thread, kBackgroundNiceness);
 }
 
 } // namespace ov

@@ -18,7 +18,8 @@ void yield_to_interactive_threads();
 void run_on_pool(std::function<void()> task);
 
 /// Calls `body(begin, end)` for ranges that together cover 0 to `count`, each of `grain` items but for the last.
-/// The caller works too, so loops may nest, and a single range runs inline. The first exception is rethrown.
+/// The caller works too, so loops may nest, and a single range runs inline. The first exception is rethrown. A loop
+/// that a thread lowered by `yield_to_interactive_threads` starts is helped by threads as low as it.
 void parallel_for(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& body);
 
 } // namespace ov

@@ -7,9 +7,13 @@
 #include "tests/support/support.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -183,12 +187,14 @@ TEST(Parallel, NestedLoopsCoverEveryItemOnceAndPassOnFailures)
     EXPECT_THROW(parallel_for(20, 1, fail_once), StreamError);
 }
 
+int niceness()
+{
+    errno = 0;
+    return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
+}
+
 TEST(Parallel, BackgroundThreadsYieldToTheInterfaceThreadWhichKeepsItsPriority)
 {
-    const auto niceness = [] {
-        errno = 0;
-        return ::getpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()));
-    };
     // The test runs on the process's first thread, as an interface does: a wait may run background work there.
     ASSERT_EQ(::gettid(), ::getpid());
     const int before = niceness();
@@ -201,6 +207,39 @@ TEST(Parallel, BackgroundThreadsYieldToTheInterfaceThreadWhichKeepsItsPriority)
     }).join();
     // Raised to 10, or left where a niced start put it higher.
     EXPECT_GE(background, std::max(before, 10));
+}
+
+TEST(Parallel, LoopsAreHelpedAtThePriorityOfTheThreadThatStartsThem)
+{
+    if (thread_count() < 2)
+        GTEST_SKIP() << "a single processor has no helpers";
+    ASSERT_EQ(::gettid(), ::getpid());
+    // The niceness that each range ran at; each waits for a second thread, so that a helper surely takes part.
+    const auto loop = [] {
+        std::mutex lock;
+        std::condition_variable joined;
+        std::set<pid_t> threads;
+        std::vector<int> ran_at(8, -100);
+        parallel_for(ran_at.size(), 1, [&](std::size_t begin, std::size_t) {
+            std::unique_lock hold(lock);
+            threads.insert(::gettid());
+            ran_at[begin] = niceness();
+            joined.notify_all();
+            joined.wait_for(hold, 10s, [&] { return threads.size() > 1; });
+        });
+        EXPECT_GT(threads.size(), 1u);
+        return ran_at;
+    };
+    const int interface = niceness();
+    EXPECT_EQ(loop(), std::vector<int>(8, interface));
+    std::vector<int> background;
+    std::thread([&] {
+        yield_to_interactive_threads();
+        background = loop();
+    }).join();
+    EXPECT_EQ(background, std::vector<int>(8, std::max(interface, 10)));
+    // The interface's loops are helped as before.
+    EXPECT_EQ(loop(), std::vector<int>(8, interface));
 }
 
 TEST(Parallel, ResultsComeInTheOrderOfTheirTasks)

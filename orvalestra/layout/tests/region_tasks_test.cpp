@@ -102,5 +102,27 @@ TEST(RegionTasks, AfterAppliedIsDroppedWithItsContext)
     EXPECT_FALSE(ran);
 }
 
+TEST(RegionTasks, TheEndOfADroppedTaskLeavesTheNextOneRunning)
+{
+    QThreadPool pool;
+    RegionTasks tasks(pool);
+    std::vector<const char*> order;
+    std::promise<void> dropped;
+    dropped.set_value();
+    start_held(tasks, RegionTasks::Slot::Contour, dropped.get_future().share(), order, "dropped");
+    // Ended, and its end told to the event loop, which has not run since.
+    pool.waitForDone();
+    EXPECT_TRUE(tasks.IsRunning(RegionTasks::Slot::Contour)) << "running until its completion is applied";
+    tasks.Abandon(RegionTasks::Slot::Contour);
+    std::promise<void> next;
+    start_held(tasks, RegionTasks::Slot::Contour, next.get_future().share(), order, "next");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tasks.IsRunning(RegionTasks::Slot::Contour));
+    EXPECT_TRUE(order.empty());
+    next.set_value();
+    ASSERT_TRUE(wait_for([&] { return !order.empty(); }));
+    EXPECT_EQ(order, std::vector<const char*>{"next"});
+}
+
 } // namespace
 } // namespace ov::app

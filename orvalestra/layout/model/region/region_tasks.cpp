@@ -12,8 +12,9 @@
 namespace ov::app {
 namespace {
 
-/// Orders a task's start for every checker as it is ordered for the program. The pool hands a task to its thread
-/// through locks that a checker of this program cannot see, so the task also passes this one, which it can.
+/// Orders a task's start, and the freeing of its future, for every checker as they are ordered for the program. The
+/// pool hands a task to its thread through locks that a checker of this program cannot see, so the task also passes
+/// this one, which it can.
 std::mutex& start_lock()
 {
     static std::mutex lock;
@@ -63,6 +64,21 @@ public:
         }
         work_ = nullptr;
         future_.reportFinished();
+        LetGo(future_);
+    }
+
+    /// The future's state is freed by the last thread to let go of it, worker or GUI thread, which both do so here,
+    /// under a lock that every checker sees: the future's own locks and counts it does not.
+    static void LetGo(QFutureInterface<void>& future)
+    {
+        const std::lock_guard lock(start_lock());
+        future = QFutureInterface<void>();
+    }
+
+    static void LetGo(QFuture<void>& future)
+    {
+        const std::lock_guard lock(start_lock());
+        future = QFuture<void>();
     }
 
 private:
@@ -91,8 +107,8 @@ const RegionTasks::Running& RegionTasks::running(Slot slot) const
 
 bool RegionTasks::IsRunning(Slot slot) const
 {
-    const auto& current = running(slot).watcher;
-    return current && !current->isFinished();
+    // Until its completion is applied, as a watcher of its future would say.
+    return running(slot).outcome != nullptr;
 }
 
 void RegionTasks::AfterApplied(Slot slot, QObject* context, std::function<void()> then)
@@ -116,9 +132,9 @@ void RegionTasks::AfterApplied(Slot slot, QObject* context, std::function<void()
 void RegionTasks::Wait(Slot slot)
 {
     // A completion may start the slot again; that task too is waited for and applied.
-    while (const auto& current = running(slot).watcher) {
-        current->waitForFinished();
-        // Applied now rather than when the watcher's signal arrives, so that what comes next starts from its result.
+    while (running(slot).outcome) {
+        running(slot).future.waitForFinished();
+        // Applied now rather than when the task's event arrives, so that what comes next starts from its result.
         OnFinished(slot);
     }
 }
@@ -126,13 +142,13 @@ void RegionTasks::Wait(Slot slot)
 void RegionTasks::Abandon(Slot slot)
 {
     Running& current = running(slot);
-    if (!current.watcher)
+    if (!current.outcome)
         return;
-    current.watcher->disconnect(this);
+    // Its event, should it come, finds another task or none.
     current.outcome->stop.raise();
-    current.watcher->waitForFinished();
-    current.watcher.reset();
-    current.outcome.reset();
+    current.future.waitForFinished();
+    Task::LetGo(current.future);
+    current = {};
 }
 
 void RegionTasks::Stop()
@@ -152,34 +168,53 @@ void RegionTasks::RestartStoppable(Slot slot, const std::function<void()>& chang
     if (change)
         change();
     Running& current = running(slot);
-    current.watcher = std::make_unique<Watcher>();
     current.outcome = std::make_shared<Outcome>();
-    connect(current.watcher.get(), &Watcher::finished, this, [this, slot] { OnFinished(slot); });
-    current.watcher->setFuture(Task::Start(pool_, [body = std::move(body), outcome = current.outcome]() mutable {
+    current.future = Task::Start(pool_, [this, body = std::move(body), outcome = current.outcome]() mutable {
         Completion completion = body(outcome->stop);
         // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
         // completion releases.
         body = nullptr;
-        const std::lock_guard lock(outcome->mutex);
-        outcome->completion = std::move(completion);
-    }));
+        {
+            const std::lock_guard lock(outcome->mutex);
+            outcome->completion = std::move(completion);
+            outcome->ended = true;
+        }
+        // Told with no lock held, and before the future reports the end that a stop waits for, so `this` is still
+        // here. The event carries nothing: the ended task is found by its outcome.
+        QMetaObject::invokeMethod(this, "ApplyEnded", Qt::QueuedConnection);
+    });
+}
+
+void RegionTasks::ApplyEnded()
+{
+    for (const Slot slot : {Slot::Preparation, Slot::Contour}) {
+        const std::shared_ptr<Outcome> outcome = running(slot).outcome;
+        if (!outcome)
+            continue;
+        bool ended = false;
+        {
+            const std::lock_guard lock(outcome->mutex);
+            ended = outcome->ended;
+        }
+        // A completion may have restarted the other slot, or stopped it.
+        if (ended && running(slot).outcome == outcome)
+            OnFinished(slot);
+    }
 }
 
 void RegionTasks::OnFinished(Slot slot)
 {
     Running& current = running(slot);
-    if (!current.watcher)
+    if (!current.outcome)
         return;
     Completion completion;
     {
         const std::lock_guard lock(current.outcome->mutex);
         completion = std::move(current.outcome->completion);
     }
-    current.outcome.reset();
-    // A completion may restart the slot; the finished watcher must not outlive this call's use of it.
-    std::unique_ptr<Watcher> finished = std::move(current.watcher);
-    finished->disconnect(this);
-    finished.release()->deleteLater();
+    // A completion may restart the slot, so the slot is free before it runs.
+    Task::LetGo(current.future);
+    current = {};
     if (completion)
         completion();
     emit Finished(slot);

@@ -5,7 +5,7 @@
 
 #include "platform/fd.h"
 
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QObject>
 
 class QThreadPool;
@@ -42,6 +42,7 @@ public:
     void Abandon(Slot slot);
     /// Waits for both slots and drops their results.
     void Stop();
+    /// From the start of the slot's task until its completion is applied, or the task is stopped.
     bool IsRunning(Slot slot) const;
     /// Carries out `then` once the slot's running task is applied, or now when none runs. Later, it runs from the
     /// event loop, never inside a wait that another change started; not at all once `context` is gone.
@@ -52,21 +53,26 @@ signals:
     void Finished(ov::app::RegionTasks::Slot slot);
 
 private:
-    using Watcher = QFutureWatcher<void>;
     /// What a task hands back, under a lock of its own rather than through the future, so that the hand-over is
     /// ordered for every checker as it is for the program.
     struct Outcome {
         std::mutex mutex;
         Completion completion;
+        bool ended = false;
         Interrupter stop;
     };
+    /// A task that runs, or whose completion was not applied yet. The task tells its end itself, by an event posted
+    /// with no lock held: a watcher of the future is told from inside the future's lock, and the GUI thread, woken,
+    /// would wait for that lock behind a worker below its priority.
     struct Running {
-        std::unique_ptr<Watcher> watcher;
+        QFuture<void> future;
         std::shared_ptr<Outcome> outcome;
     };
     Running& running(Slot slot);
     const Running& running(Slot slot) const;
     void OnFinished(Slot slot);
+    /// Applies the completions of the tasks that have ended.
+    Q_INVOKABLE void ApplyEnded();
 
     QThreadPool& pool_;
     Running preparation_;

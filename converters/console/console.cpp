@@ -1,24 +1,19 @@
 #include "converters/console/console.h"
 
+#include "converters/console/command_reader.h"
 #include "converters/pdf/render.h"
 #include "formats/page_server.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/stream.h"
 #include "profilekit/builtin_srgb/srgb.h"
 
 #include <fmt/core.h>
 
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -34,58 +29,6 @@ enum class ExitCode { Usage = 2 };
 
 /// Ends a rendering at its next row.
 struct Stopped {};
-
-/// Lines from standard input. "stop" is taken at once, while a page renders; the rest waits for the renderer.
-class CommandReader {
-public:
-    CommandReader() : thread_([this] { read(); }) {}
-    ~CommandReader() { thread_.detach(); }
-
-    /// Nothing at the end of the input.
-    std::optional<std::string> next()
-    {
-        std::unique_lock lock(mutex_);
-        arrived_.wait(lock, [&] { return !lines_.empty() || ended_; });
-        if (lines_.empty())
-            return std::nullopt;
-        std::string line = std::move(lines_.front());
-        lines_.pop_front();
-        return line;
-    }
-
-    /// Forgets a "stop" that came for an earlier rendering. Called when a "run" is taken, which was read after it.
-    void start_run() { stopped_ = false; }
-    bool stopped() const { return stopped_ || ended_; }
-    bool ended() const { return ended_; }
-
-private:
-    void read()
-    {
-        InputStream input(kStandardInput);
-        try {
-            while (auto line = input.read_line()) {
-                if (*line == "stop") {
-                    stopped_ = true;
-                    continue;
-                }
-                const std::lock_guard lock(mutex_);
-                lines_.push_back(std::move(*line));
-                arrived_.notify_one();
-            }
-        } catch (const std::exception&) {
-        }
-        const std::lock_guard lock(mutex_);
-        ended_ = true;
-        arrived_.notify_one();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<std::string> lines_;
-    std::atomic<bool> stopped_ = false;
-    std::atomic<bool> ended_ = false;
-    std::thread thread_;
-};
 
 int to_int(std::string_view text)
 {

@@ -154,8 +154,9 @@ void PageServerPool::stopServers()
     {
         const QMutexLocker lock(&mutex_);
         ending_ = true;
+        // A server that was told to quit already (one left idle by a hidden strip) is not told again.
         for (QPdfProcess* process : servers_)
-            if (process) {
+            if (process && !process->ending) {
                 process->ending = true;
                 process->write("quit\n");
             }

@@ -541,43 +541,6 @@ TEST(ViewFrames, APageThatAScrollBringsIntoTheViewAfterAZoomStepIsHatchedAsItSet
     EXPECT_EQ(differing(scrolled, settled), 0);
 }
 
-TEST(ViewFrames, TwoViewsOfOneScenePaintingInTurnsEachShowTheHatchAsStrokedAfresh)
-{
-    SceneFixture f;
-    SetPage(f, 8, 6, 0.5f);
-    f.scene->PageLayout().RebuildPageGrid(2, 1, false);
-    f.scene->Painting().SetRegionPainter(&f.scene->Painting().CanvasPainter());
-    // A large view on the first page and a small one on both, at scales and places of their own.
-    Cv10RegionsView large(f.scene.get());
-    large.resize(600, 450);
-    large.ScaleBy(0.06);
-    Cv10RegionsView small(f.scene.get());
-    small.resize(240, 120);
-    small.ScaleBy(0.012);
-    large.show();
-    small.show();
-    QApplication::processEvents();
-    large.centerOn(f.scene->PageLayout().PageFrameAt(0)->scene.center());
-    const auto frame = [](Cv10RegionsView& view) { return view.viewport()->grab().toImage(); };
-    // Each paints twice between the other's frames, so that each has its parts kept and draws through them.
-    for (int round = 0; round < 2; ++round) {
-        frame(large);
-        frame(small);
-    }
-    const QImage kept_large = frame(large);
-    const QImage kept_small = frame(small);
-    // A brush of the scene's own makes the pages stroke their hatch at every frame.
-    f.scene->setBackgroundBrush(Qt::red);
-    const QImage afresh_large = frame(large);
-    const QImage afresh_small = frame(small);
-    f.scene->setBackgroundBrush(Qt::NoBrush);
-    EXPECT_EQ(differing(kept_large, afresh_large), 0);
-    EXPECT_EQ(differing(kept_small, afresh_small), 0);
-    // And after the brush, the parts that each kept before it still match their view.
-    EXPECT_EQ(differing(frame(small), afresh_small), 0);
-    EXPECT_EQ(differing(frame(large), afresh_large), 0);
-}
-
 TEST(ViewFrames, APictureComingIntoTheViewAtAZoomStepShowsItsOwnPartsUntilItsCopyIsMade)
 {
     SceneFixture f;

@@ -289,60 +289,34 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
     const QRect area = clip.intersected(device);
     if (area.isEmpty())
         return;
-    // Each view keeps its own parts: a second view of the scene, as small as it may be, that painted its pages in
-    // between made the first draw and map all of its own anew.
-    auto shown = std::find_if(views_.begin(), views_.end(), [&](const View& v) { return v.viewport == &viewport; });
-    if (shown == views_.end()) {
-        if (views_.size() >= kKeptViews)
-            views_.erase(std::min_element(views_.begin(), views_.end(),
-                                          [](const View& a, const View& b) { return a.used < b.used; }));
-        shown = views_.insert(views_.end(), View{&viewport});
+    if (viewport_ != &viewport || size_ != device.size() || background_ != background) {
+        viewport_ = &viewport;
+        size_ = device.size();
+        background_ = background;
+        pages_.clear();
     }
-    View& view = *shown;
-    view.used = ++clock_;
-    if (view.size != device.size() || view.background != background) {
-        view.size = device.size();
-        view.background = background;
-        view.pages.clear();
-        view.drawn = QImage();
-    }
-    std::unordered_map<const Cv10Page*, Kept>& pages = view.pages;
-    QImage& drawn = view.drawn;
-    const auto found = pages.find(&page);
-    if (found == pages.end() || found->second.transform != t || found->second.item != item ||
+    const auto found = pages_.find(&page);
+    if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
         found->second.clip != clip) {
         // A page in a new place or at a new scale, as in a zoom step, is drawn straight; the next frame that shows it
-        // the same keeps it. Its last picture stays for that one to be drawn in: a layout that gains or loses a page
-        // moves every page, and mapping the pictures anew made the GUI thread wait for the address space behind
-        // the workers that turn and copy pictures meanwhile.
+        // the same keeps it.
         draw_hatch(p, item);
-        Kept& kept = pages[&page];
-        QImage spare = kept.picture.isNull() ? std::move(kept.spare) : std::move(kept.picture);
-        kept = Kept{t, item, clip, {}, {}, std::move(spare), ++clock_};
+        pages_[&page] = Kept{t, item, clip, {}, {}, ++clock_};
         return;
     }
     Kept& kept = found->second;
     kept.used = ++clock_;
     if (kept.picture.isNull()) {
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
-        // That one has pages of its own and stays for the next page; a part has them when it is large, and they go
-        // back to the system when it goes. A small view's small parts, mapped one by one when a page was added to
-        // the layout, each waited for the address space behind the workers.
-        if (drawn.isNull())
-            drawn = NewPicture(device.size(), true);
-        QImage part = kept.spare.size() == area.size() && kept.spare.isDetached() ? std::move(kept.spare)
-                                                                                   : NewPicture(area.size());
-        kept.spare = QImage();
+        // Both pictures have pages of their own, which go back to the system when they go.
+        QImage drawn = NewPicture(device.size(), true);
+        QImage part = NewPicture(area.size(), true);
         if (drawn.isNull() || part.isNull()) {
             draw_hatch(p, item);
             return;
         }
         {
             QPainter d(&drawn);
-            // What the last page left there: the pixels of the area outside the page are copied as they stand.
-            d.setCompositionMode(QPainter::CompositionMode_Source);
-            d.fillRect(area, Qt::transparent);
-            d.setCompositionMode(QPainter::CompositionMode_SourceOver);
             d.setWorldTransform(t);
             d.setClipRect(item);
             // The device's pixels before the page: the view's background, within the page's clip alone.
@@ -364,18 +338,18 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         // pages that left the view or went, the longest unseen first.
         const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
         qint64 held = 0;
-        for (const auto& [held_for, its] : pages)
-            held += pixels(its.area) + pixels(QRect(QPoint(), its.spare.size()));
+        for (const auto& [held_for, its] : pages_)
+            held += pixels(its.area);
         while (held > pixels(device)) {
-            auto oldest = pages.end();
-            for (auto it = pages.begin(); it != pages.end(); ++it)
-                if (it->first != &page && (!it->second.picture.isNull() || !it->second.spare.isNull()) &&
-                    (oldest == pages.end() || it->second.used < oldest->second.used))
+            auto oldest = pages_.end();
+            for (auto it = pages_.begin(); it != pages_.end(); ++it)
+                if (it->first != &page && !it->second.picture.isNull() &&
+                    (oldest == pages_.end() || it->second.used < oldest->second.used))
                     oldest = it;
-            if (oldest == pages.end())
+            if (oldest == pages_.end())
                 break;
-            held -= pixels(oldest->second.area) + pixels(QRect(QPoint(), oldest->second.spare.size()));
-            pages.erase(oldest);
+            held -= pixels(oldest->second.area);
+            pages_.erase(oldest);
         }
     }
     // Through the page's clip: only the pixels that the strokes would reach are written.

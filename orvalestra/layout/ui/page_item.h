@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <vector>
 
 class QAction;
 class QMimeData;
@@ -22,7 +21,7 @@ namespace ov::app {
 struct SAppPreferences;
 class Cv10Page;
 
-/// The margins' hatch of a scene's pages as each of the last views to paint them shows them, kept between frames: a frame in which a page stays
+/// The margins' hatch of a scene's pages as one view shows them, kept between frames: a frame in which a page stays
 /// put copies its part of the view instead of stroking every line. The part is drawn with the clip, transformation
 /// and strokes that a frame would draw it with, over the view's background, in a picture of the view's size, of
 /// which only the page's part is kept. Together the parts kept hold no more pixels than the view.
@@ -43,23 +42,13 @@ private:
         /// The part of the view that the picture holds; none until a second frame with the same page makes it.
         QRect area;
         QImage picture;
-        /// The picture from before the page moved, for the next one of its size to be drawn in.
-        QImage spare;
         std::uint64_t used = 0;
     };
-    /// What one view keeps, and where its parts are drawn, a picture of the device's size.
-    struct View {
-        const QWidget* viewport = nullptr;
-        QSize size;
-        QRgb background = 0;
-        QImage drawn;
-        std::unordered_map<const Cv10Page*, Kept> pages;
-        std::uint64_t used = 0;
-    };
-    /// The views that keep their parts, the last to paint.
-    static constexpr std::size_t kKeptViews = 2;
-    std::vector<View> views_;
+    const QWidget* viewport_ = nullptr;
+    QSize size_;
+    QRgb background_ = 0;
     std::uint64_t clock_ = 0;
+    std::unordered_map<const Cv10Page*, Kept> pages_;
 };
 
 /// What a page asks of the scene that holds it.

@@ -26,6 +26,14 @@
 namespace ov::app::testing {
 namespace {
 
+/// A small window on a whole scene of a few regions.
+void ShowWhole(Cv10RegionsView& view)
+{
+    view.resize(900, 600);
+    view.ScaleBy(0.05);
+    view.show();
+}
+
 TEST(RegionsView, InverseZoomKeepsHandlesVisibleWhenZoomedOut)
 {
     SceneFixture f;
@@ -47,9 +55,7 @@ TEST(RegionsView, ItemsThatChangeWhileTheWayBackToWholeFramesIsQueuedStillRepain
     Cv10Region* first = f.Add(1, 1, 2, 2);
     Cv10Region* second = f.Add(8, 1, 2, 2);
     Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.ScaleBy(0.05);
-    view.show();
+    ShowWhole(view);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     struct Painted : QObject {
         std::vector<QRect> rects;
@@ -93,9 +99,7 @@ TEST(RegionsView, AFrameThatASceneCallAsksForStraightAfterAFrameIsPaintedOnceThe
     SceneFixture f;
     f.Add(1, 1, 2, 2);
     Cv10RegionsView view(f.scene.get());
-    view.resize(900, 600);
-    view.ScaleBy(0.05);
-    view.show();
+    ShowWhole(view);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     struct Painted : QObject {
         int frames = 0;

@@ -168,7 +168,8 @@ void ContourLayer::Redraw(View& layer, const Placements& before, const Placement
         const QRegion clip = dirty & placed.pixels;
         if (const auto kept = layer.kept.find(item); kept != layer.kept.end()) {
             if (kept->second.placed.drawing == placed.drawing &&
-                SamePlace(kept->second.placed.transform, placed.transform) && kept->second.placed.pixels == placed.pixels) {
+                SamePlace(kept->second.placed.transform, placed.transform) &&
+                kept->second.placed.pixels == placed.pixels) {
                 // Copied rectangle by rectangle, which a clip of many rectangles would only slow down.
                 p.setWorldTransform(QTransform());
                 p.setClipping(false);
@@ -261,35 +262,37 @@ void ContourLayer::StartMaking(View& layer, const QTransform& view, const QRect&
     const int step = (device.height() + count - 1) / count;
     for (int b = 0; b < count; ++b) {
         const QRect band(0, b * step, device.width(), std::max(0, std::min(step, device.height() - b * step)));
-        workers.Start([job = std::weak_ptr<Making>(making), bands, band, scene = &scene_] {
-            // A layer that a later step superseded is not drawn; one being drawn keeps its pixels until done.
-            if (const std::shared_ptr<Making> drawing = job.lock(); drawing && !band.isEmpty()) {
-                QImage rows(bands->bits + band.top() * bands->line, band.width(), band.height(), bands->line,
-                            QImage::Format_ARGB32_Premultiplied);
-                QPainter p(&rows);
-                for (const auto& [placed, lines] : bands->drawings) {
-                    const QRect within = placed.pixels & band;
-                    if (within.isEmpty())
-                        continue;
-                    // Each within its own picture's pixels, as the frames after draw it again.
-                    p.setWorldTransform(QTransform());
-                    p.setClipRect(within.translated(0, -band.top()));
-                    p.setWorldTransform(placed.transform * QTransform::fromTranslate(0, -band.top()));
-                    CContourCanvas::Draw(p, lines, false);
+        workers.Start(
+            [job = std::weak_ptr<Making>(making), bands, band, scene = &scene_] {
+                // A layer that a later step superseded is not drawn; one being drawn keeps its pixels until done.
+                if (const std::shared_ptr<Making> drawing = job.lock(); drawing && !band.isEmpty()) {
+                    QImage rows(bands->bits + band.top() * bands->line, band.width(), band.height(), bands->line,
+                                QImage::Format_ARGB32_Premultiplied);
+                    QPainter p(&rows);
+                    for (const auto& [placed, lines] : bands->drawings) {
+                        const QRect within = placed.pixels & band;
+                        if (within.isEmpty())
+                            continue;
+                        // Each within its own picture's pixels, as the frames after draw it again.
+                        p.setWorldTransform(QTransform());
+                        p.setClipRect(within.translated(0, -band.top()));
+                        p.setWorldTransform(placed.transform * QTransform::fromTranslate(0, -band.top()));
+                        CContourCanvas::Draw(p, lines, false);
+                    }
                 }
-            }
-            if (bands->left.fetch_sub(1) != 1)
-                return;
-            // The layer is there as long as the making that asked is.
-            PostPictureAnswer(qApp, [job, scene] {
-                const std::shared_ptr<Making> waiting = job.lock();
-                if (!waiting)
+                if (bands->left.fetch_sub(1) != 1)
                     return;
-                waiting->answered = true;
-                // Only where there are lines: the rest of the view, the page's surround above all, shows as it did.
-                scene->update(waiting->view.inverted().mapRect(QRectF(waiting->lines)));
-            });
-        }, kLayerPriority);
+                // The layer is there as long as the making that asked is.
+                PostPictureAnswer(qApp, [job, scene] {
+                    const std::shared_ptr<Making> waiting = job.lock();
+                    if (!waiting)
+                        return;
+                    waiting->answered = true;
+                    // Only where there are lines: the rest of the view, the page's surround above all, shows as it did.
+                    scene->update(waiting->view.inverted().mapRect(QRectF(waiting->lines)));
+                });
+            },
+            kLayerPriority);
     }
 }
 
@@ -356,8 +359,7 @@ void ContourLayer::PaintStretched(View& layer, QPainter& painter, const QTransfo
     painter.save();
     painter.setWorldTransform(QTransform());
     // The last scale's layer, stretched and unfiltered, where it has lines.
-    painter.setClipRegion(QRegion(stretch.mapRect(QRectF(layer.content)).toAlignedRect()) - moved,
-                          Qt::IntersectClip);
+    painter.setClipRegion(QRegion(stretch.mapRect(QRectF(layer.content)).toAlignedRect()) - moved, Qt::IntersectClip);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setWorldTransform(stretch);
     painter.drawImage(QPointF(0, 0), layer.image);

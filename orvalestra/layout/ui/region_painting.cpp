@@ -752,8 +752,7 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         frame_.lowest = covers.empty() ? item->zValue() : std::min(frame_.lowest, item->zValue());
         covers.push_back(Cover{bounds, first, covering.size()});
         if (uniting) {
-            united += covering.size() == first + 1 ? QRegion(bounds)
-                                                   : UnitedRects(std::span(covering).subspan(first));
+            united += covering.size() == first + 1 ? QRegion(bounds) : UnitedRects(std::span(covering).subspan(first));
             uniting = united.rectCount() <= kFewRects;
         }
     }

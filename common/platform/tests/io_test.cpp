@@ -211,11 +211,11 @@ TEST(Parallel, BackgroundThreadsYieldToTheInterfaceThreadWhichKeepsItsPriority)
 
 TEST(Parallel, LoopsAreHelpedAtThePriorityOfTheThreadThatStartsThem)
 {
-    if (thread_count() < 2)
-        GTEST_SKIP() << "a single processor has no helpers";
     ASSERT_EQ(::gettid(), ::getpid());
-    // The niceness that each range ran at; each waits for a second thread, so that a helper surely takes part.
-    const auto loop = [] {
+    // The niceness that each range ran at; each waits for a second thread, so that a helper surely takes part. On a
+    // single processor the caller runs every range itself, at its own niceness.
+    const std::size_t taking_part = std::min(thread_count(), 2u);
+    const auto loop = [taking_part] {
         std::mutex lock;
         std::condition_variable joined;
         std::set<pid_t> threads;
@@ -225,9 +225,9 @@ TEST(Parallel, LoopsAreHelpedAtThePriorityOfTheThreadThatStartsThem)
             threads.insert(::gettid());
             ran_at[begin] = niceness();
             joined.notify_all();
-            joined.wait_for(hold, 10s, [&] { return threads.size() > 1; });
+            joined.wait_for(hold, 10s, [&] { return threads.size() >= taking_part; });
         });
-        EXPECT_GT(threads.size(), 1u);
+        EXPECT_EQ(threads.size() > 1, taking_part > 1);
         return ran_at;
     };
     const int interface = niceness();

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QPaintEvent>
@@ -117,35 +116,35 @@ TEST(RegionsView, AFrameThatASceneCallAsksForStraightAfterAFrameIsPaintedOnceThe
     }));
 
     // As the scene hands changes over to its views: in a call of its own, which asks for the frame at once. Only a
-    // call that comes straight after the frame is put behind: on a loaded machine the test tries again until one does.
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // call that comes straight after the frame, within 5 ms, is put behind the events that came meanwhile.
+    qint64 now = 0;
+    view.SetClock([&] { return now; });
+    const struct {
+        qint64 call_after_ns;
+        bool put_behind;
+    } cases[] = {{1'000'000, true}, {6'000'000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call_after_ns);
         view.viewport()->repaint();
         const int after_frame = painted.frames;
-        QElapsedTimer since_frame;
-        since_frame.start();
-        qint64 call_came = -1;
         int inside_call = -1;
         QMetaObject::invokeMethod(
             f.scene.get(),
             [&] {
-                call_came = since_frame.nsecsElapsed();
                 view.viewport()->update();
                 QCoreApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest);
                 inside_call = painted.frames;
             },
             Qt::QueuedConnection);
+        now += c.call_after_ns;
         QCoreApplication::sendPostedEvents(f.scene.get(), QEvent::MetaCall);
+        EXPECT_EQ(inside_call, c.put_behind ? after_frame : after_frame + 1);
+        // Put behind, it is painted once the events meanwhile are handled, not lost.
         ASSERT_TRUE(test::process_until([&] { return painted.frames == after_frame + 1; })) << painted.frames;
-        if (call_came > 2'000'000)
-            continue;
-        // It waited behind the events that came meanwhile; then it was painted, not lost.
-        EXPECT_EQ(inside_call, after_frame);
         // A repaint asked for straight after a frame paints at once.
         view.viewport()->repaint();
         EXPECT_EQ(painted.frames, after_frame + 2);
-        return;
     }
-    GTEST_SKIP() << "no call came within 2 ms of its frame";
 }
 
 TEST(RegionsView, TheRulersTakePagesMarginsAndScaleFromTheViewAndShowTicks)

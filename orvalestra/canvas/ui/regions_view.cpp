@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 
@@ -29,7 +30,12 @@ bool OpensAnywhere(DropKind kind)
 
 } // namespace
 
-Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent), clock_([] {
+          return static_cast<qint64>(
+              std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count());
+      })
 {
     setObjectName(QStringLiteral("Cv10RegionsView"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -223,9 +229,7 @@ void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
         if (shown)
             shown->installEventFilter(this);
     }
-    if (!clock_.isValid())
-        clock_.start();
-    frameEnded_ = clock_.nsecsElapsed();
+    frameEnded_ = clock_();
     sceneCallBegun_ = -1;
 }
 
@@ -236,12 +240,12 @@ bool Cv10RegionsView::eventFilter(QObject* watched, QEvent* event)
     // whole view twice in a row, the second mostly what the first had shown, while the events that came meanwhile
     // waited. A request that such a call makes straight after a frame goes behind them, once; any other, as a
     // repaint's, is answered at once.
-    if (watched == watchedScene_ && event->type() == QEvent::MetaCall && clock_.isValid()) {
-        sceneCallBegun_ = clock_.nsecsElapsed();
+    if (watched == watchedScene_ && event->type() == QEvent::MetaCall) {
+        sceneCallBegun_ = clock_();
     } else if (watched == spaced_ && event->type() == QEvent::UpdateRequest) {
         constexpr qint64 kStraightAwayNs = 5'000'000;
         if (!deferred_ && frameEnded_ >= 0 && sceneCallBegun_ >= frameEnded_ &&
-            clock_.nsecsElapsed() - frameEnded_ < kStraightAwayNs) {
+            clock_() - frameEnded_ < kStraightAwayNs) {
             deferred_ = true;
             QCoreApplication::postEvent(spaced_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
             return true;

@@ -5,12 +5,16 @@
 
 #include <GfxFont.h>
 #include <fmt/core.h>
+#include <goo/gmem.h>
 #include <splash/Splash.h>
 #include <splash/SplashBitmap.h>
+#include <splash/SplashClip.h>
 #include <splash/SplashFont.h>
+#include <splash/SplashGlyphBitmap.h>
 #include <splash/SplashPath.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace ov::pdf {
 namespace {
@@ -69,6 +73,59 @@ struct MemberOpener {
 };
 
 template struct MemberOpener<ColourModeOfDevice, &SplashOutputDev::colorMode>;
+
+/// Poppler loads the font for the next glyph when this is set; the font that it holds until then is out of date.
+struct FontUpdateOfDevice {
+    using Member = bool SplashOutputDev::*;
+    friend Member member(FontUpdateOfDevice);
+};
+
+template struct MemberOpener<FontUpdateOfDevice, &SplashOutputDev::needFontUpdate>;
+
+/// What Poppler sets before it fills a glyph, and what later glyphs of a Type 3 font are drawn with.
+struct OverprintMaskOfDevice {
+    using Member = void (SplashOutputDev::*)(GfxColorSpace*, bool, int, const GfxColor*, bool);
+    friend Member member(OverprintMaskOfDevice);
+};
+
+template struct MemberOpener<OverprintMaskOfDevice, &SplashOutputDev::setOverprintMask>;
+
+/// Whether a font makes smoothed glyphs, which it settles when it is made.
+struct SmoothingOfFont {
+    using Member = bool SplashFont::*;
+    friend Member member(SmoothingOfFont);
+};
+
+template struct MemberOpener<SmoothingOfFont, &SplashFont::aa>;
+
+/// Beyond this the glyphs that a device keeps are dropped, to be made again as they come.
+constexpr std::size_t kMostKeptGlyphBytes = 8 << 20;
+/// Further from the bitmap than any glyph that Poppler would place.
+constexpr double kFarPx = 1 << 28;
+
+/// The box of a glyph's outline, a few pixels larger than the glyph, as Poppler takes it before it makes the glyph.
+struct OutlineBox {
+    /// False when the font has no glyph for the code, and Poppler draws nothing for it wherever it falls.
+    bool exists = false;
+    /// Around the glyph's origin at the left top corner of the pixel (0, 0).
+    Window box;
+};
+
+/// Empty when Poppler would not tell without drawing the glyph.
+std::optional<OutlineBox> outline_box(SplashFont& font, CharCode code, SplashClip& clip)
+{
+    // So far from the bitmap Poppler only takes the box, and finds that it lies outside.
+    constexpr int kFar = -static_cast<int>(kFarPx);
+    SplashGlyphBitmap glyph{};
+    SplashClipResult where = splashClipPartial;
+    if (!font.makeGlyph(static_cast<int>(code), 0, 0, &glyph, kFar, kFar, &clip, &where))
+        return OutlineBox{};
+    if (glyph.freeData)
+        gfree(glyph.data);
+    if (where != splashClipAllOutside)
+        return std::nullopt;
+    return OutlineBox{.exists = true, .box = {.left = -glyph.x, .top = -glyph.y, .columns = glyph.w, .rows = glyph.h}};
+}
 
 } // namespace
 
@@ -233,9 +290,81 @@ void BandDevice::drawChar(GfxState* state, double x, double y, double dx, double
             paint = kTextInvisible;
         }
     }
+    if (paint == kTextFill && !(mode & kTextClips) && fill_kept_glyph(*state, x - origin_x, y - origin_y, code))
+        return;
     state->setRender(paint | (mode & kTextClips));
     SplashOutputDev::drawChar(state, x, y, dx, dy, origin_x, origin_y, code, code_bytes, text, text_length);
     state->setRender(mode);
+}
+
+// The same steps as Poppler's own for a filled glyph, to the same bits: the glyph that it would make for the quarter of
+// a pixel where the origin falls, from the same font, filled at the same pixel.
+bool BandDevice::fill_kept_glyph(GfxState& state, double x, double y, CharCode code)
+{
+    const GfxFont* page_font = state.getFont().get();
+    if (!page_font || page_font->getType() == fontType3 || state.getFillColorSpace()->isNonMarking())
+        return false;
+    if (this->*member(FontUpdateOfDevice{}))
+        doUpdateFont(&state);
+    SplashFont* font = getCurrentFont();
+    Splash& splash = *getSplash();
+    SplashClip& clip = *splash.getClip();
+    const SplashCoord* m = splash.getMatrix();
+    const SplashCoord origin_x = x * m[0] + y * m[2] + m[4];
+    const SplashCoord origin_y = x * m[1] + y * m[3] + m[5];
+    if (!font || !(std::abs(origin_x) < kFarPx && std::abs(origin_y) < kFarPx) || clip.getXMinI() > clip.getXMaxI() ||
+        clip.getYMinI() > clip.getYMaxI())
+        return false;
+    const auto fraction = [](SplashCoord at) {
+        return static_cast<int>(std::floor((at - std::floor(at)) * splashFontFraction));
+    };
+    const SplashCoord* size = font->getMatrix();
+    const GlyphKey key{.font_number = page_font->getID()->num,
+                       .font_generation = page_font->getID()->gen,
+                       .matrix = {std::bit_cast<std::uint64_t>(size[0]), std::bit_cast<std::uint64_t>(size[1]),
+                                  std::bit_cast<std::uint64_t>(size[2]), std::bit_cast<std::uint64_t>(size[3])},
+                       .smooth = font->*member(SmoothingOfFont{}),
+                       .code = code,
+                       .x_fraction = fraction(origin_x),
+                       .y_fraction = fraction(origin_y)};
+
+    auto kept = kept_glyphs_.find(key);
+    if (kept == kept_glyphs_.end()) {
+        // Poppler makes a glyph only where some of it may show, so it is made in the middle of the clip.
+        const std::optional<OutlineBox> outline = outline_box(*font, code, clip);
+        if (!outline)
+            return false;
+        const Window& box = outline->box;
+        SplashGlyphBitmap glyph{};
+        SplashClipResult where = splashClipAllOutside;
+        const bool made = outline->exists &&
+                          font->getGlyph(static_cast<int>(code), key.x_fraction, key.y_fraction, &glyph,
+                                         (clip.getXMinI() + clip.getXMaxI() - box.columns) / 2 - box.left,
+                                         (clip.getYMinI() + clip.getYMaxI() - box.rows) / 2 - box.top, &clip, &where);
+        if (made && where == splashClipAllOutside)
+            return false;
+        if (kept_glyph_bytes_ > kMostKeptGlyphBytes) {
+            kept_glyphs_.clear();
+            kept_glyph_bytes_ = 0;
+        }
+        std::optional<KeptGlyph> entry;
+        if (made) {
+            const std::size_t row_bytes = glyph.aa ? glyph.w : (glyph.w + 7) / 8;
+            entry.emplace(KeptGlyph{glyph, Bytes(glyph.data, glyph.data + row_bytes * glyph.h)});
+            if (glyph.freeData)
+                gfree(glyph.data);
+            entry->bitmap.data = entry->pixels.data();
+            entry->bitmap.freeData = false;
+            kept_glyph_bytes_ += entry->pixels.size();
+        }
+        kept = kept_glyphs_.emplace(key, std::move(entry)).first;
+    }
+
+    (this->*member(OverprintMaskOfDevice{}))(state.getFillColorSpace(), state.getFillOverprint(),
+                                             state.getOverprintMode(), state.getFillColor(), false);
+    if (kept->second)
+        splash.fillGlyph(x, y, &kept->second->bitmap);
+    return true;
 }
 
 // Poppler silently leaves out the letters of a banner as too large. Outlines come in the page's own coordinates,

@@ -6,6 +6,9 @@
 #include "converters/pdf/images/image_painter.h"
 
 #include <SplashOutputDev.h>
+#include <splash/SplashGlyphBitmap.h>
+
+#include <map>
 
 namespace ov::pdf {
 
@@ -95,6 +98,8 @@ private:
     /// False when the run has failed, now or before.
     bool check_dashes(GfxState& state);
     bool clip_to_whole_pixels(const GfxState& state);
+    /// Fills the glyph at (x, y) as Poppler would, from glyphs that this device keeps; false when Poppler must.
+    bool fill_kept_glyph(GfxState& state, double x, double y, CharCode code);
     void load_outline_font(GfxState& state);
     void fill_glyph_outline(GfxState& state, double x, double y, CharCode code);
     /// Lets `prepare` give the painter its layers and paints, unless the image misses the band: then it is false.
@@ -113,6 +118,29 @@ private:
         std::array<double, 2> shift;
     };
     std::vector<Stencil> stencils_;
+    /// Of a letter of a font at one size and slant, at a quarter of a pixel. Fonts are known by their object, which is
+    /// how Poppler finds their files, and by their matrix, as the bits of its numbers.
+    struct GlyphKey {
+        int font_number = 0;
+        int font_generation = 0;
+        std::array<std::uint64_t, 4> matrix{};
+        bool smooth = false;
+        CharCode code = 0;
+        int x_fraction = 0;
+        int y_fraction = 0;
+
+        auto operator<=>(const GlyphKey&) const = default;
+    };
+    /// A glyph as Poppler makes it, with its pixels.
+    struct KeptGlyph {
+        SplashGlyphBitmap bitmap{};
+        Bytes pixels;
+    };
+    /// Every band reads the whole page, and Poppler's own store holds a few glyphs of a size: it would make most
+    /// letters anew, in every band, if only to find that they fall elsewhere. Empty where Poppler has no glyph for the
+    /// code.
+    std::map<GlyphKey, std::optional<KeptGlyph>> kept_glyphs_;
+    std::size_t kept_glyph_bytes_ = 0;
 };
 
 } // namespace ov::pdf

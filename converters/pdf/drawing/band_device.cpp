@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace ov::pdf {
 namespace {
@@ -295,6 +296,18 @@ void BandDevice::drawChar(GfxState* state, double x, double y, double dx, double
     state->setRender(paint | (mode & kTextClips));
     SplashOutputDev::drawChar(state, x, y, dx, dy, origin_x, origin_y, code, code_bytes, text, text_length);
     state->setRender(mode);
+}
+
+std::size_t BandDevice::GlyphKeyHash::operator()(const GlyphKey& key) const noexcept
+{
+    // The fractions and the smoothing take the low bits that a code leaves free.
+    std::uint64_t hash = (static_cast<std::uint64_t>(key.code) << 5) ^ (key.x_fraction << 3) ^ (key.y_fraction << 1) ^
+                         static_cast<std::uint64_t>(key.smooth);
+    for (const std::uint64_t word :
+         {static_cast<std::uint64_t>(key.font_number), static_cast<std::uint64_t>(key.font_generation), key.matrix[0],
+          key.matrix[1], key.matrix[2], key.matrix[3]})
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15;
+    return hash ^ (hash >> 29);
 }
 
 // The same steps as Poppler's own for a filled glyph, to the same bits: the glyph that it would make for the quarter of

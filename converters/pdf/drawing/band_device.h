@@ -8,7 +8,7 @@
 #include <SplashOutputDev.h>
 #include <splash/SplashGlyphBitmap.h>
 
-#include <map>
+#include <unordered_map>
 
 namespace ov::pdf {
 
@@ -129,7 +129,10 @@ private:
         int x_fraction = 0;
         int y_fraction = 0;
 
-        auto operator<=>(const GlyphKey&) const = default;
+        bool operator==(const GlyphKey&) const = default;
+    };
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& key) const noexcept;
     };
     /// A glyph as Poppler makes it, with its pixels.
     struct KeptGlyph {
@@ -139,7 +142,7 @@ private:
     /// Every band reads the whole page, and Poppler's own store holds a few glyphs of a size: it would make most
     /// letters anew, in every band, if only to find that they fall elsewhere. Empty where Poppler has no glyph for the
     /// code.
-    std::map<GlyphKey, std::optional<KeptGlyph>> kept_glyphs_;
+    std::unordered_map<GlyphKey, std::optional<KeptGlyph>, GlyphKeyHash> kept_glyphs_;
     std::size_t kept_glyph_bytes_ = 0;
 };
 

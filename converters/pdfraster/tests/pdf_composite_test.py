@@ -324,6 +324,25 @@ class WholePages(PdfCase):
         strips = [self.pixels(path, "-dpi", 450, "-cw", 0.2, "-cl", strip / 5) for strip in range(5)]
         self.assert_close(whole, np.hstack(strips), 1)
 
+    def test_a_letter_looks_alike_wherever_the_page_has_drawn_it_before(self):
+        """The same small letter in two fonts and sizes, a quarter of a pixel apart, in more than one band, and first
+        half outside the page: drawn together as each is drawn alone."""
+        fonts = ("/Font << /H << /Type /Font /Subtype /Type1 /BaseFont /Helvetica >> "
+                 "/T << /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >> >>")
+        quarter_pt = 72 / 450 / 4
+        kinds = [(font, size, step) for font in "HT" for size in (1.5, 2) for step in range(4)]
+        letters = [("H", 1.5, -0.5, 380)] + [(font, size, 10 + 11 * place + step * quarter_pt, top)
+                                         for top in (380, 250, 120) for place, (font, size, step) in enumerate(kinds)]
+
+        def page(shown):
+            content = "".join(f"BT /{font} {size} Tf {x:.4f} {y} Td (g) Tj ET " for font, size, x, y in shown)
+            return self.pixels(self.save(Pdf().page(content, "0 0 200 400", fonts)), "-dpi", 450)
+
+        together = page(letters)
+        self.assertLess(together.min(), 128)
+        alone = np.min([page([letter]) for letter in letters], axis=0)
+        self.assert_close(together, alone)
+
     def test_the_page_looks_as_ghostscript_draws_it(self):
         path = self.busy_page()
         subprocess.run(["gs", "-q", "-sDEVICE=ppmraw", "-r720", "-o", self.folder / "gs.ppm", path], check=True)

@@ -295,6 +295,15 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         background_ = background;
         pages_.clear();
     }
+    const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
+    if (pixels(area) * kKeptShare < pixels(device)) {
+        // A page that shows small strokes its hatch in well under a millisecond. Keeping it cost a picture made and
+        // dropped for each such page whenever the pages moved, as when the layout gains a page, and each of those
+        // waited for the address space behind the workers that turn pictures meanwhile.
+        pages_.erase(&page);
+        draw_hatch(p, item);
+        return;
+    }
     const auto found = pages_.find(&page);
     if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
         found->second.clip != clip) {
@@ -336,7 +345,6 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         kept.picture = std::move(part);
         // The pages that the view shows hold no more than its pixels between them: what is above that belongs to
         // pages that left the view or went, the longest unseen first.
-        const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
         qint64 held = 0;
         for (const auto& [held_for, its] : pages_)
             held += pixels(its.area);

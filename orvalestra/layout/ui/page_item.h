@@ -24,7 +24,8 @@ class Cv10Page;
 /// The margins' hatch of a scene's pages as one view shows them, kept between frames: a frame in which a page stays
 /// put copies its part of the view instead of stroking every line. The part is drawn with the clip, transformation
 /// and strokes that a frame would draw it with, over the view's background, in a picture of the view's size, of
-/// which only the page's part is kept. Together the parts kept hold no more pixels than the view.
+/// which only the page's part is kept. Together the parts kept hold no more pixels than the view. Only a page that
+/// shows large keeps its part: a small one is drawn straight at every frame.
 class PageHatches {
 public:
     /// Draws the hatch of `page` over `item`, `painter` painting onto `viewport` with `clip` (device pixels) as its
@@ -34,6 +35,8 @@ public:
                QRgb background);
 
 private:
+    /// A page keeps its part only when the part holds at least one in so many of the view's pixels.
+    static constexpr qint64 kKeptShare = 4;
     /// A page's part and what it was drawn for. A page that went leaves a part that the others soon push out.
     struct Kept {
         QTransform transform;

@@ -68,9 +68,11 @@ double resident_megabytes()
                              : 0;
 }
 
-/// What the process's mappings of nameless files in the temporary folder hold in memory, in MB: the previews that
-/// wait in their work files, as the kernel counts them.
-double work_file_megabytes()
+/// The process's resident memory beside what its mappings of nameless files in the temporary folder hold, in MB:
+/// the previews that wait in their work files, as the kernel counts them. Both come from one pass over the mappings:
+/// the previews' pages come and go by hundreds of megabytes within the milliseconds between a reading of the whole
+/// and a later one of the work files, and the difference of two such readings swung as much.
+double resident_beside_work_files_megabytes()
 {
     QFile smaps(QStringLiteral("/proc/self/smaps"));
     if (!smaps.open(QIODevice::ReadOnly))
@@ -80,9 +82,9 @@ double work_file_megabytes()
     bool work_file = false;
     for (const QByteArray& line : smaps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() >= 6 && fields[0].contains('-'))
-            work_file = fields[5].startsWith(folder) && line.endsWith("(deleted)");
-        else if (work_file && fields.size() >= 2 && fields[0] == "Rss:")
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+            work_file = fields.size() >= 6 && fields[5].startsWith(folder) && line.endsWith("(deleted)");
+        else if (!work_file && fields.size() >= 2 && fields[0] == "Rss:")
             kilobytes += fields[1].toDouble();
     }
     return kilobytes / 1024.0;
@@ -273,9 +275,8 @@ Figures run(bool decorations, bool contours, bool whole_page, bool drags_only)
         }
     }
     const auto measure_memory = [&] {
-        const double resident = resident_megabytes();
-        figures.peak = std::max(figures.peak, resident);
-        figures.peak_beside_previews = std::max(figures.peak_beside_previews, resident - work_file_megabytes());
+        figures.peak = std::max(figures.peak, resident_megabytes());
+        figures.peak_beside_previews = std::max(figures.peak_beside_previews, resident_beside_work_files_megabytes());
     };
     measure_memory();
     for (const double factor : {8.0, 1.0}) {

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -92,6 +93,28 @@ void CRuler::paintEvent(QPaintEvent* event)
     }
 }
 
+const CRuler::Label& CRuler::LabelOf(int value)
+{
+    const auto [found, added] = labels_.try_emplace(value);
+    if (added) {
+        const QString text = QString::number(value);
+        QTextLayout layout(text, font_);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        // From the baseline, as a text is drawn from a point.
+        for (QGlyphRun run : layout.glyphRuns()) {
+            QVector<QPointF> positions = run.positions();
+            for (QPointF& at : positions)
+                at.ry() -= line.ascent();
+            run.setPositions(positions);
+            found->second.glyphs.push_back(std::move(run));
+        }
+        found->second.advance = metrics_.horizontalAdvance(text);
+    }
+    return found->second;
+}
+
 void CRuler::PaintPage(QPainter& painter, int page)
 {
     const double t = vertical_ ? width() : height();
@@ -112,11 +135,11 @@ void CRuler::PaintPage(QPainter& painter, int page)
         tick(x, 3 * t / 4);
     painter.setPen(kLabels);
     for (const RulerLabel& label : marks.labels) {
-        const QString text = QString::number(label.value);
-        if (vertical_)
-            painter.drawText(QPointF(3, std::trunc(label.at - 2)), text);
-        else
-            painter.drawText(QPointF(label.at - 1.3 - metrics_.horizontalAdvance(text), 3 * t / 4), text);
+        const Label& shaped = LabelOf(label.value);
+        const QPointF baseline =
+            vertical_ ? QPointF(3, std::trunc(label.at - 2)) : QPointF(label.at - 1.3 - shaped.advance, 3 * t / 4);
+        for (const QGlyphRun& run : shaped.glyphs)
+            painter.drawGlyphRun(baseline, run);
     }
     const auto shade = [&](const RulerSpan& span) {
         if (span.length <= 0)

@@ -8,9 +8,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QList>
 #include <QPoint>
 
 #include <functional>
+#include <unordered_map>
 
 namespace ov::app {
 
@@ -47,6 +50,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    /// A label's glyphs, shaped once: a zoom step paints the rulers' labels anew, mostly the same numbers again.
+    struct Label {
+        QList<QGlyphRun> glyphs;
+        double advance = 0;
+    };
+    const Label& LabelOf(int value);
     void PaintPage(QPainter& painter, int page);
 
     bool vertical_;
@@ -57,6 +66,7 @@ private:
     QPoint pressPoint_;
     QFont font_;
     QFontMetricsF metrics_;
+    std::unordered_map<int, Label> labels_;
     std::function<void(const QByteArray&)> remover_;
 };
 

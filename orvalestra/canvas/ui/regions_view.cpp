@@ -13,6 +13,8 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 
 #include <algorithm>
 #include <chrono>
@@ -47,7 +49,13 @@ Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent)
     // Every item of the canvas leaves the painter as it found it: a thousand marks and labels saved and restored it
     // for nothing at each frame.
     setOptimizationFlag(DontSavePainterState);
-    setBackgroundBrush(QColor(QStringLiteral("#31363b")));
+    const QColor surround(QStringLiteral("#31363b"));
+    setBackgroundBrush(surround);
+    // The viewport fills itself with the same colour before each frame, which the frame's background then leaves as
+    // it is (`drawBackground`).
+    QPalette filled = viewport()->palette();
+    filled.setColor(viewport()->backgroundRole(), surround);
+    viewport()->setPalette(filled);
     setDragMode(NoDrag);
     if (scene)
         connect(this, &Cv10RegionsView::SignalAddGuideFromDrag, &scene->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
@@ -206,7 +214,14 @@ void Cv10RegionsView::dropEvent(QDropEvent* event)
 
 void Cv10RegionsView::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    QGraphicsView::drawBackground(painter, rect);
+    // A frame on the viewport lies over the viewport's own fill: where that is the background already, filling the
+    // whole view again would only cost the frame a pass over all of its pixels.
+    const QWidget* shown = viewport();
+    const bool filled = painter->device() == shown && shown->autoFillBackground() &&
+                        backgroundBrush().style() == Qt::SolidPattern && backgroundBrush().isOpaque() &&
+                        shown->palette().brush(shown->backgroundRole()) == backgroundBrush();
+    if (!filled)
+        QGraphicsView::drawBackground(painter, rect);
     if (Cv10RegionsScene* layout = Layout())
         layout->Painting().BeginFrame(*painter, rect);
 }

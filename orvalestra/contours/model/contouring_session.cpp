@@ -1,5 +1,7 @@
 #include "contours/model/contouring_session.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -9,8 +11,7 @@ ContouringSession::ContouringSession(QThreadPool& pool, ContourPicture picture, 
     : QObject(parent), picture_(std::move(picture)), tracer_(std::move(tracer)), tasks_(pool)
 {
     timer_.setSingleShot(true);
-    timer_.setInterval(ContouringDebounce::kQuiet);
-    connect(&timer_, &QTimer::timeout, this, &ContouringSession::StartPass);
+    connect(&timer_, &QTimer::timeout, this, &ContouringSession::Wake);
     connect(&tasks_, &RegionTasks::Finished, this, [this] { emit StopBars(); });
 }
 
@@ -34,22 +35,39 @@ void ContouringSession::Load(const CContourSet& stored, const SContouringParams&
 
 void ContouringSession::RestartContouring(const SContouringParams& panel)
 {
-    timer_.start();
+    debounce_.Changed(clock_());
     params_.CopyParameters(panel);
+    ArmTimer();
+}
+
+void ContouringSession::ArmTimer()
+{
+    const std::optional<ContouringDebounce::Clock::time_point> due = debounce_.Due();
+    if (!due)
+        return;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - clock_());
+    timer_.start(std::max(wait, std::chrono::milliseconds{0}));
+}
+
+void ContouringSession::Wake()
+{
+    if (debounce_.Take(clock_()))
+        StartPass();
+    else
+        ArmTimer();
 }
 
 bool ContouringSession::RunPendingNow()
 {
-    if (timer_.isActive()) {
-        timer_.stop();
+    timer_.stop();
+    if (debounce_.TakeNow())
         StartPass();
-    }
     return tasks_.IsRunning(RegionTasks::Slot::Contour);
 }
 
 bool ContouringSession::Busy() const
 {
-    return timer_.isActive() || tasks_.IsRunning(RegionTasks::Slot::Contour);
+    return debounce_.Pending() || tasks_.IsRunning(RegionTasks::Slot::Contour);
 }
 
 void ContouringSession::ClearOverlay()

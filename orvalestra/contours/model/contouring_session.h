@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class QThreadPool;
 
 namespace ov::app {
@@ -19,6 +21,9 @@ class ContouringSession : public QObject {
     Q_OBJECT
 
 public:
+    /// The clock that the debounce reads; the steady clock unless a test sets its own.
+    using Clock = std::function<ContouringDebounce::Clock::time_point()>;
+
     ContouringSession(QThreadPool& pool, ContourPicture picture, TracerCall tracer = {}, QObject* parent = nullptr);
     ~ContouringSession() override;
 
@@ -43,6 +48,8 @@ public:
     void OverlayDrawn() { overlay_drawn_ = true; }
     /// Whether anything was drawn since the overlay was last made.
     bool IsOverlayDrawn() const { return overlay_drawn_; }
+    /// Reads `clock` for the debounce from now on.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
     /// Forgets what was drawn.
     void ClearOverlay();
 
@@ -56,6 +63,10 @@ signals:
 
 private:
     void ResizeOverlay(std::int32_t width, std::int32_t height);
+    /// The timer woke: a pass starts if the debounce says it is due, else the timer waits for the rest.
+    void Wake();
+    /// Sets the timer to wake when the debounce is due.
+    void ArmTimer();
     void StartPass();
     void Apply(ContourPassResult pass);
 
@@ -69,6 +80,9 @@ private:
     bool overlay_drawn_ = false;
     std::int32_t overlay_dpi_ = 0;
     bool failure_said_ = false;
+    Clock clock_ = [] { return ContouringDebounce::Clock::now(); };
+    ContouringDebounce debounce_;
+    /// Only wakes the session; the debounce decides.
     QTimer timer_;
     RegionTasks tasks_;
 };

@@ -2,6 +2,7 @@
 #include "tests/support/support.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThreadPool>
 
 #include <chrono>
@@ -76,6 +77,33 @@ TEST_F(ContouringSessionTest, ChangesInQuickSuccessionTraceOnceWithTheLast)
     EXPECT_EQ(kept.RefWidth, 192);
     EXPECT_EQ(kept.RefHeight, 128);
     EXPECT_EQ(kept.count(), 1);
+}
+
+TEST_F(ContouringSessionTest, ThePassWaitsForTheDebouncesClockNotTheTimers)
+{
+    ContouringSession session(pool, disk_picture());
+    ContouringDebounce::Clock::time_point now{};
+    session.SetClock([&now] { return now; });
+    session.Load({}, parameters());
+    QSignalSpy started(&session, &ContouringSession::StartBars);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    SContouringParams panel = parameters();
+    for (const float offset : {0.05f, 0.1f, 0.125f}) {
+        panel.Offset = offset;
+        session.RestartContouring(panel);
+        now += 100ms;
+    }
+    // The last change was at 200 ms: at 499 ms the wait is not over, however long the timer has run.
+    now += 199ms;
+    QTest::qWait(450);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_TRUE(session.Busy());
+    now += 1ms;
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_EQ(started.count(), 1);
+    ASSERT_EQ(session.Sets().result.count(), 1);
+    EXPECT_NEAR(session.Sets().result.entries[0].area, 3.14159f * 46.4f * 46.4f, 0.02f * 3.14159f * 46.4f * 46.4f);
+    EXPECT_FALSE(session.Busy());
 }
 
 TEST_F(ContouringSessionTest, ATracerThatCannotRunIsToldOnceAndTheContoursStay)

@@ -55,9 +55,7 @@ std::int32_t CContourSet::CountSelectedRejected() const
 
 bool CContourSet::IsCuttable(const CContourEntry& entry) const
 {
-    return !entry.segments.empty() && entry.active != 0 &&
-           (entry.isClosed == 0 || entry.area >= contouringData.MinimalContourArea()) &&
-           !(contouringData.ExcludeInteriors && entry.interior != 0);
+    return CutOf(entry, contouringData) == ContourCut::Cut;
 }
 
 std::int32_t CContourSet::CountCuttable() const
@@ -160,6 +158,17 @@ void CContourSet::ScaleTo(std::int32_t width, std::int32_t height)
         true);
     RefWidth = width;
     RefHeight = height;
+}
+
+ContourCut CutOf(const CContourEntry& entry, const SContouringData& data)
+{
+    const float smallest = data.MinimalContourArea();
+    if (entry.segments.empty() || (data.ExcludeInteriors && entry.interior != 0) ||
+        (entry.isClosed != 0 && std::fabs(entry.area) < smallest))
+        return ContourCut::Hidden;
+    if (entry.active == 0 || (entry.isClosed != 0 && !(entry.area >= smallest)))
+        return ContourCut::Uncut;
+    return ContourCut::Cut;
 }
 
 } // namespace ov::app

@@ -84,8 +84,7 @@ public:
     std::int32_t CountSelectedActive() const;
     std::int32_t CountSelectedRejected() const;
     std::int32_t CountCuttable() const;
-    /// Whether an entry goes to the cutter and into documents: it has segments, is active, is open or not smaller than
-    /// the smallest contour kept, and is no hole that the parameters exclude.
+    /// Whether an entry goes to the cutter and into documents, by `CutOf` with this set's parameters.
     bool IsCuttable(const CContourEntry& entry) const;
 
     /// The field of entry `i`; 0, or nothing, past the last entry.
@@ -111,5 +110,18 @@ private:
     template <class Move>
     void move_points(Move move, bool marked_only = false);
 };
+
+/// How the cutting rule takes a contour: what the contouring view and the layout draw, documents keep and the cutter
+/// cuts.
+enum class ContourCut {
+    /// Neither drawn nor cut: it has no segments, is a hole that the parameters exclude, or is closed and smaller in
+    /// size than the smallest contour kept.
+    Hidden,
+    /// Drawn only while selected: rejected, or closed and of negative area.
+    Uncut,
+    /// Drawn and cut.
+    Cut,
+};
+ContourCut CutOf(const CContourEntry& entry, const SContouringData& data);
 
 } // namespace ov::app

@@ -113,13 +113,12 @@ RejectRevert RejectRevertState(const CContourSet& set)
 
 ContourLook LookOf(const CContourEntry& entry, const SContouringParams& params)
 {
-    const float smallest = params.MinimalContourArea();
-    if ((params.ExcludeInteriors && entry.interior) || entry.segments.empty() ||
-        (entry.isClosed && std::fabs(entry.area) < smallest))
+    const ContourCut cut = CutOf(entry, params);
+    if (cut == ContourCut::Hidden)
         return ContourLook::Hidden;
     if (entry.selected)
         return entry.active ? ContourLook::Selected : ContourLook::SelectedRejected;
-    if (!entry.active || (entry.isClosed && entry.area < smallest))
+    if (cut == ContourCut::Uncut)
         return ContourLook::Hidden;
     return entry.marked ? ContourLook::Loaded : ContourLook::Traced;
 }

@@ -34,18 +34,12 @@ enum class Visibility { Hidden, Active, Rejected, Unselected };
 
 Visibility VisibilityOf(const CContourEntry& entry, const SContouringParams& parameters)
 {
-    const float smallest = parameters.MinimalContourArea();
-    if (parameters.ExcludeInteriors && entry.interior != 0)
-        return Visibility::Hidden;
-    if (entry.segments.empty())
-        return Visibility::Hidden;
-    if (entry.isClosed && std::abs(entry.area) < smallest)
+    const ContourCut cut = CutOf(entry, parameters);
+    if (cut == ContourCut::Hidden)
         return Visibility::Hidden;
     if (entry.selected)
         return entry.active ? Visibility::Active : Visibility::Rejected;
-    if (!entry.active || (entry.isClosed && entry.area < smallest))
-        return Visibility::Hidden;
-    return Visibility::Unselected;
+    return cut == ContourCut::Cut ? Visibility::Unselected : Visibility::Hidden;
 }
 
 } // namespace

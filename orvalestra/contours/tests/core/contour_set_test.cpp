@@ -89,12 +89,16 @@ TEST(ContourSet, CountsAndCutsByTheRule)
         const char* what;
         std::int32_t segments, active, closed, interior;
         float area;
-        bool cuttable;
+        ContourCut cut;
     };
     const Case cases[] = {
-        {"large and active", 3, 1, 1, 0, smallest, true}, {"no segments", 0, 1, 1, 0, smallest, false},
-        {"rejected", 3, 0, 1, 0, smallest, false},        {"too small", 3, 1, 1, 0, smallest * 0.99f, false},
-        {"small but open", 3, 1, 0, 0, 1, true},          {"a hole that is excluded", 3, 1, 1, 2, smallest, false},
+        {"large and active", 3, 1, 1, 0, smallest, ContourCut::Cut},
+        {"no segments", 0, 1, 1, 0, smallest, ContourCut::Hidden},
+        {"rejected", 3, 0, 1, 0, smallest, ContourCut::Uncut},
+        {"too small", 3, 1, 1, 0, smallest * 0.99f, ContourCut::Hidden},
+        {"small but open", 3, 1, 0, 0, 1, ContourCut::Cut},
+        {"a hole that is excluded", 3, 1, 1, 2, smallest, ContourCut::Hidden},
+        {"closed, of negative area", 3, 1, 1, 0, -smallest, ContourCut::Uncut},
     };
     for (const Case& c : cases) {
         CContourEntry e;
@@ -104,7 +108,8 @@ TEST(ContourSet, CountsAndCutsByTheRule)
         e.interior = c.interior;
         e.area = c.area;
         e.selected = c.active == 0 || c.closed == 0;
-        EXPECT_EQ(set.IsCuttable(e), c.cuttable) << c.what;
+        EXPECT_EQ(CutOf(e, set.contouringData), c.cut) << c.what;
+        EXPECT_EQ(set.IsCuttable(e), c.cut == ContourCut::Cut) << c.what;
         set.entries.push_back(e);
     }
     EXPECT_EQ(set.CountCuttable(), 2);
@@ -116,7 +121,7 @@ TEST(ContourSet, CountsAndCutsByTheRule)
 
     EXPECT_FLOAT_EQ(set.Area(3), smallest * 0.99f);
     EXPECT_EQ(set.Interior(5), 2);
-    EXPECT_EQ(set.Area(6), 0);
+    EXPECT_EQ(set.Area(7), 0);
     EXPECT_EQ(set.SegmentCount(-1), 0);
     EXPECT_EQ(set.Segments(1), nullptr);
     EXPECT_EQ(set.Selected(99), 0);

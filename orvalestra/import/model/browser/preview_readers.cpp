@@ -299,8 +299,7 @@ QImage LoadContourThumbnail(const QString& path, CThumbnailsCache* cache)
     const double height = set.RefHeight;
     const auto flipped = [&](double x, double y) { return QPointF(x, height - 1 - y); };
     for (const CContourEntry& entry : set.entries) {
-        if ((set.contouringData.ExcludeInteriors && entry.interior != 0) || entry.segments.empty() ||
-            (entry.isClosed && std::abs(entry.area) < set.contouringData.MinimalContourArea()))
+        if (CutOf(entry, set.contouringData) == ContourCut::Hidden)
             continue;
         QPainterPath outline(
             QPointF(std::round(entry.segments.front().x1), height - 1 - std::trunc(entry.segments.front().y1)));

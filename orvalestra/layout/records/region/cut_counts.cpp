@@ -1,20 +1,13 @@
 #include "layout/records/region/cut_counts.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace ov::app {
 
 std::int32_t contours_for_cutting(const CContourSet& set, const SContouringData& data)
 {
-    const float smallest = data.MinimalContourArea();
-    std::int32_t count = 0;
-    for (const CContourEntry& entry : set.entries) {
-        const bool counts = !entry.segments.empty() && entry.active != 0 &&
-                            (entry.isClosed == 0 || std::abs(entry.area) >= smallest) &&
-                            !(entry.interior != 0 && data.ExcludeInteriors);
-        count += counts ? 1 : 0;
-    }
-    return count;
+    return static_cast<std::int32_t>(std::ranges::count_if(
+        set.entries, [&data](const CContourEntry& entry) { return CutOf(entry, data) == ContourCut::Cut; }));
 }
 
 std::int32_t cut_contour_count(RegionFlags flags, const RegionCutData& cut)

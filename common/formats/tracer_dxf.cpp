@@ -56,8 +56,12 @@ std::optional<TracerPolyline> read_vertices(std::span<const std::string_view> li
         TracerVertex vertex;
         for (std::size_t pair = at + 3; pair < at + 9; pair += 2) {
             const std::optional<int> code = group_code(lines[pair]);
+            if (!code)
+                return std::nullopt;
+            if (*code != 10 && *code != 20 && *code != 42)
+                continue;
             const std::optional<float> value = finite_value(lines[pair + 1]);
-            if (!code || !value)
+            if (!value)
                 return std::nullopt;
             if (*code == 10)
                 vertex.x = *value;

@@ -62,6 +62,9 @@ TEST(TracerDxf, PolylinesOffTheLayoutAreLeftOutAndAMissingEndStopsTheReading)
                    "1.0\n 42\n0\n"}) +
              square(20, 0, 5),
          {20, 0}},
+        {"no number under a code that is ignored",
+         polyline({vertex(0, 0), vertex(9, 0), "  0\nVERTEX\n  8\n0\n 10\n0.0\n 20\n9.0\n 30\nnone\n"}),
+         {0, 0}},
         {"no SEQEND",
          square(20, 0, 5) + "  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n1\n" + vertex(0, 0) + vertex(50, 0) + vertex(50, 50),
          {20, 0}},

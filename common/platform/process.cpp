@@ -275,8 +275,12 @@ Captured run_captured(Command command, std::string_view input, Wait wait)
             collect(child.error, result.error);
     }
     const std::optional<int> exit_code = child.wait_for(wait);
-    if (!exit_code)
-        throw std::system_error(std::make_error_code(std::errc::timed_out), command.program.string());
+    if (!exit_code) {
+        // A stop that comes once the pipes have closed ends the wait for the exit as it ends the reading.
+        const bool stopped = wait.interrupter && wait.interrupter->raised();
+        throw std::system_error(std::make_error_code(stopped ? std::errc::operation_canceled : std::errc::timed_out),
+                                command.program.string());
+    }
     result.exit_code = *exit_code;
     return result;
 }

@@ -140,21 +140,30 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
 TEST(ContourTracer, AStopEndsAHangingTracer)
 {
     test::TempDir folder;
-    // Reads nothing and never answers.
-    const std::filesystem::path hanging = folder.write("hanging", "#!/bin/sh\nexec sleep 60\n");
-    ::chmod(hanging.c_str(), 0755);
-    Interrupter stop;
-    const auto started = std::chrono::steady_clock::now();
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(100ms);
-        stop.raise();
-    });
-    // More than a pipe holds, so the writing waits too.
-    const Bytes big(1 << 20, 0);
-    const TracerResult result = RunContourTracer({.program = hanging, .cancel = &stop}, {}, big);
-    stopper.join();
-    EXPECT_EQ(result.outcome, TracerOutcome::Cancelled);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    const struct {
+        const char* name;
+        const char* script;
+        std::size_t input;
+    } cases[] = {
+        // More than a pipe holds, so the writing waits too.
+        {"reads nothing and never answers", "#!/bin/sh\nexec sleep 60\n", 1 << 20},
+        {"closes its pipes and never ends", "#!/bin/sh\nexec <&- >&- 2>&- sleep 60\n", 0},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path hanging = folder.write("hanging", c.script);
+        ::chmod(hanging.c_str(), 0755);
+        Interrupter stop;
+        const auto started = std::chrono::steady_clock::now();
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(100ms);
+            stop.raise();
+        });
+        const Bytes input(c.input, 0);
+        const TracerResult result = RunContourTracer({.program = hanging, .cancel = &stop}, {}, input);
+        stopper.join();
+        EXPECT_EQ(result.outcome, TracerOutcome::Cancelled) << c.name << ": " << result.message;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << c.name;
+    }
 }
 
 TEST(TraceBitmapFile, HeadersAndContentMargin)

@@ -5,8 +5,10 @@
 #include "platform/process.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace ov::app {
 namespace {
@@ -94,6 +96,8 @@ std::vector<std::string> CPOTraceRunner::Arguments(float minimal_area, float thr
 bool CPOTraceRunner::Run(CContourSet& set, ByteView bitmap, float minimal_area, float threshold)
 {
     result_ = RunContourTracer(call_, Arguments(minimal_area, threshold), bitmap);
+    if (result_.outcome == TracerOutcome::CannotRun && call_.debug_log)
+        call_.debug_log("Console running error = " + result_.message);
     if (result_.outcome != TracerOutcome::Traced)
         return false;
     CContourSet traced;
@@ -115,7 +119,10 @@ TracerResult TraceWithContourTracer(std::span<const float> points, std::int32_t 
 {
     TracerPolygon polygon{.width = width, .height = height};
     polygon.coordinates.assign(points.begin(), points.end());
-    TracerResult result = RunContourTracer(call, PolygonTracerArguments(), write_tracer_polygon(polygon));
+    const std::vector<std::string> arguments = PolygonTracerArguments();
+    TracerResult result = RunContourTracer(call, arguments, write_tracer_polygon(polygon));
+    if (result.outcome == TracerOutcome::CannotRun)
+        fmt::print(stderr, "Error: couldn't execute {} {}\n", call.program.string(), fmt::join(arguments, " "));
     set.Clear();
     if (result.outcome == TracerOutcome::Traced)
         ReadTracerDxf(result.output, flags, set);

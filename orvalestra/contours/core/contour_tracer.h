@@ -7,6 +7,7 @@
 #include "platform/fd.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct TracerResult {
 struct TracerCall {
     std::filesystem::path program = ContourTracerProgram();
     const Interrupter* cancel = nullptr;
+    /// Where a bitmap run that went wrong says so; nowhere when unset.
+    std::function<void(const std::string& line)> debug_log;
 };
 
 /// One run: `input` goes to the tracer's standard input while its output is read, and the input is closed after its

@@ -1,5 +1,7 @@
 #include "contours/model/contouring_session.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -125,6 +127,10 @@ void ContouringSession::StartPass()
     tasks_.RestartStoppable(
         RegionTasks::Slot::Contour, {}, [this, request = std::move(request)](const Interrupter& stop) mutable {
             request.tracer.cancel = &stop;
+            if (!request.tracer.debug_log)
+                request.tracer.debug_log = [](const std::string& line) {
+                    qDebug().noquote() << QString::fromStdString(line);
+                };
             ContourPassResult pass = DetectContours(std::move(request));
             return RegionTasks::Completion([this, pass = std::move(pass)]() mutable { Apply(std::move(pass)); });
         });

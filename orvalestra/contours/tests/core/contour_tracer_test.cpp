@@ -122,11 +122,26 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     const CContourSet before = set;
     const TraceBitmap bitmap({4, 4}, 64);
 
-    CPOTraceRunner missing(TracerCall{.program = folder / "contourtracer"});
+    std::vector<std::string> logged;
+    const TracerCall absent{.program = folder / "contourtracer",
+                            .debug_log = [&logged](const std::string& line) { logged.push_back(line); }};
+    CPOTraceRunner missing(absent);
     EXPECT_FALSE(missing.Run(set, bitmap.file(), 10, 0.5f));
     EXPECT_EQ(missing.Result().outcome, TracerOutcome::CannotRun);
     EXPECT_THAT(missing.Result().message, testing::HasSubstr("couldn't execute"));
     EXPECT_EQ(set, before);
+    EXPECT_THAT(logged, testing::ElementsAre(testing::StartsWith("Console running error = couldn't execute")));
+
+    // The polygon run tells standard error, with the command line, and leaves the outputs.
+    const std::vector<ContourVertex> triangle = {{0, 0}, {9, 0}, {0, 9}, {0, 0}};
+    std::vector<CContourSegment> segments(2);
+    float area = 5;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(PolygonToSegments(triangle, 10, 10, segments, area, absent));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::StartsWith("Error: couldn't execute " + absent.program.string() + " -b dxf -f"));
+    EXPECT_EQ(segments.size(), 2u);
+    EXPECT_EQ(area, 5);
 
     // The tracer itself is there, but not the program that it hands bitmaps to.
     const test::ScopedEnv path("PATH", folder.path().string());

@@ -27,6 +27,12 @@ ContouringSets LoadContouringSets(const CContourSet& stored, const SContouringPa
 BitmapPoint MapToContourPixels(double x, double y, double view_width, double view_height,
                                const SContouringParams& params)
 {
+    return MapToContourPixels(x, y, view_width, view_height, params.ContourWidth, params.ContourHeight);
+}
+
+BitmapPoint MapToContourPixels(double x, double y, double view_width, double view_height, std::int32_t width,
+                               std::int32_t height)
+{
     const auto map = [](double at, double extent, std::int32_t pixels) {
         if (!(extent > 0) || pixels < 1)
             return 0;
@@ -34,7 +40,7 @@ BitmapPoint MapToContourPixels(double x, double y, double view_width, double vie
             static_cast<float>(pixels) * static_cast<float>(std::max(at, 0.0)) / static_cast<float>(extent) + 0.5f;
         return static_cast<std::int32_t>(std::clamp(std::trunc(scaled), 0.0f, static_cast<float>(pixels - 1)));
     };
-    return {map(x, view_width, params.ContourWidth), map(y, view_height, params.ContourHeight)};
+    return {map(x, view_width, width), map(y, view_height, height)};
 }
 
 NearestContour FindNearestContour(float x, float y, const CContourSet& set)

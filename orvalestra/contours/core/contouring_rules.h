@@ -31,7 +31,11 @@ struct BitmapPoint {
     bool operator==(const BitmapPoint&) const = default;
 };
 
-/// A point of a view of `view_width` × `view_height` (y down) on the trace bitmap (y down too), inside it.
+/// A point of a view of `view_width` × `view_height` (y down) on a bitmap of `width` × `height` (y down too), inside
+/// it.
+BitmapPoint MapToContourPixels(double x, double y, double view_width, double view_height, std::int32_t width,
+                               std::int32_t height);
+/// The same on the trace bitmap of `params`.
 BitmapPoint MapToContourPixels(double x, double y, double view_width, double view_height,
                                const SContouringParams& params);
 

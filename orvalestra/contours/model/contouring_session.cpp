@@ -74,8 +74,8 @@ bool ContouringSession::Busy() const
 
 void ContouringSession::ClearOverlay()
 {
-    if (!overlay_size_.isEmpty())
-        ResizeOverlay(params_.ContourWidth, params_.ContourHeight);
+    // Made again, transparent, at the size it has, when it is next asked for.
+    overlay_ = QImage();
     overlay_drawn_ = false;
 }
 

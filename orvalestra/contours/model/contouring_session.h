@@ -44,6 +44,9 @@ public:
     /// Transparent where nothing was drawn, of the bitmap's size; null before the size is known. It is made when it is
     /// first asked for, so that a picture nobody draws on costs no picture's worth of transparent pixels.
     QImage& Overlay();
+    /// The size of the bitmap that the running or next pass traces, which the overlay has; ahead of `Params()` while
+    /// a pass at a new resolution runs, or after it failed.
+    QSize OverlaySize() const { return overlay_size_; }
     /// Painting on the overlay says so here, and the next pass traces it as ink.
     void OverlayDrawn() { overlay_drawn_ = true; }
     /// Whether anything was drawn since the overlay was last made.

@@ -178,6 +178,16 @@ TEST_F(ContouringSessionTest, ANewResolutionForgetsTheDrawing)
     EXPECT_EQ(session.Overlay().size(), QSize(300, 200));
     EXPECT_EQ(session.Overlay().pixel(5, 5), 0u);
     EXPECT_EQ(session.Params().ContourWidth, 300);
+
+    // Forgetting the drawing while a pass at a new resolution runs keeps the new bitmap's size.
+    panel.Dpi = 64;
+    session.RestartContouring(panel);
+    ASSERT_TRUE(session.RunPendingNow());
+    session.ClearOverlay();
+    EXPECT_EQ(session.OverlaySize(), QSize(192, 128));
+    EXPECT_EQ(session.Overlay().size(), QSize(192, 128));
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_EQ(session.Params().ContourWidth, 192);
 }
 
 } // namespace

@@ -117,6 +117,12 @@ BitmapPoint CContouringHRRegion::ToBitmap(const QPoint& position) const
     return MapToContourPixels(position.x(), position.y(), width(), height(), session_->Params());
 }
 
+BitmapPoint CContouringHRRegion::ToOverlay(const QPoint& position) const
+{
+    const QSize overlay = session_->OverlaySize();
+    return MapToContourPixels(position.x(), position.y(), width(), height(), overlay.width(), overlay.height());
+}
+
 void CContouringHRRegion::mousePressEvent(QMouseEvent* event)
 {
     CCorrectionsHRRegion::mousePressEvent(event);
@@ -127,7 +133,7 @@ void CContouringHRRegion::mousePressEvent(QMouseEvent* event)
     switch (tool_) {
     case Tool::kDrawing:
         if (pressed_)
-            last_point_ = ToBitmap(event->pos());
+            last_point_ = ToOverlay(event->pos());
         break;
     case Tool::kMarqueeFill:
         if (!band_)
@@ -231,7 +237,7 @@ void CContouringHRRegion::DrawTo(const QPoint& position)
     QImage& overlay = session_->Overlay();
     if (overlay.isNull())
         return;
-    const BitmapPoint to = ToBitmap(position);
+    const BitmapPoint to = ToOverlay(position);
     {
         QPainter painter(&overlay);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -250,8 +256,8 @@ void CContouringHRRegion::FillBand()
     QImage& overlay = session_->Overlay();
     if (overlay.isNull())
         return;
-    const BitmapPoint corner = ToBitmap(rect.topLeft());
-    const BitmapPoint size = ToBitmap(QPoint(rect.width(), rect.height()));
+    const BitmapPoint corner = ToOverlay(rect.topLeft());
+    const BitmapPoint size = ToOverlay(QPoint(rect.width(), rect.height()));
     {
         QPainter painter(&overlay);
         painter.fillRect(QRect(corner.x, corner.y, size.x, size.y), pen_colour_);

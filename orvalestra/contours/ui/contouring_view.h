@@ -71,6 +71,8 @@ protected:
 
 private:
     BitmapPoint ToBitmap(const QPoint& position) const;
+    /// A point of the view on the overlay, which takes a new resolution's size before the contours do.
+    BitmapPoint ToOverlay(const QPoint& position) const;
     void DrawTo(const QPoint& position);
     void FillBand();
     void SelectBand();

@@ -2,6 +2,7 @@
 #include "contours/ui/contouring_controls.h"
 #include "shell/records/app_preferences.h"
 
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +10,10 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gmock/gmock.h>
 
@@ -108,6 +111,21 @@ TEST_F(ContouringControlsTest, ToolButtonsChooseOneToolAndOffIsViewDragging)
     EXPECT_EQ(tools.at(0).at(0).toInt(), CContouringControls::kDrawing);
     EXPECT_EQ(tools.at(1).at(0).toInt(), CContouringControls::kSelection);
     EXPECT_EQ(tools.at(2).at(0).toInt(), CContouringControls::kViewDragging);
+}
+
+TEST_F(ContouringControlsTest, ReturnInAFieldOfTheWindowSavesNothing)
+{
+    QDialog window;
+    (new QVBoxLayout(&window))->addWidget(panel.get());
+    window.show();
+    QSignalSpy saved(panel.get(), &CContouringControls::SaveClicked);
+    for (const char* field : {"offset", "notch", "diameter"}) {
+        auto& box = child<QDoubleSpinBox>(field);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Return);
+    }
+    EXPECT_EQ(saved.count(), 0);
+    panel->setParent(nullptr);
 }
 
 TEST_F(ContouringControlsTest, ATracerThatCannotRunIsShown)

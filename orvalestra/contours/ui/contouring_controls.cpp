@@ -80,6 +80,8 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     notch_ = inches_box(contour, "notch", 0, 10, 0.05);
     auto* save = new QPushButton(tr("Save"), contour);
     save->setObjectName("save");
+    // Return in a field of the window ends its editing and opens no save dialog.
+    save->setAutoDefault(false);
     grid->addWidget(new QLabel(tr("Type"), contour), 0, 0);
     grid->addWidget(type_, 0, 1);
     grid->addWidget(new QLabel(tr("Min. Diameter"), contour), 0, 2);

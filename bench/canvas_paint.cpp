@@ -6,6 +6,7 @@
 // contour of 1,000 segments round each picture, the page fitted):
 //   drag_p99_SETUP / drag_median_SETUP    ms: a pointer move dragging one picture, delivered to the scene (snapping
 //                                         against the press's smart guides) and the view repainted, over 600 moves
+//                                         that begin once the copies for the view's scale have come in
 //   zoom_p99_SETUP / zoom_median_SETUP    ms: a zoom step of 1.25, or back, with the rulers, repainted, ten each way
 //   refine_p99_SETUP                      ms: what a zoom step leaves for the events after it (the pictures made at
 //                                         the new size, and their repaint)
@@ -24,6 +25,7 @@
 #include "canvas/ui/ruler_feed.h"
 #include "canvas_stand_ins.h"
 #include "layout/ui/canvas_fonts.h"
+#include "layout/ui/picture_workers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -239,6 +241,13 @@ Figures run(bool decorations, bool contours, bool whole_page, bool drags_only)
         };
         return distance(a) < distance(b);
     });
+    // The copies that showing the page at this scale asks for are made on the canvas's workers once its frame has
+    // painted: they come in, and the frames that show them paint, before the press, as a moment after a zoom, so
+    // that the drag's frames are timed without the workers of the zoom before them.
+    for (int pass = 0; pass < 2; ++pass) {
+        scene.Painting().PictureWorkers()->WaitForDone(60'000);
+        ov::bench::settle();
+    }
     const QPointF pressed = moving->sceneBoundingRect().center();
     send_mouse(scene, QEvent::GraphicsSceneMousePress, pressed, pressed);
     ov::bench::settle();

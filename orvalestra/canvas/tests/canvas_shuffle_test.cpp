@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 
 namespace ov::app::testing {
@@ -125,6 +127,33 @@ TEST(CanvasShuffle, EachAlgorithmPacksEveryRoomInsideItsPageApartFromTheOthers)
         EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
         EXPECT_GT(turned, 0) << code;
     }
+}
+
+TEST(CanvasShuffle, TheShuffleAndItsUndoAndRedoRefreshEachRegionOnce)
+{
+    // Each refresh of a region's pages and decorations tells the shell to follow the region, unless it is the
+    // current one, which none is here.
+    ShuffleFixture f;
+    f.scene->SetActiveRegion(nullptr);
+    std::map<const Cv10Region*, int> refreshes;
+    f.shell.onFollowRegion = [&](const Cv10Region& region) { ++refreshes[&region]; };
+    const auto expect_once_each = [&](const char* step, const Cv10Region* still) {
+        for (const Cv10Region* region : f.scene->Regions())
+            EXPECT_EQ(refreshes[region], region == still ? 0 : 1) << step << " " << region->State().placement.rotation;
+        refreshes.clear();
+    };
+    CanvasShuffle shuffle(*f.scene, nullptr);
+    shuffle.Shuffle(5);
+    ASSERT_EQ(f.shell.commands.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(f.scene->Regions(),
+                                    [](const Cv10Region* region) { return region->State().placement.rotation != 0; }));
+    expect_once_each("shuffle", f.oversize);
+    CUndoCommand& command = *f.shell.commands.front();
+    command.redo();
+    command.undo();
+    expect_once_each("undo", nullptr);
+    command.redo();
+    expect_once_each("redo", nullptr);
 }
 
 TEST(CanvasShuffle, ARegionTurnedToFitKeepsRoomForItsLabelWrappedAnew)

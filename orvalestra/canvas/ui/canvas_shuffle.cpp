@@ -97,16 +97,21 @@ void CanvasShuffle::Shuffle(int code)
                                          scene_.PageLayout().PageCount());
     while (scene_.PageLayout().PageCount() < plan.pageCount)
         scene_.PageItems().AddPageAndRefresh();
-    for (const ShufflePlacement& placement : plan.placements) {
-        const Room& room = rooms[placement.item];
-        const Cv10Page* page = scene_.PageItem(placement.page);
-        if (!page)
-            continue;
-        room.region->SetRotated(placement.turned);
-        // The strip starts half a gutter before the page's printable rectangle.
-        const QPointF corner = page->PrintableRect().topLeft() - QPointF(gx, gy) + QPointF(placement.x, placement.y);
-        const QPointF target = corner + room.inset;
-        room.region->MoveBy(target.x() - room.region->pos().x(), target.y() - room.region->pos().y());
+    {
+        // Turning and moving each refresh the region: it is refreshed once, where it lands.
+        const HeldRefreshes held(scene_.UndoTarget());
+        for (const ShufflePlacement& placement : plan.placements) {
+            const Room& room = rooms[placement.item];
+            const Cv10Page* page = scene_.PageItem(placement.page);
+            if (!page)
+                continue;
+            room.region->SetRotated(placement.turned);
+            // The strip starts half a gutter before the page's printable rectangle.
+            const QPointF corner =
+                page->PrintableRect().topLeft() - QPointF(gx, gy) + QPointF(placement.x, placement.y);
+            const QPointF target = corner + room.inset;
+            room.region->MoveBy(target.x() - room.region->pos().x(), target.y() - room.region->pos().y());
+        }
     }
 
     QVariantList after;

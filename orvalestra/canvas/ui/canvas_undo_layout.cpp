@@ -29,14 +29,22 @@ int CanvasUndoLayout::IndexOf(const Cv10Region& region) const
 
 void CanvasUndoLayout::RefreshRegion(Cv10Region& region)
 {
-    if (scene_.Regions().contains(&region))
-        scene_.PageLayout().UpdateRegionPages(region);
     if (&region == scene_.FirstRegion())
         scene_.Shell().SetJobName(region.State().source.displayName);
-    // One step may carry every region of a shuffle: the current one is shown again, the palette follows the others
-    // from their own refreshes, and what the user picked stays picked.
-    if (&region == scene_.CurrentRegion())
-        scene_.Shell().ShowRegion(&region);
+    // One step may carry every region of a shuffle: the current one is shown again, the palette follows the others,
+    // and what the user picked stays picked. The pages merge with the region's other refreshes of the step.
+    scene_.Refresh(region, &region == scene_.CurrentRegion() ? RegionChange::Pages | RegionChange::PropertiesPalette
+                                                             : RegionChanges(RegionChange::Pages));
+}
+
+void CanvasUndoLayout::HoldRefreshes()
+{
+    scene_.HoldRefreshes();
+}
+
+void CanvasUndoLayout::ReleaseRefreshes()
+{
+    scene_.ReleaseRefreshes();
 }
 
 void CanvasUndoLayout::RemoveRegion(Cv10Region& region)

@@ -19,6 +19,8 @@ public:
     bool ContainsRegion(const Cv10Region& region) const override;
     int IndexOf(const Cv10Region& region) const override;
     void RefreshRegion(Cv10Region& region) override;
+    void HoldRefreshes() override;
+    void ReleaseRefreshes() override;
 
 private:
     Cv10RegionsScene& scene_;

@@ -33,6 +33,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, ShellHost& shell, OpeningQueue& opening,
@@ -115,6 +116,38 @@ void Cv10RegionsScene::PushUndo(std::unique_ptr<QUndoCommand> command)
 }
 
 void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
+{
+    if (refresh_holds_ == 0) {
+        ApplyRefresh(region, changes);
+        return;
+    }
+    const auto found = held_index_.constFind(&region);
+    // An entry whose region went belongs to another one that the allocator put at the same address.
+    if (found != held_index_.cend() && held_refreshes_[*found].region == &region) {
+        held_refreshes_[*found].changes |= changes;
+        return;
+    }
+    held_index_.insert(&region, held_refreshes_.size());
+    held_refreshes_.push_back({&region, changes});
+}
+
+void Cv10RegionsScene::HoldRefreshes()
+{
+    ++refresh_holds_;
+}
+
+void Cv10RegionsScene::ReleaseRefreshes()
+{
+    if (refresh_holds_ == 0 || --refresh_holds_ > 0)
+        return;
+    const std::vector<HeldRefresh> held = std::exchange(held_refreshes_, {});
+    held_index_.clear();
+    for (const HeldRefresh& entry : held)
+        if (entry.region)
+            ApplyRefresh(*entry.region, entry.changes);
+}
+
+void Cv10RegionsScene::ApplyRefresh(Cv10Region& region, RegionChanges changes)
 {
     if (changes.testFlag(RegionChange::Pages) && Regions().contains(&region))
         page_layout_.UpdateRegionPages(region);

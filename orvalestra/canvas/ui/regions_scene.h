@@ -17,6 +17,7 @@
 #include "shell/records/program_context.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <QPointer>
 #include <QUuid>
 
@@ -92,6 +93,11 @@ public:
     CanvasGuides& Guides() const { return *guides_; }
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
     RegionDecorator& Decorator() { return decorator_; }
+    /// Holds the regions' refreshes until the matching release: a step that moves and turns many regions refreshes
+    /// each one's pages and decorations once, after all of them moved. Holds nest; the last release refreshes the
+    /// regions in the order of their first held refresh.
+    void HoldRefreshes();
+    void ReleaseRefreshes();
 
     // PaintedOver
     const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const override;
@@ -113,6 +119,7 @@ public:
     Cv10Region* ActiveRegion() const override { return current_; }
     void SetActiveRegion(Cv10Region* region) override;
     void PushUndo(std::unique_ptr<QUndoCommand> command) override;
+    /// While refreshes are held, each region's wait and merge into one.
     void Refresh(Cv10Region& region, RegionChanges changes) override;
     void Forget(Cv10Region& region) override;
     RegionPainter* Painter() const override;
@@ -203,6 +210,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct HeldRefresh {
+        QPointer<Cv10Region> region;
+        RegionChanges changes;
+    };
+
+    void ApplyRefresh(Cv10Region& region, RegionChanges changes);
+
     ProgramContext& context_;
     ShellHost& shell_;
     OpeningQueue& opening_;
@@ -227,6 +241,10 @@ private:
     std::unique_ptr<CanvasBackgrounds> backgrounds_;
 
     QPointer<Cv10Region> current_;
+    int refresh_holds_ = 0;
+    std::vector<HeldRefresh> held_refreshes_;
+    /// Each held region's entry in `held_refreshes_`.
+    QHash<const Cv10Region*, std::size_t> held_index_;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;

@@ -72,6 +72,9 @@ void CUndoCommand::ForgetRegion(const Cv10Region* region)
 void CUndoCommand::Apply(const QVariantList& states)
 {
     const QList<QPointer<Cv10Region>> regions = regions_;
+    // A region that moves and turns, or carries its template's pictures, is refreshed once, after every region of
+    // the step was put back.
+    const HeldRefreshes held(layout_);
     for (int i = 0; i < regions.size() && i < states.size(); ++i) {
         // A region destroyed since, without undo of its own, is skipped.
         Cv10Region* region = regions[i];

@@ -22,6 +22,22 @@ public:
     virtual int IndexOf(const Cv10Region& region) const = 0;
     /// The region's pages, the settings panel and the properties palette.
     virtual void RefreshRegion(Cv10Region& region) = 0;
+    /// Until the matching release, each region's refreshes wait and merge into one. A layout that refreshes at once
+    /// holds nothing.
+    virtual void HoldRefreshes() {}
+    virtual void ReleaseRefreshes() {}
+};
+
+/// Holds a layout's refreshes for as long as it lives.
+class HeldRefreshes {
+public:
+    explicit HeldRefreshes(UndoLayout& layout) : layout_(layout) { layout_.HoldRefreshes(); }
+    ~HeldRefreshes() { layout_.ReleaseRefreshes(); }
+    HeldRefreshes(const HeldRefreshes&) = delete;
+    HeldRefreshes& operator=(const HeldRefreshes&) = delete;
+
+private:
+    UndoLayout& layout_;
 };
 
 } // namespace ov::app

@@ -113,6 +113,11 @@ class Examples(unittest.TestCase):
                            inserts=[[50, 20], [100, 10], [50, 20]])
         self.assertEqual(answer["placed"], [[0, 0, 50, 20], [0, 20, 100, 10], [50, 0, 50, 20]])
         self.assertEqual(answer["after"][1]["skyline"], [[0, 30, 100]])
+        # Started again without a waste map, the packer forgets the gap the first run left.
+        answer = probe.ask(op="skyline", bin=[100, 100], waste=True, choice=0, inserts=[[50, 20], [100, 10]],
+                           again={"waste": False, "inserts": [[50, 20]]})
+        self.assertEqual(answer["again"]["placed"], [[0, 0, 50, 20]])
+        self.assertEqual(answer["again"]["after"][0]["waste"], [])
 
     def test_footprint_order(self):
         cases = [((10, 20), (20, 10), False), ((20, 10), (10, 20), False), ((6, 4), (6, 3), True),

@@ -290,10 +290,9 @@ void CSkylinePacker::Init(std::int32_t width, std::int32_t height, bool useWaste
     useWasteMap_ = useWasteMap;
     usedArea_ = 0;
     skyline_.assign(1, Node{0, 0, width});
-    if (useWasteMap_) {
-        wasteMap_.Init(width, height);
-        wasteMap_.MutableFreeRects().clear();
-    }
+    // Emptied without the waste map too: `Insert` tries it always, and an earlier run's gaps would take rectangles.
+    wasteMap_.Init(width, height);
+    wasteMap_.MutableFreeRects().clear();
 }
 
 bool CSkylinePacker::Fits(std::size_t index, std::int32_t width, std::int32_t height, std::int32_t& y) const

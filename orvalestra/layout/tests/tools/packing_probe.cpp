@@ -102,14 +102,21 @@ QJsonObject Skyline(const QJsonObject& in)
     packing::CSkylinePacker packer;
     packer.Init(Int(bin[0]), Int(bin[1]), in["waste"].toBool());
     const int choice = in["choice"].toInt();
-    return Run(
-        in, [&](std::int32_t w, std::int32_t h) { return packer.Insert(w, h, choice); },
-        [&] {
-            QJsonArray nodes;
-            for (const auto& node : packer.Skyline())
-                nodes.append(QJsonArray{node.x, node.y, node.width});
-            return QJsonValue(QJsonObject{{"skyline", nodes}, {"waste", ArrayOf(packer.WasteMap().FreeRects())}});
-        });
+    const auto insert = [&](std::int32_t w, std::int32_t h) { return packer.Insert(w, h, choice); };
+    const auto state = [&] {
+        QJsonArray nodes;
+        for (const auto& node : packer.Skyline())
+            nodes.append(QJsonArray{node.x, node.y, node.width});
+        return QJsonValue(QJsonObject{{"skyline", nodes}, {"waste", ArrayOf(packer.WasteMap().FreeRects())}});
+    };
+    QJsonObject answer = Run(in, insert, state);
+    // The same packer, started again on the same bin with its own waste map flag and inserts.
+    if (in.contains("again")) {
+        const QJsonObject again = in["again"].toObject();
+        packer.Init(Int(bin[0]), Int(bin[1]), again["waste"].toBool());
+        answer["again"] = Run(again, insert, state);
+    }
+    return answer;
 }
 
 QJsonObject Larger(const QJsonObject& in)

@@ -146,6 +146,9 @@ TEST_F(TemplatesEditor, ANewTemplateTakesThePageSizeAndSavesUnderItsName)
     // The second frame stands a gutter right of the first.
     EXPECT_FLOAT_EQ(editor->CurrentTemplate()->frames[1]->x, 4.5f);
     EXPECT_FLOAT_EQ(editor->CurrentTemplate()->frames[1]->y, 0);
+    // X and Y show the new frame's place to three decimals.
+    EXPECT_EQ(editor->FrameTab().findChildren<QLineEdit*>()[4]->text(), QStringLiteral("4.500"));
+    EXPECT_EQ(editor->FrameTab().findChildren<QLineEdit*>()[5]->text(), QStringLiteral("0.000"));
     test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
     EXPECT_TRUE(QFile::exists(TemplateFile("User Defined.xml")));
     EXPECT_EQ(Entries(), QStringList{"User Defined"});

@@ -180,6 +180,12 @@ void CFrameWidget::SetFrameValues(double x, double y, double width, double heigh
     heightEdit_->setText(Shown(height, 3));
 }
 
+void CFrameWidget::ShowAddedFramePosition(double x, double y)
+{
+    xEdit_->setText(Shown(x, 3));
+    yEdit_->setText(Shown(y, 3));
+}
+
 void CFrameWidget::SetGutters(float x, float y)
 {
     gutterXEdit_->setText(Shown(x, 3));

@@ -30,6 +30,8 @@ public:
     void EnableAdding(bool has_template);
     /// Inches, shown in the display unit.
     void SetFrameValues(double x, double y, double width, double height);
+    /// The place of a frame just added, to one decimal more than a selected frame's.
+    void ShowAddedFramePosition(double x, double y);
     void SetGutters(float x, float y);
     /// A new frame takes the group chosen in the list, and its colour.
     void GroupNewFrame(STemplateFrame& frame);

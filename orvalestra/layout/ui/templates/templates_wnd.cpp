@@ -338,6 +338,7 @@ void CTemplatesWnd::AddFrame(float width, float height)
     auto* outline = new CFrameOutline(*this, added);
     scene_->addItem(outline);
     frameOutlines_.push_back(outline);
+    frameTab_->ShowAddedFramePosition(added.x, added.y);
 }
 
 void CTemplatesWnd::RemoveCurrentFrame()

@@ -23,10 +23,10 @@ public:
     /// true when it stands as proposed.
     virtual bool ConstrainFrameRect(const CFrameOutline& moving, QRectF& rect) = 0;
 
-    /// The border cache's picture for a border file; null while it has none.
-    virtual QImage BorderThumbnail(const QString& path) const = 0;
-    /// Reads the border file into the border cache, away from this thread.
-    virtual void LoadBorder(const QString& path) = 0;
+    /// The border cache's picture for a border, named by its cache key or its file's path; null while it has none.
+    virtual QImage BorderThumbnail(const QString& key) const = 0;
+    /// Reads the border file that the key or path names into the border cache, away from this thread.
+    virtual void LoadBorder(const QString& key) = 0;
     /// How long an outline waits for a border picture before it looks again.
     virtual int BorderRetryMs() const { return 3000; }
 };

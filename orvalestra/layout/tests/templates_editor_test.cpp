@@ -369,7 +369,7 @@ TEST_F(TemplatesEditor, TheGroupSwatchShowsTheGroupsColourUnderTheProgramsStyle)
     EXPECT_EQ(shown(), QColor(Qt::gray));
 }
 
-TEST_F(TemplatesEditor, TheBorderMenuOffersTheBordersOfTheFramesProportionsAndTheFrameKeepsTheFilesPath)
+TEST_F(TemplatesEditor, TheBorderMenuOffersTheBordersOfTheFramesProportionsAndTheFrameKeepsTheCacheKey)
 {
     const QString deckle = QStringLiteral("/borders/Deckle.psd");
     QImage picture(4, 4, QImage::Format_RGB32);
@@ -393,7 +393,7 @@ TEST_F(TemplatesEditor, TheBorderMenuOffersTheBordersOfTheFramesProportionsAndTh
     // The cache's own key names each border.
     ASSERT_EQ(texts(), (QStringList{"No border", "\\borders\\Deckle.psd"}));
     menu->actions()[1]->trigger();
-    EXPECT_EQ(square.borderImageName, deckle);
+    EXPECT_EQ(square.borderImageName, QStringLiteral("\\borders\\Deckle.psd"));
     EXPECT_FALSE(editor->FrameOutlines()[0]->BorderImage().isNull());
     menu->actions()[0]->trigger();
     EXPECT_TRUE(square.borderImageName.isEmpty());
@@ -550,6 +550,13 @@ TEST_F(TemplatesEditor, ABorderFileIsReadIntoTheBorderPicturesOnThePoolTheEditor
     held.Release();
     pool.waitForDone();
     EXPECT_EQ(bordered.BorderThumbnail(border).size(), QSize(2, 1));
+
+    // A frame names its border by the cache's key, which loads the file it stands for.
+    const QString keyed = dir.filePath("keyed.psd");
+    ASSERT_TRUE(QFile::copy(border, keyed));
+    bordered.LoadBorder(CThumbnailsCache::ToBackslashes(keyed));
+    pool.waitForDone();
+    EXPECT_EQ(bordered.BorderThumbnail(CThumbnailsCache::ToBackslashes(keyed)).size(), QSize(2, 1));
 }
 
 TEST_F(TemplatesEditor, ADamagedTemplateIsNotShown)

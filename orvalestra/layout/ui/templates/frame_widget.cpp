@@ -325,10 +325,10 @@ void CFrameWidget::BorderTriggered(QAction* action)
         QMessageBox::warning(this, tr("Warning"),
                              tr("No borders were found with the same aspect ratio as current frame"), QMessageBox::Ok);
     } else if (!text.isEmpty()) {
-        const QString path = action->data().isValid() ? action->data().toString() : text;
-        const QImage border = editor_.BorderThumbnail(path);
+        // The frame keeps the cache's key, which the template file stores.
+        const QImage border = editor_.BorderThumbnail(text);
         if (!border.isNull())
-            outline->SetBorderImage(border, path);
+            outline->SetBorderImage(border, text);
     }
 }
 
@@ -347,9 +347,7 @@ void CFrameWidget::ShowFrame(CFrameOutline* outline)
     borderMenu_->addAction(NoBorder());
     if (CThumbnailsCache* borders = editor_.Context().borders)
         for (const auto& [key, picture] : borders->ThumbnailsOfRatio(frame.width / frame.height))
-            // The frame keeps the border file's path, which the cache's key is not.
-            borderMenu_->addAction(QIcon(QPixmap::fromImage(picture.scaled(32, 32, Qt::KeepAspectRatio))), key)
-                ->setData(CThumbnailsCache::FromBackslashes(key));
+            borderMenu_->addAction(QIcon(QPixmap::fromImage(picture.scaled(32, 32, Qt::KeepAspectRatio))), key);
     if (borderMenu_->actions().size() == 1) {
         borderMenu_->clear();
         borderMenu_->addAction(NoFittingBorder());

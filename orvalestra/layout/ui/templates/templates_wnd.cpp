@@ -409,8 +409,10 @@ QImage CTemplatesWnd::BorderThumbnail(const QString& path) const
     return context_.borders->Value(path).image;
 }
 
-void CTemplatesWnd::LoadBorder(const QString& path)
+void CTemplatesWnd::LoadBorder(const QString& key)
 {
+    // A frame names its border by the cache's key; files written before named it by its path, which reads the same.
+    const QString path = CThumbnailsCache::FromBackslashes(key);
     if (CThumbnailsCache* borders = context_.borders; borders && context_.workers)
         context_.workers->start([path, borders] { LoadPsdThumbnail(path, false, borders); });
 }

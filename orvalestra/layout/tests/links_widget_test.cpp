@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace ov::app {
 namespace {
@@ -160,12 +161,15 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
     struct Case {
         const char* name;
         bool chained;
-        const char* box;
+        std::string box;
     };
+    const std::string refused =
+        "A linked template's name can't contain \"/\" or a null character, nor be \".\" or \"..\".";
     const Case cases[] = {
         {"", true, "No name provided: Please provide the name for linked template."},
         {".xml", true, "No name provided: Please provide the name for linked template."},
-        {"a/b", true, "Invalid name: A linked template's name can't contain \"/\"."},
+        {"a/b", true, "Invalid name: " + refused},
+        {"..", true, "Invalid name: " + refused},
         {"Sets", false, "No templates selected: Please select templates to link."},
     };
     for (const Case& c : cases) {

@@ -208,6 +208,15 @@ TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
         EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Please provide the name for the template."})
             << typed.toStdString();
     }
+    // A name that would leave the folder or name no file says so.
+    for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("a") + QChar(0)}) {
+        name.setText(typed);
+        emit name.textEdited(typed);
+        test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
+        EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: A template's name can't contain \"/\" or a null "
+                                                          "character, nor be \".\" or \"..\"."})
+            << typed.toStdString();
+    }
     EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -127,7 +127,8 @@ void CLinksWidget::OnSave()
         return;
     }
     if (!IsDocumentName(name)) {
-        Refuse(tr("Invalid name"), tr("A linked template's name can't contain \"/\"."));
+        Refuse(tr("Invalid name"),
+               tr("A linked template's name can't contain \"/\" or a null character, nor be \".\" or \"..\"."));
         return;
     }
     const QStringList names = chainView_->TemplateNames();

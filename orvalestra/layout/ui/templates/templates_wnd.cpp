@@ -284,8 +284,13 @@ void CTemplatesWnd::SaveTemplate()
         return;
     }
     // The name is the file's: ".xml" alone would be a hidden file that the list never shows.
-    if (!IsDocumentName(DocumentBaseName(t.name))) {
+    const QString base = DocumentBaseName(t.name);
+    if (base.isEmpty()) {
         Refuse(tr("Warning"), tr("Please provide the name for the template."));
+        return;
+    }
+    if (!IsDocumentName(base)) {
+        Refuse(tr("Warning"), tr("A template's name can't contain \"/\" or a null character, nor be \".\" or \"..\"."));
         return;
     }
     // A template that cannot be saved stays as it is edited, to be saved elsewhere.

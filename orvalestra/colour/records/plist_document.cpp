@@ -93,6 +93,25 @@ void PlistDocumentWriter::AddString(const QString& key, const QString& value)
     Add(key, QStringLiteral("string"), value);
 }
 
+void PlistDocumentWriter::BeginDict(const QString& key)
+{
+    QDomElement element = document_.createElement(QStringLiteral("key"));
+    element.appendChild(document_.createTextNode(key));
+    dict_.appendChild(element);
+    QDomElement dict = document_.createElement(QStringLiteral("dict"));
+    dict_.appendChild(dict);
+    outer_.push_back(dict_);
+    dict_ = dict;
+}
+
+void PlistDocumentWriter::EndDict()
+{
+    if (outer_.empty())
+        return;
+    dict_ = outer_.back();
+    outer_.pop_back();
+}
+
 QByteArray PlistDocumentWriter::Text(LineEnds ends) const
 {
     QByteArray text = document_.toString(1).toUtf8();

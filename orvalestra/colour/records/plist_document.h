@@ -6,6 +6,8 @@
 #include <QDomDocument>
 #include <QString>
 
+#include <vector>
+
 namespace ov::app {
 
 /// Builds one document, entry by entry in the order they are added, and saves it whole or not at all.
@@ -23,6 +25,9 @@ public:
     /// "true" or "false" inside the element.
     void AddBoolean(const QString& key, bool value);
     void AddString(const QString& key, const QString& value);
+    /// Entries added after this go into a new dictionary under `key`, until the matching `EndDict`.
+    void BeginDict(const QString& key);
+    void EndDict();
 
     QByteArray Text(LineEnds ends) const;
     /// False for an empty path or a file that cannot be written; an old file then stays as it was. A failure leaves
@@ -34,6 +39,8 @@ private:
 
     QDomDocument document_;
     QDomElement dict_;
+    /// The dictionaries that hold the one being filled, innermost last.
+    std::vector<QDomElement> outer_;
 };
 
 /// Larger files are no document of ours and are refused before they are read.

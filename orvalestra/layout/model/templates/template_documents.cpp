@@ -36,62 +36,18 @@ int Component(int value)
     return value >= 0 && value <= kMostComponent ? value : static_cast<int>(QRandomGenerator::global()->bounded(256));
 }
 
-/// Builds one document pair by pair, nested dictionaries included.
-class Builder {
-public:
-    Builder() : document_(QDomImplementation().createDocumentType(QStringLiteral("plist"), {}, {}))
-    {
-        QDomElement root = document_.createElement(QStringLiteral("plist"));
-        root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
-        document_.appendChild(root);
-        dict_ = document_.createElement(QStringLiteral("dict"));
-        root.appendChild(dict_);
-    }
+void AddRgb(PlistDocumentWriter& out, const QString& prefix, const QColor& colour)
+{
+    out.AddInteger(prefix + QStringLiteral(" red"), colour.red());
+    out.AddInteger(prefix + QStringLiteral(" green"), colour.green());
+    out.AddInteger(prefix + QStringLiteral(" blue"), colour.blue());
+}
 
-    void Real(const QString& key, float value)
-    {
-        qt::PlistAppendEntry(document_, dict_, key, kReal, ShortestRealText(value));
-    }
-    void Integer(const QString& key, int value)
-    {
-        qt::PlistAppendEntry(document_, dict_, key, kInteger, QString::number(value));
-    }
-    void String(const QString& key, const QString& value)
-    {
-        qt::PlistAppendEntry(document_, dict_, key, kString, value);
-    }
-    void Rgb(const QString& prefix, const QColor& colour)
-    {
-        Integer(prefix + QStringLiteral(" red"), colour.red());
-        Integer(prefix + QStringLiteral(" green"), colour.green());
-        Integer(prefix + QStringLiteral(" blue"), colour.blue());
-    }
-    void Rgba(const QString& prefix, const QColor& colour)
-    {
-        Rgb(prefix, colour);
-        Integer(prefix + QStringLiteral(" alpha"), colour.alpha());
-    }
-    /// Pairs added after this go into a new dictionary under `key`, until `EndDict`.
-    void BeginDict(const QString& key)
-    {
-        QDomElement element = document_.createElement(QStringLiteral("key"));
-        element.appendChild(document_.createTextNode(key));
-        dict_.appendChild(element);
-        QDomElement dict = document_.createElement(QStringLiteral("dict"));
-        dict_.appendChild(dict);
-        outer_ = dict_;
-        dict_ = dict;
-    }
-    void EndDict() { dict_ = outer_; }
-
-    /// UTF-8, the document type first, no XML declaration, one space a level.
-    QByteArray Text() const { return document_.toString(1).toUtf8(); }
-
-private:
-    QDomDocument document_;
-    QDomElement dict_;
-    QDomElement outer_;
-};
+void AddRgba(PlistDocumentWriter& out, const QString& prefix, const QColor& colour)
+{
+    AddRgb(out, prefix, colour);
+    out.AddInteger(prefix + QStringLiteral(" alpha"), colour.alpha());
+}
 
 bool Replace(const QString& path, const QByteArray& text)
 {
@@ -311,61 +267,61 @@ int CTemplateData::Read(CTemplateData& record, const QString& path)
 
 int CTemplateData::Write(const CTemplateData& record, const QString& path)
 {
-    Builder out;
-    out.Real(QStringLiteral("Template Width"), record.width);
-    out.Real(QStringLiteral("Template Height"), record.height);
-    out.Real(QStringLiteral("Template Position X"), 0);
-    out.Real(QStringLiteral("Template Position Y"), 0);
+    PlistDocumentWriter out;
+    out.AddReal(QStringLiteral("Template Width"), record.width);
+    out.AddReal(QStringLiteral("Template Height"), record.height);
+    out.AddReal(QStringLiteral("Template Position X"), 0);
+    out.AddReal(QStringLiteral("Template Position Y"), 0);
     if (record.hasBackground) {
         const CBackgroundSettings& b = record.background;
-        out.Integer(QStringLiteral("Background Type"), b.type);
-        out.Integer(QStringLiteral("Background Alpha"), b.alpha);
-        out.Real(QStringLiteral("Background Frame Width"), b.frameWidth);
-        out.Real(QStringLiteral("Background Extra Left"), b.extraLeft);
-        out.Real(QStringLiteral("Background Extra Top"), b.extraTop);
-        out.Real(QStringLiteral("Background Extra Right"), b.extraRight);
-        out.Real(QStringLiteral("Background Extra Bottom"), b.extraBottom);
+        out.AddInteger(QStringLiteral("Background Type"), b.type);
+        out.AddInteger(QStringLiteral("Background Alpha"), b.alpha);
+        out.AddReal(QStringLiteral("Background Frame Width"), b.frameWidth);
+        out.AddReal(QStringLiteral("Background Extra Left"), b.extraLeft);
+        out.AddReal(QStringLiteral("Background Extra Top"), b.extraTop);
+        out.AddReal(QStringLiteral("Background Extra Right"), b.extraRight);
+        out.AddReal(QStringLiteral("Background Extra Bottom"), b.extraBottom);
         const auto type = static_cast<BackgroundType>(b.type);
-        out.Integer(QStringLiteral("Background Solid"), type == BackgroundType::Solid ? 1 : 0);
+        out.AddInteger(QStringLiteral("Background Solid"), type == BackgroundType::Solid ? 1 : 0);
         if (type == BackgroundType::Image && !b.imagePath.isEmpty())
-            out.String(QStringLiteral("Background Image"), b.imagePath);
+            out.AddString(QStringLiteral("Background Image"), b.imagePath);
         if (type == BackgroundType::Frame || type == BackgroundType::Solid) {
             if (b.colour.isValid())
-                out.Rgb(QStringLiteral("Background Color"), b.colour);
+                AddRgb(out, QStringLiteral("Background Color"), b.colour);
             if (b.matteColour.isValid())
-                out.Rgba(QStringLiteral("Matte Color"), b.matteColour);
+                AddRgba(out, QStringLiteral("Matte Color"), b.matteColour);
         }
     }
     int index = 0;
     for (const auto& frame : record.frames) {
         const STemplateFrame& f = *frame;
         out.BeginDict(QStringLiteral("Frame_%1").arg(index++));
-        out.Integer(QStringLiteral("Group Reference"), f.groupReference);
-        out.Real(QStringLiteral("Frame X"), f.x);
-        out.Real(QStringLiteral("Frame Y"), f.y);
-        out.Real(QStringLiteral("Frame Width"), f.width);
-        out.Real(QStringLiteral("Frame Height"), f.height);
-        out.Rgb(QStringLiteral("Frame Color"), f.frameColor);
-        out.Integer(QStringLiteral("Has Background"), f.hasBackground ? 1 : 0);
-        out.Integer(QStringLiteral("Frame Contents Mode"), f.contentsMode);
-        out.Integer(QStringLiteral("Frame Contents Rotate"), f.contentsRotate);
+        out.AddInteger(QStringLiteral("Group Reference"), f.groupReference);
+        out.AddReal(QStringLiteral("Frame X"), f.x);
+        out.AddReal(QStringLiteral("Frame Y"), f.y);
+        out.AddReal(QStringLiteral("Frame Width"), f.width);
+        out.AddReal(QStringLiteral("Frame Height"), f.height);
+        AddRgb(out, QStringLiteral("Frame Color"), f.frameColor);
+        out.AddInteger(QStringLiteral("Has Background"), f.hasBackground ? 1 : 0);
+        out.AddInteger(QStringLiteral("Frame Contents Mode"), f.contentsMode);
+        out.AddInteger(QStringLiteral("Frame Contents Rotate"), f.contentsRotate);
         if (f.hasBackground) {
-            out.Real(QStringLiteral("Background Extra Left"), f.backgroundExtraLeft);
-            out.Real(QStringLiteral("Background Extra Top"), f.backgroundExtraTop);
-            out.Real(QStringLiteral("Background Extra Right"), f.backgroundExtraRight);
-            out.Real(QStringLiteral("Background Extra Bottom"), f.backgroundExtraBottom);
-            out.Real(QStringLiteral("Background Frame Width"), f.backgroundFrameWidth);
-            out.Integer(QStringLiteral("Background Solid"), f.backgroundSolid ? 1 : 0);
+            out.AddReal(QStringLiteral("Background Extra Left"), f.backgroundExtraLeft);
+            out.AddReal(QStringLiteral("Background Extra Top"), f.backgroundExtraTop);
+            out.AddReal(QStringLiteral("Background Extra Right"), f.backgroundExtraRight);
+            out.AddReal(QStringLiteral("Background Extra Bottom"), f.backgroundExtraBottom);
+            out.AddReal(QStringLiteral("Background Frame Width"), f.backgroundFrameWidth);
+            out.AddInteger(QStringLiteral("Background Solid"), f.backgroundSolid ? 1 : 0);
             if (f.backgroundColor.isValid())
-                out.Rgb(QStringLiteral("Background Color"), f.backgroundColor);
+                AddRgb(out, QStringLiteral("Background Color"), f.backgroundColor);
             if (f.matteColor.isValid())
-                out.Rgba(QStringLiteral("Matte Color"), f.matteColor);
+                AddRgba(out, QStringLiteral("Matte Color"), f.matteColor);
         }
         if (!f.borderImageName.isEmpty())
-            out.String(QStringLiteral("Border Image"), f.borderImageName);
+            out.AddString(QStringLiteral("Border Image"), f.borderImageName);
         out.EndDict();
     }
-    return Replace(path, out.Text()) ? 0 : -1;
+    return Replace(path, out.Text(PlistDocumentWriter::LineEnds::Lf)) ? 0 : -1;
 }
 
 int CLinkedTemplateData::Read(CLinkedTemplateData& record, const QString& path)
@@ -406,10 +362,10 @@ int CLinkedTemplateData::Write(const QStringList& names, const QString& path)
 {
     if (!std::all_of(names.begin(), names.end(), IsDocumentName))
         return 0;
-    Builder out;
+    PlistDocumentWriter out;
     for (int i = 0; i < names.size(); ++i)
-        out.String(QStringLiteral("Name_%1").arg(i), names[i]);
-    return Replace(path, out.Text()) ? 1 : 0;
+        out.AddString(QStringLiteral("Name_%1").arg(i), names[i]);
+    return Replace(path, out.Text(PlistDocumentWriter::LineEnds::Lf)) ? 1 : 0;
 }
 
 } // namespace ov::app

@@ -189,6 +189,27 @@ TEST_F(TemplatesEditor, ATemplateReadFromItsFileSavesBackThereAndDeletingKeepsIt
     EXPECT_EQ(editor->FrameOutlines().size(), 1u);
 }
 
+TEST_F(TemplatesEditor, ANewFrameMayOverhangItsFreePlaceByThePrintersFitTolerance)
+{
+    // Beside a 4 by 5 frame 4.01 inches are left over by 0.01: 7.2 mils of tolerance at 360 dots per inch put the new
+    // frame below, 14.4 at 720 beside it.
+    struct Case {
+        double dpi;
+        QPointF at;
+    };
+    for (const Case& c : {Case{360, {0, 5}}, Case{720, {4, 0}}}) {
+        editor = std::make_unique<CTemplatesWnd>(TemplatesEditorContext{
+            .preferences = settings.Preferences, .firstPageSize = QSizeF(8, 10), .printerDpi = c.dpi});
+        editor->show();
+        test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+        AddFrame(QStringLiteral("4"), QStringLiteral("5"));
+        AddFrame(QStringLiteral("4.01"), QStringLiteral("5"));
+        ASSERT_EQ(editor->CurrentTemplate()->frames.size(), 2u) << c.dpi;
+        const STemplateFrame& added = *editor->CurrentTemplate()->frames[1];
+        EXPECT_EQ(QPointF(added.x, added.y), c.at) << c.dpi;
+    }
+}
+
 TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
 {
     test::button(editor->TemplateTab(), QStringLiteral("New")).click();

@@ -466,6 +466,8 @@ void Cv10Window::OnEditTemplates()
     TemplatesEditorContext context{.preferences = context_.settings.Preferences,
                                    .borders = borderThumbnails_.get(),
                                    .workers = context_.workers.get()};
+    if (context_.printer_state && context_.printer_state->CurrentDpi() > 0)
+        context.printerDpi = context_.printer_state->CurrentDpi();
     if (const Cv10Page* page = scene_ ? scene_->PageItem(0) : nullptr)
         context.firstPageSize = page->MarginsRect().size() / 1000;
     context.requestBackground = [this](const QString& path) {

@@ -196,7 +196,7 @@ PlaceResult FindFreePlace(const QRectF& area, std::span<const QRectF> footprints
     QRectF wanted = RoundedRect(item.adjusted(-g.x, -g.y, g.x, g.y));
     wanted.moveTopLeft({0, 0});
     packing::SortFreeRects(list);
-    const bool found = packing::FindBestPosition(list, wanted, settings.printerDpi * 0.02, out);
+    const bool found = packing::FindBestPosition(list, wanted, FitToleranceMils(settings.printerDpi), out);
     out += QPointF(g.x, g.y);
     return found || !fail_when_full ? PlaceResult::Placed : PlaceResult::NoRoom;
 }
@@ -264,12 +264,17 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     QRectF wanted = cell.adjusted(-g.x, -g.y, g.x, g.y);
     wanted.moveTopLeft({0, 0});
     packing::SortFreeRects(list);
-    if (packing::FindBestPosition(list, wanted, settings.printerDpi * 0.02, out)) {
+    if (packing::FindBestPosition(list, wanted, FitToleranceMils(settings.printerDpi), out)) {
         out += QPointF(g.x, g.y);
         return PlaceResult::Placed;
     }
     out = {0, 0};
     return settings.autoFlow ? PlaceResult::NoRoom : PlaceResult::Placed;
+}
+
+double FitToleranceMils(double printer_dpi)
+{
+    return printer_dpi * 0.02;
 }
 
 PlaceResult FindFreePlaceForFrame(double width, double height, double gx, double gy, const FrameList& frames,

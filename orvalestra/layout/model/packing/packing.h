@@ -35,6 +35,9 @@ struct PackingSettings {
 
 enum class PlaceResult : int { NoRoom = 0, Placed = 1, TooLarge = 2 };
 
+/// How far, in mils, an item may overhang a free rectangle at the printer's resolution in dots per inch.
+double FitToleranceMils(double printer_dpi);
+
 /// The item is wider or taller than the area by more than the tolerance, each side truncated to whole units.
 bool ImageExceedsPage(const QRectF& area, const QRectF& item);
 

@@ -22,6 +22,9 @@ struct TemplatesEditorContext {
     const SAppPreferences& preferences;
     /// A new template's size, inches: the first page's inside its margins. None without a page.
     std::optional<QSizeF> firstPageSize;
+    /// The current printer's resolution, dots per inch: 360 until a printer is chosen. It sets how far a new frame
+    /// may overhang its free place.
+    double printerDpi = 360;
     /// The border pictures; none while the program has none.
     CThumbnailsCache* borders = nullptr;
     /// The pool that border files are read into `borders` on; none reads no border.

@@ -33,8 +33,7 @@ namespace {
 
 /// The file that a list entry was made from.
 constexpr int kFileRole = Qt::UserRole;
-/// How far a new frame may overhang a free place, in inches: a thousandth, as the layout allows a mil.
-constexpr double kFrameFitTolerance = 0.001;
+constexpr double kMilsPerInch = 1000.0;
 
 QString DocumentPath(const QString& name)
 {
@@ -324,9 +323,11 @@ void CTemplatesWnd::AddFrame(float width, float height)
     if (!currentTemplate_)
         return;
     CTemplateData& t = *currentTemplate_;
+    // A new frame may overhang a free place by as much as a region on the page, in the template's inches.
+    const double tolerance = FitToleranceMils(context_.printerDpi) / kMilsPerInch;
     QPointF at;
     const PlaceResult found = FindFreePlaceForFrame(templateWidth_, templateHeight_, gutterX_ / 2, gutterY_ / 2,
-                                                    t.frames, QRectF(0, 0, width, height), kFrameFitTolerance, at);
+                                                    t.frames, QRectF(0, 0, width, height), tolerance, at);
     if (found != PlaceResult::Placed) {
         Refuse(tr("Warning"), tr("There is no space within the template to add new frame! Delete existing frames "
                                  "or reduce size of the frame to be added."));

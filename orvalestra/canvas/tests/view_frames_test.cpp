@@ -867,6 +867,62 @@ TEST(ViewFrames, ACutLineThatMovesWhileTheLinesOfANewScaleAreDrawnShowsWhereItLi
     }
 }
 
+TEST(ViewFrames, AZoomStepStretchesTheCutLinesOfALayerMadeForAStepAsItStretchesThoseOfAFreshView)
+{
+    SceneFixture f;
+    f.settings.Preferences.EngageCutter = true;
+    SetPage(f, 20, 14, -0.25f);
+    // Lines round pictures some hundred pixels across: most of the layer between them holds nothing.
+    for (const QPointF at :
+         {QPointF(1, 1), QPointF(6.3, 1.7), QPointF(11.6, 2.2), QPointF(2.2, 6.1), QPointF(8, 7.4)}) {
+        Cv10Region* region = AddPicture(f, QRectF(at, QSizeF(4, 3)), static_cast<int>(at.x() * 30));
+        const CContourSet square = SquareContour(240, 180, 20.3f, 15.6f, 219.3f, 160.2f);
+        region->SetContour(square.contouringData, square, {});
+    }
+    PictureLevels& levels = PaintWithCanvas(f);
+    const auto zoomed = [](Cv10RegionsView& view, double zoom) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.centerOn(8000, 6000);
+        view.viewport()->repaint();
+    };
+    // One view's layer was made for a zoom step, the other's drawn whole as it opened, at the same scale.
+    Cv10RegionsView stepped(f.scene.get());
+    stepped.resize(900, 700);
+    stepped.show();
+    zoomed(stepped, 0.04);
+    Settle(f, levels, 6);
+    zoomed(stepped, 0.05);
+    Settle(f, levels, 6);
+    Cv10RegionsView opened(f.scene.get());
+    opened.resize(900, 700);
+    opened.show();
+    zoomed(opened, 0.05);
+    Settle(f, levels, 6);
+
+    // The next step's frames, while the workers are busy, stretch the layers that are there.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < levels.Workers().ThreadCount(); ++i)
+        levels.Workers().Start([released] { released.wait(); });
+    std::vector<QImage> frames;
+    for (Cv10RegionsView* view : {&stepped, &opened}) {
+        zoomed(*view, 0.0625);
+        frames.push_back(view->viewport()->grab().toImage());
+    }
+    release.set_value();
+    Settle(f, levels, 6);
+    ASSERT_EQ(frames[0].size(), frames[1].size());
+    EXPECT_EQ(differing(frames[0], frames[1]), 0);
+    int violet = 0;
+    for (int y = 0; y < frames[0].height(); ++y)
+        for (int x = 0; x < frames[0].width(); ++x) {
+            const QColor ink = frames[0].pixelColor(x, y);
+            violet += ink.blue() > ink.green() + 60 && ink.red() > ink.green() + 20;
+        }
+    EXPECT_GT(violet, 1000);
+}
+
 TEST(ViewFrames, TwoViewsAtTheirOwnScalesSettleAtFullQuality)
 {
     MapCanvasFonts();

@@ -2420,10 +2420,6 @@ zurückziehen, um die Verknüpfung aufzuheben.</translation>
         <translation>Ungültiger Name</translation>
     </message>
     <message>
-        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
-        <translation>Der Name einer verknüpften Vorlage darf kein &quot;/&quot; enthalten.</translation>
-    </message>
-    <message>
         <source>No templates selected</source>
         <translation>Keine Vorlagen gewählt</translation>
     </message>
@@ -2438,6 +2434,10 @@ zurückziehen, um die Verknüpfung aufzuheben.</translation>
     <message>
         <source>Can&apos;t save linked template %1</source>
         <translation>Die verknüpfte Vorlage %1 kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Der Name einer verknüpften Vorlage darf weder &quot;/&quot; noch ein Nullzeichen enthalten und nicht &quot;.&quot; oder &quot;..&quot; sein.</translation>
     </message>
 </context>
 <context>
@@ -3944,6 +3944,10 @@ der Quellprofile ein.</translation>
     <message>
         <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
         <translation>In der Vorlage ist kein Platz für einen neuen Rahmen! Löschen Sie vorhandene Rahmen oder verkleinern Sie den hinzuzufügenden Rahmen.</translation>
+    </message>
+    <message>
+        <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Der Name einer Vorlage darf weder &quot;/&quot; noch ein Nullzeichen enthalten und nicht &quot;.&quot; oder &quot;..&quot; sein.</translation>
     </message>
 </context>
 <context>

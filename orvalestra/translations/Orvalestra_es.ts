@@ -2420,10 +2420,6 @@ vuelta para desenlazarlas.</translation>
         <translation>Nombre no válido</translation>
     </message>
     <message>
-        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
-        <translation>El nombre de una plantilla enlazada no puede contener &quot;/&quot;.</translation>
-    </message>
-    <message>
         <source>No templates selected</source>
         <translation>No hay plantillas seleccionadas</translation>
     </message>
@@ -2438,6 +2434,10 @@ vuelta para desenlazarlas.</translation>
     <message>
         <source>Can&apos;t save linked template %1</source>
         <translation>No se puede guardar la plantilla enlazada %1</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>El nombre de una plantilla enlazada no puede contener &quot;/&quot; ni un carácter nulo, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3944,6 +3944,10 @@ negro de los perfiles de origen.</translation>
     <message>
         <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
         <translation>¡No hay espacio en la plantilla para añadir un marco nuevo! Elimine marcos existentes o reduzca el tamaño del marco que desea añadir.</translation>
+    </message>
+    <message>
+        <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>El nombre de una plantilla no puede contener &quot;/&quot; ni un carácter nulo, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

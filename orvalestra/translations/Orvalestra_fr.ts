@@ -2420,10 +2420,6 @@ retour pour les délier.</translation>
         <translation>Nom non valide</translation>
     </message>
     <message>
-        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
-        <translation>Le nom d&apos;un modèle lié ne peut pas contenir « / ».</translation>
-    </message>
-    <message>
         <source>No templates selected</source>
         <translation>Aucun modèle sélectionné</translation>
     </message>
@@ -2438,6 +2434,10 @@ retour pour les délier.</translation>
     <message>
         <source>Can&apos;t save linked template %1</source>
         <translation>Impossible d&apos;enregistrer le modèle lié %1</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Le nom d&apos;un modèle lié ne peut pas contenir « / » ni un caractère nul, ni être « . » ou « .. ».</translation>
     </message>
 </context>
 <context>
@@ -3944,6 +3944,10 @@ noir des profils source.</translation>
     <message>
         <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
         <translation>Il n&apos;y a pas de place dans le modèle pour un nouveau cadre ! Supprimez des cadres existants ou réduisez la taille du cadre à ajouter.</translation>
+    </message>
+    <message>
+        <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Le nom d&apos;un modèle ne peut pas contenir « / » ni un caractère nul, ni être « . » ou « .. ».</translation>
     </message>
 </context>
 <context>

@@ -2421,10 +2421,6 @@ to unlink them.</source>
         <translation>Недопустимое имя</translation>
     </message>
     <message>
-        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
-        <translation>Имя связанного шаблона не может содержать «/».</translation>
-    </message>
-    <message>
         <source>No templates selected</source>
         <translation>Шаблоны не выбраны</translation>
     </message>
@@ -2439,6 +2435,10 @@ to unlink them.</source>
     <message>
         <source>Can&apos;t save linked template %1</source>
         <translation>Не удаётся сохранить связанный шаблон %1</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Имя связанного шаблона не может содержать «/» или нулевой символ, а также быть «.» или «..».</translation>
     </message>
 </context>
 <context>
@@ -3945,6 +3945,10 @@ point of the source profiles.</source>
     <message>
         <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
         <translation>В шаблоне нет места для новой рамки! Удалите существующие рамки или уменьшите размер добавляемой.</translation>
+    </message>
+    <message>
+        <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Имя шаблона не может содержать «/» или нулевой символ, а также быть «.» или «..».</translation>
     </message>
 </context>
 <context>

@@ -2420,10 +2420,6 @@ för att ta bort länken.</translation>
         <translation>Ogiltigt namn</translation>
     </message>
     <message>
-        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot;.</source>
-        <translation>En länkad malls namn får inte innehålla &quot;/&quot;.</translation>
-    </message>
-    <message>
         <source>No templates selected</source>
         <translation>Inga mallar markerade</translation>
     </message>
@@ -2438,6 +2434,10 @@ för att ta bort länken.</translation>
     <message>
         <source>Can&apos;t save linked template %1</source>
         <translation>Den länkade mallen %1 kan inte sparas</translation>
+    </message>
+    <message>
+        <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>En länkad malls namn får inte innehålla &quot;/&quot; eller ett nolltecken, och inte vara &quot;.&quot; eller &quot;..&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3944,6 +3944,10 @@ för källprofilerna.</translation>
     <message>
         <source>There is no space within the template to add new frame! Delete existing frames or reduce size of the frame to be added.</source>
         <translation>Det finns inte plats för en ny ram i mallen! Ta bort befintliga ramar eller minska storleken på ramen som ska läggas till.</translation>
+    </message>
+    <message>
+        <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>En malls namn får inte innehålla &quot;/&quot; eller ett nolltecken, och inte vara &quot;.&quot; eller &quot;..&quot;.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,8 @@ constexpr double kPageWidth = 44;
 constexpr double kPageHeight = 120;
 constexpr int kOpenMs = 600000;
 constexpr int kStepMs = 60000;
+constexpr int kViewWidth = 1600;
+constexpr int kViewHeight = 1000;
 
 /// Handles events until `condition` holds, asked at most every 2 ms. The thread sleeps while no event comes, as the
 /// program's does: a loop that only polled would keep one of the cores that the workers turn the pictures on.
@@ -188,6 +191,36 @@ std::pair<qint64, qint64> PictureMegabytes(Cv10RegionsScene& scene)
     return {own >> 20, scene.Painting().CanvasPainter().Levels().Pages().ResidentBytes() >> 20};
 }
 
+/// Sizes the window so that its view shows `shown` pixels, fitted to the roll's width at its top. The start sizes the
+/// window by the screen, whose offscreen one is small; the docks take their share of what the window gains, and the
+/// view's scroll bars come and go with the scale, so the window grows by what the view gained of the last growth
+/// until the size holds.
+bool ShowViewAt(Cv10Window& window, QSize shown)
+{
+    Cv10RegionsView& view = window.View();
+    QSizeF share(1, 1);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QSize before = view.viewport()->size();
+        const QSize short_by = shown - before;
+        const QSize grown(static_cast<int>(std::lround(short_by.width() / share.width())),
+                          static_cast<int>(std::lround(short_by.height() / share.height())));
+        window.resize(window.size() + grown);
+        WaitFor([] { return false; }, 200);
+        const QSize gained = view.viewport()->size() - before;
+        if (grown.width() != 0 && gained.width() * grown.width() > 0)
+            share.setWidth(static_cast<double>(gained.width()) / grown.width());
+        if (grown.height() != 0 && gained.height() * grown.height() > 0)
+            share.setHeight(static_cast<double>(gained.height()) / grown.height());
+        view.resetTransform();
+        view.ScaleBy(view.viewport()->width() / (kPageWidth * 1000 + 200));
+        view.centerOn(kPageWidth * 500, 0);
+        WaitFor([] { return false; }, 200);
+        if (view.viewport()->size() == shown)
+            return true;
+    }
+    return false;
+}
+
 struct Step {
     double done = 0;
     double previews = 0;
@@ -305,7 +338,6 @@ int Run(const QStringList& pictures)
     LayoutStores stores;
     ProgramContext context{.settings = settings, .screens = screens, .layout_stores = &stores};
     Cv10Window window(context, printers, Cv10Window::Options{.splash = false});
-    window.resize(1600, 1000);
     if (!window.StartUp(QStringList{QStringLiteral("Orvalestra")} + pictures))
         return Fail("the window did not start");
     CRollOfSettings& panel = window.Panel();
@@ -324,11 +356,9 @@ int Run(const QStringList& pictures)
     QUndoStack& undo = *undo_view->stack();
 
     Cv10RegionsView& view = window.View();
-    WaitFor([] { return false; }, 200);
-    view.resetTransform();
-    view.ScaleBy(view.viewport()->width() / (kPageWidth * 1000 + 200));
-    view.centerOn(kPageWidth * 500, 0);
-    WaitFor([] { return false; }, 200);
+    if (!ShowViewAt(window, QSize(kViewWidth, kViewHeight)))
+        return Fail(fmt::format("the view shows {} x {} pixels, not {} x {}", view.viewport()->width(),
+                                view.viewport()->height(), kViewWidth, kViewHeight));
 
     // For a profiler to attach: SHUFFLE_WINDOW_PAUSE seconds between the pictures' opening and the first shuffle.
     if (const int pause = qEnvironmentVariableIntValue("SHUFFLE_WINDOW_PAUSE"); pause > 0) {

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -115,32 +116,51 @@ TEST(RegionsView, AFrameThatASceneCallAsksForStraightAfterAFrameIsPaintedOnceThe
         return painted.frames == before;
     }));
 
-    // As the scene hands changes over to its views: in a call of its own, which asks for the frame at once. Only a
-    // call that comes straight after the frame, within 5 ms, is put behind the events that came meanwhile.
-    qint64 now = 0;
-    view.SetClock([&] { return now; });
-    const struct {
-        qint64 call_after_ns;
-        bool put_behind;
-    } cases[] = {{1'000'000, true}, {6'000'000, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.call_after_ns);
+    // As the scene hands changes over to its views: in a call of its own, which asks for the frame at once. A call
+    // in the same go of the posted events as the frame before is put behind the timers due; one that comes once the
+    // event loop has come to its timers paints at once.
+    for (const bool same_go : {true, false}) {
+        SCOPED_TRACE(same_go);
+        // A timer that is due at the frame, as the user's and the program's own are, comes before the next.
+        QTimer due;
+        due.setSingleShot(true);
+        int at_due = -1;
+        due.callOnTimeout([&] { at_due = painted.frames; });
+        due.start(0);
         view.viewport()->repaint();
         const int after_frame = painted.frames;
+        if (!same_go) {
+            QTimer later;
+            later.setSingleShot(true);
+            bool came = false;
+            later.callOnTimeout([&] { came = true; });
+            later.start(0);
+            ASSERT_TRUE(test::process_until([&] { return came; }));
+        }
         int inside_call = -1;
-        QMetaObject::invokeMethod(
-            f.scene.get(),
-            [&] {
-                view.viewport()->update();
-                QCoreApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest);
-                inside_call = painted.frames;
-            },
-            Qt::QueuedConnection);
-        now += c.call_after_ns;
+        int inside_next_call = -1;
+        const auto flushing_call = [&](bool changes, int& painted_then) {
+            QMetaObject::invokeMethod(
+                f.scene.get(),
+                [&, changes] {
+                    if (changes)
+                        view.viewport()->update();
+                    QCoreApplication::sendPostedEvents(view.window(), QEvent::UpdateRequest);
+                    painted_then = painted.frames;
+                },
+                Qt::QueuedConnection);
+        };
+        flushing_call(true, inside_call);
+        // The scene's next call in the same go sends the window's posted requests again: one put behind waits still.
+        flushing_call(false, inside_next_call);
         QCoreApplication::sendPostedEvents(f.scene.get(), QEvent::MetaCall);
-        EXPECT_EQ(inside_call, c.put_behind ? after_frame : after_frame + 1);
-        // Put behind, it is painted once the events meanwhile are handled, not lost.
-        ASSERT_TRUE(test::process_until([&] { return painted.frames == after_frame + 1; })) << painted.frames;
+        const int in_the_calls = same_go ? after_frame : after_frame + 1;
+        EXPECT_EQ(inside_call, in_the_calls);
+        EXPECT_EQ(inside_next_call, in_the_calls);
+        // Put behind, it is painted once the timers due are handled, not lost.
+        ASSERT_TRUE(test::process_until([&] { return painted.frames == after_frame + 1 && at_due >= 0; }))
+            << painted.frames;
+        EXPECT_EQ(at_due, after_frame);
         // A repaint asked for straight after a frame paints at once.
         view.viewport()->repaint();
         EXPECT_EQ(painted.frames, after_frame + 2);

@@ -17,9 +17,9 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace ov::app {
 namespace {
@@ -32,12 +32,7 @@ bool OpensAnywhere(DropKind kind)
 
 } // namespace
 
-Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent)
-    : QGraphicsView(scene, parent), clock_([] {
-          return static_cast<qint64>(
-              std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-                  .count());
-      })
+Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
 {
     setObjectName(QStringLiteral("Cv10RegionsView"));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,6 +52,14 @@ Cv10RegionsView::Cv10RegionsView(Cv10RegionsScene* scene, QWidget* parent)
     filled.setColor(viewport()->backgroundRole(), surround);
     viewport()->setPalette(filled);
     setDragMode(NoDrag);
+    sinceFrame_.setSingleShot(true);
+    sinceFrame_.setInterval(0);
+    sinceFrame_.callOnTimeout(this, [this] {
+        if (!std::exchange(held_, false) || !spaced_)
+            return;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(spaced_, &request);
+    });
     if (scene)
         connect(this, &Cv10RegionsView::SignalAddGuideFromDrag, &scene->Guides(), &CanvasGuides::SlotAddGuideFromDrag);
 }
@@ -244,28 +247,23 @@ void Cv10RegionsView::drawForeground(QPainter* painter, const QRectF& rect)
         if (shown)
             shown->installEventFilter(this);
     }
-    frameEnded_ = clock_();
-    sceneCallBegun_ = -1;
+    sceneCallSinceFrame_ = false;
+    sinceFrame_.start();
 }
 
 bool Cv10RegionsView::eventFilter(QObject* watched, QEvent* event)
 {
     // The scene hands its changes to the views in calls of its own, and each paints the window at once: changes that
-    // came together in one go of the event loop, as a shuffle's turned pictures and their copies do, painted the
-    // whole view twice in a row, the second mostly what the first had shown, while the events that came meanwhile
-    // waited. A request that such a call makes straight after a frame goes behind them, once; any other, as a
-    // repaint's, is answered at once.
+    // came in one go of the posted events, as a shuffle's turned pictures and their copies do, painted the whole
+    // view again and again while the timers and the user's events waited, since the event loop hands out every
+    // posted event before any timer. A request that such a call makes before the loop has come to its timers since
+    // the last frame is held until it has; any other, as a repaint's, is answered at once.
     if (watched == watchedScene_ && event->type() == QEvent::MetaCall) {
-        sceneCallBegun_ = clock_();
-    } else if (watched == spaced_ && event->type() == QEvent::UpdateRequest) {
-        constexpr qint64 kStraightAwayNs = 5'000'000;
-        if (!deferred_ && frameEnded_ >= 0 && sceneCallBegun_ >= frameEnded_ &&
-            clock_() - frameEnded_ < kStraightAwayNs) {
-            deferred_ = true;
-            QCoreApplication::postEvent(spaced_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-            return true;
-        }
-        deferred_ = false;
+        sceneCallSinceFrame_ = true;
+    } else if (watched == spaced_ && event->type() == QEvent::UpdateRequest && sceneCallSinceFrame_ &&
+               sinceFrame_.isActive()) {
+        held_ = true;
+        return true;
     }
     return QGraphicsView::eventFilter(watched, event);
 }

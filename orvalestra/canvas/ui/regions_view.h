@@ -5,6 +5,7 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -27,9 +28,6 @@ public:
     /// 1 / zoom held between 2 and 10.
     double InverseZoomFactor() const;
     void SetHandDrag(bool on);
-    /// The clock, in nanoseconds, that tells whether a request to repaint comes straight after a frame; a steady
-    /// clock unless set.
-    void SetClock(std::function<qint64()> nanoseconds) { clock_ = std::move(nanoseconds); }
     /// The items changed in this turn of the event loop repaint only their own rectangles, rather than the whole
     /// view: for a change that the items alone show, as a text region drawn anew at each key. Called once they have
     /// changed. Whatever asked for the whole view meanwhile still repaints it whole.
@@ -73,11 +71,10 @@ private:
     /// them.
     QPointer<QWidget> spaced_;
     QPointer<QObject> watchedScene_;
-    /// Nanoseconds on a steady clock.
-    std::function<qint64()> clock_;
-    qint64 frameEnded_ = -1;
-    qint64 sceneCallBegun_ = -1;
-    bool deferred_ = false;
+    /// Runs once the event loop has come to its timers after a frame, and paints the frame held meanwhile.
+    QTimer sinceFrame_;
+    bool sceneCallSinceFrame_ = false;
+    bool held_ = false;
 };
 
 } // namespace ov::app

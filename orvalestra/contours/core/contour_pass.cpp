@@ -61,9 +61,9 @@ CContourEntry EntryOfPolygon(const std::vector<ContourVertex>& polygon)
     return one.entries.empty() ? CContourEntry{} : std::move(one.entries.front());
 }
 
-/// The result entries of one traced closed entry.
+/// The result entries of one traced closed entry. `cannot_run` is raised when the smoothing tracer could not start.
 std::vector<CContourEntry> ProcessEntry(const CContourEntry& entry, const SContouringParams& params,
-                                        float pixels_per_inch, const TracerCall& tracer)
+                                        float pixels_per_inch, const TracerCall& tracer, std::atomic<bool>& cannot_run)
 {
     std::vector<ContourVertex> polyline = FlattenContour(entry.segments, 1.0f);
     if (params.IsWrap && entry.interior == 0 && polyline.size() > 1) {
@@ -86,8 +86,11 @@ std::vector<CContourEntry> ProcessEntry(const CContourEntry& entry, const SConto
     std::vector<CContourEntry> entries;
     for (std::size_t k = 0; k < second.size(); ++k) {
         CContourEntry made;
-        if (!PolygonToSegments(second[k], params.ContourWidth, params.ContourHeight, made.segments, made.area,
-                               tracer)) {
+        TracerResult smoothing;
+        if (!PolygonToSegments(second[k], params.ContourWidth, params.ContourHeight, made.segments, made.area, tracer,
+                               &smoothing)) {
+            if (smoothing.outcome == TracerOutcome::CannotRun)
+                cannot_run = true;
             const CContourEntry straight = EntryOfPolygon(second[k]);
             made.segments = straight.segments;
             made.area = straight.area;
@@ -258,15 +261,19 @@ bool PostProcessContours(const CContourSet& working, const SContouringParams& pa
     // Each outline is smoothed by a tracer of its own, so outlines go in parallel; their order stays.
     std::vector<std::vector<CContourEntry>> made(traced.size());
     std::atomic<bool> stopped = false;
+    std::atomic<bool> cannot_run = false;
     parallel_for(traced.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end && !stopped; ++k) {
-            made[k] = ProcessEntry(entries[traced[k]], params, pixels_per_inch, tracer);
+            made[k] = ProcessEntry(entries[traced[k]], params, pixels_per_inch, tracer, cannot_run);
             if (raised(tracer.cancel))
                 stopped = true;
         }
     });
     if (stopped || raised(tracer.cancel))
         return false;
+    // A tracer that could not start for one outline could not for the others: one line says so for all.
+    if (cannot_run)
+        SayPolygonTracerCannotRun(tracer);
     for (std::vector<CContourEntry>& entries_of_one : made)
         for (CContourEntry& entry : entries_of_one)
             result.entries.push_back(std::move(entry));

@@ -89,7 +89,8 @@ std::int32_t TenthsOfPixel(float inches, float pixels_per_inch);
 
 /// Wraps, notches and offsets the closed traced entries of `working` into `result` (cleared first); open and loaded
 /// entries follow unchanged. Distances are converted at the bitmap's own `pixels_per_inch`. Smoothing uses `tracer`;
-/// an offset polygon that the tracer gives nothing for stays as it is. False when `tracer.cancel` was raised.
+/// an offset polygon that the tracer gives nothing for stays as it is, and a tracer that cannot be started says so on
+/// standard error once. False when `tracer.cancel` was raised.
 bool PostProcessContours(const CContourSet& working, const SContouringParams& params, float pixels_per_inch,
                          CContourSet& result, const TracerCall& tracer = {});
 

@@ -114,15 +114,18 @@ std::vector<std::string> PolygonTracerArguments()
     return {"-b", "dxf", "-f", "-a", "1.0", "-O", "0.2", "-o", "-", "-"};
 }
 
+void SayPolygonTracerCannotRun(const TracerCall& call)
+{
+    fmt::print(stderr, "Error: couldn't execute {} {}\n", call.program.string(),
+               fmt::join(PolygonTracerArguments(), " "));
+}
+
 TracerResult TraceWithContourTracer(std::span<const float> points, std::int32_t width, std::int32_t height,
                                     CContourSet& set, std::int32_t flags, const TracerCall& call)
 {
     TracerPolygon polygon{.width = width, .height = height};
     polygon.coordinates.assign(points.begin(), points.end());
-    const std::vector<std::string> arguments = PolygonTracerArguments();
-    TracerResult result = RunContourTracer(call, arguments, write_tracer_polygon(polygon));
-    if (result.outcome == TracerOutcome::CannotRun)
-        fmt::print(stderr, "Error: couldn't execute {} {}\n", call.program.string(), fmt::join(arguments, " "));
+    TracerResult result = RunContourTracer(call, PolygonTracerArguments(), write_tracer_polygon(polygon));
     set.Clear();
     if (result.outcome == TracerOutcome::Traced)
         ReadTracerDxf(result.output, flags, set);

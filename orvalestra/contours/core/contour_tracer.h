@@ -73,7 +73,11 @@ private:
 /// The tracer's arguments for a polygon: simplified within 0.2 pixel.
 std::vector<std::string> PolygonTracerArguments();
 
+/// Tells standard error, with its command line, that the polygon tracer of `call` cannot be started.
+void SayPolygonTracerCannotRun(const TracerCall& call);
+
 /// Smooths the polygon `points` (x, y, x, y, ...) of a bitmap of `width` × `height` and fills `set` with the result.
+/// A tracer that cannot be started says nothing here: the caller, which may run it for many polygons, tells it once.
 TracerResult TraceWithContourTracer(std::span<const float> points, std::int32_t width, std::int32_t height,
                                     CContourSet& set, std::int32_t flags, const TracerCall& call = {});
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <numbers>
 #include <sys/stat.h>
 #include <thread>
 
@@ -132,16 +133,37 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     EXPECT_EQ(set, before);
     EXPECT_THAT(logged, testing::ElementsAre(testing::StartsWith("Console running error = couldn't execute")));
 
-    // The polygon run tells standard error, with the command line, and leaves the outputs.
+    // The polygon run leaves the outputs and gives the reason to its caller, which may run it for many polygons.
     const std::vector<ContourVertex> triangle = {{0, 0}, {9, 0}, {0, 9}, {0, 0}};
     std::vector<CContourSegment> segments(2);
     float area = 5;
+    TracerResult smoothing;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(PolygonToSegments(triangle, 10, 10, segments, area, absent));
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::StartsWith("Error: couldn't execute " + absent.program.string() + " -b dxf -f"));
+    EXPECT_FALSE(PolygonToSegments(triangle, 10, 10, segments, area, absent, &smoothing));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(smoothing.outcome, TracerOutcome::CannotRun);
     EXPECT_EQ(segments.size(), 2u);
     EXPECT_EQ(area, 5);
+
+    // Offsetting three outlines keeps each offset polygon unsmoothed, and standard error hears of it once.
+    CContourSet working;
+    working.RefWidth = working.RefHeight = 200;
+    std::vector<ContourPolyline> squares;
+    for (const float x : {10.0f, 80.0f, 150.0f})
+        squares.push_back({.vertices = {{x, 10}, {x + 30, 10}, {x + 30, 40}, {x, 40}, {x, 10}}});
+    BuildContourSet(std::move(squares), kKeepInteriors, working);
+    SContouringParams params;
+    params.Offset = 0.125f;
+    params.ContourWidth = params.ContourHeight = 200;
+    CContourSet result;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(PostProcessContours(working, params, 64, result, absent));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Error: couldn't execute " + absent.program.string() + " -b dxf -f -a 1.0 -O 0.2 -o - -\n");
+    ASSERT_EQ(result.count(), 3);
+    // Grown by 8 pixels, an eighth of an inch at 64 pixels an inch, with rounded corners.
+    for (const CContourEntry& entry : result.entries)
+        EXPECT_NEAR(entry.area, 46 * 46 - (4 - std::numbers::pi) * 8 * 8, 20);
 
     // The tracer itself is there, but not the program that it hands bitmaps to.
     const test::ScopedEnv path("PATH", folder.path().string());

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace ov::app {
 namespace {
@@ -63,8 +64,9 @@ CContourEntry EntryOfPolygon(const std::vector<ContourVertex>& polygon)
 
 /// The result entries of one traced closed entry. `cannot_run` is raised when the smoothing tracer could not start.
 std::vector<CContourEntry> ProcessEntry(const CContourEntry& entry, const SContouringParams& params,
-                                        float pixels_per_inch, const TracerCall& tracer, std::atomic<bool>& cannot_run)
+                                        const TracerCall& tracer, std::atomic<bool>& cannot_run)
 {
+    const float pixels_per_inch = params.PixelsPerInch();
     std::vector<ContourVertex> polyline = FlattenContour(entry.segments, 1.0f);
     if (params.IsWrap && entry.interior == 0 && polyline.size() > 1) {
         const auto n = static_cast<std::int32_t>(polyline.size()) - 1;
@@ -117,6 +119,22 @@ TraceSize TraceBitmapSize(float dpi, double natural_width_in, double natural_hei
     size.width = std::max(size.width, 1);
     size.height = std::max(size.height, 1);
     return size;
+}
+
+float TracedResolution(float dpi, std::int32_t bitmap_width, double natural_width_in, double natural_height_in)
+{
+    // The width that the bitmap's build asks of `dpi`, whatever the picture has.
+    constexpr std::int32_t kAnyPicture = std::numeric_limits<std::int32_t>::max();
+    const TraceSize asked =
+        TraceBitmapSize(std::trunc(dpi), natural_width_in, natural_height_in, kAnyPicture, kAnyPicture);
+    if (bitmap_width > 0 && natural_width_in > 0 && bitmap_width < asked.width)
+        return static_cast<float>(bitmap_width / natural_width_in);
+    return dpi;
+}
+
+void AdoptTracedResolution(SContouringData& data, double natural_width_in, double natural_height_in)
+{
+    data.TracedPixelsPerInch = TracedResolution(data.Dpi, data.ContourWidth, natural_width_in, natural_height_in);
 }
 
 TraceBitmap::TraceBitmap(TraceSize size, float dpi)
@@ -247,8 +265,8 @@ std::int32_t TenthsOfPixel(float inches, float pixels_per_inch)
     return static_cast<std::int32_t>(std::trunc(inches * 10.0f * pixels_per_inch + 0.5f));
 }
 
-bool PostProcessContours(const CContourSet& working, const SContouringParams& params, float pixels_per_inch,
-                         CContourSet& result, const TracerCall& tracer)
+bool PostProcessContours(const CContourSet& working, const SContouringParams& params, CContourSet& result,
+                         const TracerCall& tracer)
 {
     result.Clear();
     const std::vector<CContourEntry>& entries = working.entries;
@@ -264,7 +282,7 @@ bool PostProcessContours(const CContourSet& working, const SContouringParams& pa
     std::atomic<bool> cannot_run = false;
     parallel_for(traced.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t k = begin; k < end && !stopped; ++k) {
-            made[k] = ProcessEntry(entries[traced[k]], params, pixels_per_inch, tracer, cannot_run);
+            made[k] = ProcessEntry(entries[traced[k]], params, tracer, cannot_run);
             if (raised(tracer.cancel))
                 stopped = true;
         }
@@ -300,6 +318,10 @@ ContourPassResult DetectContours(ContourPassRequest request)
         params.ContourHeight = cache->bitmap.height();
         params.AppliedOffset = cache->margin;
     }
+    // The bitmap is smaller than `Dpi` asks when the picture is: offsets, notches and the smallest contour are
+    // lengths on the bitmap, and every reader of the contours measures them so.
+    params.TracedPixelsPerInch = TracedResolution(params.Dpi, params.ContourWidth, request.picture.natural_width_in,
+                                                  request.picture.natural_height_in);
     const float minimal_area = params.MinimalContourArea();
     if (raised(cancel))
         return pass;
@@ -328,11 +350,7 @@ ContourPassResult DetectContours(ContourPassRequest request)
     }
     if (!params.IsWrap && std::fabs(params.Offset) <= kNegligible && std::fabs(params.Notch) <= kNegligible)
         return pass;
-    // Offsets and notches are lengths on the bitmap, which is smaller than `Dpi` asks when the picture is.
-    const float pixels_per_inch = request.picture.natural_width_in > 0
-                                      ? static_cast<float>(params.ContourWidth / request.picture.natural_width_in)
-                                      : params.Dpi;
-    if (!PostProcessContours(pass.working, params, pixels_per_inch, pass.result, request.tracer))
+    if (!PostProcessContours(pass.working, params, pass.result, request.tracer))
         pass.finished = false;
     return pass;
 }

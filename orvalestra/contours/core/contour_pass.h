@@ -24,6 +24,15 @@ struct TraceSize {
 TraceSize TraceBitmapSize(float dpi, double natural_width_in, double natural_height_in, std::int32_t source_width,
                           std::int32_t source_height);
 
+/// The pixels an inch of a trace bitmap `bitmap_width` pixels wide on a picture of this natural size, as
+/// `TracedPixelsPerInch` keeps them: `dpi` for a bitmap as wide as `dpi` asks, and the picture's own resolution for
+/// a narrower one, which is the picture itself.
+float TracedResolution(float dpi, std::int32_t bitmap_width, double natural_width_in, double natural_height_in);
+
+/// Sets `TracedPixelsPerInch` of contours read onto a picture of this natural size, from the size of the bitmap that
+/// they say they were traced on.
+void AdoptTracedResolution(SContouringData& data, double natural_width_in, double natural_height_in);
+
 /// A complete Windows bitmap file in memory: 24 bits a pixel, B, G, R, rows from the top down.
 class TraceBitmap {
 public:
@@ -88,11 +97,11 @@ std::shared_ptr<const TraceBitmapCache> BuildTraceBitmap(const ContourPicture& p
 std::int32_t TenthsOfPixel(float inches, float pixels_per_inch);
 
 /// Wraps, notches and offsets the closed traced entries of `working` into `result` (cleared first); open and loaded
-/// entries follow unchanged. Distances are converted at the bitmap's own `pixels_per_inch`. Smoothing uses `tracer`;
-/// an offset polygon that the tracer gives nothing for stays as it is, and a tracer that cannot be started says so on
-/// standard error once. False when `tracer.cancel` was raised.
-bool PostProcessContours(const CContourSet& working, const SContouringParams& params, float pixels_per_inch,
-                         CContourSet& result, const TracerCall& tracer = {});
+/// entries follow unchanged. Distances are converted at the bitmap's own resolution, `params.PixelsPerInch()`.
+/// Smoothing uses `tracer`; an offset polygon that the tracer gives nothing for stays as it is, and a tracer that
+/// cannot be started says so on standard error once. False when `tracer.cancel` was raised.
+bool PostProcessContours(const CContourSet& working, const SContouringParams& params, CContourSet& result,
+                         const TracerCall& tracer = {});
 
 struct ContourPassRequest {
     ContourPicture picture;
@@ -114,7 +123,7 @@ struct ContourPassResult {
     CContourSet working;
     /// The post-processed contours; empty when there is nothing to post-process.
     CContourSet result;
-    /// With the bitmap's size and the content margin.
+    /// With the bitmap's size, its resolution and the content margin.
     SContouringParams params;
     std::shared_ptr<const TraceBitmapCache> cache;
 };

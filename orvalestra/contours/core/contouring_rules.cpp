@@ -149,6 +149,7 @@ void AdoptPassParameters(SContouringParams& current, const SContouringParams& pa
     current.ContourWidth = pass.ContourWidth;
     current.ContourHeight = pass.ContourHeight;
     current.AppliedOffset = pass.AppliedOffset;
+    current.TracedPixelsPerInch = pass.TracedPixelsPerInch;
 }
 
 CContourSet ContoursToKeep(const ContouringSets& sets, const SContouringParams& params)

@@ -100,8 +100,8 @@ private:
     std::optional<Clock::time_point> due_;
 };
 
-/// What a finished pass sets in parameters that may have changed while it ran: the bitmap's size and the content
-/// margin it found, and nothing the user chose.
+/// What a finished pass sets in parameters that may have changed while it ran: the bitmap's size and resolution and
+/// the content margin it found, and nothing the user chose.
 void AdoptPassParameters(SContouringParams& current, const SContouringParams& pass);
 
 /// The set that a closed view hands to its layout region, and that the save dialog saves: the shown contours, with the

@@ -31,6 +31,7 @@ void ContouringSession::Load(const CContourSet& stored, const SContouringParams&
         TraceBitmapSize(params.Dpi, picture_.natural_width_in, picture_.natural_height_in, pixels.width, pixels.height);
     params_.ContourWidth = size.width;
     params_.ContourHeight = size.height;
+    AdoptTracedResolution(params_, picture_.natural_width_in, picture_.natural_height_in);
     sets_ = LoadContouringSets(stored, params_, size.width, size.height);
     ResizeOverlay(size.width, size.height);
 }

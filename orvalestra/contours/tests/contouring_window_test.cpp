@@ -2,10 +2,12 @@
 // panel drives the passes, the pane's tools edit what is traced and shown, and closing hands the contours back.
 #include "../../corrections/tests/corrections_fixture.h"
 #include "contours/records/contour_colours.h"
+#include "contours/records/contour_files.h"
 #include "contours/ui/contouring_controls.h"
 #include "contours/ui/contouring_window_mode.h"
 #include "corrections/model/corrections_modes.h"
 #include "corrections/ui/corrections_scroll_area.h"
+#include "printing/model/job_regions.h"
 
 #include <QDoubleSpinBox>
 #include <QPainter>
@@ -21,6 +23,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 namespace ov::app {
 namespace {
@@ -262,6 +265,89 @@ TEST_F(ContouringWindow, ABandSelectsAndKeysRejectAndRevert)
     const CContourSet& kept = fixture.region->State().cut.contours;
     ASSERT_EQ(kept.count(), 2);
     EXPECT_EQ(kept.CountCuttable(), 1);
+}
+
+/// Black disks 1.1 and 0.9 inches across on 6 x 3 inches at `ppi` pixels an inch: either side of the smallest contour
+/// kept, of an inch.
+QImage DisksAcross(double ppi)
+{
+    QImage image(static_cast<int>(6 * ppi), static_cast<int>(3 * ppi), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const auto& [x, across] : {std::pair{1.5, 1.1}, std::pair{4.5, 0.9}})
+        painter.drawEllipse(QPointF(x * ppi, 1.5 * ppi), across / 2 * ppi, across / 2 * ppi);
+    return image;
+}
+
+/// The contours that the job of a page holding the region alone cuts.
+int JobContours(Fixture& fixture, Cv10Region& region)
+{
+    fixture.host.SetPages(1, 8.5, 11, 0.117);
+    region.SetPosition(1, 1);
+    region.SetPages({0});
+    PrintContext context;
+    context.cutter = JobCutterSettings{};
+    const std::vector<const Cv10Region*> regions = {&region};
+    const PageJob job = WritePageJob(PageRegionSources(regions, fixture.host.frames[0], false), context);
+    EXPECT_EQ(job.failure, "");
+    std::istringstream lines(job.cutBlock);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("CONTOURS: "))
+            return std::stoi(line.substr(line.rfind(' ')));
+    return 0;
+}
+
+/// A picture of 40 pixels an inch is traced at its own size, below the 64 that Normal asks; one of 128 is brought
+/// down to 64.
+class SmallestContour : public ::testing::TestWithParam<double> {};
+
+INSTANTIATE_TEST_SUITE_P(PixelsAnInch, SmallestContour, ::testing::Values(40.0, 128.0),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return std::to_string(static_cast<int>(info.param));
+                         });
+
+TEST_P(SmallestContour, IsMeasuredOnTheTracedBitmapByViewCountJobAndSavedFileAlike)
+{
+    if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
+        FAIL() << *why;
+    const double ppi = GetParam();
+    Fixture fixture(DisksAcross(ppi), ppi);
+    SContouringData data;
+    data.Threshold = 0.5f;
+    fixture.region->SetContour(data, {}, {});
+    auto window = fixture.Open(ModeContouring);
+    ASSERT_TRUE(Ready(*window));
+    ContouringWindowMode& mode = *window->Contouring();
+    CContouringHRRegion& view = *mode.View();
+    ASSERT_TRUE(pump_until([&] { return view.Session() && mode.Controls().isEnabled(); }));
+    ContouringSession& session = *view.Session();
+    mode.Controls().findChild<QPushButton*>("apply")->click();
+    ASSERT_TRUE(pump_until([&] { return !session.Busy(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(session.Params().ContourWidth, static_cast<int>(6 * std::min(ppi, 64.0)));
+    int shown = 0;
+    for (const CContourEntry& entry : session.Sets().Shown().entries)
+        shown += LookOf(entry, session.Params()) == ContourLook::Traced;
+    EXPECT_EQ(shown, 1) << "the larger disk alone";
+    // What the save dialog writes, as a contour file and into a Photoshop document.
+    const QByteArray saved = WriteContourDocument(session.Kept(), true);
+    window->close();
+
+    Cv10Region& region = *fixture.region;
+    EXPECT_EQ(region.CutContourCount(), 1);
+    EXPECT_EQ(JobContours(fixture, region), 1);
+    CContourSet read;
+    ASSERT_TRUE(ReadContourDocument(read, saved, true));
+    EXPECT_EQ(read.count(), 1);
+    // The saved file, given to another region of the picture, cuts what was shown.
+    const QString file = QString::fromStdString((fixture.dir / "disks.ovcontour").string());
+    ASSERT_TRUE(SaveDataStreamBytes(saved, file));
+    const auto again = std::make_unique<Cv10Region>(fixture.host, fixture.picture);
+    ASSERT_TRUE(again->AssignContour(file));
+    EXPECT_EQ(again->CutContourCount(), 1);
+    EXPECT_EQ(JobContours(fixture, *again), 1);
 }
 
 /// Gray noise, 2400 x 1600: its tracing at Extreme takes long enough to stop in the middle of it.

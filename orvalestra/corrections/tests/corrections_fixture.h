@@ -44,8 +44,8 @@ struct Fixture {
 
     explicit Fixture(int columns = 700, int rows = 300) : Fixture(Gradients(columns, rows)) {}
 
-    /// A picture of 100 pixels an inch.
-    explicit Fixture(const QImage& shown) : width(shown.width()), height(shown.height())
+    /// A picture of 100 pixels an inch, unless it says otherwise.
+    explicit Fixture(const QImage& shown, double pixels_per_inch = 100) : width(shown.width()), height(shown.height())
     {
         const QImage image = shown.convertToFormat(QImage::Format_RGB888);
         const std::filesystem::path path = dir / "pictures/harbour.png";
@@ -55,8 +55,8 @@ struct Fixture {
         picture.valid = 1;
         picture.filePath = QString::fromStdString(path.string());
         picture.sourceKind = kPngKind;
-        picture.widthInches = width / 100.0;
-        picture.heightInches = height / 100.0;
+        picture.widthInches = width / pixels_per_inch;
+        picture.heightInches = height / pixels_per_inch;
         picture.pixelColumns = picture.previewColumns = width;
         picture.pixelRows = picture.previewRows = height;
         picture.channels = 3;

@@ -8,7 +8,7 @@ namespace ov::app {
 
 float SContouringData::MinimalContourArea() const
 {
-    const float diameter = MinimalContourDiameter * Dpi;
+    const float diameter = MinimalContourDiameter * PixelsPerInch();
     return std::numbers::pi_v<float> / 4.0f * diameter * diameter;
 }
 

@@ -33,10 +33,16 @@ struct SContouringData {
     /// The smallest border around the picture's content, in trace-raster pixels, that the traced contours already
     /// include. Set by tracing and reading; documents do not store it.
     std::int32_t AppliedOffset = 0;
+    /// Pixels an inch of the raster that the contours were traced on: `Dpi`, or fewer for a picture of fewer pixels an
+    /// inch, which is traced at its own size. 0 while it is not known, and then `Dpi` holds. Set by tracing and where
+    /// contours are read onto their picture; documents do not store it.
+    float TracedPixelsPerInch = 0;
 
+    /// Pixels an inch of the trace raster, in which offsets and the smallest contour are measured.
+    float PixelsPerInch() const { return TracedPixelsPerInch > 0 ? TracedPixelsPerInch : Dpi; }
     /// Square raster pixels of a circle of the smallest kept diameter.
     float MinimalContourArea() const;
-    /// Takes the parameters of `other`; the size of the traced result and the applied offset stay.
+    /// Takes the parameters of `other`; the size of the traced result, its resolution and the applied offset stay.
     void CopyParameters(const SContouringData& other);
 
     /// Ten child elements of the element that `printer` has open, from `MinimalContourDiameter` to `ContourHeight`.

@@ -157,7 +157,7 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     params.ContourWidth = params.ContourHeight = 200;
     CContourSet result;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(PostProcessContours(working, params, 64, result, absent));
+    ASSERT_TRUE(PostProcessContours(working, params, result, absent));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Error: couldn't execute " + absent.program.string() + " -b dxf -f -a 1.0 -O 0.2 -o - -\n");
     ASSERT_EQ(result.count(), 3);
@@ -172,6 +172,28 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     EXPECT_EQ(without_potrace.Result().outcome, TracerOutcome::CannotRun);
     EXPECT_THAT(without_potrace.Result().message, testing::HasSubstr("cannot run potrace"));
     EXPECT_EQ(set, before);
+}
+
+TEST(TracedResolution, IsThePicturesOwnOnlyWhenItHasFewerPixelsThanTheDetailAsks)
+{
+    const struct {
+        float dpi;
+        std::int32_t width;
+        double inches;
+        float expected;
+    } cases[] = {
+        {64, 192, 3, 64},
+        // 211.2 pixels asked, 211 made: still the detail's own resolution.
+        {64, 211, 3.3, 64},
+        {64, 120, 3, 40},
+        {64, 191, 3, 191 / 3.0f},
+        {127, 300, 3, 100},
+        {64, 0, 3, 64},
+        {64, 100, 0, 64},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(TracedResolution(c.dpi, c.width, c.inches, c.inches * 2 / 3), c.expected)
+            << c.dpi << " " << c.width << " " << c.inches;
 }
 
 TEST(ContourTracer, AStopEndsAHangingTracer)

@@ -169,12 +169,14 @@ TEST(ContouringRules, AFinishedPassKeepsWhatChangedMeanwhile)
     pass.ContourWidth = 640;
     pass.ContourHeight = 320;
     pass.AppliedOffset = 3;
+    pass.TracedPixelsPerInch = 40;
     AdoptPassParameters(current, pass);
     EXPECT_EQ(current.Threshold, 0.5f);
     EXPECT_EQ(current.Offset, 0.25f);
     EXPECT_EQ(current.ContourWidth, 640);
     EXPECT_EQ(current.ContourHeight, 320);
     EXPECT_EQ(current.AppliedOffset, 3);
+    EXPECT_EQ(current.TracedPixelsPerInch, 40);
 }
 
 TEST(ContouringRules, KeptContoursCarryTheBitmapsSize)

@@ -1,3 +1,4 @@
+#include "contours/core/contour_pass.h"
 #include "contours/records/contour_readers.h"
 #include "import/core/converter_runs.h"
 #include "import/core/pdf_raster_request.h"
@@ -132,6 +133,9 @@ void Cv10Region::ApplyImageContours(CContourSet contours)
         contours.RefWidth = contours.RefHeight = -1;
     }
     TurnLikePicture(contours, data, state_.placement.rotation);
+    // The set's parameters and the region's judge its small contours alike.
+    AdoptTracedResolution(data, state_.placement.naturalWidth, state_.placement.naturalHeight);
+    contours.contouringData.TracedPixelsPerInch = data.TracedPixelsPerInch;
     cut.contours = std::move(contours);
     cut.contouringData = data;
     host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);

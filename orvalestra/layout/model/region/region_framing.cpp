@@ -1,3 +1,4 @@
+#include "contours/core/contour_pass.h"
 #include "contours/records/contour_files.h"
 #include "layout/model/region/cv10_region.h"
 
@@ -5,6 +6,7 @@
 #include "layout/records/region/region_status.h"
 #include "profilekit/builtin_srgb/srgb.h"
 #include "qt/core/plist.h"
+#include "shell/core/text_helpers.h"
 #include "shell/records/painting_helpers.h"
 
 #include <QBuffer>
@@ -409,10 +411,16 @@ bool Cv10Region::AssignContour(const QString& path)
     if (!ReadContourDocument(contours, LoadDataStreamBytes(path), true))
         return false;
     contours.MarkAll(true);
-    state_.cut.contours = contours;
-    state_.cut.contouringData = contours.contouringData;
-    state_.cut.contouringData.ContourWidth = contours.RefWidth;
-    state_.cut.contouringData.ContourHeight = contours.RefHeight;
+    SContouringData data = contours.contouringData;
+    data.ContourWidth = contours.RefWidth;
+    data.ContourHeight = contours.RefHeight;
+    // A contour document on its own is its picture, and has no other raster to be measured against.
+    if (state_.source.description.sourceKind != kFileContour) {
+        AdoptTracedResolution(data, state_.placement.naturalWidth, state_.placement.naturalHeight);
+        contours.contouringData.TracedPixelsPerInch = data.TracedPixelsPerInch;
+    }
+    state_.cut.contours = std::move(contours);
+    state_.cut.contouringData = data;
     host_.Refresh(*this, RegionChange::Decorations | RegionChange::Repaint);
     return true;
 }

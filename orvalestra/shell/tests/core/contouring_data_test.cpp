@@ -31,10 +31,13 @@ SContouringData read(const std::string& xml, SContouringData data = {})
 
 TEST(ContouringData, DefaultsGiveTheSmallestAreaOfAOneInchCircle)
 {
-    const SContouringData data;
+    SContouringData data;
     EXPECT_NEAR(data.MinimalContourArea(), 3216.99, 0.01);
     EXPECT_EQ(data.Flags, 8);
     EXPECT_FLOAT_EQ(data.Threshold, 0.95f);
+    // Traced at a picture's own 40 pixels an inch, an inch is 40 raster pixels whatever the detail asked.
+    data.TracedPixelsPerInch = 40;
+    EXPECT_NEAR(data.MinimalContourArea(), 1256.64, 0.01);
 }
 
 TEST(ContouringData, WritesTenElementsInTheirOrder)
@@ -96,6 +99,7 @@ TEST(ContouringData, CopyParametersKeepsTheTracedSize)
     from.ContourWidth = 500;
     from.ContourHeight = 400;
     from.AppliedOffset = 3;
+    from.TracedPixelsPerInch = 40;
     SContouringData to;
     to.CopyParameters(from);
     EXPECT_TRUE(to.IsWrap);
@@ -103,6 +107,7 @@ TEST(ContouringData, CopyParametersKeepsTheTracedSize)
     EXPECT_EQ(to.ContourWidth, 0);
     EXPECT_EQ(to.ContourHeight, 0);
     EXPECT_EQ(to.AppliedOffset, 0);
+    EXPECT_EQ(to.TracedPixelsPerInch, 0);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <QDoubleSpinBox>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -348,6 +349,58 @@ TEST_P(SmallestContour, IsMeasuredOnTheTracedBitmapByViewCountJobAndSavedFileAli
     ASSERT_TRUE(again->AssignContour(file));
     EXPECT_EQ(again->CutContourCount(), 1);
     EXPECT_EQ(JobContours(fixture, *again), 1);
+}
+
+/// The window opened on a region whose converter never delivers a row, so that its gathering can be cancelled.
+class ContouringWithoutPixels : public ::testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(ChangedOrNot, ContouringWithoutPixels, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Changed" : "Unchanged";
+                         });
+
+TEST_P(ContouringWithoutPixels, ClosingAfterACancelledGatheringHandsBackTheRegionsParametersAndTheChange)
+{
+    Fixture fixture(TwoDisks());
+    SContouringData data;
+    data.Threshold = 0.37f;
+    data.Dpi = 127;
+    data.Offset = 0.1f;
+    data.MinimalContourDiameter = 0.3f;
+    data.ExcludeInteriors = true;
+    data.ContourWidth = 300;
+    data.ContourHeight = 200;
+    data.AppliedOffset = 2;
+    data.TracedPixelsPerInch = 100;
+    CContourSet contours;
+    contours.RefWidth = 300;
+    contours.RefHeight = 200;
+    BuildContourSet({ContourPolyline{.vertices = {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}}}}, kKeepInteriors,
+                    contours);
+    const CutOverrides cut{.keepOwn = false, .first = 12, .second = 3, .length = 0.5};
+    fixture.region->SetContour(data, contours, cut);
+
+    const std::filesystem::path silent = fixture.dir.write("filters/silentraster", "#!/bin/sh\nexec sleep 60\n");
+    std::filesystem::permissions(silent, std::filesystem::perms::owner_all);
+    const ConverterList converters{fixture.dir / "filters", {"", "", "", "", "", "", "silentraster"}};
+    auto window = std::make_unique<CCorrectionsHR>(
+        ModeContouring, CorrectionsWindowSources{fixture.context, converters, {}, fixture.dir / "Tmp"});
+    window->show();
+    window->SetRegion(fixture.region.get());
+    ASSERT_TRUE(pump_until([&] { return window->GatheringDialog() && window->GatheringDialog()->isVisible(); }));
+    const bool changed = GetParam();
+    if (changed)
+        window->Contouring()->Controls().findChild<QDoubleSpinBox*>("offset")->setValue(0.25);
+    window->GatheringDialog()->findChild<QPushButton*>()->click();
+    ASSERT_TRUE(pump_until([&] { return !window->isVisible(); }));
+
+    const RegionCutData& kept = fixture.region->State().cut;
+    SContouringData expected = data;
+    if (changed)
+        expected.Offset = 0.25f;
+    EXPECT_EQ(kept.contouringData, expected);
+    EXPECT_EQ(kept.contours, contours);
+    EXPECT_EQ(kept.cutOverrides, cut);
 }
 
 /// Gray noise, 2400 x 1600: its tracing at Extreme takes long enough to stop in the middle of it.

@@ -31,11 +31,23 @@ CContouringHRRegion* ContouringWindowMode::MakeView(QThreadPool& pool, const HiR
     return view_;
 }
 
+void ContouringWindowMode::Open(const Cv10Region& region)
+{
+    const RegionCutData& cut = region.State().cut;
+    controls_->SetParams(cut.contouringData);
+    controls_->SetCutBlock(cut.cutOverrides);
+    controls_->UpdateFromParams();
+    controls_->setEnabled(true);
+    opened_ = true;
+}
+
 void ContouringWindowMode::Start(const Cv10Region& region, std::shared_ptr<const HiResDataRecord> pixels,
                                  const ViewColours& colours, ContouringSaveSource save)
 {
     if (!view_)
         return;
+    if (!opened_)
+        Open(region);
     const RegionState& state = region.State();
     const int channels = pixels->channels;
     ContourPicture picture{.pixels = std::move(pixels),
@@ -44,12 +56,16 @@ void ContouringWindowMode::Start(const Cv10Region& region, std::shared_ptr<const
                            .natural_height_in = state.placement.naturalHeight,
                            .cropped = state.placement.cropped};
     view_->SetSaveSource(std::move(save));
+    // The region's contours were made with its own parameters, and are shown with them until a pass has traced
+    // what the panel holds.
     view_->StartContouring(std::move(picture), state.cut.contours, state.cut.contouringData);
-    controls_->ConnectSession(view_->Session());
-    controls_->SetParams(state.cut.contouringData);
-    controls_->SetCutBlock(state.cut.cutOverrides);
+    ContouringSession* session = view_->Session();
+    controls_->ConnectSession(session);
+    SContouringParams chosen = state.cut.contouringData;
+    chosen.CopyParameters(controls_->Params());
+    if (session && !(chosen == state.cut.contouringData))
+        session->RestartContouring(controls_->Params());
     controls_->UpdateFromParams();
-    controls_->setEnabled(true);
 }
 
 bool ContouringWindowMode::ReadyToClose()
@@ -70,11 +86,12 @@ bool ContouringWindowMode::ReadyToClose()
 void ContouringWindowMode::WriteBack(Cv10Region& region)
 {
     ContouringSession* session = view_ ? view_->Session() : nullptr;
-    // Without pixels nothing could change, and the region keeps what it has.
-    if (!session || written_)
+    if (!opened_ || written_)
         return;
     written_ = true;
-    region.SetContour(controls_->CollectResult(), session->Kept(), controls_->CutBlock());
+    // Without pixels nothing was traced: the contours stay those that the region has.
+    const CContourSet contours = session ? session->Kept() : region.State().cut.contours;
+    region.SetContour(controls_->CollectResult(), contours, controls_->CutBlock());
 }
 
 } // namespace ov::app

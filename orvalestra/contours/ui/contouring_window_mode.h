@@ -21,7 +21,7 @@ class ContouringWindowMode : public QObject {
     Q_OBJECT
 
 public:
-    /// The panel is made at once, for the window's side column, and stays disabled until the pixels are there.
+    /// The panel is made at once, for the window's side column, and stays disabled until the window opens on a region.
     ContouringWindowMode(QDialog& window, SAppPreferences& preferences);
     ~ContouringWindowMode() override;
 
@@ -31,14 +31,19 @@ public:
 
     /// The pane of the picture, for the window's source scroll area; its tools follow the panel.
     CContouringHRRegion* MakeView(QThreadPool& pool, const HiResDataRecord& picture, const QImage& preview);
+    /// The window opens on the region: the panel shows the region's parameters and cut block, before any pixel is
+    /// there, and closing hands them back as they are by then.
+    void Open(const Cv10Region& region);
     /// The pixels are all there and the pane shows them in `colours`: contouring begins on the region's contours and
-    /// parameters, traced in those colours.
+    /// parameters, traced in those colours. Parameters changed on the panel meanwhile are traced once changes stop.
     void Start(const Cv10Region& region, std::shared_ptr<const HiResDataRecord> pixels, const ViewColours& colours,
                ContouringSaveSource save);
     /// Whether the window may close now. With a pass waiting for changes to stop, or running, it is not: the pass
     /// runs, the panel is disabled meanwhile, and the window is closed again when the pass has ended.
     bool ReadyToClose();
-    /// Hands the shown contours with their bitmap's size, the parameters and the cut block to the region, once.
+    /// Hands the shown contours with their bitmap's size, the parameters and the cut block to the region, once. Without
+    /// pixels, the gathering cancelled or failed, the region keeps its contours and takes the panel's parameters and
+    /// cut block.
     void WriteBack(Cv10Region& region);
 
 private:
@@ -46,6 +51,7 @@ private:
     SAppPreferences& preferences_;
     CContouringControls* controls_ = nullptr;
     CContouringHRRegion* view_ = nullptr;
+    bool opened_ = false;
     bool closing_ = false;
     bool written_ = false;
 };

@@ -195,6 +195,8 @@ void CCorrectionsHR::SetRegion(Cv10Region* region)
     before_ = SourceViewSettings(state_);
     after_ = AfterViewSettings(state_);
     FillPanels();
+    if (contouring_)
+        contouring_->Open(*region);
 
     if (mode_ == ModeSeparations) {
         ShowSeparations();

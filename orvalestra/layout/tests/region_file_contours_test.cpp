@@ -196,6 +196,41 @@ TEST(RegionFileContours, ReadFromAPhotoshopDocumentTurnWithThePictureForEveryRot
     }
 }
 
+TEST(RegionFileContours, APictureOfFewerPixelsAnInchThanTheDetailCutsItsSmallestContoursAsTraced)
+{
+    if (!HaveConverters())
+        FAIL() << "the converters are not built";
+    test::TempDir folder;
+    // Traced on the picture itself at 40 pixels an inch, the block of 60 square pixels is larger than a circle of
+    // 0.18 inches (41 square pixels there); at the 64 that Normal asks, such a circle would be 104.
+    CContourSet block = BlockContour();
+    block.contouringData.MinimalContourDiameter = 0.18f;
+    block.contouringData.ContourWidth = kWidth;
+    block.contouringData.ContourHeight = kHeight;
+    block.contouringData.TracedPixelsPerInch = 40;
+    const std::filesystem::path psd = WritePsd(folder, "block.psd", &block);
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        FileContourHost host;
+        CImageDescription picture = PsdPicture(psd);
+        picture.widthInches = kWidth / 40.0;
+        picture.heightInches = kHeight / 40.0;
+        auto* region = new Cv10Region(host, picture);
+        host.scene.addItem(region);
+        if (turned)
+            region->RotateQuarter(true);
+        Settle(*region);
+        region->SetContour({.MinimalContourDiameter = 0.18f}, {}, {});
+        region->ReadImageContours();
+        Settle(*region);
+        const RegionCutData& cut = region->State().cut;
+        ASSERT_EQ(cut.contours.count(), 1);
+        EXPECT_FLOAT_EQ(cut.contouringData.TracedPixelsPerInch, 40);
+        EXPECT_FLOAT_EQ(cut.contours.contouringData.TracedPixelsPerInch, 40);
+        EXPECT_EQ(region->CutContourCount(), 1);
+    }
+}
+
 TEST(RegionFileContours, ARegionWithAContourOfItsOwnOrAFileWithoutOneKeepsWhatItHas)
 {
     if (!HaveConverters())

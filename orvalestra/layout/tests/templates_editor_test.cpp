@@ -311,26 +311,40 @@ TEST_F(TemplatesEditor, AButtonIsEnabledOnlyWhileItHasSomethingToActOn)
         for (const auto& [tab, text] : {std::pair<QWidget*, const char*>{&editor->TemplateTab(), "Save"},
                                         {&editor->TemplateTab(), "Delete"},
                                         {&editor->FrameTab(), "Add Frame"},
-                                        {&editor->FrameTab(), "Remove Frame"}})
+                                        {&editor->FrameTab(), "Remove Frame"},
+                                        {&editor->FrameTab(), "Border"}})
             for (const QPushButton* button : tab->findChildren<QPushButton*>())
                 if (button->text() == QLatin1String(text) && button->isEnabled())
                     out += std::string(out.empty() ? "" : ", ") + text;
         return out;
     };
-    EXPECT_EQ(enabled(), "");
-    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
-    EXPECT_EQ(enabled(), "Save, Add Frame");
-    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
-    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    // Without a frame only the frame's background and border buttons wait for one: the position, the contents'
+    // choices and "Remove Frame" stay as they are and do nothing.
+    const auto frame_fields_enabled = [this] {
+        int count = 0;
+        for (const QWidget* field : editor->FrameTab().findChildren<QLineEdit*>())
+            count += field->isEnabled() ? 1 : 0;
+        for (const QWidget* field : editor->FrameTab().findChildren<QComboBox*>())
+            count += field->isEnabled() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(enabled(), "Remove Frame");
+    EXPECT_EQ(frame_fields_enabled(), 6 + 3);
     Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
-    EXPECT_EQ(enabled(), "Save, Add Frame");
+    test::button(editor->TemplateTab(), QStringLiteral("New")).click();
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    AddFrame(QStringLiteral("2"), QStringLiteral("2"));
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame, Border");
+    Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    EXPECT_EQ(frame_fields_enabled(), 6 + 3);
     AddFrame(QStringLiteral("2"), QStringLiteral("2"));
     test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
     // Reopened from its file, with its frame current.
-    EXPECT_EQ(enabled(), "Save, Delete, Add Frame, Remove Frame");
+    EXPECT_EQ(enabled(), "Save, Delete, Add Frame, Remove Frame, Border");
     test::button(editor->TemplateTab(), QStringLiteral("Delete")).click();
     // The deleted template stays on the screen, to be saved again.
-    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame, Border");
     EXPECT_TRUE(boxes.take().empty());
 }
 
@@ -392,11 +406,20 @@ TEST_F(TemplatesEditor, TheGroupSwatchShowsTheGroupsColourUnderTheProgramsStyle)
         const QImage drawn = swatch->grab().toImage();
         return QColor(drawn.pixel(drawn.width() / 2, drawn.height() / 2));
     };
+    // The swatch's own style sheet gives its palette's window brush the colour too, in every colour group.
+    const auto held = [&] {
+        std::vector<QColor> out;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            out.push_back(swatch->palette().color(group, QPalette::Window));
+        return out;
+    };
     QComboBox& groups = *editor->FrameTab().findChildren<QComboBox*>()[2];
     groups.setCurrentIndex(3);
     EXPECT_EQ(shown(), editor->FrameTab().GroupColors()[1]);
+    EXPECT_EQ(held(), std::vector<QColor>(3, editor->FrameTab().GroupColors()[1]));
     groups.setCurrentIndex(0);
     EXPECT_EQ(shown(), QColor(Qt::gray));
+    EXPECT_EQ(held(), std::vector<QColor>(3, QColor(Qt::gray)));
 }
 
 TEST_F(TemplatesEditor, TheBorderMenuOffersTheBordersOfTheFramesProportionsAndTheFrameKeepsTheCacheKey)

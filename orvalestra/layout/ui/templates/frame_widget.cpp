@@ -334,10 +334,11 @@ void CFrameWidget::BorderTriggered(QAction* action)
 
 void CFrameWidget::ShowFrame(CFrameOutline* outline)
 {
+    // Without a frame only its background and border wait; the other fields keep what they show, and what they do
+    // needs a current frame anyway.
     const bool shown = outline != nullptr;
-    for (QWidget* field : std::initializer_list<QWidget*>{removeFrameButton_, xEdit_, yEdit_, contentsModeCombo_,
-                                                          contentsRotateCombo_, backgroundButton_, borderButton_})
-        field->setEnabled(shown);
+    backgroundButton_->setEnabled(shown);
+    borderButton_->setEnabled(shown);
     if (!shown)
         return;
     STemplateFrame& frame = outline->Frame();

@@ -4438,10 +4438,6 @@ Möchten Sie es verwenden?</translation>
         <source>Move</source>
         <translation>Verschieben</translation>
     </message>
-    <message>
-        <source>No template on the layout can take %1. Choose a template among the layout types first.</source>
-        <translation>Keine Vorlage im Layout kann %1 aufnehmen. Wählen Sie zuerst eine Vorlage unter den Layouttypen.</translation>
-    </message>
 </context>
 <context>
     <name>ov::app::Cv10Window</name>

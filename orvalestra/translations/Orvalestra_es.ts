@@ -4438,10 +4438,6 @@ Do you want to use it?</source>
         <source>Move</source>
         <translation>Mover</translation>
     </message>
-    <message>
-        <source>No template on the layout can take %1. Choose a template among the layout types first.</source>
-        <translation>Ninguna plantilla del diseño puede recibir %1. Elija primero una plantilla entre los tipos de diseño.</translation>
-    </message>
 </context>
 <context>
     <name>ov::app::Cv10Window</name>

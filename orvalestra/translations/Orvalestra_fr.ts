@@ -4438,10 +4438,6 @@ Voulez-vous l&apos;utiliser ?</translation>
         <source>Move</source>
         <translation>Déplacer</translation>
     </message>
-    <message>
-        <source>No template on the layout can take %1. Choose a template among the layout types first.</source>
-        <translation>Aucun modèle de la mise en page ne peut recevoir %1. Choisissez d&apos;abord un modèle parmi les types de mise en page.</translation>
-    </message>
 </context>
 <context>
     <name>ov::app::Cv10Window</name>

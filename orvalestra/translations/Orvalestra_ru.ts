@@ -4439,10 +4439,6 @@ Do you want to use it?</source>
         <source>Move</source>
         <translation>Перемещение</translation>
     </message>
-    <message>
-        <source>No template on the layout can take %1. Choose a template among the layout types first.</source>
-        <translation>Ни один шаблон в макете не может принять %1. Сначала выберите шаблон среди типов макета.</translation>
-    </message>
 </context>
 <context>
     <name>ov::app::Cv10Window</name>

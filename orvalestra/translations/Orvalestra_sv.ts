@@ -4438,10 +4438,6 @@ Vill du använda den?</translation>
         <source>Move</source>
         <translation>Flytta</translation>
     </message>
-    <message>
-        <source>No template on the layout can take %1. Choose a template among the layout types first.</source>
-        <translation>Ingen mall i layouten kan ta emot %1. Välj först en mall bland layouttyperna.</translation>
-    </message>
 </context>
 <context>
     <name>ov::app::Cv10Window</name>

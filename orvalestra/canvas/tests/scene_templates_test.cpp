@@ -224,15 +224,13 @@ TEST_F(SceneTemplates, ANewDeploymentTakesOutTheEmptyTemplatesAndDropsTheAnswers
     EXPECT_EQ(TemplateBackgrounds(), 1);
 }
 
-TEST_F(SceneTemplates, APictureThatNoTemplateCanTakeIsNamed)
+TEST_F(SceneTemplates, APictureThatNoTemplateCanTakeIsLeftOutWithoutAMessage)
 {
+    // Only the debug log tells of it.
     f.scene->Templates().PlaceImageInTemplate(Picture(1, 1, QStringLiteral("/pictures/a.tif")));
     EXPECT_FALSE(f.scene->Templates().PlaceImageInLinkedTemplate(Picture(1, 1, QStringLiteral("/pictures/b.tif"))));
     EXPECT_TRUE(f.scene->Regions().isEmpty());
-    EXPECT_EQ(
-        f.shell.messages,
-        (QStringList{"No template on the layout can take a.tif. Choose a template among the layout types first.",
-                     "No template on the layout can take b.tif. Choose a template among the layout types first."}));
+    EXPECT_TRUE(f.shell.messages.isEmpty()) << f.shell.messages.join("; ").toStdString();
 }
 
 TEST_F(SceneTemplates, APictureStandsInItsFrameFittedOrFillingItAndTurnedAsTheFrameSays)

@@ -13,7 +13,6 @@
 #include "shell/model/shell_host.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 namespace ov::app {
 namespace {
@@ -194,15 +193,6 @@ void CanvasTemplates::FillNextGroup(Cv10Region& target, const CImageDescription&
     }
 }
 
-void CanvasTemplates::NoTemplateFor(const CImageDescription& description)
-{
-    // The picture was opened for a template: without one it would vanish unseen.
-    scene_.ShowMessage(RegionMessage::Warning,
-                       Cv10RegionsScene::tr("No template on the layout can take %1. Choose a template among the "
-                                            "layout types first.")
-                           .arg(QFileInfo(description.filePath).fileName()));
-}
-
 void CanvasTemplates::PlaceImageInTemplate(const CImageDescription& description)
 {
     Cv10Region* with_empty = FirstTemplateWithEmptyFrame();
@@ -214,7 +204,7 @@ void CanvasTemplates::PlaceImageInTemplate(const CImageDescription& description)
     if (!target)
         target = with_empty;
     if (!target) {
-        NoTemplateFor(description);
+        qDebug() << "Deploy another template";
         return;
     }
     FillNextGroup(*target, description);
@@ -241,10 +231,8 @@ bool CanvasTemplates::PlaceImageInLinkedTemplate(const CImageDescription& descri
     } else {
         if (linked)
             group_target = linked->BackgroundWithFreeFrame();
-        if (!group_target) {
-            NoTemplateFor(description);
+        if (!group_target)
             return false;
-        }
         group = FirstEmptyFrame(group_target->TemplateFrames()->frames)->groupReference;
     }
 

@@ -74,8 +74,6 @@ public:
     void UngroupTemplate(Cv10Region& region);
 
 private:
-    /// Tells the user that the picture found no template to go into.
-    void NoTemplateFor(const CImageDescription& description);
     /// Fills the next frame group of `target` with the picture.
     void FillNextGroup(Cv10Region& target, const CImageDescription& description);
     /// Another copy of the deployed template at the first free place from the first page on.

@@ -251,6 +251,10 @@ TEST_F(SceneTemplates, APictureStandsInItsFrameFittedOrFillingItAndTurnedAsTheFr
         // A landscape picture turns a quarter to fill the portrait frame.
         {"auto", 0, 0, {3, 2}, {0, 0, 2, 3}, 1, 1, 1},
         {"clockwise", 2, 0, {3, 2}, {0, 0, 2, 3}, 3, 1, 1},
+        // The quarter-turn choices turn a picture of the frame's own orientation too, filling the frame with 2 / 4.5
+        // of its height.
+        {"clockwise anyway", 2, 0, {2, 3}, {0, 0, 2, 3}, 3, 1, 2 / 4.5},
+        {"counter-clockwise", 4, 0, {2, 3}, {0, 0, 2, 3}, 1, 1, 2 / 4.5},
         // Not turned, fitted: two thirds of its size, centred down the frame.
         {"fitted", 1, 1, {3, 2}, {0, (3 - 4.0 / 3) / 2, 2, 4.0 / 3}, 0, 1, 1},
         // Not turned, filling: half again as large, 2 / 4.5 of its width kept.

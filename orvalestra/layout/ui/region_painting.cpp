@@ -1,6 +1,7 @@
 #include "layout/ui/region_painting.h"
 
 #include "canvas/ui/crop_mark.h"
+#include "contours/core/contour_set.h"
 #include "contours/records/contour_paths.h"
 #include "layout/model/painting/split_pieces.h"
 #include "layout/model/templates/template_data.h"
@@ -58,12 +59,10 @@ void DrawContours(QPainter& p, const CContourSet& set, const SContouringData& da
 {
     if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
         return;
-    const double min_area = data.MinimalContourArea();
     // One path a colour, stroked once.
     QPainterPath active, selected, unselected;
     for (const CContourEntry& entry : set.entries) {
-        if ((entry.interior != 0 && data.ExcludeInteriors) || entry.segments.empty() ||
-            (entry.isClosed && std::abs(entry.area) < min_area))
+        if (CutOf(entry, data) == ContourCut::Hidden)
             continue;
         QPainterPath* path = nullptr;
         if (entry.selected)

@@ -3,6 +3,7 @@
 // templates filled across their members, and the pictures of one group kept in step.
 #include "scene_fixture.h"
 
+#include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_smart_crop.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/layouts_chooser.h"
@@ -407,6 +408,36 @@ TEST_F(SceneTemplates, TheBorderedPicturesOfAGroupTakeTheChangedPlacementTurnedW
     framed[1]->SetContentPlacement(0.125, 0.25, 0.5, 0.375);
     f.scene->Templates().SyncGroupContentPlacement(*framed[1]);
     ExpectRect(placement(*framed[0]), QRectF(0.25, 1 - 0.5 - 0.125, 0.375, 0.5), "turned from code 0");
+}
+
+TEST_F(SceneTemplates, APictureTakesTheBorderThatItsFrameNamesOnceTheBorderIsRead)
+{
+    const QString gold = QStringLiteral("/borders/gold.psd");
+    auto bordered = Frame(0.5f, 0.5f, 2, 3);
+    bordered->borderImageName = gold;
+    WriteTemplate("Bordered", FrameList(std::move(bordered), Frame(3, 0.5f, 2, 3)));
+    const Cv10Region* background = Deploy("Bordered").at(0);
+    f.scene->Templates().PlaceImageInTemplate(Picture(2, 3));
+    f.scene->Templates().PlaceImageInTemplate(Picture(2, 3));
+    Cv10Region* framed = background->TemplateFrames()->frames[0]->region;
+    Cv10Region* plain = background->TemplateFrames()->frames[1]->region;
+    ASSERT_NE(framed, nullptr);
+    ASSERT_NE(plain, nullptr);
+
+    // Read once, away from the user interface, for the picture of the frame that names it alone.
+    ASSERT_EQ(f.opening.borders.size(), 1u);
+    EXPECT_EQ(f.opening.borders[0].path, gold);
+    EXPECT_EQ(f.opening.borders[0].region, framed);
+    framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_FALSE(framed->State().flags.has(RegionFlag::Border));
+    // The thread's answer.
+    f.scene->OpenedPictures().ForwardToRegion(framed, Picture(2, 3, gold));
+    framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_TRUE(framed->State().flags.has(RegionFlag::Border));
+    ASSERT_TRUE(framed->State().border);
+    EXPECT_EQ(framed->State().border->description.filePath, gold);
+    EXPECT_FALSE(plain->State().flags.has(RegionFlag::Border));
+    EXPECT_EQ(f.opening.borders.size(), 1u);
 }
 
 TEST_F(SceneTemplates, TheTemplateTypesListTheTemplatesThatFitThePageAndDeployTheOneChosen)

@@ -6,7 +6,6 @@
 #include "canvas/ui/canvas_tools.h"
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_scene.h"
-#include "import/model/opening_queue.h"
 #include "layout/model/undo/undo_commands.h"
 #include "shell/model/shell_host.h"
 
@@ -119,10 +118,7 @@ void CanvasPointerHost::RunRegionMenu(Cv10Region& region, const QPoint& screen_p
 void CanvasPointerHost::QueueBorder(Cv10Region& region, const QString& path)
 {
     emit BorderDropped(&region, path);
-    scene_.Opening().QueueBorder({.path = path,
-                                  .region = &region,
-                                  .doNotPropagate = false,
-                                  .previewBitmapSize = scene_.Preferences().PreviewBitmapSize});
+    scene_.ReadBorder(region, path);
 }
 
 } // namespace ov::app

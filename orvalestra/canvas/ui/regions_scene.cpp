@@ -21,6 +21,7 @@
 #include "canvas/ui/regions_view.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/region_colour_defaults.h"
+#include "import/model/opening_queue.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
@@ -418,6 +419,14 @@ bool Cv10RegionsScene::AskUseEmbeddedProfile(const QString& name)
 {
     return shell_.AskQuestion(tr("Embedded profile prompt"),
                               tr("Image contains embedded profile\n%1.\nDo you want to use it?").arg(name));
+}
+
+void Cv10RegionsScene::ReadBorder(Cv10Region& region, const QString& path)
+{
+    Opening().QueueBorder({.path = path,
+                           .region = &region,
+                           .doNotPropagate = false,
+                           .previewBitmapSize = Preferences().PreviewBitmapSize});
 }
 
 std::shared_ptr<jobcolour::ChainCache> Cv10RegionsScene::ColourChains() const

@@ -130,6 +130,8 @@ public:
     /// From the profile catalogue, none while it has none.
     RegionColourDefaults ColourDefaults() const override;
     bool AskUseEmbeddedProfile(const QString& name) override;
+    /// Through the opening thread, which hands the border to the region while it is in the layout.
+    void ReadBorder(Cv10Region& region, const QString& path) override;
     std::shared_ptr<jobcolour::ChainCache> ColourChains() const override;
     std::optional<imaging::Profile> MonitorProfile() const override;
     const imaging::CCorrectionParams& DefaultCorrections() const override { return context_.default_corrections; }

@@ -5,6 +5,8 @@
 
 #include <QGraphicsScene>
 
+#include <utility>
+
 namespace ov::app {
 
 std::vector<RegionAction> RegionActionsOf(const RegionFlags& flags, bool pdf_page)
@@ -134,6 +136,9 @@ void Cv10Region::MakeCurrent(int frame_code)
     } else {
         PreparePreview();
     }
+    // The border that the frame names, read once; it is assigned after the turns, to the picture as it then stands.
+    if (!state_.framing.pendingBorderPath.isEmpty())
+        host_.ReadBorder(*this, std::exchange(state_.framing.pendingBorderPath, {}));
 }
 
 } // namespace ov::app

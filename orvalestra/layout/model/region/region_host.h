@@ -166,6 +166,9 @@ public:
     virtual RegionColourDefaults ColourDefaults() const { return {}; }
     /// Whether a picture's embedded profile named `name` is used, under the policy that asks. Yes is the default.
     virtual bool AskUseEmbeddedProfile(const QString& /*name*/) { return true; }
+    /// Reads the border file at `path` away from the GUI thread and assigns it to `region` once read, while the
+    /// region is still in the layout. The default reads nothing.
+    virtual void ReadBorder(Cv10Region& /*region*/, const QString& /*path*/) {}
     /// Where the converters that read a picture file's cut contours lie.
     virtual std::filesystem::path FiltersFolder() const { return GetFiltersFolder(); }
     /// What a new region's corrections start from.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <vector>
 
 namespace ov::app {
@@ -109,11 +111,38 @@ TEST(Packing, FreeListKeepsOrderAndDropsEqualRectangles)
     EXPECT_EQ(cut, (FreeList{{0, 0, 4, 10}, {0, 0, 10, 4}, {6, 0, 10, 10}, {0, 6, 10, 10}}));
 }
 
-TEST(Packing, ContainedRectanglesGoAndOneOfEqualsStays)
+TEST(Packing, CuttingAllAtOnceGivesTheListOfOneCutAfterTheOther)
 {
-    FreeList list{{0, 0, 10, 10}, {2, 2, 5, 5}, {0, 0, 10, 4}, {5, 0, 20, 3}, {0, 0, 10, 10}};
-    packing::DropContained(list);
-    EXPECT_EQ(list, (FreeList{{0, 0, 10, 10}, {5, 0, 20, 3}}));
+    // Whole units and edges a little apart, where equal rectangles are identical ones, and edges a hair apart, where
+    // they are only fuzzily equal and the list is cut as it is.
+    std::mt19937 random(40);
+    for (const double hair : {0.0, 1e-7, 1e-13}) {
+        for (int run = 0; run < 300; ++run) {
+            std::uniform_int_distribution<int> at(-10, 150), side(1, 70), count(1, 12);
+            const FreeRect whole{-5, -5, 160, 210};
+            std::vector<FreeRect> occupied;
+            for (int i = count(random); i > 0; --i) {
+                const double x = at(random) + (i % 2 ? hair * 100 : 0), y = at(random);
+                occupied.push_back({x, y, x + side(random), y + side(random) + (i % 3 ? 0 : hair * 200)});
+            }
+            FreeList one_by_one{whole};
+            for (const FreeRect& p : occupied)
+                packing::SplitFreeRects(one_by_one, p);
+            ASSERT_EQ(packing::SplitAll(whole, occupied), one_by_one) << hair << " run " << run;
+        }
+    }
+}
+
+TEST(Packing, ARectangleWithinAnotherStaysAndMayComeFirstInItsRow)
+{
+    // The rows chain here (tops 50 and 52 one row, 52 and 55 another), so that which rectangles there are decides
+    // the order: with the contained ones kept, the place at (42, 50) comes before the one at (32, 52).
+    const QRectF area(0, 0, 100, 200);
+    const std::vector<QRectF> taken{{76, 5, 13, 44}, {-2, 122, 34, 22}, {34, 11, 8, 41}, {58, 39, 45, 11}};
+    const PackingSettings settings{.gutterLeftRight = 0, .gutterTopBottom = 0, .printerDpi = 50};
+    QPointF out;
+    ASSERT_EQ(FindFreePlace(area, taken, QRectF(0, 0, 78, 76), out, true, settings), PlaceResult::Placed);
+    EXPECT_EQ(out, QPointF(42, 50));
 }
 
 TEST(Packing, RowsAreTwoUnitsTall)

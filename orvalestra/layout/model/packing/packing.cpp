@@ -84,32 +84,111 @@ void SplitFreeRects(FreeList& list, const FreeRect& p)
         InsertFreeRect(list, r);
 }
 
-void DropContained(FreeList& list)
+namespace {
+
+bool KeyLess(const FreeRect& a, const FreeRect& b)
 {
-    const auto within = [](const FreeRect& a, const FreeRect& b) {
-        return b.left <= a.left && b.top <= a.top && a.right <= b.right && a.bottom <= b.bottom;
-    };
-    std::vector<FreeRect> rects(list.begin(), list.end());
-    std::vector<bool> drop(rects.size(), false);
-    for (std::size_t i = 0; i < rects.size(); ++i)
-        for (std::size_t j = 0; j < rects.size() && !drop[i]; ++j)
-            // Of two equal rectangles the first stays.
-            if (i != j && !drop[j] && within(rects[i], rects[j]) && (!within(rects[j], rects[i]) || j < i))
-                drop[i] = true;
-    std::size_t k = 0;
-    for (auto it = list.begin(); it != list.end(); ++k)
-        it = drop[k] ? list.erase(it) : std::next(it);
+    return a.top < b.top || (a.top == b.top && a.left < b.left);
+}
+
+/// Whether no two of the edges lie within the fuzzy tolerance of each other, nor any two lengths between them: then
+/// fuzzy equality of edges, tops and sizes is exact equality. Each gap between neighbouring edges is held against the
+/// span, the longest length there is, with room for the rounding of a length.
+bool ApartBeyondFuzz(std::vector<double> edges)
+{
+    if (!std::all_of(edges.begin(), edges.end(), [](double v) { return std::isfinite(v); }))
+        return false;
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    if (edges.size() < 2)
+        return true;
+    const double span = edges.back() - edges.front();
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const double a = edges[i - 1], b = edges[i];
+        if (!((b - a) * 1e12 > 2 * std::max({span, std::abs(a), std::abs(b)})))
+            return false;
+    }
+    return true;
+}
+
+/// `SplitFreeRects` over a list in exact top-then-left order, equal rectangles being identical ones: a rectangle sits
+/// among those of its corner alone. Each cut keeps the rectangles it misses in their order and merges in the new
+/// remainders, each in the order made and ahead of the kept ones of its corner, where one insertion after the other
+/// would put it, unless one of its corner made before it or kept is the same.
+FreeList SplitApart(const FreeRect& whole, std::span<const FreeRect> occupied)
+{
+    FreeList list{whole}, next, made;
+    const auto same_corner = [](const FreeRect& a, const FreeRect& b) { return a.top == b.top && a.left == b.left; };
+    for (const FreeRect& p : occupied) {
+        made.clear();
+        // The rectangles that the cut misses stay in front, in their order.
+        std::size_t kept = 0;
+        for (const FreeRect& f : list) {
+            const FreeRect cut{std::max(p.left, f.left), std::max(p.top, f.top), std::min(f.right, p.right),
+                               std::min(f.bottom, p.bottom)};
+            if (!NonEmpty(cut)) {
+                list[kept++] = f;
+                continue;
+            }
+            for (const FreeRect& r :
+                 {FreeRect{p.right, f.top, f.right, f.bottom}, FreeRect{f.left, p.bottom, f.right, f.bottom},
+                  FreeRect{f.left, f.top, p.left, f.bottom}, FreeRect{f.left, f.top, f.right, p.top}})
+                if (NonEmpty(r))
+                    made.push_back(r);
+        }
+        if (kept == list.size())
+            continue;
+        list.resize(kept);
+        std::stable_sort(made.begin(), made.end(), KeyLess);
+        next.clear();
+        auto old = list.begin();
+        for (auto run = made.begin(); run != made.end();) {
+            const auto run_end =
+                std::find_if(run, made.end(), [&](const FreeRect& r) { return !same_corner(r, *run); });
+            while (old != list.end() && KeyLess(*old, *run))
+                next.push_back(*old++);
+            const auto old_end =
+                std::find_if(old, list.end(), [&](const FreeRect& r) { return !same_corner(r, *run); });
+            const std::size_t first_made = next.size();
+            for (auto r = run; r != run_end; ++r)
+                if (std::find(next.begin() + static_cast<std::ptrdiff_t>(first_made), next.end(), *r) == next.end() &&
+                    std::find(old, old_end, *r) == old_end)
+                    next.push_back(*r);
+            next.insert(next.end(), old, old_end);
+            old = old_end;
+            run = run_end;
+        }
+        next.insert(next.end(), old, list.end());
+        std::swap(list, next);
+    }
+    return list;
+}
+
+} // namespace
+
+FreeList SplitAll(const FreeRect& whole, std::span<const FreeRect> occupied)
+{
+    std::vector<double> across{whole.left, whole.right}, down{whole.top, whole.bottom};
+    for (const FreeRect& p : occupied) {
+        across.insert(across.end(), {p.left, p.right});
+        down.insert(down.end(), {p.top, p.bottom});
+    }
+    // Every edge of a remainder is one of these.
+    if (ApartBeyondFuzz(std::move(across)) && ApartBeyondFuzz(std::move(down)))
+        return SplitApart(whole, occupied);
+    FreeList list{whole};
+    for (const FreeRect& p : occupied)
+        SplitFreeRects(list, p);
+    return list;
 }
 
 void SortFreeRects(FreeList& list)
 {
     // The row tolerance makes the order intransitive, which a library sort does not allow; an insertion sort moves
     // each rectangle in front of every earlier one that it comes before, one at a time, and is defined for any order.
-    std::vector<FreeRect> sorted(list.begin(), list.end());
-    for (std::size_t i = 1; i < sorted.size(); ++i)
-        for (std::size_t j = i; j > 0 && RowMajor(sorted[j], sorted[j - 1]) < 0; --j)
-            std::swap(sorted[j], sorted[j - 1]);
-    list.assign(sorted.begin(), sorted.end());
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = i; j > 0 && RowMajor(list[j], list[j - 1]) < 0; --j)
+            std::swap(list[j], list[j - 1]);
 }
 
 bool FindBestPosition(const FreeList& list, const QRectF& item, double fit_tolerance, QPointF& out)
@@ -187,12 +266,13 @@ PlaceResult FindFreePlace(const QRectF& area, std::span<const QRectF> footprints
     if (TooLarge(area, item))
         return PlaceResult::TooLarge;
     const HalfGutters g = HalfGuttersOf(settings);
-    FreeList list{{area.left() - g.x, area.top() - g.y, area.right() + g.x + kPlacementGapMils,
-                   area.bottom() + g.y + kPlacementGapMils}};
-    for (const QRectF& footprint : footprints) {
-        packing::SplitFreeRects(list, EdgesOf(RoundedRect(footprint.adjusted(-g.x, -g.y, g.x, g.y))));
-        packing::DropContained(list);
-    }
+    std::vector<FreeRect> occupied;
+    occupied.reserve(footprints.size());
+    for (const QRectF& footprint : footprints)
+        occupied.push_back(EdgesOf(RoundedRect(footprint.adjusted(-g.x, -g.y, g.x, g.y))));
+    FreeList list = packing::SplitAll({area.left() - g.x, area.top() - g.y, area.right() + g.x + kPlacementGapMils,
+                                       area.bottom() + g.y + kPlacementGapMils},
+                                      occupied);
     QRectF wanted = RoundedRect(item.adjusted(-g.x, -g.y, g.x, g.y));
     wanted.moveTopLeft({0, 0});
     packing::SortFreeRects(list);
@@ -207,7 +287,7 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     if (cell.width() > area.width() || cell.height() > area.height())
         return PlaceResult::TooLarge;
     const HalfGutters g = HalfGuttersOf(settings);
-    FreeList list{{area.left() - g.x, area.top() - g.y, area.right() + g.x, area.bottom() + g.y}};
+    std::vector<FreeRect> occupied;
     const auto larger_than_cell = [&](double w, double h) { return Above(w, cell.width()) || Above(h, cell.height()); };
 
     double max_left = -g.x;
@@ -233,8 +313,7 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
     double block_bottom = area.top() - g.y;
     if (max_left - g.x > area.left() && max_top - cell.height() - g.y > area.top()) {
         const FreeRect block{area.left(), area.top(), max_left - g.x, max_top - cell.height() - g.y};
-        packing::SplitFreeRects(list, block);
-        packing::DropContained(list);
+        occupied.push_back(block);
         block_right = block.right;
         block_bottom = block.bottom;
     }
@@ -257,10 +336,11 @@ PlaceResult FindFreePlaceStrict(const QRectF& area, std::span<const QRectF> foot
                                   r.bottom() < block_bottom && !qFuzzyCompare(r.bottom(), block_bottom);
         if (inside_block)
             continue;
-        packing::SplitFreeRects(list, EdgesOf(r));
-        packing::DropContained(list);
+        occupied.push_back(EdgesOf(r));
     }
 
+    FreeList list =
+        packing::SplitAll({area.left() - g.x, area.top() - g.y, area.right() + g.x, area.bottom() + g.y}, occupied);
     QRectF wanted = cell.adjusted(-g.x, -g.y, g.x, g.y);
     wanted.moveTopLeft({0, 0});
     packing::SortFreeRects(list);
@@ -282,16 +362,17 @@ PlaceResult FindFreePlaceForFrame(double width, double height, double gx, double
 {
     if (item.width() > width || item.height() > height)
         return PlaceResult::TooLarge;
-    FreeList list{{-gx, -gy, width + gx, height + gy}};
+    std::vector<FreeRect> occupied;
+    occupied.reserve(frames.size());
     for (const auto& frame : frames) {
         // The extents count whether or not the frame shows its background, so that turning one on needs no room.
         const double left = double(frame->x) - frame->backgroundExtraLeft - gx;
         const double top = double(frame->y) - frame->backgroundExtraTop - gy;
         const double right = left + frame->backgroundExtraLeft + frame->width + frame->backgroundExtraRight + 2 * gx;
         const double bottom = top + frame->backgroundExtraTop + frame->height + frame->backgroundExtraBottom + 2 * gy;
-        packing::SplitFreeRects(list, {left, top, right, bottom});
-        packing::DropContained(list);
+        occupied.push_back({left, top, right, bottom});
     }
+    const FreeList list = packing::SplitAll({-gx, -gy, width + gx, height + gy}, occupied);
     const QRectF wanted(0, 0, item.width() + 2 * gx, item.height() + 2 * gy);
     // The free list keeps its own top-then-left order here.
     if (packing::FindBestPosition(list, wanted, fit_tolerance, out)) {

@@ -10,7 +10,6 @@
 #include <QRectF>
 
 #include <functional>
-#include <list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -87,16 +86,19 @@ struct FreeRect {
 
     bool operator==(const FreeRect&) const = default;
 };
-using FreeList = std::list<FreeRect>;
+/// In the list's order.
+using FreeList = std::vector<FreeRect>;
 
 /// Into top-then-left order; a rectangle equal to one already there is dropped.
 void InsertFreeRect(FreeList& list, const FreeRect& rect);
 /// Cuts `occupied` out of every free rectangle that it overlaps, leaving the four overlapping remainders.
 void SplitFreeRects(FreeList& list, const FreeRect& occupied);
-/// Drops every rectangle that lies within another. A contained rectangle never offers a place that the one holding
-/// it does not offer first, and splitting keeps containment, so the searches find the same places from a list that
-/// stays short.
-void DropContained(FreeList& list);
+/// The free list that `whole` leaves once each of `occupied` is cut out of it in turn by `SplitFreeRects`, with the
+/// rectangles that others contain kept. While no two edges across (or down), nor two lengths between them, lie within
+/// the fuzzy tolerance of one another, equal rectangles are identical ones and the list is in exact top-then-left
+/// order, so that each cut is one pass over the list and a merge of the new remainders; otherwise the list is cut one
+/// insertion at a time.
+FreeList SplitAll(const FreeRect& whole, std::span<const FreeRect> occupied);
 /// Reading order with rows 2 units tall.
 void SortFreeRects(FreeList& list);
 /// The first free rectangle, in list order, that takes the item at its corner.

@@ -1,5 +1,6 @@
 #include "canvas/ui/canvas_undo_layout.h"
 
+#include "canvas/ui/canvas_held_refreshes.h"
 #include "canvas/ui/regions_scene.h"
 #include "shell/model/shell_host.h"
 
@@ -39,12 +40,12 @@ void CanvasUndoLayout::RefreshRegion(Cv10Region& region)
 
 void CanvasUndoLayout::HoldRefreshes()
 {
-    scene_.HoldRefreshes();
+    refreshes_.Hold();
 }
 
 void CanvasUndoLayout::ReleaseRefreshes()
 {
-    scene_.ReleaseRefreshes();
+    refreshes_.Release();
 }
 
 void CanvasUndoLayout::RemoveRegion(Cv10Region& region)

@@ -6,11 +6,12 @@
 
 namespace ov::app {
 
+class CanvasHeldRefreshes;
 class Cv10RegionsScene;
 
 class CanvasUndoLayout : public UndoLayout {
 public:
-    explicit CanvasUndoLayout(Cv10RegionsScene& scene) : scene_(scene) {}
+    CanvasUndoLayout(Cv10RegionsScene& scene, CanvasHeldRefreshes& refreshes) : scene_(scene), refreshes_(refreshes) {}
 
     QPointF PageOrigin(int page_index) const override;
     int PageAt(QPointF point_in) const override;
@@ -24,6 +25,7 @@ public:
 
 private:
     Cv10RegionsScene& scene_;
+    CanvasHeldRefreshes& refreshes_;
 };
 
 } // namespace ov::app

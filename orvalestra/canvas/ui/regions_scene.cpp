@@ -4,6 +4,7 @@
 #include "canvas/ui/canvas_backgrounds.h"
 #include "canvas/ui/canvas_clipboard.h"
 #include "canvas/ui/canvas_guides.h"
+#include "canvas/ui/canvas_held_refreshes.h"
 #include "canvas/ui/canvas_opened_pictures.h"
 #include "canvas/ui/canvas_page_actions.h"
 #include "canvas/ui/canvas_page_items.h"
@@ -18,7 +19,6 @@
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/print_action.h"
 #include "canvas/ui/region_commands.h"
-#include "canvas/ui/regions_view.h"
 #include "colour/model/icc_entity.h"
 #include "colour/model/region_colour_defaults.h"
 #include "import/model/opening_queue.h"
@@ -34,7 +34,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <utility>
 
 namespace ov::app {
 Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, ShellHost& shell, OpeningQueue& opening,
@@ -44,11 +43,13 @@ Cv10RegionsScene::Cv10RegionsScene(ProgramContext& context, LayoutPages& pages, 
       decorator_(*this, context.screens.LogicalDpi(), [this] { return Regions(); }),
       pointer_host_(std::make_unique<CanvasPointerHost>(*this)), interaction_(*pointer_host_),
       page_actions_(std::make_unique<CanvasPageActions>(*this)), page_items_(std::make_unique<CanvasPageItems>(*this)),
-      undo_layout_(std::make_unique<CanvasUndoLayout>(*this)), selection_(std::make_unique<CanvasSelection>(*this)),
-      tools_(std::make_unique<CanvasTools>(*this)), refreshes_(std::make_unique<CanvasRefreshes>(*this)),
-      placement_(std::make_unique<CanvasPlacement>(*this)), clipboard_(std::make_unique<CanvasClipboard>(*this)),
-      opened_(std::make_unique<CanvasOpenedPictures>(*this)), guides_(std::make_unique<CanvasGuides>(*this)),
-      commands_(std::make_unique<RegionCommands>(*this)), region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
+      held_refreshes_(std::make_unique<CanvasHeldRefreshes>(*this)),
+      undo_layout_(std::make_unique<CanvasUndoLayout>(*this, *held_refreshes_)),
+      selection_(std::make_unique<CanvasSelection>(*this)), tools_(std::make_unique<CanvasTools>(*this)),
+      refreshes_(std::make_unique<CanvasRefreshes>(*this)), placement_(std::make_unique<CanvasPlacement>(*this)),
+      clipboard_(std::make_unique<CanvasClipboard>(*this)), opened_(std::make_unique<CanvasOpenedPictures>(*this)),
+      guides_(std::make_unique<CanvasGuides>(*this)), commands_(std::make_unique<RegionCommands>(*this)),
+      region_menu_(std::make_unique<CanvasRegionMenu>(*this)),
       printing_(std::make_unique<CanvasPrintAction>(*this, opening)),
       backgrounds_(std::make_unique<CanvasBackgrounds>(*this)), smart_crop_(std::make_unique<CanvasSmartCrop>(*this)),
       templates_(std::make_unique<CanvasTemplates>(*this))
@@ -118,66 +119,7 @@ void Cv10RegionsScene::PushUndo(std::unique_ptr<QUndoCommand> command)
 
 void Cv10RegionsScene::Refresh(Cv10Region& region, RegionChanges changes)
 {
-    if (refresh_holds_ == 0) {
-        ApplyRefresh(region, changes);
-        return;
-    }
-    const auto found = held_index_.constFind(&region);
-    // An entry whose region went belongs to another one that the allocator put at the same address.
-    if (found != held_index_.cend() && held_refreshes_[*found].region == &region) {
-        held_refreshes_[*found].changes |= changes;
-        return;
-    }
-    held_index_.insert(&region, held_refreshes_.size());
-    held_refreshes_.push_back({&region, changes});
-}
-
-void Cv10RegionsScene::HoldRefreshes()
-{
-    ++refresh_holds_;
-}
-
-void Cv10RegionsScene::ReleaseRefreshes()
-{
-    if (refresh_holds_ == 0 || --refresh_holds_ > 0)
-        return;
-    const std::vector<HeldRefresh> held = std::exchange(held_refreshes_, {});
-    held_index_.clear();
-    for (const HeldRefresh& entry : held)
-        if (entry.region)
-            ApplyRefresh(*entry.region, entry.changes);
-}
-
-void Cv10RegionsScene::ApplyRefresh(Cv10Region& region, RegionChanges changes)
-{
-    if (changes.testFlag(RegionChange::Pages) && Regions().contains(&region))
-        page_layout_.UpdateRegionPages(region);
-    if (changes.testFlag(RegionChange::StatusText))
-        region.UpdateStatusText();
-    if (changes.testFlag(RegionChange::Decorations) && Regions().contains(&region)) {
-        // A change of size or look builds the marks and label anew; a move only carries them along, and so does
-        // each step of a drag that moves, whose press built them.
-        const RegionPointerState& pointer = region.Pointer();
-        const bool moving = pointer.dragActive && !pointer.resizeDrag && !pointer.tileDrag;
-        if (changes.testFlag(RegionChange::SettingsPanel) && !moving) {
-            decorator_.UpdateCropMarks(region);
-            decorator_.UpdateAnnotation(region);
-        }
-        decorator_.PlaceDecorations(region);
-    }
-    if (changes.testFlag(RegionChange::PropertiesPalette) && &region == current_)
-        shell_.ShowRegion(&region);
-    else if (changes & (RegionChange::StatusText | RegionChange::Pages | RegionChange::PropertiesPalette))
-        shell_.FollowRegion(region);
-    if (changes.testFlag(RegionChange::SettingsPanel) && &region == FirstRegion())
-        shell_.SetJobName(region.State().source.displayName);
-    if (changes.testFlag(RegionChange::Repaint))
-        region.update();
-    // A text drawn anew at each key shows in its own rectangle alone: the views repaint that, not the whole canvas.
-    if (changes == RegionChanges(RegionChange::Repaint) && region.State().flags.has(RegionFlag::Text))
-        for (QGraphicsView* view : views())
-            if (auto* canvas = qobject_cast<Cv10RegionsView*>(view))
-                canvas->RepaintChangedItemsOnly();
+    held_refreshes_->Refresh(region, changes);
 }
 
 void Cv10RegionsScene::Forget(Cv10Region& region)

@@ -1,10 +1,10 @@
 // The one scene of the layout. It shows the layout pages, which hold the page size, the grid and the regions in
 // stacking order; the clipboard and the templates it is handed in the program's context. It is the host of every
-// region. What the regions, pages and undo commands ask of the canvas, and each of its own actions, is an object of
-// its own beside it: the painting, the pointer's host, the page items and page actions, the undo layout, the
-// selection, the tool modes, the refreshes, the placement of new pictures, the clipboard's copies and pastes, the
-// templates, what the opening thread brings back, the print action, the guides, the region commands and the region
-// menu. What it needs from the main window it asks through the shell host.
+// region. What the regions, pages and undo commands ask of the canvas, and each of its own actions, is an object of its
+// own beside it: the painting, the pointer's host, the page items and page actions, the undo layout, the selection, the
+// tool modes, the refreshes of the whole layout and of each region, the placement of new pictures, the clipboard's
+// copies and pastes, the templates, what the opening thread brings back, the print action, the guides, the region
+// commands and the region menu. What it needs from the main window it asks through the shell host.
 #pragma once
 
 #include "canvas/model/layout_pages.h"
@@ -17,7 +17,6 @@
 #include "shell/records/program_context.h"
 
 #include <QGraphicsScene>
-#include <QHash>
 #include <QPointer>
 #include <QUuid>
 
@@ -32,6 +31,7 @@ class ShellHost;
 class CanvasBackgrounds;
 class CanvasClipboard;
 class CanvasGuides;
+class CanvasHeldRefreshes;
 class CanvasOpenedPictures;
 class CanvasPageActions;
 class CanvasPageItems;
@@ -93,11 +93,6 @@ public:
     CanvasGuides& Guides() const { return *guides_; }
     CanvasRegionInteraction& RegionPointer() { return interaction_; }
     RegionDecorator& Decorator() { return decorator_; }
-    /// Holds the regions' refreshes until the matching release: a step that moves and turns many regions refreshes
-    /// each one's pages and decorations once, after all of them moved. Holds nest; the last release refreshes the
-    /// regions in the order of their first held refresh.
-    void HoldRefreshes();
-    void ReleaseRefreshes();
 
     // PaintedOver
     const QRegion* HiddenBelowPictures(const QPainter& painter, double z) const override;
@@ -119,7 +114,7 @@ public:
     Cv10Region* ActiveRegion() const override { return current_; }
     void SetActiveRegion(Cv10Region* region) override;
     void PushUndo(std::unique_ptr<QUndoCommand> command) override;
-    /// While refreshes are held, each region's wait and merge into one.
+    /// While the undo layout holds refreshes, each region's wait and merge into one.
     void Refresh(Cv10Region& region, RegionChanges changes) override;
     void Forget(Cv10Region& region) override;
     RegionPainter* Painter() const override;
@@ -212,13 +207,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct HeldRefresh {
-        QPointer<Cv10Region> region;
-        RegionChanges changes;
-    };
-
-    void ApplyRefresh(Cv10Region& region, RegionChanges changes);
-
     ProgramContext& context_;
     ShellHost& shell_;
     OpeningQueue& opening_;
@@ -229,6 +217,8 @@ private:
     CanvasRegionInteraction interaction_;
     std::unique_ptr<CanvasPageActions> page_actions_;
     std::unique_ptr<CanvasPageItems> page_items_;
+    /// Before the undo layout, which holds and releases them.
+    std::unique_ptr<CanvasHeldRefreshes> held_refreshes_;
     std::unique_ptr<CanvasUndoLayout> undo_layout_;
     std::unique_ptr<CanvasSelection> selection_;
     std::unique_ptr<CanvasTools> tools_;
@@ -243,10 +233,6 @@ private:
     std::unique_ptr<CanvasBackgrounds> backgrounds_;
 
     QPointer<Cv10Region> current_;
-    int refresh_holds_ = 0;
-    std::vector<HeldRefresh> held_refreshes_;
-    /// Each held region's entry in `held_refreshes_`.
-    QHash<const Cv10Region*, std::size_t> held_index_;
     /// Separation planes added since their set was last linked.
     QList<QPointer<Cv10Region>> pending_separations_;
     bool destroying_ = false;

@@ -288,8 +288,9 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
             on_screen = false;
         owner.device = device;
     }
+    const QRectF shown = t.mapRect(target);
     if (on_screen)
-        Drawn(image, t.mapRect(target), *device);
+        Drawn(image, shown, *device);
     if (owner.scaleX != t.m11() || owner.scaleY != t.m22()) {
         // On screen, the first frame at a new scale draws the pictures shown near their pixels' size unfiltered, and
         // asks for one more frame, which filters them: those it had drawn at another scale, and those that a zoom
@@ -321,7 +322,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
     // Asked for by every frame on screen, the only frames that draw a picture fresh.
     const QImage* sketch = on_screen ? SketchOf(item, image) : nullptr;
     if (choice.kind == Choice::Fresh) {
-        const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
+        const QRegion shows = Showing(shown.toAlignedRect(), hidden);
         if (shows.isEmpty())
             return true;
         // A picture held in a work file's pages is read by the workers that make its sketch and copy, not here,
@@ -364,7 +365,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
                         largest = &l;
             const QImage* stand_in = largest ? &largest->picture : sketch;
             if (stand_in) {
-                const QRegion shows = Showing(t.mapRect(target).toAlignedRect(), hidden);
+                const QRegion shows = Showing(shown.toAlignedRect(), hidden);
                 if (!shows.isEmpty()) {
                     const QRectF from = largest ? QRectF(largest->picture.rect())
                                                 : QRectF(source.x() * sketch->width() / image.width(),
@@ -387,7 +388,7 @@ bool PictureLevels::Draw(const QGraphicsItem& item, QPainter& painter, const QIm
         // Drawn as it stands, by the caller when nothing of it is hidden.
         if (!hidden && !unfiltered)
             return as_it_stands();
-        const QRect touched = t.mapRect(target).toAlignedRect();
+        const QRect touched = shown.toAlignedRect();
         const QRegion shows = Showing(touched, hidden);
         if (shows.isEmpty())
             return true;
@@ -595,6 +596,7 @@ void PictureLevels::BeginFrame(const QPaintDevice* device, const QTransform& vie
     // A frame in another view than the last is no step of this one's zoom.
     zoomStep_ = viewScaleX_ != 0 && device == viewDevice_ && (viewScaleX_ != view.m11() || viewScaleY_ != view.m22());
     viewDevice_ = device;
+    viewSize_ = device ? QSize(device->width(), device->height()) : QSize();
     viewScaleX_ = view.m11();
     viewScaleY_ = view.m22();
 }
@@ -602,9 +604,11 @@ void PictureLevels::BeginFrame(const QPaintDevice* device, const QTransform& vie
 void PictureLevels::Drawn(const QImage& image, const QRectF& shown, const QPaintDevice& device)
 {
     // From the device's rectangle: none within it.
-    const double dx = std::max({0.0, shown.left() - device.width(), -shown.right()});
-    const double dy = std::max({0.0, shown.top() - device.height(), -shown.bottom()});
-    const double distance = std::hypot(dx, dy);
+    const QSize size = &device == viewDevice_ ? viewSize_ : QSize(device.width(), device.height());
+    const double dx = std::max({0.0, shown.left() - size.width(), -shown.right()});
+    const double dy = std::max({0.0, shown.top() - size.height(), -shown.bottom()});
+    // Most pictures drawn lie within it.
+    const double distance = dx == 0 && dy == 0 ? 0 : std::hypot(dx, dy);
     const auto [found, added] = near_.try_emplace(image.constBits(), Near{distance, frame_, false});
     if (!added) {
         Near& n = found->second;

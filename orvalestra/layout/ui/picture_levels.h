@@ -206,8 +206,10 @@ private:
     std::unordered_map<qint64, std::optional<bool>> images_;
     std::unordered_map<const QGraphicsItem*, std::vector<Sketch>> sketches_;
     std::uint64_t clock_ = 0;
-    /// The scale of the last frame on screen, and whether the frame being painted is the first at its scale.
+    /// The device and scale of the last frame on screen, and whether the frame being painted is the first at its
+    /// scale. The device's size is taken once a frame: asking a widget for it goes through its metrics each time.
     const QPaintDevice* viewDevice_ = nullptr;
+    QSize viewSize_;
     double viewScaleX_ = 0;
     double viewScaleY_ = 0;
     bool zoomStep_ = false;

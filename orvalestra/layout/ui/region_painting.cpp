@@ -707,9 +707,13 @@ void CanvasRegionPainter::BeginFrame(const QGraphicsScene& scene, const QPaintDe
         std::size_t first = 0;
         std::size_t end = 0;
     };
+    // Room for a cover of one rectangle for each item, taken at once: grown as they come, the vectors would leave
+    // the heap a trail of freed blocks of every size, which the painter's saves of the frame then search through.
     std::vector<Cover> covers;
+    covers.reserve(items.size());
     // The covers' rectangles, each cover's in a run of its own.
     std::vector<QRect> covering;
+    covering.reserve(items.size());
     std::vector<QRect> hiding;
     for (const QGraphicsItem* item : items) {
         if (item->type() != Cv10Region::kType || (whole && !item->sceneBoundingRect().intersects(exposed)))

@@ -1,7 +1,9 @@
 """Runs the benchmarks and prints their results as one table.
 
 A benchmark is a file NAME_bench.py in this folder with a generator `measure(work)`, which gets an empty folder and
-yields one `Row` for each figure.
+yields one `Row` for each figure. Each runs in a home of its own, made for it and removed after it, in which the
+temporary folders are made too: the programs it starts read no settings, data root or cache of the user who runs the
+table, nor of the benchmark before, and leave nothing behind.
 """
 
 import importlib
@@ -11,6 +13,8 @@ import tempfile
 import time
 from dataclasses import dataclass
 from pathlib import Path
+
+from homes import temporary_home
 
 
 @dataclass
@@ -89,7 +93,7 @@ def main(names, out=sys.stdout):
     failures = 0
     for name in names:
         print(f"Measuring {name} ...", file=sys.stderr, flush=True)
-        with tempfile.TemporaryDirectory() as work:
+        with temporary_home(), tempfile.TemporaryDirectory() as work:
             for row in rows_of(name, Path(work)):
                 met = "" if row.met is None else "yes" if row.met else "NO"
                 failures += isinstance(row, Failed)

@@ -1,6 +1,7 @@
 """The benchmark table: rows as they come, and a benchmark that breaks costs its own rows only."""
 
 import io
+import os
 import sys
 import tempfile
 import textwrap
@@ -26,6 +27,13 @@ class Table(unittest.TestCase):
                 "import subprocess\nfrom harness import Row\n\n\ndef measure(work):\n" + textwrap.indent(body, "    "))
         sys.path.insert(0, str(folder))
         self.addCleanup(sys.path.remove, str(folder))
+
+    def register(self, name, measure):
+        """A benchmark NAME whose rows `measure` gives."""
+        module = type(sys)(f"{name}_bench")
+        module.measure = measure
+        sys.modules[module.__name__] = module
+        self.addCleanup(sys.modules.pop, module.__name__)
 
     def table(self, *names):
         out = io.StringIO()
@@ -64,12 +72,31 @@ class Table(unittest.TestCase):
             self.assertTrue(any("| one " in text for text in seen), "the first row is out")
             yield harness.Row("two", "2 s")
 
-        module = type(sys)("watched_bench")
-        module.measure = measure
-        sys.modules["watched_bench"] = module
-        self.addCleanup(sys.modules.pop, "watched_bench")
+        self.register("watched", measure)
         harness.main(["watched"], Watched())
         self.assertTrue(any("| two " in text for text in seen))
+
+    def test_each_benchmark_runs_in_a_home_of_its_own_that_goes_with_it(self):
+        folders = ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "TMPDIR")
+        seen = []
+
+        def measure(work):
+            seen.append({"work": work, **{name: Path(os.environ[name]) for name in folders}})
+            (seen[-1]["HOME"] / ".config").mkdir()
+            yield harness.Row("at home", "1 s")
+
+        self.register("homely", measure)
+        before = dict(os.environ)
+        self.assertEqual(self.table("homely", "steady", "homely")[0], 0)
+        self.assertEqual(dict(os.environ), before)
+        self.assertEqual(len(seen), 2)
+        self.assertNotEqual(seen[0]["HOME"], seen[1]["HOME"])
+        for places in seen:
+            home = places.pop("HOME")
+            self.assertNotEqual(home, Path(before["HOME"]))
+            self.assertFalse(home.exists())
+            for place in places.values():
+                self.assertTrue(place.is_relative_to(home), place)
 
 
 if __name__ == "__main__":

@@ -13,10 +13,10 @@ import pwd
 import runpy
 import subprocess
 import sys
-import tempfile
 import unittest
 from pathlib import Path
 
+from homes import temporary_home
 from product import BUILD, SOURCE
 
 SKIPPED = 77
@@ -61,23 +61,11 @@ class InAHomeOfItsOwn(subprocess.Popen):
         super().__init__(*arguments, env=env, **options)
 
 
-def own_home(folder):
-    """The user's folders, as the programs that the tests start look for them, all below `folder`."""
-    home = Path(folder)
-    return {"HOME": str(home), "XDG_CONFIG_HOME": str(home / ".config"), "XDG_DATA_HOME": str(home / ".local/share"),
-            "XDG_CACHE_HOME": str(home / ".cache"), "XDG_RUNTIME_DIR": str(home / "run"), "TMPDIR": str(home)}
-
-
 if __name__ == "__main__":
     script = Path(sys.argv[1])
     sys.argv = [str(script), *sys.argv[2:]]
     sys.path.insert(0, str(script.parent))
     unittest.main = CountingProgram
-    with tempfile.TemporaryDirectory(prefix="ovhome-", ignore_cleanup_errors=True) as home:
-        # Other users that some tests start may pass through to their folders; the runtime folder is the user's alone.
-        os.chmod(home, 0o711)
-        os.mkdir(Path(home) / "run", 0o700)
-        os.environ.update(own_home(home))
+    with temporary_home():
         subprocess.Popen = InAHomeOfItsOwn
-        tempfile.tempdir = None  # read again from TMPDIR
         runpy.run_path(str(script), run_name="__main__")

@@ -26,6 +26,7 @@
 #include "canvas_stand_ins.h"
 #include "layout/ui/canvas_fonts.h"
 #include "layout/ui/picture_workers.h"
+#include "samples.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,13 +53,6 @@ constexpr double kPageWidth = 44;
 constexpr double kPageHeight = 60;
 constexpr int kRegions = 200;
 constexpr int kPreviewSide = 1536;
-
-double percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * (values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
 
 double resident_megabytes()
 {
@@ -323,13 +317,13 @@ int main(int argc, char** argv)
         if (qEnvironmentVariableIsSet("CANVAS_PAINT_SETUPS") && !chosen.contains(setup.name))
             continue;
         const Figures f = run(setup.decorations, setup.contours, setup.whole, drags_only);
-        fmt::print("drag_p99_{} {:.2f}\n", setup.name, percentile(f.drag, 0.99));
-        fmt::print("drag_median_{} {:.2f}\n", setup.name, percentile(f.drag, 0.5));
+        fmt::print("drag_p99_{} {:.2f}\n", setup.name, ov::bench::percentile(f.drag, 0.99));
+        fmt::print("drag_median_{} {:.2f}\n", setup.name, ov::bench::percentile(f.drag, 0.5));
         if (drags_only)
             continue;
-        fmt::print("zoom_p99_{} {:.2f}\n", setup.name, percentile(f.zoom, 0.99));
-        fmt::print("zoom_median_{} {:.2f}\n", setup.name, percentile(f.zoom, 0.5));
-        fmt::print("refine_p99_{} {:.2f}\n", setup.name, percentile(f.refine, 0.99));
+        fmt::print("zoom_p99_{} {:.2f}\n", setup.name, ov::bench::percentile(f.zoom, 0.99));
+        fmt::print("zoom_median_{} {:.2f}\n", setup.name, ov::bench::percentile(f.zoom, 0.5));
+        fmt::print("refine_p99_{} {:.2f}\n", setup.name, ov::bench::percentile(f.refine, 0.99));
         if (setup.decorations && !setup.contours && setup.whole) {
             fmt::print("memory_prepared {:.1f}\n", f.prepared);
             fmt::print("memory_peak {:.1f}\n", f.peak);

@@ -17,6 +17,7 @@
 #include "corrections/ui/corrections_window.h"
 #include "layout/model/region/cv10_region.h"
 #include "printing/records/printer_table.h"
+#include "samples.h"
 #include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
@@ -133,12 +134,6 @@ std::pair<std::int64_t, std::int64_t> ThreadTimes()
         std::fclose(file);
     }
     return {running, waiting};
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 int Run(const QString& picture)
@@ -276,11 +271,11 @@ int Run(const QString& picture)
         details.push_back(*took);
     }
     tick.stop();
-    fmt::print("threshold_median {:.2f}\nthreshold_worst {:.2f}\n", Median(thresholds),
+    fmt::print("threshold_median {:.2f}\nthreshold_worst {:.2f}\n", ov::bench::percentile(thresholds, 0.5),
                *std::max_element(thresholds.begin(), thresholds.end()));
-    fmt::print("offset_median {:.2f}\noffset_worst {:.2f}\n", Median(offsets),
+    fmt::print("offset_median {:.2f}\noffset_worst {:.2f}\n", ov::bench::percentile(offsets, 0.5),
                *std::max_element(offsets.begin(), offsets.end()));
-    fmt::print("detail_median {:.2f}\ndetail_worst {:.2f}\n", Median(details),
+    fmt::print("detail_median {:.2f}\ndetail_worst {:.2f}\n", ov::bench::percentile(details, 0.5),
                *std::max_element(details.begin(), details.end()));
     fmt::print("stall_worst {:.2f}\ncontours {}\n", stall, contours);
     corrections->reject();

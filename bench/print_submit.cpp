@@ -7,6 +7,7 @@
 #include "import/model/opening_thread.h"
 #include "layout/model/clipboard/layout_clipboard.h"
 #include "layout/model/templates/layout_templates.h"
+#include "samples.h"
 #include "shell/model/layout_stores.h"
 
 #include <QApplication>
@@ -130,12 +131,8 @@ int Run()
         fmt::print(stderr, "{}\n", host.errors.join('\n').toStdString());
         return 1;
     }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     fmt::print("first_total {:.1f}\n", total.front());
-    fmt::print("total_median {:.1f}\n", median({total.begin() + 1, total.end()}));
+    fmt::print("total_median {:.1f}\n", ov::bench::percentile({total.begin() + 1, total.end()}, 0.5));
     fmt::print("total_worst {:.1f}\n", *std::max_element(total.begin(), total.end()));
     fmt::print("action_worst {:.1f}\n", *std::max_element(action.begin(), action.end()));
     fmt::print("gap_worst {:.1f}\n", *std::max_element(gaps.begin(), gaps.end()));

@@ -28,6 +28,7 @@
 #include "layout/ui/text_region.h"
 #include "layout/ui/text_region_advanced_features.h"
 #include "printing/records/printer_table.h"
+#include "samples.h"
 #include "shell/model/layout_stores.h"
 #include "shell/records/global_settings.h"
 #include "shell/records/screen_info.h"
@@ -61,13 +62,6 @@ constexpr int kColumns = 10;
 constexpr int kRows = 20;
 constexpr int kSchemes = 1000;
 constexpr int kTextLines = 40;
-
-double Percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
 
 bool WaitFor(const std::function<bool()>& condition, int milliseconds)
 {
@@ -258,7 +252,8 @@ int Run()
         }
         editor->Accept();
         WaitFor([&] { return !view.viewport()->findChild<CTextRegion*>(); }, 5000);
-        fmt::print("text_p99 {:.2f}\ntext_median {:.2f}\n", Percentile(text_times, 0.99), Percentile(text_times, 0.5));
+        fmt::print("text_p99 {:.2f}\ntext_median {:.2f}\n", ov::bench::percentile(text_times, 0.99),
+                   ov::bench::percentile(text_times, 0.5));
         fmt::print("typing_stall {:.2f}\n", stall);
     }
 
@@ -288,7 +283,8 @@ int Run()
         }
 
         fmt::print("marks_worst {:.2f}\nmarks_median {:.2f}\nmarks_count {}\n",
-                   *std::max_element(marks_times.begin(), marks_times.end()), Percentile(marks_times, 0.5), marks());
+                   *std::max_element(marks_times.begin(), marks_times.end()), ov::bench::percentile(marks_times, 0.5),
+                   marks());
     }
 
     if (runs("schemes")) {
@@ -324,7 +320,8 @@ int Run()
         }
 
         fmt::print("schemes_worst {:.2f}\nschemes_median {:.2f}\nschemes_listed {}\n",
-                   *std::max_element(scheme_times.begin(), scheme_times.end()), Percentile(scheme_times, 0.5), listed);
+                   *std::max_element(scheme_times.begin(), scheme_times.end()),
+                   ov::bench::percentile(scheme_times, 0.5), listed);
     }
     return 0;
 }

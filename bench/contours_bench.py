@@ -13,11 +13,10 @@ import numpy as np
 from PIL import Image, ImageDraw
 
 from data_root import DataRoot
-from harness import Row, limit
+from harness import PINNED, Row, limit
 from picture_files import write_tiff
 from product import TOOLS
 
-PINNED = ["taskset", "-c", "11-14"]
 WIDTH, HEIGHT, DPI = 6000, 4000, 254
 COLUMNS, ROWS = 10, 6
 THRESHOLD = 0.5

@@ -11,7 +11,7 @@ import subprocess
 import numpy as np
 
 from data_root import DataRoot
-from harness import Row, limit
+from harness import PINNED, Row, limit
 from photograph import photograph
 from picture_files import write_tiff
 from product import PRODUCT, TOOLS
@@ -22,7 +22,6 @@ STALL_MS = 16
 ADDED_SHARE = 1.5
 KEPT_MB = 10
 PRINTER = "epson3880"
-PINNED = ["taskset", "-c", "11-14"]
 COLUMNS, ROWS = 6000, 4000
 
 

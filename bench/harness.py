@@ -7,6 +7,7 @@ table, nor of the benchmark before, and leave nothing behind.
 """
 
 import importlib
+import os
 import subprocess
 import sys
 import tempfile
@@ -37,6 +38,12 @@ def speedup(case, seconds, yardstick, yardstick_seconds, at_least):
 def limit(case, value, unit, under):
     """A row for a figure with an absolute bound."""
     return Row(case, f"{value:.4g} {unit}", target=f"< {under:g} {unit}", met=value < under)
+
+
+# The start of a command that runs on the last four of the cores that this run may use (11 to 14 of 15), for the
+# benchmarks of the layout program's window: the same share of the machine wherever the table runs, apart from most
+# of the rest of its work.
+PINNED = ["taskset", "-c", ",".join(str(core) for core in sorted(os.sched_getaffinity(0))[-4:])]
 
 
 def best_time(action, repeats=3):

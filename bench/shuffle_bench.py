@@ -12,7 +12,7 @@ import numpy as np
 from PIL import Image
 
 from data_root import DataRoot
-from harness import Row, limit
+from harness import PINNED, Row, limit
 from photograph import photograph
 from product import TOOLS
 
@@ -22,7 +22,6 @@ STALL_MS = 50
 PICTURES = 500
 # The preview reader's size: the longest side of each file, so that every preview is as large as the program makes it.
 PREVIEW_SIDE = 1536
-PINNED = ["taskset", "-c", "11-14"]
 ALGORITHMS = ((3, "Cut"), (5, "Tight"), (4, "Easy Cut"))
 
 

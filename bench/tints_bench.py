@@ -15,7 +15,7 @@ import time
 import zipfile
 
 from data_root import DataRoot
-from harness import Row, limit
+from harness import PINNED, Row, limit
 from photograph import photograph
 from picture_files import write_tiff
 from product import BUILD, PRODUCT, SOURCE, TOOLS
@@ -34,7 +34,6 @@ SPEED = 4 * 1024 * 1024
 SERVER_PYTHON = "/usr/bin/python3"
 # The current printer first, then three more: their gateways and the model names that their type codes give.
 PRINTERS = [("epson3880", "3880"), ("epsonP800", "P800"), ("epson7900", "X900"), ("HP130", "HP130")]
-PINNED = ["taskset", "-c", "11-14"]
 MEDIA_ARCHIVES = [
     "IPF1000", "IPF2000", "IPF4000", "IPF6000", "R3000", "4900", "P10000", "P20000", "P6000", "P8000", "P5000",
     "P7000", "P9000", "P800", "P600", "7890", "9890", "11880", "7900", "9900", "4880", "7880", "9880", "4800", "7800",

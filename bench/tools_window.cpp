@@ -1,6 +1,7 @@
 // Times the layout tools in the layout program's own window, offscreen, started as the program starts it on the data
 // root of its environment, whose printer "Roll" takes a 44 x 60 inch page: 200 pictures with crop marks on it, fitted
-// to the roll's width, at 1920 x 1080. Prints lines of "NAME VALUE", times in milliseconds:
+// to the roll's width, in a window of 1920 x 1080 whose view shows some 890 x 900 pixels beside the docks. Prints
+// lines of "NAME VALUE", times in milliseconds:
 //   text_p99 / text_median   a 40-line text with a drop shadow, one key typed into the editor: from the editor's timer
 //                            to the view repainted with the text drawn anew, over 100 keys; the view shows the text
 //                            and the editor stands below it

@@ -44,7 +44,7 @@ def measure(work):
         pixels.tofile(work / "pixels")
         job = (source, target, 8 * pixels.itemsize, COLUMNS, work / "pixels")
         yardstick = seconds("lcms", *job)
-        yield speedup(f"{case}, one core", seconds("ours", *job, threads=1), "LittleCMS", yardstick, 2)
+        yield speedup(f"{case}, one core", seconds("ours", *job, threads=1), "LittleCMS", yardstick, 4)
         yield speedup(f"{case}, all cores", seconds("ours", *job), "LittleCMS", yardstick, 8)
 
     for case, source, target in [("RGB to CMYK", SRGB, PRINTER), ("CMYK to RGB", PRESS, SRGB),

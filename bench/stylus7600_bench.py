@@ -21,7 +21,7 @@ def measure(work):
     with TcpSink(keep=False) as sink:
         gateways = Gateways(work, sink.device)
         yield from photograph_speedups(gateways, gateways.command("epson3880", "-R", 360, "-d", 1), raster,
-                                       "8 x 10 in photograph, epson3880, 1440 x 720", "Gutenprint", theirs, (20, 6))
+                                       "8 x 10 in photograph, epson3880, 1440 x 720", "Gutenprint", theirs, (20, 20))
         for model, width_in, length_in in ("epson9900", 44, 100), ("epsonP800", 17, 10), ("epson2880", 13, 10):
             megabytes = memory_for(gateways, work, model, width_in, length_in)
             yield limit(f"{width_in} x {length_in} in, {model}, 2880 x 1440: memory", megabytes, "MB", 128)

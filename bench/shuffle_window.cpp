@@ -53,8 +53,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace ov::app {
 namespace {
@@ -107,15 +109,34 @@ constexpr qint64 kToldStallNs = 30'000'000;
 constexpr qint64 kToldEventNs = 200'000;
 
 /// With SHUFFLE_WINDOW_TRACE set, tells each event that the GUI thread handled for longer than `kToldEventNs`, and
-/// the text of every message box shown: what a stall was spent on.
+/// the text of every message box shown: what a stall was spent on. Tells a watcher when each frame of its widget ends.
 class TracingApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
+    struct FrameWatch {
+        const QWidget* widget = nullptr;
+        std::function<void()> ended;
+    };
+    void WatchFrames(FrameWatch watch) { frames_ = std::move(watch); }
+
     bool notify(QObject* receiver, QEvent* event) override
     {
+        if (QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        if (frames_.widget && receiver == frames_.widget && event->type() == QEvent::Paint) {
+            const bool handled = Traced(receiver, event);
+            frames_.ended();
+            return handled;
+        }
+        return Traced(receiver, event);
+    }
+
+private:
+    bool Traced(QObject* receiver, QEvent* event)
+    {
         static const bool on = qEnvironmentVariableIsSet("SHUFFLE_WINDOW_TRACE");
-        if (!on || QThread::currentThread() != thread())
+        if (!on)
             return QApplication::notify(receiver, event);
         static const QElapsedTimer clock = [] {
             QElapsedTimer started;
@@ -134,6 +155,8 @@ public:
                        static_cast<double>(took) / 1e6, type, name);
         return handled;
     }
+
+    FrameWatch frames_;
 };
 
 /// The longest gap between two ticks a millisecond apart: how long the GUI thread handled nothing else.
@@ -150,17 +173,21 @@ public:
                 fmt::print(stderr, "gap {:.4f} {:.1f}\n", MonotonicSeconds(clock_, last_),
                            static_cast<double>(now - last_) / 1e6);
             last_ = now;
+            ++ticks_;
         });
         clock_.start();
         tick_.start(1);
     }
     double Longest() const { return longest_; }
+    /// How many times the thread came to its timers.
+    std::uint64_t Ticks() const { return ticks_; }
 
 private:
     QTimer tick_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
     double longest_ = 0;
+    std::uint64_t ticks_ = 0;
 };
 
 /// Whether every picture has its preview made, turned as it stands.
@@ -229,7 +256,10 @@ struct Step {
 
 class Bench {
 public:
-    Bench(Cv10Window& window, QUndoStack& undo) : window_(window), scene_(window.Scene()), undo_(undo) {}
+    Bench(TracingApplication& application, Cv10Window& window, QUndoStack& undo)
+        : application_(application), window_(window), scene_(window.Scene()), undo_(undo)
+    {
+    }
 
     /// Runs `start` with a clock that `start` starts itself, as close to the user's press as it can; then checks that
     /// the step is `done` and waits for the previews.
@@ -244,12 +274,34 @@ public:
         step.done = Ms(clock);
         {
             StallWatch stalls;
-            if (!WaitFor([this] { return PreviewsIn(scene_); }, kStepMs))
-                return std::nullopt;
-            window_.View().viewport()->repaint();
-            step.previews = Ms(clock);
+            // Repainted once the thread has come to its timers since the view's last frame, as the view spaces its
+            // own: straight after one, the two would stall the thread as the program itself never does.
+            std::uint64_t ticks_at_frame = 0;
+            application_.WatchFrames(
+                {.widget = window_.View().viewport(), .ended = [&] { ticks_at_frame = stalls.Ticks(); }});
+            bool shown = WaitFor([this] { return PreviewsIn(scene_); }, kStepMs);
+            if (shown) {
+                bool repainted = false;
+                QTimer spaced;
+                spaced.setSingleShot(true);
+                spaced.callOnTimeout([&] {
+                    if (stalls.Ticks() == ticks_at_frame) {
+                        spaced.start(0);
+                        return;
+                    }
+                    window_.View().viewport()->repaint();
+                    step.previews = Ms(clock);
+                    repainted = true;
+                });
+                spaced.start(0);
+                shown = WaitFor([&] { return repainted; }, kStepMs);
+            }
             // The paints that the last previews asked for, in the event loop's own time.
-            WaitFor([] { return false; }, 100);
+            if (shown)
+                WaitFor([] { return false; }, 100);
+            application_.WatchFrames({});
+            if (!shown)
+                return std::nullopt;
             step.stall = stalls.Longest();
         }
         if (qEnvironmentVariableIsSet("SHUFFLE_WINDOW_PAUSE")) {
@@ -312,6 +364,7 @@ public:
     }
 
 private:
+    TracingApplication& application_;
     Cv10Window& window_;
     Cv10RegionsScene& scene_;
     QUndoStack& undo_;
@@ -323,7 +376,7 @@ void Print(const char* step, int code, const Step& figures)
                figures.previews, figures.stall);
 }
 
-int Run(const QStringList& pictures)
+int Run(TracingApplication& application, const QStringList& pictures)
 {
     // What the user chose in an earlier run: the roll at 44 x 120 inches, crop marks and labels on.
     SaveEarlierRollRun(kPageWidth, kPageHeight, [](SAppPreferences& prefs) {
@@ -366,7 +419,7 @@ int Run(const QStringList& pictures)
         WaitFor([] { return false; }, pause * 1000);
     }
 
-    Bench bench(window, undo);
+    Bench bench(application, window, undo);
     for (const auto& [code, choice] : {std::pair{3, QStringLiteral("Cut")}, std::pair{5, QStringLiteral("Tight")},
                                        std::pair{4, QStringLiteral("Easy Cut")}}) {
         const std::optional<Step> shuffled = bench.Shuffle(choice);
@@ -401,5 +454,5 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     ov::app::TracingApplication app(argc, argv);
-    return ov::app::Run(QApplication::arguments().mid(1));
+    return ov::app::Run(app, QApplication::arguments().mid(1));
 }

@@ -19,6 +19,7 @@ void CAnnotation::SetSize(double width, double height)
 {
     width_ = width;
     height_ = height;
+    draw_ = nullptr;
     picture_.Drop();
 }
 
@@ -26,6 +27,7 @@ void CAnnotation::SetOutlines(const QPainterPath& outlines, const QSizeF& extent
 {
     outlines_ = outlines;
     extent_ = extent;
+    draw_ = nullptr;
     picture_.Drop();
 }
 
@@ -38,19 +40,17 @@ void CAnnotation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     }
     // The outlines are kept drawn, so that a frame that moves something else copies them; after a zoom they are
-    // drawn anew on a worker thread, from copies.
-    const QRegion* hidden = PaintedOver::Of(*this, *painter);
-    const QSizeF scale(width_ / extent_.width(), height_ / extent_.height());
-    picture_.Paint(
-        *painter, boundingRect(), height_ * 0.25,
-        [outlines = outlines_, scale](QPainter& p) {
+    // drawn anew on a worker thread, from copies, which the drawing made once holds.
+    if (!draw_)
+        draw_ = [outlines = outlines_,
+                 scale = QSizeF(width_ / extent_.width(), height_ / extent_.height())](QPainter& p) {
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             p.scale(scale.width(), scale.height());
             p.fillPath(outlines, QColor(0, 0, 0));
             p.restore();
-        },
-        hidden, this);
+        };
+    picture_.Paint(*painter, boundingRect(), height_ * 0.25, draw_, PaintedOver::Of(*this, *painter), this);
 }
 
 } // namespace ov::app

@@ -8,6 +8,7 @@
 #include <QGraphicsItem>
 #include <QPainterPath>
 
+#include <functional>
 #include <optional>
 
 namespace ov::app {
@@ -36,6 +37,8 @@ private:
     /// Parsed at the first paint that needs it: a label with outlines never does.
     mutable std::optional<SvgDrawing> drawing_;
     QPainterPath outlines_;
+    /// Draws the outlines at the label's size, made at the first paint after either changes.
+    std::function<void(QPainter&)> draw_;
     DevicePicture picture_;
     QSizeF extent_;
     double width_ = 100.0;

@@ -43,6 +43,7 @@ void CCropMark::Configure(int corner, double length, double cut, double thicknes
     lines_ = Lines(corner, shape_, side, length, cut, thickness);
     penWidth_ = thickness * kPointsPerInch;
     side_ = side * kPointsPerInch;
+    draw_ = nullptr;
 
     double dx = 0, dy = 0;
     switch (shape_) {
@@ -165,15 +166,13 @@ void CCropMark::RenderInto(QPainter& painter, const QRectF& target) const
 
 void CCropMark::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF bounds = boundingRect();
     // A mark under a picture is painted over by it in the same frame; after a zoom it is drawn anew on a worker
-    // thread, from copies.
-    picture_.Paint(
-        *painter, bounds, thickness_ * 1000,
-        [bounds, lines = lines_, pen_width = penWidth_, side = side_](QPainter& p) {
+    // thread, from copies, which the drawing made once holds.
+    if (!draw_)
+        draw_ = [bounds = boundingRect(), lines = lines_, pen_width = penWidth_, side = side_](QPainter& p) {
             DrawLines(p, bounds, lines, pen_width, side);
-        },
-        PaintedOver::Of(*this, *painter), this);
+        };
+    picture_.Paint(*painter, boundingRect(), thickness_ * 1000, draw_, PaintedOver::Of(*this, *painter), this);
 }
 
 } // namespace ov::app

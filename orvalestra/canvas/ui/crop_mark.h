@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <array>
+#include <functional>
 
 namespace ov::app {
 
@@ -62,6 +63,8 @@ private:
     mutable QByteArray svg_;
     /// The drawing's lines and pen, in its units (points), and the side of its square.
     std::array<QLineF, 2> lines_;
+    /// Draws those lines, made at the first paint after they change.
+    std::function<void(QPainter&)> draw_;
     DevicePicture picture_;
     double penWidth_ = 0;
     double side_ = 0;

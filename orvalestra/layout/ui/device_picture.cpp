@@ -113,11 +113,13 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         draw(painter);
         return;
     }
+    // Most items lie clear of the pictures painted over them, and show whole: no region is worked out for them.
+    const bool whole = !PartHidden(pixels, hidden);
+    const QRegion visible = whole ? QRegion() : Showing(pixels, hidden);
+    if (!whole && visible.isEmpty())
+        return;
     // The transformation into the picture: the painter's, moved by whole pixels, so that what is kept is drawn with
     // the same smoothing as it would be straight onto the device.
-    const QRegion visible = Showing(pixels, hidden);
-    if (visible.isEmpty())
-        return;
     const QTransform into = t * QTransform::fromTranslate(-pixels.left(), -pixels.top());
     const QPaintDevice* device = painter.device();
     if (making_ && !making_->made.isNull() && making_->into == into && making_->bounds == bounds &&
@@ -187,10 +189,14 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
         device_ = device;
         Kept(owner);
     }
-    painter.save();
+    // At device pixels, with the painter's transformation put back after: saving and restoring its whole state for
+    // each of the thousands of marks and labels of a frame cost more than drawing their few pixels.
     painter.setWorldTransform(QTransform());
-    Blit(painter, pixels, picture_, visible);
-    painter.restore();
+    if (whole)
+        Blit(painter, pixels, picture_);
+    else
+        Blit(painter, pixels, picture_, visible);
+    painter.setWorldTransform(t);
 }
 
 } // namespace ov::app

@@ -43,25 +43,44 @@ QImage NewPicture(QSize size, bool own_pages)
         new Mapping{pages, static_cast<std::size_t>(bytes)});
 }
 
-void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible, bool opaque)
+namespace {
+
+/// Runs `draw`, which draws a picture with the painter: over an opaque one, blending gives each pixel the picture's
+/// own, so it is copied instead, which is much faster.
+template <typename Draw>
+void Copying(QPainter& painter, bool opaque, const Draw& draw)
 {
     const QPainter::CompositionMode mode = painter.compositionMode();
     const bool copied = opaque && mode == QPainter::CompositionMode_SourceOver && painter.opacity() >= 1.0;
     if (copied)
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (visible.rectCount() == 1 && visible.boundingRect() == pixels) {
-        painter.drawImage(pixels.topLeft(), picture);
-    } else {
-        for (const QRect& r : visible)
-            painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
-    }
+    draw();
     if (copied)
         painter.setCompositionMode(mode);
 }
 
+} // namespace
+
+void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible, bool opaque)
+{
+    if (visible.rectCount() == 1 && visible.boundingRect() == pixels) {
+        Blit(painter, pixels, picture, opaque);
+        return;
+    }
+    Copying(painter, opaque, [&] {
+        for (const QRect& r : visible)
+            painter.drawImage(r.topLeft(), picture, r.translated(-pixels.topLeft()));
+    });
+}
+
+void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, bool opaque)
+{
+    Copying(painter, opaque, [&] { painter.drawImage(pixels.topLeft(), picture); });
+}
+
 QRegion Showing(const QRect& pixels, const QRegion* hidden)
 {
-    if (!hidden || !hidden->boundingRect().intersects(pixels))
+    if (!PartHidden(pixels, hidden))
         return QRegion(pixels);
     // A region's rectangles lie in bands from the top down, each band's from the left: only those of the bands that
     // `pixels` crosses are looked at, and cut to it they are still bands.

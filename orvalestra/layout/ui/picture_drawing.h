@@ -24,7 +24,14 @@ QImage NewPicture(QSize size, bool own_pages = false);
 /// Draws the part of `picture`, placed at `pixels`, that `visible` leaves, with the painter at device pixels. Over
 /// an opaque picture, blending gives each pixel the picture's own: it is copied instead, which is much faster.
 void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, const QRegion& visible, bool opaque = false);
+/// Draws all of `picture` at `pixels`.
+void Blit(QPainter& painter, const QRect& pixels, const QImage& picture, bool opaque = false);
 
+/// Whether `hidden` may cover any of `pixels`: if not, all of them show.
+inline bool PartHidden(const QRect& pixels, const QRegion* hidden)
+{
+    return hidden && hidden->boundingRect().intersects(pixels);
+}
 /// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
 /// `pixels` first, which is cheap, rather than taken away whole.
 QRegion Showing(const QRect& pixels, const QRegion* hidden);

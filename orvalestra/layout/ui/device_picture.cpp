@@ -179,7 +179,13 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     }
     if (remake) {
         making_.reset();
-        picture_ = NewPicture(pixels.size());
+        // A picture of the same size is drawn anew in its own pixels: a step that moves every item by parts of a
+        // pixel draws all the marks and labels of the view again, and new pictures, each with its own painting
+        // engine, cost as much again in the heap as drawing them.
+        if (picture_.size() == pixels.size() && picture_.isDetached())
+            picture_.fill(Qt::transparent);
+        else
+            picture_ = NewPicture(pixels.size());
         QPainter p(&picture_);
         p.setRenderHints(painter.renderHints());
         p.setWorldTransform(into);

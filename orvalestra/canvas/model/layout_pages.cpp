@@ -112,11 +112,20 @@ void LayoutPages::SyncPages()
     frames_.reserve(cells.size());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const GridPoint at = grid_.CellPositionMils(cells[i]);
-        pages_[i] = LayoutPage{static_cast<int>(i), cells[i].column, cells[i].row, QPointF(at.x, at.y)};
-        const PageItemGeometry g = ItemGeometry(pages_[i]);
-        frames_.push_back(
-            {pages_[i].index, cells[i].column, cells[i].row, g.SceneRect(), g.MarginsRect(), g.PrintableRect()});
+        LayoutPage& page = pages_[i];
+        page.index = static_cast<int>(i);
+        page.column = cells[i].column;
+        page.row = cells[i].row;
+        page.position = QPointF(at.x, at.y);
+        const PageItemGeometry g = ItemGeometry(page);
+        frames_.push_back({page.index, page.column, page.row, g.SceneRect(), g.MarginsRect(), g.PrintableRect()});
     }
+}
+
+void LayoutPages::SetTaken(int page_index, bool taken)
+{
+    if (page_index >= 0 && page_index < PageCount())
+        pages_[static_cast<std::size_t>(page_index)].taken = taken;
 }
 
 const PageFrame* LayoutPages::PageFrameAt(int index) const

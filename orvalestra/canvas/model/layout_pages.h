@@ -38,6 +38,9 @@ struct LayoutPage {
     int row = 0;
     /// The top-left corner of the paper in scene units.
     QPointF position;
+    /// The hot folder printed the page: its thresholds do not take it again. The mark stays with the page's number
+    /// while the grid changes around it.
+    bool taken = false;
 };
 
 class LayoutPages : public QObject {
@@ -85,6 +88,8 @@ public:
     void RemovePagesAfterFirst();
     /// Takes the pages' frames anew from the grid, as after a change of the printer or the placement origin.
     void SyncPages();
+    /// Marks the page as printed by the hot folder, or clears the mark; nothing for an index outside the grid.
+    void SetTaken(int page_index, bool taken);
 
     // The pages.
     const std::vector<LayoutPage>& Pages() const { return pages_; }

@@ -52,6 +52,8 @@ void CanvasPageItems::PlaceItems()
         item->SetPlace(page.index, page.column, page.row);
         item->SetGeometry(Mils(m.width), Mils(m.length), Mils(m.left), Mils(m.right), Mils(m.top), Mils(m.bottom));
         item->setPos(page.position);
+        if (item->IsHighlighted() != page.taken)
+            item->SetHighlighted(page.taken);
         item->show();
         // The label stands at the paper's corner, past a negative margin's overhang.
         delete labels_[i];
@@ -131,12 +133,19 @@ void CanvasPageItems::GrowPagesToFitRegions()
 void CanvasPageItems::DeleteAllPages()
 {
     scene_.DeleteAllRegions();
-    scene_.PageLayout().RemovePagesAfterFirst();
+    LayoutPages& layout = scene_.PageLayout();
+    layout.RemovePagesAfterFirst();
     // The first page is empty again: the hot folder's thresholds may take it anew.
-    if (Cv10Page* first = Item(0))
-        first->SetHighlighted(false);
+    layout.SetTaken(0, false);
     PlaceItems();
     UpdatePageStatistics();
+}
+
+void CanvasPageItems::SetTaken(int page_index, bool taken)
+{
+    scene_.PageLayout().SetTaken(page_index, taken);
+    if (Cv10Page* item = Item(page_index))
+        item->SetHighlighted(taken);
 }
 
 void CanvasPageItems::UpdatePageStatistics()

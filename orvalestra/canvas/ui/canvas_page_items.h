@@ -34,8 +34,10 @@ public:
     void AddPageAndRefresh();
     void GrowPagesToFitRegions();
     void RefreshRegionPages();
-    /// Deletes every region as one undo step and every page but the first.
+    /// Deletes every region as one undo step and every page but the first, which the hot folder may take anew.
     void DeleteAllPages();
+    /// Marks the page as the hot folder's, or clears the mark, in the layout pages and on its item.
+    void SetTaken(int page_index, bool taken);
     QRectF RegionsBoundingRect() const;
     /// The page's margins rectangle drawn into at most 128 x 128 pixels.
     QPixmap RenderPagePreview(int page_index) const;

@@ -3,8 +3,8 @@
 #include "canvas/ui/regions_scene.h"
 
 #include "canvas/ui/annotation.h"
+#include "canvas/ui/canvas_page_items.h"
 #include "import/model/opening_queue.h"
-#include "layout/ui/page_item.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_state.h"
 #include "shell/model/layout_stores.h"
@@ -108,13 +108,12 @@ std::optional<SSubmitJobRequest> CanvasPrintAction::SubmitListenJob(int page_ind
 
 std::optional<SSubmitJobRequest> CanvasPrintAction::TimerListenJob()
 {
-    Cv10Page* first = scene_.PageItem(0);
-    if (first && first->IsHighlighted())
+    if (scene_.PageLayout().Pages().front().taken)
         return std::nullopt;
     std::optional<SSubmitJobRequest> job = SubmitListenJob(0);
     // Taken, so that a threshold met later does not print it again.
-    if (job && first)
-        first->SetHighlighted(true);
+    if (job)
+        scene_.PageItems().SetTaken(0, true);
     return job;
 }
 
@@ -122,20 +121,18 @@ std::vector<int> CanvasPrintAction::TakeCompletedPages()
 {
     const LayoutPages& layout = scene_.PageLayout();
     std::vector<PageFill> fills;
-    for (int page = 0; page < layout.PageCount(); ++page) {
+    for (const LayoutPage& page : layout.Pages()) {
         PageFill fill;
-        const Cv10Page* item = scene_.PageItem(page);
-        fill.taken = item && item->IsHighlighted();
-        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(layout, page);
-        for (const Cv10Region* region : layout.RegionsOnPage(page))
+        fill.taken = page.taken;
+        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(layout, page.index);
+        for (const Cv10Region* region : layout.RegionsOnPage(page.index))
             fill.coveredArea += region->CroppedWidth() * region->CroppedHeight();
         fill.pageArea = static_cast<double>(layout.PageSize().page.width) * layout.PageSize().page.length;
         fills.push_back(fill);
     }
     std::vector<int> ready = CompletedPages(fills, scene_.Context().layout_stores->hot_folder.Settings());
     for (const int page : ready)
-        if (Cv10Page* item = scene_.PageItem(page))
-            item->SetHighlighted(true);
+        scene_.PageItems().SetTaken(page, true);
     return ready;
 }
 

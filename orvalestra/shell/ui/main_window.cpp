@@ -147,10 +147,6 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     CreateActions();
     ConnectNetworkActions();
     BuildPreferences();
-    // Their dialogs and the print are part of the program: the rule of DoUpdateActions leaves them on.
-    for (const char* name :
-         {"actionPrint", "actionRebuild", "actionListen", "actionSaveLayoutScheme", "actionSizeAndPosition"})
-        SetActionAvailable(QString::fromLatin1(name), true);
 
     setWindowTitle(tr("Orvalestra V.O.K./Tarsh"));
     resize(context_.screens.PrimaryScreenWidth() - 100, context_.screens.PrimaryScreenHeight() - 150);

@@ -80,7 +80,7 @@ QAction* Cv10Window::MakeAction(const char* name, const QString& text, void (Cv1
     if (slot)
         connect(action, &QAction::triggered, this, slot);
     if (!available) {
-        // Its work comes with a later part of the program; until then the rule of DoUpdateActions leaves it off.
+        // Off until what it needs is there, its dialog or its server; DoUpdateActions leaves it off meanwhile.
         unavailable_.insert(action);
         action->setEnabled(false);
     }
@@ -122,11 +122,11 @@ void Cv10Window::CreateActions()
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
     MakeAction("actionOpen", tr("&Open"), &Cv10Window::OnFileOpen)->setShortcut(tr("Ctrl+O"));
-    MakeAction("actionPrint", tr("&Print"), &Cv10Window::OnFilePrint, false)->setShortcut(tr("Ctrl+P"));
-    MakeAction("actionRebuild", tr("Rebuild"), &Cv10Window::OnFileRebuild, false);
-    MakeAction("actionSaveLayoutScheme", tr("Save Layout Scheme..."), &Cv10Window::OnSaveLayoutScheme, false);
+    MakeAction("actionPrint", tr("&Print"), &Cv10Window::OnFilePrint)->setShortcut(tr("Ctrl+P"));
+    MakeAction("actionRebuild", tr("Rebuild"), &Cv10Window::OnFileRebuild);
+    MakeAction("actionSaveLayoutScheme", tr("Save Layout Scheme..."), &Cv10Window::OnSaveLayoutScheme);
     MakeAction("actionLaunchQueuedeck", tr("Launch queuedeck"), &Cv10Window::OnLaunchQueuedeck);
-    MakeAction("actionListen", tr("Listen..."), &Cv10Window::OnFileListen, false);
+    MakeAction("actionListen", tr("Listen..."), &Cv10Window::OnFileListen);
     QAction* stop = MakeAction("actionStop", QString(), &Cv10Window::OnDisableListen);
     stop->setShortcut(Qt::Key_Escape);
     addAction(stop);

@@ -152,10 +152,9 @@ public:
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
 
     void ZoomStep(bool in);
-    /// The pages take the page size and margins of the current printer and medium again; the view and rulers follow.
-    void RefreshPageGeometry();
     // PreferencesHost
     void SetBookGap(float inches) override;
+    /// The pages take the page size and margins of the current printer and medium again; the view and rulers follow.
     void ReapplyPageSize() override;
     void TemplatesForVokChanged(bool hidden) override;
     void UpdateRecentFileActions();

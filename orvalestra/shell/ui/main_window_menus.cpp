@@ -454,7 +454,8 @@ void Cv10Window::BuildPreferences()
 
 void Cv10Window::ReapplyPageSize()
 {
-    RefreshPageGeometry();
+    // The window follows the pages' PageSizeTaken in FollowPageSize.
+    scene_->PageLayout().ApplyPageSize();
 }
 
 void Cv10Window::TemplatesForVokChanged(bool)

@@ -91,12 +91,6 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
         panel_->ImageImports().PlaceOP_At_PA_Clicked();
 }
 
-void Cv10Window::RefreshPageGeometry()
-{
-    // The window follows the pages' PageSizeTaken in FollowPageSize.
-    scene_->PageLayout().ApplyPageSize();
-}
-
 void Cv10Window::FollowPageSize(bool changed)
 {
     // Another printer or medium: what no page holds any more is laid out anew, so that nothing prints in part or not

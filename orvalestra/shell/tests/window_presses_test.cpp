@@ -4,6 +4,7 @@
 #include "canvas/ui/canvas_pointer_host.h"
 #include "canvas/ui/canvas_region_menu.h"
 #include "canvas/ui/main_toolbar.h"
+#include "canvas/ui/properties_palette.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
 #include "layout/ui/page_item.h"
@@ -340,13 +341,9 @@ TEST_F(WindowPresses, EveryEnabledEntryAndButtonChangesOrOpensSomethingAndTheRes
     // Each waits for the part of the program that does its work, but the folder browser's Up: its folder is the
     // top of what it browses.
     std::vector<std::string> off = {
-        "View > Size and Position Controls",
-        "Help > Check for updates...",
-        "Help > Download Additional Content...",
-        "Help > Troubleshooting",
-        "Help > Manual",
-        "Help > Remote support client...",
-        "button Up to the parent folder in ov::app::CMyFoldersBrowser",
+        "Help > Check for updates...",     "Help > Download Additional Content...",
+        "Help > Troubleshooting",          "Help > Manual",
+        "Help > Remote support client...", "button Up to the parent folder in ov::app::CMyFoldersBrowser",
     };
     // The manuals are offered where the installation holds them.
     for (const auto& [entry, file] : {std::pair{"Help > Manual", "Tarsh_Manual.pdf"},
@@ -423,6 +420,20 @@ TEST_F(WindowPresses, TheToolBarsDeletesAskUntilTheUserTicksDoNotShowAgain)
     EXPECT_FALSE(toolbar.isVisible());
     toolbar.show();
     EXPECT_TRUE(tools->isChecked());
+
+    // Its Size and Position Controls does the same for the properties palette.
+    QAction* properties = window_->Action("actionSizeAndPosition");
+    CPropertiesPalette& palette = window_->Palette();
+    ASSERT_TRUE(properties->isEnabled());
+    ASSERT_TRUE(palette.isVisible());
+    properties->trigger();
+    EXPECT_FALSE(palette.isVisible());
+    properties->trigger();
+    EXPECT_TRUE(palette.isVisible());
+    palette.hide();
+    EXPECT_FALSE(properties->isChecked());
+    palette.show();
+    EXPECT_TRUE(properties->isChecked());
 }
 
 } // namespace

@@ -263,10 +263,16 @@ void Cv10Window::CreateMenus()
         const QSignalBlocker blocker(tools);
         tools->setChecked(toolbar_->isVisibleTo(this));
     });
-    QAction* properties = MakeAction("actionSizeAndPosition", tr("Size and Position Controls"), nullptr, false);
+    QAction* properties = MakeAction("actionSizeAndPosition", tr("Size and Position Controls"));
     properties->setCheckable(true);
-    properties->setChecked(true);
+    properties->setChecked(palette_->isVisibleTo(this));
     connect(properties, &QAction::toggled, this, &Cv10Window::OnViewProperties);
+    // The palette is a tool bar too: closed from a tool bar's context menu or by a restored window state, it unticks
+    // its entry.
+    connect(palette_, &QToolBar::visibilityChanged, properties, [this, properties] {
+        const QSignalBlocker blocker(properties);
+        properties->setChecked(palette_->isVisibleTo(this));
+    });
     view->addAction(tools);
     view->addAction(properties);
     struct DockMenu {

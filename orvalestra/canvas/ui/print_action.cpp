@@ -119,18 +119,8 @@ std::optional<SSubmitJobRequest> CanvasPrintAction::TimerListenJob()
 
 std::vector<int> CanvasPrintAction::TakeCompletedPages()
 {
-    const LayoutPages& layout = scene_.PageLayout();
-    std::vector<PageFill> fills;
-    for (const LayoutPage& page : layout.Pages()) {
-        PageFill fill;
-        fill.taken = page.taken;
-        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(layout, page.index);
-        for (const Cv10Region* region : layout.RegionsOnPage(page.index))
-            fill.coveredArea += region->CroppedWidth() * region->CroppedHeight();
-        fill.pageArea = static_cast<double>(layout.PageSize().page.width) * layout.PageSize().page.length;
-        fills.push_back(fill);
-    }
-    std::vector<int> ready = CompletedPages(fills, scene_.Context().layout_stores->hot_folder.Settings());
+    std::vector<int> ready =
+        ov::app::TakeCompletedPages(scene_.PageLayout(), scene_.Context().layout_stores->hot_folder.Settings());
     for (const int page : ready)
         scene_.PageItems().SetTaken(page, true);
     return ready;

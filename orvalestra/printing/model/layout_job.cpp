@@ -210,6 +210,24 @@ bool PageHasNoPrintableRegion(const LayoutPages& pages, int page_index)
     return HasNoPrintableRegion(JobEntrySources(pages, page_index));
 }
 
+std::vector<int> TakeCompletedPages(LayoutPages& pages, const HotFolderSettings& thresholds)
+{
+    std::vector<PageFill> fills;
+    for (const LayoutPage& page : pages.Pages()) {
+        PageFill fill;
+        fill.taken = page.taken;
+        fill.jobEntries = fill.taken ? 0 : CountJobEntriesOnPage(pages, page.index);
+        for (const Cv10Region* region : pages.RegionsOnPage(page.index))
+            fill.coveredArea += region->CroppedWidth() * region->CroppedHeight();
+        fill.pageArea = static_cast<double>(pages.PageSize().page.width) * pages.PageSize().page.length;
+        fills.push_back(fill);
+    }
+    std::vector<int> ready = CompletedPages(fills, thresholds);
+    for (const int page : ready)
+        pages.SetTaken(page, true);
+    return ready;
+}
+
 double ContentBottomOnPage(const LayoutPages& pages, const MarksSpace& marks, int page_index)
 {
     return ContentBottom(extents_on_page(pages, page_index), marks, [&pages](QPointF point) {

@@ -1,6 +1,7 @@
 // The print jobs of the layout, written from a snapshot of it: its pages and regions, the printer state, the print
 // setup and preferences, and the labels that the canvas draws under the pictures. The print action and the hot
-// folder take their jobs from here, cut-out jobs for the cutter as well; nothing here needs the canvas.
+// folder take their jobs from here, cut-out jobs for the cutter as well, and the hot folder the pages that are ready;
+// nothing here needs the canvas.
 #pragma once
 
 #include "canvas/model/print_pages.h"
@@ -61,6 +62,9 @@ std::vector<JobEntrySource> JobEntrySources(const LayoutPages& pages, int page_i
 int CountJobEntriesOnPage(const LayoutPages& pages, int page_index);
 /// Only boundaries and template backgrounds on the page.
 bool PageHasNoPrintableRegion(const LayoutPages& pages, int page_index);
+/// The pages, in order, that the hot folder's images or coverage threshold finds ready and that it has not taken
+/// before; each is marked taken.
+std::vector<int> TakeCompletedPages(LayoutPages& pages, const HotFolderSettings& thresholds);
 /// The lowest bottom and highest top of the page's content with its marks, page-relative inches.
 double ContentBottomOnPage(const LayoutPages& pages, const MarksSpace& marks, int page_index);
 double ContentTopOnPage(const LayoutPages& pages, const MarksSpace& marks, int page_index);

@@ -434,11 +434,12 @@ QWidget* CRollOfSettings::RowsParent() const
 void CRollOfSettings::SetItemWidget(PanelItem item, QWidget* widget)
 {
     const int content = ContentRowOf(item);
+    QTreeWidgetItem* header = Row(HeaderRowOf(item));
     items_[static_cast<std::size_t>(item)] = widget;
     tree_->setItemWidget(Row(content), 0, widget);
     Row(content)->setHidden(false);
-    Row(content - 1)->setHidden(false);
-    for (QTreeWidgetItem* parent = Row(content - 1)->parent(); parent; parent = parent->parent())
+    header->setHidden(false);
+    for (QTreeWidgetItem* parent = header->parent(); parent; parent = parent->parent())
         parent->setHidden(false);
     InstallWheelFilters();
 }

@@ -440,6 +440,160 @@ TEST_F(SceneTemplates, APictureTakesTheBorderThatItsFrameNamesOnceTheBorderIsRea
     EXPECT_EQ(f.opening.borders.size(), 1u);
 }
 
+/// A frame of 2 × 3 inches at (1, 0.5) whose solid background reaches further left and up than right and down, so
+/// that a turn of it shows.
+std::unique_ptr<STemplateFrame> BackedFrame(std::int32_t rotate)
+{
+    auto frame = Frame(1, 0.5f, 2, 3);
+    frame->contentsRotate = rotate;
+    frame->hasBackground = true;
+    frame->backgroundSolid = true;
+    frame->backgroundColor = QColor(200, 30, 40);
+    frame->backgroundExtraLeft = 0.5f;
+    frame->backgroundExtraTop = 0.25f;
+    frame->backgroundExtraRight = 0.125f;
+    return frame;
+}
+
+/// The frame's rectangle, from its template's corner, grown by the background's extents.
+const QRectF kBackedFrameBackground(1 - 0.5, 0.5 - 0.25, 0.5 + 2 + 0.125, 0.25 + 3);
+
+TEST_F(SceneTemplates, APictureTakesItsFramesBackgroundAroundItAsItStandsOnceTurned)
+{
+    struct Case {
+        const char* name;
+        std::int32_t rotate;
+        QSizeF picture;
+        int rotation;
+    };
+    const Case cases[] = {
+        {"quarter turn", 0, {3, 2}, 1},
+        {"half turn", 3, {2, 3}, 2},
+        {"unturned", 1, {2, 3}, 0},
+    };
+    for (const Case& c : cases) {
+        // Beside it a frame without background that turns its picture alike.
+        auto plain = Frame(4, 0.5f, 2, 3);
+        plain->contentsRotate = c.rotate;
+        WriteTemplate(c.name, FrameList(BackedFrame(c.rotate), std::move(plain)));
+        Cv10Region* background = Deploy(c.name).at(0);
+        const QPointF corner = InchesOf(background->sceneBoundingRect()).topLeft();
+        f.scene->Templates().PlaceImageInTemplate(Picture(c.picture.width(), c.picture.height()));
+        f.scene->Templates().PlaceImageInTemplate(Picture(c.picture.width(), c.picture.height()));
+        const STemplateFrame& backed = *background->TemplateFrames()->frames[0];
+        Cv10Region* framed = backed.region;
+        Cv10Region* reference = background->TemplateFrames()->frames[1]->region;
+        ASSERT_NE(framed, nullptr) << c.name;
+        ASSERT_NE(reference, nullptr) << c.name;
+        ASSERT_TRUE(wait_for([&] { return framed->State().flags.has(RegionFlag::Background); })) << c.name;
+        framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+        reference->Tasks().Wait(RegionTasks::Slot::Preparation);
+        EXPECT_EQ(framed->State().placement.rotation, c.rotation) << c.name;
+        EXPECT_FALSE(reference->State().flags.has(RegionFlag::Background)) << c.name;
+        // Where the template draws the frame's background.
+        ExpectRect(InchesOf(framed->sceneBoundingRect()), kBackedFrameBackground.translated(corner), c.name);
+
+        // As a picture that takes the same background once it is turned.
+        reference->SetBackground(backed.GetBackgroundParams());
+        reference->Tasks().Wait(RegionTasks::Slot::Preparation);
+        const RegionState& got = framed->State();
+        const RegionState& want = reference->State();
+        EXPECT_EQ(got.framing.background, want.framing.background) << c.name;
+        EXPECT_EQ(got.framing.geometry, want.framing.geometry) << c.name;
+        EXPECT_EQ(got.framing.generatedPicture, want.framing.generatedPicture) << c.name;
+        const CImageDescription& a = got.framing.description;
+        const CImageDescription& b = want.framing.description;
+        EXPECT_NEAR(a.widthInches, b.widthInches, 1e-6) << c.name;
+        EXPECT_NEAR(a.heightInches, b.heightInches, 1e-6) << c.name;
+        EXPECT_NEAR(a.posX - got.placement.positionX, b.posX - want.placement.positionX, 1e-6) << c.name;
+        EXPECT_NEAR(a.posY - got.placement.positionY, b.posY - want.placement.positionY, 1e-6) << c.name;
+        EXPECT_EQ(got.colour.useBackgroundEmbeddedProfile, want.colour.useBackgroundEmbeddedProfile) << c.name;
+        // The preview shows the fill as the reference's does.
+        EXPECT_EQ(framed->Pictures().backgroundSvg, reference->Pictures().backgroundSvg) << c.name;
+        f.scene->Templates().ExitTemplateMode();
+    }
+    EXPECT_TRUE(f.shell.messages.isEmpty()) << f.shell.messages.join('\n').toStdString();
+}
+
+TEST_F(SceneTemplates, APictureTakesItsFramesBackgroundAsTheFrameStandsWhenItsTemplateTurnsBeforeIt)
+{
+    WriteTemplate("Turned", FrameList(BackedFrame(0)));
+    Cv10Region* background = Deploy("Turned").at(0);
+    f.scene->Templates().PlaceImageInTemplate(Picture(3, 2));
+    Cv10Region* framed = background->TemplateFrames()->frames[0]->region;
+    ASSERT_NE(framed, nullptr);
+    // The frame's own quarter turn has not come back yet when the whole template turns.
+    ASSERT_TRUE(framed->Tasks().IsRunning(RegionTasks::Slot::Preparation));
+    ASSERT_FALSE(framed->State().flags.has(RegionFlag::Background));
+    background->TriggerAction(RegionAction::RotateCounterClockwise);
+    ASSERT_TRUE(wait_for([&] {
+        return framed->State().flags.has(RegionFlag::Background) &&
+               !framed->Tasks().IsRunning(RegionTasks::Slot::Preparation);
+    }));
+    background->Tasks().Wait(RegionTasks::Slot::Preparation);
+    EXPECT_EQ(framed->State().placement.rotation, 2);
+    // Turned counter-clockwise, the 6 × 8 template is 8 × 6: the frame stands at (0.5, 6 - 1 - 2) as 3 × 2, and its
+    // background reaches as far left as it reached up, up as it reached right, and down as it reached left.
+    const CBackgroundSettings& around = framed->State().framing.background;
+    EXPECT_EQ(QRectF(around.extraLeft, around.extraTop, around.extraRight, around.extraBottom),
+              QRectF(0.25, 0.125, 0, 0.5));
+    const QPointF corner = InchesOf(background->sceneBoundingRect()).topLeft();
+    ExpectRect(InchesOf(framed->sceneBoundingRect()),
+               QRectF(0.5 - 0.25, 3 - 0.125, 0.25 + 3, 0.125 + 2 + 0.5).translated(corner), "turned template");
+}
+
+TEST_F(SceneTemplates, TheBorderThatAFrameNamesGoesInsideTheFramesBackgroundWhicheverComesFirst)
+{
+    const QString gold = QStringLiteral("/borders/gold.psd");
+    struct Case {
+        const char* name;
+        bool backgroundFirst;
+        /// The border's size: one that does not match the picture is refused, and the background stays.
+        QSizeF border;
+    };
+    const Case cases[] = {
+        {"border first", false, {2, 3}},
+        {"background first", true, {2, 3}},
+        {"mismatched border", true, {3, 3}},
+    };
+    for (const Case& c : cases) {
+        f.shell.messages.clear();
+        auto frame = BackedFrame(0);
+        frame->borderImageName = gold;
+        WriteTemplate(c.name, FrameList(std::move(frame)));
+        Cv10Region* background = Deploy(c.name).at(0);
+        const QPointF corner = InchesOf(background->sceneBoundingRect()).topLeft();
+        f.scene->Templates().PlaceImageInTemplate(Picture(3, 2));
+        Cv10Region* framed = background->TemplateFrames()->frames[0]->region;
+        ASSERT_NE(framed, nullptr) << c.name;
+        ASSERT_FALSE(f.opening.borders.empty()) << c.name;
+        EXPECT_EQ(f.opening.borders.back().region, framed) << c.name;
+        if (c.backgroundFirst)
+            ASSERT_TRUE(wait_for([&] { return framed->State().flags.has(RegionFlag::Background); })) << c.name;
+        else
+            EXPECT_FALSE(framed->State().flags.has(RegionFlag::Background)) << c.name;
+        f.scene->OpenedPictures().ForwardToRegion(framed, Picture(c.border.width(), c.border.height(), gold));
+        const bool fits = c.border == QSizeF(2, 3);
+        ASSERT_TRUE(wait_for([&] {
+            return framed->State().flags.has(RegionFlag::Background) &&
+                   !framed->Tasks().IsRunning(RegionTasks::Slot::Preparation);
+        })) << c.name;
+        EXPECT_EQ(framed->State().flags.has(RegionFlag::Border), fits) << c.name;
+        if (fits)
+            EXPECT_TRUE(f.shell.messages.isEmpty()) << c.name << ": " << f.shell.messages.join('\n').toStdString();
+        else
+            EXPECT_EQ(f.shell.messages,
+                      QStringList{"Border and image have different aspect ratios. Choose another border to assign."})
+                << c.name;
+        ExpectRect(InchesOf(framed->sceneBoundingRect()), kBackedFrameBackground.translated(corner), c.name);
+        const CBackgroundSettings& around = framed->State().framing.background;
+        EXPECT_EQ(QRectF(around.extraLeft, around.extraTop, around.extraRight, around.extraBottom),
+                  QRectF(0.5, 0.25, 0.125, 0))
+            << c.name;
+        f.scene->Templates().ExitTemplateMode();
+    }
+}
+
 TEST_F(SceneTemplates, TheTemplateTypesListTheTemplatesThatFitThePageAndDeployTheOneChosen)
 {
     CTemplateData big;

@@ -160,7 +160,8 @@ public:
 
     // Border.
     /// Puts the picture into a border; refused, with a message, for a region with a background or several copies,
-    /// and for a framed picture whose aspect the border does not match.
+    /// and for a framed picture whose aspect the border does not match. The border that a framed picture's frame
+    /// names goes inside the background that the frame gave the picture.
     bool AssignBorder(const CImageDescription& border);
     void RejectBorder();
     /// Puts a frame, solid or gallery-wrap background around the picture (or its border), replacing any other.
@@ -412,7 +413,8 @@ public:
     /// Turns, mirrors and takes away background or border itself; hands the other actions to the host.
     void TriggerAction(RegionAction action);
     /// Makes the region the active, selected one and starts what a newly framed picture needs: the pending turn
-    /// (counter-clockwise for frame codes 0 and 4), a half turn for code 3, else its preview. Returns at once.
+    /// (counter-clockwise for frame codes 0 and 4), a half turn for code 3, else its preview; the reading of the
+    /// border that its frame names; and, once turned, the background that its frame gives it. Returns at once.
     void MakeCurrent(int frame_code);
     /// Takes a saved job's entry for this region, which was made from the entry's picture: source, printer, proofer
     /// and PDF profiles with their intents, the embedded-profile choice, corrections, toning, sharpening, opacity,

@@ -8,6 +8,36 @@
 #include <utility>
 
 namespace ov::app {
+namespace {
+
+/// The background that the frame holding `region` gives it as the frame now stands, turned with its template; the one
+/// that the region was made with once no frame holds it.
+CBackgroundSettings frames_background(const Cv10Region& region)
+{
+    if (const Cv10Region* owner = region.OwnerTemplateBackground())
+        if (const CTemplateData* data = owner->TemplateFrames())
+            for (const auto& frame : data->frames)
+                if (frame->region == &region && frame->hasBackground)
+                    return frame->GetBackgroundParams();
+    return region.State().framing.background;
+}
+
+/// Puts the background that a template frame gives its picture around the picture as it stands once its turns, and
+/// any preparation after them, are applied: a background put on before a turn would turn with it, while the frame's
+/// extents lie around the frame as it stands on the page.
+void put_on_frames_background(Cv10Region& region)
+{
+    RegionTasks& tasks = region.Tasks();
+    if (tasks.IsRunning(RegionTasks::Slot::Preparation)) {
+        tasks.AfterApplied(RegionTasks::Slot::Preparation, &region, [&region] { put_on_frames_background(region); });
+        return;
+    }
+    // A background that the user chose meanwhile stays.
+    if (!region.State().flags.has(RegionFlag::Background))
+        region.SetBackground(frames_background(region));
+}
+
+} // namespace
 
 std::vector<RegionAction> RegionActionsOf(const RegionFlags& flags, bool pdf_page)
 {
@@ -126,6 +156,8 @@ void Cv10Region::MakeCurrent(int frame_code)
     pointer_.selected = true;
     update();
     host_.Refresh(*this, RegionChange::SettingsPanel | RegionChange::PropertiesPalette | RegionChange::Repaint);
+    // Only a frame with a background hands its picture the background's drawing.
+    const bool backed = !state_.framing.background.pictureData.isEmpty();
     // Returns at once: the turns and the preview go on in the preparation slot, and the region may go meanwhile.
     if (state_.flags.has(RegionFlag::TurnPending)) {
         state_.flags.clear(RegionFlag::TurnPending);
@@ -133,12 +165,18 @@ void Cv10Region::MakeCurrent(int frame_code)
     } else if (frame_code == 3) {
         Rotate(true);
         Rotate(true);
-    } else {
+    } else if (!backed) {
+        // A background's own preparation shows the picture too.
         PreparePreview();
     }
     // The border that the frame names, read once; it is assigned after the turns, to the picture as it then stands.
-    if (!state_.framing.pendingBorderPath.isEmpty())
-        host_.ReadBorder(*this, std::exchange(state_.framing.pendingBorderPath, {}));
+    RegionFraming& framing = state_.framing;
+    if (!framing.pendingBorderPath.isEmpty()) {
+        framing.askedBorderPath = framing.pendingBorderPath;
+        host_.ReadBorder(*this, std::exchange(framing.pendingBorderPath, {}));
+    }
+    if (backed)
+        put_on_frames_background(*this);
 }
 
 } // namespace ov::app

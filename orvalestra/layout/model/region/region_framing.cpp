@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace ov::app {
@@ -28,6 +29,23 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
 {
     // A running turn turns the border it started with; the new one comes after it.
     tasks_.Wait(RegionTasks::Slot::Preparation);
+    // The border that the picture's frame names, read while the frame's background went on around the picture: it
+    // goes inside that background, as it does when it comes first.
+    std::optional<CBackgroundSettings> around;
+    RegionFraming& framing = state_.framing;
+    if (state_.flags.has(RegionFlag::InTemplateFrame) && !framing.askedBorderPath.isEmpty() &&
+        description.filePath == framing.askedBorderPath) {
+        framing.askedBorderPath.clear();
+        if (state_.flags.has(RegionFlag::Background)) {
+            around = framing.background;
+            RemoveBackground();
+        }
+    }
+    const auto refuse = [this, &around] {
+        if (around)
+            SetBackground(*around);
+        return false;
+    };
     if (state_.flags.has(RegionFlag::Background)) {
         host_.ShowMessage(RegionMessage::Attention,
                           tr("Current image has background assigned and could not be resized. To apply border, remove "
@@ -37,7 +55,7 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     if (!is_single_image(state_.placement)) {
         host_.ShowMessage(RegionMessage::Warning, tr("Border could not be assigned to image with multiple step and "
                                                      "repeats.\nAssign border to single image."));
-        return false;
+        return refuse();
     }
     RejectBorder();
     RegionPlacement& p = state_.placement;
@@ -57,7 +75,7 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
             state_.flags.clear(RegionFlag::Border);
             host_.ShowMessage(RegionMessage::Warning,
                               tr("Border and image have different aspect ratios. Choose another border to assign."));
-            return false;
+            return refuse();
         }
         g.scaleX = scales->first;
         g.scaleY = scales->second;
@@ -82,8 +100,11 @@ bool Cv10Region::AssignBorder(const CImageDescription& description)
     update_tiled_size(shape);
     ApplyShape(shape, RegionChange::Geometry);
     PlaceItem();
-    // The border's picture through its own colour plan.
-    PreparePreview();
+    // The border's picture through its own colour plan, with the background's where it goes around the border.
+    if (around)
+        SetBackground(*around);
+    else
+        PreparePreview();
     ReadBorderContours();
     return true;
 }

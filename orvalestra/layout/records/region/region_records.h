@@ -80,6 +80,9 @@ struct RegionFraming {
     QByteArray generatedPicture;
     /// The border that a template frame names for its picture, loaded with the picture's first preparation.
     QString pendingBorderPath;
+    /// That border once asked for, until it comes: it goes inside the frame's background, which the picture may have
+    /// taken meanwhile.
+    QString askedBorderPath;
 
     /// The drawing that prints for a template background, a boundary or a vector contour's picture: the one their
     /// settings hold, else the generated one.

@@ -337,7 +337,7 @@ TEST_F(CanvasGestures, CtrlClicksGrowAndShrinkTheSelectionAndArrowsNudge)
         wait_for([] { return false; }, 200);
     };
     click(QPointF(2000, 2000));
-    EXPECT_EQ(f.scene->CurrentRegion(), a);
+    EXPECT_EQ(f.scene->ActiveRegion(), a);
     click(QPointF(5000, 2000), {"ctrl"});
     EXPECT_EQ(f.scene->SelectedRegionCount(), 2);
     test::screenshot(*host_, "canvas_ctrl_click");

@@ -95,7 +95,7 @@ TEST(MainToolbar, DeletesAskByTheirKindOfWarningAndDeclinedLeaveTheLayout)
     ASSERT_EQ(f.shell.warnings.size(), 1u);
     EXPECT_EQ(f.shell.warnings[0].text, "Delete ALL images on all pages?");
     EXPECT_EQ(f.shell.warnings[0].kind, kWarnDeleteAllRegions);
-    EXPECT_EQ(f.scene->CurrentRegion(), a);
+    EXPECT_EQ(f.scene->ActiveRegion(), a);
     EXPECT_EQ(f.scene->Regions().size(), 2);
 
     f.scene->SetActiveRegion(b);
@@ -162,7 +162,7 @@ TEST(MainToolbar, ADragReleasedOverACellAlignsByItsCodeAndOutsideTheGridSendsNot
     EXPECT_EQ(sent.size(), 6);
 
     // Connected to the scene: the right edges line up with the current picture's.
-    Cv10Region* current = f.scene->CurrentRegion();
+    Cv10Region* current = f.scene->ActiveRegion();
     Cv10Region* other = f.scene->Regions().first() == current ? f.scene->Regions().last() : f.scene->Regions().first();
     drag_to(QPoint(2 * 32 + 16, 32 + 16));
     EXPECT_DOUBLE_EQ(other->sceneBoundingRect().right(), current->sceneBoundingRect().right());

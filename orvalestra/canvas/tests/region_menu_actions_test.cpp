@@ -199,7 +199,7 @@ TEST_F(RegionMenuOnCanvas, CenterAndFillAreOneUndoStepEachAndClearTheMenuFlag)
 {
     Cv10Region* region = Add(1, 1, 2, 2);
     Cv10Region* other = Add(5, 5, 1, 1);
-    ASSERT_EQ(f.scene->CurrentRegion(), other);
+    ASSERT_EQ(f.scene->ActiveRegion(), other);
     // The menu's region, not the current one.
     Choose(*region, {"Center"});
     EXPECT_EQ(region->pos(), QPointF(3250, 4500));

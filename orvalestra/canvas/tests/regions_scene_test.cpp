@@ -229,7 +229,7 @@ TEST(RegionsScene, AnAddedPictureIsTheTopCurrentOnlySelectedRegionAndKnowsItsPag
     Cv10Region* first = f.Add(1, 1, 2, 2, "/pictures/bottom.tif");
     Cv10Region* second = f.Add(4, 4, 2, 2);
     EXPECT_EQ(f.scene->Regions(), (QList<Cv10Region*>{first, second}));
-    EXPECT_EQ(f.scene->CurrentRegion(), second);
+    EXPECT_EQ(f.scene->ActiveRegion(), second);
     EXPECT_TRUE(second->isSelected());
     EXPECT_FALSE(first->isSelected());
     EXPECT_EQ(second->Pages().pages, std::vector<int>{0});
@@ -325,7 +325,7 @@ TEST_F(DeletingRegions, TheCurrentOneGoesAsOneStepAndComesBackWhereItStood)
     EXPECT_EQ(f.scene->DeleteCurrentRegion(true), regions[1]);
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Delete Image");
-    EXPECT_EQ(f.scene->CurrentRegion(), regions[0]);
+    EXPECT_EQ(f.scene->ActiveRegion(), regions[0]);
     EXPECT_EQ(regions[1]->scene(), nullptr);
     // Its marks go with it, and come back with it.
     EXPECT_TRUE(f.scene->CropMarksOf(*regions[1]).empty());
@@ -333,7 +333,7 @@ TEST_F(DeletingRegions, TheCurrentOneGoesAsOneStepAndComesBackWhereItStood)
     undo.Stack().undo();
     EXPECT_EQ(f.scene->Regions(), regions);
     EXPECT_EQ(f.PaintOrder(), regions);
-    EXPECT_EQ(f.scene->CurrentRegion(), regions[1]);
+    EXPECT_EQ(f.scene->ActiveRegion(), regions[1]);
     EXPECT_EQ(f.scene->CropMarksOf(*regions[1]).size(), 4u);
 }
 
@@ -342,7 +342,7 @@ TEST_F(DeletingRegions, AllGoAsOneStepAndComeBackInListAndPaintOrder)
     // Removal starts at the current region, the top one, then runs from the bottom up.
     f.scene->DeleteAllRegions();
     EXPECT_TRUE(f.scene->Regions().isEmpty());
-    EXPECT_EQ(f.scene->CurrentRegion(), nullptr);
+    EXPECT_EQ(f.scene->ActiveRegion(), nullptr);
     ASSERT_EQ(f.shell.commands.size(), 1u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Delete Images");
     EXPECT_EQ(f.shell.commands[0]->Regions().size(), 3);

@@ -152,7 +152,7 @@ TEST_F(SceneCommands, TurningASeparationPlaneAsksFirst)
     description.posX = 4;
     Cv10Region* plane = f.scene->AddSeparationRegion(*picture, description, {.index = 0, .name = "Cyan"});
     ASSERT_TRUE(plane->State().flags.has(RegionFlag::SeparationPlane));
-    ASSERT_EQ(f.scene->CurrentRegion(), plane);
+    ASSERT_EQ(f.scene->ActiveRegion(), plane);
     f.shell.acceptWarnings = false;
     f.scene->Commands().RotateCurrentRegion(true);
     ASSERT_EQ(f.shell.warnings.size(), 1u);
@@ -214,7 +214,7 @@ TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
     EXPECT_EQ(pasted->pos(), QPointF(2000, 5000));
     EXPECT_DOUBLE_EQ(pasted->State().placement.scaleX, 1);
     EXPECT_EQ(pasted->State().placement.naturalWidth, 3);
-    EXPECT_EQ(f.scene->CurrentRegion(), pasted);
+    EXPECT_EQ(f.scene->ActiveRegion(), pasted);
     EXPECT_TRUE(pasted->isSelected());
     EXPECT_FALSE(second->isSelected());
     EXPECT_EQ(pasted->Pages().pages, std::vector<int>{0});

@@ -47,7 +47,7 @@ TEST(SceneGuides, TheGridReplacesSmartGuidesWhileARegionIsPressed)
     f.settings.Preferences.GridSpaceX = f.settings.Preferences.GridSpaceY = 0.5;
     f.Add(1, 1, 2, 2);
     f.scene->Guides().SlotAddGuideFromDrag(QPointF(3000, 0), true);
-    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->ActiveRegion());
     // 0 to 8000 across, 0 to 10500 down: none on the right or bottom edge.
     EXPECT_EQ(count(*f.scene, true), 17 + 1);
     EXPECT_EQ(count(*f.scene, false), 22);
@@ -65,16 +65,16 @@ TEST(SceneGuides, SmartGuidesFollowTheMaskAndSkipTheSelection)
     Cv10Region* pressed = f.Add(4, 8, 1, 1);
     CanvasSelection::SetSelected(*selected, true);
     f.settings.Preferences.HotSidesMask = 0;
-    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->ActiveRegion());
     EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 
     // Left edges only: the two unselected regions share theirs, the selected and the pressed one give none.
     f.settings.Preferences.HotSidesMask = 0x100;
-    f.scene->Guides().ShowSmartGuides(*f.scene->CurrentRegion());
+    f.scene->Guides().ShowSmartGuides(*f.scene->ActiveRegion());
     ASSERT_EQ(f.scene->Guides().All().size(), 1);
     EXPECT_TRUE(f.scene->Guides().All()[0]->IsVertical());
     EXPECT_DOUBLE_EQ(f.scene->Guides().All()[0]->Line(), 1000);
-    EXPECT_EQ(f.scene->CurrentRegion(), pressed);
+    EXPECT_EQ(f.scene->ActiveRegion(), pressed);
     f.scene->Guides().RemoveSmartGuides();
     EXPECT_TRUE(f.scene->Guides().All().isEmpty());
 }

@@ -79,7 +79,7 @@ void CanvasGuides::ShowSmartGuides(Cv10Region& pressed)
     const CTemplateData* group = pressed.TemplateFrames();
     std::vector<QRectF> others;
     for (const Cv10Region* region : scene_.Regions()) {
-        if (region == &pressed || region == scene_.CurrentRegion() || Cv10RegionsScene::IsSelected(*region) ||
+        if (region == &pressed || region == scene_.ActiveRegion() || Cv10RegionsScene::IsSelected(*region) ||
             (group && region->TemplateFrames() == group))
             continue;
         others.push_back(region->boundingRect().translated(region->pos()));

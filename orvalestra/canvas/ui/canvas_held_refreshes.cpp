@@ -59,7 +59,7 @@ void CanvasHeldRefreshes::Apply(Cv10Region& region, RegionChanges changes)
         decorator.PlaceDecorations(region);
     }
     ShellHost& shell = scene_.Shell();
-    if (changes.testFlag(RegionChange::PropertiesPalette) && &region == scene_.CurrentRegion())
+    if (changes.testFlag(RegionChange::PropertiesPalette) && &region == scene_.ActiveRegion())
         shell.ShowRegion(&region);
     else if (changes & (RegionChange::StatusText | RegionChange::Pages | RegionChange::PropertiesPalette))
         shell.FollowRegion(region);

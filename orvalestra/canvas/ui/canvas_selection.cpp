@@ -51,7 +51,7 @@ void CanvasSelection::MakeAnotherSelectedCurrent(Cv10Region* leaving)
     for (Cv10Region* other : scene_.Regions()) {
         if (other == leaving || !IsSelected(*other))
             continue;
-        if (leaving == scene_.CurrentRegion())
+        if (leaving == scene_.ActiveRegion())
             scene_.SetActiveRegion(other);
         return;
     }
@@ -78,7 +78,7 @@ void CanvasSelection::Extent(QSizeF& size, QPointF& origin) const
 
 void CanvasSelection::SlotAlignmentSelected(unsigned alignment)
 {
-    Cv10Region* current = scene_.CurrentRegion();
+    Cv10Region* current = scene_.ActiveRegion();
     if (!current || !IsSelected(*current))
         return;
     QList<Cv10Region*> selected;

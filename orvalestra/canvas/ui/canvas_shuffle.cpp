@@ -67,7 +67,7 @@ void CanvasShuffle::Shuffle(int code)
     const Cv10Page* first = scene_.PageItem(0);
     if (regions.isEmpty() || !first)
         return;
-    Cv10Region* current = scene_.CurrentRegion();
+    Cv10Region* current = scene_.ActiveRegion();
     scene_.SetActiveRegion(nullptr);
 
     const SAppPreferences& prefs = scene_.Preferences();

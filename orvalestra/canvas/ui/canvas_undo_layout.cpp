@@ -34,8 +34,8 @@ void CanvasUndoLayout::RefreshRegion(Cv10Region& region)
         scene_.Shell().SetJobName(region.State().source.displayName);
     // One step may carry every region of a shuffle: the current one is shown again, the palette follows the others,
     // and what the user picked stays picked. The pages merge with the region's other refreshes of the step.
-    scene_.Refresh(region, &region == scene_.CurrentRegion() ? RegionChange::Pages | RegionChange::PropertiesPalette
-                                                             : RegionChanges(RegionChange::Pages));
+    scene_.Refresh(region, &region == scene_.ActiveRegion() ? RegionChange::Pages | RegionChange::PropertiesPalette
+                                                            : RegionChanges(RegionChange::Pages));
 }
 
 void CanvasUndoLayout::HoldRefreshes()
@@ -56,7 +56,7 @@ void CanvasUndoLayout::RemoveRegion(Cv10Region& region)
     decorator.RemoveAnnotation(region);
     decorator.RemoveContourCanvas(region);
     scene_.TakeOut(region);
-    if (scene_.CurrentRegion() == &region)
+    if (scene_.ActiveRegion() == &region)
         scene_.SetActiveRegion(nullptr);
 }
 

@@ -285,7 +285,7 @@ void CMainToolbar::OnRestoreSize()
 
 void CMainToolbar::OnDeleteRegion()
 {
-    if (!scene_.CurrentRegion())
+    if (!scene_.ActiveRegion())
         return;
     if (scene_.Shell().Warn(tr("Delete selected image?"), kWarnDeleteRegion))
         scene_.DeleteCurrentRegion(true);
@@ -293,10 +293,10 @@ void CMainToolbar::OnDeleteRegion()
 
 void CMainToolbar::OnDeleteAllRegions()
 {
-    if (!scene_.CurrentRegion())
+    if (!scene_.ActiveRegion())
         if (Cv10Region* first = scene_.FirstRegion())
             scene_.SetActiveRegion(first);
-    if (!scene_.CurrentRegion())
+    if (!scene_.ActiveRegion())
         return;
     if (scene_.Shell().Warn(tr("Delete ALL images on all pages?"), kWarnDeleteAllRegions))
         scene_.DeleteAllRegions();

@@ -31,7 +31,7 @@ std::unique_ptr<CUndoCommand> make_command(UndoLayout& layout, Cv10Region& regio
 
 void RegionCommands::CenterCurrentRegion()
 {
-    if (Cv10Region* region = scene_.CurrentRegion())
+    if (Cv10Region* region = scene_.ActiveRegion())
         CenterRegion(*region);
 }
 
@@ -47,7 +47,7 @@ void RegionCommands::CenterRegion(Cv10Region& region)
 
 void RegionCommands::FitCurrentRegion()
 {
-    if (Cv10Region* region = scene_.CurrentRegion())
+    if (Cv10Region* region = scene_.ActiveRegion())
         FitRegion(*region, false);
 }
 
@@ -67,7 +67,7 @@ void RegionCommands::FitRegion(Cv10Region& region, bool fill)
 
 void RegionCommands::FitCurrentRegionToMargins()
 {
-    Cv10Region* region = scene_.CurrentRegion();
+    Cv10Region* region = scene_.ActiveRegion();
     if (!region)
         return;
     const std::optional<FitMargins> margins = scene_.Shell().AskFitMargins();
@@ -82,7 +82,7 @@ void RegionCommands::FitCurrentRegionToMargins()
 
 void RegionCommands::RotateCurrentRegion(bool counter_clockwise)
 {
-    Cv10Region* region = scene_.CurrentRegion();
+    Cv10Region* region = scene_.ActiveRegion();
     if (!region || !stands_alone(*region))
         return;
     const int code = region->State().placement.rotation;
@@ -102,7 +102,7 @@ void RegionCommands::RotateCurrentRegion(bool counter_clockwise)
 
 void RegionCommands::RestoreOriginalSize()
 {
-    Cv10Region* region = scene_.CurrentRegion();
+    Cv10Region* region = scene_.ActiveRegion();
     if (!region || !stands_alone(*region))
         return;
     const CRegionUndoState before = scale_state(*region, scene_.UndoTarget());
@@ -114,7 +114,7 @@ void RegionCommands::RestoreOriginalSize()
 
 void RegionCommands::MirrorCurrentRegion(bool horizontal)
 {
-    Cv10Region* region = scene_.CurrentRegion();
+    Cv10Region* region = scene_.ActiveRegion();
     if (!region || !stands_alone(*region))
         return;
     region->Mirror(horizontal);

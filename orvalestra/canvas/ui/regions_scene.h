@@ -111,6 +111,7 @@ public:
     double BindingGap() const override { return page_layout_.BindingGap(); }
     PageMargins Margins() const override { return page_layout_.Margins(); }
     void ShowMessage(RegionMessage kind, const QString& text) override;
+    /// The current region, or null.
     Cv10Region* ActiveRegion() const override { return current_; }
     void SetActiveRegion(Cv10Region* region) override;
     void PushUndo(std::unique_ptr<QUndoCommand> command) override;
@@ -137,7 +138,6 @@ public:
     void CarryOutAction(Cv10Region& region, RegionAction action) override;
 
     // What the layout holds now.
-    Cv10Region* CurrentRegion() const { return current_; }
     static bool IsSelected(const Cv10Region& region);
     int SelectedRegionCount() const;
     bool ContainsRegion(const Cv10Region& region) const;

@@ -151,7 +151,7 @@ void CScaleProperties::Follow()
 
 void CScaleProperties::AssignScaleDataToRegion()
 {
-    if (!region_ || region_ != scene_.CurrentRegion() || !scene_.ContainsRegion(*region_))
+    if (!region_ || region_ != scene_.ActiveRegion() || !scene_.ContainsRegion(*region_))
         return;
     Cv10Region& region = *region_;
     // A field without a number it can take keeps the region's own value.

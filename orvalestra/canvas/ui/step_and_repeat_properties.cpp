@@ -136,7 +136,7 @@ void CStepAndRepeatProperties::Refresh()
 
 void CStepAndRepeatProperties::AssignStepAndRepeatDataToRegion()
 {
-    if (!region_ || region_ != scene_.CurrentRegion() || !scene_.ContainsRegion(*region_))
+    if (!region_ || region_ != scene_.ActiveRegion() || !scene_.ContainsRegion(*region_))
         return;
     Cv10Region& region = *region_;
     CStepAndRepeatState before;

@@ -1427,14 +1427,14 @@ TEST_F(MainWindow, ColourCorrectionsGoToAFileAndComeBackToAPictureOrTheDefaults)
     EXPECT_FLOAT_EQ(first->State().corrections.corrections.cast.Saturation, 1.7f);
 
     Cv10Region* second = window->Scene().AddRegion(picture);
-    ASSERT_EQ(window->Scene().CurrentRegion(), second);
+    ASSERT_EQ(window->Scene().ActiveRegion(), second);
     window->LoadColorCorrFrom(path);
     second->Tasks().Wait(RegionTasks::Slot::Preparation);
     EXPECT_FLOAT_EQ(second->State().corrections.corrections.cast.Saturation, 1.3f);
     EXPECT_TRUE(boxes.take().empty());
 
     window->Scene().PageItems().DeleteAllPages();
-    ASSERT_EQ(window->Scene().CurrentRegion(), nullptr);
+    ASSERT_EQ(window->Scene().ActiveRegion(), nullptr);
     window->LoadColorCorrFrom(path);
     const float taken = context_.default_corrections.cast.Saturation;
     EXPECT_FLOAT_EQ(taken, 1.3f) << "without a picture the file sets what new pictures start from";

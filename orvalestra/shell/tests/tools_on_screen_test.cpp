@@ -298,7 +298,7 @@ TEST_F(TextEditorOnScreen, FromThePageMenuCancelTakesTheTextAwayAfterAClickOnAno
     ASSERT_NE(text, nullptr);
 
     Click(AtScene(picture_->sceneBoundingRect().center()));
-    ASSERT_EQ(Scene().CurrentRegion(), picture_) << "the click made the picture current";
+    ASSERT_EQ(Scene().ActiveRegion(), picture_) << "the click made the picture current";
     ASSERT_NE(Editor(), nullptr) << "the editor stays open";
     Click(At(HeaderButton(*editor, "Cancel")));
     EXPECT_TRUE(Closed());

@@ -53,7 +53,7 @@ void Cv10Window::OpenCorrectionsWindow(Cv10Region& region, int mode, std::option
 
 void Cv10Window::OnCorrection(int inType)
 {
-    Cv10Region* region = scene_->CurrentRegion();
+    Cv10Region* region = scene_->ActiveRegion();
     if (region && scene_->OffersAction(*region, RegionAction::Tone))
         OpenCorrections(*region, inType);
 }

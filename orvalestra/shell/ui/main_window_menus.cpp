@@ -342,7 +342,7 @@ void Cv10Window::DoUpdateActions()
             action->setChecked(dock->isVisible());
         }
     }
-    Cv10Region* region = scene_->CurrentRegion();
+    Cv10Region* region = scene_->ActiveRegion();
     if (panel_->ShadowPointChooser().Region() != region)
         panel_->UpdateForRegion(region);
     const RegionFlags flags = region ? region->State().flags : RegionFlags{};
@@ -400,12 +400,12 @@ void Cv10Window::OnViewProperties()
 }
 void Cv10Window::OnAdd(int kind)
 {
-    if (Cv10Region* region = scene_->CurrentRegion(); region && kind == 1)
+    if (Cv10Region* region = scene_->ActiveRegion(); region && kind == 1)
         scene_->Backgrounds().ShowBoundaryDialog(*region);
 }
 void Cv10Window::OnBackground(int kind)
 {
-    if (Cv10Region* region = scene_->CurrentRegion())
+    if (Cv10Region* region = scene_->ActiveRegion())
         scene_->Backgrounds().ShowBackgroundDialog(*region, kind);
 }
 void Cv10Window::OnFilePrint()
@@ -532,7 +532,7 @@ void Cv10Window::SaveColorCorr()
 
 void Cv10Window::SaveColorCorrTo(const QString& path)
 {
-    Cv10Region* region = scene_->CurrentRegion();
+    Cv10Region* region = scene_->ActiveRegion();
     if (region && !region->SaveCorrections(path))
         qt::show_warning(this, tr("Warning"), tr("Could not save the color correction data to %1.").arg(path));
 }
@@ -548,7 +548,7 @@ void Cv10Window::LoadColorCorr()
 void Cv10Window::LoadColorCorrFrom(const QString& path)
 {
     // Without a picture the file becomes the corrections that new pictures start from.
-    Cv10Region* region = scene_->CurrentRegion();
+    Cv10Region* region = scene_->ActiveRegion();
     const bool loaded =
         region ? region->LoadCorrections(path) : Cv10Region::LoadDefaultCorrections(context_.default_corrections, path);
     if (!loaded)
@@ -572,7 +572,7 @@ void Cv10Window::OnFileSaveSnapshot()
 {
     app::OnFileSaveSnapshot(
         this, context_.settings,
-        {.os_driver_printer = printerState_->IsOSDriverPrinter(), .region = scene_->CurrentRegion()});
+        {.os_driver_printer = printerState_->IsOSDriverPrinter(), .region = scene_->ActiveRegion()});
 }
 
 void Cv10Window::OnFileLoadSnapshot()
@@ -657,7 +657,7 @@ void Cv10Window::OnViewDashboardDockable()
 
 void Cv10Window::OnCopy()
 {
-    if (Cv10Region* region = scene_->CurrentRegion())
+    if (Cv10Region* region = scene_->ActiveRegion())
         scene_->Clipboard().CopyRegion(region);
 }
 

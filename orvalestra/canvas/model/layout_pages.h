@@ -116,6 +116,10 @@ public:
     // The regions in stacking order, the bottom one first.
     const QList<Cv10Region*>& Regions() const { return regions_; }
     QList<Cv10Region*>& Order() { return regions_; }
+    /// The bottom region, null when there is none.
+    Cv10Region* FirstRegion() const { return regions_.isEmpty() ? nullptr : regions_.first(); }
+    /// The top region, null when there is none.
+    Cv10Region* LastRegion() const { return regions_.isEmpty() ? nullptr : regions_.last(); }
     QList<Cv10Region*> RegionsOnPage(int page_index) const;
     /// From the origin to the farthest right and bottom edge of any region, in inches.
     QRectF RegionsExtent() const;

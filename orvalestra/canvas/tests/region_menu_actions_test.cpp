@@ -218,10 +218,10 @@ TEST_F(RegionMenuOnCanvas, StackingMovesTheRegionAndLeavesTheFlagForTheNextPress
     Add(2, 2, 2, 2);
     Cv10Region* top = Add(3, 3, 2, 2);
     Choose(*bottom, {"Bring To Top"});
-    EXPECT_EQ(f.scene->LastRegion(), bottom);
+    EXPECT_EQ(f.scene->PageLayout().LastRegion(), bottom);
     EXPECT_TRUE(f.scene->RegionMenuShown());
     Choose(*top, {"Push To Bottom"});
-    EXPECT_EQ(f.scene->FirstRegion(), top);
+    EXPECT_EQ(f.scene->PageLayout().FirstRegion(), top);
     EXPECT_EQ(f.PaintOrder().front(), top);
 }
 

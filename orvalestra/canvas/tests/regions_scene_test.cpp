@@ -281,7 +281,7 @@ TEST(RegionsScene, TheTextToolAddsATextRegionOnceAndThenChangesIt)
     settings.size = QSizeF(2, 0.5);
     f.scene->AddTextRegion(text, settings, QPointF(1000, 2000));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(f.scene->LastRegion(), text);
+    EXPECT_EQ(f.scene->PageLayout().LastRegion(), text);
     EXPECT_TRUE(text->State().flags.has(RegionFlag::Text));
     EXPECT_EQ(text->pos(), QPointF(1000, 2000));
     EXPECT_EQ(text->Pages().pages, std::vector<int>{0});
@@ -414,7 +414,7 @@ TEST_F(DeletingRegions, InLinkedTemplateModeTheTemplatesComeBackWithEmptyFramesA
     description.widthInches = 6;
     description.heightInches = 8;
     Cv10Region* background = f.scene->AddRebuiltRegion(std::make_unique<Cv10Region>(*f.scene, description, data));
-    ASSERT_EQ(f.scene->LastRegion(), background);
+    ASSERT_EQ(f.scene->PageLayout().LastRegion(), background);
     EXPECT_EQ(f.shell.paletteRegion, background);
     background->TemplateFrames()->frames.front()->region = regions[0];
     regions[0]->SetTemplateBackground(background);

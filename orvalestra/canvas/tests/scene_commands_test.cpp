@@ -210,7 +210,7 @@ TEST(LayoutClipboard, KeepsTheLastCopyAsItWasWhenCopied)
     // The opening thread answers with a free place.
     f.scene->Clipboard().SlotToPasteRegion(QPointF(2, 5));
     ASSERT_EQ(f.scene->Regions().size(), 3);
-    Cv10Region* pasted = f.scene->LastRegion();
+    Cv10Region* pasted = f.scene->PageLayout().LastRegion();
     EXPECT_EQ(pasted->pos(), QPointF(2000, 5000));
     EXPECT_DOUBLE_EQ(pasted->State().placement.scaleX, 1);
     EXPECT_EQ(pasted->State().placement.naturalWidth, 3);

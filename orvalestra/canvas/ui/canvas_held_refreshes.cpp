@@ -63,7 +63,7 @@ void CanvasHeldRefreshes::Apply(Cv10Region& region, RegionChanges changes)
         shell.ShowRegion(&region);
     else if (changes & (RegionChange::StatusText | RegionChange::Pages | RegionChange::PropertiesPalette))
         shell.FollowRegion(region);
-    if (changes.testFlag(RegionChange::SettingsPanel) && &region == scene_.FirstRegion())
+    if (changes.testFlag(RegionChange::SettingsPanel) && &region == scene_.PageLayout().FirstRegion())
         shell.SetJobName(region.State().source.displayName);
     if (changes.testFlag(RegionChange::Repaint))
         region.update();

@@ -76,7 +76,7 @@ void CanvasPointerHost::RefreshBoundaries()
 void CanvasPointerHost::ShowRegion(Cv10Region& region)
 {
     scene_.Shell().ShowRegion(&region);
-    if (&region == scene_.FirstRegion())
+    if (&region == scene_.PageLayout().FirstRegion())
         scene_.Shell().SetJobName(region.State().source.displayName);
 }
 

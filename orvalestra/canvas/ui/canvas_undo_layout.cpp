@@ -30,7 +30,7 @@ int CanvasUndoLayout::IndexOf(const Cv10Region& region) const
 
 void CanvasUndoLayout::RefreshRegion(Cv10Region& region)
 {
-    if (&region == scene_.FirstRegion())
+    if (&region == scene_.PageLayout().FirstRegion())
         scene_.Shell().SetJobName(region.State().source.displayName);
     // One step may carry every region of a shuffle: the current one is shown again, the palette follows the others,
     // and what the user picked stays picked. The pages merge with the region's other refreshes of the step.
@@ -83,7 +83,7 @@ void CanvasUndoLayout::InsertRegion(Cv10Region& region, int index)
     scene_.SetActiveRegion(&region);
     region.update();
     scene_.invalidate();
-    if (Cv10Region* bottom = scene_.FirstRegion())
+    if (Cv10Region* bottom = scene_.PageLayout().FirstRegion())
         scene_.Shell().SetJobName(bottom->State().source.displayName);
 }
 

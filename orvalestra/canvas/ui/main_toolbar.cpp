@@ -294,7 +294,7 @@ void CMainToolbar::OnDeleteRegion()
 void CMainToolbar::OnDeleteAllRegions()
 {
     if (!scene_.ActiveRegion())
-        if (Cv10Region* first = scene_.FirstRegion())
+        if (Cv10Region* first = scene_.PageLayout().FirstRegion())
             scene_.SetActiveRegion(first);
     if (!scene_.ActiveRegion())
         return;

@@ -169,8 +169,6 @@ public:
 
     // Regions.
     const QList<Cv10Region*>& Regions() const { return page_layout_.Regions(); }
-    Cv10Region* FirstRegion() const { return Regions().isEmpty() ? nullptr : Regions().first(); }
-    Cv10Region* LastRegion() const { return Regions().isEmpty() ? nullptr : Regions().last(); }
     void BringToFront(Cv10Region* region);
     void SendToBack(Cv10Region* region);
     /// Hides the region and takes it out of the list, leaving it in the scene.

@@ -45,7 +45,7 @@ Cv10Region* Cv10RegionsScene::AddRegion(const CImageDescription& description)
     PlaceNewRegion(*region, true);
     // An SVG drawing or a contour document shows as a transparent picture that cuts along the file's outlines.
     region->MakeVectorContourRegion();
-    if (Cv10Region* bottom = FirstRegion())
+    if (Cv10Region* bottom = page_layout_.FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
     return region;
 }
@@ -62,7 +62,7 @@ Cv10Region* Cv10RegionsScene::AddRebuiltRegion(std::unique_ptr<Cv10Region> rebui
     page_layout_.UpdateRegionPages(*region);
     guides_->Connect(*region);
     update();
-    if (Cv10Region* bottom = FirstRegion())
+    if (Cv10Region* bottom = page_layout_.FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
     shell_.ShowRegion(region);
     return region;
@@ -88,7 +88,7 @@ void Cv10RegionsScene::AddTextRegion(Cv10Region*& region, const CTextSettings& t
         page_layout_.Order().append(region);
         page_layout_.UpdateRegionPages(*region);
     }
-    if (Cv10Region* bottom = FirstRegion())
+    if (Cv10Region* bottom = page_layout_.FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
 }
 
@@ -98,7 +98,7 @@ Cv10Region* Cv10RegionsScene::AddSeparationRegion(const Cv10Region& reference, c
     auto* region = new Cv10Region(*this, reference, description, plane);
     PlaceNewRegion(*region, true);
     pending_separations_ << region;
-    if (Cv10Region* bottom = FirstRegion())
+    if (Cv10Region* bottom = page_layout_.FirstRegion())
         shell_.SetJobName(bottom->State().source.displayName);
     return region;
 }

@@ -91,7 +91,7 @@ protected:
         // Handed over as the opening thread hands the window the files it read, so that the previews come.
         const auto opened = [&](const CImageDescription& picture) {
             window_->AddRegion(picture);
-            Cv10Region* region = scene.LastRegion();
+            Cv10Region* region = scene.PageLayout().LastRegion();
             return region && input::HandleEventsUntil([&] { return !region->Pictures().preview.isNull(); }, 10000)
                        ? region
                        : nullptr;

@@ -165,7 +165,7 @@ protected:
     Cv10Region* Opened(const CImageDescription& picture)
     {
         window_->AddRegion(picture);
-        Cv10Region* region = Scene().LastRegion();
+        Cv10Region* region = Scene().PageLayout().LastRegion();
         if (!region || !HandleEvents(10000, [&] { return !region->Pictures().preview.isNull(); }))
             return nullptr;
         return region;

@@ -142,7 +142,7 @@ protected:
         // the files it read: their previews come, and no press is taken for one that makes them.
         const auto opened = [&](const CImageDescription& picture) {
             window_->AddRegion(picture);
-            Cv10Region* region = window_->Scene().LastRegion();
+            Cv10Region* region = window_->Scene().PageLayout().LastRegion();
             return region && test::process_until([&] { return !region->Pictures().preview.isNull(); }) ? region
                                                                                                        : nullptr;
         };

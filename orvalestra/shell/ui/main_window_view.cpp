@@ -285,8 +285,9 @@ void Cv10Window::SlotToAddRegion(CImageDescription inImage)
             // A new picture shows its preview through the printer's colour plan, as it will print.
             region->RefreshProfilesAndPrepare(CurrentPrinterColour());
         }
-        if (!refilled && context_.settings.Preferences.DoLockZoomWhenAddingPages && scene_->LastRegion())
-            view_->ensureVisible(scene_->LastRegion()->sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
+        const Cv10Region* last = scene_->PageLayout().LastRegion();
+        if (!refilled && context_.settings.Preferences.DoLockZoomWhenAddingPages && last)
+            view_->ensureVisible(last->sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
     }
     DoUpdateActions();
 }

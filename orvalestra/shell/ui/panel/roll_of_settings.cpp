@@ -815,7 +815,7 @@ void CRollOfSettings::AcquireJobName()
 {
     QString name = QStringLiteral("Jobname");
     if (links_.scene) {
-        if (const Cv10Region* first = links_.scene->FirstRegion()) {
+        if (const Cv10Region* first = links_.scene->PageLayout().FirstRegion()) {
             const QString file = QFileInfo(first->State().source.description.filePath).fileName();
             if (!file.isEmpty())
                 name = file;

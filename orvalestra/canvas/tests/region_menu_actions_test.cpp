@@ -178,7 +178,7 @@ TEST_F(RegionMenuOnCanvas, TurnsAndMirrorsTheRegionWithoutAnUndoStep)
         return region->State().placement.rotation == 0;
     }));
     EXPECT_TRUE(f.shell.commands.empty());
-    EXPECT_FALSE(f.scene->RegionMenuShown());
+    EXPECT_FALSE(f.scene->RegionPointer().RegionMenuShown());
 }
 
 TEST_F(RegionMenuOnCanvas, ASeparationPlaneTurnsOnlyOnceTheWarningIsAccepted)
@@ -204,7 +204,7 @@ TEST_F(RegionMenuOnCanvas, CenterAndFillAreOneUndoStepEachAndClearTheMenuFlag)
     Choose(*region, {"Center"});
     EXPECT_EQ(region->pos(), QPointF(3250, 4500));
     EXPECT_EQ(other->pos(), QPointF(5000, 5000));
-    EXPECT_FALSE(f.scene->RegionMenuShown());
+    EXPECT_FALSE(f.scene->RegionPointer().RegionMenuShown());
     Choose(*region, {"Fill Non-Proportionally"});
     ASSERT_EQ(f.shell.commands.size(), 2u);
     EXPECT_EQ(f.shell.commands[0]->text(), "Center");
@@ -219,7 +219,7 @@ TEST_F(RegionMenuOnCanvas, StackingMovesTheRegionAndLeavesTheFlagForTheNextPress
     Cv10Region* top = Add(3, 3, 2, 2);
     Choose(*bottom, {"Bring To Top"});
     EXPECT_EQ(f.scene->PageLayout().LastRegion(), bottom);
-    EXPECT_TRUE(f.scene->RegionMenuShown());
+    EXPECT_TRUE(f.scene->RegionPointer().RegionMenuShown());
     Choose(*top, {"Push To Bottom"});
     EXPECT_EQ(f.scene->PageLayout().FirstRegion(), top);
     EXPECT_EQ(f.PaintOrder().front(), top);
@@ -263,7 +263,7 @@ TEST_F(RegionMenuOnCanvas, ADisabledEntryDoesNothing)
     EXPECT_FALSE(region->State().flags.has(RegionFlag::Background));
     EXPECT_TRUE(f.shell.commands.empty());
     // Nothing ran: the flag waits for the next press.
-    EXPECT_TRUE(f.scene->RegionMenuShown());
+    EXPECT_TRUE(f.scene->RegionPointer().RegionMenuShown());
 }
 
 TEST_F(RegionMenuOnCanvas, UngroupingLeavesThePicturesAsRegionsOfTheirOwnAndTheBackgroundGoes)

@@ -145,7 +145,6 @@ public:
     /// Whether the pages' menus offer the tool: once a window takes its request up.
     bool Offers(PageHost::PageTool tool) const;
     std::vector<const CCropMark*> CropMarksOf(const Cv10Region& region) const;
-    bool RegionMenuShown() const { return interaction_.RegionMenuShown(); }
     /// The book mode is the layout pages'.
     bool HasMode(SceneMode mode) const;
 

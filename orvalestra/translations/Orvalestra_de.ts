@@ -4762,26 +4762,6 @@ Möchten Sie es verwenden?</translation>
         <translation>&lt;p&gt;Fehler: Die Datei %1 konnte nicht geöffnet werden.&lt;/p&gt;&lt;p&gt;Prüfen Sie Dateiname und Pfad auf unzulässige Zeichen.&lt;/p&gt;&lt;p&gt;Prüfen Sie, dass beim Speichern der Datei keine ZIP-Komprimierung aktiviert war.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Job %1 has not printed on %2: %3</source>
-        <translation>Auftrag %1 wurde nicht auf %2 gedruckt: %3</translation>
-    </message>
-    <message>
-        <source>Print failed</source>
-        <translation>Druck fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The job has printed to a file in %1.</source>
-        <translation>Der Auftrag wurde in eine Datei in %1 gedruckt.</translation>
-    </message>
-    <message>
-        <source>The job has printed to %1.</source>
-        <translation>Der Auftrag wurde auf %1 gedruckt.</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Gedruckt</translation>
-    </message>
-    <message>
         <source>Could not save the color correction data to %1.</source>
         <translation>Die Farbkorrekturdaten konnten nicht in %1 gespeichert werden.</translation>
     </message>
@@ -4796,10 +4776,6 @@ Möchten Sie es verwenden?</translation>
     <message>
         <source>Save Layout</source>
         <translation>Layout speichern</translation>
-    </message>
-    <message>
-        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
-        <translation>Diese Bilder sind größer als eine Seite dieses Druckers: %1. Sie stehen oben links auf der ersten Seite und werden nur teilweise gedruckt.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -4850,6 +4826,17 @@ Möchten Sie es verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::PageSizeFollowing</name>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Diese Bilder sind größer als eine Seite dieses Druckers: %1. Sie stehen oben links auf der ersten Seite und werden nur teilweise gedruckt.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::PrinterState</name>
     <message>
         <source>Error: couldn&apos;t contact %1, %2</source>
@@ -4866,6 +4853,29 @@ Möchten Sie es verwenden?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::QueuedJobNotices</name>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Auftrag %1 wurde nicht auf %2 gedruckt: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Druck fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Der Auftrag wurde auf %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Der Auftrag wurde in eine Datei in %1 gedruckt.</translation>
     </message>
 </context>
 <context>

@@ -4762,26 +4762,6 @@ Do you want to use it?</source>
         <translation>&lt;p&gt;Error: no se pudo abrir el archivo %1.&lt;/p&gt;&lt;p&gt;Compruebe que el nombre o la ruta del archivo no contengan caracteres no válidos.&lt;/p&gt;&lt;p&gt;Compruebe que no se activó la compresión zip al guardar el archivo.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Job %1 has not printed on %2: %3</source>
-        <translation>El trabajo %1 no se imprimió en %2: %3</translation>
-    </message>
-    <message>
-        <source>Print failed</source>
-        <translation>Error de impresión</translation>
-    </message>
-    <message>
-        <source>The job has printed to a file in %1.</source>
-        <translation>El trabajo se imprimió en un archivo en %1.</translation>
-    </message>
-    <message>
-        <source>The job has printed to %1.</source>
-        <translation>El trabajo se imprimió en %1.</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Impreso</translation>
-    </message>
-    <message>
         <source>Could not save the color correction data to %1.</source>
         <translation>No se pudieron guardar los datos de corrección de color en %1.</translation>
     </message>
@@ -4796,10 +4776,6 @@ Do you want to use it?</source>
     <message>
         <source>Save Layout</source>
         <translation>Guardar composición</translation>
-    </message>
-    <message>
-        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
-        <translation>Estas imágenes son mayores que una página de esta impresora: %1. Quedan arriba a la izquierda de la primera página y solo se imprimen en parte.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -4850,6 +4826,17 @@ Do you want to use it?</source>
     </message>
 </context>
 <context>
+    <name>ov::app::PageSizeFollowing</name>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Estas imágenes son mayores que una página de esta impresora: %1. Quedan arriba a la izquierda de la primera página y solo se imprimen en parte.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::PrinterState</name>
     <message>
         <source>Error: couldn&apos;t contact %1, %2</source>
@@ -4866,6 +4853,29 @@ Do you want to use it?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::QueuedJobNotices</name>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>El trabajo %1 no se imprimió en %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>El trabajo se imprimió en %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>El trabajo se imprimió en un archivo en %1.</translation>
     </message>
 </context>
 <context>

@@ -4762,26 +4762,6 @@ Voulez-vous l&apos;utiliser ?</translation>
         <translation>&lt;p&gt;Erreur : impossible d&apos;ouvrir le fichier %1.&lt;/p&gt;&lt;p&gt;Vérifiez que le nom ou le chemin du fichier ne contient pas de caractères interdits.&lt;/p&gt;&lt;p&gt;Vérifiez que la compression zip n&apos;était pas activée lors de l&apos;enregistrement du fichier.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Job %1 has not printed on %2: %3</source>
-        <translation>La tâche %1 n&apos;a pas été imprimée sur %2 : %3</translation>
-    </message>
-    <message>
-        <source>Print failed</source>
-        <translation>Échec de l&apos;impression</translation>
-    </message>
-    <message>
-        <source>The job has printed to a file in %1.</source>
-        <translation>La tâche a été imprimée dans un fichier dans %1.</translation>
-    </message>
-    <message>
-        <source>The job has printed to %1.</source>
-        <translation>La tâche a été imprimée sur %1.</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Imprimé</translation>
-    </message>
-    <message>
         <source>Could not save the color correction data to %1.</source>
         <translation>Impossible d&apos;enregistrer les données de correction des couleurs dans %1.</translation>
     </message>
@@ -4796,10 +4776,6 @@ Voulez-vous l&apos;utiliser ?</translation>
     <message>
         <source>Save Layout</source>
         <translation>Enregistrer la mise en page</translation>
-    </message>
-    <message>
-        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
-        <translation>Ces images sont plus grandes qu&apos;une page de cette imprimante : %1. Elles sont placées en haut à gauche de la première page et ne s&apos;impriment qu&apos;en partie.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -4850,6 +4826,17 @@ Voulez-vous l&apos;utiliser ?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::PageSizeFollowing</name>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Ces images sont plus grandes qu&apos;une page de cette imprimante : %1. Elles sont placées en haut à gauche de la première page et ne s&apos;impriment qu&apos;en partie.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::PrinterState</name>
     <message>
         <source>Error: couldn&apos;t contact %1, %2</source>
@@ -4866,6 +4853,29 @@ Voulez-vous l&apos;utiliser ?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::QueuedJobNotices</name>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>La tâche %1 n&apos;a pas été imprimée sur %2 : %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>La tâche a été imprimée sur %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>La tâche a été imprimée dans un fichier dans %1.</translation>
     </message>
 </context>
 <context>

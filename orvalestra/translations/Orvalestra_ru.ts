@@ -4763,26 +4763,6 @@ Do you want to use it?</source>
         <translation>&lt;p&gt;Ошибка: не удалось открыть файл %1.&lt;/p&gt;&lt;p&gt;Проверьте, нет ли недопустимых символов в имени файла или пути.&lt;/p&gt;&lt;p&gt;Убедитесь, что при сохранении файла не было включено сжатие zip.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Job %1 has not printed on %2: %3</source>
-        <translation>Задание %1 не напечатано на %2: %3</translation>
-    </message>
-    <message>
-        <source>Print failed</source>
-        <translation>Ошибка печати</translation>
-    </message>
-    <message>
-        <source>The job has printed to a file in %1.</source>
-        <translation>Задание напечатано в файл в %1.</translation>
-    </message>
-    <message>
-        <source>The job has printed to %1.</source>
-        <translation>Задание напечатано на %1.</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Напечатано</translation>
-    </message>
-    <message>
         <source>Could not save the color correction data to %1.</source>
         <translation>Не удалось сохранить данные цветокоррекции в %1.</translation>
     </message>
@@ -4797,10 +4777,6 @@ Do you want to use it?</source>
     <message>
         <source>Save Layout</source>
         <translation>Сохранить макет</translation>
-    </message>
-    <message>
-        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
-        <translation>Эти изображения больше страницы этого принтера: %1. Они стоят в левом верхнем углу первой страницы и печатаются лишь частично.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -4851,6 +4827,17 @@ Do you want to use it?</source>
     </message>
 </context>
 <context>
+    <name>ov::app::PageSizeFollowing</name>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Эти изображения больше страницы этого принтера: %1. Они стоят в левом верхнем углу первой страницы и печатаются лишь частично.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::PrinterState</name>
     <message>
         <source>Error: couldn&apos;t contact %1, %2</source>
@@ -4867,6 +4854,29 @@ Do you want to use it?</source>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::QueuedJobNotices</name>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Задание %1 не напечатано на %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Ошибка печати</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Напечатано</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Задание напечатано на %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Задание напечатано в файл в %1.</translation>
     </message>
 </context>
 <context>

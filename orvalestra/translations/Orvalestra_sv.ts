@@ -4762,26 +4762,6 @@ Vill du använda den?</translation>
         <translation>&lt;p&gt;Fel: filen %1 kunde inte öppnas.&lt;/p&gt;&lt;p&gt;Kontrollera att filnamnet eller sökvägen inte innehåller otillåtna tecken.&lt;/p&gt;&lt;p&gt;Kontrollera att zip-komprimering inte var aktiverad när filen sparades.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Job %1 has not printed on %2: %3</source>
-        <translation>Jobbet %1 skrevs inte ut på %2: %3</translation>
-    </message>
-    <message>
-        <source>Print failed</source>
-        <translation>Utskriften misslyckades</translation>
-    </message>
-    <message>
-        <source>The job has printed to a file in %1.</source>
-        <translation>Jobbet skrevs ut till en fil i %1.</translation>
-    </message>
-    <message>
-        <source>The job has printed to %1.</source>
-        <translation>Jobbet skrevs ut på %1.</translation>
-    </message>
-    <message>
-        <source>Printed</source>
-        <translation>Utskrivet</translation>
-    </message>
-    <message>
         <source>Could not save the color correction data to %1.</source>
         <translation>Färgkorrigeringsdata kunde inte sparas i %1.</translation>
     </message>
@@ -4796,10 +4776,6 @@ Vill du använda den?</translation>
     <message>
         <source>Save Layout</source>
         <translation>Spara layout</translation>
-    </message>
-    <message>
-        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
-        <translation>Dessa bilder är större än en sida för den här skrivaren: %1. De står överst till vänster på första sidan och skrivs bara ut delvis.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Error: couldn&apos;t open file %1.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;</source>
@@ -4850,6 +4826,17 @@ Vill du använda den?</translation>
     </message>
 </context>
 <context>
+    <name>ov::app::PageSizeFollowing</name>
+    <message>
+        <source>Orvalestra 12.0</source>
+        <translation>Orvalestra 12.0</translation>
+    </message>
+    <message>
+        <source>These pictures are larger than a page of this printer: %1. They stand at the top left of the first page and print only in part.</source>
+        <translation>Dessa bilder är större än en sida för den här skrivaren: %1. De står överst till vänster på första sidan och skrivs bara ut delvis.</translation>
+    </message>
+</context>
+<context>
     <name>ov::app::PrinterState</name>
     <message>
         <source>Error: couldn&apos;t contact %1, %2</source>
@@ -4866,6 +4853,29 @@ Vill du använda den?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ov::app::QueuedJobNotices</name>
+    <message>
+        <source>Job %1 has not printed on %2: %3</source>
+        <translation>Jobbet %1 skrevs inte ut på %2: %3</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Utskriften misslyckades</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Utskrivet</translation>
+    </message>
+    <message>
+        <source>The job has printed to %1.</source>
+        <translation>Jobbet skrevs ut på %1.</translation>
+    </message>
+    <message>
+        <source>The job has printed to a file in %1.</source>
+        <translation>Jobbet skrevs ut till en fil i %1.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "canvas/ui/canvas_undo_layout.h"
 #include "canvas/ui/regions_scene.h"
 #include "layout/model/undo/undo_commands.h"
+#include "shell/model/region_tools.h"
 #include "shell/model/shell_host.h"
 
 #include <QMetaMethod>
@@ -102,7 +103,8 @@ void CanvasPointerHost::EndColourPick()
 
 bool CanvasPointerHost::EditTextInOpenEditor(Cv10Region& region)
 {
-    return scene_.Shell().EditTextInOpenEditor(region);
+    RegionTools* tools = scene_.Shell().OfferedTools();
+    return tools && tools->EditTextInOpenEditor(region);
 }
 
 bool CanvasPointerHost::OffersSmartCrop() const

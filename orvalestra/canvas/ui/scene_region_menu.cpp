@@ -7,6 +7,7 @@
 #include "canvas/ui/region_commands.h"
 #include "import/core/converter_runs.h"
 #include "layout/model/region/region_actions.h"
+#include "shell/model/region_tools.h"
 #include "shell/model/shell_host.h"
 
 namespace ov::app {
@@ -37,7 +38,7 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::UngroupTemplate:
         return true;
     case RegionAction::EditText:
-        return region.State().flags.has(RegionFlag::Text) && shell_.OffersTextEditing();
+        return region.State().flags.has(RegionFlag::Text) && shell_.OfferedTools() != nullptr;
     case RegionAction::AddBoundary:
     case RegionAction::BackgroundFrame:
     case RegionAction::BackgroundSolid:
@@ -51,10 +52,10 @@ bool Cv10RegionsScene::OffersAction(const Cv10Region& region, RegionAction actio
     case RegionAction::Sharpening:
     case RegionAction::HighRes:
     case RegionAction::Contouring:
-        return shell_.OffersCorrections() && OpensCorrections(region);
+        return shell_.OfferedTools() != nullptr && OpensCorrections(region);
     case RegionAction::GenerateSeparations:
         // A plane is separated already.
-        return shell_.OffersCorrections() && OpensCorrections(region) &&
+        return shell_.OfferedTools() != nullptr && OpensCorrections(region) &&
                region.State().source.description.sourceKind == kPdfPageSourceKind &&
                !region.State().flags.has(RegionFlag::SeparationPlane);
     default:
@@ -92,7 +93,7 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         templates_->UngroupTemplate(region);
         return;
     case RegionAction::EditText:
-        shell_.EditTextRegion(region);
+        shell_.OfferedTools()->EditTextRegion(region);
         return;
     case RegionAction::AddBoundary:
         backgrounds_->ShowBoundaryDialog(region);
@@ -110,13 +111,13 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
         backgrounds_->ShowBackgroundDialog(region, static_cast<int>(BackgroundType::GalleryWrap));
         return;
     case RegionAction::HighRes:
-        shell_.OpenCorrections(region, std::nullopt);
+        shell_.OfferedTools()->OpenCorrections(region, std::nullopt);
         return;
     case RegionAction::GenerateSeparations:
-        shell_.OpenSeparations(region);
+        shell_.OfferedTools()->OpenSeparations(region);
         return;
     case RegionAction::Contouring:
-        shell_.OpenContouring(region);
+        shell_.OfferedTools()->OpenContouring(region);
         return;
     case RegionAction::Tone:
     case RegionAction::Cast:
@@ -124,7 +125,7 @@ void Cv10RegionsScene::CarryOutAction(Cv10Region& region, RegionAction action)
     case RegionAction::Gamut:
     case RegionAction::Sharpening:
         // The tool as the window of a colour printer numbers it; the window numbers it for its own mode.
-        shell_.OpenCorrections(region, CorrectionsTabOf(action, false));
+        shell_.OfferedTools()->OpenCorrections(region, CorrectionsTabOf(action, false));
         return;
     default:
         return;

@@ -1,6 +1,7 @@
 // What the canvas asks of the main window: its undo stack and actions, the view's fit and the rulers, the title and
 // focus of the Pages dock, the job name, what to scroll into view, warnings, the fit-to-margins question, questions
-// answered Yes or No, and the opening of files. The main window implements it; tests implement their own.
+// answered Yes or No, the opening of files, and the tools that open on a region. The main window implements it;
+// tests implement their own.
 #pragma once
 
 #include <QPointF>
@@ -16,6 +17,7 @@ namespace ov::app {
 class CUndoCommand;
 class Cv10Guide;
 class Cv10Region;
+class RegionTools;
 enum class RegionMessage;
 
 /// The margins that a region is fitted to, in inches.
@@ -72,22 +74,9 @@ public:
     /// What the canvas's modeless dialogs stand over; none leaves them windows of their own.
     virtual QWidget* DialogParent() const { return nullptr; }
 
-    /// Whether the window has a text editor; without one, texts are not edited.
-    virtual bool OffersTextEditing() const { return false; }
-    /// Loads a text region into the open text editor; false when none is open.
-    virtual bool EditTextInOpenEditor(Cv10Region&) { return false; }
-    /// Loads a text region into the open text editor, or opens one for it.
-    virtual void EditTextRegion(Cv10Region&) {}
-
-    /// Whether the window can open the corrections window.
-    virtual bool OffersCorrections() const { return false; }
-    /// Opens the corrections window on a picture and returns: on a tool (0 tone, 1 cast, 2 histograms, 3 gamut, 4
-    /// sharpening), or without one for the picture alone at full resolution.
-    virtual void OpenCorrections(Cv10Region&, std::optional<int> /*tool*/) {}
-    /// Opens the corrections window on a PDF page's separations and returns.
-    virtual void OpenSeparations(Cv10Region&) {}
-    /// Opens the corrections window on a picture to trace, edit and save its cut contours, and returns.
-    virtual void OpenContouring(Cv10Region&) {}
+    /// The text editor and the corrections window that the canvas opens on a region; none where the window offers
+    /// neither, and then texts are not edited nor pictures corrected.
+    virtual RegionTools* OfferedTools() { return nullptr; }
 };
 
 } // namespace ov::app

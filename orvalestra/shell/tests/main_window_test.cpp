@@ -984,7 +984,7 @@ TEST_F(MainWindow, APrinterChangeLaysThePicturesOutAnewAndSaysWhichFitNoPage)
     setup.CustomSizeWidthSelected = 44;
     setup.CustomSizeHeightSelected = 60;
     context_.printer_state->SetCurrentPageSizeIndex(CPrintSetup::kCustomPageSize);
-    window->ReapplyPageSize();
+    scene.PageLayout().ApplyPageSize();
     const LayoutPageSize roll = scene.PageLayout().PageSize();
     const auto add = [&](double x, double y, double width, double height, const char* name) {
         CImageDescription d;

@@ -29,21 +29,21 @@
 #include "layout/model/undo/layout_undo_stack.h"
 #include "layout/ui/templates/templates_wnd.h"
 #include "platform/paths.h"
-#include "printing/model/job_rebuild_run.h"
 #include "printing/model/printer_state.h"
-#include "printing/model/queued_job.h"
 #include "printing/records/printer_table.h"
 #include "printing/ui/printer_state_dialogs.h"
-#include "printing/ui/rebuild_dialog.h"
-#include "printing/ui/scene_rebuild_target.h"
 #include "qt/messages.h"
-#include "qt/utf8.h"
 #include "shell/model/window_rules.h"
 #include "shell/ui/fit_to_margins_dialog.h"
 #include "shell/ui/generic_browser_dock.h"
+#include "shell/ui/page_size_following.h"
 #include "shell/ui/panel/roll_of_settings.h"
 #include "shell/ui/preferences/preferences_dialog.h"
+#include "shell/ui/preferences/window_preferences_host.h"
+#include "shell/ui/queued_job_notices.h"
 #include "shell/ui/warning_dialog.h"
+#include "shell/ui/window_rebuild.h"
+#include "shell/ui/window_region_tools.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -54,51 +54,14 @@
 #include <QProgressBar>
 #include <QSplashScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QUndoView>
-
-#include <chrono>
 
 static void init_shell_pictures()
 {
     Q_INIT_RESOURCE(shell_pictures);
 }
 
-namespace fs = std::filesystem;
-
 namespace ov::app {
-
-namespace {
-
-/// How long after the start's rebuild the window may still change its size on its own: the first run arranges its
-/// windows 1.5 s after the start.
-constexpr int kFirstSizeMs = 3000;
-
-/// How often the window looks whether a print to a file has printed, and how much older than its queuing a file may
-/// look, where the file system keeps coarser times.
-constexpr int kPrintedPollMs = 500;
-constexpr std::chrono::seconds kPrintedFileSlack{2};
-
-/// Calls `follow` after each change of a widget's size, while it lives.
-class ResizeFollower : public QObject {
-public:
-    ResizeFollower(QWidget& widget, std::function<void()> follow) : QObject(&widget), follow_(std::move(follow))
-    {
-        widget.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize)
-            QTimer::singleShot(0, this, follow_);
-        return false;
-    }
-
-private:
-    std::function<void()> follow_;
-};
-
-} // namespace
 
 Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers) : Cv10Window(context, printers, Options{}) {}
 
@@ -140,6 +103,7 @@ Cv10Window::Cv10Window(ProgramContext& context, PrinterTable& printers, Options 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
     statusBar()->addPermanentWidget(progress_);
+    jobNotices_ = std::make_unique<QueuedJobNotices>(*this, *progress_);
 
     opening_ = std::make_unique<COpeningThread>(*this, ConverterList{GetFiltersFolder(), {""}});
     BuildPagesDock();
@@ -159,7 +123,7 @@ Cv10Window::~Cv10Window()
     // for a delivery to the scene. Then the scan's delivery, so that nothing reaches a window that is going.
     relay_.reset();
     listen_.reset();
-    startRebuild_.reset();
+    rebuild_.reset();
     if (opening_)
         opening_->Stop();
     // Docks report their hiding as the window goes, to a window that is no longer whole.
@@ -306,47 +270,21 @@ bool Cv10Window::AskQuestion(const QString& title, const QString& text)
            QMessageBox::Yes;
 }
 
-std::unique_ptr<SceneRebuildTarget> Cv10Window::MakeRebuildTarget()
+RegionTools* Cv10Window::OfferedTools()
 {
-    return std::make_unique<SceneRebuildTarget>(
-        *scene_, context_.profiles,
-        SceneRebuildTarget::Window{
-            .restoreFromJob = [this](const JobHeaderRecord& header,
-                                     int ink_limit) { panel_->RestoreFromJob(header, ink_limit); },
-            .acquireJobName = [this] { panel_->AcquireJobName(); },
-            .converters =
-                [this] {
-                    return ConverterList{GetFiltersFolder(), printers_.Filters()};
-                },
-            .pdfSettings = [this] { return PdfSettings(); },
-            .messageParent = this});
+    return regionTools_.get();
+}
+
+void Cv10Window::OnCorrection(int inType)
+{
+    Cv10Region* region = scene_->ActiveRegion();
+    if (region && scene_->OffersAction(*region, RegionAction::Tone))
+        regionTools_->OpenCorrections(*region, inType);
 }
 
 void Cv10Window::OnFileRebuild()
 {
-    RunRebuildDialog(context_, *MakeRebuildTarget(), this);
-}
-
-void Cv10Window::RebuildJobOfCommandLine()
-{
-    if (rebuildAtStart_.isEmpty() || startRebuild_)
-        return;
-    startRebuildTarget_ = MakeRebuildTarget();
-    startRebuild_ = std::make_unique<CJobRebuild>(*startRebuildTarget_);
-    // The job's page may differ from the one the view was fitted to: all of it shows, as on the printed sheet, also
-    // while the window still takes its first size.
-    connect(startRebuild_.get(), &CJobRebuild::Finished, this, [this] {
-        const auto show_whole_page = [this] {
-            view_->resetTransform();
-            view_->ScaleBy(WholeSceneZoom(QSizeF(view_->width(), view_->height()), scene_->sceneRect().size()));
-            UpdateRulerScales();
-        };
-        show_whole_page();
-        auto* keeper = new ResizeFollower(*view_, show_whole_page);
-        QTimer::singleShot(kFirstSizeMs, keeper, &QObject::deleteLater);
-    });
-    startRebuild_->Start(rebuildAtStart_.toStdString(), false);
-    rebuildAtStart_.clear();
+    rebuild_->RunDialog();
 }
 
 // ImportHost
@@ -455,59 +393,7 @@ void Cv10Window::PrintJobEnded(int job)
 
 void Cv10Window::JobQueued(const std::string& printer, int job, const std::filesystem::path& folder)
 {
-    std::optional<QueueFolder> queue;
-    try {
-        queue.emplace(printer);
-    } catch (const std::system_error&) {
-        return;
-    }
-    const fs::file_time_type queued = fs::file_time_type::clock::now();
-    auto* poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [this, poll, queue = *queue, job, folder, queued] {
-        const QueuedJobState state = queued_job_state(queue, job);
-        if (state.kind == QueuedJobState::Kind::Waiting) {
-            // The server took the job at once; the printing itself, often far longer, shows in the status bar too.
-            if (state.percent)
-                RespondToStatusBarProgress(*state.percent);
-            return;
-        }
-        poll->deleteLater();
-        progress_->reset();
-        if (state.kind == QueuedJobState::Kind::Stopped) {
-            // The server took the job whole, so no dialog of the print is left to say that the printer did not.
-            const QString text =
-                tr("Job %1 has not printed on %2: %3")
-                    .arg(QString::fromStdString(request_file_name(job)), QString::fromStdString(queue.printer()),
-                         QString::fromStdString(state.reason));
-            statusBar()->showMessage(text);
-            ShowNonModalBox(QMessageBox::Warning, tr("Print failed"), text);
-            return;
-        }
-        if (state.kind != QueuedJobState::Kind::Printed || folder.empty())
-            return;
-        // The newest file that came into the folder since the job was queued is the print.
-        std::error_code error;
-        fs::path newest;
-        fs::file_time_type newest_time = queued - kPrintedFileSlack;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (entry.is_regular_file(error) && entry.last_write_time(error) > newest_time) {
-                newest = entry.path();
-                newest_time = entry.last_write_time(error);
-            }
-        const QString text = newest.empty() ? tr("The job has printed to a file in %1.").arg(qt::to_qt(folder))
-                                            : tr("The job has printed to %1.").arg(qt::to_qt(newest));
-        statusBar()->showMessage(text);
-        ShowNonModalBox(QMessageBox::Information, tr("Printed"), text);
-    });
-    poll->start(kPrintedPollMs);
-}
-
-void Cv10Window::ShowNonModalBox(QMessageBox::Icon icon, const QString& title, const QString& text)
-{
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    jobNotices_->Follow(printer, job, folder);
 }
 
 void Cv10Window::ReportPrintingError(int job, const QString& text)

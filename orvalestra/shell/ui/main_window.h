@@ -1,7 +1,8 @@
 // The layout program's main window: the canvas with its rulers in the Pages dock, the print-settings panel in the
 // Dashboard dock, the browsers, the undo history, the menus, and the workers that open pictures. It is what the
-// canvas and the opening thread ask of the user interface (ShellHost, ImportHost). Built hidden; StartUp brings it
-// to life.
+// canvas and the opening thread ask of the user interface (ShellHost, ImportHost); its tools on a region, the
+// following of the page size, the preferences' host, the rebuilds and the queued jobs' notices are objects of their
+// own that it owns. Built hidden; StartUp brings it to life.
 #pragma once
 
 #include "canvas/core/ruler_scale.h"
@@ -14,12 +15,10 @@
 #include "shell/model/shell_host.h"
 #include "shell/records/default_toning.h"
 #include "shell/records/program_context.h"
-#include "shell/ui/preferences/preferences_host.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 
@@ -41,13 +40,11 @@ class QUndoView;
 
 namespace ov::app {
 
-class CanvasTextEditing;
 class CMainToolbar;
 class CPropertiesPalette;
 class CConsolePDFWindow;
 class CTemplatesWnd;
 class CICCEntity;
-class CJobRebuild;
 class CPreferencesDlg;
 class CUpgraderDlg;
 class ProfileChoicePages;
@@ -65,12 +62,16 @@ class Cv10RegionsScene;
 class Cv10RegionsView;
 class LayoutPages;
 class LayoutUndoStack;
+class PageSizeFollowing;
 class PrinterState;
-class SceneRebuildTarget;
 class PrinterTable;
+class QueuedJobNotices;
 class RelayMailslot;
+class WindowPreferencesHost;
+class WindowRebuild;
+class WindowRegionTools;
 
-class Cv10Window : public QMainWindow, public ShellHost, public ImportHost, public PreferencesHost {
+class Cv10Window : public QMainWindow, public ShellHost, public ImportHost {
     Q_OBJECT
 
 public:
@@ -114,13 +115,7 @@ public:
     void OpenFile(const QString& path) override;
     void AddRecentFile(const QString& path) override;
     QWidget* DialogParent() const override { return const_cast<Cv10Window*>(this); }
-    bool OffersTextEditing() const override { return textEditing_ != nullptr; }
-    bool EditTextInOpenEditor(Cv10Region& region) override;
-    void EditTextRegion(Cv10Region& region) override;
-    bool OffersCorrections() const override { return true; }
-    void OpenCorrections(Cv10Region& region, std::optional<int> tool) override;
-    void OpenSeparations(Cv10Region& region) override;
-    void OpenContouring(Cv10Region& region) override;
+    RegionTools* OfferedTools() override;
 
     // ImportHost
     PlacementSnapshot TakePlacementSnapshot() override;
@@ -152,11 +147,6 @@ public:
     MultiPageAnswer AskMultiPage(const QString& base_name, bool show_for_all) override;
 
     void ZoomStep(bool in);
-    // PreferencesHost
-    void SetBookGap(float inches) override;
-    /// The pages take the page size and margins of the current printer and medium again; the view and rulers follow.
-    void ReapplyPageSize() override;
-    void TemplatesForVokChanged(bool hidden) override;
     void UpdateRecentFileActions();
     void RestoreMainWindowState();
 
@@ -275,9 +265,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    /// After the pages took their size: the pictures that no page holds are laid out anew, the view fitted and the
-    /// rulers updated.
-    void FollowPageSize(bool changed);
     void BuildPagesDock();
     void BuildDocks();
     void CreateActions();
@@ -285,8 +272,6 @@ private:
     QAction* MakeAction(const char* name, const QString& text, void (Cv10Window::*slot)() = nullptr,
                         bool available = true);
     void EnableAction(const char* name, bool enabled);
-    /// A box that leaves the window usable while it shows, and goes when closed.
-    void ShowNonModalBox(QMessageBox::Icon icon, const QString& title, const QString& text);
     void ConnectNetworkActions();
     void BuildPreferences();
     /// The offer of sample borders (0) or shapes (1) for an empty folder, where a content server is set.
@@ -295,12 +280,6 @@ private:
     void ShowSplashMessage(const QString& text);
     void RetireSplash();
     void OpenInPdfBrowser(const QString& path);
-    /// The corrections window in `mode` on a picture, modal to this window; `tool` is the Toolset page to show.
-    void OpenCorrectionsWindow(Cv10Region& region, int mode, std::optional<int> tool);
-    /// The layout as a saved job is rebuilt into, from the menu or from the command line.
-    std::unique_ptr<SceneRebuildTarget> MakeRebuildTarget();
-    /// The job that "--rebuild" named, once the panel shows the printer's settings, which the job's then replace.
-    void RebuildJobOfCommandLine();
     /// The catalogue's printer, proofer and colorize profiles, which every picture's preview goes through.
     Cv10Region::PrinterColour CurrentPrinterColour() const;
     /// A deployed template's background was added: shown when asked and the preferences keep new regions in view.
@@ -319,13 +298,13 @@ private:
     /// The profile scan reported before the first printer change.
     bool restorePending_ = false;
     bool panelRestored_ = false;
-    /// The saved job's description that "--rebuild" named, until its rebuild starts.
-    QString rebuildAtStart_;
     /// Where File > Open starts: the folder of the last picture opened through it while the window lives, not across
     /// runs.
     QString openFolder_ = QDir::rootPath();
-    std::unique_ptr<SceneRebuildTarget> startRebuildTarget_;
-    std::unique_ptr<CJobRebuild> startRebuild_;
+    /// File > Rebuild and the rebuild of the job that "--rebuild" names.
+    std::unique_ptr<WindowRebuild> rebuild_;
+    /// The jobs the print server took whole, until they have printed.
+    std::unique_ptr<QueuedJobNotices> jobNotices_;
 
     std::unique_ptr<CPrinterStateDialogs> printerDialogs_;
     /// The window's own catalogue, where the context brings none.
@@ -343,8 +322,12 @@ private:
     std::unique_ptr<LayoutPages> pages_;
     Cv10RegionsScene* scene_ = nullptr;
     Cv10RegionsView* view_ = nullptr;
-    /// The text editor beside the scene.
-    CanvasTextEditing* textEditing_ = nullptr;
+    /// What the scene opens on a region: the text editor beside it and the corrections window.
+    std::unique_ptr<WindowRegionTools> regionTools_;
+    /// The view, the rulers and the pictures that no page holds follow the pages' size.
+    std::unique_ptr<PageSizeFollowing> pageSizeFollowing_;
+    /// What the preferences change in the window at once; the preferences dialog goes before it.
+    std::unique_ptr<WindowPreferencesHost> preferencesHost_;
     /// The size and position palette, a tool bar.
     CPropertiesPalette* palette_ = nullptr;
     /// The tools beside the canvas.

@@ -26,8 +26,12 @@
 #include "printing/ui/print_intent_dlg.h"
 #include "shell/ui/generic_browser_dock.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/page_size_following.h"
 #include "shell/ui/panel/roll_of_settings.h"
 #include "shell/ui/preferences/preferences_dialog.h"
+#include "shell/ui/preferences/window_preferences_host.h"
+#include "shell/ui/window_rebuild.h"
+#include "shell/ui/window_region_tools.h"
 #include "shell/ui/window_states.h"
 
 #include <QAction>
@@ -104,8 +108,9 @@ void Cv10Window::BuildPagesDock()
     // rulers and the pictures that no page holds follow the pages.
     pages_ = std::make_unique<LayoutPages>(context_);
     pages_->SetBindingGap(context_.settings.Preferences.BookModeGap * 1000);
-    connect(pages_.get(), &LayoutPages::PageSizeTaken, this, &Cv10Window::FollowPageSize);
     scene_ = new Cv10RegionsScene(context_, *pages_, *this, *opening_, pagesDock_);
+    pageSizeFollowing_ = std::make_unique<PageSizeFollowing>(*pages_, *scene_, *this, *this);
+    preferencesHost_ = std::make_unique<WindowPreferencesHost>(*pages_, *this);
     undo_ = std::make_unique<LayoutUndoStack>(scene_->UndoTarget());
     // A page's Shuffle opens its dialog over the window; the scene owns it.
     auto* shuffle = new CanvasShuffle(*scene_, this);
@@ -117,7 +122,9 @@ void Cv10Window::BuildPagesDock()
 
     auto* canvas = new QWidget(pagesDock_);
     view_ = new Cv10RegionsView(scene_, canvas);
-    textEditing_ = new CanvasTextEditing(*scene_, *view_, this);
+    // The text editor beside the scene, a child of the window; the region tools open it.
+    auto* text_editing = new CanvasTextEditing(*scene_, *view_, this);
+    regionTools_ = std::make_unique<WindowRegionTools>(*this, context_, printers_, *scene_, *text_editing, *this);
     // A region's double click crops it by hand in a window over this one.
     connect(&scene_->PointerHost(), &CanvasPointerHost::SmartCropRequested, this, [this](Cv10Region* region) {
         if (region)
@@ -211,6 +218,19 @@ void Cv10Window::BuildDocks()
         CPrintIntentDlg dialog(context_, printer, panel_->GetPrintIntentSummary());
         return dialog.exec() != 0;
     });
+    // What a rebuild restores in the panel and reads pictures with.
+    rebuild_ = std::make_unique<WindowRebuild>(
+        context_, *scene_, *view_, *this,
+        SceneRebuildTarget::Window{
+            .restoreFromJob = [this](const JobHeaderRecord& header,
+                                     int ink_limit) { panel_->RestoreFromJob(header, ink_limit); },
+            .acquireJobName = [this] { panel_->AcquireJobName(); },
+            .converters =
+                [this] {
+                    return ConverterList{GetFiltersFolder(), printers_.Filters()};
+                },
+            .pdfSettings = [this] { return PdfSettings(); },
+            .messageParent = this});
 }
 
 QList<QDockWidget*> Cv10Window::GenericBrowserDocks() const
@@ -388,16 +408,6 @@ void Cv10Window::closeEvent(QCloseEvent* event)
     SaveWindowState(context_, QStringLiteral("PreferencesDialogState"), *preferences_);
     preferences_->close();
     QMainWindow::closeEvent(event);
-}
-
-bool Cv10Window::EditTextInOpenEditor(Cv10Region& region)
-{
-    return textEditing_->EditInOpenEditor(region);
-}
-
-void Cv10Window::EditTextRegion(Cv10Region& region)
-{
-    textEditing_->Edit(region);
 }
 
 } // namespace ov::app

@@ -34,6 +34,7 @@
 #include "shell/ui/panel/roll_of_settings.h"
 #include "shell/ui/panel/shadow_slider.h"
 #include "shell/ui/preferences/preferences_dialog.h"
+#include "shell/ui/preferences/window_preferences_host.h"
 #include "shell/ui/snapshot_actions.h"
 
 #include <QAction>
@@ -447,7 +448,7 @@ void Cv10Window::OnPreferences()
 
 void Cv10Window::BuildPreferences()
 {
-    preferences_ = new CPreferencesDlg(context_.settings, defaultToning_, *this,
+    preferences_ = new CPreferencesDlg(context_.settings, defaultToning_, *preferencesHost_,
                                        {.default_profiles = &profilePages_->DefaultProfiles(),
                                         .pdf_profiles = &profilePages_->PdfProfiles(),
                                         .intents = &profilePages_->IntentsPage()},
@@ -458,16 +459,6 @@ void Cv10Window::BuildPreferences()
     SetActionAvailable(QStringLiteral("actionPreferences"), true);
 }
 
-void Cv10Window::ReapplyPageSize()
-{
-    // The window follows the pages' PageSizeTaken in FollowPageSize.
-    scene_->PageLayout().ApplyPageSize();
-}
-
-void Cv10Window::TemplatesForVokChanged(bool)
-{
-    DoUpdateActions();
-}
 void Cv10Window::OnEditTemplates()
 {
     TemplatesEditorContext context{.preferences = context_.settings.Preferences,

@@ -17,6 +17,8 @@
 #include "shell/model/window_rules.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/panel/roll_of_settings.h"
+#include "shell/ui/preferences/window_preferences_host.h"
+#include "shell/ui/window_rebuild.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,7 +124,7 @@ bool Cv10Window::StartUp(const QStringList& arguments)
         restorePending_ = false;
         OnLocalProfilesGathered();
     }
-    SetBookGap(context_.settings.Preferences.BookModeGap);
+    preferencesHost_->SetBookGap(context_.settings.Preferences.BookModeGap);
 
     ShowSplashMessage(tr("Gathering local profiles..."));
     if (!isVisible())
@@ -142,12 +144,12 @@ bool Cv10Window::StartUp(const QStringList& arguments)
     // "--rebuild DESCRIPTION" lays out a saved job as it printed; every other argument is a file to open.
     for (qsizetype at = 1; at < arguments.size(); ++at) {
         if (arguments[at] == QLatin1String("--rebuild") && at + 1 < arguments.size())
-            rebuildAtStart_ = arguments[++at];
+            rebuild_->NameJobOfCommandLine(arguments[++at]);
         else
             OpenFile(arguments[at]);
     }
     if (panelRestored_)
-        RebuildJobOfCommandLine();
+        rebuild_->StartJobOfCommandLine();
 
     const int rest = SplashRemainingMs(Now() - splashShownAt_);
     if (rest == 0)
@@ -183,7 +185,7 @@ void Cv10Window::OnLocalProfilesGathered()
         panelRestored_ = true;
         panel_->RestoreSettings();
         if (started_)
-            RebuildJobOfCommandLine();
+            rebuild_->StartJobOfCommandLine();
     }
 }
 

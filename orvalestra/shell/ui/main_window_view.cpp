@@ -8,7 +8,6 @@
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/regions_scene.h"
 #include "canvas/ui/regions_view.h"
-#include "canvas/ui/relayout_pictures.h"
 #include "canvas/ui/ruler.h"
 #include "colour/model/icc_entity.h"
 #include "import/model/opening_operations.h"
@@ -91,22 +90,6 @@ void Cv10Window::OnPagesLayoutChange(uint32_t inMask)
         panel_->ImageImports().PlaceOP_At_PA_Clicked();
 }
 
-void Cv10Window::FollowPageSize(bool changed)
-{
-    // Another printer or medium: what no page holds any more is laid out anew, so that nothing prints in part or not
-    // at all unsaid.
-    if (changed) {
-        const QStringList too_large = RelayOutPictures(*scene_);
-        if (!too_large.isEmpty())
-            QMessageBox::warning(this, tr("Orvalestra 12.0"),
-                                 tr("These pictures are larger than a page of this printer: %1. They stand at the top "
-                                    "left of the first page and print only in part.")
-                                     .arg(too_large.join(QStringLiteral(", "))));
-    }
-    FitSceneToView();
-    UpdateRulerScales();
-}
-
 void Cv10Window::SlotUnitsChanged()
 {
     UpdateRulerScales();
@@ -117,11 +100,6 @@ void Cv10Window::EnsureRegionVisible(const Cv10Region& region)
 {
     if (context_.settings.Preferences.DoLockZoomWhenAddingPages)
         view_->ensureVisible(region.sceneBoundingRect(), kVisibleMargin, kVisibleMargin);
-}
-
-void Cv10Window::SetBookGap(float inches)
-{
-    scene_->PageLayout().SetBindingGap(static_cast<double>(inches) * 1000);
 }
 
 void Cv10Window::OnMousePos(QPoint inPt)

@@ -108,6 +108,51 @@ TEST_F(SceneCutLines, ContoursReachAsFarAsTheirOffsetBeyondTheSpread)
     EXPECT_EQ(CutLine(*region)->Info().contours.count(), 2);
 }
 
+TEST_F(SceneCutLines, ContoursReachIsMeasuredInThePixelsAnInchTheyWereTracedAt)
+{
+    // The margin already traced round the picture is pixels of the traced raster: of 32 an inch where a picture of 32
+    // pixels an inch was traced at its own size below the 64 asked.
+    const struct {
+        float traced;
+        float offset;
+        std::int32_t applied;
+        double outset;
+    } cases[] = {
+        {0, 0.5f, 8, 375},
+        {64, 0.5f, 8, 375},
+        {32, 0.5f, 8, 250},
+        // The traced margin covers the whole offset: the spread alone.
+        {32, 0.375f, 12, 125},
+    };
+    double x = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.traced);
+        Cv10Region* region = f.Add(x, 1, 2, 2);
+        x += 3;
+        CContourSet contours;
+        contours.RefWidth = contours.RefHeight = 128;
+        CContourEntry entry;
+        CContourSegment side;
+        side.x2 = 100;
+        entry.segments = {side};
+        contours.entries = {entry};
+        SContouringData data;
+        data.Dpi = 64;
+        data.TracedPixelsPerInch = c.traced;
+        data.Offset = c.offset;
+        data.AppliedOffset = c.applied;
+        data.ContourWidth = data.ContourHeight = 128;
+        region->SetContour(data, contours, {});
+        const CContourCanvas* line = CutLine(*region);
+        ASSERT_NE(line, nullptr);
+        EXPECT_DOUBLE_EQ(line->Outset(), c.outset);
+        EXPECT_DOUBLE_EQ(RegionDecorator::ContourOutset(*region, f.settings.Preferences) * 1000, c.outset);
+        EXPECT_EQ(
+            f.scene->Decorator().FootprintRect(*region),
+            QRectF(region->pos(), region->boundingRect().size()).adjusted(-c.outset, -c.outset, c.outset, c.outset));
+    }
+}
+
 TEST_F(SceneCutLines, TheCutLineGoesWithTheCutterAndWithTheRegion)
 {
     Cv10Region* region = f.Add(1, 1, 2, 2);

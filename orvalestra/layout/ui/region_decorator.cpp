@@ -25,6 +25,13 @@
 namespace ov::app {
 namespace {
 
+/// How far contours reach beyond their picture, in inches: their offset, less the margin round the picture that the
+/// traced raster already held, in that raster's pixels an inch (fewer than `Dpi` for a picture that has fewer).
+double ContourReach(const SContouringData& data)
+{
+    return data.Offset - static_cast<double>(data.AppliedOffset) / data.PixelsPerInch();
+}
+
 /// The label's font; the system maps it to a monospaced font that it has.
 const QString kLabelFamily = QStringLiteral("Courier New");
 
@@ -147,9 +154,8 @@ std::optional<ContourCanvasInfo> RegionDecorator::ContourCanvasInfoOf(const Cv10
         if (with_paths)
             info.contours = cut.contours;
         info.parameters = cut.contouringData;
-        const SContouringData& data = cut.contouringData;
-        if (data.Dpi > 0)
-            info.contourOutset = data.Offset - static_cast<double>(data.AppliedOffset) / data.Dpi;
+        if (cut.contouringData.PixelsPerInch() > 0)
+            info.contourOutset = ContourReach(cut.contouringData);
     }
     if (svg) {
         if (with_paths)
@@ -474,10 +480,10 @@ double RegionDecorator::ContourOutset(const Cv10Region& region, const SAppPrefer
     const double spacing = std::max(prefs.SpaceBetweenCutAndImage, 0.0);
     const RegionCutData& cut = region.State().cut;
     const SContouringData& data = cut.contouringData;
-    if (!cut.contours.entries.empty() && data.Dpi > 0) {
-        const auto reach = static_cast<std::int32_t>(data.Dpi * data.Offset + 0.5f);
+    if (const float pixels_per_inch = data.PixelsPerInch(); !cut.contours.entries.empty() && pixels_per_inch > 0) {
+        const auto reach = static_cast<std::int32_t>(pixels_per_inch * data.Offset + 0.5f);
         if (data.AppliedOffset < reach)
-            return std::max(data.Offset - static_cast<double>(data.AppliedOffset) / data.Dpi, spacing);
+            return std::max(ContourReach(data), spacing);
     }
     return spacing;
 }

@@ -43,7 +43,7 @@ ContourCanvasInfo Contoured(std::vector<CContourEntry> entries)
     info.contours.entries = std::move(entries);
     info.parameters.ContourWidth = info.parameters.ContourHeight = 100;
     // No contour is too small to show.
-    info.parameters.MinimalContourDiameter = 0;
+    info.contours.contouringData.MinimalContourDiameter = 0;
     return info;
 }
 
@@ -153,6 +153,7 @@ TEST(ContourCanvas, SelectionAndRejectionDecideWhatShowsAndInWhichColour)
         {"a hole that the parameters leave out", false, true, 1, true, 3600, 0},
         {"a hole that the parameters keep", false, true, 1, false, 3600, 1},
         {"a contour smaller than the smallest kept", true, true, 0, false, 10, 0},
+        {"a contour of negative area", false, true, 0, false, -3600, 0},
     };
     for (const auto& c : cases) {
         CContourEntry entry = Square(20, 80);
@@ -161,10 +162,14 @@ TEST(ContourCanvas, SelectionAndRejectionDecideWhatShowsAndInWhichColour)
         entry.interior = c.interior;
         entry.area = c.area;
         ContourCanvasInfo info = Contoured({entry});
-        info.parameters.ExcludeInteriors = c.excludeInteriors;
-        // A diameter of an inch at one pixel an inch: about 0.8 square pixels.
-        info.parameters.MinimalContourDiameter = c.area < 100 ? 10.0f : 0.0f;
-        info.parameters.Dpi = 1;
+        // The set's own parameters judge, as the job's: the region's, which would show every contour, do not.
+        SContouringData& judged = info.contours.contouringData;
+        judged.ExcludeInteriors = c.excludeInteriors;
+        // A diameter of ten inches at one pixel an inch: about 78.5 square pixels.
+        judged.MinimalContourDiameter = c.area < 100 ? 10.0f : 0.0f;
+        judged.Dpi = 1;
+        info.parameters.ExcludeInteriors = false;
+        info.parameters.MinimalContourDiameter = 0;
         CContourCanvas item(info);
         item.SetCells(Grid(1, 1, 1000, 1000, 0));
         item.SetGeometry(QRectF(0, 0, 1000, 1000), 0);

@@ -240,9 +240,10 @@ void CContourCanvas::Draw(QPainter& painter, const Drawing& drawing, bool clear)
         QPainterPath active;
         QPainterPath unselected;
         for (const QRectF& cell : cells) {
-            // The contours' bitmap covers the picture's own box, as the job places them for the cutter.
+            // The contours' bitmap covers the picture's own box, as the job places them for the cutter, and they are
+            // judged by their set's own parameters, as the job judges them.
             for (const CContourEntry& entry : info.contours.entries) {
-                switch (VisibilityOf(entry, params)) {
+                switch (VisibilityOf(entry, info.contours.contouringData)) {
                 case Visibility::Active:
                     AddContourSegmentsPath(active, entry, cell, contour_width, contour_height);
                     break;

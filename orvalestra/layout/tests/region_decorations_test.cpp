@@ -117,11 +117,14 @@ TEST(RegionDecorations, CutLinesThatTheJobCarries)
     empty.segments.clear();
     cut.contours.entries = {contour(5000), contour(1000),         contour(0, false), contour(9000, true, 0, false),
                             empty,         contour(5000, true, 1)};
+    cut.contours.contouringData.ExcludeInteriors = true;
+    cut.contouringData.ExcludeInteriors = false;
+    // Large, open: counted. Too small, rejected, without segments, interior under the set's parameters, which the job
+    // and a saved file go by: not.
+    EXPECT_EQ(cut_contour_count({}, cut), 2);
+    EXPECT_EQ(cut.contours.CountCuttable(), 2);
     cut.contours.contouringData.ExcludeInteriors = false;
     cut.contouringData.ExcludeInteriors = true;
-    // Large, open: counted. Too small, rejected, without segments, interior under the region's record: not.
-    EXPECT_EQ(cut_contour_count({}, cut), 2);
-    cut.contouringData.ExcludeInteriors = false;
     EXPECT_EQ(cut_contour_count({}, cut), 3);
 
     RegionCutData svg;

@@ -3,16 +3,22 @@
 #include "contours/core/contour_geometry.h"
 #include "contours/records/contour_files.h"
 #include "contours/records/contour_readers.h"
+#include "contours/ui/contour_canvas.h"
 #include "converters/psd/writer.h"
 #include "hosts/canvas_item_hosts.h"
+#include "layout/ui/region_decorator.h"
+#include "printing/model/job_regions.h"
 #include "tests/support/support.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace ov::app {
@@ -229,6 +235,90 @@ TEST(RegionFileContours, APictureOfFewerPixelsAnInchThanTheDetailCutsItsSmallest
         EXPECT_FLOAT_EQ(cut.contours.contouringData.TracedPixelsPerInch, 40);
         EXPECT_EQ(region->CutContourCount(), 1);
     }
+}
+
+/// The contours that the job of a page holding the region alone cuts.
+int JobContours(FileContourHost& host, Cv10Region& region)
+{
+    host.SetPages(1, 8.5, 11, 0);
+    region.SetPosition(1, 1);
+    region.SetPages({0});
+    PrintContext context;
+    context.cutter = JobCutterSettings{};
+    const std::vector<const Cv10Region*> regions = {&region};
+    const PageJob job = WritePageJob(PageRegionSources(regions, host.frames[0], false), context);
+    EXPECT_EQ(job.failure, "");
+    std::istringstream lines(job.cutBlock);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("CONTOURS: "))
+            return std::stoi(line.substr(line.rfind(' ')));
+    return 0;
+}
+
+TEST(RegionFileContours, AReadSetIsCountedDrawnCutAndSavedByItsOwnParameters)
+{
+    if (!HaveConverters())
+        FAIL() << "the converters are not built";
+    test::TempDir folder;
+    // The block traced at half the picture's 100 pixels an inch: 15 square pixels, more than a circle of 0.08 inches
+    // there (12.6), and so kept in the document.
+    CContourSet half;
+    half.RefWidth = kWidth / 2;
+    half.RefHeight = kHeight / 2;
+    ContourPolyline outline;
+    for (const auto& [x, y] : {std::pair{2, 1}, {7, 1}, {7, 4}, {2, 4}})
+        outline.vertices.push_back({static_cast<float>(x), static_cast<float>(kHeight / 2 - y)});
+    outline.vertices.push_back(outline.vertices.front());
+    BuildContourSet({outline}, kKeepInteriors, half);
+    SContouringData& traced = half.contouringData;
+    traced.MinimalContourDiameter = 0.08f;
+    traced.ContourWidth = half.RefWidth;
+    traced.ContourHeight = half.RefHeight;
+    traced.TracedPixelsPerInch = 50;
+    ASSERT_EQ(half.CountCuttable(), 1);
+
+    FileContourHost host;
+    host.preferences.EngageCutter = true;
+    host.preferences.SpaceBetweenCutAndImage = 0;
+    auto* region = new Cv10Region(host, PsdPicture(WritePsd(folder, "half.psd", &half)));
+    host.scene.addItem(region);
+    Settle(*region);
+    // Under the region's own record the block would be far too small.
+    region->SetContour({.MinimalContourDiameter = 0.5f}, {}, {});
+    region->ReadImageContours();
+    Settle(*region);
+    const RegionCutData& cut = region->State().cut;
+    ASSERT_EQ(cut.contours.count(), 1);
+    EXPECT_EQ(cut.contours.RefWidth, kWidth);
+    // On the picture's pixels it is 60 square pixels, against a circle of 50 there.
+    EXPECT_FLOAT_EQ(cut.contours.entries[0].area, 60);
+    EXPECT_FLOAT_EQ(cut.contours.contouringData.PixelsPerInch(), 100);
+
+    EXPECT_EQ(region->CutContourCount(), 1);
+    EXPECT_EQ(JobContours(host, *region), 1);
+    CContourSet saved;
+    ASSERT_TRUE(ReadContourDocument(saved, WriteContourDocument(cut.contours, true), true));
+    EXPECT_EQ(saved.count(), 1);
+    // The cut line item draws it: violet along the block's left side, halfway down the block.
+    const std::optional<ContourCanvasInfo> info = RegionDecorator::ContourCanvasInfoOf(*region, host.preferences);
+    ASSERT_TRUE(info);
+    CContourCanvas item(*info);
+    item.SetCells(RegionDecorator::ContourCanvasCellsOf(*region));
+    item.SetGeometry(QRectF(0, 0, kWidth * 10, kHeight * 10), 0);
+    // A pixel a thousandth of an inch.
+    QImage image(kWidth * 10, kHeight * 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+    }
+    bool violet = false;
+    for (int x = kLeft * 10 - 5; x <= kLeft * 10 + 5; ++x) {
+        const QColor c = image.pixelColor(x, (kTop + kBottom) * 5);
+        violet = violet || c.blue() > c.green() + 50;
+    }
+    EXPECT_TRUE(violet);
 }
 
 TEST(RegionFileContours, ARegionWithAContourOfItsOwnOrAFileWithoutOneKeepsWhatItHas)

@@ -1,20 +1,12 @@
 #include "layout/records/region/cut_counts.h"
 
-#include <algorithm>
-
 namespace ov::app {
-
-std::int32_t contours_for_cutting(const CContourSet& set, const SContouringData& data)
-{
-    return static_cast<std::int32_t>(std::ranges::count_if(
-        set.entries, [&data](const CContourEntry& entry) { return CutOf(entry, data) == ContourCut::Cut; }));
-}
 
 std::int32_t cut_contour_count(RegionFlags flags, const RegionCutData& cut)
 {
-    // The set carries a copy of the contouring record; the region's own is the one its settings change.
+    // By the set's own parameters, as the job and a saved contour file take it.
     if (!cut.contours.entries.empty())
-        return contours_for_cutting(cut.contours, cut.contouringData);
+        return cut.contours.CountCuttable();
     if (cut.svgContour.empty())
         return 0;
     if (!flags.has(RegionFlag::VectorContour))
@@ -29,7 +21,7 @@ std::int32_t border_contour_count(RegionFlags flags, const RegionCutData& cut)
 {
     if (!flags.has(RegionFlag::Border) || cut.borderContours.entries.empty())
         return 0;
-    return contours_for_cutting(cut.borderContours, cut.borderContouringData);
+    return cut.borderContours.CountCuttable();
 }
 
 } // namespace ov::app

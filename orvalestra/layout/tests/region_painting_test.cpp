@@ -1,5 +1,7 @@
+#include "contours/core/contour_geometry.h"
 #include "hosts/canvas_item_hosts.h"
 #include "layout/model/templates/template_data.h"
+#include "shell/core/text_helpers.h"
 
 #include <QBuffer>
 #include <QSvgGenerator>
@@ -246,6 +248,65 @@ TEST(RegionPainting, ACutShapeWithASpreadIsLeftToTheCutLineItemOneOnTheEdgeIsThe
         const QColor edge = at(image, source.topLeft(), corner.x(), corner.y() + 500);
         EXPECT_EQ(edge.blue() > 200 && edge.green() < 150, spread == 0) << spread;
     }
+}
+
+/// Whether a cut line, violet however blended, passes within two pixels of a scene point of a rendering at 100 pixels
+/// an inch.
+bool VioletNear(const QImage& image, QPointF origin, double x, double y)
+{
+    const int cx = static_cast<int>((x - origin.x()) / 10), cy = static_cast<int>((y - origin.y()) / 10);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = image.pixelColor(cx + dx, cy + dy);
+            if (c.blue() > c.green() + 50)
+                return true;
+        }
+    return false;
+}
+
+TEST(RegionPainting, AVectorContourRegionDrawsTheContoursThatAreCutAndNoOther)
+{
+    CanvasRegionHost host;
+    host.SetPages(1, 8, 8, 0);
+    host.preferences.EngageCutter = true;
+    host.preferences.SpaceBetweenCutAndImage = 0;
+    CImageDescription description = picture(2, 2);
+    description.sourceKind = kFileContour;
+    description.filePath = "/contours/none.ovcontour";
+    Cv10Region* region = add_region(host, description, {2, 2});
+    region->MakeVectorContourRegion();
+    ASSERT_TRUE(region->State().flags.has(RegionFlag::VectorContour));
+
+    // Squares over the left, middle and right of a 100 x 100 raster, of which the cutting rule cuts the first alone:
+    // the second encloses a negative area and the third is rejected.
+    CContourSet set;
+    set.RefWidth = set.RefHeight = 100;
+    std::vector<ContourPolyline> squares;
+    for (const float left : {5.0f, 37.5f, 70.0f}) {
+        ContourPolyline square;
+        for (const auto& [x, y] : {std::pair{left, 30.0f}, {left + 25, 30.0f}, {left + 25, 70.0f}, {left, 70.0f}})
+            square.vertices.push_back({x, y});
+        square.vertices.push_back(square.vertices.front());
+        squares.push_back(std::move(square));
+    }
+    BuildContourSet(std::move(squares), kKeepInteriors, set);
+    ASSERT_EQ(set.count(), 3);
+    std::ranges::sort(set.entries, {}, [](const CContourEntry& e) { return e.segments.front().x1; });
+    set.entries[1].area = -set.entries[1].area;
+    set.entries[2].active = 0;
+    set.contouringData.MinimalContourDiameter = 0.01f;
+    // The region's record would leave every contour out: the set's own parameters judge, as the job's do.
+    SContouringData record;
+    record.MinimalContourDiameter = 10;
+    region->SetContour(record, set, {});
+    EXPECT_EQ(region->CutContourCount(), 1);
+
+    const QRectF source(0, 0, 8000, 8000);
+    const QImage image = host.Render(source);
+    // Each square's left side, halfway down the 2-inch picture at (2, 2) inches.
+    EXPECT_TRUE(VioletNear(image, source.topLeft(), 2100, 3000));
+    EXPECT_FALSE(VioletNear(image, source.topLeft(), 2750, 3000));
+    EXPECT_FALSE(VioletNear(image, source.topLeft(), 3400, 3000));
 }
 
 TEST(RegionPainting, ATemplateFrameShowsItsBorderFromTheThumbnailsAtTheFirstPaint)

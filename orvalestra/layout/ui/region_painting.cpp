@@ -53,22 +53,24 @@ QRectF turned_target(QPainter& painter, const QRect& target, int turns)
     }
 }
 
-/// The contours of `set` over `r`, the rectangle that their raster covers, where the cutter cuts them. Only the
-/// contours that the cut line item does not draw come here: those of a border and of a vector contour region.
-void DrawContours(QPainter& p, const CContourSet& set, const SContouringData& data, const QRectF& r, bool border)
+/// The contours of `set` over `r`, the rectangle that their raster covers, where the cutter cuts them: what the
+/// cutting rule takes under the set's own parameters. Only the contours that the cut line item does not draw come here:
+/// those of a border and of a vector contour region.
+void DrawContours(QPainter& p, const CContourSet& set, const QRectF& r, bool border)
 {
     if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
         return;
     // One path a colour, stroked once.
     QPainterPath active, selected, unselected;
     for (const CContourEntry& entry : set.entries) {
-        if (CutOf(entry, data) == ContourCut::Hidden)
+        const ContourCut cut = CutOf(entry, set.contouringData);
+        if (cut == ContourCut::Hidden)
             continue;
         QPainterPath* path = nullptr;
         if (entry.selected)
             // A rejected contour of the picture stays invisible while it is selected; a border's shows it is.
             path = entry.active ? &active : (border ? &selected : nullptr);
-        else if (entry.active)
+        else if (cut == ContourCut::Cut)
             path = &unselected;
         if (path)
             AddContourSegmentsPath(*path, entry, r, set.RefWidth, set.RefHeight);
@@ -89,7 +91,8 @@ void DrawContours(QPainter& p, const CContourSet& set, const SContouringData& da
 bool DrawAlike(const CContourSet& a, const CContourSet& b)
 {
     static_assert(sizeof(CContourSegment) == 16 * sizeof(float), "a segment holds floats alone, without padding");
-    if (a.RefWidth != b.RefWidth || a.RefHeight != b.RefHeight || a.entries.size() != b.entries.size())
+    if (a.RefWidth != b.RefWidth || a.RefHeight != b.RefHeight || a.entries.size() != b.entries.size() ||
+        !(a.contouringData == b.contouringData))
         return false;
     for (std::size_t i = 0; i < a.entries.size(); ++i) {
         const CContourEntry& x = a.entries[i];
@@ -479,9 +482,8 @@ void RegionPaint::DrawContourSet(const CContourSet& set, const QRectF& r, bool b
 {
     if (set.entries.empty() || set.RefWidth <= 0 || set.RefHeight <= 0)
         return;
-    const SContouringData& data = border ? state_.cut.borderContouringData : state_.cut.contouringData;
     if (!contours_ || !contours_->contours) {
-        DrawContours(p_, set, data, r, border);
+        DrawContours(p_, set, r, border);
         return;
     }
     // Stroking a traced contour's thousand segments takes longer than a frame may, for every region that a frame
@@ -500,8 +502,7 @@ void RegionPaint::DrawContourSet(const CContourSet& set, const QRectF& r, bool b
     picture.Paint(
         p_, bounds, 0,
         [kept = contours_->contours, r, border](QPainter& p) {
-            DrawContours(p, border ? kept->border : kept->image, border ? kept->borderData : kept->imageData, r,
-                         border);
+            DrawContours(p, border ? kept->border : kept->image, r, border);
         },
         hidden_, owner);
 }
@@ -603,14 +604,11 @@ void RegionContourPictures::BeginPaint(const RegionCutData& cut, bool image)
     used = 0;
     static const CContourSet kNone;
     const CContourSet& drawn = image ? cut.contours : kNone;
-    if (contours && contours->imageData == cut.contouringData && contours->borderData == cut.borderContouringData &&
-        DrawAlike(contours->image, drawn) && DrawAlike(contours->border, cut.borderContours))
+    if (contours && DrawAlike(contours->image, drawn) && DrawAlike(contours->border, cut.borderContours))
         return;
     contours = std::make_shared<const Contours>(Contours{.image = drawn,
-                                                         .imageData = cut.contouringData,
                                                          .imageExtent = ContoursExtent(drawn),
                                                          .border = cut.borderContours,
-                                                         .borderData = cut.borderContouringData,
                                                          .borderExtent = ContoursExtent(cut.borderContours)});
     pictures.clear();
 }

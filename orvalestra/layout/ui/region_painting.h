@@ -46,11 +46,9 @@ public:
 struct RegionContourPictures {
     struct Contours {
         CContourSet image;
-        SContouringData imageData;
         /// Where the contours reach, in their raster's pixels.
         QRectF imageExtent;
         CContourSet border;
-        SContouringData borderData;
         QRectF borderExtent;
     };
     /// Made again, and the pictures dropped, when the region's contours change.

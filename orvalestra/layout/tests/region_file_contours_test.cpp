@@ -1,6 +1,7 @@
 // Cut lines that PDF pages and Photoshop documents carry, read through the real converters into regions, and turned
 // with the picture: each contour must enclose exactly the dark block of the region's own turned pixels.
 #include "contours/core/contour_geometry.h"
+#include "contours/model/contouring_session.h"
 #include "contours/records/contour_files.h"
 #include "contours/records/contour_readers.h"
 #include "contours/ui/contour_canvas.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -260,8 +262,8 @@ TEST(RegionFileContours, AReadSetIsCountedDrawnCutAndSavedByItsOwnParameters)
     if (!HaveConverters())
         FAIL() << "the converters are not built";
     test::TempDir folder;
-    // The block traced at half the picture's 100 pixels an inch: 15 square pixels, more than a circle of 0.08 inches
-    // there (12.6), and so kept in the document.
+    // The block traced at half the picture's 100 pixels an inch: 15 square pixels, more than a circle of 0.05 inches
+    // there (4.9), and so kept in the document.
     CContourSet half;
     half.RefWidth = kWidth / 2;
     half.RefHeight = kHeight / 2;
@@ -271,7 +273,7 @@ TEST(RegionFileContours, AReadSetIsCountedDrawnCutAndSavedByItsOwnParameters)
     outline.vertices.push_back(outline.vertices.front());
     BuildContourSet({outline}, kKeepInteriors, half);
     SContouringData& traced = half.contouringData;
-    traced.MinimalContourDiameter = 0.08f;
+    traced.MinimalContourDiameter = 0.05f;
     traced.ContourWidth = half.RefWidth;
     traced.ContourHeight = half.RefHeight;
     traced.TracedPixelsPerInch = 50;
@@ -290,9 +292,8 @@ TEST(RegionFileContours, AReadSetIsCountedDrawnCutAndSavedByItsOwnParameters)
     const RegionCutData& cut = region->State().cut;
     ASSERT_EQ(cut.contours.count(), 1);
     EXPECT_EQ(cut.contours.RefWidth, kWidth);
-    // On the picture's pixels it is 60 square pixels, against a circle of 50 there.
-    EXPECT_FLOAT_EQ(cut.contours.entries[0].area, 60);
-    EXPECT_FLOAT_EQ(cut.contours.contouringData.PixelsPerInch(), 100);
+    // Its area is judged at the set's detail, against a circle of 0.05 inches there (8.0 square pixels).
+    EXPECT_FLOAT_EQ(cut.contours.entries[0].area, 15);
 
     EXPECT_EQ(region->CutContourCount(), 1);
     EXPECT_EQ(JobContours(host, *region), 1);
@@ -319,6 +320,21 @@ TEST(RegionFileContours, AReadSetIsCountedDrawnCutAndSavedByItsOwnParameters)
         violet = violet || c.blue() > c.green() + 50;
     }
     EXPECT_TRUE(violet);
+
+    // The contouring window opens the set with the region's record, on its bitmap of 26 x 15 at 64 pixels an inch: it
+    // shows the contour as read and hands it back on closing, to be cut as before.
+    QThreadPool pool;
+    auto pixels = std::make_shared<HiResDataRecord>();
+    pixels->width = kWidth;
+    pixels->height = kHeight;
+    ContouringSession session(pool, {.pixels = pixels,
+                                     .natural_width_in = region->State().placement.naturalWidth,
+                                     .natural_height_in = region->State().placement.naturalHeight});
+    session.Load(cut.contours, cut.contouringData);
+    ASSERT_EQ(session.Params().ContourWidth, 26);
+    ASSERT_EQ(session.Sets().Shown().count(), 1);
+    EXPECT_EQ(LookOf(session.Sets().Shown().entries[0], session.Params()), ContourLook::Loaded);
+    EXPECT_EQ(session.Kept().CountCuttable(), 1);
 }
 
 TEST(RegionFileContours, ARegionWithAContourOfItsOwnOrAFileWithoutOneKeepsWhatItHas)

@@ -133,7 +133,10 @@ void Cv10Region::ApplyImageContours(CContourSet contours)
         contours.RefWidth = contours.RefHeight = -1;
     }
     TurnLikePicture(contours, data, state_.placement.rotation);
-    // The set's parameters and the region's judge its small contours alike.
+    // The cutting rule judges the set by its own parameters, and the contouring window by the region's, with which it
+    // opens the set: both take the set's smallest contour and interiors and the resolution that the set lies at.
+    data.MinimalContourDiameter = contours.contouringData.MinimalContourDiameter;
+    data.ExcludeInteriors = contours.contouringData.ExcludeInteriors;
     AdoptTracedResolution(data, state_.placement.naturalWidth, state_.placement.naturalHeight);
     contours.contouringData.TracedPixelsPerInch = data.TracedPixelsPerInch;
     cut.contours = std::move(contours);

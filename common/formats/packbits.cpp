@@ -1,5 +1,6 @@
 #include "formats/packbits.h"
 
+#include "platform/simd.h"
 #include "platform/stream.h"
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace {
 constexpr std::size_t kLongestPacket = 128;
 constexpr std::uint64_t kEveryByte = 0x0101010101010101;
 
+/// For each byte of a row: whether the next equals it, whether the two next do, and whether a repeat packet may start
+/// there, as a pair may where it breaks no literal packet. The last two bytes never start one.
+enum Neighbours : std::uint8_t { kPair = 1, kTriple = 2, kRepeatStart = 4 };
+/// The marks are read eight at a time; past the row's end they read as a triple, and as no pair.
+constexpr std::size_t kPadding = 8;
+
 std::uint64_t eight_bytes(const std::uint8_t* at)
 {
     std::uint64_t word;
@@ -19,54 +26,80 @@ std::uint64_t eight_bytes(const std::uint8_t* at)
     return word;
 }
 
-/// The first of three equal bytes, or `end`. Screened rows have few, so it looks at eight places at once.
-const std::uint8_t* find_triple(const std::uint8_t* at, const std::uint8_t* end)
+/// `marks` has room for the row and the padding.
+OV_VECTORIZED void mark_neighbours(ByteView row, std::uint8_t* __restrict marks)
 {
-    for (; end - at >= 10; at += 8) {
-        const std::uint64_t word = eight_bytes(at);
-        const std::uint64_t differs = (word ^ eight_bytes(at + 1)) | (word ^ eight_bytes(at + 2));
-        if (const std::uint64_t zero_bytes = (differs - kEveryByte) & ~differs & (kEveryByte << 7))
-            return at + std::countr_zero(zero_bytes) / 8;
+    const std::size_t size = row.size();
+    const std::uint8_t* const bytes = row.data();
+    for (std::size_t i = 0; i + 2 < size; ++i) {
+        const bool pair = bytes[i] == bytes[i + 1];
+        const bool triple = pair & (bytes[i] == bytes[i + 2]);
+        marks[i] = static_cast<std::uint8_t>(pair | triple << 1 | pair << 2);
     }
-    for (; end - at >= 3; ++at)
-        if (at[0] == at[1] && at[0] == at[2])
-            return at;
-    return end;
+    if (size >= 2)
+        marks[size - 2] = bytes[size - 2] == bytes[size - 1] ? kPair : 0;
+    if (size >= 1)
+        marks[size - 1] = 0;
+    std::fill_n(marks + size, kPadding, kTriple);
 }
 
-const std::uint8_t* end_of_run(const std::uint8_t* at, const std::uint8_t* end)
+/// Where the next repeat packet starts, which is where the last ended or a literal packet starts: at `at` itself for a
+/// pair, else at the next three equal bytes; the row's end if nowhere.
+std::size_t next_run(const std::uint8_t* marks, std::size_t at)
 {
-    const std::uint8_t value = *at;
-    for (; end - at >= 8; at += 8)
-        if (const std::uint64_t differs = eight_bytes(at) ^ (value * kEveryByte))
-            return at + std::countr_zero(differs) / 8;
-    while (at != end && *at == value)
-        ++at;
-    return at;
+    std::uint64_t found = eight_bytes(marks + at) & (kEveryByte * kTriple | kRepeatStart);
+    while (found == 0) {
+        at += 8;
+        found = eight_bytes(marks + at) & kEveryByte * kTriple;
+    }
+    return at + std::countr_zero(found) / 8;
+}
+
+/// The end of the run of equal bytes that starts at `at`.
+std::size_t end_of_run(const std::uint8_t* marks, std::size_t at)
+{
+    for (;; at += 8)
+        if (const std::uint64_t last = ~eight_bytes(marks + at) & kEveryByte * kPair)
+            return at + std::countr_zero(last) / 8 + 1;
 }
 
 } // namespace
 
 std::size_t pack_row(ByteSpan out, ByteView row)
 {
+    // Screened rows change every few bytes: the bytes are compared with their neighbours once for the whole row, on
+    // vectors, and the packets are then found eight marks at a time.
+    thread_local Bytes marks_room;
+    const std::size_t size = row.size();
+    if (marks_room.size() < size + kPadding)
+        marks_room.resize(size + kPadding);
+    const std::uint8_t* const marks = marks_room.data();
+    mark_neighbours(row, marks_room.data());
+
     std::uint8_t* to = out.data();
-    const std::uint8_t* at = row.data();
-    const std::uint8_t* const end = at + row.size();
-    while (at != end) {
-        // A pair is worth a repeat packet only where it breaks no literal one. The last two bytes never start one.
-        const std::uint8_t* const run = end - at >= 3 && at[0] == at[1] ? at : find_triple(at, end);
+    std::uint8_t* const room_end = out.data() + out.size();
+    const std::uint8_t* const bytes = row.data();
+    std::size_t at = 0;
+    while (at != size) {
+        const std::size_t run = next_run(marks, at);
         while (at != run) {
-            const std::size_t count = std::min<std::size_t>(run - at, kLongestPacket);
+            const std::size_t count = std::min(run - at, kLongestPacket);
             *to++ = static_cast<std::uint8_t>(count - 1);
-            to = std::copy_n(at, count, to);
+            // Most literal packets are short: where there is room, a fixed copy of more than they hold takes no call.
+            constexpr std::size_t kShortCopy = 32;
+            if (count <= kShortCopy && size - at >= kShortCopy && room_end - to >= std::ptrdiff_t{kShortCopy})
+                std::memcpy(to, bytes + at, kShortCopy);
+            else
+                std::memcpy(to, bytes + at, count);
+            to += count;
             at += count;
         }
-        if (at == end)
+        if (at == size)
             break;
-        for (const std::uint8_t* const run_end = end_of_run(at, end); run_end - at >= 2;) {
-            const std::size_t count = std::min<std::size_t>(run_end - at, kLongestPacket);
+        for (const std::size_t run_end = end_of_run(marks, at); run_end - at >= 2;) {
+            const std::size_t count = std::min(run_end - at, kLongestPacket);
             *to++ = static_cast<std::uint8_t>(1 - count);
-            *to++ = *at;
+            *to++ = bytes[at];
             at += count;
         }
     }

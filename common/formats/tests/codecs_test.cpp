@@ -3,6 +3,7 @@
 #include "formats/packbits.h"
 #include "formats/text.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <random>
 
@@ -55,6 +56,50 @@ TEST(PackBits, ChoosesThePacketsThatPrintersAreSent)
     };
     for (const auto& [row, expected] : cases)
         EXPECT_EQ(packed(row), expected);
+}
+
+/// The choice of packets, byte by byte: a repeat packet for three equal bytes, or for two where a literal packet would
+/// start, and else literal packets.
+Bytes packed_plainly(const Bytes& row)
+{
+    Bytes out;
+    const std::size_t size = row.size();
+    const auto equal_at = [&](std::size_t at, std::size_t count) {
+        return size - at >= count &&
+               std::all_of(&row[at], &row[at] + count, [&](auto byte) { return byte == row[at]; });
+    };
+    for (std::size_t at = 0; at < size;) {
+        std::size_t run = at;
+        if (!(size - at >= 3 && equal_at(at, 2)))
+            while (run < size && !equal_at(run, 3))
+                ++run;
+        for (; at < run; at += std::min<std::size_t>(run - at, 128)) {
+            out.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(run - at, 128) - 1));
+            out.insert(out.end(), &row[at], &row[at] + std::min<std::size_t>(run - at, 128));
+        }
+        std::size_t end = at;
+        while (end < size && row[end] == row[at])
+            ++end;
+        for (; end - at >= 2; at += std::min<std::size_t>(end - at, 128))
+            out.insert(out.end(), {static_cast<std::uint8_t>(257 - std::min<std::size_t>(end - at, 128)), row[at]});
+    }
+    return out;
+}
+
+TEST(PackBits, ChoosesTheSamePacketsInRowsOfEveryLength)
+{
+    // Rows of three values, as screened rows are, and of runs that cross the eight-byte steps of the search.
+    std::mt19937 random(2);
+    for (std::size_t size = 0; size < 3000; size += size < 80 ? 1 : 97) {
+        for (int round = 0; round < 20; ++round) {
+            Bytes row(size);
+            const unsigned change_in = 1 + round % 4 * 3;
+            std::uint8_t value = 0;
+            for (std::uint8_t& byte : row)
+                byte = value = random() % change_in == 0 ? random() % 3 : value;
+            ASSERT_EQ(packed(row), packed_plainly(row)) << size << " bytes, round " << round;
+        }
+    }
 }
 
 TEST(PackBits, RestoresAnyRowAndRefusesAShortOne)

@@ -3,6 +3,8 @@
 #include "formats/byte_io.h"
 #include "formats/packbits.h"
 
+#include <algorithm>
+
 namespace ov::escp {
 namespace {
 
@@ -44,17 +46,16 @@ Bytes spread_2bit_pixels(ByteView rows, bool second_place)
 /// Appends the rows run-length coded if that makes them shorter, else as they are. True for the former.
 bool append_rows(Bytes& out, ByteView rows, std::size_t row_bytes)
 {
-    const std::size_t start = out.size();
-    out.resize(start + rows.size() + packed_size_limit(row_bytes));
-    const ByteSpan room = ByteSpan(out).subspan(start);
+    // The room for packing is kept from plane to plane, so that it is not cleared for each.
+    thread_local Bytes room;
+    room.resize(std::max(room.size(), rows.size() + packed_size_limit(row_bytes)));
     std::size_t packed = 0;
     for (std::size_t done = 0; done < rows.size() && packed < rows.size(); done += row_bytes)
-        packed += pack_row(room.subspan(packed), rows.subspan(done, row_bytes));
+        packed += pack_row(ByteSpan(room).subspan(packed), rows.subspan(done, row_bytes));
 
     const bool shorter = packed < rows.size();
-    if (!shorter)
-        std::copy(rows.begin(), rows.end(), room.begin());
-    out.resize(start + (shorter ? packed : rows.size()));
+    const ByteView chosen = shorter ? ByteView(room).first(packed) : rows;
+    out.insert(out.end(), chosen.begin(), chosen.end());
     return shorter;
 }
 

@@ -92,21 +92,12 @@ float share_of(int part, int whole)
     return static_cast<float>(part) / static_cast<float>(choose(whole == 0, 1, whole));
 }
 
-Amounts look_up(const Table& table, const Amounts& indices)
-{
-    Amounts entries;
-    for (std::size_t i = 0; i < kPixels; ++i)
-        entries[i] = table[indices[i]];
-    return entries;
-}
-
 /// Between the neutral amounts and those of a saturated colour.
-OV_VECTORIZED Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Table& saturated)
+OV_VECTORIZED Amounts between_by_saturation(const HueBatch& batch, const Amounts& neutral, Amounts saturated)
 {
-    Amounts amounts = look_up(saturated, batch.gray);
     for (std::size_t i = 0; i < kPixels; ++i)
-        amounts[i] = between(neutral[i], amounts[i], batch.saturation[i]);
-    return amounts;
+        saturated[i] = between(neutral[i], saturated[i], batch.saturation[i]);
+    return saturated;
 }
 
 struct Losses {
@@ -159,21 +150,59 @@ OV_VECTORIZED void find_hues(HueBatch& batch, HueBorders borders)
     }
 }
 
-void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables)
+GrayReplacement::Lookup::Lookup(const Table& table) : table(&table), entries(Entries::Looked)
 {
-    const Amounts neutral = look_up(tables.removal, batch.gray);
-    batch.amounts[Black] = look_up(tables.black, batch.gray);
-    if (!tables.saturated) {
+    if (table.size() != kFullInk + 1)
+        return;
+    std::size_t index = 0;
+    if (std::all_of(table.begin(), table.end(), [](std::uint16_t entry) { return entry == 0; }))
+        entries = Entries::Nothing;
+    else if (std::all_of(table.begin(), table.end(), [&](std::uint16_t entry) { return entry == index++; }))
+        entries = Entries::Index;
+}
+
+GrayReplacement::GrayReplacement(BlackRemoval tables)
+    : tables_(std::move(tables)), removal_(tables_.removal), black_(tables_.black)
+{
+    if (const std::optional<SaturatedRemoval>& saturated = tables_.saturated)
+        saturated_.emplace(
+            std::array{Lookup(saturated->from_largest), Lookup(saturated->from_smallest), Lookup(saturated->black)});
+}
+
+Amounts GrayReplacement::look_up(const Lookup& lookup, const Amounts& indices)
+{
+    if (lookup.entries == Entries::Index)
+        return indices;
+    Amounts entries;
+    if (lookup.entries == Entries::Nothing)
+        entries.fill(0);
+    else
+        for (std::size_t i = 0; i < kPixels; ++i)
+            entries[i] = (*lookup.table)[indices[i]];
+    return entries;
+}
+
+Amounts GrayReplacement::by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated) const
+{
+    return between_by_saturation(batch, neutral, look_up(saturated, batch.gray));
+}
+
+void GrayReplacement::apply(HueBatch& batch) const
+{
+    const Amounts neutral = look_up(removal_, batch.gray);
+    batch.amounts[Black] = look_up(black_, batch.gray);
+    if (!saturated_) {
         for (const Ink colour : {Cyan, Magenta, Yellow})
             remove_colour(batch, colour, {neutral, neutral, neutral});
         return;
     }
-    const Amounts smallest = by_saturation(batch, neutral, tables.saturated->from_smallest);
-    const Amounts largest = by_saturation(batch, neutral, tables.saturated->from_largest);
-    const Amounts& middle_start = tables.middle == BlackRemoval::Middle::FromSmallest ? smallest : neutral;
+    const auto& [from_largest, from_smallest, black] = *saturated_;
+    const Amounts smallest = by_saturation(batch, neutral, from_smallest);
+    const Amounts largest = by_saturation(batch, neutral, from_largest);
+    const Amounts& middle_start = tables_.middle == BlackRemoval::Middle::FromSmallest ? smallest : neutral;
     for (const Ink colour : {Cyan, Magenta, Yellow})
         remove_colour(batch, colour, {smallest, middle_start, largest});
-    batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], tables.saturated->black);
+    batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], black);
 }
 
 HueWeights::HueWeights(const HueModel& model)

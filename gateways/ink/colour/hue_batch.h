@@ -38,8 +38,33 @@ struct HueBatch {
 };
 
 void find_hues(HueBatch& batch, HueBorders borders);
+
 /// Takes gray out of the colours, and sets the black that stands in for it.
-void replace_gray_with_black(HueBatch& batch, const BlackRemoval& tables);
+class GrayReplacement {
+public:
+    explicit GrayReplacement(BlackRemoval tables);
+
+    void apply(HueBatch& batch) const;
+
+private:
+    /// Tables that give their index, or nothing, need not be looked up; many removals have them.
+    enum class Entries { Index, Nothing, Looked };
+    struct Lookup {
+        explicit Lookup(const Table& table);
+
+        const Table* table;
+        Entries entries;
+    };
+    using Amounts = HueBatch::Array<int>;
+
+    static Amounts look_up(const Lookup& lookup, const Amounts& indices);
+    Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated) const;
+
+    BlackRemoval tables_;
+    Lookup removal_;
+    Lookup black_;
+    std::optional<std::array<Lookup, 3>> saturated_; ///< from the largest, from the smallest, black
+};
 
 /// The hue model laid out for `apply_hue_model`: for each colour and each colour that it takes from, a weight for each
 /// hue step.

@@ -1,5 +1,7 @@
 #include "gateways/ink/colour/hue_rows.h"
 
+#include "platform/simd.h"
+
 #include <algorithm>
 
 namespace ov::ink {
@@ -71,25 +73,37 @@ private:
     }
 };
 
+/// The plain transfer, without looking it up.
+OV_VECTORIZED void load_complements(Pixels pixels, HueBatch& batch)
+{
+    for (const Ink colour : {Cyan, Magenta, Yellow})
+        for (std::size_t i = 0; i < pixels.size() / 3; ++i)
+            batch.amounts[colour][i] = kFullInk - pixels[3 * i + colour];
+}
+
 class RgbStage : public HueStage {
 public:
     RgbStage(Table transfer, BlackRemoval removal, HuePath path)
-        : HueStage(3, std::move(path)), transfer_(std::move(transfer)), removal_(std::move(removal))
+        : HueStage(3, std::move(path)), transfer_(std::move(transfer)), removal_(std::move(removal)),
+          complements_(transfer_ == make_plain_transfer())
     {
     }
 
 private:
     void load(Pixels pixels, HueBatch& batch) const override
     {
+        if (complements_)
+            return load_complements(pixels, batch);
         for (const Ink colour : {Cyan, Magenta, Yellow})
             for (std::size_t i = 0; i < pixels.size() / 3; ++i)
                 batch.amounts[colour][i] = transfer_[pixels[3 * i + colour]];
     }
 
-    void generate_black(HueBatch& batch) const override { replace_gray_with_black(batch, removal_); }
+    void generate_black(HueBatch& batch) const override { removal_.apply(batch); }
 
     Table transfer_;
-    BlackRemoval removal_;
+    GrayReplacement removal_;
+    bool complements_;
 };
 
 InkSources inks_after(const HuePath& path, const InkTables& output)

@@ -164,9 +164,12 @@ GrayReplacement::Lookup::Lookup(const Table& table) : table(&table), entries(Ent
 GrayReplacement::GrayReplacement(BlackRemoval tables)
     : tables_(std::move(tables)), removal_(tables_.removal), black_(tables_.black)
 {
-    if (const std::optional<SaturatedRemoval>& saturated = tables_.saturated)
+    if (const std::optional<SaturatedRemoval>& saturated = tables_.saturated) {
         saturated_.emplace(
             std::array{Lookup(saturated->from_largest), Lookup(saturated->from_smallest), Lookup(saturated->black)});
+        smallest_as_neutral_ = saturated->from_smallest == tables_.removal;
+        black_as_neutral_ = saturated->black == tables_.black;
+    }
 }
 
 Amounts GrayReplacement::look_up(const Lookup& lookup, const Amounts& indices)
@@ -182,8 +185,12 @@ Amounts GrayReplacement::look_up(const Lookup& lookup, const Amounts& indices)
     return entries;
 }
 
-Amounts GrayReplacement::by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated) const
+Amounts GrayReplacement::by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
+                                       bool same_as_neutral)
 {
+    // Between a value and itself lies only that value.
+    if (same_as_neutral)
+        return neutral;
     return between_by_saturation(batch, neutral, look_up(saturated, batch.gray));
 }
 
@@ -197,12 +204,13 @@ void GrayReplacement::apply(HueBatch& batch) const
         return;
     }
     const auto& [from_largest, from_smallest, black] = *saturated_;
-    const Amounts smallest = by_saturation(batch, neutral, from_smallest);
-    const Amounts largest = by_saturation(batch, neutral, from_largest);
+    const Amounts smallest = by_saturation(batch, neutral, from_smallest, smallest_as_neutral_);
+    const Amounts largest = by_saturation(batch, neutral, from_largest, false);
     const Amounts& middle_start = tables_.middle == BlackRemoval::Middle::FromSmallest ? smallest : neutral;
     for (const Ink colour : {Cyan, Magenta, Yellow})
         remove_colour(batch, colour, {smallest, middle_start, largest});
-    batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], black);
+    if (!black_as_neutral_)
+        batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], black, false);
 }
 
 HueWeights::HueWeights(const HueModel& model)

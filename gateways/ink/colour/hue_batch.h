@@ -58,12 +58,16 @@ private:
     using Amounts = HueBatch::Array<int>;
 
     static Amounts look_up(const Lookup& lookup, const Amounts& indices);
-    Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated) const;
+    /// The neutral amounts themselves where the saturated colour's table is the neutral one.
+    static Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
+                                 bool same_as_neutral);
 
     BlackRemoval tables_;
     Lookup removal_;
     Lookup black_;
     std::optional<std::array<Lookup, 3>> saturated_; ///< from the largest, from the smallest, black
+    bool smallest_as_neutral_ = false;
+    bool black_as_neutral_ = false;
 };
 
 /// The hue model laid out for `apply_hue_model`: for each colour and each colour that it takes from, a weight for each

@@ -43,6 +43,8 @@ public:
     std::span<const float> y() const { return y_; }
 
     float operator()(double position) const { return spline_eval(x_, y_, y2_, position); }
+    /// The same values, for positions that never decrease. The spline must outlive the walk.
+    SplineWalk walk() const { return {x_, y_, y2_}; }
 
     /// The position between `low` and `high` at which the curve has the value `target`, as find_root finds it.
     std::optional<float> position_of(double target, double low, double high, double tolerance) const;

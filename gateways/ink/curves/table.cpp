@@ -89,7 +89,8 @@ Table spline_curve_table(std::span<const std::uint16_t> points, Rounding roundin
         x[i] = static_cast<float>(i / (x.size() - 1.0));
     const numerics::Spline spline(x, std::vector<float>(points.begin(), points.end()));
     const double lowering = rounding == Rounding::Down ? 0.5 : 0;
-    return make_table([&](int i) { return spline(i / (size - 1.0)) - lowering; }, size);
+    numerics::SplineWalk curve = spline.walk();
+    return make_table([&](int i) { return curve(i / (size - 1.0)) - lowering; }, size);
 }
 
 Table make_ink_density_table(int percent)

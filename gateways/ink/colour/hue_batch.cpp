@@ -92,12 +92,11 @@ float share_of(int part, int whole)
     return static_cast<float>(part) / static_cast<float>(choose(whole == 0, 1, whole));
 }
 
-/// Between the neutral amounts and those of a saturated colour.
-OV_VECTORIZED Amounts between_by_saturation(const HueBatch& batch, const Amounts& neutral, Amounts saturated)
+/// Between the neutral amounts and those of a saturated colour, which it replaces.
+OV_VECTORIZED void between_by_saturation(const HueBatch& batch, const Amounts& neutral, Amounts& saturated)
 {
     for (std::size_t i = 0; i < kPixels; ++i)
         saturated[i] = between(neutral[i], saturated[i], batch.saturation[i]);
-    return saturated;
 }
 
 struct Losses {
@@ -172,45 +171,52 @@ GrayReplacement::GrayReplacement(BlackRemoval tables)
     }
 }
 
-Amounts GrayReplacement::look_up(const Lookup& lookup, const Amounts& indices)
+const Amounts& GrayReplacement::look_up(const Lookup& lookup, const Amounts& indices, Amounts& room)
 {
     if (lookup.entries == Entries::Index)
         return indices;
-    Amounts entries;
     if (lookup.entries == Entries::Nothing)
-        entries.fill(0);
+        room.fill(0);
     else
         for (std::size_t i = 0; i < kPixels; ++i)
-            entries[i] = (*lookup.table)[indices[i]];
-    return entries;
+            room[i] = (*lookup.table)[indices[i]];
+    return room;
 }
 
-Amounts GrayReplacement::by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
-                                       bool same_as_neutral)
+const Amounts& GrayReplacement::by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
+                                              bool same_as_neutral, Amounts& room)
 {
     // Between a value and itself lies only that value.
     if (same_as_neutral)
         return neutral;
-    return between_by_saturation(batch, neutral, look_up(saturated, batch.gray));
+    if (&look_up(saturated, batch.gray, room) != &room)
+        room = batch.gray;
+    between_by_saturation(batch, neutral, room);
+    return room;
 }
 
 void GrayReplacement::apply(HueBatch& batch) const
 {
-    const Amounts neutral = look_up(removal_, batch.gray);
-    batch.amounts[Black] = look_up(black_, batch.gray);
+    // The amounts are copied only where a step changes them.
+    Amounts neutral_room;
+    Amounts black_room;
+    const Amounts& neutral = look_up(removal_, batch.gray, neutral_room);
+    batch.amounts[Black] = look_up(black_, batch.gray, black_room);
     if (!saturated_) {
         for (const Ink colour : {Cyan, Magenta, Yellow})
             remove_colour(batch, colour, {neutral, neutral, neutral});
         return;
     }
     const auto& [from_largest, from_smallest, black] = *saturated_;
-    const Amounts smallest = by_saturation(batch, neutral, from_smallest, smallest_as_neutral_);
-    const Amounts largest = by_saturation(batch, neutral, from_largest, false);
+    Amounts smallest_room;
+    Amounts largest_room;
+    const Amounts& smallest = by_saturation(batch, neutral, from_smallest, smallest_as_neutral_, smallest_room);
+    const Amounts& largest = by_saturation(batch, neutral, from_largest, false, largest_room);
     const Amounts& middle_start = tables_.middle == BlackRemoval::Middle::FromSmallest ? smallest : neutral;
     for (const Ink colour : {Cyan, Magenta, Yellow})
         remove_colour(batch, colour, {smallest, middle_start, largest});
     if (!black_as_neutral_)
-        batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], black, false);
+        batch.amounts[Black] = by_saturation(batch, batch.amounts[Black], black, false, black_room);
 }
 
 HueWeights::HueWeights(const HueModel& model)

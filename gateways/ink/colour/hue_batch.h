@@ -57,10 +57,11 @@ private:
     };
     using Amounts = HueBatch::Array<int>;
 
-    static Amounts look_up(const Lookup& lookup, const Amounts& indices);
+    /// Each gives the amounts that it made in `room`, or others that it was given.
+    static const Amounts& look_up(const Lookup& lookup, const Amounts& indices, Amounts& room);
     /// The neutral amounts themselves where the saturated colour's table is the neutral one.
-    static Amounts by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
-                                 bool same_as_neutral);
+    static const Amounts& by_saturation(const HueBatch& batch, const Amounts& neutral, const Lookup& saturated,
+                                        bool same_as_neutral, Amounts& room);
 
     BlackRemoval tables_;
     Lookup removal_;

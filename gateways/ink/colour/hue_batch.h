@@ -19,22 +19,23 @@ inline int between(int from, int to, float share)
     return static_cast<int>(static_cast<float>(from) + static_cast<float>(to - from) * share);
 }
 
+/// A batch is not cleared when it is made: each step fills what it reads.
 struct HueBatch {
     static constexpr std::size_t kPixels = 256;
     template <class T>
     using Array = std::array<T, kPixels>;
 
     /// Cyan, magenta, yellow and black, which the steps change in place.
-    std::array<Array<int>, 4> amounts{};
+    std::array<Array<int>, 4> amounts;
 
     // The hues of the colours as they came in.
-    Array<int> gray{};     ///< the least of the three
-    Array<int> peak{};     ///< the most
-    Array<int> smallest{}; ///< the Ink that has the least
-    Array<int> sector{};
-    Array<int> step{};
-    Array<float> fraction{}; ///< 0 at the sector's primary, 1 at its secondary
-    Array<float> saturation{};
+    Array<int> gray;     ///< the least of the three
+    Array<int> peak;     ///< the most
+    Array<int> smallest; ///< the Ink that has the least
+    Array<int> sector;
+    Array<int> step;
+    Array<float> fraction; ///< 0 at the sector's primary, 1 at its secondary
+    Array<float> saturation;
 };
 
 void find_hues(HueBatch& batch, HueBorders borders);

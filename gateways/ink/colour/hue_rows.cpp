@@ -17,7 +17,11 @@ public:
 
     void convert(Pixels pixels, int, PlanarRow& channels) const override
     {
+        // Past the row's end, the last batch holds what the one before left, which the steps took as well; a row of
+        // one batch finds zeros there.
         HueBatch batch;
+        if (channels.width() < HueBatch::kPixels)
+            batch = {};
         for (std::size_t first = 0; first < channels.width(); first += HueBatch::kPixels) {
             const std::size_t count = std::min(HueBatch::kPixels, channels.width() - first);
             load(pixels.subspan(first * samples_, count * samples_), batch);

@@ -1,9 +1,9 @@
 #include "gateways/escp/band.h"
 
-#include "formats/byte_io.h"
 #include "formats/packbits.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ov::escp {
 namespace {
@@ -59,17 +59,24 @@ bool append_rows(Bytes& out, ByteView rows, std::size_t row_bytes)
     return shorter;
 }
 
+void append_little_endian(Bytes& out, std::uint32_t value, int bytes)
+{
+    for (int byte = 0; byte < bytes; ++byte)
+        out.push_back(static_cast<std::uint8_t>(value >> 8 * byte));
+}
+
 void append_plane(Bytes& out, const BandFormat& format, std::uint8_t colour, int column, ByteView rows)
 {
     const std::size_t row_bytes = format.row_bytes * (format.spread ? 2 : 1);
-    ByteWriter head(std::endian::little);
-    head.u8(kEscape).bytes("($").u16(4).i32((format.x_dots + column) * format.units_per_dot);
-    head.u8(kEscape).u8('i').u8(colour);
-    const std::size_t compression_byte = out.size() + head.size();
-    head.u8(0).u8(static_cast<std::uint8_t>(format.bits_per_dot));
-    head.u16(static_cast<std::uint16_t>(row_bytes)).u16(static_cast<std::uint16_t>(rows.size() / row_bytes));
-
-    out.insert(out.end(), head.data().begin(), head.data().end());
+    const auto position = static_cast<std::uint32_t>((format.x_dots + column) * format.units_per_dot);
+    // The head goes straight into the band, where a writer of its own for each plane grew for each field.
+    out.insert(out.end(), {kEscape, '(', '$', 4, 0});
+    append_little_endian(out, position, 4);
+    out.insert(out.end(), {kEscape, 'i', colour});
+    const std::size_t compression_byte = out.size();
+    out.insert(out.end(), {0, static_cast<std::uint8_t>(format.bits_per_dot)});
+    append_little_endian(out, static_cast<std::uint16_t>(row_bytes), 2);
+    append_little_endian(out, static_cast<std::uint16_t>(rows.size() / row_bytes), 2);
     const bool compressed = append_rows(out, rows, row_bytes);
     out[compression_byte] = compressed;
     if (format.carriage_return)

@@ -8,6 +8,16 @@ namespace ov::ink {
 
 namespace {
 
+/// Narrows the amounts of a batch into the channels, on vectors.
+OV_VECTORIZED void store_amounts(const HueBatch& batch, std::size_t count, PlanarRow& channels, std::size_t first)
+{
+    for (const Ink ink : {Cyan, Magenta, Yellow, Black}) {
+        std::uint16_t* const out = &channels[ink][first];
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<std::uint16_t>(batch.amounts[ink][i]);
+    }
+}
+
 /// The channels are cyan, magenta, yellow and black; or the six basic inks where the split depends on the hue.
 class HueStage : public ColourStage {
 public:
@@ -28,8 +38,7 @@ public:
             find_hues(batch, path_.borders);
             generate_black(batch);
             apply_hue_model(batch, weights_);
-            for (const Ink ink : {Cyan, Magenta, Yellow, Black})
-                std::copy_n(batch.amounts[ink].begin(), count, &channels[ink][first]);
+            store_amounts(batch, count, channels, first);
             if (path_.hue_splits) {
                 split(batch, &Splits::cyan, channels[Cyan].subspan(first, count), &channels[LightCyan][first]);
                 split(batch, &Splits::magenta, channels[Magenta].subspan(first, count), &channels[LightMagenta][first]);

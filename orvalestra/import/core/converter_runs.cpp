@@ -162,7 +162,10 @@ ConverterProcess::ConverterProcess(const ConverterCall& call, Wait wait)
                                            .arguments = call.arguments,
                                            .input = Redirect::Null,
                                            .output = Redirect::Piped,
-                                           .error = Redirect::to(said_.get())}),
+                                           .error = Redirect::to(said_.get()),
+                                           // A converter may be a script: what it starts goes with it when it is
+                                           // killed, rather than running on and holding the pipe.
+                                           .group = Command::OwnGroup}),
       in_(child_.output.get(), wait)
 {
 }
@@ -288,6 +291,10 @@ HiResOutcome ReadHiRes(const ConverterCall& call, HiResDataRecord& record, const
     if (!run)
         return {.failure = failure};
     HiResOutcome outcome = ReadHiResData(run->stream(), record, progress);
+    // A cancelled read lets the converter go, which kills it: waiting for its end would hold the cancel for as long as
+    // the converter takes, or for ever when it says nothing more.
+    if (record.cancel.load() || (wait.interrupter && wait.interrupter->raised()))
+        return outcome;
     run->close();
     return outcome;
 }

@@ -47,7 +47,8 @@ ConverterCall BorderConverterCall(const std::filesystem::path& folder, const std
 /// `NAME -profile PATH`, the whole picture at full resolution.
 ConverterCall HiResConverterCall(const ConverterList& list, std::size_t index, const std::string& path);
 
-/// A started converter. Closing waits for it; one that is let go unread is killed.
+/// A started converter, in a process group of its own. Closing waits for it; one that is let go unread is killed with
+/// all that it started.
 class ConverterProcess {
 public:
     /// Throws std::system_error when the program cannot be started.

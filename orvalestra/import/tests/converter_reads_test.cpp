@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 using namespace ov;
@@ -123,4 +126,70 @@ TEST(HiResThread, ACancelEndsAConverterThatSaysNothingAtOnce)
     ASSERT_TRUE(thread.wait(5000));
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_TRUE(thread.outcome().cancelled);
+}
+
+namespace {
+
+/// Whether a process runs: it is there and is no zombie, whose state follows its name in brackets.
+bool Runs(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const std::size_t name_end = line.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] != 'Z';
+}
+
+} // namespace
+
+TEST(HiResThread, ACancelEndsAConverterScriptAndWhatItStartedAtOnce)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("wide.png");
+    QImage image(200, 300, QImage::Format_RGB888);
+    image.fill(QColor(9, 8, 7));
+    ASSERT_TRUE(image.save(path, "PNG"));
+    const std::string pngraster = (product_converters().folder / "pngraster").string();
+    // The script waits in a child that holds the pipe: before the stream's first byte, or after the header and part
+    // of the rows that the real converter gave.
+    struct Case {
+        const char* stall;
+        std::string first;
+        bool rows;
+    };
+    for (const Case& c : {Case{"before the header", "", false},
+                          Case{"within the rows", "\"$2\" -profile \"$3\" | head -c 60000\n", true}}) {
+        SCOPED_TRACE(c.stall);
+        const std::string pid_file = folder.filePath(QStringLiteral("child of %1").arg(c.rows)).toStdString();
+        HiResDataRecord record;
+        record.width = 200;
+        record.height = 300;
+        record.channels = 3;
+        record.bytesPerSample = 1;
+        record.HoldInMemory();
+        const std::string script = c.first + "sleep 30 &\necho $! > \"$1\"\nwait\n";
+        CHiResThread thread(record, {"/bin/sh", {"-c", script, "converter", pid_file, pngraster, path.toStdString()}});
+        std::atomic<bool> reading_rows = false;
+        QObject::connect(
+            &thread, &CHiResThread::ReportProgress, &thread, [&](int) { reading_rows = true; }, Qt::DirectConnection);
+        thread.start();
+        int child = 0;
+        ASSERT_TRUE(pump_until(
+            [&] {
+                std::ifstream(pid_file) >> child;
+                return child > 0 && reading_rows == c.rows;
+            },
+            std::chrono::seconds(10)));
+        ASSERT_TRUE(Runs(child));
+
+        QElapsedTimer timer;
+        timer.start();
+        thread.RespondToCancelEvent();
+        ASSERT_TRUE(thread.wait(10000)) << "the read waits for the converter's child";
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_TRUE(thread.outcome().cancelled);
+        EXPECT_TRUE(pump_until([&] { return !Runs(child); }, std::chrono::seconds(2)))
+            << "the converter's child runs on";
+    }
 }

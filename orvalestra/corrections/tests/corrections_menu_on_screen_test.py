@@ -355,7 +355,10 @@ class CorrectionsMenuOnScreen(unittest.TestCase):
         # A gathering cancelled: the region keeps the set that the job carried.
         studio.slow.touch()
         self.open_corrections(display)
-        known = {w for w, _ in display.windows(".")}
+        # The gathering dialog has no name, nor has the root window: an Escape sent to the root reaches the dialog
+        # only when it follows the focus at once, as it may not on a busy computer.
+        known = {w for w, _ in display.windows(".")} | set(
+            display.run("xdotool", "search", "--maxdepth", "0", "--name", "^").stdout.split())
         gathering = wait_until(lambda: [w for w, t in display.windows("^") if w not in known and t != "Toolset" and
                                         not t.startswith("Corrections")], "the gathering dialog", seconds=15)[0]
         display.key(gathering, "Escape")

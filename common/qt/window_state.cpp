@@ -5,6 +5,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace ov::qt {
 namespace {
 
@@ -39,6 +41,21 @@ void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget
     settings.setValue("WindowVisible", window.isVisible());
     settings.setValue("WindowMaximized", window.isMaximized());
     settings.endGroup();
+}
+
+void FitOnAvailableScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen || window.isMaximized())
+        return;
+    const QRect room = screen->availableGeometry();
+    window.resize(window.size().boundedTo(room.size()).expandedTo(window.minimumSize()));
+    const QRect frame = window.frameGeometry();
+    const int x = std::clamp(frame.x(), room.left(), std::max(room.left(), room.right() + 1 - frame.width()));
+    const int y = std::clamp(frame.y(), room.top(), std::max(room.top(), room.bottom() + 1 - frame.height()));
+    window.move(x, y);
 }
 
 QSize roomy_window_size()

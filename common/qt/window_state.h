@@ -28,6 +28,10 @@ void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& w
 void RestoreWindowGeometry(QSettings& settings, const QString& group, QWidget& window, QSize default_size = {200, 200});
 void SaveWindowGeometry(QSettings& settings, const QString& group, const QWidget& window);
 
+/// Brings the window within the room that its screen leaves for windows (the primary screen's, when it lies on none):
+/// no larger than that room, unless its minimum size is, and moved back into it.
+void FitOnAvailableScreen(QWidget& window);
+
 /// The primary screen's size less a margin: the default size of a main window that needs room.
 QSize roomy_window_size();
 

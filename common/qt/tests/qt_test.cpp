@@ -11,9 +11,11 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTranslator>
@@ -72,6 +74,34 @@ TEST(WindowState, ComesBackUnlessItsScreenIsGone)
     window.move(30000, 80);
     SaveWindowGeometry(settings, kMainWindowGroup, window);
     EXPECT_EQ(restored(), QRect(50, 50, 300, 200));
+}
+
+TEST(WindowState, FitsTheRoomOfItsScreen)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QRect before;
+        QSize minimum;
+        QRect after;
+    } cases[] = {
+        {{50, 50, 300, 200}, {}, {50, 50, 300, 200}},
+        // Taller and wider than the screen, as a size stored at a smaller scale is.
+        {{50, 50, room.width() + 400, room.height() + 300}, {}, room},
+        // Lying partly beyond the right and bottom edges.
+        {{room.right() - 100, room.bottom() - 50, 300, 200},
+         {},
+         {room.right() + 1 - 300, room.bottom() + 1 - 200, 300, 200}},
+        // A window that cannot be smaller than the screen keeps its least size, at the screen's corner.
+        {{90, 90, 100, 100}, {room.width() + 10, 0}, {room.left(), 90, room.width() + 10, 100}},
+    };
+    for (const auto& [before, minimum, after] : cases) {
+        QWidget window;
+        if (minimum.isValid())
+            window.setMinimumSize(minimum);
+        window.setGeometry(before);
+        FitOnAvailableScreen(window);
+        EXPECT_EQ(QRect(window.pos(), window.size()), after) << before.x() << "," << before.y();
+    }
 }
 
 TEST(WindowState, StoredWidthsBeyondTheColumnsAreIgnored)

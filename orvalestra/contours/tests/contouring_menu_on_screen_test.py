@@ -1,6 +1,7 @@
 """The region menu's "Contouring" in the real layout program on a virtual display, at a scale of 1 and of 2, driven by
 xdotool: a right click on a picture and the entry chosen by key open the corrections window in its contouring mode on
-the picture, fitted to its pane; Escape ends it, as its close button does."""
+the picture, fitted to its pane, and the whole window lies on the screen; Escape ends it, as its close button
+does."""
 
 import os
 import subprocess
@@ -80,6 +81,11 @@ class ContouringMenuOnScreen(unittest.TestCase):
             return (np.abs(inside - COLOUR).max(axis=-1) < 60).sum() > 1000
 
         wait_until(picture_shows, "the picture in the pane", seconds=30)
+        # The whole window is on the screen, at either scale: its panel scrolls rather than push it past the foot.
+        x, y, width, height = display.geometry(window)
+        self.assertGreaterEqual(min(x, y), 0, scale)
+        self.assertLessEqual(x + width, 1920, scale)
+        self.assertLessEqual(y + height, 1080, scale)
         suffix = "" if scale == "1" else f"_x{scale}"
         if os.environ.get("OV_SCREENSHOTS"):
             Image.fromarray(display.screenshot()).save(Path(os.environ["OV_SCREENSHOTS"]) /

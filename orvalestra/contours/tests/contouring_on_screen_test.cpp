@@ -11,13 +11,17 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 namespace ov::app {
@@ -75,6 +79,22 @@ protected:
         pump_until([] { return false; }, std::chrono::milliseconds(ms));
     }
 
+    /// Scrolls every area that holds the widget so that the points of `around` show.
+    static void Reveal(const QWidget& widget, QRect around)
+    {
+        for (QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(up);
+            QWidget* contents = area ? area->widget() : nullptr;
+            if (!contents || (contents != &widget && !contents->isAncestorOf(&widget)))
+                continue;
+            const QRect in_contents(contents == &widget ? around.topLeft() : widget.mapTo(contents, around.topLeft()),
+                                    around.size());
+            area->ensureVisible(in_contents.center().x(), in_contents.center().y(), in_contents.width() / 2 + 8,
+                                in_contents.height() / 2 + 8);
+        }
+        Settle();
+    }
+
     void MoveTo(const QWidget& widget, QPoint at)
     {
         const QPoint screen = widget.mapToGlobal(at) * widget.devicePixelRatioF();
@@ -83,6 +103,7 @@ protected:
     }
     void Click(const QWidget& widget, QPoint at)
     {
+        Reveal(widget, {at, QSize(1, 1)});
         MoveTo(widget, at);
         Xdotool({"click", "1"});
         Settle();
@@ -90,6 +111,7 @@ protected:
     void Click(const QWidget& widget) { Click(widget, widget.rect().center()); }
     void Drag(const QWidget& widget, QPoint from, QPoint to)
     {
+        Reveal(widget, QRect(from, to).normalized());
         MoveTo(widget, from);
         Xdotool({"mousedown", "1"});
         Settle();
@@ -140,9 +162,12 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     box.marked = true;
     loaded.entries = {box};
     fixture.region->SetContour(data, loaded, {});
-    const auto window = fixture.Open(ModeContouring);
-    window->resize(1400, 800);
+    // At the size that the window takes for itself: on the whole screen at a scale of 1, and within the screen's
+    // 960 x 540 at 2, where the panel scrolls.
+    const auto window = fixture.Open(ModeContouring, std::nullopt);
     ASSERT_TRUE(Ready(*window));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry())) << "the window lies beyond the screen";
     ContouringWindowMode& mode = *window->Contouring();
     CContouringHRRegion& view = *mode.View();
     ASSERT_TRUE(pump_until([&] { return view.Session() && mode.Controls().isEnabled(); }));
@@ -186,6 +211,22 @@ TEST_F(ContouringOnScreen, ThePointerAndKeysTraceDrawSelectAndReject)
     Click(view, {580, 390});
     EXPECT_EQ(session.Sets().Shown().CountSelected(), 0);
     ScreenShot("contouring_after_rejecting");
+
+    // The foot of the panel is in reach: the cut controls' switch, and a field that it enables.
+    QGroupBox& cut = Child<QGroupBox>(mode, "cut controls");
+    QStyleOptionGroupBox option;
+    option.initFrom(&cut);
+    option.text = cut.title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+    const QRect tick = cut.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &cut);
+    ASSERT_FALSE(cut.isChecked());
+    Click(cut, tick.center());
+    EXPECT_TRUE(cut.isChecked());
+    Click(Child<QSpinBox>(mode, "force"));
+    Keys({"ctrl+a", "7", "Tab"});
+    EXPECT_FALSE(mode.Controls().CutBlock().keepOwn);
+    EXPECT_EQ(mode.Controls().CutBlock().first, 7);
+    ScreenShot("contouring_cut_controls");
 
     // The panel's Save opens the save dialog over the window; closing it leaves it. On a loaded machine the click can
     // come through after the pointer's settling time, so the dialog is waited for rather than looked for once: a

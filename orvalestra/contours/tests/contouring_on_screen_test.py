@@ -16,12 +16,13 @@ class ContouringOnScreen(unittest.TestCase):
             self.assertTrue(shutil.which(program), f"{program} is not installed (scripts/bootstrap tests installs it)")
         screenshots = BUILD / "screenshots"
         screenshots.mkdir(parents=True, exist_ok=True)
-        for scale, screen in (("1", "1920x1080"), ("2", "3200x2000")):
+        # At a scale of 2 the screen has the room of 960 x 540, which the window must fit too.
+        for scale in ("1", "2"):
             with self.subTest(scale=scale):
                 environment = dict(os.environ, OV_TEST_PLATFORM="xcb", OV_SCREENSHOTS=str(screenshots),
                                    QT_SCALE_FACTOR=scale)
                 done = subprocess.run(
-                    ["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24", str(TOOLS / "ov_qt_tests"),
+                    ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", str(TOOLS / "ov_qt_tests"),
                      "--gtest_filter=ContouringOnScreen.*", "--gtest_brief=1"],
                     env=environment, capture_output=True, text=True, timeout=600)
                 sys.stdout.write(done.stdout[-4000:])

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace ov::app::corrections_testing {
@@ -96,11 +97,13 @@ struct Fixture {
         region->Tasks().Wait(RegionTasks::Slot::Preparation);
     }
 
-    std::unique_ptr<CCorrectionsHR> Open(int mode)
+    /// Opens at `size`; without one, at the size that the window takes for itself, as in the program.
+    std::unique_ptr<CCorrectionsHR> Open(int mode, std::optional<QSize> size = QSize(1200, 700))
     {
         auto window = std::make_unique<CCorrectionsHR>(
             mode, CorrectionsWindowSources{context, product_converters(), {}, dir / "Tmp"});
-        window->resize(1200, 700);
+        if (size)
+            window->resize(*size);
         window->show();
         window->SetRegion(region.get());
         return window;

@@ -23,6 +23,7 @@
 #include "import/model/hires_thread.h"
 #include "layout/model/region/cv10_region.h"
 #include "printing/records/print_setup.h"
+#include "qt/window_state.h"
 #include "shell/records/program_context.h"
 #include "shell/ui/window_states.h"
 
@@ -34,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
@@ -80,6 +82,9 @@ CCorrectionsHR::CCorrectionsHR(int mode, CorrectionsWindowSources sources, QWidg
     setWindowTitle(ModeTitle(mode_));
     BuildPanes();
     RestoreWindowState(sources_.context, QString::fromLatin1(TraitsOf(mode_).windowStateKey), *this);
+    // A size kept from a larger screen or a smaller scale would leave part of the window out of reach.
+    layout()->activate();
+    qt::FitOnAvailableScreen(*this);
 }
 
 CCorrectionsHR::~CCorrectionsHR()
@@ -141,8 +146,16 @@ void CCorrectionsHR::BuildPanes()
     side->addWidget(common_, 0, Qt::AlignTop | Qt::AlignHCenter);
     if (mode_ == ModeContouring) {
         contouring_ = new ContouringWindowMode(*this, sources_.context.settings.Preferences);
-        side->addWidget(&contouring_->Controls(), 100, Qt::AlignTop);
-        side->addStretch(1);
+        // The panel is taller than a small or much enlarged screen: it scrolls, so that the window fits the screen.
+        auto* panel = new QScrollArea(this);
+        panel->setObjectName(QStringLiteral("contouring panel"));
+        panel->setFrameShape(QFrame::NoFrame);
+        panel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        panel->setWidgetResizable(true);
+        panel->setWidget(&contouring_->Controls());
+        panel->setMinimumWidth(contouring_->Controls().minimumSizeHint().width() +
+                               panel->verticalScrollBar()->sizeHint().width());
+        side->addWidget(panel, 1);
         side->setContentsMargins(2, 2, 2, 2);
         side->setSpacing(8);
     }

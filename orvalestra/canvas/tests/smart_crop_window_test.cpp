@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -128,6 +129,26 @@ TEST_F(SmartCropOnCanvas, OneWindowAtATimeThatAPhotoSizeCropsAndThatGoesWithItsR
     // With no window open, a region gets one again.
     CSmartCropWnd& next = Open(other);
     EXPECT_EQ(next.Region(), &other);
+}
+
+TEST_F(SmartCropOnCanvas, ThePaletteShowsEveryTextWhole)
+{
+    CSmartCropWnd& window = Open(Picture(1));
+    ASSERT_NE(window.Palette(), nullptr);
+    CSmartCropPalette& palette = *window.Palette();
+    ASSERT_TRUE(palette.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // "Photo sizes", "Width:", "Height:", "Keep size/aspect ratio" and "Reset".
+    int texts = 0;
+    for (const QWidget* text : palette.findChildren<QWidget*>()) {
+        if (!qobject_cast<const QLabel*>(text) && !qobject_cast<const QAbstractButton*>(text))
+            continue;
+        ++texts;
+        const std::string what = text->property("text").toString().toStdString();
+        EXPECT_GE(text->width(), text->sizeHint().width()) << what;
+        EXPECT_TRUE(palette.rect().contains(text->geometry())) << what;
+    }
+    EXPECT_EQ(texts, 5);
 }
 
 TEST_F(SmartCropOnCanvas, DragsCropTheRegionAndAClickBesideTheFrameUncropsIt)

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRubberBand>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include <optional>
 
@@ -102,9 +103,10 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     height_ = new QLineEdit(this);
     width_validator_ = new QDoubleValidator(0.1, 100, 3, this);
     height_validator_ = new QDoubleValidator(0.1, 100, 3, this);
-    // Narrow enough for the labels beside them in the palette's fixed width.
+    // Wide enough for the largest size in millimetres, and no wider.
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("0000.000"));
     for (QLineEdit* edit : {width_, height_})
-        edit->setMaximumWidth(64);
+        edit->setFixedWidth(digits + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
     width_->setValidator(width_validator_);
     height_->setValidator(height_validator_);
     keep_ = new QCheckBox(tr("Keep size/aspect ratio"), this);
@@ -129,7 +131,9 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     connect(reset_, &QPushButton::clicked, this, &CSmartCropPalette::RestoreOriginalSizeTriggered);
     connect(keep_, &QCheckBox::stateChanged, this, &CSmartCropPalette::OnKeepAR);
 
-    setFixedSize(150, 150);
+    // As large as its texts and fields need, in any language and at any scale, and fixed there.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
     if (window) {
         const CScreenInfo screens;
         const ScreenPlace place = PlaceOnScreen(window->x() + window->width() + 20, window->y(), width(), height(),

@@ -266,9 +266,11 @@ std::int32_t TenthsOfPixel(float inches, float pixels_per_inch)
 }
 
 bool PostProcessContours(const CContourSet& working, const SContouringParams& params, CContourSet& result,
-                         const TracerCall& tracer)
+                         const TracerCall& tracer, std::string* cannot_smooth)
 {
     result.Clear();
+    if (cannot_smooth)
+        cannot_smooth->clear();
     const std::vector<CContourEntry>& entries = working.entries;
     std::vector<std::size_t> traced;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -290,8 +292,11 @@ bool PostProcessContours(const CContourSet& working, const SContouringParams& pa
     if (stopped || raised(tracer.cancel))
         return false;
     // A tracer that could not start for one outline could not for the others: one line says so for all.
-    if (cannot_run)
+    if (cannot_run) {
         SayPolygonTracerCannotRun(tracer);
+        if (cannot_smooth)
+            *cannot_smooth = PolygonTracerCannotRunMessage(tracer);
+    }
     for (std::vector<CContourEntry>& entries_of_one : made)
         for (CContourEntry& entry : entries_of_one)
             result.entries.push_back(std::move(entry));
@@ -350,7 +355,7 @@ ContourPassResult DetectContours(ContourPassRequest request)
     }
     if (!params.IsWrap && std::fabs(params.Offset) <= kNegligible && std::fabs(params.Notch) <= kNegligible)
         return pass;
-    if (!PostProcessContours(pass.working, params, pass.result, request.tracer))
+    if (!PostProcessContours(pass.working, params, pass.result, request.tracer, &pass.smoothing_failure))
         pass.finished = false;
     return pass;
 }

@@ -99,9 +99,10 @@ std::int32_t TenthsOfPixel(float inches, float pixels_per_inch);
 /// Wraps, notches and offsets the closed traced entries of `working` into `result` (cleared first); open and loaded
 /// entries follow unchanged. Distances are converted at the bitmap's own resolution, `params.PixelsPerInch()`.
 /// Smoothing uses `tracer`; an offset polygon that the tracer gives nothing for stays as it is, and a tracer that
-/// cannot be started says so on standard error once. False when `tracer.cancel` was raised.
+/// cannot be started says so on standard error once, and in `cannot_smooth` when given (emptied first). False when
+/// `tracer.cancel` was raised.
 bool PostProcessContours(const CContourSet& working, const SContouringParams& params, CContourSet& result,
-                         const TracerCall& tracer = {});
+                         const TracerCall& tracer = {}, std::string* cannot_smooth = nullptr);
 
 struct ContourPassRequest {
     ContourPicture picture;
@@ -123,6 +124,9 @@ struct ContourPassResult {
     CContourSet working;
     /// The post-processed contours; empty when there is nothing to post-process.
     CContourSet result;
+    /// That the tracer which smooths the offset outlines could not be started, which left them unsmoothed; empty when
+    /// it could, or was not needed.
+    std::string smoothing_failure;
     /// With the bitmap's size, its resolution and the content margin.
     SContouringParams params;
     std::shared_ptr<const TraceBitmapCache> cache;

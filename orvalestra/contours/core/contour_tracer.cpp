@@ -114,10 +114,14 @@ std::vector<std::string> PolygonTracerArguments()
     return {"-b", "dxf", "-f", "-a", "1.0", "-O", "0.2", "-o", "-", "-"};
 }
 
+std::string PolygonTracerCannotRunMessage(const TracerCall& call)
+{
+    return fmt::format("couldn't execute {} {}", call.program.string(), fmt::join(PolygonTracerArguments(), " "));
+}
+
 void SayPolygonTracerCannotRun(const TracerCall& call)
 {
-    fmt::print(stderr, "Error: couldn't execute {} {}\n", call.program.string(),
-               fmt::join(PolygonTracerArguments(), " "));
+    fmt::print(stderr, "Error: {}\n", PolygonTracerCannotRunMessage(call));
 }
 
 TracerResult TraceWithContourTracer(std::span<const float> points, std::int32_t width, std::int32_t height,

@@ -73,7 +73,9 @@ private:
 /// The tracer's arguments for a polygon: simplified within 0.2 pixel.
 std::vector<std::string> PolygonTracerArguments();
 
-/// Tells standard error, with its command line, that the polygon tracer of `call` cannot be started.
+/// That the polygon tracer of `call` cannot be started, with its command line.
+std::string PolygonTracerCannotRunMessage(const TracerCall& call);
+/// Tells standard error so.
 void SayPolygonTracerCannotRun(const TracerCall& call);
 
 /// Smooths the polygon `points` (x, y, x, y, ...) of a bitmap of `width` × `height` and fills `set` with the result.

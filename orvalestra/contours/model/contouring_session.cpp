@@ -143,10 +143,8 @@ void ContouringSession::Apply(ContourPassResult pass)
     if (!pass.finished)
         return;
     if (pass.tracing.outcome != TracerOutcome::Traced) {
-        // What was shown stays; the reason is told once, not at every change.
-        if (!failure_said_)
-            emit TracerFailed(QString::fromStdString(pass.tracing.message));
-        failure_said_ = true;
+        // What was shown stays.
+        Tell(pass.tracing.message.empty() ? "the tracer gave nothing" : pass.tracing.message);
         return;
     }
     cache_ = std::move(pass.cache);
@@ -154,6 +152,20 @@ void ContouringSession::Apply(ContourPassResult pass)
     sets_.result = std::move(pass.result);
     AdoptPassParameters(params_, pass.params);
     emit ContoursChanged();
+    Tell(pass.smoothing_failure);
+}
+
+void ContouringSession::Tell(const std::string& failure)
+{
+    // Once, not at every change; a pass that works forgets it, so that a tracer that fails again is told again.
+    const QString message = QString::fromStdString(failure);
+    if (message == told_failure_)
+        return;
+    told_failure_ = message;
+    if (message.isEmpty())
+        emit TracerWorks();
+    else
+        emit TracerFailed(message);
 }
 
 } // namespace ov::app

@@ -61,8 +61,11 @@ signals:
     void StopBars();
     /// A pass gave new contours.
     void ContoursChanged();
-    /// The tracer could not run; said once a session, the contours stay as they were.
+    /// The tracer could not trace, or could not smooth the offset outlines: said once until a pass works again. The
+    /// contours stay as they were, or stand unsmoothed.
     void TracerFailed(const QString& message);
+    /// A pass worked after a failure was told.
+    void TracerWorks();
 
 private:
     void ResizeOverlay(std::int32_t width, std::int32_t height);
@@ -72,6 +75,8 @@ private:
     void ArmTimer();
     void StartPass();
     void Apply(ContourPassResult pass);
+    /// Tells a pass's failure, unless it was told since the last pass that worked; empty for a pass that worked.
+    void Tell(const std::string& failure);
 
     ContourPicture picture_;
     TracerCall tracer_;
@@ -82,7 +87,8 @@ private:
     QSize overlay_size_;
     bool overlay_drawn_ = false;
     std::int32_t overlay_dpi_ = 0;
-    bool failure_said_ = false;
+    /// The failure told, until a pass works.
+    QString told_failure_;
     Clock clock_ = [] { return ContouringDebounce::Clock::now(); };
     ContouringDebounce debounce_;
     /// Only wakes the session; the debounce decides.

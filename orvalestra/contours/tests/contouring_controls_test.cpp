@@ -134,6 +134,8 @@ TEST_F(ContouringControlsTest, ATracerThatCannotRunIsShown)
     emit session->TracerFailed("contourtracer: cannot run potrace: No such file or directory");
     EXPECT_FALSE(child<QLabel>("problem").isHidden());
     EXPECT_THAT(child<QLabel>("problem").text().toStdString(), testing::HasSubstr("cannot run potrace"));
+    emit session->TracerWorks();
+    EXPECT_TRUE(child<QLabel>("problem").isHidden()) << "the tracer works again";
 }
 
 } // namespace

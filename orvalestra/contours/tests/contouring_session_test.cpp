@@ -127,6 +127,73 @@ TEST_F(ContouringSessionTest, ATracerThatCannotRunIsToldOnceAndTheContoursStay)
     EXPECT_EQ(session.Sets().working.count(), 1);
 }
 
+TEST_F(ContouringSessionTest, EachRunOfFailuresIsToldOnceAlsoWhenOnlyTheSmoothingCannotRun)
+{
+    // The product's tracer behind a switch: with "broken" in its folder nothing runs, with "no smoothing" the
+    // polygon runs do not, as if the tracer could not be started for them.
+    test::TempDir folder;
+    const std::filesystem::path tracer =
+        folder.write("contourtracer", "#!/bin/sh\n"
+                                      "cd \"$(dirname \"$0\")\"\n"
+                                      "[ -e broken ] && { echo 'cannot run potrace' >&2; exit 127; }\n"
+                                      "case \" $* \" in *' -f '*) [ -e 'no smoothing' ] && exit 127;; esac\n"
+                                      "exec '" +
+                                          ContourTracerProgram().string() + "' \"$@\"\n");
+    ::chmod(tracer.c_str(), 0755);
+    const auto broken = [&](const char* name, bool on) {
+        if (on)
+            folder.write(name, "");
+        else
+            std::filesystem::remove(folder / name);
+    };
+    ContouringSession session(pool, disk_picture(), TracerCall{.program = tracer});
+    session.Load({}, parameters());
+    QSignalSpy failed(&session, &ContouringSession::TracerFailed);
+    QSignalSpy works(&session, &ContouringSession::TracerWorks);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    SContouringParams panel = parameters();
+    const auto pass = [&](float threshold, float offset) {
+        panel.Threshold = threshold;
+        panel.Offset = offset;
+        session.RestartContouring(panel);
+        return stopped.wait(20000);
+    };
+
+    broken("broken", true);
+    ASSERT_TRUE(pass(0.55f, 0));
+    ASSERT_TRUE(pass(0.6f, 0));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.at(0).at(0).toString(), "cannot run potrace");
+    EXPECT_EQ(session.Sets().working.count(), 0);
+
+    broken("broken", false);
+    ASSERT_TRUE(pass(0.5f, 0));
+    EXPECT_EQ(session.Sets().working.count(), 1);
+    EXPECT_EQ(works.count(), 1);
+
+    // Traced, but the offset outline stands unsmoothed: told, as the line on standard error says it.
+    broken("no smoothing", true);
+    ASSERT_TRUE(pass(0.5f, 0.125f));
+    ASSERT_EQ(failed.count(), 2);
+    EXPECT_EQ(failed.at(1).at(0).toString().toStdString(),
+              "couldn't execute " + tracer.string() + " -b dxf -f -a 1.0 -O 0.2 -o - -");
+    ASSERT_EQ(session.Sets().result.count(), 1);
+    EXPECT_NEAR(session.Sets().result.entries[0].area, 3.14159f * 46.4f * 46.4f, 0.03f * 3.14159f * 46.4f * 46.4f);
+    ASSERT_TRUE(pass(0.5f, 0.1f));
+    EXPECT_EQ(failed.count(), 2);
+
+    // Working again, then failing again: the failure is told anew, and both sets stay.
+    broken("no smoothing", false);
+    ASSERT_TRUE(pass(0.5f, 0.125f));
+    EXPECT_EQ(works.count(), 2);
+    broken("broken", true);
+    ASSERT_TRUE(pass(0.45f, 0.125f));
+    ASSERT_EQ(failed.count(), 3);
+    EXPECT_EQ(failed.at(2).at(0).toString(), "cannot run potrace");
+    EXPECT_EQ(session.Sets().working.count(), 1);
+    EXPECT_EQ(session.Sets().result.count(), 1);
+}
+
 TEST_F(ContouringSessionTest, APendingPassRunsAtOnceBeforeClosing)
 {
     ContouringSession session(pool, disk_picture());

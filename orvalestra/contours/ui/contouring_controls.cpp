@@ -241,6 +241,7 @@ void CContouringControls::ConnectSession(ContouringSession* session)
         problem_->setText(tr("The contours cannot be traced: %1").arg(message));
         problem_->show();
     });
+    connect(session, &ContouringSession::TracerWorks, problem_, &QLabel::hide);
 }
 
 void CContouringControls::UpdateFromParams()

@@ -156,10 +156,12 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     params.Offset = 0.125f;
     params.ContourWidth = params.ContourHeight = 200;
     CContourSet result;
+    std::string cannot_smooth = "from before";
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(PostProcessContours(working, params, result, absent));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Error: couldn't execute " + absent.program.string() + " -b dxf -f -a 1.0 -O 0.2 -o - -\n");
+    ASSERT_TRUE(PostProcessContours(working, params, result, absent, &cannot_smooth));
+    const std::string said = "couldn't execute " + absent.program.string() + " -b dxf -f -a 1.0 -O 0.2 -o - -";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: " + said + "\n");
+    EXPECT_EQ(cannot_smooth, said);
     ASSERT_EQ(result.count(), 3);
     // Grown by 8 pixels, an eighth of an inch at 64 pixels an inch, with rounded corners.
     for (const CContourEntry& entry : result.entries)

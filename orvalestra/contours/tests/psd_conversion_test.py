@@ -133,8 +133,12 @@ class Saving(unittest.TestCase):
         locked = self.folder / "locked"
         locked.mkdir()
         locked.chmod(0o500)
+        not_a_folder = self.folder / "not a folder"
+        not_a_folder.write_bytes(b"a file")
         cases = [("a converter that cannot start", source, "nothing-here", before),
-                 ("rows that never come", broken, "pngraster", before)]
+                 ("rows that never come", broken, "pngraster", before),
+                 # A folder's path through a file cannot be written by root either.
+                 ("a folder that is a file", source, "pngraster", not_a_folder / "photo_withContour.psd")]
         # Root writes where it likes.
         if os.geteuid() != 0:
             cases.append(("a folder that cannot be written", source, "pngraster", locked / "photo_withContour.psd"))
@@ -147,7 +151,8 @@ class Saving(unittest.TestCase):
             else:
                 self.assertFalse(target.exists(), name)
         self.assertEqual(sorted(p.name for p in self.folder.iterdir()),
-                         ["broken.png", "locked", "photo.png", "photo_withContour.psd"])
+                         ["broken.png", "locked", "not a folder", "photo.png", "photo_withContour.psd"])
+        self.assertEqual(not_a_folder.read_bytes(), b"a file")
 
     def test_a_picture_saved_over_itself_comes_out_whole(self):
         source = self.folder / "photo.png"

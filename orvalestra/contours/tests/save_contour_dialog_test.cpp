@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
@@ -97,42 +99,93 @@ TEST_F(SaveContourDialog, APhotoshopDocumentIsConvertedAway)
     EXPECT_TRUE(std::filesystem::exists(folder / "photo_withContour.psd"));
 }
 
-TEST_F(SaveContourDialog, AFailedSaveSaysWhyAndStaysOpen)
+TEST_F(SaveContourDialog, AFolderThatCannotBeWrittenIsSaidAndTheDialogStaysOpenAndEnabled)
 {
-    const std::string nowhere = (folder / "no such folder").string();
-    for (const bool psd : {true, false}) {
-        CSaveContourDlg dialog(Source(), preferences);
-        dialog.ContourOnlyButton()->setChecked(!psd);
-        dialog.NameField()->setText(QString::fromStdString(nowhere + "/photo"));
-        QSignalSpy finished(&dialog, &QDialog::finished);
-        dialog.accept();
-        if (psd) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Converting(); }, 20000));
+    const std::filesystem::path file = folder.write("a file", "not a folder");
+    const std::filesystem::path locked = folder / "locked";
+    std::filesystem::create_directory(locked);
+    ::chmod(locked.c_str(), 0500);
+    std::vector<std::filesystem::path> folders = {folder / "no such folder",
+                                                  // A path through a file fails for root too.
+                                                  file / "inside"};
+    // Root writes into a folder of any permissions.
+    if (::geteuid() != 0)
+        folders.push_back(locked);
+    for (const std::filesystem::path& nowhere : folders) {
+        for (const bool psd : {true, false}) {
+            const std::string what = nowhere.filename().string() + (psd ? ", PSD" : ", contour file");
+            CSaveContourDlg dialog(Source(), preferences);
+            dialog.ContourOnlyButton()->setChecked(!psd);
+            dialog.NameField()->setText(QString::fromStdString((nowhere / "photo").string()));
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            dialog.accept();
+            if (psd) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Converting(); }, 20000)) << what;
+            }
+            EXPECT_EQ(finished.count(), 0) << what;
+            EXPECT_FALSE(dialog.Problem()->isHidden()) << what;
+            EXPECT_THAT(
+                dialog.Problem()->text().toStdString(),
+                testing::AnyOf(testing::HasSubstr("could not be saved"), testing::HasSubstr("could not be written")))
+                << what;
+            for (QWidget* widget :
+                 std::initializer_list<QWidget*>{dialog.NameField(), dialog.ContourOnlyButton(),
+                                                 dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)})
+                EXPECT_TRUE(widget->isEnabled()) << what;
+            EXPECT_FALSE(std::filesystem::exists(nowhere / "photo.psd")) << what;
+            EXPECT_FALSE(std::filesystem::exists(nowhere / "photo.ovcontour")) << what;
         }
-        EXPECT_EQ(finished.count(), 0) << psd;
-        EXPECT_FALSE(dialog.Problem()->isHidden()) << psd;
-        EXPECT_FALSE(dialog.Problem()->text().isEmpty()) << psd;
-        EXPECT_TRUE(dialog.NameField()->isEnabled()) << psd;
-        EXPECT_TRUE(dialog.ContourOnlyButton()->isEnabled()) << psd;
     }
-    EXPECT_FALSE(std::filesystem::exists(nowhere));
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
+    ::chmod(locked.c_str(), 0700);
 }
 
-TEST_F(SaveContourDialog, CancellingAConversionLeavesNothing)
+TEST_F(SaveContourDialog, CancelOrACloseMidConversionLeavesNeitherTheFileNorItsTemporary)
 {
-    const std::filesystem::path hanging = folder.write("hanging", "#!/bin/sh\nexec sleep 60\n");
+    // A converter that sends the header and half of the picture's rows, as the real one gives them, then hangs.
+    const SaveContourSource real = Source();
+    QProcess converter;
+    QStringList arguments;
+    for (const std::string& argument : real.converter.arguments)
+        arguments << QString::fromStdString(argument);
+    converter.start(QString::fromStdString(real.converter.program.string()), arguments);
+    ASSERT_TRUE(converter.waitForFinished(20000));
+    const QByteArray whole = converter.readAllStandardOutput();
+    ASSERT_GT(whole.size(), 40 * 30 * 3);
+    const std::filesystem::path half = folder.write("half", whole.left(whole.size() - 40 * 3 * 15).toStdString());
+    const std::filesystem::path hanging =
+        folder.write("hanging", "#!/bin/sh\ncat '" + half.string() + "'\nexec sleep 60\n");
     ::chmod(hanging.c_str(), 0755);
-    const auto started = std::chrono::steady_clock::now();
-    {
-        CSaveContourDlg dialog(Source(hanging), preferences);
-        dialog.accept();
-        ASSERT_TRUE(dialog.Converting());
-        QTest::qWait(200);
-        dialog.reject();
-        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    const std::filesystem::path out = folder / "out";
+    std::filesystem::create_directory(out);
+
+    enum class Ending { Cancel, Close, Gone };
+    for (const Ending ending : {Ending::Cancel, Ending::Close, Ending::Gone}) {
+        const int what = static_cast<int>(ending);
+        const auto started = std::chrono::steady_clock::now();
+        {
+            CSaveContourDlg dialog(Source(hanging), preferences);
+            dialog.NameField()->setText(QString::fromStdString((out / "photo_withContour").string()));
+            dialog.show();
+            dialog.accept();
+            ASSERT_TRUE(dialog.Converting());
+            // Under way: the document's temporary is there and rows have come.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return !std::filesystem::is_empty(out) && dialog.findChild<QProgressBar*>()->value() > 0; },
+                20000))
+                << what;
+            ASSERT_TRUE(dialog.Converting()) << what;
+            if (ending == Ending::Cancel)
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            else if (ending == Ending::Close)
+                dialog.close();
+            if (ending != Ending::Gone) {
+                EXPECT_EQ(dialog.result(), QDialog::Rejected) << what;
+            }
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << what;
+        EXPECT_TRUE(std::filesystem::is_empty(out)) << what << ": " << std::filesystem::directory_iterator(out)->path();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
-    EXPECT_FALSE(std::filesystem::exists(folder / "photo_withContour.psd"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "printing/model/job_regions.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -20,11 +21,20 @@
 #include <QToolButton>
 
 #include <QElapsedTimer>
+#include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <numbers>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <unistd.h>
 
 namespace ov::app {
 namespace {
@@ -158,6 +168,29 @@ TEST_F(ContouringWindow, ChangesInQuickSuccessionTraceTheLastOnceAndClosingHands
     EXPECT_EQ(cut.contours.RefHeight, 128);
     ASSERT_EQ(cut.contours.count(), 2);
     EXPECT_NEAR(cut.contours.entries[0].area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125));
+}
+
+TEST_F(ContouringWindow, WithoutPotraceThePanelSaysSoAndBothSetsStay)
+{
+    Child<QDoubleSpinBox>("offset").setValue(0.125);
+    ASSERT_TRUE(Traced());
+    const ContouringSets before = view->Session()->Sets();
+    ASSERT_EQ(before.working.count(), 2);
+    ASSERT_EQ(before.result.count(), 2);
+    const QLabel& problem = Child<QLabel>("problem");
+    EXPECT_TRUE(problem.isHidden());
+
+    // The product's tracer runs, along a PATH without the program that it hands bitmaps to.
+    test::TempDir empty;
+    const test::ScopedEnv path("PATH", empty.path().string());
+    Child<QSpinBox>("threshold").setValue(60);
+    ASSERT_TRUE(Traced());
+    EXPECT_FALSE(problem.isHidden());
+    EXPECT_THAT(problem.text().toStdString(), ::testing::AllOf(::testing::HasSubstr("The contours cannot be traced"),
+                                                               ::testing::HasSubstr("cannot run potrace")));
+    EXPECT_EQ(view->Session()->Sets().working, before.working);
+    EXPECT_EQ(view->Session()->Sets().result, before.result);
+    EXPECT_GT(PixelsOf(ContourColorViolet()), 100) << "the contours are still drawn";
 }
 
 /// The window is ended by its close button or by Escape in its pane: the one way out, keeping its work.
@@ -416,6 +449,41 @@ QImage Noise()
     return image;
 }
 
+/// The processes below this one that run the tracer or the program it hands bitmaps to, and have not ended.
+std::vector<pid_t> RunningTracers()
+{
+    struct Process {
+        pid_t parent;
+        bool tracer;
+    };
+    std::map<pid_t, Process> processes;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+            continue;
+        // pid (name) state parent ...; the name may hold blanks and brackets.
+        const std::size_t open = line.find('('), close = line.rfind(')');
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        const std::string name = line.substr(open + 1, close - open - 1);
+        processes[std::stoi(line)] = {parent, state != 'Z' && (name == "contourtracer" || name == "potrace")};
+    }
+    std::vector<pid_t> found;
+    for (const auto& [pid, process] : processes) {
+        if (!process.tracer)
+            continue;
+        for (pid_t up = process.parent; up > 1 && processes.contains(up); up = processes[up].parent)
+            if (up == ::getpid()) {
+                found.push_back(pid);
+                break;
+            }
+    }
+    return found;
+}
+
 TEST(ContouringWindowMidPass, ClosingTheWindowEndsItsTracerAtOnce)
 {
     if (const std::optional<std::string> why = test::why_not_installed("potrace", "libraries"))
@@ -431,18 +499,38 @@ TEST(ContouringWindowMidPass, ClosingTheWindowEndsItsTracerAtOnce)
     CContouringHRRegion& view = *window->Contouring()->View();
     ASSERT_TRUE(pump_until([&] { return view.Session() != nullptr; }));
     ContouringSession& session = *view.Session();
-    QSignalSpy started(&session, &ContouringSession::StartBars);
     window->Contouring()->Controls().findChild<QPushButton*>("apply")->click();
     ASSERT_TRUE(session.RunPendingNow()) << "the pass runs";
     // Into the tracing, past the bitmap's making.
-    pump_until([] { return false; }, std::chrono::milliseconds(300));
+    ASSERT_TRUE(pump_until([] { return !RunningTracers().empty(); }, std::chrono::seconds(20))) << "no tracer ran";
+    const std::vector<pid_t> tracers = RunningTracers();
     ASSERT_TRUE(session.Busy()) << "the pass ended before it could be stopped";
-    QElapsedTimer timer;
-    timer.start();
+    const auto ended = [](pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        return !std::getline(stat, line) || line.substr(line.rfind(')') + 2, 1) == "Z";
+    };
+    ASSERT_FALSE(std::ranges::any_of(tracers, ended)) << "the tracer ended before the window closed";
+    // Watched beside the closing: when the tracer has ended, whatever else the window still does to close.
+    const auto closing = std::chrono::steady_clock::now();
+    std::atomic<std::int64_t> tracer_ms = -1;
+    std::thread watch([&] {
+        while (!std::ranges::all_of(tracers, ended))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        tracer_ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closing).count();
+    });
     window.reset();
-    // The tracer is ended, not waited for: the rest of its pass takes seconds. Closing takes some tens of
-    // milliseconds; the bound leaves room for a loaded machine, where a test of 100 ms failed now and then.
-    EXPECT_LT(timer.elapsed(), 1000);
+    const auto closing_ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - closing).count();
+    watch.join();
+    // The tracer is ended, not waited for, and reaped before the window has gone: the rest of its pass takes
+    // seconds.
+    std::printf("closing the window mid-pass: the tracer ended after %lld ms, the window after %lld ms\n",
+                static_cast<long long>(tracer_ms), static_cast<long long>(closing_ms));
+    for (const pid_t tracer : tracers)
+        EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(tracer))) << tracer;
+    EXPECT_LT(tracer_ms, 100);
 }
 
 } // namespace

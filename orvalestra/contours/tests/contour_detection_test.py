@@ -1,14 +1,17 @@
 """Detection passes over pictures that Pillow draws, anti-aliased at 300 pixels an inch, judged by shapely: the traced
 outlines lie on the drawn ones, holes come as interior contours, and offsets, notches and wraps are shapely's buffers and
-hulls of the drawn shapes, also on a picture of fewer pixels an inch than the trace asks for."""
+hulls of the drawn shapes, also on a picture of fewer pixels an inch than the trace asks for. The contours judged are
+those that the pass keeps, saved as a contour file and deciphered and parsed here."""
 
 import json
+import os
 import math
 import shutil
 import struct
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from PIL import Image, ImageDraw
@@ -16,6 +19,7 @@ from shapely import affinity
 from shapely.geometry import Point, Polygon, box
 from shapely.ops import unary_union
 
+from contour_files_test import DEFAULT_KEY, decrypt
 from product import TOOLS
 from requirements import require_programs
 
@@ -91,6 +95,53 @@ def arc_points(x1, y1, x2, y2, bulge, step=0.5):
             for i in range(steps)]
 
 
+def saved_entries(path):
+    """The contours of a contour file as its format has them: a big-endian length, the cipher text of the document, and
+    in the document each entry's segments and interior flag."""
+    data = path.read_bytes()
+    (length,) = struct.unpack(">I", data[:4])
+    document = ElementTree.fromstring(decrypt(DEFAULT_KEY, data[4:4 + length]).rstrip(b"\0").decode())
+    entries = []
+    for element in document.find("contours").findall("ContourEntry"):
+        segments = [[float(segment.findtext(name)) for name in ("x1", "y1", "x2", "y2", "x3", "y3", "bulge")]
+                    for segment in element.find("Segments").findall("Segment")]
+        entries.append({"segments": segments, "interior": int(element.findtext("interior"))})
+    return entries
+
+
+def region(entries):
+    """What the outlines enclose: the outer ones less the holes."""
+    traced = unary_union([outline(e) for e in entries if not e["interior"]])
+    for e in entries:
+        if e["interior"]:
+            traced = traced.difference(outline(e))
+    return traced
+
+
+CORNER_REACH = 4
+
+
+def corners_of(shape, turn=math.radians(30)):
+    """The vertices of a polygon's rings where the outline turns by more than `turn`."""
+    found = []
+    for polygon in getattr(shape, "geoms", [shape]):
+        for ring in [polygon.exterior, *polygon.interiors]:
+            points = list(ring.coords)[:-1]
+            for k, (x, y) in enumerate(points):
+                (px, py), (nx, ny) = points[k - 1], points[(k + 1) % len(points)]
+                before, after = math.atan2(y - py, x - px), math.atan2(ny - y, nx - x)
+                if abs((after - before + math.pi) % (2 * math.pi) - math.pi) > turn:
+                    found.append((x, y))
+    return found
+
+
+def along(line, step=0.25):
+    """Points along a line or lines, `step` apart."""
+    for part in getattr(line, "geoms", [line]):
+        for k in range(int(part.length / step) + 1):
+            yield part.interpolate(k * step)
+
+
 def outline(entry):
     points = []
     for s in entry["segments"]:
@@ -104,6 +155,10 @@ class Detection(unittest.TestCase):
         require_programs("potrace")
         cls.folder = Path(tempfile.mkdtemp(prefix="contour-detection-"))
         cls.pictures = {}
+        # A data root of the test's own, without a key of its own: the files are enciphered under the product's.
+        cls.root = cls.folder / "root"
+        cls.root.mkdir()
+        cls.saved = 0
 
     @classmethod
     def tearDownClass(cls):
@@ -121,11 +176,16 @@ class Detection(unittest.TestCase):
             path = self.folder / "overlay.raw"
             path.write_bytes(overlay)
             request["overlay"] = str(path)
-        done = subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, timeout=120)
+        type(self).saved += 1
+        saved = self.folder / f"kept-{self.saved}.ovcontour"
+        request["save"] = str(saved)
+        done = subprocess.run([TOOL], input=json.dumps(request), capture_output=True, text=True, timeout=120,
+                              env=dict(os.environ, ZEDIDIRI=str(self.root)))
         self.assertEqual(done.returncode, 0, done.stderr)
         answer = json.loads(done.stdout)
         self.assertTrue(answer["finished"])
         self.assertEqual(answer["outcome"], 0, answer["message"])
+        answer["kept"] = saved_entries(saved)
         return answer
 
     @staticmethod
@@ -146,7 +206,7 @@ class Detection(unittest.TestCase):
                 what = f"{name} at {dpi}"
                 answer = self.detect(name, Dpi=dpi)
                 self.assertEqual(answer["bitmap"], [round(dpi * SIZE / PPI)] * 2, what)
-                entries = answer["working"]["entries"]
+                entries = answer["kept"]
                 self.assertEqual(answer["result"]["entries"], [], what)
                 expected = self.on_bitmap(shape(), answer)
                 polygons = getattr(expected, "geoms", [expected])
@@ -160,14 +220,28 @@ class Detection(unittest.TestCase):
                 self.assertLike(traced, expected, distance=2.5 if name == "star" else 1.5, what=what)
 
     def test_a_higher_threshold_lies_just_outside(self):
-        for name in ("disk", "star", "C"):
-            half = outline(self.detect(name, Dpi=127)["working"]["entries"][0])
-            most = outline(self.detect(name, Dpi=127, Threshold=0.95)["working"]["entries"][0])
-            # Outside all round (but for the curve fit's half pixel at the star's points), by less than a pixel on
-            # average; corners, blurred from two sides, by a little more.
-            self.assertTrue(most.buffer(0.5).contains(half), name)
-            self.assertLessEqual((most.area - half.area) / half.length, 1.0, name)
-            self.assertLessEqual(most.hausdorff_distance(half), 2.0, name)
+        for name, shape in SHAPES.items():
+            for dpi in DETAILS:
+                answer = self.detect(name, Dpi=dpi)
+                half = region(answer["kept"])
+                most = region(self.detect(name, Dpi=dpi, Threshold=0.95)["kept"])
+                corners = [Point(c) for c in corners_of(self.on_bitmap(shape(), answer))]
+                inward = max((most.boundary.distance(p) for p in along(half.boundary) if not most.covers(p)),
+                             default=0.0)
+                outward = {"edge": 0.0, "corner": 0.0}
+                for p in along(most.boundary):
+                    near = "corner" if any(p.distance(c) < CORNER_REACH for c in corners) else "edge"
+                    outward[near] = max(outward[near], half.boundary.distance(p))
+                print(f"{name} at {dpi}: 95 % lies outside 50 % by {outward['edge']:.2f} px at most along the edges, "
+                      f"{outward['corner']:.2f} px at the corners, and inside it by {inward:.2f} px")
+                with self.subTest(shape=name, dpi=dpi):
+                    # An edge drawn over one pixel of the picture, widened by the scaling to the trace's size and
+                    # fitted by curves: a little over a pixel apart at the most.
+                    self.assertLessEqual(inward, 0.5)
+                    self.assertLessEqual(outward["edge"], 1.2)
+                    # A corner, blurred from both sides, moves out further, the more the sharper it is: the star's
+                    # points by the most.
+                    self.assertLessEqual(outward["corner"], 2.5)
 
     def test_offsets_are_buffers_in_the_bitmaps_own_pixels(self):
         cases = [("disk", SIZE, PPI, 64), ("ring", SIZE, PPI, 127), ("turned square", SIZE, PPI, 64),
@@ -176,12 +250,14 @@ class Detection(unittest.TestCase):
         for name, size, ppi, dpi in cases:
             for inches in (1 / 8, -1 / 16):
                 what = f"{name} at {ppi} ppi, offset {inches}"
-                answer = self.detect(name, size=size, ppi=ppi, Dpi=dpi, Offset=inches)
+                # The ring's hole, grown into by an eighth, is less than the inch across that contours are cut from
+                # by default: a smaller least diameter keeps it in the file.
+                answer = self.detect(name, size=size, ppi=ppi, Dpi=dpi, Offset=inches, MinimalContourDiameter=0.2)
                 pixels_per_inch = answer["bitmap"][0] / (size / ppi)
                 if ppi < dpi:
                     self.assertEqual(answer["bitmap"], [size, size], what)
                 expected = self.on_bitmap(SHAPES[name](), answer, size).buffer(inches * pixels_per_inch, 64)
-                entries = answer["result"]["entries"]
+                entries = answer["kept"]
                 polygons = getattr(expected, "geoms", [expected])
                 self.assertEqual(len(entries), len(polygons) + sum(len(p.interiors) for p in polygons), what)
                 traced = unary_union([outline(e) for e in entries if not e["interior"]])
@@ -192,7 +268,7 @@ class Detection(unittest.TestCase):
 
     def test_excluded_interiors_leave_no_hole(self):
         answer = self.detect("ring", Dpi=64, Offset=1 / 8, ExcludeInteriors=True)
-        self.assertEqual([e["interior"] for e in answer["result"]["entries"]], [0])
+        self.assertEqual([e["interior"] for e in answer["kept"]], [0])
 
     def test_a_notch_closes_the_gap_of_the_c(self):
         notch, offset = 0.03, -1 / 64
@@ -203,17 +279,17 @@ class Detection(unittest.TestCase):
             # Closing the gap makes a ring of the C; the cut follows its outside, the hole being no outline that
             # was traced.
             self.assertEqual(len(closed.interiors), 1)
-            entries = answer["result"]["entries"]
+            entries = answer["kept"]
             self.assertEqual(len(entries), 1, dpi)
             self.assertLike(outline(entries[0]), Polygon(closed.exterior), distance=3, what=f"C at {dpi}")
             # Without the notch the cut runs into the gap, as deep as the ring is thick.
-            open_c = self.detect("C", Dpi=dpi, Offset=offset)["result"]["entries"]
+            open_c = self.detect("C", Dpi=dpi, Offset=offset)["kept"]
             self.assertGreater(outline(open_c[0]).hausdorff_distance(Polygon(closed.exterior)), 0.3 * dpi, dpi)
 
     def test_a_wrap_is_the_convex_hull_of_the_outline(self):
         for name in ("star", "C"):
-            plain = self.detect(name, Dpi=127)["working"]["entries"][0]
-            wrapped = self.detect(name, Dpi=127, IsWrap=True)["result"]["entries"]
+            plain = self.detect(name, Dpi=127)["kept"][0]
+            wrapped = self.detect(name, Dpi=127, IsWrap=True)["kept"]
             self.assertEqual(len(wrapped), 1, name)
             self.assertLike(outline(wrapped[0]), outline(plain).convex_hull, distance=1.0, what=name)
 
@@ -226,7 +302,7 @@ class Detection(unittest.TestCase):
             for x in range(width // 2, width - 4):
                 words[y * width + x] = 0xFF102030
         answer = self.detect("disk", Dpi=64, overlay=struct.pack(f"<{len(words)}I", *words))
-        entries = answer["working"]["entries"]
+        entries = answer["kept"]
         self.assertEqual(len(entries), 1)
         expected = unary_union([self.on_bitmap(disk(), answer),
                                 box(width / 2, width - (width / 2 + 3), width - 4, width - (width / 2 - 3))])

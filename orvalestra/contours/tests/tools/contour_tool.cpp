@@ -12,10 +12,11 @@
 //   {"do": "load", "path": p}                                                 the set read from a contour file
 //   {"do": "encrypt", "key": "hex", "compression": c, "protection": p, "text": "hex"}
 //   {"do": "decrypt", "key": "hex", "text": "hex"}                            {"text": "hex", "error": e}
-//   {"do": "detect", "pixels": p, "width": w, "height": h, "ppi": r, "parameters": {...}, "overlay": p}
-//                                                                             one detection pass over a picture of
+//   {"do": "detect", "pixels": p, "width": w, "height": h, "ppi": r, "parameters": {...}, "overlay": p,
+//    "save": p}                                                               one detection pass over a picture of
 //                                                                             8-bit RGB rows (an overlay: ARGB words),
-//                                                                             its working and result sets
+//                                                                             its working and result sets; the
+//                                                                             contours kept saved as a contour file
 //   {"do": "topsd", "program": p, "arguments": [...], "target": p, "polylines": ..., "size": [w, h]}
 //                                                                             the converter's picture as a Photoshop
 //                                                                             document with the built set
@@ -23,6 +24,7 @@
 //   {"do": "pdfcontours", "path": p, "page": k, "size": [w, h], "most": n}   the cut lines of a PDF page, from 0
 #include "contours/core/contour_geometry.h"
 #include "contours/core/contour_pass.h"
+#include "contours/core/contouring_rules.h"
 #include "contours/core/psd_conversion.h"
 #include "contours/records/contour_files.h"
 #include "contours/records/contour_readers.h"
@@ -190,6 +192,12 @@ QJsonObject detect(const QJsonObject& request)
         pass.overlay = std::move(overlay);
     }
     const ContourPassResult done = DetectContours(std::move(pass));
+    if (request.contains("save")) {
+        // As the save dialog saves what a closed window keeps.
+        const CContourSet kept = ContoursToKeep({done.working, done.result}, done.params);
+        if (!SaveDataStreamBytes(WriteContourDocument(kept, true), request["save"].toString()))
+            throw std::runtime_error("cannot write " + request["save"].toString().toStdString());
+    }
     return {{"finished", done.finished},
             {"outcome", static_cast<int>(done.tracing.outcome)},
             {"message", QString::fromStdString(done.tracing.message)},

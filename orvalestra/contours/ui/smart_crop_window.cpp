@@ -131,9 +131,8 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     connect(reset_, &QPushButton::clicked, this, &CSmartCropPalette::RestoreOriginalSizeTriggered);
     connect(keep_, &QCheckBox::stateChanged, this, &CSmartCropPalette::OnKeepAR);
 
-    // As large as its texts and fields need, in any language and at any scale, and fixed there.
-    grid->setSizeConstraint(QLayout::SetFixedSize);
-    adjustSize();
+    // Fixed at 150 x 150, or as large as its texts and fields need where a language, a font or the scale needs more.
+    setFixedSize(grid->sizeHint().expandedTo(QSize(150, 150)));
     if (window) {
         const CScreenInfo screens;
         const ScreenPlace place = PlaceOnScreen(window->x() + window->width() + 20, window->y(), width(), height(),

@@ -567,10 +567,12 @@ void RegionPaint::DrawTemplateFrames() const
 
 void RegionPaint::DrawCropMarks() const
 {
+    // Asked first: marks stand off the picture unless a distance is negative, and the look-up of a region's marks
+    // (a search and a list made) was spent in vain for each of the hundreds of regions of a zoomed-out frame.
+    if (!(prefs_.CropDistance < 0 || prefs_.CropDistanceBottom < 0 || prefs_.CropDistanceLeftRight < 0))
+        return;
     const std::vector<const CCropMark*> marks = scene_.CropMarksOf(region_);
     if (marks.empty())
-        return;
-    if (!(prefs_.CropDistance < 0 || prefs_.CropDistanceBottom < 0 || prefs_.CropDistanceLeftRight < 0))
         return;
     // Marks that reach into the picture are drawn over it by the region, as the print shows them.
     const double top = prefs_.CropDistance * 1000, bottom = prefs_.CropDistanceBottom * 1000,

@@ -1,9 +1,11 @@
 // Times the page menu's Shuffle in the layout program's own window, offscreen, started as the program starts it on the
 // data root of its environment, whose printer "Roll" takes a 44 x 120 inch page, with the pictures named on the
 // command line opened through the opening thread and the converters, crop marks and labels on, the view at 1600 x 1000
-// fitted to the roll's width. Each algorithm in the dialog's order (3 Cut, 5 Tight, 4 Easy Cut) is chosen in the dialog
-// and OK pressed, then the step is undone and redone by the Edit menu's actions. Prints lines of "NAME VALUE", for each
-// algorithm CODE and each STEP of shuffle, undo and redo, times in milliseconds:
+// fitted to the roll's width at the start; a shuffle that adds pages fits the whole layout into the view, as the
+// program does unless its preferences lock the zoom, and the frames after it show every picture. Each algorithm in the
+// dialog's order (3 Cut, 5 Tight, 4 Easy Cut) is chosen in the dialog and OK pressed, then the step is undone and
+// redone by the Edit menu's actions. Prints lines of "NAME VALUE", for each algorithm CODE and each STEP of shuffle,
+// undo and redo, times in milliseconds:
 //   STEP_CODE           from OK (or the action) until the undo step is pushed (undone, redone) and the view repainted
 //   STEP_CODE_previews  from OK (or the action) until every picture shows its turned preview and the view repainted
 //   STEP_CODE_stall     the longest the GUI thread went without handling its events from the step's repaint until

@@ -134,11 +134,12 @@ class CanonPrinter:
         self._thread.start()
 
     def settings(self):
-        """The [Canon] section that points the gateway here, with short waits between attempts. The gateway still
-        waits as long for an answer as it does for a printer's commands, since a busy machine may hold the stand-in up
-        for a good part of a second; an answer that never comes waits for the gateway to hang up."""
+        """The [Canon] section that points the gateway here, with short waits between attempts. A session's time
+        bounds its whole exchange, and on a busy machine the stand-in may take a second or more for each answer, since
+        it checks every command with xmllint first: both sessions get the time of a media download, which leaves a
+        loaded machine room for every exchange. A test whose printer is meant to run out of time shortens them."""
         return {"CommandPort": self.command_port, "PrintPort": self.sink.port, "ConnectMs": 2000,
-                "CommandSessionMs": 3000, "ResourceSessionMs": 3000, "PollMs": 100, "BusyRetryMs": 50,
+                "CommandSessionMs": 20000, "ResourceSessionMs": 20000, "PollMs": 100, "BusyRetryMs": 50,
                 "TimeoutRetryMs": 50, "ResourceTimeoutRetryMs": 50}
 
     def __enter__(self):

@@ -119,6 +119,15 @@ class Answers(CanonTest):
         self.assertTrue({"M012_2_HMN.xml", "M030_7_HMI.xml", "medium1.icc"} <= files)
         self.assertFalse({"M012_1_HMN.xml", "M030_1_HMI.xml", "medium30.icc", "PopHeader_new.xml"} & files)
 
+    def test_a_printer_slow_to_answer_still_gives_its_whole_database(self):
+        # Over a second for each answer, as a loaded machine may hold the stand-in up: a media download's three
+        # answers then take longer than a printer's command session, and still fit the tests' sessions.
+        self.printer.delay = 1.1
+        self.printer.media = self.printer.media[:1]
+        payload, errors = self.describe()
+        self.assertEqual([m.find("Name").text for m in ElementTree.fromstring(payload[:-1]).find("Media")],
+                         ["Stand-in Paper 1"], errors)
+
     def test_polls_while_the_printer_has_no_answer_and_takes_a_long_chunked_one_whole(self):
         self.printer.capability_padding = 200_000
         self.printer.behaviour["GetCapability"] = ["204", "204", "204"]
@@ -134,6 +143,8 @@ class Answers(CanonTest):
         self.printer.media = self.printer.media[:2]
         self.describe()
         stored = (self.folder / "res_GetCapability.xml").read_bytes()
+        # A silent printer holds each query for its session's whole time, so that time is short here.
+        self.write_settings(self.printer.settings() | {"CommandSessionMs": 3000})
         cases = [["bare"], ["409"], ["503"] * 4, ["timeout"] * 4]
         for script in cases:
             with self.subTest(script):
@@ -146,6 +157,7 @@ class Answers(CanonTest):
                 self.assertEqual((result.returncode, result.stdout), (0, struct.pack("<i", -1)))
         # A printer that let the exchange's time run out is not asked again within it.
         self.printer.behaviour.clear()
+        self.write_settings(self.printer.settings())
         result = self.run_gateway("CanonIPG4000", "-S")
         self.assertEqual(result.stdout, struct.pack("<i", 0))
         # A body by Content-Length is taken whole.
@@ -190,6 +202,7 @@ class Answers(CanonTest):
             self.assertEqual((result.returncode, result.stderr.decode(), result.stdout), (code, message, b""))
 
     def test_a_resource_exchange_that_always_times_out_ends(self):
+        self.write_settings(self.printer.settings() | {"ResourceSessionMs": 3000})
         self.printer.behaviour["ReceiveData"] = ["timeout"] * 20
         payload, _ = self.describe()
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "0")
@@ -198,6 +211,7 @@ class Answers(CanonTest):
         self.assertFalse((self.folder / "PopHeader.xml").exists())
         # The capability file is there, but no media list came whole: the next description builds the database.
         self.printer.behaviour.clear()
+        self.write_settings(self.printer.settings())
         payload, _ = self.describe()
         self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "30")
 
@@ -272,7 +286,9 @@ class Printing(CanonTest):
     def setUp(self):
         super().setUp()
         self.printer.media = self.printer.media[:2]
-        self.describe()
+        payload, errors = self.describe()
+        # Without its media every print would end as though the printer lacked the medium.
+        self.assertEqual(ElementTree.fromstring(payload[:-1]).find("Media").get("num"), "2", errors)
 
     def print_page(self, stream, *options, model="CanonIPG4000", env=None):
         result = self.run_gateway(model, "-M", "Stand-in Paper 1", *options, stream=stream, env=env)

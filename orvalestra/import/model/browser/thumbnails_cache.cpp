@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace ov::app {
 namespace {
@@ -62,14 +63,14 @@ QString CThumbnailsCache::DefaultFile(bool borders)
 bool CThumbnailsCache::Contains(const QString& path) const
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     return entries_.contains(ToBackslashes(path));
 }
 
 ThumbnailCacheEntry CThumbnailsCache::Value(const QString& path)
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     const auto entry = entries_.find(ToBackslashes(path));
     if (entry == entries_.end())
         return {};
@@ -80,7 +81,7 @@ ThumbnailCacheEntry CThumbnailsCache::Value(const QString& path)
 void CThumbnailsCache::Insert(const QString& path, ThumbnailCacheEntry entry)
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     entries_.insert(ToBackslashes(path), std::move(entry));
     dirty_ = true;
 }
@@ -88,13 +89,13 @@ void CThumbnailsCache::Insert(const QString& path, ThumbnailCacheEntry entry)
 int CThumbnailsCache::size() const
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     return entries_.size();
 }
 
 void CThumbnailsCache::Load()
 {
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     dirty_ = false;
     QFile file(file_);
     QDomDocument document;
@@ -160,7 +161,7 @@ void CThumbnailsCache::awaitLoad() const
 void CThumbnailsCache::Save()
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     if (!dirty_ || entries_.isEmpty())
         return;
     QString text = "<!DOCTYPE plist>\n";
@@ -193,7 +194,7 @@ void CThumbnailsCache::Save()
 void CThumbnailsCache::Trim()
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     dirty_ = true;
     QList<QString> keys = entries_.keys();
     std::stable_sort(keys.begin(), keys.end(),
@@ -212,7 +213,7 @@ void CThumbnailsCache::TrimAndSave()
 QList<std::pair<QString, QImage>> CThumbnailsCache::ThumbnailsOfRatio(double ratio) const
 {
     awaitLoad();
-    const QMutexLocker lock(&mutex_);
+    const std::lock_guard lock(mutex_);
     QList<std::pair<QString, QImage>> found;
     for (auto entry = entries_.constBegin(); entry != entries_.constEnd(); ++entry) {
         const double stored = std::abs(entry->ratio);

@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <utility>
 
 class QThreadPool;
@@ -70,7 +70,9 @@ private:
 
     QString file_;
     std::shared_future<void> loaded_;
-    mutable QMutex mutex_;
+    /// Pool threads fill the cache while the GUI thread looks pictures up in it: a lock whose order the thread
+    /// sanitizer sees, which Qt 5's, waiting on a futex of its own, hides from it.
+    mutable std::mutex mutex_;
     QMap<QString, ThumbnailCacheEntry> entries_;
     bool dirty_ = false;
     std::atomic<bool> borderScan_ = false;

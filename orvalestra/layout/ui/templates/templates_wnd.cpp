@@ -10,6 +10,7 @@
 #include "layout/model/templates/frame_rules.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
+#include "layout/ui/picture_drawing.h"
 #include "layout/ui/templates/frame_widget.h"
 #include "layout/ui/templates/links_widget.h"
 #include "layout/ui/templates/template_widget.h"
@@ -419,8 +420,9 @@ void CTemplatesWnd::LoadBorder(const QString& key)
 {
     // A frame names its border by the cache's key; files written before named it by its path, which reads the same.
     const QString path = CThumbnailsCache::FromBackslashes(key);
+    // Handed over in an order the thread sanitizer sees: the pool's own queue hides it.
     if (CThumbnailsCache* borders = context_.borders; borders && context_.workers)
-        context_.workers->start([path, borders] { LoadPsdThumbnail(path, false, borders); });
+        StartPictureJob(*context_.workers, [path, borders] { LoadPsdThumbnail(path, false, borders); });
 }
 
 } // namespace ov::app

@@ -84,6 +84,15 @@ void LayoutPages::RemovePagesAfterFirst()
     SyncPages();
 }
 
+void LayoutPages::RestoreGrid(const PageGrid& grid)
+{
+    const PageGeometry geometry = grid_.Geometry();
+    grid_ = grid;
+    grid_.SetGeometry(geometry);
+    SyncPages();
+    emit GridChanged();
+}
+
 PageItemGeometry LayoutPages::ItemGeometry(const LayoutPage& page) const
 {
     const PageGeometry& m = size_.page;

@@ -86,6 +86,9 @@ public:
     void RebuildPageGrid(std::uint8_t columns, std::uint8_t rows, bool column_major);
     /// Every page but the first goes. The canvas follows on its own: the regions' pages stay as they were.
     void RemovePagesAfterFirst();
+    /// The grid as it stood when `grid` was taken from it, as an undo puts it back: the pages added since go, or
+    /// those it had come again. The page size stays as it is now.
+    void RestoreGrid(const PageGrid& grid);
     /// Takes the pages' frames anew from the grid, as after a change of the printer or the placement origin.
     void SyncPages();
     /// Marks the page as printed by the hot folder, or clears the mark; nothing for an index outside the grid.

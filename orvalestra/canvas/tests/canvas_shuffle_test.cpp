@@ -2,6 +2,7 @@
 #include "scene_fixture.h"
 
 #include "canvas/ui/canvas_page_actions.h"
+#include "canvas/ui/canvas_page_items.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <string>
 
 namespace ov::app::testing {
 namespace {
@@ -80,52 +82,110 @@ public:
     Cv10Region* oversize = nullptr;
 };
 
+/// Every room but `skip`'s lies inside the printable rectangle of its page grown by half gutters, apart from the
+/// others; returns how many of them stand turned.
+int ExpectPacked(const ShuffleFixture& f, const std::string& what, const Cv10Region* skip = nullptr)
+{
+    std::vector<QRectF> rooms;
+    int turned = 0;
+    for (const Cv10Region* region : f.scene->Regions()) {
+        if (region == skip)
+            continue;
+        turned += region->State().placement.rotation != 0 ? 1 : 0;
+        const QRectF room = f.Room(*region);
+        const int page = f.scene->PageLayout().PageNumberAt(region->pos());
+        EXPECT_GE(page, 0) << what;
+        if (page < 0)
+            continue;
+        const QRectF allowed =
+            f.scene->PageItem(page)->PrintableRect().adjusted(-125 - 1e-6, -250 - 1e-6, 125 + 1e-6, 250 + 1e-6);
+        EXPECT_TRUE(allowed.contains(room))
+            << what << " room " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
+        for (const QRectF& other : rooms)
+            EXPECT_LT((room & other).width() * (room & other).height(), 1e-6)
+                << what << " " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height() << " and "
+                << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
+        rooms.push_back(room);
+    }
+    return turned;
+}
+
+/// The highest page that holds a region other than `skip`.
+int LastPageUsed(const ShuffleFixture& f, const Cv10Region* skip)
+{
+    int last = -1;
+    for (const Cv10Region* region : f.scene->Regions())
+        if (region != skip)
+            last = std::max(last, f.scene->PageLayout().PageNumberAt(region->pos()));
+    return last;
+}
+
 TEST(CanvasShuffle, EachAlgorithmPacksEveryRoomInsideItsPageApartFromTheOthers)
 {
     for (const int code : {3, 4, 5}) {
+        const std::string what = "code " + std::to_string(code);
         ShuffleFixture f;
         CanvasShuffle shuffle(*f.scene, nullptr);
         const QPointF oversize_at = f.oversize->pos();
         const std::vector<Placed> before = placements(*f.scene, f.oversize);
+        const int pages_before = f.scene->PageLayout().PageCount();
         shuffle.Shuffle(code);
 
-        EXPECT_EQ(f.oversize->pos(), oversize_at) << code;
-        std::vector<QRectF> rooms;
-        int turned = 0;
-        for (const Cv10Region* region : f.scene->Regions()) {
-            if (region == f.oversize)
-                continue;
-            turned += region->State().placement.rotation != 0 ? 1 : 0;
-            const QRectF room = f.Room(*region);
-            const int page = f.scene->PageLayout().PageNumberAt(region->pos());
-            ASSERT_GE(page, 0) << code;
-            const double gx = 125;
-            const double gy = 250;
-            const QRectF allowed =
-                f.scene->PageItem(page)->PrintableRect().adjusted(-gx - 1e-6, -gy - 1e-6, gx + 1e-6, gy + 1e-6);
-            EXPECT_TRUE(allowed.contains(room))
-                << code << " room " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height();
-            for (const QRectF& other : rooms)
-                EXPECT_LT((room & other).width() * (room & other).height(), 1e-6)
-                    << code << " " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height()
-                    << " and " << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
-            rooms.push_back(room);
-        }
-        EXPECT_GE(f.scene->PageLayout().PageCount(), 2) << code;
+        EXPECT_EQ(f.oversize->pos(), oversize_at) << what;
+        EXPECT_GT(ExpectPacked(f, what, f.oversize), 0) << what;
+        const int pages_after = f.scene->PageLayout().PageCount();
+        EXPECT_GT(pages_after, pages_before) << what;
+        // Pages come for the regions that fit on one, none for the region that fits on no page.
+        EXPECT_EQ(pages_after, std::max(pages_before, LastPageUsed(f, f.oversize) + 1)) << what;
 
-        ASSERT_EQ(f.shell.commands.size(), 1u) << code;
+        ASSERT_EQ(f.shell.commands.size(), 1u) << what;
         CUndoCommand& command = *f.shell.commands.front();
         EXPECT_EQ(command.text(), QStringLiteral("Shuffle"));
         const std::vector<Placed> after = placements(*f.scene, f.oversize);
         EXPECT_NE(after, before);
         // What the undo stack runs as it takes the step, which finds the change made.
         command.redo();
-        EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
+        EXPECT_EQ(placements(*f.scene, f.oversize), after) << what;
+        EXPECT_EQ(f.scene->PageLayout().PageCount(), pages_after) << what;
         command.undo();
-        EXPECT_EQ(placements(*f.scene, f.oversize), before) << code;
+        EXPECT_EQ(placements(*f.scene, f.oversize), before) << what;
+        EXPECT_EQ(f.scene->PageLayout().PageCount(), pages_before) << what << " undone";
+        EXPECT_EQ(f.scene->PageItems().Items().size(), static_cast<std::size_t>(pages_before)) << what;
         command.redo();
-        EXPECT_EQ(placements(*f.scene, f.oversize), after) << code;
-        EXPECT_GT(turned, 0) << code;
+        EXPECT_EQ(placements(*f.scene, f.oversize), after) << what;
+        EXPECT_EQ(f.scene->PageLayout().PageCount(), pages_after) << what << " redone";
+        EXPECT_EQ(f.scene->PageItems().Items().size(), static_cast<std::size_t>(pages_after)) << what;
+    }
+}
+
+TEST(CanvasShuffle, ASecondShuffleRepacksWhatTheFirstTurnedAndUndoesBackToTheFirst)
+{
+    struct Case {
+        int first;
+        int second;
+    };
+    for (const Case c : {Case{3, 3}, Case{4, 4}, Case{5, 5}, Case{5, 3}, Case{3, 4}, Case{4, 5}}) {
+        const std::string what = "codes " + std::to_string(c.first) + " then " + std::to_string(c.second);
+        ShuffleFixture f;
+        CanvasShuffle shuffle(*f.scene, nullptr);
+        shuffle.Shuffle(c.first);
+        ASSERT_GT(ExpectPacked(f, what + ", first", f.oversize), 0) << what;
+        const std::vector<Placed> first = placements(*f.scene, f.oversize);
+        const int pages_first = f.scene->PageLayout().PageCount();
+
+        shuffle.Shuffle(c.second);
+        ExpectPacked(f, what, f.oversize);
+        // The pages the first added stay, even where the second needs fewer.
+        EXPECT_EQ(f.scene->PageLayout().PageCount(), std::max(pages_first, LastPageUsed(f, f.oversize) + 1)) << what;
+        ASSERT_EQ(f.shell.commands.size(), 2u) << what;
+        const std::vector<Placed> second = placements(*f.scene, f.oversize);
+        CUndoCommand& command = *f.shell.commands.back();
+        command.redo();
+        command.undo();
+        EXPECT_EQ(placements(*f.scene, f.oversize), first) << what;
+        EXPECT_EQ(f.scene->PageLayout().PageCount(), pages_first) << what;
+        command.redo();
+        EXPECT_EQ(placements(*f.scene, f.oversize), second) << what;
     }
 }
 
@@ -170,20 +230,7 @@ TEST(CanvasShuffle, ARegionTurnedToFitKeepsRoomForItsLabelWrappedAnew)
         shuffle.Shuffle(code);
 
         EXPECT_NE(panorama->State().placement.rotation, 0) << code;
-        std::vector<QRectF> rooms;
-        for (const Cv10Region* region : f.scene->Regions()) {
-            const QRectF room = f.Room(*region);
-            const int page = f.scene->PageLayout().PageNumberAt(region->pos());
-            ASSERT_GE(page, 0) << code;
-            const QRectF allowed =
-                f.scene->PageItem(page)->PrintableRect().adjusted(-125 - 1e-6, -250 - 1e-6, 125 + 1e-6, 250 + 1e-6);
-            EXPECT_TRUE(allowed.contains(room)) << code;
-            for (const QRectF& other : rooms)
-                EXPECT_LT((room & other).width() * (room & other).height(), 1e-6)
-                    << code << " " << room.x() << "," << room.y() << " " << room.width() << "x" << room.height()
-                    << " and " << other.x() << "," << other.y() << " " << other.width() << "x" << other.height();
-            rooms.push_back(room);
-        }
+        ExpectPacked(f, "code " + std::to_string(code));
     }
 }
 

@@ -86,6 +86,14 @@ void CanvasPageItems::AddPageAndRefresh()
     scene_.Shell().UpdateRulerScales();
 }
 
+void CanvasPageItems::RestoreGridAndRefresh(const PageGrid& grid)
+{
+    scene_.PageLayout().RestoreGrid(grid);
+    if (!scene_.Preferences().DoLockZoomWhenAddingPages)
+        scene_.Shell().FitSceneToView();
+    scene_.Shell().UpdateRulerScales();
+}
+
 void CanvasPageItems::UpdateSceneRect()
 {
     const QSizeF size = scene_.PageLayout().SceneSize();

@@ -13,6 +13,7 @@ class QGraphicsItem;
 namespace ov::app {
 
 class CPageNumberLabel;
+class PageGrid;
 class Cv10Page;
 class Cv10RegionsScene;
 
@@ -32,6 +33,8 @@ public:
     void PlaceItems();
     void UpdatePageStatistics();
     void AddPageAndRefresh();
+    /// Puts back a grid taken before, with the pages it had, and refreshes as adding a page does.
+    void RestoreGridAndRefresh(const PageGrid& grid);
     void GrowPagesToFitRegions();
     void RefreshRegionPages();
     /// Deletes every region as one undo step and every page but the first, which the hot folder may take anew.

@@ -45,6 +45,50 @@ Room RoomOf(Cv10RegionsScene& scene, Cv10Region& region, double gx, double gy)
             {gx + left, gy + top}};
 }
 
+bool SameGrid(const PageGrid& a, const PageGrid& b)
+{
+    return a.Cells() == b.Cells() && a.Columns() == b.Columns() && a.Rows() == b.Rows() &&
+           a.ColumnMajor() == b.ColumnMajor() && a.SetExplicitly() == b.SetExplicitly();
+}
+
+/// "Shuffle" puts the layout's pages back with its regions: its undo takes away the pages it added, once the regions
+/// stand where they stood, and its redo adds them again before the regions go back onto them. Pages that changed
+/// otherwise in between stay as they are.
+class CShuffleUndoCommand : public CPositionUndoCommand {
+public:
+    CShuffleUndoCommand(Cv10RegionsScene& scene, QList<QPointer<Cv10Region>> regions, QVariantList before,
+                        QVariantList after, PageGrid pages_before)
+        : CPositionUndoCommand(scene.UndoTarget(), std::move(regions), std::move(before), std::move(after),
+                               QStringLiteral("Shuffle")),
+          scene_(scene), pages_before_(std::move(pages_before)), pages_after_(scene.PageLayout().Grid())
+    {
+    }
+
+    void undo() override
+    {
+        CPositionUndoCommand::undo();
+        ChangePages(pages_after_, pages_before_);
+    }
+
+    void redo() override
+    {
+        ChangePages(pages_before_, pages_after_);
+        CPositionUndoCommand::redo();
+    }
+
+private:
+    void ChangePages(const PageGrid& from, const PageGrid& to)
+    {
+        const PageGrid& now = scene_.PageLayout().Grid();
+        if (SameGrid(now, from) && !SameGrid(now, to))
+            scene_.PageItems().RestoreGridAndRefresh(to);
+    }
+
+    Cv10RegionsScene& scene_;
+    PageGrid pages_before_;
+    PageGrid pages_after_;
+};
+
 } // namespace
 
 CanvasShuffle::CanvasShuffle(Cv10RegionsScene& scene, QWidget* dialog_parent)
@@ -93,6 +137,7 @@ void CanvasShuffle::Shuffle(int code)
     for (const Room& room : rooms)
         items.push_back(room.item);
 
+    const PageGrid pages_before = scene_.PageLayout().Grid();
     const ShufflePlan plan = PlanShuffle(printable.width() + 2 * gx, printable.height() + 2 * gy, items, code,
                                          scene_.PageLayout().PageCount());
     while (scene_.PageLayout().PageCount() < plan.pageCount)
@@ -117,8 +162,7 @@ void CanvasShuffle::Shuffle(int code)
     QVariantList after;
     for (const Room& room : rooms)
         after << stored(position_state(*room.region, scene_.UndoTarget()));
-    scene_.Shell().PushUndoCommand(
-        std::make_unique<CPositionUndoCommand>(scene_.UndoTarget(), moved, before, after, QStringLiteral("Shuffle")));
+    scene_.Shell().PushUndoCommand(std::make_unique<CShuffleUndoCommand>(scene_, moved, before, after, pages_before));
     if (current && scene_.ContainsRegion(*current))
         scene_.SetActiveRegion(current);
     scene_.update();

@@ -831,16 +831,39 @@ TEST_F(MainWindow, ATemplateLayoutTypeIsNotRestoredAtStartUp)
 TEST_F(MainWindow, AChosenTemplateIsPlacedByTheOpeningThreadAndOpenedPicturesFillItsFramesTurnedToFit)
 {
     Printers();
-    // Two portrait frames side by side, which landscape pictures fill turned a quarter.
+    struct Case {
+        const char* name;
+        std::int32_t rotate;
+        std::int32_t mode;
+        /// From the frame's corner, in parts of the frame's width and height.
+        QRectF shown;
+        int rotation;
+        /// The parts of the picture's width and height that show, as it stands before it turns.
+        double keptWidth;
+        double keptHeight;
+    };
+    // Portrait frames of 1.2 x 1.8 inches, each filled by the same landscape picture of 3 x 2.
+    const Case cases[] = {
+        {"auto", 0, 0, {0, 0, 1, 1}, 1, 1, 1},
+        {"clockwise", 2, 0, {0, 0, 1, 1}, 3, 1, 1},
+        {"counter-clockwise", 4, 0, {0, 0, 1, 1}, 1, 1, 1},
+        // Not turned, filling: half again as large as the frame is high, 1.2 / 2.7 of its width kept.
+        {"none, filled", 1, 0, {0, 0, 1, 1}, 0, 1.2 / 2.7, 1},
+        // Not turned, inside: the frame's width, two thirds of it high, centred down the frame.
+        {"none, inside", 1, 1, {0, (1 - 0.8 / 1.8) / 2, 1, 0.8 / 1.8}, 0, 1, 1},
+        {"half turn", 3, 0, {0, 0, 1, 1}, 2, 1.2 / 2.7, 1},
+    };
     CTemplateData poster;
     poster.width = 5;
     poster.height = 4;
-    for (const float x : {0.5f, 2.5f}) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         auto frame = std::make_unique<STemplateFrame>();
-        frame->x = x;
-        frame->y = 0.5f;
-        frame->width = 2;
-        frame->height = 3;
+        frame->x = 0.3f + 1.6f * static_cast<float>(i % 3);
+        frame->y = 0.2f + 1.9f * static_cast<float>(i / 3);
+        frame->width = 1.2f;
+        frame->height = 1.8f;
+        frame->contentsRotate = cases[i].rotate;
+        frame->contentsMode = cases[i].mode;
         poster.frames.push_back(std::move(frame));
     }
     ASSERT_EQ(CTemplateData::Write(poster, QDir(TemplatesFolder()).filePath("Poster.xml")), 0);
@@ -868,22 +891,36 @@ TEST_F(MainWindow, AChosenTemplateIsPlacedByTheOpeningThreadAndOpenedPicturesFil
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
     ASSERT_TRUE(image.save(picture, "PNG"));
-    window->OpenFile(picture);
-    window->OpenFile(picture);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        window->OpenFile(picture);
     const FrameList& frames = background->TemplateFrames()->frames;
     ASSERT_TRUE(test::process_until([&] { return !HasEmptyFrame(frames); }));
     // The last frame filled deploys another copy at once, at the first free place.
     ASSERT_TRUE(test::process_until([&] { return backgrounds().size() == 2; }));
+    ASSERT_EQ(frames.size(), std::size(cases));
     for (const auto& frame : frames) {
+        const Case* found = nullptr;
+        for (const Case& c : cases)
+            if (c.rotate == frame->contentsRotate && c.mode == frame->contentsMode)
+                found = &c;
+        ASSERT_NE(found, nullptr);
+        const Case& c = *found;
         Cv10Region* framed = frame->region;
-        ASSERT_TRUE(test::process_until([&] { return framed->State().placement.rotation == 1; }));
-        const QRectF expected =
-            QRectF(frame->x, frame->y, frame->width, frame->height).translated(placed.topLeft() / 1000);
+        ASSERT_TRUE(test::process_until([&] { return framed->State().placement.rotation == c.rotation; })) << c.name;
+        framed->Tasks().Wait(RegionTasks::Slot::Preparation);
+        const QRectF expected = QRectF(frame->x + c.shown.x() * frame->width, frame->y + c.shown.y() * frame->height,
+                                       c.shown.width() * frame->width, c.shown.height() * frame->height)
+                                    .translated(placed.topLeft() / 1000);
         const QRectF got = framed->sceneBoundingRect();
-        EXPECT_NEAR(got.x() / 1000, expected.x(), 1e-3);
-        EXPECT_NEAR(got.y() / 1000, expected.y(), 1e-3);
-        EXPECT_NEAR(got.width() / 1000, expected.width(), 1e-3);
-        EXPECT_NEAR(got.height() / 1000, expected.height(), 1e-3);
+        EXPECT_NEAR(got.x() / 1000, expected.x(), 1e-3) << c.name;
+        EXPECT_NEAR(got.y() / 1000, expected.y(), 1e-3) << c.name;
+        EXPECT_NEAR(got.width() / 1000, expected.width(), 1e-3) << c.name;
+        EXPECT_NEAR(got.height() / 1000, expected.height(), 1e-3) << c.name;
+        double left = 0, top = 0, width = 1, height = 1;
+        framed->GetCrop(left, top, width, height);
+        const bool quarter = c.rotation % 2 == 1;
+        EXPECT_NEAR(quarter ? height : width, c.keptWidth, 1e-6) << c.name;
+        EXPECT_NEAR(quarter ? width : height, c.keptHeight, 1e-6) << c.name;
     }
 
     // Another layout type ends template mode: the copy that holds no picture goes.

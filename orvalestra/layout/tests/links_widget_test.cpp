@@ -11,6 +11,7 @@
 #include "tests/support/support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,12 +19,25 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 namespace ov::app {
 namespace {
+
+/// Every file under `folder`, hidden ones too, with its bytes.
+std::map<QString, QByteArray> FilesUnder(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
 
 TEST(TemplateChain, StandsTheBoxesCentredOneUnderTheOtherWithArrowsBetween)
 {
@@ -170,8 +184,14 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
         {".xml", true, "No name provided: Please provide the name for linked template."},
         {"a/b", true, "Invalid name: " + refused},
         {"..", true, "Invalid name: " + refused},
+        {"../Escaped", true, "Invalid name: " + refused},
+        {"../templates/Poster", true, "Invalid name: " + refused},
         {"Sets", false, "No templates selected: Please select templates to link."},
     };
+    // Nothing is written anywhere, not even where a name would lead.
+    ASSERT_TRUE(QDir(LinkedTemplatesFolder()).mkdir(QStringLiteral("a")));
+    const QString data_root = QString::fromStdString(root.path().string());
+    const std::map<QString, QByteArray> files = FilesUnder(data_root);
     for (const Case& c : cases) {
         chain.Clear();
         if (c.chained)
@@ -180,6 +200,7 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
         test::click(*tab, QStringLiteral("Save"));
         EXPECT_EQ(boxes.await(), std::vector<std::string>{c.box}) << c.name;
         EXPECT_TRUE(QDir(LinkedTemplatesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.name;
+        EXPECT_EQ(FilesUnder(data_root), files) << c.name;
         EXPECT_EQ(chain.TemplateNames().size(), c.chained ? 1 : 0);
     }
 

@@ -219,7 +219,12 @@ class Documents(unittest.TestCase):
         path = self.linked / "Set.xml"
         self.assertEqual(self.probe.ask(op="write_linked", names=["Poster", "Card", "Poster"], path=str(path))
                          ["result"], 1)
-        self.assertEqual(plistlib.loads(path.read_bytes(), fmt=plistlib.FMT_XML), {"Name_0": "Poster", "Name_1": "Card", "Name_2": "Poster"})
+        data = path.read_bytes()
+        self.assertEqual(plistlib.loads(data, fmt=plistlib.FMT_XML), {"Name_0": "Poster", "Name_1": "Card", "Name_2": "Poster"})
+        self.assertTrue(data.startswith(b"<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>"), data[:60])
+        self.assertNotIn(b"<?xml", data)
+        lint = subprocess.run(["xmllint", "--noout", path], capture_output=True, text=True)
+        self.assertEqual(lint.returncode, 0, lint.stderr)
         answer = self.probe.ask(op="read_linked", path=str(path))
         self.assertEqual(answer["result"], 1)
         self.assertEqual([t["name"] for t in answer["templates"]], ["Poster.xml", "Card.xml", "Poster.xml"])

@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -32,8 +33,22 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace ov::app {
 namespace {
+
+/// Every file under `folder`, hidden ones too, with its bytes.
+std::map<QString, QByteArray> FilesUnder(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    }
+    return files;
+}
 
 /// A templates editor over a data root of its own, shown offscreen, with a first page of 8 by 10 inches.
 class TemplatesEditor : public ::testing::Test {
@@ -229,14 +244,20 @@ TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
         EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Please provide the name for the template."})
             << typed.toStdString();
     }
-    // A name that would leave the folder or name no file says so.
-    for (const QString& typed : {QStringLiteral("a/b"), QStringLiteral(".."), QStringLiteral("a") + QChar(0)}) {
+    // A name that would leave the folder or name no file says so, and nothing is written anywhere, not even where
+    // the name would lead.
+    ASSERT_TRUE(QDir(TemplatesFolder()).mkdir(QStringLiteral("a")));
+    const QString data_root = QString::fromStdString(root.path().string());
+    const std::map<QString, QByteArray> files = FilesUnder(data_root);
+    for (const QString& typed :
+         {QStringLiteral("a/b"), QStringLiteral("../Escaped"), QStringLiteral(".."), QStringLiteral("a") + QChar(0)}) {
         name.setText(typed);
         emit name.textEdited(typed);
         test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
         EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: A template's name can't contain \"/\" or a null "
                                                           "character, nor be \".\" or \"..\"."})
             << typed.toStdString();
+        EXPECT_EQ(FilesUnder(data_root), files) << typed.toStdString();
     }
     EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -7,11 +7,11 @@
 #include "layout/ui/templates/links_widget.h"
 #include "layout/ui/templates/template_link_item.h"
 #include "layout/ui/templates/templates_list_widget.h"
+#include "tests/support/qt/files.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,18 +26,6 @@
 
 namespace ov::app {
 namespace {
-
-/// Every file under `folder`, hidden ones too, with its bytes.
-std::map<QString, QByteArray> FilesUnder(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-    }
-    return files;
-}
 
 TEST(TemplateChain, StandsTheBoxesCentredOneUnderTheOtherWithArrowsBetween)
 {
@@ -191,7 +179,7 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
     // Nothing is written anywhere, not even where a name would lead.
     ASSERT_TRUE(QDir(LinkedTemplatesFolder()).mkdir(QStringLiteral("a")));
     const QString data_root = QString::fromStdString(root.path().string());
-    const std::map<QString, QByteArray> files = FilesUnder(data_root);
+    const std::map<QString, QByteArray> files = test::files_under(data_root);
     for (const Case& c : cases) {
         chain.Clear();
         if (c.chained)
@@ -200,7 +188,7 @@ TEST_F(LinksTab, ASaveThatCannotBeMadeSaysSoAndKeepsTheChain)
         test::click(*tab, QStringLiteral("Save"));
         EXPECT_EQ(boxes.await(), std::vector<std::string>{c.box}) << c.name;
         EXPECT_TRUE(QDir(LinkedTemplatesFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.name;
-        EXPECT_EQ(FilesUnder(data_root), files) << c.name;
+        EXPECT_EQ(test::files_under(data_root), files) << c.name;
         EXPECT_EQ(chain.TemplateNames().size(), c.chained ? 1 : 0);
     }
 

@@ -11,6 +11,7 @@
 #include "layout/ui/templates/templates_wnd.h"
 #include "printing/ui/photo_size_menu.h"
 #include "shell/records/global_settings.h"
+#include "tests/support/qt/files.h"
 #include "tests/support/qt/held_pool.h"
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
@@ -19,7 +20,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QGraphicsView>
 #include <QGroupBox>
@@ -37,18 +37,6 @@
 
 namespace ov::app {
 namespace {
-
-/// Every file under `folder`, hidden ones too, with its bytes.
-std::map<QString, QByteArray> FilesUnder(const QString& folder)
-{
-    std::map<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
-    }
-    return files;
-}
 
 /// A templates editor over a data root of its own, shown offscreen, with a first page of 8 by 10 inches.
 class TemplatesEditor : public ::testing::Test {
@@ -248,7 +236,7 @@ TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
     // the name would lead.
     ASSERT_TRUE(QDir(TemplatesFolder()).mkdir(QStringLiteral("a")));
     const QString data_root = QString::fromStdString(root.path().string());
-    const std::map<QString, QByteArray> files = FilesUnder(data_root);
+    const std::map<QString, QByteArray> files = test::files_under(data_root);
     for (const QString& typed :
          {QStringLiteral("a/b"), QStringLiteral("../Escaped"), QStringLiteral(".."), QStringLiteral("a") + QChar(0)}) {
         name.setText(typed);
@@ -257,7 +245,7 @@ TEST_F(TemplatesEditor, ASaveThatCannotBeMadeSaysSoAndKeepsTheEdit)
         EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: A template's name can't contain \"/\" or a null "
                                                           "character, nor be \".\" or \"..\"."})
             << typed.toStdString();
-        EXPECT_EQ(FilesUnder(data_root), files) << typed.toStdString();
+        EXPECT_EQ(test::files_under(data_root), files) << typed.toStdString();
     }
     EXPECT_EQ(QDir(TemplatesFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }

@@ -78,9 +78,14 @@ DisplayFit FitToScreen(int width, int height, int screen_width, int screen_heigh
     return fit;
 }
 
-ScreenPlace PlaceOnScreen(int x, int y, int width, int height, int screen_width, int screen_height)
+DisplayFit FitInRoom(DisplayFit fit, int room_width, int room_height)
 {
-    return {std::max(0, std::min(x, screen_width - width)), std::max(0, std::min(y, screen_height - height))};
+    while ((room_width < fit.width || room_height < fit.height) && (fit.width > 1 || fit.height > 1)) {
+        fit.scale *= 0.5f;
+        fit.width /= 2;
+        fit.height /= 2;
+    }
+    return fit;
 }
 
 CropFrame MoveFrame(const CropFrame& frame, int dx, int dy, int width, int height, bool border_mode)

@@ -48,14 +48,9 @@ struct DisplayFit {
 };
 DisplayFit FitToScreen(int width, int height, int screen_width, int screen_height);
 
-struct ScreenPlace {
-    int x = 0;
-    int y = 0;
-    bool operator==(const ScreenPlace&) const = default;
-};
-/// Where a window of `width` × `height` that would stand at (`x`, `y`) goes so that it lies on the screen: moved left
-/// and up as far as it passes the right and bottom edges, and never past the top left corner.
-ScreenPlace PlaceOnScreen(int x, int y, int width, int height, int screen_width, int screen_height);
+/// The fit halved further, as the screen's size gives it, until it lies within the `room_width` × `room_height` that
+/// the screen leaves for windows, where panels take more than the tenth that the screen's size keeps free.
+DisplayFit FitInRoom(DisplayFit fit, int room_width, int room_height);
 
 /// The frame moved by (dx, dy); outside border mode it stays inside the window of `width` × `height`.
 CropFrame MoveFrame(const CropFrame& frame, int dx, int dy, int width, int height, bool border_mode);

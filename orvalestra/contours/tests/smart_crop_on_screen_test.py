@@ -2,7 +2,8 @@
 on a landscape picture, the palette's first photo size crops it to 8 by 10 inches, centred and full height, as the
 frame's rules give it, and the frame follows drags without leaving the picture; Escape leaves it open, a second
 double click opens no other, and deleting the picture closes it. At a scale of 1 and of 2: the window works in its own
-pixels, which at 2 are two of the screen's each way."""
+pixels, which at 2 are two of the screen's each way, and it and its palette open within the room that a panel along
+the screen's foot leaves."""
 
 import os
 import subprocess
@@ -24,6 +25,8 @@ from startup_test import MAIN_WINDOW, Display  # noqa: E402
 CROP, PALETTE = "Smart Crop", "Crop Palette"
 COLOUR = (200, 60, 30)
 PICTURE = (400, 600)
+# What the screen leaves for windows (x, y, width, height, in the screen's pixels) under a panel of 120 rows at its foot.
+WORK_AREA = (0, 0, 1920, 960)
 
 
 def expected_frame(window_width, window_height, natural_width, natural_height, width, height):
@@ -109,8 +112,18 @@ class SmartCropOnScreen(unittest.TestCase):
                 self.addCleanup(self.display.close)
                 self.crop_and_close(picture)
 
+    def assert_in_work_area(self, window):
+        x, y, width, height = self.display.geometry(window)
+        left, top, room_width, room_height = WORK_AREA
+        self.assertTrue(left <= x and top <= y and x + width <= left + room_width and y + height <= top + room_height,
+                        f"{self.display.title(window)} at {(x, y, width, height)} leaves {WORK_AREA}")
+
     def crop_and_close(self, picture):
         s = self.scale
+        # The work area that a window manager would publish for its panel, read by the program as it starts.
+        self.display.run("xprop", "-root", "-f", "_NET_SUPPORTED", "32a", "-set", "_NET_SUPPORTED", "_NET_WORKAREA")
+        self.display.run("xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA",
+                         ", ".join(map(str, WORK_AREA)))
         program = subprocess.Popen([PRODUCT / "Orvalestra", picture],
                                    env=dict(self.display.env(self.root.env), QT_SCALE_FACTOR=str(s)),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -131,6 +144,10 @@ class SmartCropOnScreen(unittest.TestCase):
         palette = wait_until(lambda: self.windows(PALETTE), "the crop palette")[0]
         _, _, width, height = self.display.geometry(crop)
         self.assertAlmostEqual(width / height, PICTURE[1] / PICTURE[0], delta=0.02)
+        # At 2 the picture still fits 90 % of the screen: the window keeps the preview's size and moves up instead.
+        self.assertEqual((width, height), (s * PICTURE[1], s * PICTURE[0]))
+        self.assert_in_work_area(crop)
+        self.assert_in_work_area(palette)
         self.shot("smart_crop_opened")
 
         # The first photo size, 8 by 10 inches, from the palette's menu.

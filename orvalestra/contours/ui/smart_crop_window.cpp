@@ -2,6 +2,7 @@
 
 #include "layout/model/region/cv10_region.h"
 #include "printing/ui/photo_size_menu.h"
+#include "qt/window_state.h"
 #include "shell/core/units.h"
 #include "shell/records/screen_info.h"
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -134,10 +137,8 @@ CSmartCropPalette::CSmartCropPalette(CSmartCropWnd* window)
     // Fixed at 150 x 150, or as large as its texts and fields need where a language, a font or the scale needs more.
     setFixedSize(grid->sizeHint().expandedTo(QSize(150, 150)));
     if (window) {
-        const CScreenInfo screens;
-        const ScreenPlace place = PlaceOnScreen(window->x() + window->width() + 20, window->y(), width(), height(),
-                                                screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight());
-        move(place.x, place.y);
+        move(window->x() + window->width() + 20, window->y());
+        qt::FitOnAvailableScreen(*this);
     }
 }
 
@@ -270,9 +271,11 @@ void CSmartCropWnd::SetRegion(Cv10Region* region)
     preview_ = pictures.preview;
 
     const CScreenInfo screens;
-    display_scale_ =
-        FitToScreen(preview_.width(), preview_.height(), screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight())
-            .scale;
+    DisplayFit fit =
+        FitToScreen(preview_.width(), preview_.height(), screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        fit = FitInRoom(fit, screen->availableGeometry().width(), screen->availableGeometry().height());
+    display_scale_ = fit.scale;
     const double s = display_scale_;
     if (border_mode_) {
         const QSize window(static_cast<int>(border_.width() * s), static_cast<int>(border_.height() * s));
@@ -284,11 +287,9 @@ void CSmartCropWnd::SetRegion(Cv10Region* region)
         frame_ = rect_of(FrameOfFractions(crop_, window.width(), window.height()));
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // A window that fits the screen may still run past its edge from where it stands: at a scale of 2 the screen has a
-    // quarter of the room.
-    const ScreenPlace place =
-        PlaceOnScreen(x(), y(), width(), height(), screens.PrimaryScreenWidth(), screens.PrimaryScreenHeight());
-    move(place.x, place.y);
+    // A window that fits the screen may still run past its edge, or under a panel, from where it stands: at a scale of
+    // 2 the screen has a quarter of the room.
+    qt::FitOnAvailableScreen(*this);
 
     const bool in_frame = state.flags.has(RegionFlag::InTemplateFrame);
     if (in_frame || locks_aspect(region->Host().Preferences().ProofMode))

@@ -38,12 +38,12 @@ TEST(SmartCrop, PreviewsHalveUntilTheyFitTheScreen)
     EXPECT_EQ(FitToScreen(1700, 900, 1920, 1080), (DisplayFit{1, 1700, 900}));
 }
 
-TEST(SmartCrop, AWindowPastTheScreensEdgeMovesBackOntoIt)
+TEST(SmartCrop, APanelThatLeavesLessRoomHalvesThePreviewFurther)
 {
-    EXPECT_EQ(PlaceOnScreen(200, 200, 600, 300, 1920, 1080), (ScreenPlace{200, 200}));
-    EXPECT_EQ(PlaceOnScreen(200, 200, 600, 400, 960, 540), (ScreenPlace{200, 140}));
-    EXPECT_EQ(PlaceOnScreen(820, 200, 150, 150, 960, 540), (ScreenPlace{810, 200}));
-    EXPECT_EQ(PlaceOnScreen(200, 200, 1000, 600, 960, 540), (ScreenPlace{0, 0}));
+    // 1080 high less a panel of 100: 900 rows fit 90 % of the screen but not the room.
+    EXPECT_EQ(FitInRoom(FitToScreen(1700, 900, 1920, 1080), 1920, 980), (DisplayFit{1, 1700, 900}));
+    EXPECT_EQ(FitInRoom(FitToScreen(1700, 900, 1920, 1080), 1920, 880), (DisplayFit{0.5f, 850, 450}));
+    EXPECT_EQ(FitInRoom(FitToScreen(4000, 3000, 1920, 1080), 1920, 700), (DisplayFit{0.125f, 500, 375}));
 }
 
 TEST(SmartCrop, MovesStayInsideTheWindowOutsideBorderMode)

@@ -235,13 +235,15 @@ class Detection(unittest.TestCase):
                 print(f"{name} at {dpi}: 95 % lies outside 50 % by {outward['edge']:.2f} px at most along the edges, "
                       f"{outward['corner']:.2f} px at the corners, and inside it by {inward:.2f} px")
                 with self.subTest(shape=name, dpi=dpi):
-                    # An edge drawn over one pixel of the picture, widened by the scaling to the trace's size and
-                    # fitted by curves: a little over a pixel apart at the most.
+                    # The picture's edges, anti-aliased and scaled to the trace's size, pass from white to black
+                    # within a pixel, so the bitmap at 95 % has at most one pixel more than the one at 50 % along an
+                    # edge, and one diagonal pixel more in a step or a corner. The tracer fits each bitmap with curves
+                    # of its own, which lie up to a tenth of a pixel further apart along the edges, and half a pixel
+                    # inward here and there; its corner threshold rounds the star's points off, the more the thinner
+                    # they are, so at half the threshold by most. These inputs give the same curves at every run.
                     self.assertLessEqual(inward, 0.5)
-                    self.assertLessEqual(outward["edge"], 1.2)
-                    # A corner, blurred from both sides, moves out further, the more the sharper it is: the star's
-                    # points by the most.
-                    self.assertLessEqual(outward["corner"], 2.5)
+                    self.assertLessEqual(outward["edge"], 1.15)
+                    self.assertLessEqual(outward["corner"], 2.2 if name == "star" else 1.6)
 
     def test_offsets_are_buffers_in_the_bitmaps_own_pixels(self):
         cases = [("disk", SIZE, PPI, 64), ("ring", SIZE, PPI, 127), ("turned square", SIZE, PPI, 64),

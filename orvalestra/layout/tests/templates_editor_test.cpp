@@ -327,26 +327,28 @@ TEST_F(TemplatesEditor, AButtonIsEnabledOnlyWhileItHasSomethingToActOn)
                     out += std::string(out.empty() ? "" : ", ") + text;
         return out;
     };
-    // Without a frame only the frame's background and border buttons wait for one: the position, the contents'
-    // choices and "Remove Frame" stay as they are and do nothing.
+    // The Frame tab's fields, by their order on it: the size, the gutters, X and Y, then the contents' mode and
+    // rotation and the group list. What edits the current frame waits for one; the new frame's size, the gutters
+    // and the groups do not.
     const auto frame_fields_enabled = [this] {
-        int count = 0;
+        std::string out;
         for (const QWidget* field : editor->FrameTab().findChildren<QLineEdit*>())
-            count += field->isEnabled() ? 1 : 0;
+            out += field->isEnabled() ? '1' : '0';
+        out += ' ';
         for (const QWidget* field : editor->FrameTab().findChildren<QComboBox*>())
-            count += field->isEnabled() ? 1 : 0;
-        return count;
+            out += field->isEnabled() ? '1' : '0';
+        return out;
     };
-    EXPECT_EQ(enabled(), "Remove Frame");
-    EXPECT_EQ(frame_fields_enabled(), 6 + 3);
-    Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
+    EXPECT_EQ(enabled(), "");
+    EXPECT_EQ(frame_fields_enabled(), "111100 001");
     test::button(editor->TemplateTab(), QStringLiteral("New")).click();
-    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
+    EXPECT_EQ(enabled(), "Save, Add Frame");
     AddFrame(QStringLiteral("2"), QStringLiteral("2"));
     EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame, Border");
+    EXPECT_EQ(frame_fields_enabled(), "111111 111");
     Press(editor->FrameTab(), QStringLiteral("Remove Frame"));
-    EXPECT_EQ(enabled(), "Save, Add Frame, Remove Frame");
-    EXPECT_EQ(frame_fields_enabled(), 6 + 3);
+    EXPECT_EQ(enabled(), "Save, Add Frame");
+    EXPECT_EQ(frame_fields_enabled(), "111100 001");
     AddFrame(QStringLiteral("2"), QStringLiteral("2"));
     test::button(editor->TemplateTab(), QStringLiteral("Save")).click();
     // Reopened from its file, with its frame current.
@@ -473,8 +475,9 @@ TEST_F(TemplatesEditor, AFrameShowsItsOwnGroupEvenBeyondTheGroupsListedSoFar)
 {
     // A tab starts with "Group 0" and "Group 1" (values 2 and 3); a file may name later groups.
     CTemplateData grouped;
+    grouped.width = 10;
     float x = 0;
-    for (const int group : {2, 5, 1 << 30}) {
+    for (const int group : {-1, 0, 2, 5, 1 << 30}) {
         auto frame = Frame(x += 1.5f, 1, 1, 1);
         frame->groupReference = group;
         grouped.frames.push_back(std::move(frame));
@@ -483,13 +486,26 @@ TEST_F(TemplatesEditor, AFrameShowsItsOwnGroupEvenBeyondTheGroupsListedSoFar)
     editor->ReloadTemplateList({});
     Select(QStringLiteral("Grouped"));
     QComboBox& groups = *editor->FrameTab().findChildren<QComboBox*>()[2];
+    const QPushButton* group_colour = nullptr;
+    for (const QPushButton* button : editor->FrameTab().findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Group Color"))
+            group_colour = button;
+    ASSERT_NE(group_colour, nullptr);
+    struct Case {
+        int group;
+        const char* shown;
+        /// Only a group has a colour of its own to choose.
+        bool colourable;
+    };
     // A damaged file's huge group is shown as no group rather than listed.
-    for (const auto& [group, shown] :
-         {std::pair{2, "Group 0"}, std::pair{5, "Group 3"}, std::pair{2, "Group 0"}, std::pair{1 << 30, ""}}) {
+    for (const Case& c : {Case{-1, "Unique images for all frames", false}, Case{2, "Group 0", true},
+                          Case{0, "Same image for all frames", false}, Case{5, "Group 3", true},
+                          Case{2, "Group 0", true}, Case{1 << 30, "", false}}) {
         for (CFrameOutline* outline : editor->FrameOutlines())
-            if (outline->Frame().groupReference == group)
+            if (outline->Frame().groupReference == c.group)
                 editor->SetCurrentFrame(outline);
-        EXPECT_EQ(groups.currentText(), QString::fromLatin1(shown)) << group;
+        EXPECT_EQ(groups.currentText(), QString::fromLatin1(c.shown)) << c.group;
+        EXPECT_EQ(group_colour->isEnabled(), c.colourable) << c.group;
     }
     EXPECT_EQ(groups.count(), 6);
     EXPECT_EQ(editor->FrameTab().GroupColors().size(), 4);

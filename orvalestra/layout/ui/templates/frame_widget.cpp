@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace ov::app {
 namespace {
 
@@ -334,11 +336,11 @@ void CFrameWidget::BorderTriggered(QAction* action)
 
 void CFrameWidget::ShowFrame(CFrameOutline* outline)
 {
-    // Without a frame only its background and border wait; the other fields keep what they show, and what they do
-    // needs a current frame anyway.
+    // What edits the current frame waits for one; the fields keep what they show meanwhile.
     const bool shown = outline != nullptr;
-    backgroundButton_->setEnabled(shown);
-    borderButton_->setEnabled(shown);
+    for (QWidget* field : std::initializer_list<QWidget*>{removeFrameButton_, xEdit_, yEdit_, backgroundButton_,
+                                                          borderButton_, contentsModeCombo_, contentsRotateCombo_})
+        field->setEnabled(shown);
     if (!shown)
         return;
     STemplateFrame& frame = outline->Frame();
@@ -363,10 +365,12 @@ void CFrameWidget::ShowFrame(CFrameOutline* outline)
             AddGroupEntry();
         groupCombo_->setCurrentIndex(entry);
     }
-    if (frame.groupReference == 0)
-        ShowSwatch(kNoGroup, false);
-    else
+    // Only a group entry has a colour to choose: a frame of all frames' group, of none, or of a group too large to
+    // list shows none.
+    if (groupCombo_->currentIndex() >= kFirstGroupEntry)
         ShowSwatch(frame.frameColor, true);
+    else
+        ShowSwatch(kNoGroup, false);
 
     backgroundButton_->setText(frame.hasBackground ? tr("Remove Background") : tr("Add Background..."));
     backgroundButton_->setEnabled(frame.hasBackground || editor_.Context().runBackgroundDialog);

@@ -179,6 +179,41 @@ class Documents(unittest.TestCase):
         self.assertTrue(all(0 <= red <= 255 for red in reds))
         self.assertGreater(len(reds), 1)
 
+        # The template's own red, green and blue out of range are held to the range's ends; only its matte alpha is
+        # drawn at random. Each colour starts opaque black.
+        loud = self.templates / "Loud.xml"
+        loud.write_text('<!DOCTYPE plist><plist version="1"><dict><key>Template Width</key><real>4</real>'
+                        '<key>Background Type</key><integer>1</integer>'
+                        '<key>Background Color red</key><integer>300</integer>'
+                        '<key>Background Color green</key><integer>-5</integer>'
+                        '<key>Matte Color blue</key><integer>256</integer>'
+                        '<key>Matte Color alpha</key><integer>300</integer></dict></plist>')
+        backgrounds = [self.read(loud)["record"]["background"] for _ in range(20)]
+        self.assertEqual({tuple(b["colour"]) for b in backgrounds}, {(255, 0, 0, 255)})
+        self.assertEqual({tuple(b["matteColour"][:3]) for b in backgrounds}, {(0, 0, 255)})
+        alphas = {b["matteColour"][3] for b in backgrounds}
+        self.assertTrue(all(0 <= alpha <= 255 for alpha in alphas))
+        self.assertGreater(len(alphas), 1)
+
+    def test_every_element_under_the_root_is_read(self):
+        split = self.templates / "Split.xml"
+        split.write_text('<!DOCTYPE plist><plist version="1"><dict><key>Template Width</key><real>4</real></dict>'
+                         '<dict><key>Template Height</key><real>5</real><key>Frame_0</key><dict>'
+                         '<key>Frame Width</key><real>1</real><key>Frame Height</key><real>2</real></dict></dict>'
+                         '</plist>')
+        record = self.read(split)["record"]
+        self.assertEqual((record["width"], record["height"]), (4.0, 5.0))
+        self.assertEqual([(f["width"], f["height"]) for f in record["frames"]], [(1.0, 2.0)])
+
+        self.write(POSTER, "Poster.xml")
+        self.write(dict(POSTER, width=3), "Card.xml")
+        chain = self.linked / "Split.xml"
+        chain.write_text('<!DOCTYPE plist><plist version="1"><dict><key>Name_0</key><string>Poster</string></dict>'
+                         '<dict><key>Name_1</key><string>Card</string></dict></plist>')
+        answer = self.probe.ask(op="read_linked", path=str(chain))
+        self.assertEqual(answer["result"], 1)
+        self.assertEqual([t["name"] for t in answer["templates"]], ["Poster.xml", "Card.xml"])
+
     def test_damaged_documents_are_refused(self):
         good = self.write(POSTER).read_text()
         frame_zero = good.replace("<real>5.7</real>", "<real>0</real>", 1)

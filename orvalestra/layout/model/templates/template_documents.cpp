@@ -19,6 +19,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace ov::app {
 namespace {
@@ -30,10 +31,21 @@ const QString kSuffix = QStringLiteral(".xml");
 
 constexpr int kMostComponent = 255;
 
-/// A colour component out of range is replaced by a random one, as a damaged document would otherwise give no colour.
-int Component(int value)
+/// How a colour component out of range is taken.
+enum class OutOfRange {
+    /// Replaced by a random one: a frame's colours, and the template's matte alpha.
+    Random,
+    /// Held to the nearest end of the range, as the colour itself would hold it.
+    Clamped,
+};
+
+int Component(int value, OutOfRange rule)
 {
-    return value >= 0 && value <= kMostComponent ? value : static_cast<int>(QRandomGenerator::global()->bounded(256));
+    if (value >= 0 && value <= kMostComponent)
+        return value;
+    if (rule == OutOfRange::Clamped)
+        return std::clamp(value, 0, kMostComponent);
+    return static_cast<int>(QRandomGenerator::global()->bounded(kMostComponent + 1));
 }
 
 void AddRgb(PlistDocumentWriter& out, const QString& prefix, const QColor& colour)
@@ -111,22 +123,23 @@ Pair IntegerPair(const QString& key, std::function<void(int)> apply)
     return {key, kInteger, [apply = std::move(apply)](const QString& text) { apply(PlistIntegerOf(text)); }};
 }
 
-/// The red, green and blue pairs of `prefix`, and its alpha pair when `alpha`. A colour without a value becomes
-/// opaque black before its first component applies.
-void ColourPairs(std::vector<Pair>& pairs, const QString& prefix, QColor& colour, bool alpha)
+/// The red, green and blue pairs of `prefix`, taken by `rgb`, and its alpha pair taken by `alpha` when given. A colour
+/// without a value becomes opaque black before its first component applies.
+void ColourPairs(std::vector<Pair>& pairs, const QString& prefix, QColor& colour, OutOfRange rgb,
+                 std::optional<OutOfRange> alpha = std::nullopt)
 {
-    const auto component = [&colour](void (QColor::*set)(int)) {
-        return [&colour, set](int value) {
+    const auto component = [&colour](void (QColor::*set)(int), OutOfRange rule) {
+        return [&colour, set, rule](int value) {
             if (!colour.isValid())
                 colour = QColor(0, 0, 0);
-            (colour.*set)(Component(value));
+            (colour.*set)(Component(value, rule));
         };
     };
-    pairs.push_back(IntegerPair(prefix + QStringLiteral(" red"), component(&QColor::setRed)));
-    pairs.push_back(IntegerPair(prefix + QStringLiteral(" green"), component(&QColor::setGreen)));
-    pairs.push_back(IntegerPair(prefix + QStringLiteral(" blue"), component(&QColor::setBlue)));
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" red"), component(&QColor::setRed, rgb)));
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" green"), component(&QColor::setGreen, rgb)));
+    pairs.push_back(IntegerPair(prefix + QStringLiteral(" blue"), component(&QColor::setBlue, rgb)));
     if (alpha)
-        pairs.push_back(IntegerPair(prefix + QStringLiteral(" alpha"), component(&QColor::setAlpha)));
+        pairs.push_back(IntegerPair(prefix + QStringLiteral(" alpha"), component(&QColor::setAlpha, *alpha)));
 }
 
 bool PositiveSize(float width, float height)
@@ -147,7 +160,7 @@ std::unique_ptr<STemplateFrame> ReadFrame(const QDomElement& dict)
         RealPair(QStringLiteral("Frame Width"), f.width),
         RealPair(QStringLiteral("Frame Height"), f.height),
     };
-    ColourPairs(pairs, QStringLiteral("Frame Color"), f.frameColor, false);
+    ColourPairs(pairs, QStringLiteral("Frame Color"), f.frameColor, OutOfRange::Random);
     pairs.push_back(IntegerPair(QStringLiteral("Has Background"), [&f](int v) { f.hasBackground = v > 0; }));
     pairs.push_back(IntegerPair(QStringLiteral("Frame Contents Mode"), [&f](int v) { f.contentsMode = v; }));
     pairs.push_back(IntegerPair(QStringLiteral("Frame Contents Rotate"), [&f](int v) { f.contentsRotate = v; }));
@@ -157,20 +170,24 @@ std::unique_ptr<STemplateFrame> ReadFrame(const QDomElement& dict)
     pairs.push_back(RealPair(QStringLiteral("Background Extra Bottom"), f.backgroundExtraBottom));
     pairs.push_back(RealPair(QStringLiteral("Background Frame Width"), f.backgroundFrameWidth));
     pairs.push_back(IntegerPair(QStringLiteral("Background Solid"), [&f](int v) { f.backgroundSolid = v != 0; }));
-    ColourPairs(pairs, QStringLiteral("Background Color"), f.backgroundColor, false);
-    ColourPairs(pairs, QStringLiteral("Matte Color"), f.matteColor, true);
+    ColourPairs(pairs, QStringLiteral("Background Color"), f.backgroundColor, OutOfRange::Random);
+    ColourPairs(pairs, QStringLiteral("Matte Color"), f.matteColor, OutOfRange::Random, OutOfRange::Random);
     pairs.push_back({QStringLiteral("Border Image"), kString, [&f](const QString& v) { f.borderImageName = v; }});
     WalkDict(dict, pairs);
     return frame;
 }
 
-/// The dictionary of a property list, or none for a document of another kind.
-QDomElement TopDict(const QDomDocument& document)
+/// The elements under a property list's root, each walked for pairs: other writers may split the pairs over several.
+/// None for a document of another kind, which is no template.
+std::optional<std::vector<QDomElement>> TopElements(const QDomDocument& document)
 {
     const QDomElement root = document.documentElement();
     if (root.tagName() != QStringLiteral("plist"))
-        return {};
-    return root.firstChildElement(QStringLiteral("dict"));
+        return std::nullopt;
+    std::vector<QDomElement> elements;
+    for (QDomElement child = root.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        elements.push_back(child);
+    return elements;
 }
 
 } // namespace
@@ -220,8 +237,8 @@ int CTemplateData::Read(CTemplateData& record, const QString& path)
     QDomDocument document;
     if (!LoadPlistDocument(path, document))
         return 0;
-    const QDomElement top = TopDict(document);
-    if (top.isNull())
+    const auto top = TopElements(document);
+    if (!top)
         return 0;
     record.name = QFileInfo(path).fileName();
 
@@ -244,16 +261,18 @@ int CTemplateData::Read(CTemplateData& record, const QString& path)
         RealPair(QStringLiteral("Background Extra Bottom"), b.extraBottom),
         {QStringLiteral("Background Image"), kString, [&b](const QString& v) { b.imagePath = v; }},
     };
-    ColourPairs(pairs, QStringLiteral("Background Color"), b.colour, false);
-    ColourPairs(pairs, QStringLiteral("Matte Color"), b.matteColour, true);
-    WalkDict(top, pairs, QStringLiteral("Frame_"), [&](const QDomElement& value) {
+    ColourPairs(pairs, QStringLiteral("Background Color"), b.colour, OutOfRange::Clamped);
+    ColourPairs(pairs, QStringLiteral("Matte Color"), b.matteColour, OutOfRange::Clamped, OutOfRange::Random);
+    const auto add_frame = [&](const QDomElement& value) {
         if (value.tagName().toLower() != QStringLiteral("dict"))
             return;
         auto frame = ReadFrame(value);
         // A frame of no size would divide the editor's scale by zero and deploy a region of no size.
         if (PositiveSize(frame->width, frame->height) && std::isfinite(frame->x) && std::isfinite(frame->y))
             record.frames.push_back(std::move(frame));
-    });
+    };
+    for (const QDomElement& element : *top)
+        WalkDict(element, pairs, QStringLiteral("Frame_"), add_frame);
     if (!PositiveSize(record.width, record.height))
         return 0;
 
@@ -329,20 +348,19 @@ int CLinkedTemplateData::Read(CLinkedTemplateData& record, const QString& path)
     QDomDocument document;
     if (!LoadPlistDocument(path, document))
         return 0;
-    const QDomElement top = TopDict(document);
-    if (top.isNull())
+    const auto top = TopElements(document);
+    if (!top)
         return 0;
     QStringList names;
-    QDomNode node = top.firstChild();
-    while (!node.isNull()) {
-        QDomElement value;
-        if (qt::PlistFindKeyContaining(node, QStringLiteral("Name_"), value)) {
-            const QVariant text = qt::PlistElementValue(value, kString);
-            if (text.isValid())
-                names.append(text.toString());
+    for (const QDomElement& element : *top)
+        for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            QDomElement value;
+            if (qt::PlistFindKeyContaining(node, QStringLiteral("Name_"), value)) {
+                const QVariant text = qt::PlistElementValue(value, kString);
+                if (text.isValid())
+                    names.append(text.toString());
+            }
         }
-        node = node.nextSibling();
-    }
     const QString folder = TemplatesFolder();
     for (const QString& name : names) {
         // A chain saved with the names' suffixes names "Poster.xml" for the template Poster.

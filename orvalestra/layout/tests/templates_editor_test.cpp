@@ -1,6 +1,7 @@
 #include "canvas/ui/background_dialog.h"
 #include "canvas/ui/bg_frame_outline.h"
 #include "canvas/ui/frame_outline.h"
+#include "canvas/ui/ruler.h"
 #include "import/model/browser/thumbnails_cache.h"
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
@@ -637,16 +638,34 @@ TEST_F(TemplatesEditor, ABorderFileIsReadIntoTheBorderPicturesOnThePoolTheEditor
     EXPECT_EQ(bordered.BorderThumbnail(CThumbnailsCache::ToBackslashes(keyed)).size(), QSize(2, 1));
 }
 
-TEST_F(TemplatesEditor, ADamagedTemplateIsNotShown)
+TEST_F(TemplatesEditor, ADamagedTemplateIsNotShownNorLeavesTheOneBeforeOnTheTemplateTab)
 {
     QFile damaged(TemplateFile("Damaged.xml"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("<!DOCTYPE plist><plist version=\"1\"><dict><key>Template Width</key><real>0</real></dict></plist>");
     damaged.close();
+    CTemplateData wall;
+    wall.frames.push_back(Frame(1, 1, 2, 2));
+    WriteTemplate("Wall.xml", wall);
     editor->ReloadTemplateList({});
+    const auto shown = [this] {
+        QStringList out;
+        for (const QLineEdit* field : editor->TemplateTab().findChildren<QLineEdit*>())
+            out << field->text() + (field->isEnabled() ? "" : " (disabled)");
+        for (const CRuler* ruler : editor->findChildren<CRuler*>())
+            out << QString::number(ruler->PageCount());
+        return out;
+    };
+    Select(QStringLiteral("Wall"));
+    EXPECT_EQ(shown(), (QStringList{"Wall.xml", "6.00", "8.00", "1", "1"}));
+
     Select(QStringLiteral("Damaged"));
     EXPECT_EQ(boxes.await(), std::vector<std::string>{"Warning: Can't read template Damaged"});
     EXPECT_EQ(editor->CurrentTemplate(), nullptr);
+    // No name, size or scale of the template before, and nothing to type them into.
+    EXPECT_EQ(shown(), (QStringList{" (disabled)", " (disabled)", " (disabled)", "0", "0"}));
+    EXPECT_FALSE(test::button(editor->TemplateTab(), QStringLiteral("Add background")).isEnabled());
+    EXPECT_TRUE(test::button(editor->TemplateTab(), QStringLiteral("Delete")).isEnabled());
     test::screenshot(*editor, QStringLiteral("templates_editor_empty"));
 }
 

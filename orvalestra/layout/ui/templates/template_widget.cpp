@@ -16,6 +16,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace ov::app {
 namespace {
 
@@ -81,9 +83,18 @@ void CTemplateWidget::ShowTemplate(float width, float height, const QString& nam
     backgroundButton_->setEnabled(has_background || editor_.Context().runBackgroundDialog);
 }
 
+void CTemplateWidget::ShowNoTemplate()
+{
+    for (QLineEdit* field : {nameEdit_, widthEdit_, heightEdit_})
+        field->clear();
+    backgroundButton_->setText(tr("Add background"));
+    backgroundButton_->setEnabled(false);
+}
+
 void CTemplateWidget::EnableActions(bool has_template, bool has_entry)
 {
-    saveButton_->setEnabled(has_template);
+    for (QWidget* field : std::initializer_list<QWidget*>{saveButton_, nameEdit_, widthEdit_, heightEdit_})
+        field->setEnabled(has_template);
     deleteButton_->setEnabled(has_entry);
 }
 

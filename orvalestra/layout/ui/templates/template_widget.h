@@ -18,7 +18,9 @@ public:
 
     /// Sizes in inches, shown in the display unit.
     void ShowTemplate(float width, float height, const QString& name, bool has_background);
-    /// Save needs a template being edited, Delete a chosen entry of the list.
+    /// Without a template the tab shows none and takes nothing.
+    void ShowNoTemplate();
+    /// Save, the name and the size need a template being edited, Delete a chosen entry of the list.
     void EnableActions(bool has_template, bool has_entry);
 
 private:

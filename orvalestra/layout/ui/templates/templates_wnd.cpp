@@ -91,6 +91,7 @@ CTemplatesWnd::CTemplatesWnd(TemplatesEditorContext context, QWidget* parent)
 
     connect(templatesList_, &QListWidget::currentItemChanged, this, &CTemplatesWnd::OnCurrentTemplateChange);
     ReloadTemplateList({});
+    UpdateRulers();
     UpdateButtons();
 }
 
@@ -154,6 +155,7 @@ void CTemplatesWnd::OnCurrentTemplateChange(QListWidgetItem* current, QListWidge
     if (!CTemplateData::Read(*record, path)) {
         currentTemplate_.reset();
         BuildScene();
+        templateTab_->ShowNoTemplate();
         UpdateButtons();
         Refuse(tr("Warning"), tr("Can't read template %1").arg(current->text()));
         return;
@@ -181,8 +183,10 @@ void CTemplatesWnd::ClearOutlines()
 void CTemplatesWnd::BuildScene()
 {
     ClearOutlines();
-    if (!currentTemplate_)
+    if (!currentTemplate_) {
+        UpdateRulers();
         return;
+    }
     CTemplateData& t = *currentTemplate_;
     scale_ = TemplateEditorScale(view_->size(), {t.width, t.height});
     const QSizeF drawn(t.width * scale_, t.height * scale_);
@@ -230,6 +234,12 @@ void CTemplatesWnd::resizeEvent(QResizeEvent* event)
 
 void CTemplatesWnd::UpdateRulers()
 {
+    // Without a template the rulers measure nothing.
+    if (!currentTemplate_) {
+        for (CRuler* ruler : {horizontalRuler_, verticalRuler_})
+            ruler->SetGeometry({}, 0);
+        return;
+    }
     const QSizeF size(templateWidth_, templateHeight_);
     const QPointF origin = TemplateRulerOrigin(view_->size(), size, scale_);
     RulerGeometry across;

@@ -39,7 +39,8 @@ public:
     virtual void PasteRegionAt(QPointF position_in) = 0;
     /// The region of the request takes the background that was read.
     virtual void RegionAcceptBackground(const ThreadData_AddBackground& request, const CImageDescription& image) = 0;
-    /// The templates window takes the picture of its background.
+    /// The templates window takes the picture of its background, named by its `filePath`; an invalid description
+    /// says that the file could not be read.
     virtual void AddTemplateWndBackground(const CImageDescription& image) = 0;
     /// Deploys the template at the place and size that `image` says; a template without background first gets the
     /// default one.

@@ -654,8 +654,8 @@ void COpeningThread::execute(ThreadData_AddBackground& request)
     else
         log_line("Error: couldn't read the background " + utf8(request.path));
     if (request.forTemplatesWindow) {
-        if (image.valid)
-            post([this, image] { host_.AddTemplateWndBackground(image); });
+        // The editor hears of a picture that could not be read too: the user chose it.
+        post([this, image] { host_.AddTemplateWndBackground(image); });
     } else if (request.region) {
         deliver([this, request, image] { host_.RegionAcceptBackground(request, image); });
     }

@@ -544,6 +544,51 @@ TEST_F(TemplatesEditor, ABackgroundPictureIsAskedForByPathAndShownOnlyForItsTemp
     EXPECT_EQ(editor->BackgroundOutline(), nullptr);
 }
 
+TEST_F(TemplatesEditor, ABackgroundPictureThatCannotBeReadIsToldOnceAndAskedForAgainOnlyOnceItChanges)
+{
+    const QString picture = dir.filePath("wall.tif");
+    const auto write_picture = [&](const QByteArray& bytes) {
+        QFile out(picture);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write_picture("no picture");
+    CTemplateData pictured;
+    pictured.frames.push_back(Frame(1, 1, 2, 2));
+    CBackgroundSettings background;
+    background.type = static_cast<int>(BackgroundType::Image);
+    background.imagePath = picture;
+    pictured.SetBackground(background);
+    WriteTemplate("Pictured.xml", pictured);
+    CTemplateData plain;
+    plain.frames.push_back(Frame(1, 1, 2, 2));
+    WriteTemplate("Plain.xml", plain);
+    editor->ReloadTemplateList({});
+    const auto reselect = [this] {
+        Select(QStringLiteral("Plain"));
+        Select(QStringLiteral("Pictured"));
+    };
+
+    Select(QStringLiteral("Pictured"));
+    // Not asked again while the answer is awaited.
+    reselect();
+    EXPECT_EQ(requested, QStringList{picture});
+    editor->AcceptTemplateBackgroundImage(picture, QImage());
+    EXPECT_EQ(boxes.await(),
+              std::vector<std::string>{"Warning: Can't read background picture " + picture.toStdString()});
+    reselect();
+    EXPECT_EQ(requested.size(), 1);
+    EXPECT_TRUE(boxes.take().empty());
+
+    write_picture("another try");
+    reselect();
+    EXPECT_EQ(requested.size(), 2);
+    editor->AcceptTemplateBackgroundImage(picture, QImage(40, 20, QImage::Format_RGB32));
+    ASSERT_NE(editor->BackgroundOutline(), nullptr);
+    EXPECT_FALSE(editor->BackgroundOutline()->SourceRect().isEmpty());
+    EXPECT_TRUE(boxes.take().empty());
+}
+
 TEST_F(TemplatesEditor, TheBackgroundButtonsGiveTheTemplateAndAFrameABackgroundThroughTheDialog)
 {
     settings.Preferences.BackgroundExtentLeft = settings.Preferences.BackgroundExtentRight = 0.5f;

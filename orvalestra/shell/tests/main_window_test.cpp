@@ -1,4 +1,5 @@
 #include "../../colour/tests/profile_fixtures.h"
+#include "canvas/ui/bg_frame_outline.h"
 #include "canvas/ui/canvas_page_items.h"
 #include "canvas/ui/canvas_templates.h"
 #include "canvas/ui/image_imports_chooser.h"
@@ -23,6 +24,8 @@
 #include "layout/model/templates/layout_templates.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/model/templates/template_documents.h"
+#include "layout/ui/templates/templates_list_widget.h"
+#include "layout/ui/templates/templates_wnd.h"
 #include "platform/paths.h"
 #include "printing/model/layout_job.h"
 #include "printing/model/printer_contexts.h"
@@ -928,6 +931,49 @@ TEST_F(MainWindow, AChosenTemplateIsPlacedByTheOpeningThreadAndOpenedPicturesFil
     emit types.activated(0);
     EXPECT_EQ(backgrounds(), QList<Cv10Region*>{background});
     EXPECT_EQ(stores_.templates.Current(), nullptr);
+}
+
+TEST_F(MainWindow, TheTemplatesEditorShowsABackgroundPictureReadByTheOpeningThreadAndTellsOfOneThatCannotBe)
+{
+    Printers();
+    const QString picture = QString::fromStdString((root_ / "wall.png").string());
+    QImage image(60, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    ASSERT_TRUE(image.save(picture, "PNG"));
+    const QString broken = QString::fromStdString((root_ / "broken.png").string());
+    root_.write("broken.png", "no picture");
+    for (const auto& [name, path] : {std::pair{"Wall.xml", picture}, std::pair{"Broken.xml", broken}}) {
+        CTemplateData pictured;
+        auto frame = std::make_unique<STemplateFrame>();
+        frame->x = frame->y = 1;
+        frame->width = frame->height = 2;
+        pictured.frames.push_back(std::move(frame));
+        CBackgroundSettings background;
+        background.type = static_cast<int>(BackgroundType::Image);
+        background.imagePath = path;
+        pictured.SetBackground(background);
+        ASSERT_EQ(CTemplateData::Write(pictured, QDir(TemplatesFolder()).filePath(name)), 0);
+    }
+    const auto window = Make();
+    ASSERT_TRUE(window->StartUp({"Orvalestra"}));
+    test::MessageBoxes boxes;
+    test::with_dialog(
+        [&] { window->findChild<QAction*>("actionTemplates")->trigger(); },
+        [&](QWidget& dialog) {
+            auto& editor = static_cast<CTemplatesWnd&>(dialog);
+            const auto select = [&](const QString& entry) {
+                const auto found = editor.TemplatesList().findItems(entry, Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1);
+                editor.TemplatesList().setCurrentItem(found[0]);
+            };
+            select(QStringLiteral("Wall"));
+            ASSERT_NE(editor.BackgroundOutline(), nullptr);
+            EXPECT_TRUE(test::process_until([&] { return !editor.BackgroundOutline()->SourceRect().isEmpty(); }));
+            select(QStringLiteral("Broken"));
+            EXPECT_EQ(boxes.await(),
+                      std::vector<std::string>{"Warning: Can't read background picture " + broken.toStdString()});
+        },
+        CTemplatesWnd::staticMetaObject);
 }
 
 TEST_F(MainWindow, AStoredPageSizeBeyondThePrintersListGivesItsFirstAndTheCustomSizeNamesItself)

@@ -324,9 +324,9 @@ void Cv10Window::AddTemplateWndBackground(const CImageDescription& image)
     // A picture read after the editor closed has nobody to show it.
     if (!templatesEditor_)
         return;
-    const QImage picture = MakeSoftProofImage(image, {});
-    if (!picture.isNull())
-        templatesEditor_->AcceptTemplateBackgroundImage(image.filePath, picture);
+    // A picture that could not be read, or made into one to show, reaches the editor as none.
+    const QImage picture = image.valid ? MakeSoftProofImage(image, {}) : QImage();
+    templatesEditor_->AcceptTemplateBackgroundImage(image.filePath, picture);
 }
 
 void Cv10Window::DeployTemplate(CTemplateData* pageTemplate, const CImageDescription& image, bool resetBackground,

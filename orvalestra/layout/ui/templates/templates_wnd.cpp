@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -40,6 +41,15 @@ QString DocumentPath(const QString& name)
 {
     const QString file = name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) ? name : name + ".xml";
     return QDir(TemplatesFolder()).filePath(file);
+}
+
+/// A file's last change, in milliseconds, and its size; both -1 for no file.
+std::pair<qint64, qint64> FileStamp(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {-1, -1};
+    return {file.lastModified().toMSecsSinceEpoch(), file.size()};
 }
 
 } // namespace
@@ -198,8 +208,8 @@ void CTemplatesWnd::BuildScene()
         if (t.background.type == static_cast<int>(BackgroundType::Image) && !image.isEmpty()) {
             if (const QImage* cached = backgroundImages_.object(image))
                 backgroundOutline_->SetImage(*cached);
-            else if (context_.requestBackground)
-                context_.requestBackground(image);
+            else
+                AskForBackground(image);
         }
     } else {
         plainRect_ = scene_->addRect(QRectF(QPointF(0, 0), drawn),
@@ -258,10 +268,29 @@ void CTemplatesWnd::UpdateRulers()
     }
 }
 
+void CTemplatesWnd::AskForBackground(const QString& path)
+{
+    if (!context_.requestBackground || askedBackgrounds_.contains(path))
+        return;
+    const auto stamp = FileStamp(path);
+    if (const auto unreadable = unreadableBackgrounds_.constFind(path);
+        unreadable != unreadableBackgrounds_.constEnd() && *unreadable == stamp)
+        return;
+    askedBackgrounds_.insert(path, stamp);
+    context_.requestBackground(path);
+}
+
 void CTemplatesWnd::AcceptTemplateBackgroundImage(const QString& path, const QImage& image)
 {
-    if (image.isNull())
+    const auto asked = askedBackgrounds_.contains(path) ? askedBackgrounds_.take(path) : FileStamp(path);
+    if (image.isNull()) {
+        // The user chose that file for the background: it is said once, and the file as it was asked for is not
+        // asked for again.
+        unreadableBackgrounds_.insert(path, asked);
+        Refuse(tr("Warning"), tr("Can't read background picture %1").arg(path));
         return;
+    }
+    unreadableBackgrounds_.remove(path);
     if (!backgroundImages_.contains(path))
         backgroundImages_.insert(path, new QImage(image.copy()), 1);
     // The answer may come for a template that is no longer shown.

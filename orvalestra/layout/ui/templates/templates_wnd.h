@@ -7,8 +7,10 @@
 
 #include <QCache>
 #include <QDialog>
+#include <QHash>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QGraphicsRectItem;
@@ -74,6 +76,7 @@ public:
 
 public slots:
     /// The picture of the background file `path`, as asked for; shown while the current template's background is it.
+    /// A null picture says that the file could not be read.
     void AcceptTemplateBackgroundImage(const QString& path, const QImage& image);
 
 protected:
@@ -85,6 +88,9 @@ private:
     /// What would do nothing now is disabled: saving and adding frames without a template, deleting without an entry.
     void UpdateButtons();
     void Refuse(const QString& title, const QString& text);
+    /// Asks for the picture of a background file once: not while an answer is awaited, nor again for a file that
+    /// could not be read until it changes.
+    void AskForBackground(const QString& path);
 
     TemplatesEditorContext context_;
     CRuler* horizontalRuler_;
@@ -102,6 +108,9 @@ private:
     QGraphicsRectItem* plainRect_ = nullptr;
     double scale_ = 1;
     QCache<QString, QImage> backgroundImages_{kBackgroundCacheSize};
+    /// Background files by their last change and size: those asked for, and those that could not be read.
+    QHash<QString, std::pair<qint64, qint64>> askedBackgrounds_;
+    QHash<QString, std::pair<qint64, qint64>> unreadableBackgrounds_;
     float templateWidth_ = 1;
     float templateHeight_ = 1;
     float gutterX_ = 0;

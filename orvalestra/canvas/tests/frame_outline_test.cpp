@@ -10,10 +10,14 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ov::app {
 namespace {
@@ -36,13 +40,20 @@ public:
         return ov::app::ConstrainFrameRect(others, now, {8, 6}, rect);
     }
     QImage BorderThumbnail(const QString& path) const override { return borders.value(path); }
-    void LoadBorder(const QString& path) override
+    void LoadBorder(const QString& path, std::function<void()> done) override
     {
-        // The border file reads on the second try.
+        // The border file reads on the second try; each read lasts until the test ends it.
         if (++loads == 2)
             borders.insert(path, QImage(10, 10, QImage::Format_RGB32));
+        reading.push_back(std::move(done));
     }
     int BorderRetryMs() const override { return 10; }
+    /// Ends the one read under way.
+    void EndRead()
+    {
+        ASSERT_EQ(reading.size(), 1u);
+        std::exchange(reading, {}).front()();
+    }
 
     STemplateFrame& Add(float x, float y, float w, float h)
     {
@@ -65,6 +76,7 @@ public:
     CFrameOutline* current = nullptr;
     QHash<QString, QImage> borders;
     int loads = 0;
+    std::vector<std::function<void()>> reading;
     FrameList frames;
     std::vector<CFrameOutline*> outlines;
     QGraphicsScene scene{0, 0, 800, 600};
@@ -160,13 +172,20 @@ TEST(FrameOutline, AFrameDraggedOntoAnotherLandsBesideIt)
     EXPECT_FLOAT_EQ(moving.x + moving.width, 8);
 }
 
-TEST(FrameOutline, ABorderPictureIsTakenOnceTheCacheHasIt)
+TEST(FrameOutline, ABorderPictureIsLookedForAWhileAfterEachReadEndsUntilTheCacheHasIt)
 {
     TestEditor editor;
     STemplateFrame& frame = editor.Add(0, 0, 1, 1);
     frame.borderImageName = QStringLiteral("/borders/deckle.psd");
     CFrameOutline* outline = editor.Show(frame);
+    EXPECT_EQ(editor.loads, 1);
+    // However long a read lasts, no other starts beside it.
+    QTest::qWait(20 * editor.BorderRetryMs());
+    EXPECT_EQ(editor.loads, 1);
+    editor.EndRead();
+    EXPECT_TRUE(test::process_until([&] { return editor.loads == 2; }));
     EXPECT_TRUE(outline->BorderImage().isNull());
+    editor.EndRead();
     EXPECT_TRUE(test::process_until([&] { return !outline->BorderImage().isNull(); }));
     EXPECT_EQ(editor.loads, 2);
 

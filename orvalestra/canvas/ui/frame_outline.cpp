@@ -6,6 +6,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace ov::app {
 
@@ -184,8 +185,11 @@ void CFrameOutline::SetCurrent(bool current)
 
 void CFrameOutline::StartBorderLoad()
 {
-    host_.LoadBorder(frame_.borderImageName);
-    borderRetry_.start(host_.BorderRetryMs());
+    // The next look waits for this read to end, so that reads of a slow or missing file never pile up.
+    host_.LoadBorder(frame_.borderImageName, [outline = QPointer<CFrameOutline>(this)] {
+        if (outline)
+            outline->borderRetry_.start(outline->host_.BorderRetryMs());
+    });
 }
 
 void CFrameOutline::CheckForBorder()

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 namespace ov::app {
 
 class CFrameOutline;
@@ -25,9 +27,10 @@ public:
 
     /// The border cache's picture for a border, named by its cache key or its file's path; null while it has none.
     virtual QImage BorderThumbnail(const QString& key) const = 0;
-    /// Reads the border file that the key or path names into the border cache, away from this thread.
-    virtual void LoadBorder(const QString& key) = 0;
-    /// How long an outline waits for a border picture before it looks again.
+    /// Reads the border file that the key or path names into the border cache, away from this thread, and calls
+    /// `done` on this thread once the read has ended, whatever it found; at once when the host reads no borders.
+    virtual void LoadBorder(const QString& key, std::function<void()> done) = 0;
+    /// How long after a read has ended an outline looks for its border picture again.
     virtual int BorderRetryMs() const { return 3000; }
 };
 

@@ -668,19 +668,25 @@ TEST_F(TemplatesEditor, ABorderFileIsReadIntoTheBorderPicturesOnThePoolTheEditor
     ov::test::HeldPool held(pool);
     CTemplatesWnd bordered({.preferences = settings.Preferences, .borders = &borders, .workers = &pool});
 
-    bordered.LoadBorder(border);
+    // The outline hears when the read has ended, and only then.
+    int ended = 0;
+    bordered.LoadBorder(border, [&] { ++ended; });
     QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(bordered.BorderThumbnail(border).isNull()) << "read on another pool";
+    EXPECT_EQ(ended, 0);
     held.Release();
     pool.waitForDone();
     EXPECT_EQ(bordered.BorderThumbnail(border).size(), QSize(2, 1));
+    EXPECT_TRUE(test::process_until([&] { return ended == 1; }));
 
     // A frame names its border by the cache's key, which loads the file it stands for.
     const QString keyed = dir.filePath("keyed.psd");
     ASSERT_TRUE(QFile::copy(border, keyed));
-    bordered.LoadBorder(CThumbnailsCache::ToBackslashes(keyed));
+    bordered.LoadBorder(CThumbnailsCache::ToBackslashes(keyed), [&] { ++ended; });
     pool.waitForDone();
     EXPECT_EQ(bordered.BorderThumbnail(CThumbnailsCache::ToBackslashes(keyed)).size(), QSize(2, 1));
+    EXPECT_TRUE(test::process_until([&] { return ended == 2; }));
 }
 
 TEST_F(TemplatesEditor, ADamagedTemplateIsNotShownNorLeavesTheOneBeforeOnTheTemplateTab)

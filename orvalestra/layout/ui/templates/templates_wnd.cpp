@@ -18,6 +18,7 @@
 #include "shell/core/units.h"
 #include "shell/records/app_preferences.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -455,13 +456,21 @@ QImage CTemplatesWnd::BorderThumbnail(const QString& path) const
     return context_.borders->Value(path).image;
 }
 
-void CTemplatesWnd::LoadBorder(const QString& key)
+void CTemplatesWnd::LoadBorder(const QString& key, std::function<void()> done)
 {
+    CThumbnailsCache* borders = context_.borders;
+    if (!borders || !context_.workers) {
+        done();
+        return;
+    }
     // A frame names its border by the cache's key; files written before named it by its path, which reads the same.
     const QString path = CThumbnailsCache::FromBackslashes(key);
-    // Handed over in an order the thread sanitizer sees: the pool's own queue hides it.
-    if (CThumbnailsCache* borders = context_.borders; borders && context_.workers)
-        StartPictureJob(*context_.workers, [path, borders] { LoadPsdThumbnail(path, false, borders); });
+    // Handed over, both ways, in an order the thread sanitizer sees: the pool's own queue hides it. The answer goes
+    // to the application, which outlives the editor: `done` itself knows whether its outline still stands.
+    StartPictureJob(*context_.workers, [path, borders, done = std::move(done)]() mutable {
+        LoadPsdThumbnail(path, false, borders);
+        PostPictureAnswer(qApp, std::move(done));
+    });
 }
 
 } // namespace ov::app

@@ -72,7 +72,7 @@ public:
     void SetCurrentFrame(CFrameOutline* outline) override;
     bool ConstrainFrameRect(const CFrameOutline& moving, QRectF& rect) override;
     QImage BorderThumbnail(const QString& path) const override;
-    void LoadBorder(const QString& key) override;
+    void LoadBorder(const QString& key, std::function<void()> done) override;
 
 public slots:
     /// The picture of the background file `path`, as asked for; shown while the current template's background is it.

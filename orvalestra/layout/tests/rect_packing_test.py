@@ -141,9 +141,11 @@ class RandomRuns(unittest.TestCase):
         return out
 
     def bins(self, rng, runs):
+        # Every third bin is small and the first two of every four are square: each setting starts with a small
+        # square and a large square.
         for run in range(runs):
             width = rng.randint(1, 120000) if run % 3 else rng.randint(1, 200)
-            height = width if run % 4 == 0 else (rng.randint(1, 120000) if run % 3 else rng.randint(1, 200))
+            height = width if run % 4 < 2 else (rng.randint(1, 120000) if run % 3 else rng.randint(1, 200))
             yield width, height
 
     def check_run(self, answer, inserts, width, height, model_insert, model_state=None):

@@ -41,6 +41,7 @@ CLinksWidget::CLinksWidget(CTemplatesListWidget& templates, QWidget* parent)
     chainView_->SetTemplatesSource(&templates);
     chainView_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     chainView_->setMinimumSize(200, 100);
+    chainView_->setAccessibleName(tr("Linked template"));
     nameEdit_->setPlaceholderText(tr("<Enter template name>"));
 
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +49,10 @@ CLinksWidget::CLinksWidget(CTemplatesListWidget& templates, QWidget* parent)
                                     "back\nto unlink them.")));
     layout->addWidget(chainView_);
     auto* name = new QHBoxLayout;
-    name->addWidget(new QLabel(tr("Name:")));
+    auto* label = new QLabel(tr("Name:"));
+    // Names the field, to assistive tools too.
+    label->setBuddy(nameEdit_);
+    name->addWidget(label);
     name->addWidget(nameEdit_, 10);
     layout->addLayout(name);
     layout->addWidget(new QLabel(tr("Saved linked templates:")));

@@ -35,7 +35,10 @@ CTemplateWidget::CTemplateWidget(CTemplatesWnd& editor, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* name = new QHBoxLayout;
-    name->addWidget(new QLabel(tr("Name:")), 1);
+    auto* label = new QLabel(tr("Name:"));
+    // Names the field, to assistive tools too.
+    label->setBuddy(nameEdit_);
+    name->addWidget(label, 1);
     name->addWidget(nameEdit_, 4);
     layout->addLayout(name);
     auto* size = new QFormLayout;

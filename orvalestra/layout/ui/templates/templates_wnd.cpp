@@ -64,6 +64,7 @@ CTemplatesWnd::CTemplatesWnd(TemplatesEditorContext context, QWidget* parent)
     setSizeGripEnabled(true);
     view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     view_->setMinimumSize(640, 640);
+    view_->setAccessibleName(tr("Template"));
 
     auto* canvas = new QWidget;
     auto* grid = new QGridLayout(canvas);

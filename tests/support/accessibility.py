@@ -94,19 +94,24 @@ class AccessibilityBus:
                 found += self._showing(child, role, name)
         return found
 
+    def text(self, node):
+        """What a text field holds."""
+        return str(self._call(node, "GetText", 0, -1, interface="org.a11y.atspi.Text"))
+
+    def showing(self, window, role, name):
+        """The showing accessibles of this role and name in the window of that title, as they are now."""
+        try:
+            return [node for application in self.children(ROOT) for frame in self.children(application)
+                    if self.describe(frame)[1] == window for node in self._showing(frame, role, name)]
+        except self._dbus.exceptions.DBusException:
+            # A widget went while it was looked at, as a starting program's do.
+            return []
+
     def find(self, window, role, name, seconds=60):
         """The one showing accessible of this role and name in the window of that title, once the program has put
         it on the bus."""
-
-        def found():
-            try:
-                return [node for application in self.children(ROOT) for frame in self.children(application)
-                        if self.describe(frame)[1] == window for node in self._showing(frame, role, name)]
-            except self._dbus.exceptions.DBusException:
-                # A widget went while it was looked at, as a starting program's do.
-                return []
-
-        nodes = wait_until(found, f"the {role} {name!r} in {window!r} on the accessibility bus", seconds)
+        nodes = wait_until(lambda: self.showing(window, role, name),
+                           f"the {role} {name!r} in {window!r} on the accessibility bus", seconds)
         if len(nodes) > 1:
             raise AssertionError(f"{len(nodes)} showing accessibles of role {role} and name {name!r} in {window!r}")
         return nodes[0]

@@ -28,15 +28,15 @@ SPLASH = ["Reading configuration..", "Polling the driver...", "Gathering local p
 
 
 class Display:
-    """An Xvfb server of 1920 x 1080 on a display number that it chooses itself."""
+    """An Xvfb server, of 1920 x 1080 unless `screen` says otherwise, on a display number that it chooses itself."""
 
-    def __init__(self):
+    def __init__(self, screen="1920x1080"):
         read, write = os.pipe()
         # The server keeps its screen in this folder as an XWD file, which `screenshot` reads.
         self.screen_folder = tempfile.TemporaryDirectory(prefix="ov-screen-")
         # Without -noreset the server resets whenever its last client leaves, as each xdotool and xprop does, and drops
         # a program that connects meanwhile: it then ends before it has shown a window.
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1920x1080x24", "-nolisten",
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{screen}x24", "-nolisten",
                                         "tcp", "-noreset", "-fbdir", self.screen_folder.name], pass_fds=[write],
                                        stderr=subprocess.DEVNULL)
         os.close(write)

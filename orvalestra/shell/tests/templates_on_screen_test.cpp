@@ -1,11 +1,9 @@
-// The templates editor and a linked template in the layout program's own window, used as the user uses them: the Edit
-// menu opened by its keys, a frame dragged against another, template names dragged from the editor's list into the
-// chain and a box dragged back out, names typed, buttons and list entries clicked, the layout type chosen from its box,
-// and the page's Shuffle chosen from its menu and undone by the keys, all through xdotool. They run on a display at
-// 100 % and at 200 % (templates_on_screen_test.py starts both); elsewhere they fail.
+// A linked template and a shuffle in the layout program's own window, used as the user uses them: the layout type
+// chosen from its box, and the page's Shuffle chosen from its menu and undone by the keys, all through xdotool. They
+// run on a display at 100 % and at 200 % (templates_on_screen_test.py starts both, after it has walked through the
+// templates editor in the program itself); elsewhere they fail.
 #include "../../colour/tests/tools/real_input.h"
 #include "canvas/model/import_options.h"
-#include "canvas/ui/frame_outline.h"
 #include "canvas/ui/image_imports_chooser.h"
 #include "canvas/ui/layouts_chooser.h"
 #include "canvas/ui/regions_scene.h"
@@ -15,13 +13,6 @@
 #include "layout/model/templates/template_documents.h"
 #include "layout/ui/page_item.h"
 #include "layout/ui/shuffle/shuffle_dialog.h"
-#include "layout/ui/templates/frame_widget.h"
-#include "layout/ui/templates/linked_template_item.h"
-#include "layout/ui/templates/linked_templates_view.h"
-#include "layout/ui/templates/links_widget.h"
-#include "layout/ui/templates/template_widget.h"
-#include "layout/ui/templates/templates_list_widget.h"
-#include "layout/ui/templates/templates_wnd.h"
 #include "printing/records/printer_table.h"
 #include "shell/model/layout_stores.h"
 #include "shell/model/panel_rows.h"
@@ -39,26 +30,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QGraphicsView>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace ov::app {
@@ -69,11 +51,6 @@ namespace input = real_input;
 constexpr const char* kPrinters =
     "FILTER:pngraster:PNG:png\n"
     "PRINTER:127.0.0.1:Epson9900:Epson9900:127.0.0.1/9100:epson9900:spool/jobclient -p Epson9900:compress:NONE\n";
-
-/// The chain "Sets" of Poster twice, as the Links tab writes it.
-constexpr const char* kSets = "<!DOCTYPE plist>\n<plist version=\"1\">\n <dict>\n  <key>Name_0</key>\n"
-                              "  <string>Poster</string>\n  <key>Name_1</key>\n  <string>Poster</string>\n"
-                              " </dict>\n</plist>\n";
 
 /// Where a point of the screen's logical coordinates lies for the X server.
 QStringList Device(QPoint logical)
@@ -97,31 +74,6 @@ bool Click(const QWidget& widget)
     return ClickAt(Global(widget, widget.rect().center()));
 }
 
-/// A drag with the first button from `from` to `to`, in one run of xdotool: a drag between widgets runs its own loop
-/// from the first move on, which only the release ends.
-bool Drag(QPoint from, QPoint to)
-{
-    QStringList steps{"mousemove", "--sync"};
-    steps << Device(from) << "mousedown"
-          << "1";
-    for (const int step : {1, 2, 4, 8, 12, 16, 20}) {
-        const QPoint at = from + (to - from) * step / 20;
-        steps << "sleep"
-              << "0.05"
-              << "mousemove" << Device(at);
-    }
-    steps << "sleep"
-          << "0.2"
-          << "mouseup"
-          << "1";
-    return input::Xdotool(steps);
-}
-
-bool TypeText(QLineEdit& field, const QString& text)
-{
-    return Click(field) && input::Keys(QStringLiteral("ctrl+a")) && input::Xdotool({"type", "--delay", "30", text});
-}
-
 /// The whole screen, as NAME.png when OV_SCREENSHOTS names a folder; the scale factor in the name past 1.
 void ScreenShot(const QString& name)
 {
@@ -132,12 +84,6 @@ void ScreenShot(const QString& name)
     const qreal scale = qApp->devicePixelRatio();
     const QString suffix = scale > 1 ? QStringLiteral("-%1x").arg(scale) : QString();
     QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/" + name + suffix + ".png");
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 /// An 8 x 6 inch template with a frame of 2 x 2 inches at (0, 1) and another at (4, 0).
@@ -183,61 +129,6 @@ protected:
         test::end_processes_in(root_.path());
     }
 
-    /// Opens the editor by the Edit menu's keys and runs `drive` on it while it is open; closes it after.
-    void WithEditor(const std::function<void(CTemplatesWnd&)>& drive)
-    {
-        test::with_dialog(
-            [&] {
-                ASSERT_TRUE(input::Keys(QStringLiteral("alt+e")));
-                QMenu* edit = nullptr;
-                for (QAction* title : window_->menuBar()->actions())
-                    if (title->text().remove('&') == QLatin1String("Edit"))
-                        edit = title->menu();
-                ASSERT_NE(edit, nullptr);
-                ASSERT_TRUE(input::HandleEventsUntil([&] { return edit->isVisible(); }, 5000));
-                // The editor runs its own loop from here until it closes.
-                ASSERT_TRUE(input::Keys(QStringLiteral("t")));
-            },
-            [&](QWidget& dialog) {
-                auto& editor = static_cast<CTemplatesWnd&>(dialog);
-                ASSERT_TRUE(input::HandleEventsUntil([&] { return editor.isVisible(); }, 5000));
-                input::HandleEventsUntil([] { return false; }, 300);
-                ASSERT_TRUE(input::Focus(editor));
-                drive(editor);
-            },
-            CTemplatesWnd::staticMetaObject);
-    }
-
-    static QPoint EntryAt(const QListWidget& list, const QString& text)
-    {
-        const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-        if (found.size() != 1)
-            return {};
-        return Global(*list.viewport(), list.visualItemRect(found[0]).center());
-    }
-    static bool ShowTab(CTemplatesWnd& editor, int index)
-    {
-        auto* tabs = editor.findChild<QTabWidget*>();
-        return tabs && ClickAt(Global(*tabs->tabBar(), tabs->tabBar()->tabRect(index).center())) &&
-               input::HandleEventsUntil([&] { return tabs->currentIndex() == index; }, 3000);
-    }
-    /// Chooses the entry `index` of `box` from its list, as the pointer does.
-    static bool Choose(QComboBox& box, int index)
-    {
-        if (!Click(box))
-            return false;
-        QAbstractItemView& entries = *box.view();
-        return input::HandleEventsUntil([&] { return entries.isVisible(); }, 3000) &&
-               ClickAt(Global(*entries.viewport(), entries.visualRect(box.model()->index(index, 0)).center())) &&
-               input::HandleEventsUntil([&] { return box.currentIndex() == index; }, 3000);
-    }
-    static QLineEdit& FrameField(const CTemplatesWnd& editor, int n)
-    {
-        return *editor.FrameTab().findChildren<QLineEdit*>()[n];
-    }
-
-    static QListWidget& SavedChains(const CLinksWidget& tab) { return *tab.findChild<QListWidget*>(); }
-
     QList<Cv10Region*> TemplateBackgrounds() const
     {
         QList<Cv10Region*> found;
@@ -249,148 +140,6 @@ protected:
 
     std::unique_ptr<Cv10Window> window_;
 };
-
-TEST_F(TemplatesOnScreen, AFrameDraggedIntoAnotherStopsAtItsEdgeAndIsSavedThere)
-{
-    WithEditor([&](CTemplatesWnd& editor) {
-        ASSERT_TRUE(ClickAt(EntryAt(editor.TemplatesList(), "Poster")));
-        ASSERT_TRUE(input::HandleEventsUntil([&] { return editor.FrameOutlines().size() == 2; }, 3000));
-        const auto left = std::find_if(editor.FrameOutlines().begin(), editor.FrameOutlines().end(),
-                                       [](const CFrameOutline* outline) { return outline->FrameX() == 0; });
-        ASSERT_NE(left, editor.FrameOutlines().end());
-        CFrameOutline& moved = **left;
-        ScreenShot(QStringLiteral("templates-editor-poster"));
-
-        // Taken by its middle to (2.2, 1), where it would reach 0.2 inch into the frame at (4, 0): it stops at that
-        // frame's left edge.
-        const QGraphicsView& view = editor.View();
-        const double s = editor.Scale();
-        const QPoint from = Global(*view.viewport(), view.mapFromScene(QPointF(1 * s, 2 * s)));
-        const QPoint to = Global(*view.viewport(), view.mapFromScene(QPointF(3.2 * s, 2 * s)));
-        ASSERT_TRUE(Drag(from, to));
-        EXPECT_NEAR(moved.FrameX(), 2, 1e-6);
-        EXPECT_NEAR(moved.FrameY(), 1, 1e-6);
-        ScreenShot(QStringLiteral("templates-editor-dragged"));
-
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Save"))));
-        CTemplateData saved;
-        ASSERT_EQ(CTemplateData::Read(saved, QDir(TemplatesFolder()).filePath("Poster.xml")), 1);
-        ASSERT_EQ(saved.frames.size(), 2u);
-        std::vector<std::pair<float, float>> corners;
-        for (const auto& frame : saved.frames)
-            corners.emplace_back(frame->x, frame->y);
-        std::sort(corners.begin(), corners.end());
-        EXPECT_EQ(corners, (std::vector<std::pair<float, float>>{{2.f, 1.f}, {4.f, 0.f}}));
-    });
-}
-
-TEST_F(TemplatesOnScreen, ANewTemplateTakesAPresetAndATypedFrameInAGroupAndIsSavedAndDeleted)
-{
-    WithEditor([&](CTemplatesWnd& editor) {
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("New"))));
-        ASSERT_NE(editor.CurrentTemplate(), nullptr);
-        EXPECT_EQ(editor.CurrentTemplate()->name, QStringLiteral("User Defined"));
-        const QSizeF page = window_->Scene().PageItem(0)->MarginsRect().size() / 1000;
-        EXPECT_NEAR(editor.CurrentTemplate()->width, page.width(), 1e-4);
-        EXPECT_NEAR(editor.CurrentTemplate()->height, page.height(), 1e-4);
-        ASSERT_TRUE(TypeText(test::visible<QLineEdit>(editor.TemplateTab()), QStringLiteral("Cards")));
-
-        ASSERT_TRUE(ShowTab(editor, 1));
-        QComboBox* groups = nullptr;
-        for (QComboBox* box : editor.FrameTab().findChildren<QComboBox*>())
-            if (box->itemText(0) == QLatin1String("Same image for all frames"))
-                groups = box;
-        ASSERT_NE(groups, nullptr);
-        ASSERT_TRUE(Choose(*groups, 2)) << "Group 0";
-        // The size menu runs its own loop: its first preset, 8 x 10 inches, is clicked from a timer once it shows.
-        QTimer poll;
-        bool chose = false;
-        poll.callOnTimeout([&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || chose || menu->actions().isEmpty())
-                return;
-            chose = true;
-            ScreenShot(QStringLiteral("templates-editor-sizes"));
-            ClickAt(Global(*menu, menu->actionGeometry(menu->actions().front()).center()));
-        });
-        poll.start(100);
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Size"))));
-        ASSERT_TRUE(input::HandleEventsUntil([&] { return chose && !QApplication::activePopupWidget(); }, 5000));
-        poll.stop();
-        EXPECT_EQ(FrameField(editor, 0).text(), QStringLiteral("8.000"));
-        EXPECT_EQ(FrameField(editor, 1).text(), QStringLiteral("10.000"));
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Add Frame"))));
-        ASSERT_EQ(editor.FrameOutlines().size(), 1u);
-
-        // Typed, with a gutter: it stands below the first, which takes the page's width, the gutter apart.
-        for (const auto& [n, text] : {std::pair{0, "2"}, std::pair{1, "3"}, std::pair{2, "0"}, std::pair{3, "0.25"}})
-            ASSERT_TRUE(TypeText(FrameField(editor, n), QString::fromLatin1(text)));
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Add Frame"))));
-        ASSERT_EQ(editor.FrameOutlines().size(), 2u);
-        ScreenShot(QStringLiteral("templates-editor-new-frames"));
-
-        ASSERT_TRUE(ShowTab(editor, 0));
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Save"))));
-        const QString file = QDir(TemplatesFolder()).filePath("Cards.xml");
-        CTemplateData saved;
-        ASSERT_EQ(CTemplateData::Read(saved, file), 1);
-        ASSERT_EQ(saved.frames.size(), 2u);
-        std::vector<std::array<float, 5>> frames;
-        for (const auto& frame : saved.frames)
-            frames.push_back({frame->x, frame->y, frame->width, frame->height, float(frame->groupReference)});
-        std::sort(frames.begin(), frames.end());
-        EXPECT_EQ(frames, (std::vector<std::array<float, 5>>{{0, 0, 8, 10, 2}, {0, 10.25f, 2, 3, 2}}));
-        EXPECT_EQ(saved.frames[0]->frameColor, saved.frames[1]->frameColor) << "one group, one colour";
-        ASSERT_TRUE(ClickAt(EntryAt(editor.TemplatesList(), "Cards")));
-        ASSERT_TRUE(Click(test::button(editor, QStringLiteral("Delete"))));
-        EXPECT_FALSE(QFile::exists(file));
-        EXPECT_TRUE(editor.TemplatesList().findItems("Cards", Qt::MatchExactly).isEmpty());
-    });
-}
-
-TEST_F(TemplatesOnScreen, PosterDraggedIntoTheChainTwiceIsSavedReopenedByItsBaseNameAndDraggedBackOut)
-{
-    WithEditor([&](CTemplatesWnd& editor) {
-        ASSERT_TRUE(ShowTab(editor, 2));
-        CLinksWidget& tab = editor.LinksTab();
-        CLinkedTemplatesView& chain = tab.ChainView();
-        const QPoint poster = EntryAt(editor.TemplatesList(), "Poster");
-        const QPoint into = Global(chain, chain.rect().center());
-        for (int dragged = 1; dragged <= 2; ++dragged) {
-            ASSERT_TRUE(Drag(poster, into));
-            ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == dragged; }, 3000))
-                << "drag " << dragged << " reached the chain";
-        }
-        EXPECT_EQ(chain.TemplateNames(), QStringList({"Poster", "Poster"}));
-        EXPECT_EQ(chain.Links().size(), 1u);
-        ASSERT_TRUE(TypeText(*tab.findChild<QLineEdit*>(), QStringLiteral("Sets")));
-        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("Save"))));
-        const QString file = QDir(LinkedTemplatesFolder()).filePath("Sets.xml");
-        EXPECT_EQ(Bytes(file), QByteArray(kSets));
-        ScreenShot(QStringLiteral("templates-editor-chain"));
-
-        // Emptied, then reopened from its entry, which is its base name; saved again, it is the same file.
-        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("New"))));
-        EXPECT_TRUE(chain.TemplateNames().isEmpty());
-        ASSERT_TRUE(ClickAt(EntryAt(SavedChains(tab), "Sets")));
-        ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == 2; }, 3000));
-        EXPECT_EQ(tab.findChild<QLineEdit*>()->text(), QStringLiteral("Sets"));
-        ASSERT_TRUE(QFile::remove(file));
-        ASSERT_TRUE(Click(test::button(tab, QStringLiteral("Save"))));
-        EXPECT_EQ(Bytes(file), QByteArray(kSets));
-
-        // The second box, dragged onto the templates list, leaves one in the chain.
-        ASSERT_EQ(chain.Items().size(), 2u);
-        const QPoint box = Global(*chain.viewport(), chain.mapFromScene(chain.Items()[1]->scenePos()));
-        const QPoint list =
-            Global(*editor.TemplatesList().viewport(), editor.TemplatesList().viewport()->rect().center());
-        ASSERT_TRUE(Drag(box, list));
-        ASSERT_TRUE(input::HandleEventsUntil([&] { return chain.TemplateNames().size() == 1; }, 3000));
-        EXPECT_TRUE(chain.Links().empty());
-        EXPECT_EQ(editor.TemplatesList().count(), 1) << "the list itself stays as it was";
-        ScreenShot(QStringLiteral("templates-editor-unlinked"));
-    });
-}
 
 TEST_F(TemplatesOnScreen, ALinkedTemplateChosenAsTheLayoutTypeDeploysEachMemberAndPicturesFillThemInTurn)
 {

@@ -11,11 +11,14 @@
 #include "tests/support/qt/widgets.h"
 #include "tests/support/support.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,59 @@ TEST_F(LinksTab, PosterDraggedInTwiceIsSavedReopenedByBaseNameAndSavedAgainAlike
     EXPECT_EQ(chain.TemplateNames(), QStringList({"Poster", "Poster"}));
     test::click(*tab, QStringLiteral("Save"));
     EXPECT_EQ(Bytes(Linked("Sets.xml")), saved);
+    EXPECT_TRUE(boxes.take().empty());
+}
+
+TEST_F(LinksTab, ABoxStartsADragOutOnlyOncePulledFurtherThanTheStartDragDistance)
+{
+    CLinkedTemplatesView& chain = tab->ChainView();
+    chain.TakeDrop(*Dragged(0), &list);
+    ASSERT_EQ(chain.Items().size(), 1u);
+    QWidget& viewport = *chain.viewport();
+    const QPoint box = chain.mapFromScene(chain.Items()[0]->scenePos());
+    const int d = QApplication::startDragDistance();
+    // The distance is the pull's Manhattan length, which must pass it.
+    const std::pair<QPoint, bool> cases[] = {
+        {{d, 0}, false},    {{d / 2, d - d / 2}, false},    {{0, -d}, false},
+        {{d + 1, 0}, true}, {{d / 2 + 1, d - d / 2}, true}, {{0, -d - 1}, true},
+    };
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&viewport, &event);
+    };
+    for (const auto& [by, drags] : cases) {
+        send(QEvent::MouseButtonPress, box, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, box + by, Qt::NoButton, Qt::LeftButton);
+        // A drag that started is a child of the view's viewport until its end is handled.
+        EXPECT_EQ(viewport.findChild<QDrag*>() != nullptr, drags) << by.x() << ", " << by.y();
+        send(QEvent::MouseButtonRelease, box + by, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(viewport.findChild<QDrag*>(), nullptr);
+    }
+    EXPECT_EQ(chain.TemplateNames(), QStringList({"Poster"}));
+}
+
+TEST_F(LinksTab, ANameEndingInAnUpperCaseXmlKeepsItAndGainsTheLowerCaseSuffix)
+{
+    CLinkedTemplatesView& chain = tab->ChainView();
+    chain.TakeDrop(*Dragged(1), &list);
+    Name(QStringLiteral("Sets.XML"));
+    test::click(*tab, QStringLiteral("Save"));
+    EXPECT_TRUE(boxes.take().empty());
+    // The suffix test is exact in case: the file is Sets.XML.xml, listed and selected as Sets.XML.
+    EXPECT_EQ(QDir(LinkedTemplatesFolder()).entryList(QDir::Files), QStringList({"Sets.XML.xml"}));
+    ASSERT_NE(Saved().currentItem(), nullptr);
+    EXPECT_EQ(Saved().currentItem()->text(), QStringLiteral("Sets.XML"));
+    EXPECT_EQ(tab->findChild<QLineEdit*>()->text(), QStringLiteral("Sets.XML"));
+
+    // Reopened from its entry and saved again, it is the same one file.
+    const QByteArray saved = Bytes(Linked("Sets.XML.xml"));
+    test::click(*tab, QStringLiteral("New"));
+    Saved().setCurrentRow(0);
+    EXPECT_EQ(chain.TemplateNames(), QStringList({"Card"}));
+    test::click(*tab, QStringLiteral("Save"));
+    EXPECT_EQ(QDir(LinkedTemplatesFolder()).entryList(QDir::Files), QStringList({"Sets.XML.xml"}));
+    EXPECT_EQ(Bytes(Linked("Sets.XML.xml")), saved);
     EXPECT_TRUE(boxes.take().empty());
 }
 

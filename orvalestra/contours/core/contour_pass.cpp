@@ -125,8 +125,7 @@ float TracedResolution(float dpi, std::int32_t bitmap_width, double natural_widt
 {
     // The width that the bitmap's build asks of `dpi`, whatever the picture has.
     constexpr std::int32_t kAnyPicture = std::numeric_limits<std::int32_t>::max();
-    const TraceSize asked =
-        TraceBitmapSize(std::trunc(dpi), natural_width_in, natural_height_in, kAnyPicture, kAnyPicture);
+    const TraceSize asked = TraceBitmapSize(dpi, natural_width_in, natural_height_in, kAnyPicture, kAnyPicture);
     if (bitmap_width > 0 && natural_width_in > 0 && bitmap_width < asked.width)
         return static_cast<float>(bitmap_width / natural_width_in);
     return dpi;
@@ -210,13 +209,18 @@ TraceBitmap OverlaidTraceBitmap(const TraceBitmap& bitmap, std::span<const std::
     return merged;
 }
 
+TraceSize TraceBitmapSize(const ContourPicture& picture, float dpi)
+{
+    return TraceBitmapSize(dpi, picture.natural_width_in, picture.natural_height_in, picture.pixels->width,
+                           picture.pixels->height);
+}
+
 std::shared_ptr<const TraceBitmapCache> BuildTraceBitmap(const ContourPicture& picture, float dpi,
                                                          const Interrupter* cancel)
 {
     const HiResDataRecord& pixels = *picture.pixels;
     const auto whole = static_cast<float>(std::trunc(dpi));
-    const TraceSize size =
-        TraceBitmapSize(whole, picture.natural_width_in, picture.natural_height_in, pixels.width, pixels.height);
+    const TraceSize size = TraceBitmapSize(picture, dpi);
     auto cache = std::make_shared<TraceBitmapCache>(
         TraceBitmapCache{.dpi = static_cast<std::int32_t>(whole), .bitmap = TraceBitmap(size, whole), .margin = 0});
     TraceBitmap& bitmap = cache->bitmap;

@@ -88,8 +88,11 @@ struct TraceBitmapCache {
     std::int32_t margin = 0;
 };
 
-/// Draws the picture into a trace bitmap at trunc(`dpi`), converted in bands across the pool. Nothing when `cancel` was
-/// raised between bands. Throws std::system_error when the picture's work file fails.
+/// The size of the bitmap that `BuildTraceBitmap` draws `picture` into at `dpi`, which what the user draws on it has.
+TraceSize TraceBitmapSize(const ContourPicture& picture, float dpi);
+
+/// Draws the picture into a trace bitmap of `TraceBitmapSize`, converted in bands across the pool. Nothing when
+/// `cancel` was raised between bands. Throws when the picture's work file fails.
 std::shared_ptr<const TraceBitmapCache> BuildTraceBitmap(const ContourPicture& picture, float dpi,
                                                          const Interrupter* cancel = nullptr);
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 
 namespace ov::app {
 
@@ -26,9 +27,7 @@ ContouringSession::~ContouringSession()
 void ContouringSession::Load(const CContourSet& stored, const SContouringParams& params)
 {
     params_ = params;
-    const HiResDataRecord& pixels = *picture_.pixels;
-    const TraceSize size =
-        TraceBitmapSize(params.Dpi, picture_.natural_width_in, picture_.natural_height_in, pixels.width, pixels.height);
+    const TraceSize size = TraceBitmapSize(picture_, params.Dpi);
     params_.ContourWidth = size.width;
     params_.ContourHeight = size.height;
     AdoptTracedResolution(params_, picture_.natural_width_in, picture_.natural_height_in);
@@ -106,9 +105,7 @@ void ContouringSession::StartPass()
     tasks_.Abandon(RegionTasks::Slot::Contour);
     if (static_cast<std::int32_t>(std::trunc(params_.Dpi)) != overlay_dpi_) {
         // A new resolution makes a new bitmap, on which nothing was drawn.
-        const HiResDataRecord& pixels = *picture_.pixels;
-        const TraceSize size = TraceBitmapSize(params_.Dpi, picture_.natural_width_in, picture_.natural_height_in,
-                                               pixels.width, pixels.height);
+        const TraceSize size = TraceBitmapSize(picture_, params_.Dpi);
         ResizeOverlay(size.width, size.height);
     }
     ContourPassRequest request{
@@ -132,7 +129,16 @@ void ContouringSession::StartPass()
                 request.tracer.debug_log = [](const std::string& line) {
                     qDebug().noquote() << QString::fromStdString(line);
                 };
-            ContourPassResult pass = DetectContours(std::move(request));
+            ContourPassResult pass;
+            try {
+                pass = DetectContours(std::move(request));
+            } catch (const std::exception& error) {
+                // The picture's work file failed: the pass ends as a tracer that could not run does, with the sets
+                // as they were.
+                pass = {.finished = true,
+                        .tracing = {.outcome = TracerOutcome::Failed,
+                                    .message = std::string("the picture's pixels could not be read: ") + error.what()}};
+            }
             return RegionTasks::Completion([this, pass = std::move(pass)]() mutable { Apply(std::move(pass)); });
         });
     emit StartBars();

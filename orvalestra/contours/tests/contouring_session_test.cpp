@@ -1,6 +1,8 @@
 #include "contours/model/contouring_session.h"
 #include "tests/support/support.h"
 
+#include <QPainter>
+
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -14,15 +16,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// 3 × 2 inches at 100 pixels an inch: a black disk of radius 60 on white, in the left half.
-ContourPicture disk_picture()
+/// 3 × 2 inches at 100 pixels an inch: a black disk of radius 60 on white, in the left half. In memory, or in a work
+/// file of `work_folder`.
+ContourPicture disk_picture(const std::filesystem::path& work_folder = {})
 {
     auto pixels = std::make_shared<HiResDataRecord>();
     pixels->width = 300;
     pixels->height = 200;
     pixels->channels = 3;
     pixels->bytesPerSample = 1;
-    pixels->HoldInMemory();
+    if (work_folder.empty())
+        pixels->HoldInMemory();
+    else
+        pixels->HoldInWorkFile(work_folder);
     Bytes rows(300 * 200 * 3, 255);
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
@@ -255,6 +261,85 @@ TEST_F(ContouringSessionTest, ANewResolutionForgetsTheDrawing)
     EXPECT_EQ(session.Overlay().size(), QSize(192, 128));
     ASSERT_TRUE(stopped.wait(20000));
     EXPECT_EQ(session.Params().ContourWidth, 192);
+}
+
+TEST_F(ContouringSessionTest, APassWhosePixelsCannotBeReadEndsSaysSoOnceAndKeepsTheSets)
+{
+    // Pixels that were never held read as a work file that fails does.
+    ContourPicture picture = disk_picture();
+    auto unread = std::make_shared<HiResDataRecord>();
+    unread->width = 300;
+    unread->height = 200;
+    unread->channels = 3;
+    unread->bytesPerSample = 1;
+    picture.pixels = unread;
+    ContouringSession session(pool, picture);
+    CContourSet stored;
+    stored.entries.resize(1);
+    stored.entries[0].segments.resize(3);
+    stored.RefWidth = 192;
+    stored.RefHeight = 128;
+    session.Load(stored, parameters());
+    QSignalSpy failed(&session, &ContouringSession::TracerFailed);
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    SContouringParams panel = parameters();
+    for (const float threshold : {0.6f, 0.4f}) {
+        panel.Threshold = threshold;
+        session.RestartContouring(panel);
+        ASSERT_TRUE(stopped.wait(5000)) << "the pass ends";
+        EXPECT_FALSE(session.Busy()) << "so that the window may close";
+    }
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_THAT(failed.at(0).at(0).toString().toStdString(), testing::HasSubstr("pixels could not be read"));
+    EXPECT_EQ(session.Sets().working.count(), 1);
+}
+
+TEST_F(ContouringSessionTest, AFractionalResolutionTracesWhatIsDrawnOnABitmapOfItsOwnSize)
+{
+    // 64.6 pixels an inch on 3 × 2 inches: 194 × 129, where trunc(64.6) would give 192 × 128.
+    ContouringSession session(pool, disk_picture());
+    SContouringParams params = parameters();
+    params.Dpi = 64.6f;
+    session.Load({}, params);
+    ASSERT_EQ(session.Overlay().size(), QSize(194, 129));
+    {
+        QPainter painter(&session.Overlay());
+        painter.fillRect(150, 30, 30, 30, Qt::black);
+    }
+    session.OverlayDrawn();
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    session.RestartContouring(params);
+    ASSERT_TRUE(stopped.wait(20000));
+    EXPECT_EQ(session.Params().ContourWidth, 194);
+    EXPECT_EQ(session.Params().ContourHeight, 129);
+    EXPECT_EQ(session.Sets().working.count(), 2) << "the disk and the drawn square";
+}
+
+TEST_F(ContouringSessionTest, APictureInAWorkFileIsReadByOffsetInBandsAndItsConverterStaysAsItWas)
+{
+    test::TempDir work;
+    const ContourPicture in_memory = disk_picture();
+    const ContourPicture in_file = disk_picture(work.path());
+    ASSERT_TRUE(in_file.pixels->InWorkFile());
+    // 1:1 at 127 pixels an inch, scaled at 64: 200 and 128 rows, several bands of 64 each, read at once.
+    for (const float dpi : {127.0f, 64.0f}) {
+        const std::shared_ptr<const TraceBitmapCache> expected = BuildTraceBitmap(in_memory, dpi);
+        const std::shared_ptr<const TraceBitmapCache> read = BuildTraceBitmap(in_file, dpi);
+        ASSERT_TRUE(expected && read) << dpi;
+        EXPECT_GT(read->bitmap.height(), 64) << dpi;
+        EXPECT_TRUE(std::ranges::equal(read->bitmap.file(), expected->bitmap.file())) << dpi;
+    }
+    EXPECT_FALSE(in_file.converter->NoAlpha) << "the pass works on a clone of its own";
+    EXPECT_EQ(in_file.converter->output_bytes(), 4);
+
+    ContouringSession session(pool, in_file);
+    session.Load({}, parameters());
+    QSignalSpy stopped(&session, &ContouringSession::StopBars);
+    session.RestartContouring(parameters());
+    ASSERT_TRUE(stopped.wait(20000));
+    ASSERT_EQ(session.Sets().working.count(), 1);
+    EXPECT_NEAR(session.Sets().working.entries[0].area, 3.14159f * 38.4f * 38.4f, 0.02f * 3.14159f * 38.4f * 38.4f);
+    EXPECT_FALSE(in_file.converter->NoAlpha);
 }
 
 } // namespace

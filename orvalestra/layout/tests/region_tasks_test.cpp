@@ -8,6 +8,7 @@
 
 #include <future>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace ov::app {
@@ -122,6 +123,20 @@ TEST(RegionTasks, TheEndOfADroppedTaskLeavesTheNextOneRunning)
     next.set_value();
     ASSERT_TRUE(wait_for([&] { return !order.empty(); }));
     EXPECT_EQ(order, std::vector<const char*>{"next"});
+}
+
+TEST(RegionTasks, ATaskWhoseBodyThrowsEndsAndIsToldSo)
+{
+    QThreadPool pool;
+    RegionTasks tasks(pool);
+    int finished = 0;
+    QObject::connect(&tasks, &RegionTasks::Finished,
+                     [&](RegionTasks::Slot slot) { finished += slot == RegionTasks::Slot::Contour; });
+    tasks.RestartStoppable(RegionTasks::Slot::Contour, {}, [](const Interrupter&) -> RegionTasks::Completion {
+        throw std::out_of_range("the work file ends early");
+    });
+    ASSERT_TRUE(wait_for([&] { return finished == 1; }));
+    EXPECT_FALSE(tasks.IsRunning(RegionTasks::Slot::Contour));
 }
 
 } // namespace

@@ -170,7 +170,15 @@ void RegionTasks::RestartStoppable(Slot slot, const std::function<void()>& chang
     Running& current = running(slot);
     current.outcome = std::make_shared<Outcome>();
     current.future = Task::Start(pool_, [this, body = std::move(body), outcome = current.outcome]() mutable {
-        Completion completion = body(outcome->stop);
+        Completion completion;
+        try {
+            completion = body(outcome->stop);
+        } catch (const std::exception& error) {
+            // The result is lost, not the slot: the task ends as one without a result does, and is told so.
+            qWarning() << "region task failed:" << error.what();
+        } catch (...) {
+            qWarning() << "region task failed";
+        }
         // The body's snapshot goes before the hand-over, so that its release is ordered before anything the
         // completion releases.
         body = nullptr;

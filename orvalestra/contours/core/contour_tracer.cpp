@@ -55,6 +55,7 @@ TracerResult RunContourTracer(const TracerCall& call, const std::vector<std::str
     result.output = std::move(captured.output);
     if (captured.exit_code == 0)
         return result;
+    result.exit_code = captured.exit_code;
     result.outcome = captured.exit_code == kTracerCannotRunPotrace ? TracerOutcome::CannotRun : TracerOutcome::Failed;
     result.message = trimmed(std::move(captured.error));
     if (result.message.empty())
@@ -96,8 +97,13 @@ std::vector<std::string> CPOTraceRunner::Arguments(float minimal_area, float thr
 bool CPOTraceRunner::Run(CContourSet& set, ByteView bitmap, float minimal_area, float threshold)
 {
     result_ = RunContourTracer(call_, Arguments(minimal_area, threshold), bitmap);
-    if (result_.outcome == TracerOutcome::CannotRun && call_.debug_log)
+    if (call_.debug_log && result_.outcome == TracerOutcome::CannotRun)
         call_.debug_log("Console running error = " + result_.message);
+    if (call_.debug_log && result_.outcome == TracerOutcome::Failed) {
+        const std::string ended = fmt::format("{} ended with {}", call_.program.filename().string(), result_.exit_code);
+        call_.debug_log("Console running error = " + ended +
+                        (result_.message == ended ? std::string() : ": " + result_.message));
+    }
     if (result_.outcome != TracerOutcome::Traced)
         return false;
     CContourSet traced;

@@ -33,13 +33,15 @@ struct TracerResult {
     std::string message;
     /// The tracer's standard output.
     std::string output;
+    /// How the tracer ended when it ran and said no: its exit code, or 128 and the signal that ended it.
+    int exit_code = 0;
 };
 
 /// Where the tracer is, and who may stop a run. A raised interrupter kills the tracer at once.
 struct TracerCall {
     std::filesystem::path program = ContourTracerProgram();
     const Interrupter* cancel = nullptr;
-    /// Where a bitmap run that went wrong says so; nowhere when unset.
+    /// Where a bitmap run that could not start or failed says so, with the tracer's own words; nowhere when unset.
     std::function<void(const std::string& line)> debug_log;
 };
 

@@ -18,6 +18,7 @@ PsdConversionOutcome ConvertToPsd(const ConverterCall& call, ByteView contour_do
         process.emplace(call, Wait{.interrupter = stop});
     } catch (const std::system_error& error) {
         outcome.message = fmt::format("Error: couldn't convert to PSD, {}", error.code().message());
+        outcome.debug_line = outcome.message;
         return outcome;
     }
     try {

@@ -16,6 +16,8 @@ struct PsdConversionOutcome {
     int code = 1;
     /// Why not, for the user.
     std::string message;
+    /// What the debug log hears besides: that the converter could not be started. Empty otherwise.
+    std::string debug_line;
 };
 
 /// Runs `call`, whose stream gives the whole picture, and writes `target` with `contour_document` (enciphered, as

@@ -1,7 +1,8 @@
 """Pictures saved with their contour as Photoshop documents, read back by psd-tools: the pixels are the source laid over
 white (CMYK over no ink, and stored inverted as the format keeps it), 16-bit samples keep their value, the profile,
-resolution and contour resources are there, the contour comes back through the real converter, and a failed or
-unwritable conversion leaves no file and the file it would replace whole."""
+resolution and contour resources are there, also for a path that a command line would have to quote, the contour comes
+back through the real converter, and a failed or unwritable conversion leaves no file and the file it would replace
+whole."""
 
 import json
 import os
@@ -14,7 +15,7 @@ import zlib
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageCms
 from psd_tools import PSDImage
 
 from product import PRODUCT, TOOLS
@@ -46,6 +47,30 @@ def png(path, samples, colour_type):
     physical = struct.pack(">IIB", 11811, 11811, 1)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"pHYs", physical) +
                      chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def cmyk_with_alpha_tiff(path, samples):
+    """An uncompressed CMYK TIFF with an unassociated alpha sample after the inks, at 300 pixels an inch."""
+    rows, columns, _ = samples.shape
+    pixels = samples.astype(np.uint8).tobytes()
+    # The values that do not fit in an entry follow the header, then the pixels, then the directory.
+    bits = struct.pack("<5H", 8, 8, 8, 8, 8)
+    resolution = struct.pack("<II", 300, 1)
+    bits_at = 8
+    resolution_at = bits_at + len(bits)
+    pixels_at = resolution_at + len(resolution)
+    ifd_at = pixels_at + len(pixels)
+    short, long, rational = 3, 4, 5
+    entries = [(256, short, 1, columns), (257, short, 1, rows), (258, short, 5, bits_at), (259, short, 1, 1),
+               (262, short, 1, 5), (273, long, 1, pixels_at), (277, short, 1, 5), (278, short, 1, rows),
+               (279, long, 1, len(pixels)), (282, rational, 1, resolution_at), (283, rational, 1, resolution_at),
+               (284, short, 1, 1), (296, short, 1, 2), (338, short, 1, 2)]
+    ifd = struct.pack("<H", len(entries))
+    for tag, kind, count, value in entries:
+        packed = struct.pack("<H", value) + b"\0\0" if kind == short and count == 1 else struct.pack("<I", value)
+        ifd += struct.pack("<HHI", tag, kind, count) + packed
+    ifd += struct.pack("<I", 0)
+    path.write_bytes(b"II*\0" + struct.pack("<I", ifd_at) + bits + resolution + pixels + ifd)
 
 
 def gradient(channels, full, seed):
@@ -94,7 +119,7 @@ class Saving(unittest.TestCase):
             self.assertIn(1005, psd.image_resources.keys(), name)
             self.assertIn(56027, psd.image_resources.keys(), name)
 
-    def test_cmyk_is_stored_inverted(self):
+    def test_cmyk_is_stored_inverted_and_its_transparency_lies_over_no_ink(self):
         ink = gradient(4, 255, 4).astype(np.uint8)
         source = self.folder / "photo.tif"
         Image.fromarray(ink, "CMYK").save(source, dpi=(300, 300))
@@ -103,12 +128,29 @@ class Saving(unittest.TestCase):
         psd = PSDImage.open(target)
         np.testing.assert_allclose(psd.numpy("color"), 1 - ink / 255, atol=1e-6)
 
+        # Half of the pixels are see-through or nearly so: over the paper they carry no ink, not full ink.
+        inks_and_alpha = gradient(5, 255, 8)
+        inks_and_alpha[:, : WIDTH // 2, 4] = inks_and_alpha[:, : WIDTH // 2, 4] // 8
+        cmyka = self.folder / "transparent.tif"
+        cmyk_with_alpha_tiff(cmyka, inks_and_alpha)
+        answer, target = self.save(cmyka, "tifraster")
+        self.assertEqual(answer["code"], 0, answer["message"])
+        psd = PSDImage.open(target)
+        self.assertEqual(psd.numpy("color").shape, (HEIGHT, WIDTH, 4))
+        alpha = inks_and_alpha[:, :, 4:5]
+        laid = np.trunc(inks_and_alpha[:, :, :4] * alpha / 255)
+        self.assertLessEqual(np.abs(psd.numpy("color") - (1 - laid / 255)).max(), 1.01 / 255)
+
     def test_the_profile_the_resolution_and_the_contour_travel_with_the_file(self):
-        source = self.folder / "photo.png"
-        png(source, gradient(3, 255, 5).astype(np.uint8), 2)
+        # A path that a command line would have to quote, and a profile of the picture's own.
+        source = self.folder / "it's $HOME" / 'a "photo" $1.png'
+        source.parent.mkdir()
+        profile = ImageCms.ImageCmsProfile(ImageCms.createProfile("sRGB")).tobytes()
+        Image.fromarray(gradient(3, 255, 5).astype(np.uint8), "RGB").save(source, dpi=(300, 300), icc_profile=profile)
         answer, target = self.save(source, "pngraster")
         self.assertEqual(answer["code"], 0, answer["message"])
         psd = PSDImage.open(target)
+        self.assertEqual(psd.image_resources.get_data(1039), profile)
         resolution = psd.image_resources.get_data(1005)
         # Pixels an inch, in 16.16 fixed point.
         self.assertAlmostEqual(resolution.horizontal / 65536, 300, delta=0.01)

@@ -1,3 +1,5 @@
+#include "../../import/tests/recording_import_host.h"
+#include "contours/model/converter_to_psd.h"
 #include "contours/records/contour_files.h"
 #include "contours/ui/save_contour_dialog.h"
 #include "shell/records/app_preferences.h"
@@ -24,14 +26,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The source kind of PNG pictures.
+constexpr std::size_t kPngKind = 6;
+
 class SaveContourDialog : public testing::Test {
 protected:
     SaveContourSource Source(const std::filesystem::path& converter = {})
     {
         const std::filesystem::path picture = folder / "photo.png";
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        EXPECT_TRUE(image.save(QString::fromStdString(picture.string())));
+        Picture(picture);
         SaveContourSource source;
         source.sourcePath = QString::fromStdString(picture.string());
         source.converter = {converter.empty() ? test::product_dir() / "filters" / "pngraster" : converter,
@@ -46,6 +49,14 @@ protected:
         entry.area = 200;
         source.contours.entries = {entry};
         return source;
+    }
+
+    static void Picture(const std::filesystem::path& path)
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        std::filesystem::create_directories(path.parent_path());
+        EXPECT_TRUE(image.save(QString::fromStdString(path.string()), "PNG"));
     }
 
     static void Finish(CSaveContourDlg& dialog)
@@ -186,6 +197,41 @@ TEST_F(SaveContourDialog, CancelOrACloseMidConversionLeavesNeitherTheFileNorItsT
         EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << what;
         EXPECT_TRUE(std::filesystem::is_empty(out)) << what << ": " << std::filesystem::directory_iterator(out)->path();
     }
+}
+
+TEST_F(SaveContourDialog, APictureWhosePathHoldsASpaceAQuoteAndADollarIsConverted)
+{
+    // The window's own call for the picture, as it gathers the pixels.
+    const std::filesystem::path picture = folder / "it's $HOME" / "a \"photo\" $1.png";
+    Picture(picture);
+    SaveContourSource source = Source();
+    source.sourcePath = QString::fromStdString(picture.string());
+    source.converter = HiResConverterCall(import_testing::product_converters(), kPngKind, picture.string());
+    CSaveContourDlg dialog(source, preferences);
+    Finish(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.Problem()->text().toStdString();
+    const std::filesystem::path saved = folder / "it's $HOME" / "a \"photo\" $1_withContour.psd";
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(read_file(saved).substr(0, 4), "8BPS");
+}
+
+TEST(ConverterToPsd, AConverterThatCannotStartIsLoggedAndSaidToTheDialog)
+{
+    static std::vector<QString> logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& line) { logged.push_back(line); });
+    test::TempDir folder;
+    CConverterToPSD converter({folder / "no such converter", {}});
+    QSignalSpy done(&converter, &CConverterToPSD::Done);
+    converter.ProcessSync(QString::fromStdString((folder / "photo.psd").string()));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(done.count(), 1);
+    EXPECT_EQ(done.at(0).at(0).toInt(), 1);
+    const QString said = done.at(0).at(1).toString();
+    EXPECT_TRUE(said.startsWith("Error: couldn't convert to PSD, ")) << said.toStdString();
+    EXPECT_THAT(logged, testing::Contains(said));
+    EXPECT_FALSE(std::filesystem::exists(folder / "photo.psd"));
 }
 
 } // namespace

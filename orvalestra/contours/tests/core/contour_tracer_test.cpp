@@ -176,6 +176,32 @@ TEST(ContourTracer, TracersThatCannotRunSaySoAndLeaveTheSet)
     EXPECT_EQ(set, before);
 }
 
+TEST(ContourTracer, ABitmapRunThatFailsIsLoggedWithTheTracersOwnWords)
+{
+    test::TempDir folder;
+    const struct {
+        const char* script;
+        const char* logged;
+    } cases[] = {
+        {"#!/bin/sh\necho 'bad bitmap header' >&2\nexit 3\n",
+         "Console running error = contourtracer ended with 3: bad bitmap header"},
+        {"#!/bin/sh\nexit 4\n", "Console running error = contourtracer ended with 4"},
+        {"#!/bin/sh\necho 'lost' >&2\nkill -SEGV $$\n", "Console running error = contourtracer ended with 139: lost"},
+    };
+    const TraceBitmap bitmap({4, 4}, 64);
+    for (const auto& c : cases) {
+        const std::filesystem::path tracer = folder.write("contourtracer", c.script);
+        ::chmod(tracer.c_str(), 0755);
+        std::vector<std::string> logged;
+        CPOTraceRunner runner(
+            {.program = tracer, .debug_log = [&logged](const std::string& line) { logged.push_back(line); }});
+        CContourSet set;
+        EXPECT_FALSE(runner.Run(set, bitmap.file(), 10, 0.5f)) << c.logged;
+        EXPECT_EQ(runner.Result().outcome, TracerOutcome::Failed) << c.logged;
+        EXPECT_THAT(logged, testing::ElementsAre(c.logged));
+    }
+}
+
 TEST(TracedResolution, IsThePicturesOwnOnlyWhenItHasFewerPixelsThanTheDetailAsks)
 {
     const struct {

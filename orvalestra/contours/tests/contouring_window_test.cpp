@@ -5,12 +5,16 @@
 #include "contours/records/contour_files.h"
 #include "contours/ui/contouring_controls.h"
 #include "contours/ui/contouring_window_mode.h"
+#include "contours/ui/save_contour_dialog.h"
 #include "corrections/model/corrections_modes.h"
 #include "corrections/ui/corrections_scroll_area.h"
 #include "printing/model/job_regions.h"
+#include "tests/support/qt/widgets.h"
 
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -224,6 +228,51 @@ TEST_P(ContouringWindowEnded, WithAPassPendingItWaitsForItsContours)
             << "the stored contours have the stored offset";
 }
 
+/// Save pressed with an offset typed a moment before, its pass still to run: OK at once, or once the pass has run while
+/// the dialog was open. Either way the file holds the contours that the saved parameters give.
+class ContouringWindowSaved : public ContouringWindow, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(OkAtOnceOrLater, ContouringWindowSaved, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "AtOnce" : "AfterThePass";
+                         });
+
+TEST_P(ContouringWindowSaved, SaveHoldsTheContoursOfTheParametersItSaves)
+{
+    Child<QDoubleSpinBox>("offset").setValue(0.125);
+    ASSERT_TRUE(view->Session()->Busy());
+    const QString name = QString::fromStdString((fixture.dir / "disks").string());
+    test::with_dialog([&] { Child<QPushButton>("save").click(); },
+                      [&](QWidget& shown) {
+                          auto& dialog = dynamic_cast<CSaveContourDlg&>(shown);
+                          dialog.ContourOnlyButton()->setChecked(true);
+                          dialog.NameField()->setText(name);
+                          if (!GetParam()) {
+                              ASSERT_TRUE(
+                                  pump_until([&] { return !view->Session()->Busy(); }, std::chrono::seconds(20)));
+                          }
+                          dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                          ASSERT_TRUE(pump_until([&] { return !dialog.isVisible(); }, std::chrono::seconds(20)));
+                          EXPECT_EQ(dialog.result(), QDialog::Accepted);
+                      },
+                      CSaveContourDlg::staticMetaObject);
+    CContourSet saved;
+    ASSERT_TRUE(ReadContourDocument(saved, LoadDataStreamBytes(name + ".ovcontour"), true));
+    EXPECT_FLOAT_EQ(saved.contouringData.Offset, 0.125f);
+    ASSERT_EQ(saved.count(), 2);
+    for (const CContourEntry& entry : saved.entries)
+        EXPECT_NEAR(entry.area, DiskArea(kRadius, 0.125), 0.03 * DiskArea(kRadius, 0.125));
+}
+
+TEST_F(ContouringWindow, TheMarqueeCursorPointsWhereItsCrossIs)
+{
+    Child<QToolButton>("marquee").click();
+    const QCursor cursor = view->cursor();
+    const QImage picture = cursor.pixmap().toImage();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(qAlpha(picture.pixel(cursor.hotSpot())), 128) << "the hot spot lies on the cross";
+}
+
 TEST_F(ContouringWindow, DrawingAndFillingTraceAsInkUntilTheDetailChanges)
 {
     QPushButton& apply = Child<QPushButton>("apply");
@@ -421,6 +470,9 @@ TEST_P(ContouringWithoutPixels, ClosingAfterACancelledGatheringHandsBackTheRegio
     window->show();
     window->SetRegion(fixture.region.get());
     ASSERT_TRUE(pump_until([&] { return window->GatheringDialog() && window->GatheringDialog()->isVisible(); }));
+    // Nothing to trace or save yet: the buttons that would act on the pixels wait for them.
+    for (const char* button : {"save", "apply", "reset"})
+        EXPECT_FALSE(window->Contouring()->Controls().findChild<QPushButton*>(button)->isEnabled()) << button;
     const bool changed = GetParam();
     if (changed)
         window->Contouring()->Controls().findChild<QDoubleSpinBox*>("offset")->setValue(0.25);
@@ -434,6 +486,26 @@ TEST_P(ContouringWithoutPixels, ClosingAfterACancelledGatheringHandsBackTheRegio
     EXPECT_EQ(kept.contouringData, expected);
     EXPECT_EQ(kept.contours, contours);
     EXPECT_EQ(kept.cutOverrides, cut);
+}
+
+TEST(ContouringWithBrokenPixels, AFailedGatheringIsSaidOnThePanelToo)
+{
+    Fixture fixture(TwoDisks());
+    const std::filesystem::path broken = fixture.dir.write("filters/brokenraster", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(broken, std::filesystem::perms::owner_all);
+    const ConverterList converters{fixture.dir / "filters", {"", "", "", "", "", "", "brokenraster"}};
+    auto window = std::make_unique<CCorrectionsHR>(
+        ModeContouring, CorrectionsWindowSources{fixture.context, converters, {}, fixture.dir / "Tmp"});
+    test::MessageBoxes boxes;
+    window->show();
+    window->SetRegion(fixture.region.get());
+    ASSERT_TRUE(pump_until([&] { return !window->isVisible(); }));
+    EXPECT_THAT(boxes.take(), ::testing::ElementsAre(::testing::HasSubstr("harbour.png could not be read")));
+    const CContouringControls& panel = window->Contouring()->Controls();
+    const QLabel& problem = *panel.findChild<QLabel*>("problem");
+    EXPECT_FALSE(problem.isHidden());
+    EXPECT_THAT(problem.text().toStdString(), ::testing::HasSubstr("harbour.png could not be read"));
+    EXPECT_FALSE(panel.findChild<QPushButton*>("save")->isEnabled());
 }
 
 /// Gray noise, 2400 x 1600: its tracing at Extreme takes long enough to stop in the middle of it.

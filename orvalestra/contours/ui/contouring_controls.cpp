@@ -78,10 +78,10 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     diameter_ = inches_box(contour, "diameter", 0, 10, 0.05);
     offset_ = inches_box(contour, "offset", -10, 10, 0.001);
     notch_ = inches_box(contour, "notch", 0, 10, 0.05);
-    auto* save = new QPushButton(tr("Save"), contour);
-    save->setObjectName("save");
+    save_ = new QPushButton(tr("Save"), contour);
+    save_->setObjectName("save");
     // Return in a field of the window ends its editing and opens no save dialog.
-    save->setAutoDefault(false);
+    save_->setAutoDefault(false);
     grid->addWidget(new QLabel(tr("Type"), contour), 0, 0);
     grid->addWidget(type_, 0, 1);
     grid->addWidget(new QLabel(tr("Min. Diameter"), contour), 0, 2);
@@ -90,7 +90,7 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     grid->addWidget(offset_, 1, 1);
     grid->addWidget(new QLabel(tr("Notch"), contour), 1, 2);
     grid->addWidget(notch_, 1, 3);
-    grid->addWidget(save, 2, 0);
+    grid->addWidget(save_, 2, 0);
     layout->addWidget(contour);
 
     auto* advanced = new QGroupBox(tr("Advanced:"), this);
@@ -136,19 +136,19 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     colour_->setStandardColors();
     colour_->setColorDialogEnabled(true);
     colour_->setCurrentColor(Qt::black);
-    auto* reset = new QPushButton(tr("Reset"), correction);
-    reset->setObjectName("reset");
-    auto* apply = new QPushButton(tr("Apply"), correction);
-    apply->setObjectName("apply");
-    for (QPushButton* button : {reset, apply}) {
+    reset_ = new QPushButton(tr("Reset"), correction);
+    reset_->setObjectName("reset");
+    apply_ = new QPushButton(tr("Apply"), correction);
+    apply_->setObjectName("apply");
+    for (QPushButton* button : {reset_, apply_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     correction_row->addWidget(pencil_);
     correction_row->addWidget(marquee_);
     correction_row->addWidget(colour_, 100);
-    correction_row->addWidget(reset);
-    correction_row->addWidget(apply);
+    correction_row->addWidget(reset_);
+    correction_row->addWidget(apply_);
     layout->addWidget(correction);
 
     auto* selection = new QGroupBox(tr("Contour Selection Tools:"), this);
@@ -214,11 +214,11 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     connect(pencil_, &QToolButton::clicked, this, &CContouringControls::OnPencilButton);
     connect(marquee_, &QToolButton::clicked, this, &CContouringControls::OnMarqueeButton);
     connect(select_, &QToolButton::clicked, this, &CContouringControls::OnSelectButton);
-    connect(reset, &QPushButton::clicked, this, &CContouringControls::OnResetButton);
-    connect(apply, &QPushButton::clicked, this, &CContouringControls::Restart);
+    connect(reset_, &QPushButton::clicked, this, &CContouringControls::OnResetButton);
+    connect(apply_, &QPushButton::clicked, this, &CContouringControls::Restart);
     connect(reject_, &QToolButton::clicked, this, &CContouringControls::RejectClicked);
     connect(revert_, &QToolButton::clicked, this, &CContouringControls::RevertClicked);
-    connect(save, &QPushButton::clicked, this, &CContouringControls::SaveClicked);
+    connect(save_, &QPushButton::clicked, this, &CContouringControls::SaveClicked);
     connect(colour_, &qt::ColorComboBox::activated, this, &CContouringControls::PenColourChosen);
     connect(cut_group_, &QGroupBox::toggled, this, &CContouringControls::OnCutControls);
     connect(force_, qOverload<int>(&QSpinBox::valueChanged), this, &CContouringControls::OnCutForce);
@@ -226,6 +226,10 @@ CContouringControls::CContouringControls(const SAppPreferences& preferences, QWi
     connect(hanger_space_, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &CContouringControls::OnCutHangerSpace);
     UpdateFromParams();
+    // Until there are pixels to trace and save, these have nothing to act on; a parameter changed meanwhile is
+    // traced once they come.
+    for (QPushButton* button : {save_, reset_, apply_})
+        button->setEnabled(false);
 }
 
 void CContouringControls::ConnectSession(ContouringSession* session)
@@ -233,6 +237,8 @@ void CContouringControls::ConnectSession(ContouringSession* session)
     if (session_)
         session_->disconnect(this);
     session_ = session;
+    for (QPushButton* button : {save_, reset_, apply_})
+        button->setEnabled(session != nullptr);
     if (!session)
         return;
     connect(session, &ContouringSession::StartBars, this, &CContouringControls::StartChasingBars);
@@ -242,6 +248,12 @@ void CContouringControls::ConnectSession(ContouringSession* session)
         problem_->show();
     });
     connect(session, &ContouringSession::TracerWorks, problem_, &QLabel::hide);
+}
+
+void CContouringControls::ShowNoPixels(const QString& why)
+{
+    problem_->setText(tr("The contours cannot be traced: %1").arg(why));
+    problem_->show();
 }
 
 void CContouringControls::UpdateFromParams()

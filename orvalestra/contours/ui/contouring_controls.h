@@ -45,6 +45,9 @@ public:
     void ConnectSession(ContouringSession* session);
     void SetParams(const SContouringParams& params) { params_ = params; }
     void SetCutBlock(const CutOverrides& cut) { cut_ = cut; }
+    /// The picture's pixels could not be gathered: says why. Save, Apply and Reset stay disabled, as they are until a
+    /// session is connected.
+    void ShowNoPixels(const QString& why);
     /// Every widget from the parameters and the cut block, without a restart.
     void UpdateFromParams();
     /// The parameters with the size of the last pass's bitmap and its content margin.
@@ -113,6 +116,9 @@ private:
     QDoubleSpinBox* hanger_space_ = nullptr;
     QSpinBox* force_ = nullptr;
     QSpinBox* hanger_size_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QPushButton* apply_ = nullptr;
     QLabel* problem_ = nullptr;
     qt::CChasingBars* bars_ = nullptr;
 };

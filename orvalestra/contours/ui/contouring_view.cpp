@@ -52,7 +52,8 @@ QAbstractScrollArea* PaneOf(QWidget* view)
 
 QCursor MarqueeCursor()
 {
-    return QCursor(QIcon(":/contours/marquee.svg").pixmap(32, 32), 5, 5);
+    // The picture's cross is centred on 5 of 64 units: the point it shows lies 2.5 pixels in from the corner.
+    return QCursor(QIcon(":/contours/marquee.svg").pixmap(32, 32), 2, 2);
 }
 
 } // namespace
@@ -339,7 +340,7 @@ void CContouringHRRegion::SaveAsPSDWithContours()
 {
     if (!session_ || !save_.preferences)
         return;
-    CSaveContourDlg dialog({.sourcePath = save_.sourcePath, .converter = save_.converter, .contours = session_->Kept()},
+    CSaveContourDlg dialog({.sourcePath = save_.sourcePath, .converter = save_.converter, .session = session_.get()},
                            *save_.preferences, this);
     dialog.exec();
 }

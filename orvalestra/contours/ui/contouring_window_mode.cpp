@@ -68,6 +68,11 @@ void ContouringWindowMode::Start(const Cv10Region& region, std::shared_ptr<const
     controls_->UpdateFromParams();
 }
 
+void ContouringWindowMode::GatheringFailed(const QString& why)
+{
+    controls_->ShowNoPixels(why);
+}
+
 bool ContouringWindowMode::ReadyToClose()
 {
     ContouringSession* session = view_ ? view_->Session() : nullptr;

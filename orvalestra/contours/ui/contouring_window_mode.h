@@ -38,6 +38,8 @@ public:
     /// parameters, traced in those colours. Parameters changed on the panel meanwhile are traced once changes stop.
     void Start(const Cv10Region& region, std::shared_ptr<const HiResDataRecord> pixels, const ViewColours& colours,
                ContouringSaveSource save);
+    /// The pixels could not be gathered: the panel says why, and nothing is traced.
+    void GatheringFailed(const QString& why);
     /// Whether the window may close now. With a pass waiting for changes to stop, or running, it is not: the pass
     /// runs, the panel is disabled meanwhile, and the window is closed again when the pass has ended.
     bool ReadyToClose();

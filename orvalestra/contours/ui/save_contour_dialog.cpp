@@ -125,7 +125,7 @@ void CSaveContourDlg::OnChooseFolder()
 
 void CSaveContourDlg::accept()
 {
-    if (converting_)
+    if (converting_ || waiting_)
         return;
     if (name_->text().isEmpty()) {
         QMessageBox::warning(this, tr("Warning"), tr("Please enter the name of the file to save."));
@@ -133,16 +133,35 @@ void CSaveContourDlg::accept()
     }
     problem_->hide();
     SetBusy(true);
+    ContouringSession* session = source_.session;
+    if (session && session->Busy()) {
+        // The parameters are already the panel's, their contours not yet: both are saved once the pass has ended.
+        progress_->setRange(0, 0);
+        waiting_ = connect(session, &ContouringSession::StopBars, this, [this] {
+            disconnect(waiting_);
+            waiting_ = {};
+            progress_->setRange(0, 100);
+            Save();
+        });
+        session->RunPendingNow();
+        return;
+    }
+    Save();
+}
+
+void CSaveContourDlg::Save()
+{
+    const CContourSet contours = source_.session ? source_.session->Kept() : source_.contours;
     const bool psd = psd_radio_->isChecked();
     const QString name = QString::fromStdString(WithContourExtension(name_->text().toStdString(), psd));
     if (psd) {
         converting_ = true;
         progress_->setValue(0);
-        converter_->SetContours(source_.contours);
+        converter_->SetContours(contours);
         emit SavePSDWithContour(name);
         return;
     }
-    if (!SaveDataStreamBytes(WriteContourDocument(source_.contours, true), name)) {
+    if (!SaveDataStreamBytes(WriteContourDocument(contours, true), name)) {
         Fail(tr("The contour could not be written to %1.").arg(name));
         return;
     }
@@ -151,9 +170,11 @@ void CSaveContourDlg::accept()
 
 void CSaveContourDlg::reject()
 {
-    // The converter ends at once and leaves no file; its answer finds the dialog gone.
+    // The converter ends at once and leaves no file; its answer finds the dialog gone. A pass waited for saves nothing.
     if (converting_)
         converter_->Stop();
+    disconnect(waiting_);
+    waiting_ = {};
     QDialog::reject();
 }
 

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "contours/core/contour_set.h"
+#include "contours/model/contouring_session.h"
 #include "import/core/converter_runs.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QThread>
 
 class QDialogButtonBox;
@@ -29,6 +31,9 @@ struct SaveContourSource {
     ConverterCall converter;
     /// The contours as they are kept, with their parameters and the bitmap's size.
     CContourSet contours;
+    /// Where the contours are traced, when they are: its kept contours as they are at OK are saved instead, once the
+    /// pass that the panel's parameters wait for has ended.
+    QPointer<ContouringSession> session;
 };
 
 class CSaveContourDlg : public QDialog {
@@ -47,6 +52,8 @@ public:
     QRadioButton* ContourOnlyButton() const { return contour_radio_; }
     QLabel* Problem() const { return problem_; }
     bool Converting() const { return converting_; }
+    /// OK was pressed while the contours' pass was still to run or running: the saving waits for its end.
+    bool WaitingForContours() const { return static_cast<bool>(waiting_); }
 
 signals:
     void SavePSDWithContour(const QString& outputName);
@@ -59,6 +66,8 @@ private slots:
     void HandleResults(int inCode, const QString& message);
 
 private:
+    /// Saves what the name field names, with the contours as they are now.
+    void Save();
     void SetBusy(bool busy);
     void Fail(const QString& why);
 
@@ -68,6 +77,7 @@ private:
     QString contour_folder_;
     QString base_name_;
     bool converting_ = false;
+    QMetaObject::Connection waiting_;
 
     QRadioButton* psd_radio_ = nullptr;
     QRadioButton* contour_radio_ = nullptr;

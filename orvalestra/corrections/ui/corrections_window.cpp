@@ -374,6 +374,8 @@ bool CCorrectionsHR::Reading() const
 void CCorrectionsHR::FailGathering(const QString& message)
 {
     cancelled_ = true;
+    if (contouring_ && !message.isEmpty())
+        contouring_->GatheringFailed(message);
     // After the opener has shown the window, so that the message stands over it and closing ends it.
     QTimer::singleShot(0, this, [this, message] {
         if (!message.isEmpty())

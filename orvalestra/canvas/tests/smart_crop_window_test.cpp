@@ -189,5 +189,19 @@ TEST_F(SmartCropOnCanvas, DragsCropTheRegionAndAClickBesideTheFrameUncropsIt)
     EXPECT_TRUE(WindowGone(f));
 }
 
+TEST_F(SmartCropOnCanvas, LeavingTheWindowOverAHandleShowsTheArrowAgain)
+{
+    CSmartCropWnd& window = Open(Picture(1));
+    const QPoint corner{kPreviewWidth - 1, kPreviewHeight - 1};
+    Mouse(window, QEvent::MouseMove, corner, Qt::NoButton);
+    ASSERT_EQ(window.cursor().shape(), Qt::SizeFDiagCursor);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&window, &leave);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    // Back inside, away from every handle: the arrow, and a press there moves the frame.
+    Mouse(window, QEvent::MouseMove, {kPreviewWidth / 2, kPreviewHeight / 2}, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
 } // namespace
 } // namespace ov::app::testing

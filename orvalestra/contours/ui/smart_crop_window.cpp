@@ -563,6 +563,7 @@ void CSmartCropWnd::leaveEvent(QEvent* event)
 {
     QDialog::leaveEvent(event);
     cursor_ = Qt::ArrowCursor;
+    setCursor(cursor_);
     moving_ = false;
     resizing_ = false;
     zooming_ = false;

@@ -2439,6 +2439,10 @@ zurückziehen, um die Verknüpfung aufzuheben.</translation>
         <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Der Name einer verknüpften Vorlage darf weder &quot;/&quot; noch ein Nullzeichen enthalten und nicht &quot;.&quot; oder &quot;..&quot; sein.</translation>
     </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Verknüpfte Vorlage</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::CListenDialog</name>
@@ -3948,6 +3952,10 @@ der Quellprofile ein.</translation>
     <message>
         <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Der Name einer Vorlage darf weder &quot;/&quot; noch ein Nullzeichen enthalten und nicht &quot;.&quot; oder &quot;..&quot; sein.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read background picture %1</source>
+        <translation>Das Hintergrundbild %1 kann nicht gelesen werden</translation>
     </message>
 </context>
 <context>

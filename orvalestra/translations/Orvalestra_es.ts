@@ -2439,6 +2439,10 @@ vuelta para desenlazarlas.</translation>
         <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>El nombre de una plantilla enlazada no puede contener &quot;/&quot; ni un carácter nulo, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
     </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Plantilla enlazada</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::CListenDialog</name>
@@ -3948,6 +3952,10 @@ negro de los perfiles de origen.</translation>
     <message>
         <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>El nombre de una plantilla no puede contener &quot;/&quot; ni un carácter nulo, ni ser &quot;.&quot; o &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read background picture %1</source>
+        <translation>No se puede leer la imagen de fondo %1</translation>
     </message>
 </context>
 <context>

@@ -2439,6 +2439,10 @@ retour pour les délier.</translation>
         <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Le nom d&apos;un modèle lié ne peut pas contenir « / » ni un caractère nul, ni être « . » ou « .. ».</translation>
     </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Modèle lié</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::CListenDialog</name>
@@ -3948,6 +3952,10 @@ noir des profils source.</translation>
     <message>
         <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Le nom d&apos;un modèle ne peut pas contenir « / » ni un caractère nul, ni être « . » ou « .. ».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read background picture %1</source>
+        <translation>Impossible de lire l’image d’arrière-plan %1</translation>
     </message>
 </context>
 <context>

@@ -2440,6 +2440,10 @@ to unlink them.</source>
         <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Имя связанного шаблона не может содержать «/» или нулевой символ, а также быть «.» или «..».</translation>
     </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Связанный шаблон</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::CListenDialog</name>
@@ -3949,6 +3953,10 @@ point of the source profiles.</source>
     <message>
         <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>Имя шаблона не может содержать «/» или нулевой символ, а также быть «.» или «..».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read background picture %1</source>
+        <translation>Не удаётся прочитать фоновое изображение %1</translation>
     </message>
 </context>
 <context>

@@ -2439,6 +2439,10 @@ för att ta bort länken.</translation>
         <source>A linked template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>En länkad malls namn får inte innehålla &quot;/&quot; eller ett nolltecken, och inte vara &quot;.&quot; eller &quot;..&quot;.</translation>
     </message>
+    <message>
+        <source>Linked template</source>
+        <translation>Länkad mall</translation>
+    </message>
 </context>
 <context>
     <name>ov::app::CListenDialog</name>
@@ -3948,6 +3952,10 @@ för källprofilerna.</translation>
     <message>
         <source>A template&apos;s name can&apos;t contain &quot;/&quot; or a null character, nor be &quot;.&quot; or &quot;..&quot;.</source>
         <translation>En malls namn får inte innehålla &quot;/&quot; eller ett nolltecken, och inte vara &quot;.&quot; eller &quot;..&quot;.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read background picture %1</source>
+        <translation>Bakgrundsbilden %1 kan inte läsas</translation>
     </message>
 </context>
 <context>

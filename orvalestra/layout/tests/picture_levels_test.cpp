@@ -125,6 +125,20 @@ bool Banded(const QRegion& region)
     return true;
 }
 
+/// Pictures piled up, and pictures in a grid with gaps between them, as frames give them.
+std::vector<std::pair<const char*, std::vector<QRect>>> FramesCovers()
+{
+    QRandomGenerator random(7);
+    std::vector<QRect> piled, grid;
+    for (int i = 0; i < 150; ++i)
+        piled.emplace_back(random.bounded(-50, 900), random.bounded(-50, 600), random.bounded(1, 300),
+                           random.bounded(1, 300));
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 20; ++x)
+            grid.emplace_back(x * 40 + (y % 2) * 7, y * 31, 36, 27 + x % 3);
+    return {{"piled", piled}, {"grid", grid}};
+}
+
 TEST(UnitedRects, GivesTheRegionThatUnitingOneRectangleAtATimeGivesInBandsOfItsOwnKind)
 {
     std::vector<std::pair<const char*, std::vector<QRect>>> cases = {
@@ -137,17 +151,8 @@ TEST(UnitedRects, GivesTheRegionThatUnitingOneRectangleAtATimeGivesInBandsOfItsO
         {"nested", {QRect(0, 0, 30, 30), QRect(5, 5, 5, 5), QRect(0, 0, 30, 30)}},
         {"apart", {QRect(0, 0, 4, 4), QRect(10, 20, 4, 4), QRect(-30, -5, 2, 100)}},
     };
-    // Pictures piled up, and pictures in a grid with gaps between them, as frames give them.
-    QRandomGenerator random(7);
-    std::vector<QRect> piled, grid;
-    for (int i = 0; i < 150; ++i)
-        piled.emplace_back(random.bounded(-50, 900), random.bounded(-50, 600), random.bounded(1, 300),
-                           random.bounded(1, 300));
-    for (int y = 0; y < 14; ++y)
-        for (int x = 0; x < 20; ++x)
-            grid.emplace_back(x * 40 + (y % 2) * 7, y * 31, 36, 27 + x % 3);
-    cases.emplace_back("piled", piled);
-    cases.emplace_back("grid", grid);
+    for (auto& frame : FramesCovers())
+        cases.push_back(std::move(frame));
     for (const auto& [name, rects] : cases) {
         QRegion expected;
         for (const QRect& r : rects)
@@ -160,6 +165,33 @@ TEST(UnitedRects, GivesTheRegionThatUnitingOneRectangleAtATimeGivesInBandsOfItsO
         // What a frame then does with it.
         const QRect pixels(100, 80, 300, 200);
         EXPECT_EQ(Showing(pixels, &united), Showing(pixels, &expected)) << name;
+    }
+}
+
+TEST(WhollyHidden, AgreesWithTakingTheCoversAwayForSmallItemsAcrossBandsAndGaps)
+{
+    auto covers = FramesCovers();
+    covers.emplace_back("two that touch, below one another", std::vector{QRect(0, 0, 60, 30), QRect(10, 30, 40, 30)});
+    covers.emplace_back("two with a row between them", std::vector{QRect(0, 0, 60, 30), QRect(0, 31, 60, 30)});
+    covers.emplace_back("none", std::vector<QRect>{});
+    QRandomGenerator random(11);
+    for (const auto& [name, rects] : covers) {
+        const QRegion hidden = UnitedRects(rects);
+        const QRect area = hidden.isEmpty() ? QRect(0, 0, 100, 100) : hidden.boundingRect().adjusted(-20, -20, 20, 20);
+        int wholly = 0, partly = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const QRect item(random.bounded(area.left(), area.right()), random.bounded(area.top(), area.bottom()),
+                             random.bounded(1, 33), random.bounded(1, 33));
+            const bool expected = (QRegion(item) - hidden).isEmpty();
+            ASSERT_EQ(WhollyHidden(item, &hidden), expected)
+                << name << " " << item.x() << "," << item.y() << " " << item.width() << "x" << item.height();
+            (expected ? wholly : partly) += 1;
+        }
+        // The items fall both ways wherever there is anything to hide them.
+        if (!rects.empty()) {
+            EXPECT_TRUE(wholly > 0 && partly > 0) << name << ": " << wholly << " hidden, " << partly << " not";
+        }
+        EXPECT_FALSE(WhollyHidden(QRect(5, 5, 4, 4), nullptr)) << name;
     }
 }
 

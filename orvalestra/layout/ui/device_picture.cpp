@@ -116,9 +116,12 @@ void DevicePicture::Paint(QPainter& painter, const QRectF& bounds, double pad,
     // Most items lie clear of the pictures painted over them, and show whole: no region is worked out for them. Nor
     // for a small one, whose few pixels the pictures painted over it later cover again: working out what of it shows
     // cost more than blending them, for each of the thousands of marks and labels of a zoomed-out view.
+    // One that the pictures over it hide whole is neither drawn nor made, small or not.
     constexpr qint64 kFewPixels = 1024;
-    const bool whole =
-        static_cast<qint64>(pixels.width()) * pixels.height() <= kFewPixels || !PartHidden(pixels, hidden);
+    const bool few = static_cast<qint64>(pixels.width()) * pixels.height() <= kFewPixels;
+    if (few && WhollyHidden(pixels, hidden))
+        return;
+    const bool whole = few || !PartHidden(pixels, hidden);
     const QRegion visible = whole ? QRegion() : Showing(pixels, hidden);
     if (!whole && visible.isEmpty())
         return;

@@ -97,6 +97,29 @@ QRegion Showing(const QRect& pixels, const QRegion* hidden)
     return QRegion(pixels) - covered;
 }
 
+bool WhollyHidden(const QRect& pixels, const QRegion* hidden)
+{
+    if (pixels.isEmpty() || !hidden || !hidden->boundingRect().contains(pixels))
+        return false;
+    // Each row of `pixels` lies in one band, and is covered only where one of the band's rectangles reaches across
+    // it: those of a band neither overlap nor touch. The bands must follow one another without a gap.
+    int row = pixels.top();
+    auto r = std::lower_bound(hidden->begin(), hidden->end(), row,
+                              [](const QRect& rect, int top) { return rect.bottom() < top; });
+    while (r != hidden->end() && r->top() <= row) {
+        const int band = r->top(), bottom = r->bottom();
+        bool across = false;
+        for (; r != hidden->end() && r->top() == band; ++r)
+            across = across || (r->left() <= pixels.left() && r->right() >= pixels.right());
+        if (!across)
+            return false;
+        if (bottom >= pixels.bottom())
+            return true;
+        row = bottom + 1;
+    }
+    return false;
+}
+
 QRegion UnitedRects(std::span<const QRect> given)
 {
     QVarLengthArray<QRect, 64> rects;

@@ -35,6 +35,9 @@ inline bool PartHidden(const QRect& pixels, const QRegion* hidden)
 /// What of `pixels` shows past `hidden`. The hidden region of a frame has hundreds of rectangles: it is cut down to
 /// `pixels` first, which is cheap, rather than taken away whole.
 QRegion Showing(const QRect& pixels, const QRegion* hidden);
+/// Whether `hidden` covers every one of `pixels`, found from the rectangles of the bands that `pixels` crosses alone,
+/// without making a region: for the small marks and labels that are blended whole where they show at all.
+bool WhollyHidden(const QRect& pixels, const QRegion* hidden);
 
 /// The union of `rects`, made in one sweep from the top down. Uniting rectangles that overlap one at a time goes
 /// through the whole region so far for each of them, and the overlaps cut it into ever more bands.

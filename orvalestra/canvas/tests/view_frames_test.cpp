@@ -208,6 +208,42 @@ TEST(ViewFrames, WhatOpaquePicturesAbovePaintOverIsLeftOutWithoutChangingAPixel)
     regions[6]->MutablePointer().dragActive = false;
 }
 
+TEST(ViewFrames, SmallPagesKeepTheirHatchAndShowWhatAStrokedOneShows)
+{
+    MapCanvasFonts();
+    SceneFixture f;
+    ShowMarksAndLabels(f.settings.Preferences);
+    SetPage(f, 20, 14, {0.5f, 0.75f, 0.5f, 1.0f});
+    f.scene->PageLayout().RebuildPageGrid(4, 2, false);
+    AddPicture(f, QRectF(1, 1, 6, 4), 30);
+    AddPicture(f, QRectF(19, 9, 4, 6), 200); // across four pages
+    f.scene->Refreshes().RespondToCropMarks();
+    f.scene->Refreshes().RespondToAnnotations();
+    PictureLevels& levels = PaintWithCanvas(f);
+    PageHatches& hatches = *f.scene->PageActions().Hatches();
+    Cv10RegionsView view(f.scene.get());
+    view.resize(900, 600);
+    view.show();
+    const auto frame = [&] {
+        view.viewport()->grab();
+        Settle(f, levels, 1);
+        return view.viewport()->grab().toImage();
+    };
+    // Each page well under a quarter of the view, at scales and scrolls that put its edges inside pixels.
+    for (const double zoom : {0.0083, 0.0117}) {
+        view.resetTransform();
+        view.ScaleBy(zoom);
+        view.centerOn(QPointF(40123, 14067));
+        frame();
+        const QImage kept = frame();
+        EXPECT_EQ(hatches.KeptParts(), 8u) << zoom;
+        f.scene->setBackgroundBrush(Qt::red);
+        const QImage afresh = frame();
+        f.scene->setBackgroundBrush(Qt::NoBrush);
+        EXPECT_EQ(differing(kept, afresh), 0) << zoom;
+    }
+}
+
 TEST(ViewFrames, PicturesBelowAGridOfHundredsOfPicturesAreLeftOutWhereTheGridHidesThem)
 {
     // A grid of small pictures with gaps between them: their covers, united, are hundreds of rectangles, which a

@@ -294,16 +294,12 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         size_ = device.size();
         background_ = background;
         pages_.clear();
+        drawn_ = QImage();
     }
     const auto pixels = [](const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); };
-    if (pixels(area) * kKeptShare < pixels(device)) {
-        // A page that shows small strokes its hatch in well under a millisecond. Keeping it cost a picture made and
-        // dropped for each such page whenever the pages moved, as when the layout gains a page, and each of those
-        // waited for the address space behind the workers that turn pictures meanwhile.
-        pages_.erase(&page);
-        draw_hatch(p, item);
-        return;
-    }
+    // A page that shows small strokes its hatch in well under a millisecond, but a layout of twenty such pages spent
+    // a sixth of each frame on them while the turned pictures of a shuffle came in: it keeps its part too, on the heap.
+    const bool small = pixels(area) * kKeptShare < pixels(device);
     const auto found = pages_.find(&page);
     if (found == pages_.end() || found->second.transform != t || found->second.item != item ||
         found->second.clip != clip) {
@@ -317,15 +313,18 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
     kept.used = ++clock_;
     if (kept.picture.isNull()) {
         // Drawn in a picture of the device's size, so that strokes are cut at the same edges as when drawn straight.
-        // Both pictures have pages of their own, which go back to the system when they go.
-        QImage drawn = NewPicture(device.size(), true);
-        QImage part = NewPicture(area.size(), true);
-        if (drawn.isNull() || part.isNull()) {
+        // That picture stays for the next page and frame: one made and dropped for each page whenever the pages
+        // moved, as when the layout gains a page, waited each time for the address space behind the workers that
+        // turn pictures meanwhile. Only the page's part of it is filled and drawn.
+        if (drawn_.size() != device.size())
+            drawn_ = NewPicture(device.size(), true);
+        QImage part = NewPicture(area.size(), !small);
+        if (drawn_.isNull() || part.isNull()) {
             draw_hatch(p, item);
             return;
         }
         {
-            QPainter d(&drawn);
+            QPainter d(&drawn_);
             d.setWorldTransform(t);
             d.setClipRect(item);
             // The device's pixels before the page: the view's background, within the page's clip alone.
@@ -339,16 +338,18 @@ void PageHatches::Paint(const Cv10Page& page, QPainter& p, const QRectF& item, c
         {
             QPainter copy(&part);
             copy.setCompositionMode(QPainter::CompositionMode_Source);
-            copy.drawImage(QPoint(0, 0), drawn, area);
+            copy.drawImage(QPoint(0, 0), drawn_, area);
         }
         kept.area = area;
         kept.picture = std::move(part);
-        // The pages that the view shows hold no more than its pixels between them: what is above that belongs to
-        // pages that left the view or went, the longest unseen first.
+        // The parts of the pages that the view shows cover its pixels once, but for the rows and columns at the
+        // edges that neighbours' parts share: what is above twice that belongs to pages that left the view or went,
+        // the longest unseen first. Two pages that show, a large one and a small one below it, would otherwise push
+        // each other out at every frame.
         qint64 held = 0;
         for (const auto& [held_for, its] : pages_)
             held += pixels(its.area);
-        while (held > pixels(device)) {
+        while (held > 2 * pixels(device)) {
             auto oldest = pages_.end();
             for (auto it = pages_.begin(); it != pages_.end(); ++it)
                 if (it->first != &page && !it->second.picture.isNull() &&

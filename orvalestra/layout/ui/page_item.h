@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -24,8 +25,8 @@ class Cv10Page;
 /// The margins' hatch of a scene's pages as one view shows them, kept between frames: a frame in which a page stays
 /// put copies its part of the view instead of stroking every line. The part is drawn with the clip, transformation
 /// and strokes that a frame would draw it with, over the view's background, in a picture of the view's size, of
-/// which only the page's part is kept. Together the parts kept hold no more pixels than the view. Only a page that
-/// shows large keeps its part: a small one is drawn straight at every frame.
+/// which only the page's part is kept. Together the parts kept hold no more pixels than twice the view; the picture
+/// they are drawn in stays for the next.
 class PageHatches {
 public:
     /// Draws the hatch of `page` over `item`, `painter` painting onto `viewport` with `clip` (device pixels) as its
@@ -33,9 +34,15 @@ public:
     /// clip before, straight otherwise.
     void Paint(const Cv10Page& page, QPainter& painter, const QRectF& item, const QWidget& viewport, const QRect& clip,
                QRgb background);
+    /// The pages whose part is kept as a picture now.
+    std::size_t KeptParts() const
+    {
+        return static_cast<std::size_t>(std::count_if(pages_.begin(), pages_.end(),
+                                                      [](const auto& page) { return !page.second.picture.isNull(); }));
+    }
 
 private:
-    /// A page keeps its part only when the part holds at least one in so many of the view's pixels.
+    /// A page whose part holds fewer than one in so many of the view's pixels keeps it on the heap.
     static constexpr qint64 kKeptShare = 4;
     /// A page's part and what it was drawn for. A page that went leaves a part that the others soon push out.
     struct Kept {
@@ -52,6 +59,8 @@ private:
     QRgb background_ = 0;
     std::uint64_t clock_ = 0;
     std::unordered_map<const Cv10Page*, Kept> pages_;
+    /// The picture of the view's size that the parts are drawn in.
+    QImage drawn_;
 };
 
 /// What a page asks of the scene that holds it.

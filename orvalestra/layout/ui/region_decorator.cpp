@@ -12,6 +12,7 @@
 #include "shell/records/painting_helpers.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -47,6 +48,20 @@ int label_point_size(int annotation_font)
     }
 }
 
+/// The time of day for the labels, read anew at most once a second: a local time asks the system's time zone, which
+/// it looks up on the disk each time, and a refresh of a layout's labels asks once for each of hundreds of them, where
+/// the labels show minutes.
+std::function<QDateTime()> LabelClock()
+{
+    return [read = QDateTime(), since = QElapsedTimer()]() mutable {
+        if (!since.isValid() || since.elapsed() >= 1000) {
+            read = QDateTime::currentDateTime();
+            since.start();
+        }
+        return read;
+    };
+}
+
 } // namespace
 
 struct RegionDecorator::Items {
@@ -60,8 +75,8 @@ struct RegionDecorator::Items {
 };
 
 RegionDecorator::RegionDecorator(QGraphicsScene& scene, int screen_dpi, RegionList regions)
-    : scene_(scene), screen_dpi_(screen_dpi), regions_(std::move(regions)),
-      clock_([] { return QDateTime::currentDateTime(); }), contourLayer_(std::make_shared<ContourLayer>(scene))
+    : scene_(scene), screen_dpi_(screen_dpi), regions_(std::move(regions)), clock_(LabelClock()),
+      contourLayer_(std::make_shared<ContourLayer>(scene))
 {
     if (!regions_)
         regions_ = [this] {

@@ -2,8 +2,8 @@
 
 #include "formats/packbits.h"
 
-#include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace ov::escp {
 namespace {
@@ -43,15 +43,31 @@ Bytes spread_2bit_pixels(ByteView rows, bool second_place)
     return spread;
 }
 
+/// Room to pack a band's planes in, kept from plane to plane and never cleared, since packing writes every byte that
+/// it then reads; it goes with the band, so that no thread keeps a plane's worth once its bands are made.
+class PackingRoom {
+public:
+    ByteSpan Take(std::size_t size)
+    {
+        if (size > size_) {
+            bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+            size_ = size;
+        }
+        return {bytes_.get(), size};
+    }
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
+};
+
 /// Appends the rows run-length coded if that makes them shorter, else as they are. True for the former.
-bool append_rows(Bytes& out, ByteView rows, std::size_t row_bytes)
+bool append_rows(Bytes& out, PackingRoom& packing, ByteView rows, std::size_t row_bytes)
 {
-    // The room for packing is kept from plane to plane, so that it is not cleared for each.
-    thread_local Bytes room;
-    room.resize(std::max(room.size(), rows.size() + packed_size_limit(row_bytes)));
+    const ByteSpan room = packing.Take(rows.size() + packed_size_limit(row_bytes));
     std::size_t packed = 0;
     for (std::size_t done = 0; done < rows.size() && packed < rows.size(); done += row_bytes)
-        packed += pack_row(ByteSpan(room).subspan(packed), rows.subspan(done, row_bytes));
+        packed += pack_row(room.subspan(packed), rows.subspan(done, row_bytes));
 
     const bool shorter = packed < rows.size();
     const ByteView chosen = shorter ? ByteView(room).first(packed) : rows;
@@ -65,7 +81,8 @@ void append_little_endian(Bytes& out, std::uint32_t value, int bytes)
         out.push_back(static_cast<std::uint8_t>(value >> 8 * byte));
 }
 
-void append_plane(Bytes& out, const BandFormat& format, std::uint8_t colour, int column, ByteView rows)
+void append_plane(Bytes& out, PackingRoom& room, const BandFormat& format, std::uint8_t colour, int column,
+                  ByteView rows)
 {
     const std::size_t row_bytes = format.row_bytes * (format.spread ? 2 : 1);
     const auto position = static_cast<std::uint32_t>((format.x_dots + column) * format.units_per_dot);
@@ -77,7 +94,7 @@ void append_plane(Bytes& out, const BandFormat& format, std::uint8_t colour, int
     out.insert(out.end(), {0, static_cast<std::uint8_t>(format.bits_per_dot)});
     append_little_endian(out, static_cast<std::uint16_t>(row_bytes), 2);
     append_little_endian(out, static_cast<std::uint16_t>(rows.size() / row_bytes), 2);
-    const bool compressed = append_rows(out, rows, row_bytes);
+    const bool compressed = append_rows(out, room, rows, row_bytes);
     out[compression_byte] = compressed;
     if (format.carriage_return)
         out.push_back(kCarriageReturn);
@@ -93,17 +110,18 @@ HeadStart align_head_start(int x_dots, int dots_per_inch)
 
 void append_band(Bytes& out, const BandFormat& format, int column, const PlaneRows& rows_of)
 {
+    PackingRoom room;
     for (const Colour& colour : std::span(kColours).first(static_cast<std::size_t>(format.planes))) {
         const ByteView rows = rows_of(colour.plane);
         if (!holds_a_dot(rows))
             continue;
         if (format.spread && format.spread_from_column)
-            append_plane(out, format, colour.code, column, spread_2bit_pixels(rows, false));
+            append_plane(out, room, format, colour.code, column, spread_2bit_pixels(rows, false));
         else if (format.spread)
-            append_plane(out, format, colour.code, column % kSpreadStep,
+            append_plane(out, room, format, colour.code, column % kSpreadStep,
                          spread_2bit_pixels(rows, column >= kSpreadStep));
         else
-            append_plane(out, format, colour.code, column, rows);
+            append_plane(out, room, format, colour.code, column, rows);
     }
 }
 

@@ -14,6 +14,13 @@ QLabel* paragraph(const QString& text)
     return label;
 }
 
+QLabel* field_label(const QString& text, QWidget* field)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(field);
+    return label;
+}
+
 QWidget* ok_cancel_buttons(QDialog& dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -11,6 +11,8 @@ namespace ov::qt {
 
 /// A label whose text wraps.
 QLabel* paragraph(const QString& text = {});
+/// A label that names `field`, to assistive tools too.
+QLabel* field_label(const QString& text, QWidget* field);
 /// OK accepts the dialog, Cancel rejects it.
 QWidget* ok_cancel_buttons(QDialog& dialog);
 /// Asks for a folder, starting at `start`, with links left as they are; empty when none is chosen.

@@ -8,6 +8,7 @@
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/templates/templates_wnd.h"
 #include "printing/ui/photo_size_menu.h"
+#include "qt/controls.h"
 #include "shell/core/units.h"
 #include "shell/records/app_preferences.h"
 #include "shell/ui/widget_helpers.h"
@@ -27,14 +28,6 @@
 
 namespace ov::app {
 namespace {
-
-/// A label that names its field, to assistive tools too.
-QLabel* FieldLabel(const QString& text, QWidget* field)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(field);
-    return label;
-}
 
 /// The group list's first entries; group entries follow.
 constexpr int kSameImage = 0;
@@ -78,13 +71,13 @@ CFrameWidget::CFrameWidget(CTemplatesWnd& editor, QWidget* parent)
     FillPhotoSizeMenu(*sizeMenu_);
     sizeButton_->setMenu(sizeMenu_);
     addGrid->addWidget(sizeButton_, 0, 0, 1, 2);
-    addGrid->addWidget(FieldLabel(tr("Width:"), widthEdit_), 1, 0);
+    addGrid->addWidget(qt::field_label(tr("Width:"), widthEdit_), 1, 0);
     addGrid->addWidget(widthEdit_, 1, 1);
-    addGrid->addWidget(FieldLabel(tr("Height:"), heightEdit_), 2, 0);
+    addGrid->addWidget(qt::field_label(tr("Height:"), heightEdit_), 2, 0);
     addGrid->addWidget(heightEdit_, 2, 1);
-    addGrid->addWidget(FieldLabel(tr("Gutter X:"), gutterXEdit_), 1, 2);
+    addGrid->addWidget(qt::field_label(tr("Gutter X:"), gutterXEdit_), 1, 2);
     addGrid->addWidget(gutterXEdit_, 1, 3);
-    addGrid->addWidget(FieldLabel(tr("Gutter Y:"), gutterYEdit_), 2, 2);
+    addGrid->addWidget(qt::field_label(tr("Gutter Y:"), gutterYEdit_), 2, 2);
     addGrid->addWidget(gutterYEdit_, 2, 3);
     addGrid->addWidget(addFrameButton_, 3, 0, 1, 2, Qt::AlignHCenter);
     addGrid->addWidget(removeFrameButton_, 3, 2, 1, 2, Qt::AlignHCenter);
@@ -92,9 +85,9 @@ CFrameWidget::CFrameWidget(CTemplatesWnd& editor, QWidget* parent)
 
     auto* edit = new QGroupBox(tr("Edit frame:"));
     auto* editGrid = new QGridLayout(edit);
-    editGrid->addWidget(FieldLabel(tr("X:"), xEdit_), 0, 0);
+    editGrid->addWidget(qt::field_label(tr("X:"), xEdit_), 0, 0);
     editGrid->addWidget(xEdit_, 0, 1);
-    editGrid->addWidget(FieldLabel(tr("Y:"), yEdit_), 1, 0);
+    editGrid->addWidget(qt::field_label(tr("Y:"), yEdit_), 1, 0);
     editGrid->addWidget(yEdit_, 1, 1);
     editGrid->addWidget(backgroundButton_, 0, 2, 1, 2, Qt::AlignHCenter);
     borderButton_->setMenu(borderMenu_);

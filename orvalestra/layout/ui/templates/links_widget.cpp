@@ -5,6 +5,7 @@
 #include "layout/model/templates/template_documents.h"
 #include "layout/ui/templates/linked_templates_view.h"
 #include "layout/ui/templates/templates_list_widget.h"
+#include "qt/controls.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +50,7 @@ CLinksWidget::CLinksWidget(CTemplatesListWidget& templates, QWidget* parent)
                                     "back\nto unlink them.")));
     layout->addWidget(chainView_);
     auto* name = new QHBoxLayout;
-    auto* label = new QLabel(tr("Name:"));
-    // Names the field, to assistive tools too.
-    label->setBuddy(nameEdit_);
-    name->addWidget(label);
+    name->addWidget(qt::field_label(tr("Name:"), nameEdit_));
     name->addWidget(nameEdit_, 10);
     layout->addLayout(name);
     layout->addWidget(new QLabel(tr("Saved linked templates:")));

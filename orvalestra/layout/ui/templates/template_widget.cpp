@@ -3,6 +3,7 @@
 #include "layout/model/region/cv10_region.h"
 #include "layout/model/templates/template_data.h"
 #include "layout/ui/templates/templates_wnd.h"
+#include "qt/controls.h"
 #include "shell/core/units.h"
 #include "shell/records/app_preferences.h"
 #include "shell/ui/widget_helpers.h"
@@ -35,10 +36,7 @@ CTemplateWidget::CTemplateWidget(CTemplatesWnd& editor, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* name = new QHBoxLayout;
-    auto* label = new QLabel(tr("Name:"));
-    // Names the field, to assistive tools too.
-    label->setBuddy(nameEdit_);
-    name->addWidget(label, 1);
+    name->addWidget(qt::field_label(tr("Name:"), nameEdit_), 1);
     name->addWidget(nameEdit_, 4);
     layout->addLayout(name);
     auto* size = new QFormLayout;
